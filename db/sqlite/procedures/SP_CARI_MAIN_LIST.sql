@@ -1,0 +1,13 @@
+-- Customers with their main address (the first one), in three call forms: by code (@CARIKODU),
+-- by id (@ID), or every customer when neither is given. @AKTIF = 1 lists active customers only.
+-- @CARIKODU TEXT
+-- @ID INTEGER
+-- @AKTIF BIT
+SELECT C.ID, C.CARIKODU, C.CARIADI, C.INDIRIM, C.ISVERESIYE, C.VERGIDAIRESI, C.VERGINO, C.BAKIYE,
+       C.EMAIL, A.ID AS ADRESID, A.ADRES, A.IL, A.ILCE, A.TELEFON
+  FROM TBL_CARI_MAIN C
+  LEFT JOIN TBL_CARI_ADRES A ON A.ID = (SELECT MIN(ID) FROM TBL_CARI_ADRES WHERE CARIID = C.ID)
+ WHERE (@CARIKODU IS NULL OR C.CARIKODU = @CARIKODU)
+   AND (@ID IS NULL OR C.ID = @ID)
+   AND (@AKTIF IS NULL OR @AKTIF = 0 OR C.AKTIF = 1)
+ ORDER BY C.CARIKODU;

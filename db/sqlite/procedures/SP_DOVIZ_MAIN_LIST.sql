@@ -1,0 +1,2 @@
+-- The currencies the till knows.
+SELECT ID, DOVIZKODU, DOVIZADI FROM TBL_DOVIZ_MAIN ORDER BY ID;

@@ -1,0 +1,24 @@
+#pragma once
+// The data module: the branch and head-office connections and the few shared data-set
+// components that start-up, the settings helpers and rounding use.
+
+#include "platform/db/Database.h"
+
+class TdmdPrj {
+public:
+    TdmdPrj();
+    TdmdPrj(const TdmdPrj&) = delete;
+    TdmdPrj& operator=(const TdmdPrj&) = delete;
+
+    db::TDbConnection connDB;   // branch database
+    db::TDbConnection ConnMrk;  // head-office database, connected only when configured
+    db::TQuery QryGenel;        // statements built by the program
+    db::TStoredProc spDo;       // procedures run by start-up and helpers
+    db::TQuery qryRound;        // reserved for RoundSQL
+};
+
+// The process-wide data module; created at start-up (or by a test) and alive until the end.
+extern TdmdPrj* dmdPrj;
+
+// Where the embedded database's schema, procedures and demo data are read from.
+inline constexpr const char* BranchDbDefinitionDir = ":/db/sqlite";

@@ -1,0 +1,37 @@
+#pragma once
+// Small synchronous web clients: JSON to the card terminal's local web service, JSON to the
+// e-invoice user service with a bearer token, and a plain download. Each call waits on the
+// UI thread (serving events) until the answer arrives or the time-out passes. None of them
+// raises: failures come back as error text. Error texts never carry the request body, a
+// password or a token; the address is shown without user info and query.
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+// Time-out of one request (scaled by TimeService in tests).
+inline constexpr int HttpTimeoutMs = 500000;
+
+// Sends Data with Method to Url ("application/json-patch+json"). For an "https" address
+// certificate errors of an unknown authority, wrong usage, wrong host name and date are
+// ignored (the terminal serves a self-made certificate). The answer goes to Response and to
+// "PosResponse.Txt" beside the executable. Error stays empty on status 200; otherwise it
+// begins with "Hata : ".
+void PostJson(const QString& Url, const QString& Data, const QString& Method, QString& Error, QString& Response);
+
+// Sends Body with Method to Url, with "Authorization: Bearer <Token>" when Token is not empty,
+// as JSON or as a form. Status 200: the parsed answer (or none with "JSon Parse Edilemedi.
+// Hata : " in Error). Status 404 on a "getuser" address: none and no error (no such user).
+// Anything else: none and an error text.
+std::optional<QJsonValue> JsonRequest(const QString& Url, const QString& Body, const QString& Method,
+                                      const QString& Token, QString& Error, QString& Response, bool IsJson);
+
+// Downloads Url into Data (system proxy settings). False, with the reason in Error, when it
+// cannot be had or the server answers with an error status.
+bool HttpsDownload(const QString& Url, QByteArray& Data, QString& Error);
+
+// The document at Url as UTF-8 text (system proxy settings); "" when it cannot be had or the
+// server answers with an error status.
+QString HttpsGet(const QString& Url);

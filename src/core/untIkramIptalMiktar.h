@@ -1,0 +1,25 @@
+#pragma once
+// Asks how many of a line's pieces to give away or to void ("İkram Miktarını Belirtiniz",
+// "İptal Miktarını Belirtiniz"): 1 up to the line's quantity. The caller reads edtMiktar
+// after OK.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+class TfrmIkramIptalMiktar : public QDialog {
+    Q_OBJECT
+public:
+    // Raises EConvertError (and builds nothing) when Miktar is not a whole number.
+    TfrmIkramIptalMiktar(const QString& Isim, double Miktar, QWidget* parent = nullptr);
+
+    QLabel* lblIsim;
+    QSpinBox* edtMiktar;
+    QPushButton* btnOk;
+    QPushButton* btnCancel;
+
+protected:
+    void showEvent(QShowEvent* event) override;  // FormShow
+};

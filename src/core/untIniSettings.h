@@ -1,0 +1,25 @@
+#pragma once
+// The till's three settings files beside the executable, the settings held in the database,
+// and the two plain-text logs. Every call opens its file anew: companion programs write the
+// mailbox sections while the till runs.
+
+#include <QString>
+
+QString ReadIniValue(const QString& Section, const QString& Key);
+void WriteIniValue(const QString& Section, const QString& Key, const QString& Value);
+QString ReadProgramIniValue(const QString& Section, const QString& Key);
+void WriteProgramIniValue(const QString& Section, const QString& Key, const QString& Value);
+QString ReadReklamIniValue(const QString& Section, const QString& Key);
+void WriteReklamIniValue(const QString& Section, const QString& Key, const QString& Value);
+
+// "SP_SETTINGS_LIST;1" on connDB; "" when there is no row. Database errors pass to the caller.
+QString ReadDBSetting(const QString& Name);
+
+// "Log.Txt", only with [SETTINGS] LOG = "1"; never raises.
+void WriteLog(const QString& Text);
+// "Zentoria_log.txt", always; a file error raises std::runtime_error.
+void AppendProgramLog(const QString& Text);
+
+inline constexpr const char* ZentoriaIni = "Zentoria.ini";
+inline constexpr const char* ProgramIni = "Program.ini";
+inline constexpr const char* ReklamIni = "Reklam.ini";

@@ -1,0 +1,53 @@
+#pragma once
+// A folder test that cannot hang on a dead network share: the test runs on a worker thread
+// and the caller waits for it at most 300 ms. Used before every read or write on the shared
+// folders (movement files, e-document hand-over, hold-slot files, the ONLINE indicator).
+
+#include <QString>
+#include <QThread>
+
+#include <functional>
+
+enum TTestResult { trNoDirectory, trDirectoryExists, trTimeout };
+
+class TNetDirThread : public QThread {
+    Q_OBJECT
+public:
+    using DirectoryTest = std::function<bool(const QString&)>;
+
+    TNetDirThread();
+
+    // Tests the folder on this thread and waits at most timeoutMSecs. On time-out the thread
+    // is left to end on its own and frees itself; the caller must not free it then. An
+    // exception raised by the test is raised again here.
+    TTestResult TestForDir(const QString& dirname, int timeoutMSecs);
+
+    // The test every new thread runs (a plain folder-exists test unless replaced; tests put a
+    // slow one here to stand in for a share that does not answer). nullptr restores the plain test.
+    static void SetDirectoryTest(DirectoryTest test);
+
+protected:
+    void run() override;
+
+private:
+    DirectoryTest FTest;
+    QString FDirname;
+    QString FErr;
+    QString FErrclass;  // empty when the test raised nothing
+    bool FResult = false;
+};
+
+// True only when the folder answers within 300 ms and exists. Paths starting "C:" or "D:" are
+// tested directly; any other path needs a live network first (CheckNetworkAlive). An empty
+// path and any failure give false.
+bool NetDirectoryExists(const QString& Path);
+
+// True when the network test is switched off or the machine has a network connection up.
+bool CheckNetworkAlive();
+
+// The network test switch; off until the sales form sets it from [SETTINGS] NETWORKKONTROLUYAPILMASIN.
+void SetNetworkTestEnabled(bool Enabled);
+bool NetworkTestEnabled();
+// The switch as the setting gives it: the whole number with its lowest bit flipped, so an empty
+// setting or 0 switches the test on and 1 switches it off.
+void SetNetworkTestFromSettings();

@@ -1,0 +1,28 @@
+#pragma once
+// Settings files read and written the way the Windows private-profile services do it, because
+// companion programs share these files with the till:
+//  - section and key names are matched without regard to case; the first match counts;
+//  - a value is the text after the first "=", blanks around key and value trimmed, and one
+//    pair of enclosing quotes ("..." or '...') removed;
+//  - comment lines (";"), lines without "=" and malformed lines are skipped when reading and
+//    kept as they are when writing;
+//  - every call opens the file anew: there is no cached copy, so a value that another program
+//    wrote between two calls is seen by the second.
+// Files are read as UTF-8 (BOM and CRLF tolerated) or, when not valid UTF-8, as Windows-1254.
+// They are written as UTF-8, keeping the file's line ends, and replaced atomically, so another
+// program never reads half a file.
+
+#include <QString>
+
+// The value of key in section of file; def when the file, the section or the key is missing
+// or the file cannot be read. A key that is present with nothing after "=" reads as "".
+QString IniRead(const QString& file, const QString& section, const QString& key, const QString& def = {});
+
+// Sets key in section to value, keeping every other line, the key's spelling and the order.
+// A value with blanks at either end or enclosing quotes is stored inside one more pair of
+// quotes, so that IniRead returns exactly the text written.
+// A missing key goes at the end of its section, a missing section at the end of the file, a
+// missing file is created. Returns false, leaving the file as it was, when the file cannot be
+// read or replaced, or when a name or the value cannot be stored on one line (line breaks; "]"
+// in a section name; "=" in a key; a key beginning with ";" or "[").
+bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value);

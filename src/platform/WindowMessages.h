@@ -1,0 +1,57 @@
+#pragma once
+// Window messages between our forms, companion programs and other instances of the program.
+//
+// Every window that receives messages registers itself in the runtime folder
+// ($ZENTORIA_RUNTIME_DIR, else $XDG_RUNTIME_DIR/zentoria-windows, else /tmp/zentoria-windows-<uid>):
+//   <handle>.sock  a local socket (QLocalServer) on which the window receives message frames;
+//   <handle>.win   its class name and caption (UTF-8 JSON, replaced atomically).
+// The handle is written as 16 hex digits. Socket paths must stay short (about 100 bytes), which
+// is why the names and captions live in the .win file and not in the socket's own name.
+//
+// A message is a fixed binary frame (message, wParam, lParam, whether the sender waits).
+// Each process keeps one connection per target window, so the messages one process sends to a
+// window arrive in the order they were sent, and a window handles them one at a time: one that
+// arrives while a slot for an earlier one still runs (in a nested event loop) waits until that
+// slot returns. A waiting sender gets one acknowledgement byte, written after the slots ran.
+//
+// Everything here belongs to the UI thread.
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+using HWND = quint64;  // 0 = none
+
+class TMessageWindow : public QObject {
+    Q_OBJECT
+public:
+    TMessageWindow(const QString& className, const QString& caption, QObject* parent = nullptr);
+    ~TMessageWindow() override;  // unregisters
+
+    // 0 when the window could not be registered (runtime folder unusable, socket path too long).
+    HWND handle() const;
+    void setCaption(const QString& caption);  // re-registers under the new caption
+    QString className() const;
+    QString caption() const;
+
+signals:
+    void messageReceived(quint32 msg, qint64 wParam, qint64 lParam);
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+// A living window with this class name and caption (compared without regard to case; an empty
+// text matches any); 0 when none. Entries left behind by ended processes do not count and are
+// removed. Works before the application object exists.
+HWND FindWindow(const QString& className, const QString& caption);
+
+// Delivers without waiting for the receiver. False when the window does not exist.
+bool PostMessage(HWND target, quint32 msg, qint64 wParam, qint64 lParam);
+
+// Delivers and waits until the receiver has handled the message, serving incoming messages,
+// timers and sockets meanwhile (user input waits). False on time-out or when the window does
+// not exist or goes away.
+bool SendMessage(HWND target, quint32 msg, qint64 wParam, qint64 lParam, int timeoutMs = 5000);

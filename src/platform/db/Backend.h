@@ -1,0 +1,49 @@
+#pragma once
+// What a database engine behind TDbConnection provides. One implementation per engine:
+// SqliteBackend (embedded) and OdbcBackend (SQL Server through FreeTDS).
+
+#include "platform/db/Database.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+namespace db {
+
+// A date or date-time as the databases hold it in text: "yyyy-MM-dd[ HH:mm[:ss[.zzz]]]" (or
+// with "T"); invalid for anything else.
+QDateTime ParseIsoDateTime(const QString& text);
+
+struct ProcedureResult {
+    std::vector<TRecordSet> sets;
+    QVariant returnValue;  // null when the procedure returns none
+};
+
+class IBackend {
+public:
+    virtual ~IBackend() = default;
+
+    virtual void open() = 0;
+    virtual void close() = 0;
+    virtual bool connected() const = 0;
+
+    virtual void beginTrans() = 0;
+    virtual void commitTrans() = 0;
+    virtual void rollbackTrans() = 0;
+    virtual bool inTransaction() const = 0;
+
+    // The declared parameters, "@RETURN_VALUE" first; unknown procedure: EDatabaseError.
+    virtual TParameters describeProcedure(const QString& name) = 0;
+    // Runs a procedure with the set parameters of `params` (unset ones take their defaults).
+    // Output parameters present in `params` receive their values. Without wantRows the
+    // result sets are not kept.
+    virtual ProcedureResult runProcedure(const QString& name, TParameters& params, bool wantRows) = 0;
+    // A T-SQL statement or batch with "@NAME"/":NAME" placeholders bound from `params`.
+    virtual std::vector<TRecordSet> runStatement(const QString& sql, const TParameters& params, bool wantRows) = 0;
+    // A script in the engine's own SQL dialect, run statement by statement, rows discarded.
+    virtual void runScript(const QString& script) = 0;
+};
+
+}  // namespace db

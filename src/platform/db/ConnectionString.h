@@ -1,0 +1,40 @@
+#pragma once
+// Connection strings as the settings hold them (OLE DB syntax: "Key=Value;Key='Value'"),
+// the backend they choose, their translation for the ODBC driver and their masked form.
+
+#include <QString>
+
+namespace db {
+
+enum class BackendKind { Sqlite, Odbc };
+
+struct ConnectionInfo {
+    BackendKind kind = BackendKind::Sqlite;
+    QString dataSource;       // the database file (SQLite) or "HOST", "HOST\INST", "HOST,PORT"
+    QString initialCatalog;
+    QString userId;
+    QString password;
+    QString applicationName;
+    bool integratedSecurity = false;
+};
+
+// Keys compare case-insensitively, values may be quoted with ' or " (the quote doubled inside),
+// unknown keys are ignored. An unknown or missing provider raises EDatabaseError; the message
+// never repeats the string.
+ConnectionInfo ParseConnectionString(const QString& connectionString);
+
+// What QODBC needs to reach SQL Server through FreeTDS.
+struct OdbcConnectParams {
+    QString connectionString;  // for QSqlDatabase::setDatabaseName
+    QString connectOptions;    // for QSqlDatabase::setConnectOptions
+};
+
+// Raises EDatabaseError for integrated (Windows) security, which FreeTDS on Linux cannot do.
+OdbcConnectParams TranslateToOdbc(const ConnectionInfo& info, int connectionTimeoutSeconds,
+                                  int commandTimeoutSeconds);
+
+// The string with every password value replaced, for anything shown or logged. A fragment that
+// cannot be parsed is replaced as a whole, since it may be part of a password.
+QString MaskConnectionString(const QString& connectionString);
+
+}  // namespace db

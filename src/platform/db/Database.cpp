@@ -1,0 +1,717 @@
+#include "platform/db/Database.h"
+
+#include "platform/AppDir.h"
+#include "platform/TurkishLocale.h"
+#include "platform/db/Backend.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/db/OdbcBackend.h"
+#include "platform/db/SqliteBackend.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace db {
+
+namespace {
+
+const QVariant NullValue;
+
+QStringView withoutMarker(QStringView name)
+{
+    return !name.isEmpty() && (name.front() == u'@' || name.front() == u':') ? name.mid(1) : name;
+}
+
+bool isCurrency(const QVariant& v) { return v.metaType() == QMetaType::fromType<Currency>(); }
+
+bool isWholeNumber(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isFloating(const QVariant& v)
+{
+    return v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float;
+}
+
+TFieldType typeOfValue(const QVariant& v)
+{
+    if (isCurrency(v))
+        return TFieldType::Currency;
+    if (isWholeNumber(v))
+        return TFieldType::Integer;
+    if (isFloating(v))
+        return TFieldType::Float;
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: return TFieldType::Boolean;
+    case QMetaType::QString: return TFieldType::String;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: return TFieldType::DateTime;
+    default: return TFieldType::Unknown;
+    }
+}
+
+[[noreturn]] void badValue(const QVariant& v, const char* what)
+{
+    throw EDatabaseError(QStringLiteral("'%1' is not a valid %2 value.").arg(v.toString(), QLatin1String(what)));
+}
+
+// A REAL read back as money: the shortest decimal text of the double (what was stored, not
+// its binary approximation), rounded to 4 decimals as the money type rounds.
+std::optional<Currency> currencyFromDouble(double d)
+{
+    constexpr double Limit = 922337203685477.0;
+    if (!std::isfinite(d) || std::fabs(d) >= Limit)
+        return std::nullopt;
+    if (std::fabs(d) < 1e-5)  // below half of the last place: 0, and keeps the text short
+        return Currency();
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::fixed);
+    Currency money;
+    if (result.ec != std::errc() || !Currency::tryParse(QString::fromLatin1(buffer, result.ptr - buffer), money))
+        return std::nullopt;
+    return money;
+}
+
+std::optional<Currency> toCurrency(const QVariant& v)
+{
+    if (isCurrency(v))
+        return v.value<Currency>();
+    if (isWholeNumber(v) || v.metaType().id() == QMetaType::Bool) {
+        const qint64 whole = v.toLongLong();
+        if (std::llabs(whole) > std::numeric_limits<int64_t>::max() / Currency::Scale)
+            return std::nullopt;
+        return Currency::fromRaw(whole * Currency::Scale);
+    }
+    if (isFloating(v))
+        return currencyFromDouble(v.toDouble());
+    Currency money;
+    if (v.metaType().id() == QMetaType::QString && Currency::tryParse(v.toString(), money))
+        return money;
+    return std::nullopt;
+}
+
+std::optional<bool> toBoolean(const QVariant& v)
+{
+    if (v.metaType().id() == QMetaType::Bool)
+        return v.toBool();
+    if (isWholeNumber(v) || isFloating(v))
+        return v.toDouble() != 0;
+    if (isCurrency(v))
+        return !v.value<Currency>().isZero();
+    const QString text = v.toString().trimmed();
+    if (text.compare(u"True", Qt::CaseInsensitive) == 0 || text == u"1")
+        return true;
+    if (text.compare(u"False", Qt::CaseInsensitive) == 0 || text == u"0")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<double> toDouble(const QVariant& v)
+{
+    if (isCurrency(v))
+        return v.value<Currency>().toDouble();
+    if (isWholeNumber(v) || isFloating(v) || v.metaType().id() == QMetaType::Bool)
+        return v.toDouble();
+    QString text = v.toString().trimmed();
+    bool ok = false;
+    double d = text.toDouble(&ok);
+    if (!ok)
+        d = text.replace(u',', u'.').toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+std::optional<qint64> toInt64(const QVariant& v)
+{
+    if (isWholeNumber(v) || v.metaType().id() == QMetaType::Bool)
+        return v.toLongLong();
+    if (isFloating(v) || isCurrency(v)) {
+        const double d = std::nearbyint(isCurrency(v) ? v.value<Currency>().toDouble() : v.toDouble());
+        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
+            return std::nullopt;
+        return qint64(d);
+    }
+    bool ok = false;
+    const qint64 whole = v.toString().trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(whole) : std::nullopt;
+}
+
+QDateTime toDateTime(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime: return v.toDateTime();
+    case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QString: return ParseIsoDateTime(v.toString());
+    default: return QDateTime();
+    }
+}
+
+// Case-insensitive hash of a field name, consistent with QStringView::compare(CaseInsensitive).
+size_t foldedHash(QStringView name)
+{
+    size_t hash = 5381;
+    for (const QChar c : name)
+        hash = hash * 33 + c.toCaseFolded().unicode();
+    return hash;
+}
+
+// Relative file names of the embedded database are read beside the executable.
+QString databaseFile(const QString& dataSource)
+{
+    return QDir::isRelativePath(dataSource) ? QDir(AppDir()).filePath(dataSource) : dataSource;
+}
+
+}  // namespace
+
+QDateTime ParseIsoDateTime(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() < 10 || t[4] != u'-' || t[7] != u'-')
+        return QDateTime();
+    const QDate date = QDate::fromString(t.left(10), Qt::ISODate);
+    if (t.size() == 10)
+        return date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime();
+    if (t[10] != u' ' && t[10] != u'T')
+        return QDateTime();
+    const QTime time = QTime::fromString(t.mid(11), Qt::ISODateWithMs);
+    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
+// --- EDatabaseError -------------------------------------------------------------------------
+
+EDatabaseError::EDatabaseError(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
+QString EDatabaseError::message() const { return QString::fromUtf8(what()); }
+
+// --- parameters -----------------------------------------------------------------------------
+
+TParameter::TParameter(QString name, TFieldType type, TParamDirection direction, QVariant defaultValue)
+    : m_name(std::move(name))
+    , m_type(type)
+    , m_direction(direction)
+    , m_default(std::move(defaultValue))
+{
+}
+
+void TParameter::clear()
+{
+    m_value = QVariant();
+    m_set = false;
+}
+
+void TParameter::setValue(const QVariant& value)
+{
+    m_value = value;
+    m_set = true;
+}
+
+void TParameter::setValue(const Currency& value) { setValue(QVariant::fromValue(value)); }
+
+void TParameter::setNull() { setValue(QVariant()); }
+
+TParameter* TParameters::findParam(const QString& name)
+{
+    return const_cast<TParameter*>(std::as_const(*this).findParam(name));
+}
+
+const TParameter* TParameters::findParam(const QString& name) const
+{
+    const QStringView wanted = withoutMarker(name);
+    for (const TParameter& p : m_items) {
+        if (withoutMarker(p.name()).compare(wanted, Qt::CaseInsensitive) == 0)
+            return &p;
+    }
+    return nullptr;
+}
+
+TParameter& TParameters::paramByName(const QString& name)
+{
+    if (TParameter* p = findParam(name))
+        return *p;
+    throw EDatabaseError(QStringLiteral("Parameter '%1' not found.").arg(name));
+}
+
+// --- record sets and fields -----------------------------------------------------------------
+
+int TRecordSet::indexOf(QStringView name) const
+{
+    const auto count = size_t(fieldNames.size());
+    if (m_lookupCount != fieldNames.size()) {
+        size_t capacity = 8;
+        while (capacity < count * 2)
+            capacity *= 2;
+        m_lookup.assign(capacity, 0);
+        for (size_t c = 0; c < count; ++c) {
+            size_t slot = foldedHash(fieldNames[qsizetype(c)]) & (capacity - 1);
+            while (m_lookup[slot] != 0)
+                slot = (slot + 1) & (capacity - 1);
+            m_lookup[slot] = int(c) + 1;
+        }
+        m_lookupCount = fieldNames.size();
+    }
+    const size_t mask = m_lookup.size() - 1;
+    for (size_t slot = foldedHash(name) & mask; m_lookup[slot] != 0; slot = (slot + 1) & mask) {
+        const int column = m_lookup[slot] - 1;
+        if (QStringView(fieldNames[column]).compare(name, Qt::CaseInsensitive) == 0)
+            return column;
+    }
+    return -1;
+}
+
+TField::TField(const TRecordSet* set, int column, int row)
+    : m_set(set)
+    , m_column(column)
+    , m_row(row)
+{
+}
+
+const QVariant& TField::cell() const
+{
+    if (!m_set || m_row < 0 || size_t(m_row) >= m_set->rows.size())
+        return NullValue;
+    const std::vector<QVariant>& row = m_set->rows[size_t(m_row)];
+    return m_column >= 0 && size_t(m_column) < row.size() ? row[size_t(m_column)] : NullValue;
+}
+
+QString TField::fieldName() const { return m_set ? m_set->fieldNames.value(m_column) : QString(); }
+
+TFieldType TField::dataType() const
+{
+    return m_set && m_column >= 0 && size_t(m_column) < m_set->fieldTypes.size() ? m_set->fieldTypes[size_t(m_column)]
+                                                                                  : TFieldType::Unknown;
+}
+
+bool TField::isNull() const { return cell().isNull(); }
+
+QVariant TField::value() const { return cell(); }
+
+QString TField::asString() const
+{
+    const QVariant& v = cell();
+    if (v.isNull())
+        return QString();
+    const TFieldType type = dataType();
+    if (type == TFieldType::Boolean) {
+        if (const auto b = toBoolean(v))
+            return *b ? QStringLiteral("True") : QStringLiteral("False");
+    }
+    if (type == TFieldType::Currency || isCurrency(v)) {
+        if (const auto money = toCurrency(v))
+            return money->toString();
+    }
+    if (type == TFieldType::Float && v.metaType().id() == QMetaType::QString) {
+        if (const auto d = toDouble(v))
+            return FormatFloatGeneral(*d);
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+    case QMetaType::Float: return FormatFloatGeneral(v.toDouble());
+    case QMetaType::QDateTime: return FormatDateTimeTr(v.toDateTime());
+    case QMetaType::QDate: return FormatDateTr(v.toDate());
+    case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
+    default: return v.toString();
+    }
+}
+
+int TField::asInteger() const
+{
+    const qint64 whole = asLargeInt();
+    if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+        throw EDatabaseError(QStringLiteral("The value %1 of field '%2' is out of the integer range.").arg(whole).arg(fieldName()));
+    return int(whole);
+}
+
+qint64 TField::asLargeInt() const
+{
+    const QVariant& v = cell();
+    if (v.isNull())
+        return 0;
+    const auto whole = toInt64(v);
+    if (!whole)
+        badValue(v, "integer");
+    return *whole;
+}
+
+bool TField::asBoolean() const
+{
+    const QVariant& v = cell();
+    if (v.isNull())
+        return false;
+    const auto b = toBoolean(v);
+    if (!b)
+        badValue(v, "boolean");
+    return *b;
+}
+
+double TField::asFloat() const
+{
+    const QVariant& v = cell();
+    if (v.isNull())
+        return 0;
+    const auto d = toDouble(v);
+    if (!d)
+        badValue(v, "floating point");
+    return *d;
+}
+
+Currency TField::asCurrency() const
+{
+    const QVariant& v = cell();
+    if (v.isNull())
+        return Currency();
+    const auto money = toCurrency(v);
+    if (!money)
+        badValue(v, "currency");
+    return *money;
+}
+
+QDateTime TField::asDateTime() const
+{
+    const QVariant& v = cell();
+    if (v.isNull())
+        return QDateTime();
+    const QDateTime moment = toDateTime(v);
+    if (!moment.isValid())
+        badValue(v, "date and time");
+    return moment;
+}
+
+// --- connection -----------------------------------------------------------------------------
+
+TDbConnection::TDbConnection() = default;
+
+TDbConnection::~TDbConnection() = default;
+
+void TDbConnection::setConnectionString(const QString& connectionString)
+{
+    if (connected())
+        throw EDatabaseError(QStringLiteral("The connection string cannot change while the connection is open."));
+    m_connectionString = connectionString;
+}
+
+QString TDbConnection::connectionString() const { return m_connectionString; }
+
+QString TDbConnection::safeConnectionString() const { return MaskConnectionString(m_connectionString); }
+
+void TDbConnection::setConnectionTimeout(int seconds) { m_connectionTimeout = seconds; }
+
+void TDbConnection::setCommandTimeout(int seconds) { m_commandTimeout = seconds; }
+
+void TDbConnection::open()
+{
+    if (connected())
+        return;
+    m_backend.reset();
+    const ConnectionInfo info = ParseConnectionString(m_connectionString);
+    std::unique_ptr<IBackend> backend;
+    if (info.kind == BackendKind::Sqlite)
+        backend = std::make_unique<SqliteBackend>(databaseFile(info.dataSource), m_connectionTimeout);
+    else
+        backend = std::make_unique<OdbcBackend>(info, m_connectionTimeout, m_commandTimeout);
+    backend->open();
+    m_backend = std::move(backend);
+}
+
+void TDbConnection::close()
+{
+    if (m_backend)
+        m_backend->close();
+    m_backend.reset();
+}
+
+bool TDbConnection::connected() const { return m_backend && m_backend->connected(); }
+
+IBackend& TDbConnection::backend()
+{
+    if (!connected())
+        throw EDatabaseError(QStringLiteral("The database connection is not open."));
+    return *m_backend;
+}
+
+void TDbConnection::beginTrans() { backend().beginTrans(); }
+
+void TDbConnection::commitTrans() { backend().commitTrans(); }
+
+void TDbConnection::rollbackTrans() { backend().rollbackTrans(); }
+
+bool TDbConnection::inTransaction() const { return m_backend && m_backend->inTransaction(); }
+
+void TDbConnection::execute(const QString& sql) { backend().runStatement(sql, TParameters(), false); }
+
+void TDbConnection::executeScript(const QString& script) { backend().runScript(script); }
+
+// --- data sets ------------------------------------------------------------------------------
+
+TCustomDataSet::TCustomDataSet(TDbConnection& connection)
+    : m_connection(&connection)
+{
+}
+
+TCustomDataSet::~TCustomDataSet() = default;
+
+void TCustomDataSet::setConnection(TDbConnection& connection)
+{
+    close();
+    m_connection = &connection;
+}
+
+void TCustomDataSet::open()
+{
+    close();
+    run(true);
+    m_active = true;
+    first();
+}
+
+void TCustomDataSet::execSQL()
+{
+    close();
+    run(false);
+    m_sets.clear();
+}
+
+void TCustomDataSet::close()
+{
+    m_sets.clear();
+    m_active = false;
+    m_set = 0;
+    m_row = 0;
+    m_bof = true;
+    m_eof = true;
+}
+
+void TCustomDataSet::setResults(std::vector<TRecordSet> sets)
+{
+    m_sets = std::move(sets);
+    m_set = 0;
+}
+
+const TRecordSet* TCustomDataSet::currentRecordset() const
+{
+    return m_active && size_t(m_set) < m_sets.size() ? &m_sets[size_t(m_set)] : nullptr;
+}
+
+const TRecordSet* TCustomDataSet::rowSet() const
+{
+    if (!m_active)
+        throw EDatabaseError(QStringLiteral("The data set is closed."));
+    return currentRecordset();
+}
+
+int TCustomDataSet::rowCount() const
+{
+    const TRecordSet* set = currentRecordset();
+    return set ? int(set->rows.size()) : 0;
+}
+
+bool TCustomDataSet::eof() const { return !m_active || m_eof; }
+
+bool TCustomDataSet::bof() const { return !m_active || m_bof; }
+
+bool TCustomDataSet::isEmpty() const { return rowCount() == 0; }
+
+int TCustomDataSet::recordCount() const { return rowCount(); }
+
+int TCustomDataSet::recNo() const { return rowCount() == 0 ? 0 : m_row + 1; }
+
+void TCustomDataSet::first()
+{
+    rowSet();
+    m_row = 0;
+    m_bof = true;
+    m_eof = rowCount() == 0;
+}
+
+// As the data-access layer the callers were written for: moving past the last row sets eof
+// and stays on the last row; last() sets eof too.
+void TCustomDataSet::next()
+{
+    rowSet();
+    if (m_row + 1 < rowCount()) {
+        ++m_row;
+        m_bof = false;
+    } else {
+        m_eof = true;
+    }
+}
+
+void TCustomDataSet::prior()
+{
+    rowSet();
+    if (m_row > 0) {
+        --m_row;
+        m_eof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+void TCustomDataSet::last()
+{
+    rowSet();
+    m_row = std::max(0, rowCount() - 1);
+    m_bof = rowCount() == 0;
+    m_eof = true;
+}
+
+bool TCustomDataSet::locate(const QString& fieldName, const QVariant& value)
+{
+    const TRecordSet* set = rowSet();
+    const int column = set ? set->indexOf(fieldName) : -1;
+    if (column < 0)
+        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(fieldName));
+    for (int r = 0; r < rowCount(); ++r) {
+        const QVariant& cell = set->rows[size_t(r)][size_t(column)];
+        bool same = false;
+        if (cell.isNull() || value.isNull())
+            same = cell.isNull() && value.isNull();
+        else if (cell.metaType().id() == QMetaType::QString || value.metaType().id() == QMetaType::QString)
+            same = cell.toString().compare(value.toString(), Qt::CaseInsensitive) == 0;
+        else if (const auto a = toDouble(cell), b = toDouble(value); a && b)
+            same = *a == *b;
+        else
+            same = cell == value;
+        if (same) {
+            m_row = r;
+            m_bof = m_eof = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+int TCustomDataSet::fieldCount() const
+{
+    const TRecordSet* set = currentRecordset();
+    return set ? int(set->fieldNames.size()) : 0;
+}
+
+QStringList TCustomDataSet::fieldNames() const
+{
+    const TRecordSet* set = currentRecordset();
+    return set ? set->fieldNames : QStringList();
+}
+
+TField TCustomDataSet::fields(int index) const
+{
+    if (index < 0 || index >= fieldCount())
+        throw EDatabaseError(QStringLiteral("Field index %1 is out of range.").arg(index));
+    return TField(currentRecordset(), index, m_row);
+}
+
+TField TCustomDataSet::fieldByName(const QString& name) const
+{
+    const TRecordSet* set = currentRecordset();
+    const int column = set ? set->indexOf(name) : -1;
+    if (column < 0)
+        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    return TField(set, column, m_row);
+}
+
+bool TCustomDataSet::hasField(const QString& name) const
+{
+    const TRecordSet* set = currentRecordset();
+    return set && set->indexOf(name) >= 0;
+}
+
+bool TCustomDataSet::nextRecordset()
+{
+    if (!m_active || size_t(m_set) + 1 >= m_sets.size())
+        return false;
+    ++m_set;
+    first();
+    return true;
+}
+
+// --- stored procedures and queries ----------------------------------------------------------
+
+TStoredProc::TStoredProc(TDbConnection& connection)
+    : TCustomDataSet(connection)
+{
+}
+
+void TStoredProc::setProcedureName(const QString& name)
+{
+    if (name == m_procedureName)
+        return;
+    close();
+    m_parameters.clear();
+    m_procedureName = name;
+}
+
+void TStoredProc::refreshParameters()
+{
+    if (m_procedureName.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("No procedure name is set."));
+    m_parameters = connection().backend().describeProcedure(m_procedureName);
+}
+
+QVariant TStoredProc::returnValue() const { return m_returnValue; }
+
+void TStoredProc::run(bool wantRows)
+{
+    if (m_procedureName.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("No procedure name is set."));
+    m_returnValue = QVariant();
+    ProcedureResult result = connection().backend().runProcedure(m_procedureName, m_parameters, wantRows);
+    m_returnValue = result.returnValue;
+    setResults(std::move(result.sets));
+}
+
+TQuery::TQuery(TDbConnection& connection)
+    : TCustomDataSet(connection)
+{
+}
+
+void TQuery::setSQL(const QString& sql)
+{
+    close();
+    m_parameters.clear();
+    m_sql = sql;
+}
+
+TParameter& TQuery::addParam(const QString& name, const QVariant& value)
+{
+    TParameter* param = m_parameters.findParam(name);
+    if (!param) {
+        const QString fullName = name.startsWith(u'@') || name.startsWith(u':') ? name : u'@' + name;
+        m_parameters.add(TParameter(fullName, typeOfValue(value), TParamDirection::Input, QVariant()));
+        param = &m_parameters[m_parameters.count() - 1];
+    }
+    param->setValue(value);
+    return *param;
+}
+
+TParameter& TQuery::addParam(const QString& name, const Currency& value)
+{
+    return addParam(name, QVariant::fromValue(value));
+}
+
+void TQuery::run(bool wantRows)
+{
+    if (m_sql.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("No SQL statement is set."));
+    setResults(connection().backend().runStatement(m_sql, m_parameters, wantRows));
+}
+
+}  // namespace db

@@ -1,0 +1,290 @@
+#pragma once
+// ADO-like database layer: one connection class for the branch and head-office databases,
+// stored procedures called by name with "@NAME" parameters, text statements, in-memory
+// result sets read field by field. The backend (embedded SQLite or SQL Server over ODBC)
+// is chosen by the connection string.
+//
+// Errors are raised as EDatabaseError, like the data-access layer the callers were written
+// for: a caller that saves in a transaction catches, rolls back and reports.
+
+#include "platform/Currency.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+namespace db {
+
+class EDatabaseError : public std::runtime_error {
+public:
+    explicit EDatabaseError(const QString& message);
+    QString message() const;
+};
+
+// Where the embedded database reads "schema.sql" and "procedures/<NAME>.sql" from; the program
+// passes ":/db/sqlite" (its resources), tests may pass a folder of their own. Process-wide;
+// connections opened later use it.
+void SetSqliteDefinitionDir(const QString& dir);
+
+// Declared type of a parameter or column, as far as the callers care.
+enum class TFieldType { Unknown, String, Integer, Boolean, Float, Currency, DateTime };
+
+// A procedure's OUTPUT parameters are reported as InputOutput, as the server reports them.
+enum class TParamDirection { Input, InputOutput, Output, ReturnValue };
+
+template <typename T>
+concept PlainValue = !std::is_same_v<std::decay_t<T>, QVariant> && !std::is_same_v<std::decay_t<T>, Currency>
+    && std::is_constructible_v<QVariant, const T&>;
+
+class TParameter {
+public:
+    TParameter() = default;
+    TParameter(QString name, TFieldType type, TParamDirection direction, QVariant defaultValue);
+
+    const QString& name() const { return m_name; }
+    TFieldType dataType() const { return m_type; }
+    TParamDirection direction() const { return m_direction; }
+
+    // An unset parameter takes the procedure's declared default (NULL when none).
+    bool isSet() const { return m_set; }
+    void clear();
+    const QVariant& value() const { return m_value; }
+    void setValue(const QVariant& value);
+    void setValue(const Currency& value);
+    // Plain values (int, bool, double, QString, QDateTime, "text", …): Currency converts from int
+    // too, so without this setValue(5) would be ambiguous.
+    template <typename T>
+        requires PlainValue<T>
+    void setValue(const T& value) { setValue(QVariant(value)); }
+    void setNull();
+    const QVariant& defaultValue() const { return m_default; }
+
+private:
+    QString m_name;
+    TFieldType m_type = TFieldType::Unknown;
+    TParamDirection m_direction = TParamDirection::Input;
+    QVariant m_default;
+    QVariant m_value;
+    bool m_set = false;
+};
+
+class TParameters {
+public:
+    int count() const { return int(m_items.size()); }
+    TParameter& operator[](int index) { return m_items.at(size_t(index)); }
+    const TParameter& operator[](int index) const { return m_items.at(size_t(index)); }
+    // Names compare case-insensitively, with or without the leading "@".
+    TParameter* findParam(const QString& name);
+    const TParameter* findParam(const QString& name) const;
+    // Unknown name: EDatabaseError, as on a real server.
+    TParameter& paramByName(const QString& name);
+    void clear() { m_items.clear(); }
+    void add(TParameter parameter) { m_items.push_back(std::move(parameter)); }
+    auto begin() { return m_items.begin(); }
+    auto end() { return m_items.end(); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+private:
+    std::vector<TParameter> m_items;
+};
+
+// One result set held in memory.
+struct TRecordSet {
+    QStringList fieldNames;
+    std::vector<TFieldType> fieldTypes;
+    std::vector<std::vector<QVariant>> rows;
+
+    // Column of a field name, compared case-insensitively; -1 when there is none. Uses a
+    // small hash table built on the first call, so reading fields by name stays cheap.
+    int indexOf(QStringView name) const;
+
+private:
+    mutable std::vector<int> m_lookup;  // open addressing: column + 1, 0 = empty slot
+    mutable qsizetype m_lookupCount = -1;  // number of names the table was built for
+};
+
+// A field of the current row. Cheap to copy; valid while its data set stays on that row.
+class TField {
+public:
+    TField(const TRecordSet* set, int column, int row);
+
+    QString fieldName() const;
+    TFieldType dataType() const;
+    bool isNull() const;
+    QVariant value() const;
+    // Turkish display text: decimals with ",", booleans "True"/"False", dates "dd.mm.yyyy hh:nn:ss"
+    // (the date alone at midnight). NULL reads as "", 0, false or an invalid date; a value that
+    // does not convert raises EDatabaseError.
+    QString asString() const;
+    int asInteger() const;
+    qint64 asLargeInt() const;
+    bool asBoolean() const;
+    double asFloat() const;
+    // Rounded to 4 decimals, never truncated: a stored 0.57 reads 0,57, not 0,5699.
+    Currency asCurrency() const;
+    QDateTime asDateTime() const;
+
+private:
+    const QVariant& cell() const;
+    const TRecordSet* m_set;
+    int m_column;
+    int m_row;
+};
+
+struct ConnectionInfo;
+class IBackend;
+
+class TDbConnection {
+public:
+    TDbConnection();
+    ~TDbConnection();
+    TDbConnection(const TDbConnection&) = delete;
+    TDbConnection& operator=(const TDbConnection&) = delete;
+
+    // "Provider=SQLite;Data Source=<file>" or "Provider=SQLOLEDB.1;Data Source=…;Initial Catalog=…;
+    // User ID=…;Password=…" (";Application Name=…" allowed on both).
+    void setConnectionString(const QString& connectionString);
+    QString connectionString() const;
+    // The connection string with the password blanked out, for anything shown or logged.
+    QString safeConnectionString() const;
+    void setConnectionTimeout(int seconds);
+    void setCommandTimeout(int seconds);
+
+    void open();
+    void close();
+    bool connected() const;
+
+    // Write transactions on SQLite start with BEGIN IMMEDIATE.
+    void beginTrans();
+    void commitTrans();
+    void rollbackTrans();
+    bool inTransaction() const;
+
+    // Runs a text statement (or a batch of them) and discards rows.
+    void execute(const QString& sql);
+    // Runs a script written in the backend's own SQL dialect (demo data, update scripts),
+    // statement by statement, without the T-SQL rewriting of text statements.
+    void executeScript(const QString& script);
+
+    IBackend& backend();
+
+private:
+    std::unique_ptr<IBackend> m_backend;
+    QString m_connectionString;
+    int m_connectionTimeout = 15;
+    int m_commandTimeout = 30;
+};
+
+// Common part of stored procedures and queries: the result sets of the last open and a
+// cursor on the current one.
+class TCustomDataSet {
+public:
+    explicit TCustomDataSet(TDbConnection& connection);
+    virtual ~TCustomDataSet();
+    TCustomDataSet(const TCustomDataSet&) = delete;
+    TCustomDataSet& operator=(const TCustomDataSet&) = delete;
+
+    TDbConnection& connection() const { return *m_connection; }
+    void setConnection(TDbConnection& connection);
+
+    TParameters& parameters() { return m_parameters; }
+    TParameter& paramByName(const QString& name) { return m_parameters.paramByName(name); }
+
+    void open();      // runs and keeps the result sets; the first one is current
+    void execSQL();   // runs and keeps output values only
+    void close();
+    bool active() const { return m_active; }
+
+    bool eof() const;
+    bool bof() const;
+    bool isEmpty() const;
+    int recordCount() const;
+    // 1-based number of the current row, 0 when the set is empty.
+    int recNo() const;
+    void first();
+    void next();
+    void prior();
+    void last();
+    // Moves to the first row whose field equals the value (text compared case-insensitively).
+    bool locate(const QString& fieldName, const QVariant& value);
+
+    int fieldCount() const;
+    QStringList fieldNames() const;
+    TField fields(int index) const;
+    TField fieldByName(const QString& name) const;  // unknown field: EDatabaseError
+    bool hasField(const QString& name) const;
+
+    // The next result set of a procedure that returns several; false when there is none.
+    bool nextRecordset();
+    int recordsetCount() const { return int(m_sets.size()); }
+    const TRecordSet* currentRecordset() const;
+
+protected:
+    virtual void run(bool wantRows) = 0;
+    void setResults(std::vector<TRecordSet> sets);
+
+    TParameters m_parameters;
+
+private:
+    const TRecordSet* rowSet() const;  // the current set; a closed data set raises
+    int rowCount() const;
+
+    TDbConnection* m_connection;
+    std::vector<TRecordSet> m_sets;
+    int m_set = 0;
+    int m_row = 0;
+    bool m_active = false;
+    bool m_bof = true;
+    bool m_eof = true;
+};
+
+class TStoredProc : public TCustomDataSet {
+public:
+    explicit TStoredProc(TDbConnection& connection);
+
+    // "SP_X;1" and "SP_X" name the same procedure.
+    void setProcedureName(const QString& name);
+    const QString& procedureName() const { return m_procedureName; }
+    // Reads the declared parameter list (with "@RETURN_VALUE" first); unknown procedure: EDatabaseError.
+    void refreshParameters();
+    // Value of "@RETURN_VALUE" after the last open or execSQL (null when the procedure returns none).
+    QVariant returnValue() const;
+
+protected:
+    void run(bool wantRows) override;
+
+private:
+    QString m_procedureName;
+    QVariant m_returnValue;
+};
+
+// A T-SQL text statement; "@NAME" or ":NAME" placeholders are bound from parameters added
+// with addParam. On SQLite the text goes through the dialect rewriter first.
+class TQuery : public TCustomDataSet {
+public:
+    explicit TQuery(TDbConnection& connection);
+
+    void setSQL(const QString& sql);
+    const QString& sql() const { return m_sql; }
+    // Declares a bound value for a placeholder of the statement.
+    TParameter& addParam(const QString& name, const QVariant& value);
+    TParameter& addParam(const QString& name, const Currency& value);
+    template <typename T>
+        requires PlainValue<T>
+    TParameter& addParam(const QString& name, const T& value) { return addParam(name, QVariant(value)); }
+
+protected:
+    void run(bool wantRows) override;
+
+private:
+    QString m_sql;
+};
+
+}  // namespace db

@@ -1,0 +1,55 @@
+#pragma once
+// The embedded database's stored procedures: one file "<dir>/procedures/<NAME>.sql" each,
+// loaded and parsed once per process. A file starts with "--" comment lines; those of the
+// form "@NAME TYPE [= default] [OUTPUT]" declare the parameters in order (TYPE: TEXT,
+// INTEGER, BIT, FLOAT, MONEY, DATETIME; default NULL, a number or a 'quoted' text). The rest
+// is SQLite SQL using the declared names as @NAME bind parameters.
+
+#include "platform/db/Database.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace db {
+
+struct ProcedureDefinition {
+    QString name;
+    // "@RETURN_VALUE" first, then the declared parameters with their defaults.
+    TParameters parameters;
+    // The body, one UTF-8 statement per entry.
+    std::vector<QByteArray> statements;
+};
+
+class ProcedureCatalog {
+public:
+    explicit ProcedureCatalog(QString definitionDir);
+
+    const QString& definitionDir() const { return m_dir; }
+
+    // "SP_X;1" and "SP_X" name the same procedure; names compare case-insensitively.
+    // Unknown: EDatabaseError "Could not find stored procedure 'SP_X'.". Thread-safe.
+    std::shared_ptr<const ProcedureDefinition> find(const QString& name);
+
+    // Parses the text of a procedure file; a malformed declaration raises EDatabaseError.
+    static ProcedureDefinition parse(const QString& name, const QString& text);
+
+    // The name without its ";n" group number.
+    static QString baseName(const QString& name);
+
+private:
+    std::shared_ptr<const ProcedureDefinition> load(const QString& name) const;
+
+    QString m_dir;
+    std::mutex m_mutex;
+    QHash<QString, std::shared_ptr<const ProcedureDefinition>> m_loaded;  // by upper-case name
+};
+
+// The catalog of the folder set with SetSqliteDefinitionDir (":/db/sqlite" until then).
+std::shared_ptr<ProcedureCatalog> CurrentProcedureCatalog();
+
+}  // namespace db

@@ -1,0 +1,693 @@
+#include "platform/db/SqliteBackend.h"
+
+#include "platform/db/ProcedureCatalog.h"
+#include "platform/db/SqliteFunctions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace db {
+
+namespace {
+
+constexpr int MinimumBusyTimeoutMs = 5000;
+constexpr qsizetype MaxCachedTexts = 256;
+constexpr int ReturnValueIndex = 0;  // "@RETURN_VALUE" leads every procedure's parameter list
+const QString ReturnValueColumn = QStringLiteral("RETURN_VALUE");
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+QString snippet(const QString& sql) { return sql.simplified().left(200); }
+QString snippet(const char* sql, qsizetype bytes) { return snippet(QString::fromUtf8(sql, bytes)); }
+
+TFieldType typeFromDeclaration(const char* declared)
+{
+    if (!declared)
+        return TFieldType::Unknown;
+    const QByteArray d = QByteArray(declared).toUpper();
+    if (d.contains("MONEY"))
+        return TFieldType::Currency;
+    if (d.startsWith("BIT") || d.startsWith("BOOL"))
+        return TFieldType::Boolean;
+    if (d.contains("DATE") || d.contains("TIME"))
+        return TFieldType::DateTime;
+    if (d.contains("INT"))
+        return TFieldType::Integer;
+    if (d.contains("CHAR") || d.contains("TEXT") || d.contains("CLOB"))
+        return TFieldType::String;
+    if (d.contains("REAL") || d.contains("FLOA") || d.contains("DOUB") || d.contains("DEC") || d.contains("NUMERIC"))
+        return TFieldType::Float;
+    return TFieldType::Unknown;
+}
+
+TFieldType typeFromValue(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::LongLong: return TFieldType::Integer;
+    case QMetaType::Double: return TFieldType::Float;
+    case QMetaType::QString: return TFieldType::String;
+    default: return TFieldType::Unknown;
+    }
+}
+
+void bindText(sqlite3_stmt* statement, int index, const QString& text)
+{
+    sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+}
+
+void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
+{
+    if (value.isNull()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    if (value.metaType() == QMetaType::fromType<Currency>()) {
+        sqlite3_bind_double(statement, index, double(value.value<Currency>().raw()) / Currency::Scale);
+        return;
+    }
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        bindText(statement, index, *static_cast<const QString*>(value.constData()));
+        break;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    case QMetaType::QDateTime:
+        bindText(statement, index, value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+        break;
+    case QMetaType::QDate:
+        bindText(statement, index, value.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+        break;
+    case QMetaType::QTime:
+        bindText(statement, index, value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")));
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default:
+        bindText(statement, index, value.toString());
+    }
+}
+
+QVariant columnValue(sqlite3_stmt* statement, int column, TFieldType type)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: {
+        const qint64 v = sqlite3_column_int64(statement, column);
+        return type == TFieldType::Boolean ? QVariant(v != 0) : QVariant(v);
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(statement, column);
+        return type == TFieldType::Boolean ? QVariant(v != 0) : QVariant(v);
+    }
+    case SQLITE_TEXT: {
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                               sqlite3_column_bytes(statement, column));
+        if (type == TFieldType::DateTime) {
+            const QDateTime moment = ParseIsoDateTime(text);
+            if (moment.isValid())
+                return moment;
+        }
+        return text;
+    }
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
+    default:
+        return QVariant();
+    }
+}
+
+// Leaves a cached statement ready for its next use, however the run ends.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(sqlite3_stmt* statement) : m_statement(statement) {}
+    ~ResetOnExit()
+    {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* m_statement;
+};
+
+// The name of a bind parameter as the parameter lists spell it ("@NAME" or "NAME" for ":NAME");
+// empty for a nameless "?".
+QString bindParameterName(sqlite3_stmt* statement, int index)
+{
+    QString name = QString::fromUtf8(sqlite3_bind_parameter_name(statement, index));
+    if (name.startsWith(u':') || name.startsWith(u'$'))
+        name.remove(0, 1);
+    return name;
+}
+
+[[noreturn]] void undeclared(const QString& name, const QString& doing)
+{
+    throw EDatabaseError(QStringLiteral("Must declare the scalar variable \"%1\". (%2)")
+                             .arg(name.isEmpty() ? QStringLiteral("?") : name, doing));
+}
+
+struct SchemaSection {
+    int version;
+    QString sql;
+};
+
+std::vector<SchemaSection> schemaSections(const QString& text, const QString& file)
+{
+    static const QRegularExpression marker(QStringLiteral(R"(^--\s*VERSION\s+(\d+)\s*$)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    std::vector<SchemaSection> sections;
+    for (const QString& line : text.split(u'\n')) {
+        const QRegularExpressionMatch m = marker.match(line.trimmed());
+        if (m.hasMatch()) {
+            const int version = m.captured(1).toInt();
+            if (!sections.empty() && version <= sections.back().version)
+                throw EDatabaseError(QStringLiteral("'%1': the versions must ascend (%2 after %3).")
+                                         .arg(file)
+                                         .arg(version)
+                                         .arg(sections.back().version));
+            sections.push_back({version, QString()});
+        } else if (!sections.empty()) {
+            sections.back().sql += line + u'\n';
+        }
+    }
+    return sections;
+}
+
+}  // namespace
+
+struct SqliteBackend::Statement {
+    StatementPtr handle;
+    QString sql;
+    QStringList columnNames;
+    std::vector<TFieldType> columnTypes;  // Unknown: taken from the values
+    std::vector<int> bindTargets;         // procedure parameter of each bind parameter
+    std::vector<int> outputTargets;       // procedure parameter of each column of an output statement
+    QStringList bindNames;                // text statements: the placeholder names, looked up per run
+    bool isOutput = false;
+};
+
+struct SqliteBackend::Procedure {
+    std::shared_ptr<const ProcedureDefinition> definition;
+    std::vector<std::unique_ptr<Statement>> statements;  // prepared on first use
+    bool readOnlyKnown = false;
+    bool readOnly = false;
+};
+
+namespace {
+
+using Statement = SqliteBackend::Statement;
+
+void describeColumns(Statement& statement, const QStringList& booleanColumns)
+{
+    sqlite3_stmt* handle = statement.handle.get();
+    const int count = sqlite3_column_count(handle);
+    for (int c = 0; c < count; ++c) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(handle, c));
+        statement.columnNames << name;
+        statement.columnTypes.push_back(booleanColumns.contains(name.toUpper())
+                                            ? TFieldType::Boolean
+                                            : typeFromDeclaration(sqlite3_column_decltype(handle, c)));
+    }
+}
+
+// A statement whose columns are all "RETURN_VALUE" or "@<output parameter>" sets those values
+// instead of being a result set.
+void markOutputStatement(Statement& statement, const ProcedureDefinition& definition)
+{
+    std::vector<int> targets;
+    for (const QString& column : std::as_const(statement.columnNames)) {
+        if (column.compare(ReturnValueColumn, Qt::CaseInsensitive) == 0) {
+            targets.push_back(ReturnValueIndex);
+            continue;
+        }
+        const TParameter* output = column.startsWith(u'@') ? definition.parameters.findParam(column) : nullptr;
+        if (!output || output->direction() != TParamDirection::InputOutput)
+            return;
+        targets.push_back(int(output - &definition.parameters[0]));
+    }
+    statement.isOutput = !targets.empty();
+    statement.outputTargets = std::move(targets);
+}
+
+std::vector<QVariant> readRow(sqlite3_stmt* handle, const Statement& statement)
+{
+    std::vector<QVariant> row;
+    row.reserve(statement.columnTypes.size());
+    for (size_t c = 0; c < statement.columnTypes.size(); ++c)
+        row.push_back(columnValue(handle, int(c), statement.columnTypes[c]));
+    return row;
+}
+
+// Columns without a declared type (expressions) take the type of their first value.
+TRecordSet finishSet(const Statement& statement, TRecordSet set)
+{
+    set.fieldNames = statement.columnNames;
+    set.fieldTypes = statement.columnTypes;
+    for (size_t c = 0; c < set.fieldTypes.size(); ++c) {
+        for (size_t r = 0; set.fieldTypes[c] == TFieldType::Unknown && r < set.rows.size(); ++r)
+            set.fieldTypes[c] = typeFromValue(set.rows[r][c]);
+    }
+    return set;
+}
+
+}  // namespace
+
+void SqliteBackend::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+SqliteBackend::SqliteBackend(QString file, int connectionTimeoutSeconds)
+    : m_file(std::move(file))
+    , m_busyTimeoutMs(std::max(MinimumBusyTimeoutMs, connectionTimeoutSeconds * 1000))
+{
+}
+
+SqliteBackend::~SqliteBackend() { close(); }
+
+void SqliteBackend::open()
+{
+    if (m_db)
+        return;
+    const QFileInfo info(m_file);
+    if (!info.absoluteDir().exists())
+        throw EDatabaseError(QStringLiteral("Cannot open the database '%1': the folder '%2' does not exist.")
+                                 .arg(m_file, info.absolutePath()));
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_file).constData(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    DatabasePtr db(raw);
+    if (rc != SQLITE_OK)
+        throw EDatabaseError(QStringLiteral("Cannot open the database '%1': %2")
+                                 .arg(m_file, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory")));
+    m_db = std::move(db);
+    try {
+        configure();
+        upgradeSchema();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void SqliteBackend::configure()
+{
+    const QString opening = QStringLiteral("opening '%1'").arg(m_file);
+    sqlite3_extended_result_codes(m_db.get(), 1);
+    sqlite3_busy_timeout(m_db.get(), m_busyTimeoutMs);
+    if (sqlite3_db_readonly(m_db.get(), "main") == 1)
+        throw EDatabaseError(QStringLiteral("Cannot open the database '%1' for writing: the file is read-only.").arg(m_file));
+    exec("PRAGMA journal_mode=WAL", opening);
+    exec("PRAGMA foreign_keys=ON", opening);
+    RegisterSqliteFunctions(m_db.get());
+    m_catalog = CurrentProcedureCatalog();
+}
+
+void SqliteBackend::upgradeSchema()
+{
+    QFile file(m_catalog->definitionDir() + QStringLiteral("/schema.sql"));
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDatabaseError(QStringLiteral("Cannot read the schema '%1'.").arg(file.fileName()));
+    const int current = userVersion();
+    for (const SchemaSection& section : schemaSections(QString::fromUtf8(file.readAll()), file.fileName())) {
+        if (section.version > current)
+            runSchemaSection(section.version, section.sql);
+    }
+}
+
+// One section in one write transaction. The version is read again inside it, so a till that
+// opens the file at the same moment as another does not run a section twice.
+void SqliteBackend::runSchemaSection(int version, const QString& sql)
+{
+    const QString doing = QStringLiteral("upgrading '%1' to schema version %2").arg(m_file).arg(version);
+    exec("BEGIN IMMEDIATE", doing);
+    try {
+        if (userVersion() < version) {
+            runScriptIn(sql.toUtf8(), doing);
+            exec(QStringLiteral("PRAGMA user_version = %1").arg(version).toUtf8().constData(), doing);
+        }
+        exec("COMMIT", doing);
+    } catch (...) {
+        sqlite3_exec(m_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+int SqliteBackend::userVersion()
+{
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(m_db.get(), "PRAGMA user_version", -1, &raw, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("reading the schema version of '%1'").arg(m_file));
+    const StatementPtr statement(raw);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW)
+        fail(QStringLiteral("reading the schema version of '%1'").arg(m_file));
+    return sqlite3_column_int(statement.get(), 0);
+}
+
+void SqliteBackend::close()
+{
+    m_procedures.clear();
+    m_textStatements.clear();
+    m_rewrites.clear();
+    m_db.reset();
+    m_userTransaction = false;
+}
+
+bool SqliteBackend::connected() const { return m_db != nullptr; }
+
+void SqliteBackend::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeoutMs = milliseconds;
+    if (m_db)
+        sqlite3_busy_timeout(m_db.get(), milliseconds);
+}
+
+void SqliteBackend::exec(const char* sql, const QString& doing)
+{
+    if (sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(doing);
+}
+
+QString SqliteBackend::engineMessage() const
+{
+    const int code = sqlite3_extended_errcode(m_db.get()) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        return QStringLiteral("The database '%1' is locked by another connection; gave up after %2 ms.")
+            .arg(m_file)
+            .arg(m_busyTimeoutMs);
+    if (code == SQLITE_NOTADB)
+        return QStringLiteral("The file is not a database.");
+    return QString::fromUtf8(sqlite3_errmsg(m_db.get()));
+}
+
+void SqliteBackend::fail(const QString& doing) const
+{
+    throw EDatabaseError(engineMessage() + QStringLiteral(" (") + doing + u')');
+}
+
+// --- transactions ---------------------------------------------------------------------------
+
+bool SqliteBackend::inTransaction() const
+{
+    return m_userTransaction && m_db && !sqlite3_get_autocommit(m_db.get());
+}
+
+void SqliteBackend::beginTrans()
+{
+    if (inTransaction())
+        throw EDatabaseError(QStringLiteral("A transaction is already active; transactions do not nest."));
+    exec("BEGIN IMMEDIATE", QStringLiteral("starting a transaction"));
+    m_userTransaction = true;
+}
+
+void SqliteBackend::commitTrans()
+{
+    if (!inTransaction()) {
+        m_userTransaction = false;
+        throw EDatabaseError(QStringLiteral("No transaction is active to commit."));
+    }
+    exec("COMMIT", QStringLiteral("committing a transaction"));
+    m_userTransaction = false;
+}
+
+void SqliteBackend::rollbackTrans()
+{
+    if (!m_userTransaction)
+        throw EDatabaseError(QStringLiteral("No transaction is active to roll back."));
+    m_userTransaction = false;
+    // The engine may have rolled back already (a full disk, for one); then nothing is left to do.
+    if (!sqlite3_get_autocommit(m_db.get()))
+        exec("ROLLBACK", QStringLiteral("rolling back a transaction"));
+}
+
+// --- scripts --------------------------------------------------------------------------------
+
+void SqliteBackend::runScriptIn(const QByteArray& script, const QString& doing)
+{
+    const char* next = script.constData();
+    const char* const end = next + script.size();
+    while (next < end) {
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(m_db.get(), next, int(end - next), &raw, &tail) != SQLITE_OK)
+            fail(doing + QStringLiteral(", statement: ") + snippet(next, std::min<qsizetype>(end - next, 400)));
+        const StatementPtr statement(raw);
+        const QString text = snippet(next, tail - next);
+        next = tail;
+        if (!statement)
+            continue;
+        int rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(statement.get());
+        if (rc != SQLITE_DONE)
+            fail(doing + QStringLiteral(", statement: ") + text);
+    }
+}
+
+void SqliteBackend::runScript(const QString& script) { runScriptIn(script.toUtf8(), QStringLiteral("script")); }
+
+// --- procedures -----------------------------------------------------------------------------
+
+SqliteBackend::Procedure& SqliteBackend::procedure(const QString& name)
+{
+    const auto found = m_procedures.constFind(name);
+    if (found != m_procedures.cend())
+        return *found.value();
+    const std::shared_ptr<const ProcedureDefinition> definition = m_catalog->find(name);
+    std::shared_ptr<Procedure> shared;
+    for (const auto& known : std::as_const(m_procedures)) {
+        if (known->definition == definition)
+            shared = known;
+    }
+    if (!shared) {
+        shared = std::make_shared<Procedure>();
+        shared->definition = definition;
+        shared->statements.resize(definition->statements.size());
+    }
+    m_procedures.insert(name, shared);
+    return *shared;
+}
+
+TParameters SqliteBackend::describeProcedure(const QString& name) { return procedure(name).definition->parameters; }
+
+SqliteBackend::Statement& SqliteBackend::procedureStatement(Procedure& proc, size_t index)
+{
+    std::unique_ptr<Statement>& slot = proc.statements[index];
+    if (slot)
+        return *slot;
+    const ProcedureDefinition& definition = *proc.definition;
+    const QByteArray& sql = definition.statements[index];
+    auto statement = std::make_unique<Statement>();
+    statement->sql = QString::fromUtf8(sql);
+    const QString doing = QStringLiteral("procedure %1, statement: %2").arg(definition.name, snippet(statement->sql));
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v3(m_db.get(), sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw, nullptr)
+        != SQLITE_OK)
+        fail(doing);
+    statement->handle.reset(raw);
+    if (raw) {
+        describeColumns(*statement, {});
+        for (int k = 1; k <= sqlite3_bind_parameter_count(raw); ++k) {
+            const QString name = bindParameterName(raw, k);
+            const TParameter* declared = name.isEmpty() ? nullptr : definition.parameters.findParam(name);
+            if (!declared || declared->direction() == TParamDirection::ReturnValue)
+                undeclared(name, doing);
+            statement->bindTargets.push_back(int(declared - &definition.parameters[0]));
+        }
+        markOutputStatement(*statement, definition);
+    }
+    slot = std::move(statement);
+    return *slot;
+}
+
+ProcedureResult SqliteBackend::runProcedure(const QString& name, TParameters& params, bool wantRows)
+{
+    Procedure& proc = procedure(name);
+    const TParameters& declared = proc.definition->parameters;
+    std::vector<const QVariant*> values(size_t(declared.count()), nullptr);
+    const bool sameLayout = params.count() == declared.count();
+    bool allMatched = sameLayout;
+    for (int j = 1; j < declared.count(); ++j) {
+        const TParameter* given = sameLayout && params[j].name() == declared[j].name() ? &params[j] : nullptr;
+        if (!given) {
+            allMatched = false;
+            given = params.findParam(declared[j].name());
+        }
+        values[size_t(j)] = given && given->isSet() ? &given->value() : &declared[j].defaultValue();
+    }
+    if (!allMatched) {
+        for (const TParameter& given : params) {
+            if (given.isSet() && given.direction() != TParamDirection::ReturnValue && !declared.findParam(given.name()))
+                throw EDatabaseError(QStringLiteral("%1 is not a parameter for procedure %2.")
+                                         .arg(given.name(), proc.definition->name));
+        }
+    }
+
+    // A body of several statements is atomic: its own transaction outside one, a savepoint
+    // inside the caller's. BEGIN IMMEDIATE takes the write lock up front, so a body that
+    // writes after reading cannot fail half-way on another till's lock.
+    const bool wrap = proc.definition->statements.size() > 1 && !(proc.readOnlyKnown && proc.readOnly);
+    const bool ownTransaction = wrap && sqlite3_get_autocommit(m_db.get());
+    const QString doing = wrap ? QStringLiteral("procedure %1").arg(proc.definition->name) : QString();
+    if (wrap)
+        exec(ownTransaction ? "BEGIN IMMEDIATE" : "SAVEPOINT zentoria_procedure", doing);
+    ProcedureResult result;
+    try {
+        runProcedureBody(proc, values, params, wantRows, result);
+        if (wrap)
+            exec(ownTransaction ? "COMMIT" : "RELEASE zentoria_procedure", doing);
+    } catch (...) {
+        if (wrap)
+            sqlite3_exec(m_db.get(),
+                         ownTransaction ? "ROLLBACK" : "ROLLBACK TO zentoria_procedure; RELEASE zentoria_procedure",
+                         nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (!proc.readOnlyKnown) {
+        proc.readOnly = std::all_of(proc.statements.begin(), proc.statements.end(), [](const auto& s) {
+            return !s->handle || sqlite3_stmt_readonly(s->handle.get());
+        });
+        proc.readOnlyKnown = true;
+    }
+    return result;
+}
+
+void SqliteBackend::runProcedureBody(Procedure& proc, const std::vector<const QVariant*>& values,
+                                     TParameters& params, bool wantRows, ProcedureResult& result)
+{
+    const ProcedureDefinition& definition = *proc.definition;
+    for (size_t i = 0; i < proc.statements.size(); ++i) {
+        Statement& statement = procedureStatement(proc, i);
+        sqlite3_stmt* handle = statement.handle.get();
+        if (!handle)
+            continue;
+        const ResetOnExit reset(handle);
+        for (size_t k = 0; k < statement.bindTargets.size(); ++k)
+            bindValue(handle, int(k) + 1, *values[size_t(statement.bindTargets[k])]);
+        TRecordSet set;
+        int rc = sqlite3_step(handle);
+        if (statement.isOutput && rc == SQLITE_ROW) {
+            for (size_t c = 0; c < statement.outputTargets.size(); ++c) {
+                const TParameter& target = definition.parameters[statement.outputTargets[c]];
+                const QVariant value = columnValue(handle, int(c), target.dataType());
+                if (statement.outputTargets[c] == ReturnValueIndex)
+                    result.returnValue = value;
+                if (TParameter* given = params.findParam(target.name()))
+                    given->setValue(value);
+            }
+        }
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(handle)) {
+            if (wantRows && !statement.isOutput)
+                set.rows.push_back(readRow(handle, statement));
+        }
+        if (rc != SQLITE_DONE)
+            fail(QStringLiteral("procedure %1, statement: %2").arg(definition.name, snippet(statement.sql)));
+        if (wantRows && !statement.isOutput && !statement.columnNames.isEmpty())
+            result.sets.push_back(finishSet(statement, std::move(set)));
+    }
+}
+
+// --- text statements ------------------------------------------------------------------------
+
+SqliteBackend::Rewrite SqliteBackend::rewritten(const QString& sql)
+{
+    Rewrite statements = m_rewrites.value(sql);
+    if (statements)
+        return statements;
+    try {
+        statements = std::make_shared<const std::vector<RewrittenStatement>>(RewriteTSql(sql));
+    } catch (const EDatabaseError& e) {
+        throw EDatabaseError(e.message() + QStringLiteral(" (statement: ") + snippet(sql) + u')');
+    }
+    if (m_rewrites.size() >= MaxCachedTexts)
+        m_rewrites.clear();
+    m_rewrites.insert(sql, statements);
+    return statements;
+}
+
+std::shared_ptr<SqliteBackend::Statement> SqliteBackend::textStatement(const RewrittenStatement& rewrittenStatement)
+{
+    const auto found = m_textStatements.constFind(rewrittenStatement.sql);
+    if (found != m_textStatements.cend())
+        return found.value();
+    auto statement = std::make_shared<Statement>();
+    statement->sql = rewrittenStatement.sql;
+    const QByteArray sql = rewrittenStatement.sql.toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v3(m_db.get(), sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw, nullptr)
+        != SQLITE_OK)
+        fail(QStringLiteral("statement: ") + snippet(statement->sql));
+    statement->handle.reset(raw);
+    if (raw) {
+        describeColumns(*statement, rewrittenStatement.booleanColumns);
+        for (int k = 1; k <= sqlite3_bind_parameter_count(raw); ++k)
+            statement->bindNames << bindParameterName(raw, k);
+    }
+    if (m_textStatements.size() >= MaxCachedTexts)
+        m_textStatements.clear();
+    m_textStatements.insert(rewrittenStatement.sql, statement);
+    return statement;
+}
+
+std::vector<TRecordSet> SqliteBackend::runStatement(const QString& sql, const TParameters& params, bool wantRows)
+{
+    const Rewrite batch = rewritten(sql);  // held: running may evict it from the cache
+    std::vector<TRecordSet> sets;
+    for (const RewrittenStatement& r : *batch) {
+        const std::shared_ptr<Statement> statement = textStatement(r);
+        sqlite3_stmt* handle = statement->handle.get();
+        if (!handle)
+            continue;
+        const auto doing = [&] { return QStringLiteral("statement: ") + snippet(r.sql); };
+        const ResetOnExit reset(handle);
+        for (int k = 0; k < statement->bindNames.size(); ++k) {
+            const QString& name = statement->bindNames[k];
+            const TParameter* given = name.isEmpty() ? nullptr : params.findParam(name);
+            if (!given)
+                undeclared(name, doing());
+            bindValue(handle, k + 1, given->value());
+        }
+        TRecordSet set;
+        int rc = sqlite3_step(handle);
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(handle)) {
+            if (wantRows)
+                set.rows.push_back(readRow(handle, *statement));
+        }
+        if (rc != SQLITE_DONE)
+            fail(doing());
+        if (wantRows && !statement->columnNames.isEmpty())
+            sets.push_back(finishSet(*statement, std::move(set)));
+    }
+    return sets;
+}
+
+}  // namespace db

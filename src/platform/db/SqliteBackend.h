@@ -1,0 +1,84 @@
+#pragma once
+// The embedded branch database on the sqlite3 C API: WAL journal, busy time-out, foreign
+// keys, the T-SQL built-ins, schema upgrades on open, procedures from the catalog run
+// statement by statement with their statements prepared once per connection.
+
+#include "platform/db/Backend.h"
+#include "platform/db/SqlRewriter.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class ProcedureCatalog;
+struct ProcedureDefinition;
+
+class SqliteBackend final : public IBackend {
+public:
+    // `file` is the database file; the busy time-out is connectionTimeoutSeconds, at least 5 s.
+    SqliteBackend(QString file, int connectionTimeoutSeconds);
+    ~SqliteBackend() override;
+    SqliteBackend(const SqliteBackend&) = delete;
+    SqliteBackend& operator=(const SqliteBackend&) = delete;
+
+    void open() override;
+    void close() override;
+    bool connected() const override;
+
+    void beginTrans() override;
+    void commitTrans() override;
+    void rollbackTrans() override;
+    bool inTransaction() const override;
+
+    TParameters describeProcedure(const QString& name) override;
+    ProcedureResult runProcedure(const QString& name, TParameters& params, bool wantRows) override;
+    std::vector<TRecordSet> runStatement(const QString& sql, const TParameters& params, bool wantRows) override;
+    void runScript(const QString& script) override;
+
+    // How long a statement waits for another connection's lock before failing as busy.
+    void setBusyTimeout(int milliseconds);
+
+    struct Statement;
+    struct Procedure;
+
+private:
+    struct DatabaseCloser {
+        void operator()(sqlite3* db) const;
+    };
+    using DatabasePtr = std::unique_ptr<sqlite3, DatabaseCloser>;
+    using Rewrite = std::shared_ptr<const std::vector<RewrittenStatement>>;
+
+    void configure();
+    void upgradeSchema();
+    void runSchemaSection(int version, const QString& sql);
+    int userVersion();
+    void exec(const char* sql, const QString& doing);
+    void runScriptIn(const QByteArray& script, const QString& doing);
+
+    Procedure& procedure(const QString& name);
+    Statement& procedureStatement(Procedure& procedure, size_t index);
+    void runProcedureBody(Procedure& procedure, const std::vector<const QVariant*>& values, TParameters& params,
+                          bool wantRows, ProcedureResult& result);
+    Rewrite rewritten(const QString& sql);
+    std::shared_ptr<Statement> textStatement(const RewrittenStatement& rewrittenStatement);
+
+    QString engineMessage() const;
+    [[noreturn]] void fail(const QString& doing) const;
+
+    QString m_file;
+    int m_busyTimeoutMs;
+    DatabasePtr m_db;
+    bool m_userTransaction = false;
+    std::shared_ptr<ProcedureCatalog> m_catalog;
+    QHash<QString, std::shared_ptr<Procedure>> m_procedures;  // by the name as called
+    QHash<QString, std::shared_ptr<Statement>> m_textStatements;
+    QHash<QString, Rewrite> m_rewrites;
+};
+
+}  // namespace db

@@ -1,0 +1,444 @@
+#include "platform/db/SqliteFunctions.h"
+
+#include "platform/TurkishLocale.h"
+#include "platform/db/Database.h"
+
+#include <QChar>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+namespace db {
+
+namespace {
+
+// value = digits × 10^exponent; digits has no leading or trailing zeros, "" is zero.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+constexpr int MaxExponent = 1000;
+
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+void normalize(Decimal& d)
+{
+    const size_t first = d.digits.find_first_not_of('0');
+    d.digits.erase(0, first == std::string::npos ? d.digits.size() : first);
+    while (!d.digits.empty() && d.digits.back() == '0') {
+        d.digits.pop_back();
+        ++d.exponent;
+    }
+    if (d.digits.empty()) {
+        d.negative = false;
+        d.exponent = 0;
+    }
+}
+
+std::string_view trimBlanks(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::optional<Decimal> parseDecimal(std::string_view text)
+{
+    const std::string_view s = trimBlanks(text);
+    Decimal d;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+        d.negative = s[i++] == '-';
+    size_t fractionDigits = 0;
+    bool anyDigit = false;
+    for (; i < s.size() && isAsciiDigit(s[i]); ++i, anyDigit = true)
+        d.digits += s[i];
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && isAsciiDigit(s[i]); ++i, anyDigit = true, ++fractionDigits)
+            d.digits += s[i];
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    int exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        const char* begin = s.data() + i + (i < s.size() && s[i] == '+' ? 1 : 0);
+        const auto [end, ec] = std::from_chars(begin, s.data() + s.size(), exponent);
+        if (ec != std::errc() || end == begin || exponent > MaxExponent || exponent < -MaxExponent)
+            return std::nullopt;
+        i = size_t(end - s.data());
+    }
+    if (i != s.size())
+        return std::nullopt;
+    d.exponent = exponent - int(fractionDigits);
+    normalize(d);
+    return d;
+}
+
+// Adds one unit in the last place of a digit string.
+void incrementDigits(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+Decimal roundHalfAwayFromZero(Decimal d, int decimals)
+{
+    const int target = -decimals;
+    if (d.digits.empty() || d.exponent >= target)
+        return d;
+    const long drop = long(target) - d.exponent;
+    const long length = long(d.digits.size());
+    if (drop > length)
+        return Decimal{};
+    const bool roundUp = d.digits[size_t(length - drop)] >= '5';
+    d.digits.resize(size_t(length - drop));
+    if (roundUp)
+        incrementDigits(d.digits);
+    d.exponent = target;
+    normalize(d);
+    return d;
+}
+
+std::string toText(const Decimal& d)
+{
+    if (d.digits.empty())
+        return "0";
+    std::string text = d.negative ? "-" : "";
+    if (d.exponent >= 0)
+        return text + d.digits + std::string(size_t(d.exponent), '0');
+    const long point = long(d.digits.size()) + d.exponent;
+    if (point > 0)
+        return text + d.digits.substr(0, size_t(point)) + '.' + d.digits.substr(size_t(point));
+    return text + "0." + std::string(size_t(-point), '0') + d.digits;
+}
+
+bool sameValue(const Decimal& a, const Decimal& b)
+{
+    return a.negative == b.negative && a.digits == b.digits && a.exponent == b.exponent;
+}
+
+std::string shortestText(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string_view valueText(sqlite3_value* value)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? std::string_view(text, size_t(sqlite3_value_bytes(value))) : std::string_view();
+}
+
+QString valueQString(sqlite3_value* value)
+{
+    const std::string_view text = valueText(value);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void resultQString(sqlite3_context* context, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text(context, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+// The operand of ROUND as exact decimal: integers and texts as they are, a REAL as the
+// shortest text that reads back as the same double (what was stored, not its binary noise).
+std::optional<Decimal> roundOperand(sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return parseDecimal(std::to_string(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        return parseDecimal(shortestText(sqlite3_value_double(value)));
+    case SQLITE_TEXT:
+        return parseDecimal(valueText(value));
+    default:
+        return std::nullopt;
+    }
+}
+
+void resultDecimal(sqlite3_context* context, const Decimal& d, int decimals)
+{
+    const std::string text = toText(d);
+    if (decimals <= 0 && d.exponent >= 0) {
+        int64_t whole = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
+        if (ec == std::errc() && end == text.data() + text.size()) {
+            sqlite3_result_int64(context, whole);
+            return;
+        }
+    }
+    double real = 0;
+    std::from_chars(text.data(), text.data() + text.size(), real);
+    const std::optional<Decimal> back = parseDecimal(shortestText(real));
+    if (back && sameValue(*back, d))
+        sqlite3_result_double(context, real);
+    else  // more digits than a REAL holds: the exact digits as text rather than a near value
+        sqlite3_result_text(context, text.data(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+void sqlRound(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_NULL)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const int decimals = argc > 1 ? std::clamp(sqlite3_value_int(argv[1]), -MaxExponent, MaxExponent) : 0;
+    const std::optional<Decimal> operand = roundOperand(argv[0]);
+    if (!operand) {
+        sqlite3_result_error(context, "Error converting data type varchar to numeric.", -1);
+        return;
+    }
+    resultDecimal(context, roundHalfAwayFromZero(*operand, decimals), decimals);
+}
+
+void sqlGetDate(sqlite3_context* context, int, sqlite3_value**)
+{
+    resultQString(context, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+}
+
+void sqlCaseChange(sqlite3_context* context, sqlite3_value* value, QString (*change)(const QString&))
+{
+    if (sqlite3_value_type(value) == SQLITE_NULL)
+        sqlite3_result_null(context);
+    else
+        resultQString(context, change(valueQString(value)));
+}
+
+void sqlUpper(sqlite3_context* context, int, sqlite3_value** argv) { sqlCaseChange(context, argv[0], TurkishUpper); }
+void sqlLower(sqlite3_context* context, int, sqlite3_value** argv) { sqlCaseChange(context, argv[0], TurkishLower); }
+
+// --- Turkish case folding on UTF-8 text, without building QStrings -------------------------
+
+// Next code point of UTF-8 text; a malformed byte reads as U+FFFD on its own.
+char32_t nextCodePoint(std::string_view s, size_t& i)
+{
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    size_t extra = 0;
+    char32_t cp = 0;
+    if (lead >= 0xC2 && lead < 0xE0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead < 0xF5) {
+        extra = 3;
+        cp = lead & 0x07;
+    }
+    if (extra == 0 || i + extra >= s.size()) {
+        ++i;
+        return U'\uFFFD';
+    }
+    for (size_t k = 1; k <= extra; ++k) {
+        const auto next = static_cast<unsigned char>(s[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return U'\uFFFD';
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    i += extra + 1;
+    return cp;
+}
+
+// Upper case the Turkish way: i -> İ, ı -> I.
+char32_t foldTurkish(char32_t c)
+{
+    if (c == U'i')
+        return U'İ';
+    if (c == U'ı')
+        return U'I';
+    if (c < 0x80)
+        return (c >= U'a' && c <= U'z') ? c - 32 : c;
+    return QChar::toUpper(c);
+}
+
+std::u32string foldedText(std::string_view s)
+{
+    std::u32string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();)
+        out.push_back(foldTurkish(nextCodePoint(s, i)));
+    return out;
+}
+
+// Sort weight of a folded letter: the Turkish alphabet order (C < Ç < D, G < Ğ, I < İ,
+// O < Ö, S < Ş, U < Ü), everything else after ASCII in code-point order.
+uint32_t turkishWeight(char32_t c)
+{
+    switch (c) {
+    case U'Ç': return 'C' * 2 + 1;
+    case U'Ğ': return 'G' * 2 + 1;
+    case U'İ': return 'I' * 2 + 1;
+    case U'Ö': return 'O' * 2 + 1;
+    case U'Ş': return 'S' * 2 + 1;
+    case U'Ü': return 'U' * 2 + 1;
+    default: return c < 0x80 ? c * 2 : c + 0x100;
+    }
+}
+
+std::string_view withoutTrailingBlanks(std::string_view s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+int compareTrci(void*, int lengthA, const void* dataA, int lengthB, const void* dataB)
+{
+    const std::string_view a = withoutTrailingBlanks({static_cast<const char*>(dataA), size_t(lengthA)});
+    const std::string_view b = withoutTrailingBlanks({static_cast<const char*>(dataB), size_t(lengthB)});
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const uint32_t wa = turkishWeight(foldTurkish(nextCodePoint(a, i)));
+        const uint32_t wb = turkishWeight(foldTurkish(nextCodePoint(b, j)));
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
+    }
+    if (i < a.size())
+        return 1;
+    return j < b.size() ? -1 : 0;
+}
+
+bool likeMatch(const std::u32string& pattern, const std::u32string& text, char32_t escape)
+{
+    size_t p = 0;
+    size_t t = 0;
+    size_t starPattern = std::u32string::npos;
+    size_t starText = 0;
+    while (t < text.size()) {
+        if (p < pattern.size()) {
+            const char32_t pc = pattern[p];
+            if (escape != 0 && pc == escape) {
+                if (p + 1 < pattern.size() && pattern[p + 1] == text[t]) {
+                    p += 2;
+                    ++t;
+                    continue;
+                }
+            } else if (pc == U'%') {
+                starPattern = ++p;
+                starText = t;
+                continue;
+            } else if (pc == U'_' || pc == text[t]) {
+                ++p;
+                ++t;
+                continue;
+            }
+        }
+        if (starPattern == std::u32string::npos)
+            return false;
+        p = starPattern;
+        t = ++starText;
+    }
+    while (p < pattern.size() && pattern[p] == U'%')
+        ++p;
+    return p == pattern.size();
+}
+
+void deleteFoldedPattern(void* pattern) { delete static_cast<std::u32string*>(pattern); }
+
+// like(pattern, text[, escape]): "text LIKE pattern [ESCAPE escape]". The folded pattern is
+// kept with the statement, so a LIKE over many rows folds it once.
+void sqlLike(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL
+        || (argc > 2 && sqlite3_value_type(argv[2]) == SQLITE_NULL)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    char32_t escape = 0;
+    if (argc > 2) {
+        const std::u32string e = foldedText(valueText(argv[2]));
+        if (e.size() != 1) {
+            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = e.front();
+    }
+    auto* cached = static_cast<std::u32string*>(sqlite3_get_auxdata(context, 0));
+    const bool fresh = cached == nullptr;
+    if (fresh)
+        cached = new std::u32string(foldedText(valueText(argv[0])));
+    sqlite3_result_int(context, likeMatch(*cached, foldedText(valueText(argv[1])), escape) ? 1 : 0);
+    if (fresh)
+        sqlite3_set_auxdata(context, 0, cached, deleteFoldedPattern);
+}
+
+void sqlCheckEmailFormat(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^[A-Za-z0-9._%+\-]+@[A-Za-z0-9\-]+(\.[A-Za-z0-9\-]+)*\.[A-Za-z]{2,}$)"));
+    const bool valid = sqlite3_value_type(argv[0]) != SQLITE_NULL && pattern.match(valueQString(argv[0])).hasMatch();
+    sqlite3_result_int(context, valid ? 1 : 0);
+}
+
+using SqlFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
+
+struct Registration {
+    const char* name;
+    int argumentCount;
+    bool deterministic;
+    SqlFunction function;
+};
+
+const Registration Registrations[] = {
+    {"GETDATE", 0, false, sqlGetDate},
+    {"ROUND", 1, true, sqlRound},
+    {"ROUND", 2, true, sqlRound},
+    {"UPPER", 1, true, sqlUpper},
+    {"LOWER", 1, true, sqlLower},
+    {"LIKE", 2, true, sqlLike},
+    {"LIKE", 3, true, sqlLike},
+    {"CHECKEMAILFORMAT", 1, true, sqlCheckEmailFormat},
+};
+
+}  // namespace
+
+std::optional<std::string> RoundDecimalText(std::string_view number, int digits)
+{
+    const std::optional<Decimal> d = parseDecimal(number);
+    if (!d)
+        return std::nullopt;
+    return toText(roundHalfAwayFromZero(*d, std::clamp(digits, -MaxExponent, MaxExponent)));
+}
+
+void RegisterSqliteFunctions(sqlite3* db)
+{
+    for (const Registration& r : Registrations) {
+        const int flags = SQLITE_UTF8 | SQLITE_INNOCUOUS | (r.deterministic ? SQLITE_DETERMINISTIC : 0);
+        if (sqlite3_create_function_v2(db, r.name, r.argumentCount, flags, nullptr, r.function, nullptr, nullptr,
+                                       nullptr)
+            != SQLITE_OK)
+            throw EDatabaseError(QStringLiteral("Cannot register the SQL function %1: %2")
+                                     .arg(QLatin1String(r.name), QString::fromUtf8(sqlite3_errmsg(db))));
+    }
+    if (sqlite3_create_collation_v2(db, "TRCI", SQLITE_UTF8, nullptr, compareTrci, nullptr) != SQLITE_OK)
+        throw EDatabaseError(
+            QStringLiteral("Cannot register the TRCI collation: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+}
+
+}  // namespace db

@@ -1,0 +1,23 @@
+#pragma once
+// The T-SQL built-ins the program's statements and procedure bodies rely on, registered on
+// every embedded connection: GETDATE(), a decimal-exact ROUND, Turkish UPPER/LOWER and LIKE,
+// the "TRCI" collation and CHECKEMAILFORMAT().
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace db {
+
+// Registers the functions and the collation; raises EDatabaseError when SQLite refuses one.
+void RegisterSqliteFunctions(sqlite3* db);
+
+// A decimal number as text ("-1234.565", "12", "1e-3", blanks around allowed) rounded exactly
+// to `digits` decimals (negative: to tens, hundreds, …), halves away from zero, as the
+// database server rounds a decimal. The result has "." as decimal mark and no trailing
+// zeros ("1234.57", "1300", "0"). Empty for text that is not a number.
+std::optional<std::string> RoundDecimalText(std::string_view number, int digits);
+
+}  // namespace db

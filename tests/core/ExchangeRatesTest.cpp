@@ -1,0 +1,185 @@
+#include "core/untExchangeRates.h"
+
+#include "LocalHttpServer.h"
+#include "core/untDataModule.h"
+#include "core/untDbHelpers.h"
+#include "fixtures/AppFolderFixture.h"
+#include "platform/IniFile.h"
+
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray bulletin(const QByteArray& dateAttributes, const QByteArray& currencies)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<?xml-stylesheet type=\"text/xsl\" href=\"isokur.xsl\"?>\n"
+           "<Tarih_Date " + dateAttributes + " Bulten_No=\"2025/52\">\n" + currencies + "</Tarih_Date>\n";
+}
+
+QByteArray currency(const QByteArray& attributes, const QByteArray& fb, const QByteArray& fs, const QByteArray& bb,
+                    const QByteArray& bs)
+{
+    return "<Currency " + attributes + "><Unit>1</Unit><Isim>X</Isim><CurrencyName>X</CurrencyName>"
+           "<ForexBuying>" + fb + "</ForexBuying><ForexSelling>" + fs + "</ForexSelling>"
+           "<BanknoteBuying>" + bb + "</BanknoteBuying><BanknoteSelling>" + bs + "</BanknoteSelling>"
+           "<CrossRateUSD/><CrossRateOther/></Currency>\n";
+}
+
+const QByteArray Usd = currency("CrossOrder=\"0\" Kod=\"USD\" CurrencyCode=\"USD\"", "36.7512", "36.8174", "36.7255", "36.8726");
+const QByteArray Eur = currency("CrossOrder=\"9\" Kod=\"EUR\" CurrencyCode=\"EUR\"", "39.9012", "39.9731", "39.8733", "40.0331");
+const QByteArray Unknown = currency("CrossOrder=\"3\" Kod=\"XYZ\" CurrencyCode=\"XYZ\"", "1.5", "1.6", "1.4", "1.7");
+
+struct StoredRate {
+    QString code;
+    QString tarih;
+    Currency alis, satis, efektifAlis, efektifSatis;
+};
+
+class ExchangeRates : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        // The schema brings TL as currency 1.
+        dmdPrj->connDB.execute("INSERT INTO TBL_DOVIZ_MAIN (ID, DOVIZKODU, DOVIZADI) VALUES "
+                               "(2, 'USD', 'ABD DOLARI'), (3, 'EUR', 'EURO')");
+        IniWrite(app->file("Zentoria.ini"), "SETTINGS", "DOVIZKURADRESI", server.url("/kurlar/today.xml"));
+    }
+
+    std::vector<StoredRate> stored() const
+    {
+        db::TQuery q(dmdPrj->connDB);
+        q.setSQL("SELECT M.DOVIZKODU, K.TARIH, K.DOVIZALIS, K.DOVIZSATIS, K.EFEKTIFALIS, K.EFEKTIFSATIS "
+                 "FROM TBL_DOVIZ_KUR K JOIN TBL_DOVIZ_MAIN M ON M.ID = K.DOVIZID ORDER BY M.DOVIZKODU");
+        q.open();
+        std::vector<StoredRate> rows;
+        for (; !q.eof(); q.next()) {
+            rows.push_back({q.fieldByName("DOVIZKODU").asString(), q.fieldByName("TARIH").asDateTime().date().toString(Qt::ISODate),
+                            q.fieldByName("DOVIZALIS").asCurrency(), q.fieldByName("DOVIZSATIS").asCurrency(),
+                            q.fieldByName("EFEKTIFALIS").asCurrency(), q.fieldByName("EFEKTIFSATIS").asCurrency()});
+        }
+        return rows;
+    }
+
+    LocalHttpServer server;
+};
+
+TEST_F(ExchangeRates, StoresKnownCurrenciesWithDotDecimalsExactly)
+{
+    server.setAnswer(200, bulletin("Tarih=\"14.03.2025\" Date=\"03/14/2025\"", Usd + Unknown + Eur), "text/xml");
+    ASSERT_TRUE(UpdateExchangeRates());
+
+    const auto rows = stored();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].code, "EUR");
+    EXPECT_EQ(rows[1].code, "USD");
+    EXPECT_EQ(rows[1].tarih, "2025-03-14");
+    EXPECT_EQ(rows[1].alis, Currency::fromString("36,7512"));
+    EXPECT_EQ(rows[1].satis, Currency::fromString("36,8174"));
+    EXPECT_EQ(rows[1].efektifAlis, Currency::fromString("36,7255"));
+    EXPECT_EQ(rows[1].efektifSatis, Currency::fromString("36,8726"));
+    EXPECT_EQ(rows[0].efektifSatis, Currency::fromString("40,0331"));
+    EXPECT_FALSE(dmdPrj->connDB.inTransaction());
+}
+
+TEST_F(ExchangeRates, ReadsByNamesNotByPosition)
+{
+    // Attributes in another order, the rate elements shuffled, one currency without a rate
+    // element and empty banknote rates: each is read by its name.
+    const QByteArray reordered = "<Currency CurrencyCode=\"USD\" Kod=\"USD\" CrossOrder=\"0\">"
+                                 "<BanknoteSelling></BanknoteSelling><ForexSelling>36.8174</ForexSelling>"
+                                 "<Unit>1</Unit><BanknoteBuying/><ForexBuying>36.7512</ForexBuying></Currency>\n";
+    const QByteArray missingChild = "<Currency Kod=\"EUR\" CurrencyCode=\"EUR\"><Unit>1</Unit><Isim>EURO</Isim>"
+                                    "<ForexBuying>39.9</ForexBuying><ForexSelling>39.97</ForexSelling><BanknoteBuying>39.8</BanknoteBuying>"
+                                    "<CrossRateUSD/><CrossRateOther/><Extra/></Currency>\n";
+    server.setAnswer(200, bulletin("Date=\"03/14/2025\" Tarih=\"14.03.2025\"", reordered + missingChild), "text/xml");
+    ASSERT_TRUE(UpdateExchangeRates());
+
+    const auto rows = stored();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].code, "USD");
+    EXPECT_EQ(rows[0].alis, Currency::fromString("36,7512"));
+    EXPECT_EQ(rows[0].satis, Currency::fromString("36,8174"));
+    EXPECT_EQ(rows[0].efektifAlis, Currency());
+    EXPECT_EQ(rows[0].efektifSatis, Currency());
+}
+
+TEST_F(ExchangeRates, SecondRunOfTheDayReplacesTheRates)
+{
+    server.setAnswer(200, bulletin("Tarih=\"14.03.2025\"", Usd), "text/xml");
+    ASSERT_TRUE(UpdateExchangeRates());
+    server.setAnswer(200, bulletin("Tarih=\"14.03.2025\"", currency("Kod=\"USD\"", "37", "38", "36", "39")), "text/xml");
+    ASSERT_TRUE(UpdateExchangeRates());
+    const auto rows = stored();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].alis, Currency(37));
+}
+
+TEST_F(ExchangeRates, EmptyBulletinDateTakesTheServerDay)
+{
+    server.setAnswer(200, bulletin("Tarih=\"\"", Usd), "text/xml");
+    ASSERT_TRUE(UpdateExchangeRates());
+    const auto rows = stored();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].tarih, GetServerDate().date().toString(Qt::ISODate));
+}
+
+struct BadFeed {
+    const char* name;
+    int status;
+    QByteArray body;
+};
+
+void PrintTo(const BadFeed& c, std::ostream* os) { *os << c.name; }
+
+class ExchangeRatesBadFeed : public ExchangeRates, public ::testing::WithParamInterface<BadFeed> {};
+
+TEST_P(ExchangeRatesBadFeed, StoresNothingAndFails)
+{
+    server.setAnswer(GetParam().status, GetParam().body, "text/xml");
+    EXPECT_FALSE(UpdateExchangeRates());
+    EXPECT_TRUE(stored().empty());
+    EXPECT_FALSE(dmdPrj->connDB.inTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExchangeRatesBadFeed, ::testing::Values(
+    BadFeed{"server error", 500, bulletin("Tarih=\"14.03.2025\"", Usd)},
+    BadFeed{"empty answer", 200, ""},
+    BadFeed{"truncated document", 200, bulletin("Tarih=\"14.03.2025\"", Usd + Eur).left(300)},
+    BadFeed{"not a rate bulletin", 200, "<html><body>Bakım çalışması</body></html>"},
+    BadFeed{"bulletin date is no date", 200, bulletin("Tarih=\"31.02.2025\"", Usd)},
+    BadFeed{"a rate that is no number, after a good one", 200,
+            bulletin("Tarih=\"14.03.2025\"", Usd + currency("Kod=\"EUR\"", "39,90", "x", "1", "2"))}),
+    [](const ::testing::TestParamInfo<BadFeed>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
+TEST_F(ExchangeRates, UnreachableBankWritesNothing)
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const QString dead = QStringLiteral("http://127.0.0.1:%1/kurlar/today.xml").arg(probe.serverPort());
+    probe.close();
+    IniWrite(app->file("Zentoria.ini"), "SETTINGS", "DOVIZKURADRESI", dead);
+    EXPECT_FALSE(UpdateExchangeRates());
+    EXPECT_TRUE(stored().empty());
+}
+
+TEST_F(ExchangeRates, RowRefusedByTheDatabaseRollsTheWholeUpdateBack)
+{
+    // The database refuses the second currency after the first one was written.
+    dmdPrj->connDB.execute("CREATE TRIGGER REFUSE_EUR BEFORE INSERT ON TBL_DOVIZ_KUR WHEN NEW.DOVIZID = 3 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    server.setAnswer(200, bulletin("Tarih=\"14.03.2025\"", Usd + Eur), "text/xml");
+    EXPECT_FALSE(UpdateExchangeRates());
+    EXPECT_TRUE(stored().empty());
+    EXPECT_FALSE(dmdPrj->connDB.inTransaction());
+}
+
+}  // namespace

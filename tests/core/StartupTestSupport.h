@@ -1,0 +1,102 @@
+#pragma once
+// Helpers for the start-up, login and permission tests: a private window registry per test,
+// a record of the windows a scenario opens, and a way to act on a modal form once it is up.
+
+#include "fixtures/UiHelpers.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Points the window registry at a folder of its own, so that windows of tests running in
+// parallel are not seen as another instance of the program.
+class ScopedRuntimeDir {
+public:
+    ScopedRuntimeDir()
+        : m_old(qgetenv("ZENTORIA_RUNTIME_DIR"))
+        , m_had(qEnvironmentVariableIsSet("ZENTORIA_RUNTIME_DIR"))
+    {
+        qputenv("ZENTORIA_RUNTIME_DIR", m_dir.path().toUtf8());
+    }
+    ~ScopedRuntimeDir()
+    {
+        if (m_had)
+            qputenv("ZENTORIA_RUNTIME_DIR", m_old);
+        else
+            qunsetenv("ZENTORIA_RUNTIME_DIR");
+    }
+    ScopedRuntimeDir(const ScopedRuntimeDir&) = delete;
+    ScopedRuntimeDir& operator=(const ScopedRuntimeDir&) = delete;
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+    bool m_had;
+};
+
+// Records the class of every top-level window shown while it lives, in order.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList classes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && !event->spontaneous())
+                classes << QString::fromLatin1(widget->metaObject()->className());
+        }
+        return false;
+    }
+};
+
+// Runs the action once on each modal window of the given class that becomes active, while it
+// lives. The action gets the window.
+class OnModal {
+public:
+    OnModal(const char* className, std::function<void(QWidget*)> action)
+        : m_class(className)
+        , m_action(std::move(action))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+    int count() const { return m_count; }
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last || !modal->inherits(m_class))
+            return;
+        m_last = modal;
+        ++m_count;
+        m_action(modal);
+    }
+    const char* m_class;
+    std::function<void(QWidget*)> m_action;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+    int m_count = 0;
+};
+
+// Types the text into the field and presses Enter, as a cashier at the keyboard would.
+inline void TypeAndEnter(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}

@@ -1,0 +1,326 @@
+// Permissions: the six-letter codes of the logged-in cashier, the two supervisor prompts, the
+// back-office user setting, the audit log, and the permission page of the settings panel.
+
+#include "StartupTestSupport.h"
+#include "fixtures/AppFolderFixture.h"
+#include "fixtures/RecordingShell.h"
+
+#include "core/untKasiyer.h"
+#include "core/untKasiyerYetki.h"
+#include "core/untTouchKeypad.h"
+#include "core/untYetki.h"
+#include "core/untYetkiAyarlari.h"
+#include "core/untYetkiliPassword.h"
+#include "platform/TimeService.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+class RecordingLines : public IMesajSatirlari {
+public:
+    void ShowMyMessage(const QString& Satir1, const QString& Satir2) override { lines << Satir1 << Satir2; }
+    QStringList lines;
+};
+
+class YetkiTest : public DbTest {
+protected:
+    bool withDemoData() const override { return true; }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        YetkiKeyBusy = false;
+    }
+    void TearDown() override
+    {
+        AktifKasiyer = TKasiyer();
+        AktifUser.reset();
+        DbTest::TearDown();
+    }
+    void loginAs(const QString& id, const QString& no, const QString& yetki)
+    {
+        AktifKasiyer = TKasiyer{id, QString(), no, QString(), yetki, yetki == "A"};
+    }
+    QVariant scalar(const QString& sql)
+    {
+        db::TQuery q(dataModule->connDB);
+        q.setSQL(sql);
+        q.open();
+        return q.fields(0).value();
+    }
+    void exec(const QString& sql) { dataModule->connDB.execute(sql); }
+
+    ScopedShell shell;
+    ScopedRuntimeDir runtime;
+};
+
+// Demo grants: type "R" (waiters) holds ADSADD but not HSPALM; type "X" (cashiers) holds both.
+struct KontrolCase {
+    const char* yetki;
+    const char* kod;
+    bool expected;
+};
+const KontrolCase kontrolCases[] = {
+    {"A", "ZRAPOR", true},  {"A", "YOKKOD", true},  {"R", "ADSADD", true}, {"R", "HSPALM", false},
+    {"X", "HSPALM", true},  {"X", "ZRAPOR", false}, {"R", "YOKKOD", false}, {"Z", "ADSADD", false},
+};
+
+class YetkiKontrolCases : public YetkiTest, public ::testing::WithParamInterface<KontrolCase> {};
+
+TEST_P(YetkiKontrolCases, AnswersFromTheCashiersType)
+{
+    const KontrolCase& c = GetParam();
+    loginAs("9", "9", c.yetki);
+    EXPECT_EQ(YetkiKontrol(c.kod, false), c.expected) << c.yetki << " " << c.kod;
+}
+
+INSTANTIATE_TEST_SUITE_P(Yetki, YetkiKontrolCases, ::testing::ValuesIn(kontrolCases));
+
+TEST_F(YetkiTest, AdministratorPassesWithoutAskingTheDatabase)
+{
+    loginAs("1", "1", "A");
+    dataModule->connDB.close();
+    EXPECT_TRUE(YetkiKontrol("CLSBSF", true));
+    EXPECT_TRUE(shell->ofKind(ShellCall::Kind::Beep).empty());
+}
+
+TEST_F(YetkiTest, RefusalWithMessageShowsTheLinesAndSoundsTheBuzzer)
+{
+    RecordingLines lines;
+    SetMesajSatirlari(&lines);
+    TimeService::SetTimeScale(0.0);
+    loginAs("2", "2", "R");
+
+    EXPECT_FALSE(YetkiKontrol("ZRAPOR", true));
+    EXPECT_FALSE(YetkiKontrol("ZRAPOR", false));
+    SetMesajSatirlari(nullptr);
+    TimeService::SetTimeScale(1.0);
+
+    EXPECT_EQ(lines.lines, QStringList({"BU İŞLEMİ YAPMK İÇİN", "! YETKİNİZ  YOKTUR !"}));
+    EXPECT_EQ(shell->ofKind(ShellCall::Kind::Beep).size(), 3u);
+}
+
+// The supervisor prompt for HSPALM: which password lets the operation through.
+struct PromptCase {
+    const char* name;
+    const char* password;
+    bool granted;
+    const char* message;
+};
+const PromptCase promptCases[] = {
+    {"Empty", "   ", false, "Lütfen Yetkili Kasiyer Şifresini Girin.!"},
+    {"Unknown", "0000", false, "Şifre Geçerli Değil.!"},
+    {"WaiterWithoutTheGrant", "1111", false, "Girmiş Olduğunu Şifreye Ait Kasiyer Yetkili Değil.!"},
+    {"CashierWithTheGrant", "2222", true, ""},
+    {"Administrator", "1234", true, ""},
+};
+
+class KasiyerYetkiCases : public YetkiTest, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(KasiyerYetkiCases, EnterChecksThePassword)
+{
+    const PromptCase& c = GetParam();
+    loginAs("2", "2", "R");
+    TfrmKasiyerYetki prompt("HSPALM");
+    prompt.show();
+    ModalAnswerer answer("Tamam");
+
+    TypeAndEnter(prompt.edtPassword, QString::fromUtf8(c.password));
+
+    EXPECT_EQ(prompt.result() == QDialog::Accepted, c.granted);
+    EXPECT_EQ(answer.seenTexts(), c.granted ? QStringList() : QStringList({QString::fromUtf8(c.message)}));
+    EXPECT_EQ(YetkiKeyBusy, c.granted) << "typing sets the guard, a refusal clears it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Yetki, KasiyerYetkiCases, ::testing::ValuesIn(promptCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(YetkiTest, SupervisorPromptShowsThePermissionAndIsUsableByTouch)
+{
+    TfrmKasiyerYetki prompt("ZRAPOR");
+    prompt.show();
+    EXPECT_EQ(prompt.windowTitle(), "Yetkili Kasiyer Şifresi");
+    EXPECT_EQ(prompt.edtYetki->text(), scalar("SELECT YETKIADI FROM TBL_ADISYON_YETKI_TANIM WHERE YETKIKODU = 'ZRAPOR'"));
+    EXPECT_FALSE(prompt.edtYetkiKodu->isVisible());
+
+    for (const char* key : {"1", "2", "3", "4"})
+        QTest::mouseClick(prompt.TouchKeyboard1->Key(key), Qt::LeftButton);
+    EXPECT_TRUE(YetkiKeyBusy);
+    QTest::mouseClick(prompt.btnGiris, Qt::LeftButton);
+    EXPECT_EQ(prompt.result(), QDialog::Accepted);
+}
+
+TEST_F(YetkiTest, SupervisorPromptKapatRefuses)
+{
+    TfrmKasiyerYetki prompt("ZRAPOR");
+    prompt.show();
+    QTest::keyClicks(prompt.edtPassword, "1234");
+    QTest::mouseClick(prompt.btnKapat, Qt::LeftButton);
+    EXPECT_NE(prompt.result(), QDialog::Accepted);
+}
+
+// The back-office prompt for "UPDATEYETKI": user 001 is an administrator, 002 holds the
+// setting, 003 (added here) does not.
+const PromptCase userPromptCases[] = {
+    {"Empty", "", false, "Lütfen Yetkili Şifresini Girin.!"},
+    {"Unknown", "0000", false, "Şifre Geçerli Değil.!"},
+    {"UserWithoutTheSetting", "7777", false, "Girmiş Olduğunu Şifreye Ait Kullanıcı Yetkili Değil.!"},
+    {"UserWithTheSetting", "5555", true, ""},
+    {"AdministratorUser", "9999", true, ""},
+};
+
+class YetkiliPasswordCases : public YetkiTest, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(YetkiliPasswordCases, EnterChecksTheUser)
+{
+    const PromptCase& c = GetParam();
+    exec("INSERT INTO TBL_USER_MAIN (ID, USERCODE, PASSWORD, DESCRIPTION, ADMIN) VALUES (3, '003', '7777', 'Garson', 0)");
+    TfrmYetkiliPassword prompt("UPDATEYETKI");
+    prompt.show();
+    ModalAnswerer answer("Tamam");
+
+    TypeAndEnter(prompt.edtPassword, QString::fromUtf8(c.password));
+
+    EXPECT_EQ(prompt.result() == QDialog::Accepted, c.granted);
+    EXPECT_EQ(answer.seenTexts(), c.granted ? QStringList() : QStringList({QString::fromUtf8(c.message)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Yetki, YetkiliPasswordCases, ::testing::ValuesIn(userPromptCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(YetkiTest, UserPromptShowsTheSettingsDescription)
+{
+    TfrmYetkiliPassword prompt("UPDATEYETKI");
+    EXPECT_EQ(prompt.windowTitle(), "Yetkili Şifresi");
+    EXPECT_EQ(prompt.edtYetki->text(), scalar("SELECT DESCRIPTION FROM TBL_USER_SETTINGS WHERE NAME = 'UPDATEYETKI'"));
+}
+
+TEST_F(YetkiTest, UserSettingPermissionOfTheProgramUser)
+{
+    exec("INSERT INTO TBL_USER_MAIN (ID, USERCODE, PASSWORD, DESCRIPTION, ADMIN) VALUES (3, '003', '7777', 'Garson', 0)");
+    const struct {
+        int id;
+        bool admin;
+        bool expected;
+    } users[] = {{1, true, true}, {2, false, true}, {3, false, false}};
+    for (const auto& u : users) {
+        AktifUser = std::make_unique<TUser>(u.id, QString(), QString(), QString(), u.admin);
+        EXPECT_EQ(UserSettingPermission("UPDATEYETKI"), u.expected) << u.id;
+    }
+}
+
+TEST_F(YetkiTest, LogKaydetWritesInsideATransactionLeftOpenForTheCaller)
+{
+    exec("INSERT INTO TBL_FORMS (ID, FORMADI) VALUES (77, 'frmLogDeneme')");
+    ASSERT_TRUE(LogKaydet(77, "U", "C001", "C002"));
+    ASSERT_TRUE(LogKaydet(77, "D", "C002", "C003"));
+    EXPECT_TRUE(dataModule->connDB.inTransaction());
+    dataModule->connDB.commitTrans();
+
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("SELECT ISLEMTIPI, ONCEKIKOD, YENIKOD FROM TBL_LOG WHERE FORMID = 77 ORDER BY ID");
+    q.open();
+    QStringList rows;
+    for (q.first(); !q.eof(); q.next())
+        rows << q.fields(0).asString() + "|" + q.fields(1).asString() + "|" + q.fields(2).asString();
+    EXPECT_EQ(rows, QStringList({"U|C001|C002", "D|C002|"}));
+}
+
+TEST_F(YetkiTest, LogKaydetErrorIsShownAndRollsTheCallersWorkBack)
+{
+    dataModule->connDB.beginTrans();
+    exec("INSERT INTO TBL_FORMS (ID, FORMADI) VALUES (78, 'frmDeneme')");
+    ModalAnswerer answer("Tamam");
+
+    EXPECT_FALSE(LogKaydet(999, "I", "", "X"));  // no such form
+
+    ASSERT_EQ(answer.seenTexts().size(), 1);
+    EXPECT_TRUE(answer.seenTexts().at(0).startsWith("Log Kayıt Hata : ")) << qPrintable(answer.seenTexts().at(0));
+    EXPECT_FALSE(dataModule->connDB.inTransaction());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_FORMS WHERE ID = 78").toInt(), 0);
+}
+
+class YetkiAyarlariTest : public YetkiTest {
+protected:
+    QString sifre(int id) { return scalar(QString("SELECT KASIYERSIFRESI FROM TBL_KASIYER_MAIN WHERE ID = %1").arg(id)).toString(); }
+};
+
+TEST_F(YetkiAyarlariTest, EditorListsAndSavesTheGrantsOfAType)
+{
+    TYetkiAyarlari page;
+    page.cbxYetkiTipi->setCurrentIndex(1);  // "X"
+    ASSERT_EQ(page.lstYetki->count(), scalar("SELECT COUNT(*) FROM TBL_ADISYON_YETKI_TIP WHERE TIP = 'X'").toInt());
+    QListWidgetItem* granted = nullptr;
+    QListWidgetItem* refused = nullptr;
+    for (int i = 0; i < page.lstYetki->count(); ++i) {
+        QListWidgetItem* item = page.lstYetki->item(i);
+        (item->checkState() == Qt::Checked ? granted : refused) = item;
+    }
+    ASSERT_TRUE(granted && refused);
+    const int grantedId = granted->data(Qt::UserRole).toInt();
+    const int refusedId = refused->data(Qt::UserRole).toInt();
+    granted->setCheckState(Qt::Unchecked);
+    refused->setCheckState(Qt::Checked);
+    ModalAnswerer yes("Evet");
+    ModalAnswerer ok("Tamam");
+
+    page.btnYetkiSaveClick();
+
+    EXPECT_EQ(ok.seenTexts(), QStringList({"Kayıt Yapıldı."}));
+    EXPECT_EQ(scalar(QString("SELECT AKTIF FROM TBL_ADISYON_YETKI_TIP WHERE ID = %1").arg(grantedId)).toInt(), 0);
+    EXPECT_EQ(scalar(QString("SELECT AKTIF FROM TBL_ADISYON_YETKI_TIP WHERE ID = %1").arg(refusedId)).toInt(), 1);
+}
+
+TEST_F(YetkiAyarlariTest, QuoteInTheNewPasswordChangesOnlyTheAdministrator)
+{
+    loginAs("1", "1", "A");
+    TYetkiAyarlari page;
+    page.edtAdminPassword->setText("x' OR '1'='1");
+    ModalAnswerer yes("Evet");
+    ModalAnswerer ok("Tamam");
+
+    page.btnAdminPasswordSaveClick();
+
+    EXPECT_EQ(ok.seenTexts(), QStringList({"Kayıt Yapıldı."}));
+    EXPECT_EQ(sifre(1), "x' OR '1'='1");
+    EXPECT_EQ(sifre(2), "1111");
+    EXPECT_EQ(sifre(3), "2222");
+}
+
+TEST_F(YetkiAyarlariTest, PasswordChangeThatFindsNoRowIsNotReportedAsSaved)
+{
+    loginAs("1", "99", "A");  // the cashier's number is gone from the table
+    TYetkiAyarlari page;
+    page.edtAdminPassword->setText("4321");
+    ModalAnswerer yes("Evet");
+    ModalAnswerer ok("Tamam");
+
+    page.btnAdminPasswordSaveClick();
+
+    ASSERT_EQ(ok.seenTexts().size(), 1);
+    EXPECT_NE(ok.seenTexts().at(0), "Kayıt Yapıldı.");
+    EXPECT_EQ(sifre(1), "1234");
+}
+
+TEST_F(YetkiAyarlariTest, EmptyPasswordAndNoAnswerChangeNothing)
+{
+    loginAs("1", "1", "A");
+    TYetkiAyarlari page;
+    {
+        page.edtAdminPassword->setText("   ");
+        ModalAnswerer ok("Tamam");
+        page.btnAdminPasswordSaveClick();
+        EXPECT_EQ(ok.seenTexts(), QStringList({"Lütfen Şifreyi Giriniz.!"}));
+    }
+    {
+        page.edtAdminPassword->setText("4321");
+        ModalAnswerer no("Hayır");
+        page.btnAdminPasswordSaveClick();
+        EXPECT_EQ(no.answered(), 1);
+    }
+    EXPECT_EQ(sifre(1), "1234");
+}
+
+}  // namespace

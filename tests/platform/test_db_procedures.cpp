@@ -1,0 +1,226 @@
+// Stored procedures on the embedded database: declared parameters and defaults, output
+// values and "@RETURN_VALUE", several result sets, atomic bodies and the errors a real server
+// gives for unknown names.
+#include "test_db_fixture.h"
+
+namespace {
+
+using namespace db;
+
+class Procedures : public SqliteDbTest {
+protected:
+    QByteArray schema() const override
+    {
+        return "-- VERSION 1\n"
+               "CREATE TABLE TBL_SETTINGS (NAME TEXT COLLATE TRCI PRIMARY KEY, VALUE TEXT);\n"
+               "INSERT INTO TBL_SETTINGS VALUES ('DIL', 'TR'), ('KASA', '003'), ('SUBE', '7');\n"
+               "CREATE TABLE TBL_MONEY (ID INTEGER PRIMARY KEY, TUTAR MONEY, ADI TEXT);\n";
+    }
+
+    void SetUp() override
+    {
+        SqliteDbTest::SetUp();
+        folder.writeProcedure("SP_SETTINGS_LIST",
+                              "-- Lists the settings held in the database.\n"
+                              "-- @NAME TEXT\n"
+                              "-- @RECORDCOUNT INTEGER = 50\n"
+                              "SELECT NAME, VALUE FROM TBL_SETTINGS WHERE @NAME IS NULL OR NAME = @NAME\n"
+                              "ORDER BY NAME LIMIT @RECORDCOUNT;\n");
+        folder.writeProcedure("SP_DEFAULTS",
+                              "-- @RECORDCOUNT INTEGER = 50\n"
+                              "-- @TUTAR MONEY = 12.5\n"
+                              "-- @ISAKTIF BIT = 1\n"
+                              "-- @BASLIK TEXT = 'Ali''nin'\n"
+                              "-- @NAME TEXT\n"
+                              "SELECT @RECORDCOUNT AS RECORDCOUNT, @TUTAR AS TUTAR, @ISAKTIF AS ISAKTIF,\n"
+                              "       @BASLIK AS BASLIK, @NAME AS NAME, @NAME || @NAME AS TWICE;\n");
+        folder.writeProcedure("SP_MONEY_INSERT",
+                              "-- Stores an amount; the new id comes back twice.\n"
+                              "-- @TUTAR MONEY\n"
+                              "-- @ADI TEXT = 'x'\n"
+                              "-- @YENIID INTEGER OUTPUT\n"
+                              "INSERT INTO TBL_MONEY (TUTAR, ADI) VALUES (@TUTAR, @ADI);\n"
+                              "SELECT last_insert_rowid() AS RETURN_VALUE, last_insert_rowid() * 10 AS \"@YENIID\";\n");
+        folder.writeProcedure("SP_MULTI",
+                              "SELECT 1 AS A;\n"
+                              "SELECT NAME FROM TBL_SETTINGS WHERE 0;\n"
+                              "UPDATE TBL_SETTINGS SET VALUE = VALUE WHERE 0;\n"
+                              "SELECT 'x' AS B, 2 AS C;\n");
+        folder.writeProcedure("SP_FAILS_HALF_WAY",
+                              "-- @ADI TEXT\n"
+                              "INSERT INTO TBL_MONEY (TUTAR, ADI) VALUES (1, @ADI);\n"
+                              "INSERT INTO TBL_SETTINGS VALUES ('kasa', 'duplicate');\n");
+        folder.writeProcedure("SP_UNDECLARED", "-- @A INTEGER\nSELECT @A + @B AS S;\n");
+        folder.writeProcedure("SP_BAD_DECLARATION", "-- @A NUMBER\nSELECT 1;\n");
+    }
+
+    TStoredProc& call(const QString& name)
+    {
+        sp.close();
+        sp.setProcedureName(name);
+        sp.refreshParameters();
+        return sp;
+    }
+
+    int moneyRows() { return scalar("SELECT COUNT(*) FROM TBL_MONEY").toInt(); }
+
+    TStoredProc sp{connection};
+};
+
+TEST_F(Procedures, RefreshGivesReturnValueFirstThenTheDeclaredParameters)
+{
+    call("SP_MONEY_INSERT;1");
+    const TParameters& params = sp.parameters();
+    ASSERT_EQ(params.count(), 4);
+    EXPECT_EQ(params[0].name(), "@RETURN_VALUE");
+    EXPECT_EQ(params[0].direction(), TParamDirection::ReturnValue);
+    EXPECT_EQ(params[0].dataType(), TFieldType::Integer);
+    EXPECT_EQ(params[1].name(), "@TUTAR");
+    EXPECT_EQ(params[1].dataType(), TFieldType::Currency);
+    EXPECT_EQ(params[2].defaultValue().toString(), "x");
+    EXPECT_EQ(params[3].direction(), TParamDirection::InputOutput);
+    EXPECT_EQ(sp.parameters().findParam("RECORDCOUNT"), nullptr) << "callers ask whether a parameter is declared";
+}
+
+TEST_F(Procedures, UnsetParametersTakeTheirDefaults)
+{
+    call("SP_DEFAULTS;1").open();
+    EXPECT_EQ(sp.fieldByName("RECORDCOUNT").asInteger(), 50);
+    EXPECT_EQ(sp.fieldByName("TUTAR").asCurrency(), Currency::fromRaw(125000));
+    EXPECT_TRUE(sp.fieldByName("ISAKTIF").asBoolean());
+    EXPECT_EQ(sp.fieldByName("BASLIK").asString(), "Ali'nin");
+    EXPECT_TRUE(sp.fieldByName("NAME").isNull());
+
+    call("SP_DEFAULTS");
+    sp.paramByName("@RECORDCOUNT").setValue(3);
+    sp.paramByName("@TUTAR").setNull();  // an explicit NULL overrides the default
+    sp.paramByName("name").setValue(QStringLiteral("ab"));
+    sp.open();
+    EXPECT_EQ(sp.fieldByName("RECORDCOUNT").asInteger(), 3);
+    EXPECT_TRUE(sp.fieldByName("TUTAR").isNull());
+    EXPECT_EQ(sp.fieldByName("TWICE").asString(), "abab");
+}
+
+TEST_F(Procedures, ListHonoursParameters)
+{
+    call("SP_SETTINGS_LIST;1").open();
+    EXPECT_EQ(sp.recordCount(), 3);
+    call("SP_SETTINGS_LIST;1");
+    sp.paramByName("@RECORDCOUNT").setValue(2);
+    sp.open();
+    EXPECT_EQ(sp.recordCount(), 2);
+    call("SP_SETTINGS_LIST;1");
+    sp.paramByName("@NAME").setValue(QStringLiteral("kasa"));
+    sp.open();
+    ASSERT_EQ(sp.recordCount(), 1);
+    EXPECT_EQ(sp.fieldByName("value").asString(), "003");
+}
+
+TEST_F(Procedures, OutputValuesAndReturnValue)
+{
+    call("SP_MONEY_INSERT;1");
+    sp.paramByName("@TUTAR").setValue(Currency::fromRaw(5700));
+    sp.execSQL();
+    EXPECT_EQ(sp.returnValue().toInt(), 1);
+    EXPECT_EQ(sp.paramByName("@RETURN_VALUE").value().toInt(), 1);
+    EXPECT_EQ(sp.paramByName("@YENIID").value().toInt(), 10);
+    EXPECT_EQ(sp.recordsetCount(), 0) << "the output statement is no result set";
+
+    call("SP_MONEY_INSERT;1");
+    sp.paramByName("@TUTAR").setValue(Currency(3));
+    sp.open();
+    EXPECT_EQ(sp.returnValue().toInt(), 2);
+    EXPECT_EQ(sp.recordsetCount(), 0);
+    EXPECT_EQ(moneyRows(), 2);
+}
+
+TEST_F(Procedures, EveryRowStatementIsAResultSetInOrderEmptyOnesToo)
+{
+    call("SP_MULTI;1").open();
+    ASSERT_EQ(sp.recordsetCount(), 3);
+    EXPECT_EQ(sp.fieldByName("A").asInteger(), 1);
+    ASSERT_TRUE(sp.nextRecordset());
+    EXPECT_TRUE(sp.isEmpty());
+    EXPECT_TRUE(sp.eof());
+    EXPECT_TRUE(sp.hasField("NAME"));
+    EXPECT_EQ(sp.fieldByName("NAME").asString(), "") << "fields of an empty set read as NULL";
+    ASSERT_TRUE(sp.nextRecordset());
+    EXPECT_EQ(sp.fieldByName("B").asString(), "x");
+    EXPECT_EQ(sp.fieldByName("C").asInteger(), 2);
+    EXPECT_FALSE(sp.nextRecordset());
+}
+
+TEST_F(Procedures, ABodyIsAtomicOutsideAndInsideATransaction)
+{
+    call("SP_FAILS_HALF_WAY;1");
+    sp.paramByName("@ADI").setValue(QStringLiteral("a"));
+    EXPECT_THROW(sp.execSQL(), EDatabaseError);
+    EXPECT_EQ(moneyRows(), 0);
+    EXPECT_FALSE(connection.inTransaction());
+
+    connection.beginTrans();
+    connection.execute("INSERT INTO TBL_MONEY (TUTAR, ADI) VALUES (5, 'kept')");
+    EXPECT_THROW(sp.execSQL(), EDatabaseError);
+    EXPECT_TRUE(connection.inTransaction()) << "the caller decides about its transaction";
+    connection.commitTrans();
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(ADI) FROM TBL_MONEY"), "kept");
+}
+
+TEST_F(Procedures, UnknownNamesAreErrorsAsOnTheServer)
+{
+    try {
+        call("SP_NOPE;1");
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.message(), "Could not find stored procedure 'SP_NOPE'.");
+    }
+    call("SP_SETTINGS_LIST;1");
+    EXPECT_THROW(sp.paramByName("@NOPE"), EDatabaseError);
+    sp.open();
+    try {
+        sp.fieldByName("NOPE");
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.message(), "Field 'NOPE' not found");
+    }
+
+    sp.close();
+    sp.parameters().add(TParameter("@EXTRA", TFieldType::Integer, TParamDirection::Input, QVariant()));
+    sp.paramByName("@EXTRA").setValue(1);
+    EXPECT_THROW(sp.open(), EDatabaseError);
+}
+
+TEST_F(Procedures, MalformedProcedureFilesAreReported)
+{
+    try {
+        call("SP_UNDECLARED").open();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("@B")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("SP_UNDECLARED")) << e.message().toStdString();
+    }
+    try {
+        call("SP_BAD_DECLARATION");
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("NUMBER")) << e.message().toStdString();
+    }
+}
+
+TEST_F(Procedures, RunsWithoutRefreshUsingTheDefaults)
+{
+    sp.setProcedureName("SP_SETTINGS_LIST");
+    sp.open();
+    EXPECT_EQ(sp.recordCount(), 3);
+}
+
+TEST_F(Procedures, ChangingTheNameDropsTheOldParameters)
+{
+    call("SP_SETTINGS_LIST;1");
+    sp.setProcedureName("SP_MULTI");
+    EXPECT_EQ(sp.parameters().count(), 0);
+    sp.open();
+    EXPECT_EQ(sp.recordsetCount(), 3);
+}
+
+}  // namespace

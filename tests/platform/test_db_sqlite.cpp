@@ -1,0 +1,347 @@
+// The embedded database file: opening (and the ways it fails), schema upgrades, transactions,
+// locking between connections, exact money, and text statements as the program writes them.
+#include "platform/db/SqliteBackend.h"
+
+#include "test_db_fixture.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+using namespace db;
+
+const QByteArray VersionOne = "-- Test schema.\n"
+                              "-- VERSION 1\n"
+                              "CREATE TABLE TBL_A (ID INTEGER PRIMARY KEY, ADI TEXT);\n";
+const QByteArray VersionTwo = "-- VERSION 2\n"
+                              "CREATE TABLE TBL_B (ID INTEGER PRIMARY KEY);\n"
+                              "INSERT INTO TBL_B VALUES (1);\n";
+
+int schemaVersion(TDbConnection& connection)
+{
+    TQuery query(connection);
+    query.setSQL("PRAGMA user_version");
+    query.open();
+    return query.fields(0).asInteger();
+}
+
+bool tableExists(TDbConnection& connection, const QString& table)
+{
+    TQuery query(connection);
+    query.setSQL("SELECT COUNT(*) AS N FROM sqlite_master WHERE type = 'table' AND name = @NAME");
+    query.addParam("@NAME", table);
+    query.open();
+    return query.fieldByName("N").asInteger() == 1;
+}
+
+QString openError(TDbConnection& connection)
+{
+    try {
+        connection.open();
+    } catch (const EDatabaseError& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+TEST(SqliteSchema, UpgradesSectionBySection)
+{
+    SqliteFolder folder;
+    folder.writeSchema(VersionOne);
+    TDbConnection connection;
+    connection.setConnectionString(folder.connectionString());
+    connection.open();
+    EXPECT_EQ(schemaVersion(connection), 1);
+    connection.execute("INSERT INTO TBL_A VALUES (1, 'kept')");
+    connection.close();
+
+    folder.writeSchema(VersionOne + VersionTwo);
+    connection.open();
+    EXPECT_EQ(schemaVersion(connection), 2);
+    EXPECT_TRUE(tableExists(connection, "TBL_B"));
+    TQuery query(connection);
+    query.setSQL("SELECT ADI FROM TBL_A");
+    query.open();
+    EXPECT_EQ(query.fieldByName("ADI").asString(), "kept") << "version 1 ran only once";
+    connection.close();
+    connection.open();
+    query.setSQL("SELECT COUNT(*) FROM TBL_B");
+    query.open();
+    EXPECT_EQ(query.fields(0).asInteger(), 1) << "version 2 ran only once";
+}
+
+TEST(SqliteSchema, AFailingSectionLeavesTheOlderVersion)
+{
+    SqliteFolder folder;
+    folder.writeSchema(VersionOne);
+    TDbConnection connection;
+    connection.setConnectionString(folder.connectionString());
+    connection.open();
+    connection.close();
+
+    folder.writeSchema(VersionOne + "-- VERSION 2\nCREATE TABLE TBL_B (ID INTEGER);\nINSERT INTO NO_SUCH_TABLE VALUES (1);\n");
+    const QString message = openError(connection);
+    EXPECT_TRUE(message.contains("NO_SUCH_TABLE")) << message.toStdString();
+    EXPECT_TRUE(message.contains("version 2")) << message.toStdString();
+    EXPECT_FALSE(connection.connected());
+
+    folder.writeSchema(VersionOne);
+    connection.open();
+    EXPECT_EQ(schemaVersion(connection), 1);
+    EXPECT_FALSE(tableExists(connection, "TBL_B")) << "the failed section left nothing behind";
+}
+
+TEST(SqliteOpen, FailuresNameTheFile)
+{
+    SqliteFolder folder;
+    folder.write("not-a-database.db", QByteArray(2048, 'x'));
+    const struct {
+        QString file;
+        const char* reason;
+    } cases[] = {
+        {folder.file("missing/branch.db"), "does not exist"},
+        {folder.file("not-a-database.db"), "not a database"},
+        {folder.file(""), ""},  // a folder, not a file
+    };
+    for (const auto& c : cases) {
+        TDbConnection connection;
+        connection.setConnectionString("Provider=SQLite;Data Source=" + c.file + ";Password=Gizli");
+        const QString message = openError(connection);
+        SCOPED_TRACE(message.toStdString());
+        EXPECT_FALSE(message.isEmpty());
+        EXPECT_TRUE(message.contains(c.file));
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason)));
+        EXPECT_FALSE(message.contains("Gizli"));
+        EXPECT_FALSE(connection.connected());
+    }
+}
+
+TEST(SqliteOpen, ARelativeFileIsBesideTheExecutable)
+{
+    SqliteFolder folder;
+    const bool hadHome = qEnvironmentVariableIsSet("ZENTORIA_HOME");
+    const QByteArray oldHome = qgetenv("ZENTORIA_HOME");
+    qputenv("ZENTORIA_HOME", folder.file("").toUtf8());
+    TDbConnection connection;
+    connection.setConnectionString("Provider=SQLite;Data Source=branch.db");
+    connection.open();
+    connection.close();
+    if (hadHome)
+        qputenv("ZENTORIA_HOME", oldHome);
+    else
+        qunsetenv("ZENTORIA_HOME");
+    EXPECT_TRUE(QFile::exists(folder.file("branch.db")));
+}
+
+TEST(SqliteOpen, ConnectionStringIsFixedWhileOpen)
+{
+    SqliteFolder folder;
+    TDbConnection connection;
+    connection.setConnectionString(folder.connectionString());
+    connection.open();
+    EXPECT_THROW(connection.setConnectionString(folder.connectionString("other.db")), EDatabaseError);
+    connection.close();
+    EXPECT_THROW(connection.execute("SELECT 1"), EDatabaseError);
+}
+
+class SqliteDatabase : public SqliteDbTest {
+protected:
+    QByteArray schema() const override
+    {
+        return "-- VERSION 1\n"
+               "CREATE TABLE TBL_SETTINGS (NAME TEXT COLLATE TRCI PRIMARY KEY, VALUE TEXT);\n"
+               "INSERT INTO TBL_SETTINGS VALUES ('DIL', 'TR'), ('KASA', '003');\n"
+               "CREATE TABLE TBL_MONEY (ID INTEGER PRIMARY KEY, TUTAR MONEY, ISAKTIF BIT, TARIH DATETIME, ORAN FLOAT);\n"
+               "CREATE TABLE TBL_FIS (ID INTEGER PRIMARY KEY, EFATURAKODU TEXT, BELGEKODU TEXT, TARIH DATETIME);\n"
+               "INSERT INTO TBL_FIS VALUES (1, NULL, 'B1', '2024-03-05 10:11:12.000'), (2, 'E2', 'B2', '2024-03-06 09:00:00.000');\n"
+               "CREATE TABLE TBL_CHILD (ID INTEGER PRIMARY KEY, FISID INTEGER REFERENCES TBL_FIS (ID));\n";
+    }
+
+    int count(const QString& table) { return scalar("SELECT COUNT(*) FROM " + table).toInt(); }
+};
+
+TEST_F(SqliteDatabase, MoneyRoundTripsExactly)
+{
+    const qint64 amounts[] = {5700, 12345678, -1, 0, 99999999999};  // 0,57  1234,5678  -0,0001  0  9999999,9999
+    for (const qint64 raw : amounts) {
+        TQuery insert(connection);
+        insert.setSQL("INSERT INTO TBL_MONEY (ID, TUTAR) VALUES (@ID, @TUTAR)");
+        insert.addParam("@ID", raw);
+        insert.addParam("@TUTAR", Currency::fromRaw(raw));
+        insert.execSQL();
+
+        TQuery read(connection);
+        read.setSQL("SELECT TUTAR, TUTAR * 3 AS TRIPLE FROM TBL_MONEY WHERE ID = :ID");
+        read.addParam("ID", raw);
+        read.open();
+        EXPECT_EQ(read.fieldByName("TUTAR").dataType(), TFieldType::Currency);
+        EXPECT_EQ(read.fieldByName("TUTAR").asCurrency(), Currency::fromRaw(raw));
+        EXPECT_EQ(read.fieldByName("TUTAR").asString(), Currency::fromRaw(raw).toString());
+        EXPECT_EQ(read.fieldByName("TRIPLE").asCurrency(), Currency::fromRaw(raw * 3));
+    }
+    EXPECT_EQ(scalar("SELECT TUTAR FROM TBL_MONEY WHERE ID = 5700"), "0,57");
+}
+
+TEST_F(SqliteDatabase, DeclaredColumnTypesReachTheFields)
+{
+    connection.execute("INSERT INTO TBL_MONEY VALUES (1, 2.5, 1, '2024-03-05 00:00:00.000', 0.1)");
+    TQuery query(connection);
+    query.setSQL("SELECT TUTAR, ISAKTIF, TARIH, ORAN, ID, 'x' AS T, 1.5 AS F FROM TBL_MONEY");
+    query.open();
+    const TFieldType expected[] = {TFieldType::Currency, TFieldType::Boolean, TFieldType::DateTime, TFieldType::Float,
+                                   TFieldType::Integer,  TFieldType::String,  TFieldType::Float};
+    for (int i = 0; i < query.fieldCount(); ++i)
+        EXPECT_EQ(query.fields(i).dataType(), expected[i]) << query.fields(i).fieldName().toStdString();
+    EXPECT_EQ(query.fieldByName("ISAKTIF").asString(), "True");
+    EXPECT_EQ(query.fieldByName("TARIH").asString(), "05.03.2024");
+    EXPECT_EQ(query.fieldByName("TARIH").asDateTime(), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(query.fieldByName("ORAN").asString(), "0,1");
+}
+
+TEST_F(SqliteDatabase, ValuesBindByType)
+{
+    const QDateTime moment(QDate(2024, 3, 5), QTime(10, 11, 12, 345));
+    TQuery query(connection);
+    query.setSQL("SELECT @D AS D, typeof(@D) AS TD, @DAY AS DAY, @B AS B, typeof(@B) AS TB, @F AS F, @N AS N, @S AS S");
+    query.addParam("@D", moment);
+    query.addParam("@DAY", moment.date());
+    query.addParam("@B", true);
+    query.addParam("@F", 0.25);
+    query.addParam("@N", QVariant());
+    query.addParam("@S", QStringLiteral("Şükrü"));
+    query.open();
+    EXPECT_EQ(query.fieldByName("D").value().toString(), "2024-03-05 10:11:12.345");
+    EXPECT_EQ(query.fieldByName("TD").asString(), "text");
+    EXPECT_EQ(query.fieldByName("DAY").asString(), "2024-03-05");
+    EXPECT_EQ(query.fieldByName("TB").asString(), "integer");
+    EXPECT_TRUE(query.fieldByName("B").asBoolean());
+    EXPECT_DOUBLE_EQ(query.fieldByName("F").asFloat(), 0.25);
+    EXPECT_TRUE(query.fieldByName("N").isNull());
+    EXPECT_EQ(query.fieldByName("S").asString(), QStringLiteral("Şükrü"));
+}
+
+TEST_F(SqliteDatabase, ProgramStatementsRunAsWritten)
+{
+    EXPECT_EQ(scalar("SELECT TOP 1 ISNULL(VALUE, '') AS VALUE FROM TBL_SETTINGS WITH (NOLOCK) ORDER BY NAME DESC"), "003");
+    EXPECT_EQ(scalar("SELECT VALUE FROM TBL_SETTINGS (NOLOCK) WHERE NAME = 'dıl'"), "TR");
+    EXPECT_EQ(scalar("SELECT VALUE FROM TBL_SETTINGS (NOLOCK) WHERE NAME = 'dil'"), "") << "Turkish: i is not I";
+
+    TQuery query(connection);
+    query.setSQL("SELECT TOP 100 ID, CONVERT(BIT, CASE WHEN ISNULL(EFATURAKODU, '') <> '' THEN 1 ELSE 0 END) AS ISEARSIV, "
+                 "CASE WHEN ISNULL(EFATURAKODU,'') = '' THEN BELGEKODU ELSE EFATURAKODU END AS BELGEKODU "
+                 "FROM TBL_FIS WITH (NOLOCK) ORDER BY ID DESC");
+    query.open();
+    EXPECT_EQ(query.fieldByName("ISEARSIV").dataType(), TFieldType::Boolean);
+    EXPECT_EQ(query.fieldByName("ISEARSIV").asString(), "True");
+    EXPECT_EQ(query.fieldByName("BELGEKODU").asString(), "E2");
+    query.next();
+    EXPECT_EQ(query.fieldByName("ISEARSIV").asString(), "False");
+
+    EXPECT_EQ(scalar("SELECT TOP 1 BELGEKODU FROM TBL_FIS WITH (NOLOCK) "
+                     "WHERE CONVERT(SMALLDATETIME, CONVERT(VARCHAR, TARIH, 102)) = '2024-03-06'"),
+              "B2");
+    connection.execute("TRUNCATE TABLE TBL_CHILD");
+}
+
+TEST_F(SqliteDatabase, BatchesRunStatementByStatement)
+{
+    TQuery query(connection);
+    query.setSQL("INSERT INTO TBL_MONEY (ID) VALUES (1); INSERT INTO TBL_MONEY (ID) VALUES (@ID);\n"
+                 "SELECT COUNT(*) AS N FROM TBL_MONEY; SELECT MAX(ID) AS M FROM TBL_MONEY");
+    query.addParam("@ID", 7);
+    query.open();
+    EXPECT_EQ(query.recordsetCount(), 2);
+    EXPECT_EQ(query.fieldByName("N").asInteger(), 2);
+    ASSERT_TRUE(query.nextRecordset());
+    EXPECT_EQ(query.fieldByName("M").asInteger(), 7);
+}
+
+TEST_F(SqliteDatabase, StatementErrorsSayWhatRan)
+{
+    const struct {
+        const char* sql;
+        const char* expected;
+    } cases[] = {
+        {"SELECT * FROM NO_SUCH_TABLE WHERE 1 = 1", "no such table: NO_SUCH_TABLE"},
+        {"SELECT * FROM TBL_SETTINGS WHERE NAME = @NAME", "@NAME"},
+        {"SELECT KOD + ' ' + ADI FROM T", "'+'"},
+        {"INSERT INTO TBL_CHILD VALUES (1, 99)", "FOREIGN KEY"},
+    };
+    for (const auto& c : cases) {
+        try {
+            connection.execute(QString::fromUtf8(c.sql));
+            ADD_FAILURE() << c.sql;
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.expected))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.sql).left(20))) << e.message().toStdString();
+        }
+    }
+}
+
+TEST_F(SqliteDatabase, RollbackLeavesNothing)
+{
+    connection.beginTrans();
+    EXPECT_TRUE(connection.inTransaction());
+    EXPECT_THROW(connection.beginTrans(), EDatabaseError) << "transactions do not nest";
+    connection.execute("INSERT INTO TBL_MONEY (ID, TUTAR) VALUES (1, 5)");
+    connection.execute("UPDATE TBL_SETTINGS SET VALUE = 'EN' WHERE NAME = 'DIL'");
+    connection.rollbackTrans();
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_EQ(count("TBL_MONEY"), 0);
+    EXPECT_EQ(scalar("SELECT VALUE FROM TBL_SETTINGS WHERE NAME = 'DIL'"), "TR");
+
+    connection.beginTrans();
+    connection.execute("INSERT INTO TBL_MONEY (ID, TUTAR) VALUES (1, 5)");
+    connection.commitTrans();
+    EXPECT_EQ(count("TBL_MONEY"), 1);
+    EXPECT_THROW(connection.commitTrans(), EDatabaseError);
+    EXPECT_THROW(connection.rollbackTrans(), EDatabaseError);
+}
+
+TEST_F(SqliteDatabase, ALockedDatabaseGivesAClearBusyErrorAfterTheTimeOut)
+{
+    TDbConnection other;
+    other.setConnectionString(folder.connectionString());
+    other.open();
+    constexpr int TimeoutMs = 200;
+    dynamic_cast<SqliteBackend&>(other.backend()).setBusyTimeout(TimeoutMs);
+
+    connection.beginTrans();  // BEGIN IMMEDIATE: holds the write lock
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        other.execute("INSERT INTO TBL_MONEY (ID) VALUES (1)");
+        FAIL() << "wrote through another connection's lock";
+    } catch (const EDatabaseError& e) {
+        EXPECT_GE(waited.elapsed(), TimeoutMs - 20);
+        EXPECT_TRUE(e.message().contains("locked by another connection")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(folder.file("test.db"))) << e.message().toStdString();
+    }
+    EXPECT_THROW(other.beginTrans(), EDatabaseError);
+    EXPECT_FALSE(other.inTransaction());
+    TQuery reader(other);
+    reader.setSQL("SELECT COUNT(*) FROM TBL_SETTINGS");
+    reader.open();
+    EXPECT_EQ(reader.fields(0).asInteger(), 2) << "readers are not blocked";
+    reader.close();
+    connection.rollbackTrans();
+
+    other.beginTrans();
+    other.execute("INSERT INTO TBL_MONEY (ID) VALUES (1)");
+    other.commitTrans();
+    EXPECT_EQ(count("TBL_MONEY"), 1);
+}
+
+TEST_F(SqliteDatabase, ScriptsRunInTheirOwnDialect)
+{
+    connection.executeScript("CREATE TABLE TBL_S (X TEXT);\nINSERT INTO TBL_S VALUES ('a' || 'b');\n-- end\n");
+    EXPECT_EQ(scalar("SELECT X FROM TBL_S"), "ab");
+    try {
+        connection.executeScript("INSERT INTO TBL_S VALUES ('c'); INSERT INTO NOPE VALUES (1);");
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("INSERT INTO NOPE")) << e.message().toStdString();
+    }
+}
+
+}  // namespace

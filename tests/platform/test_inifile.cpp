@@ -1,0 +1,275 @@
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+class IniFolder {
+public:
+    QString file(const QString& name = QStringLiteral("Zentoria.ini")) const { return m_dir.filePath(name); }
+
+    void write(const QByteArray& content, const QString& name = QStringLiteral("Zentoria.ini")) const
+    {
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(content), content.size());
+    }
+
+    QByteArray read(const QString& name = QStringLiteral("Zentoria.ini")) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QStringList entries() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+const QByteArray MixedFile =
+    "; comment=not a key\n"
+    "[SETTINGS]\n"
+    "LOG=1\n"
+    "EMPTY=\n"
+    "  SPACED  =   some value   \n"
+    "QUOTED=\"  padded  \"\n"
+    "SINGLE='x'\n"
+    "EQ=a=b=c\n"
+    "this line has no equals sign\n"
+    "=no key\n"
+    "[broken header\n"
+    "AFTER=ok\n"
+    "INLINE=5 ; stays in the value\n"
+    "\n"
+    "[Second]\n"
+    "log=second\n";
+
+struct ReadCase {
+    const char* section;
+    const char* key;
+    const char* def;
+    const char* expected;
+};
+
+class IniReadTest : public ::testing::TestWithParam<ReadCase> {
+protected:
+    IniFolder folder;
+};
+
+TEST_P(IniReadTest, ReadsLikeTheWindowsProfileServices)
+{
+    folder.write(MixedFile);
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(IniRead(folder.file(), QString::fromUtf8(c.section), QString::fromUtf8(c.key), QString::fromUtf8(c.def)),
+              QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, IniReadTest, ::testing::Values(
+    ReadCase{"SETTINGS", "LOG", "", "1"},
+    ReadCase{"settings", "log", "", "1"},
+    ReadCase{"SETTINGS", "EMPTY", "", ""},
+    ReadCase{"SETTINGS", "MISSING", "", ""},
+    ReadCase{"SETTINGS", "EMPTY", "dflt", ""},
+    ReadCase{"SETTINGS", "MISSING", "dflt", "dflt"},
+    ReadCase{"NOSECTION", "LOG", "dflt", "dflt"},
+    ReadCase{"SETTINGS", "spaced", "", "some value"},
+    ReadCase{"SETTINGS", "QUOTED", "", "  padded  "},
+    ReadCase{"SETTINGS", "SINGLE", "", "x"},
+    ReadCase{"SETTINGS", "EQ", "", "a=b=c"},
+    ReadCase{"SETTINGS", "AFTER", "", "ok"},
+    ReadCase{"SETTINGS", "INLINE", "", "5 ; stays in the value"},
+    ReadCase{"second", "LOG", "", "second"},
+    ReadCase{"SETTINGS", "", "dflt", "dflt"},
+    ReadCase{"", "LOG", "dflt", "dflt"}));
+
+TEST(IniRead, MissingFileGivesTheDefault)
+{
+    IniFolder folder;
+    EXPECT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), "");
+    EXPECT_EQ(IniRead(folder.file(), "SETTINGS", "LOG", "0"), "0");
+}
+
+struct EncodingCase {
+    const char* name;
+    QByteArray bytes;
+    const char* expected;
+};
+
+class IniEncodingTest : public ::testing::TestWithParam<EncodingCase> {
+protected:
+    IniFolder folder;
+};
+
+TEST_P(IniEncodingTest, ReadsTurkishTextInEveryEncodingFound)
+{
+    folder.write(GetParam().bytes);
+    EXPECT_EQ(IniRead(folder.file(), "MUSTERIEKRANI", "MESAJ1"), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, IniEncodingTest, ::testing::Values(
+    EncodingCase{"Utf8Lf", QByteArray("[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\n"), "Hoş geldiniz"},
+    EncodingCase{"Utf8BomCrlf", QByteArray("\xEF\xBB\xBF[MUSTERIEKRANI]\r\nMESAJ1=Şişli İğdır\r\n"), "Şişli İğdır"},
+    EncodingCase{"Windows1254Crlf",
+                 QByteArray("[MUSTERIEKRANI]\r\nMESAJ1=\xDE\x69\xFE\x6C\x69 \xDD\xF0\x64\xFD\x72 \xE7\x61\x79\r\n"),
+                 "Şişli İğdır çay"},
+    EncodingCase{"NoFinalLineEnd", QByteArray("[MUSTERIEKRANI]\r\nMESAJ1=son"), "son"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class IniWriteTest : public ::testing::Test {
+protected:
+    IniFolder folder;
+};
+
+TEST_F(IniWriteTest, ValueReadsBackExactlyAsWritten)
+{
+    const QStringList values = {
+        "1", "", "Türkçe ğüşiöç İı", "a=b", "x ; y", "  padded  ", "\"quoted\"", "'single'", "\"", "\"\"",
+        "Provider=SQLite;Data Source=/tmp/z.db",
+    };
+    for (const QString& value : values) {
+        ASSERT_TRUE(IniWrite(folder.file(), "SETTINGS", "VALUE", value)) << value.toStdString();
+        EXPECT_EQ(IniRead(folder.file(), "SETTINGS", "VALUE", "dflt"), value) << value.toStdString();
+    }
+}
+
+TEST_F(IniWriteTest, NewFileGetsSectionAndKey)
+{
+    ASSERT_TRUE(IniWrite(folder.file(), "SETTINGS", "KASANO", "3"));
+    ASSERT_TRUE(IniWrite(folder.file(), "POS", "PATH", "/opt/pos"));
+    EXPECT_EQ(folder.read(), QByteArray("[SETTINGS]\nKASANO=3\n[POS]\nPATH=/opt/pos\n"));
+}
+
+TEST_F(IniWriteTest, KeepsCommentsOtherKeysCaseOrderAndCrlf)
+{
+    folder.write("; top comment\r\n"
+                 "[Settings]\r\n"
+                 "Log=0\r\n"
+                 "not a key line\r\n"
+                 "Other=1\r\n"
+                 "\r\n"
+                 "[PRINTERS]\r\n"
+                 "1=EPSON\r\n");
+    ASSERT_TRUE(IniWrite(folder.file(), "SETTINGS", "LOG", "1"));
+    ASSERT_TRUE(IniWrite(folder.file(), "settings", "NEWKEY", "yeni değer"));
+    ASSERT_TRUE(IniWrite(folder.file(), "EARCHIVE", "VKN", "1234567890"));
+    EXPECT_EQ(folder.read(), QByteArray("; top comment\r\n"
+                                        "[Settings]\r\n"
+                                        "Log=1\r\n"
+                                        "not a key line\r\n"
+                                        "Other=1\r\n"
+                                        "NEWKEY=yeni değer\r\n"
+                                        "\r\n"
+                                        "[PRINTERS]\r\n"
+                                        "1=EPSON\r\n"
+                                        "[EARCHIVE]\r\n"
+                                        "VKN=1234567890\r\n"));
+}
+
+TEST_F(IniWriteTest, Windows1254FileIsRewrittenAsUtf8WithoutLosingLetters)
+{
+    folder.write("[FONTS]\r\nBASLIK=\xDE\x75\x62\x65\r\n");  // "Şube" in Windows-1254
+    ASSERT_TRUE(IniWrite(folder.file(), "FONTS", "SIZE", "12"));
+    EXPECT_EQ(folder.read(), QByteArray("[FONTS]\r\nBASLIK=Şube\r\nSIZE=12\r\n"));
+}
+
+TEST_F(IniWriteTest, BomIsKept)
+{
+    folder.write("\xEF\xBB\xBF[A]\nK=1\n");
+    ASSERT_TRUE(IniWrite(folder.file(), "A", "K", "2"));
+    EXPECT_EQ(folder.read(), QByteArray("\xEF\xBB\xBF[A]\nK=2\n"));
+}
+
+struct RefusedWrite {
+    const char* section;
+    const char* key;
+    const char* value;
+};
+
+class IniRefusedWriteTest : public ::testing::TestWithParam<RefusedWrite> {
+protected:
+    IniFolder folder;
+};
+
+TEST_P(IniRefusedWriteTest, TextThatWouldBreakTheFileIsRefusedAndChangesNothing)
+{
+    const QByteArray before("[SETTINGS]\nCONNSTR=Provider=SQLite\n");
+    folder.write(before);
+    const RefusedWrite& w = GetParam();
+    EXPECT_FALSE(IniWrite(folder.file(), QString::fromUtf8(w.section), QString::fromUtf8(w.key), QString::fromUtf8(w.value)));
+    EXPECT_EQ(folder.read(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, IniRefusedWriteTest, ::testing::Values(
+    RefusedWrite{"SETTINGS", "LOG", "1\n[SETTINGS]\nCONNSTR=evil"},
+    RefusedWrite{"SETTINGS", "LOG", "1\r"},
+    RefusedWrite{"SET\nTINGS", "LOG", "1"},
+    RefusedWrite{"A]B", "LOG", "1"},
+    RefusedWrite{"  ", "LOG", "1"},
+    RefusedWrite{"SETTINGS", "", "1"},
+    RefusedWrite{"SETTINGS", "A=B", "1"},
+    RefusedWrite{"SETTINGS", ";LOG", "1"},
+    RefusedWrite{"SETTINGS", "[LOG", "1"}));
+
+TEST_F(IniWriteTest, AnotherWriterBetweenTwoReadsIsSeen)
+{
+    folder.write("[ORDER]\nORDERID=\n");
+    EXPECT_EQ(IniRead(folder.file(), "ORDER", "ORDERID"), "");
+    folder.write("[ORDER]\nORDERID=42\n");  // a companion program posts an order
+    EXPECT_EQ(IniRead(folder.file(), "ORDER", "ORDERID"), "42");
+}
+
+TEST_F(IniWriteTest, LeavesNoTemporaryFileBehind)
+{
+    folder.write("[SETTINGS]\nLOG=0\n");
+    ASSERT_TRUE(IniWrite(folder.file(), "SETTINGS", "LOG", "1"));
+    ASSERT_TRUE(IniWrite(folder.file(), "SERVER", "LASTUPLOADDATE", "01.01.2025"));
+    EXPECT_EQ(folder.entries(), QStringList{"Zentoria.ini"});
+}
+
+// Limits the size of any file this process writes, so that the next write fails even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+TEST_F(IniWriteTest, FailedWriteReturnsFalseAndKeepsTheOldFile)
+{
+    const QByteArray before("[SETTINGS]\nLOG=0\nKASANO=1\n");
+    folder.write(before);
+    bool written = true;
+    {
+        FileSizeLimit limit(before.size() + 8);
+        written = IniWrite(folder.file(), "SETTINGS", "MESAJ", QString(4096, u'x'));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(folder.read(), before);
+    EXPECT_EQ(folder.entries(), QStringList{"Zentoria.ini"});
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+#include "platform/WindowMessages.h"
+
+#include "fixtures/UiHelpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+constexpr quint32 WM_CLOSE = 0x0010;
+constexpr quint32 MsgPosAraBirimi = 9029;
+
+struct Message {
+    quint32 msg;
+    qint64 wParam;
+    qint64 lParam;
+    bool operator==(const Message&) const = default;
+};
+
+void PrintTo(const Message& m, std::ostream* os)
+{
+    *os << m.msg << ' ' << m.wParam << ' ' << m.lParam;
+}
+
+// Every test gets a registry folder of its own, also handed to the programs it starts.
+class WindowMessagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_runtime.isValid());
+        m_oldRuntime = qgetenv("ZENTORIA_RUNTIME_DIR");
+        qputenv("ZENTORIA_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    }
+    void TearDown() override
+    {
+        for (const auto& window : m_programs)
+            stop(*window);
+        if (m_oldRuntime.isNull())
+            qunsetenv("ZENTORIA_RUNTIME_DIR");
+        else
+            qputenv("ZENTORIA_RUNTIME_DIR", m_oldRuntime);
+    }
+
+    // Starts the stand-in companion program and waits until its window can be found.
+    QProcess& startWindow(const QString& className, const QString& caption, bool echo = false)
+    {
+        auto& process = *m_programs.emplace_back(std::make_unique<QProcess>());
+        QStringList args{className, caption};
+        if (echo)
+            args << QStringLiteral("--echo");
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/fake_window"), args);
+        EXPECT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();
+        EXPECT_TRUE(WaitUntil([&] { return FindWindow(className, caption) != 0; }, 10000));
+        return process;
+    }
+
+    // The next `count` messages the program echoed, or fewer when they do not come in time.
+    static std::vector<Message> echoed(QProcess& process, size_t count)
+    {
+        std::vector<Message> messages;
+        WaitUntil([&] {
+            while (process.canReadLine()) {
+                const QList<QByteArray> fields = process.readLine().trimmed().split(' ');
+                messages.push_back({fields.value(0).toUInt(), fields.value(1).toLongLong(), fields.value(2).toLongLong()});
+            }
+            return messages.size() >= count;
+        }, 10000);
+        return messages;
+    }
+
+    QStringList registryFiles() const { return QDir(m_runtime.path()).entryList(QDir::Files | QDir::System); }
+
+private:
+    static void stop(QProcess& process)
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(process.processId()), SIGCONT);
+        process.kill();
+        process.waitForFinished(5000);
+    }
+
+    QTemporaryDir m_runtime;
+    QByteArray m_oldRuntime;
+    std::vector<std::unique_ptr<QProcess>> m_programs;
+};
+
+// Records what a window in this process receives.
+struct Receiver {
+    explicit Receiver(const QString& className, const QString& caption = {})
+        : window(std::make_unique<TMessageWindow>(className, caption))
+    {
+        QObject::connect(window.get(), &TMessageWindow::messageReceived,
+                         [this](quint32 msg, qint64 w, qint64 l) { received.push_back({msg, w, l}); });
+    }
+    std::unique_ptr<TMessageWindow> window;
+    std::vector<Message> received;
+};
+
+}  // namespace
+
+struct FindCase {
+    const char* className;
+    const char* caption;
+    bool found;
+};
+
+void PrintTo(const FindCase& c, std::ostream* os)
+{
+    *os << '"' << c.className << "\" \"" << c.caption << '"';
+}
+
+class FindWindowTest : public WindowMessagesTest, public ::testing::WithParamInterface<FindCase> {};
+
+TEST_P(FindWindowTest, FindsAnotherProgramsWindowByClassAndCaption)
+{
+    const FindCase& c = GetParam();
+    startWindow(QStringLiteral("TfrmKasiyerPassword"), QStringLiteral("Kasiyer Şifresi"));
+    const HWND handle = FindWindow(QString::fromUtf8(c.className), QString::fromUtf8(c.caption));
+    EXPECT_EQ(handle != 0, c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, FindWindowTest,
+                         ::testing::Values(FindCase{"TfrmKasiyerPassword", "Kasiyer Şifresi", true},
+                                           FindCase{"tfrmkasiyerpassword", "KASIYER ŞIFRESI", true},
+                                           FindCase{"", "Kasiyer Şifresi", true},
+                                           FindCase{"TfrmKasiyerPassword", "", true},
+                                           FindCase{"TfrmMain", "Kasiyer Şifresi", false},
+                                           FindCase{"TfrmKasiyerPassword", "Kasiyer Sifresi", false},
+                                           FindCase{"TfrmKasiyerPassword", "Kasiyer", false}));
+
+TEST_F(WindowMessagesTest, WindowOfAKilledProgramIsGoneAndItsEntryRemoved)
+{
+    QProcess& program = startWindow(QStringLiteral("TfrmMain"), QStringLiteral("Kelvora Zentoria"));
+    const HWND handle = FindWindow(QStringLiteral("TfrmMain"), QStringLiteral("Kelvora Zentoria"));
+    ASSERT_TRUE(PostMessage(handle, 3268, 0, 0));  // leaves a connection open to the living window
+
+    program.kill();  // no chance to unregister
+    ASSERT_TRUE(program.waitForFinished(5000));
+    ASSERT_FALSE(registryFiles().isEmpty());
+
+    EXPECT_EQ(FindWindow(QStringLiteral("TfrmMain"), QStringLiteral("Kelvora Zentoria")), 0u);
+    EXPECT_TRUE(registryFiles().isEmpty()) << registryFiles().join(u' ').toStdString();
+    EXPECT_FALSE(PostMessage(handle, 3268, 0, 0));
+    EXPECT_FALSE(SendMessage(handle, 3268, 0, 0, 1000));
+}
+
+TEST_F(WindowMessagesTest, RegistryFollowsCaptionChangesAndDestruction)
+{
+    auto window = std::make_unique<TMessageWindow>(QStringLiteral("TfrmMain"), QStringLiteral("Zentoria"));
+    ASSERT_NE(window->handle(), 0u);
+    EXPECT_EQ(FindWindow(QStringLiteral("TfrmMain"), QStringLiteral("Zentoria")), window->handle());
+
+    window->setCaption(QStringLiteral("Kelvora Zentoria"));
+    EXPECT_EQ(FindWindow(QStringLiteral("TfrmMain"), QStringLiteral("Kelvora Zentoria")), window->handle());
+    EXPECT_EQ(FindWindow(QStringLiteral("TfrmMain"), QStringLiteral("Zentoria")), 0u);
+
+    const HWND handle = window->handle();
+    window.reset();
+    EXPECT_EQ(FindWindow(QStringLiteral("TfrmMain"), QString()), 0u);
+    EXPECT_TRUE(registryFiles().isEmpty()) << registryFiles().join(u' ').toStdString();
+    EXPECT_FALSE(PostMessage(handle, WM_CLOSE, 0, 0));
+}
+
+TEST_F(WindowMessagesTest, HandlesAreDistinctAcrossWindowsAndProcesses)
+{
+    startWindow(QStringLiteral("TfrmIngenico"), QStringLiteral("Kelvora Ingenico Arabirim Ver.1.5.01.01"));
+    const TMessageWindow first(QStringLiteral("TfrmMain"), QStringLiteral("a"));
+    const TMessageWindow second(QStringLiteral("TfrmMain"), QStringLiteral("b"));
+    const HWND other = FindWindow(QStringLiteral("TfrmIngenico"), QString());
+    EXPECT_NE(first.handle(), second.handle());
+    EXPECT_NE(first.handle() >> 32, other >> 32);  // the process is part of the handle
+    EXPECT_NE(other, 0u);
+}
+
+TEST_F(WindowMessagesTest, CharactersPostedToABusyProgramArriveInOrder)
+{
+    QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
+    const HWND target = FindWindow(QString(), QStringLiteral("Kelvora - POS AraBirimi"));
+    QString text;
+    while (text.size() < 200)
+        text += QStringLiteral("SAT~1~ÇĞİÖŞÜ çğıöşü~12,50~");
+    text.truncate(200);
+
+    // While the program does not read, the messages wait for it; none is lost or refused.
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGSTOP), 0);
+    std::vector<Message> sent;
+    for (const QChar ch : text) {
+        sent.push_back({MsgPosAraBirimi, 0, ch.unicode()});
+        ASSERT_TRUE(PostMessage(target, MsgPosAraBirimi, 0, ch.unicode())) << sent.size();
+    }
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGCONT), 0);
+    EXPECT_EQ(echoed(program, sent.size()), sent);
+}
+
+TEST_F(WindowMessagesTest, PostAndSendFromOneSenderKeepTheirOrder)
+{
+    QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
+    const HWND target = FindWindow(QStringLiteral("TfrmPos"), QString());
+    ASSERT_TRUE(PostMessage(target, 2421, 1, 'a'));
+    ASSERT_TRUE(SendMessage(target, 2421, 1, 'b'));
+    ASSERT_TRUE(PostMessage(target, 2421, 1, 0));
+    const std::vector<Message> expected{{2421, 1, 'a'}, {2421, 1, 'b'}, {2421, 1, 0}};
+    EXPECT_EQ(echoed(program, expected.size()), expected);
+}
+
+TEST_F(WindowMessagesTest, SendReturnsOnlyAfterTheReceiverHandledTheMessage)
+{
+    Receiver receiver(QStringLiteral("TfrmMain"), QStringLiteral("Kelvora Zentoria"));
+    const std::vector<Message> messages{{2421, qint64(receiver.window->handle()), 'A'},
+                                        {std::numeric_limits<quint32>::max(), std::numeric_limits<qint64>::min(),
+                                         std::numeric_limits<qint64>::max()},
+                                        {10900, -1, 0}};
+    for (const Message& m : messages) {
+        const size_t before = receiver.received.size();
+        ASSERT_TRUE(SendMessage(receiver.window->handle(), m.msg, m.wParam, m.lParam));
+        ASSERT_EQ(receiver.received.size(), before + 1);
+        EXPECT_EQ(receiver.received.back(), m);
+    }
+}
+
+TEST_F(WindowMessagesTest, AnotherProgramsSendWaitsUntilOurHandlerHasRun)
+{
+    Receiver receiver(QStringLiteral("TfrmMain"), QStringLiteral("Kelvora Zentoria"));
+    QProcess sender;
+    bool senderWaitedForHandler = false;
+    QObject::connect(receiver.window.get(), &TMessageWindow::messageReceived, [&] {
+        // The handler takes its time; the sender must not be released before it ends.
+        senderWaitedForHandler = !WaitUntil([&] { return sender.state() == QProcess::NotRunning; }, 300);
+    });
+    sender.start(QCoreApplication::applicationDirPath() + QStringLiteral("/send_message"),
+                 {QString::number(receiver.window->handle()), QStringLiteral("2421"), QStringLiteral("0"),
+                  QStringLiteral("79")});
+    ASSERT_TRUE(WaitUntil([&] { return sender.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(sender.exitCode(), 0) << sender.readAllStandardError().toStdString();
+    EXPECT_EQ(receiver.received, (std::vector<Message>{{2421, 0, 79}}));
+    EXPECT_TRUE(senderWaitedForHandler);
+}
+
+TEST_F(WindowMessagesTest, ReceiverMaySendOnWhileHandlingASentMessage)
+{
+    // The Ingenico exchange: the request is sent, and the answer comes back as messages to us.
+    Receiver answers(QStringLiteral("TfrmMain"));
+    TMessageWindow device(QStringLiteral("TfrmIngenico"), QString());
+    QObject::connect(&device, &TMessageWindow::messageReceived, [&](quint32, qint64 wParam, qint64) {
+        EXPECT_TRUE(SendMessage(HWND(wParam), 2421, 0, 'O'));
+        EXPECT_TRUE(PostMessage(HWND(wParam), 2421, 0, 2));
+    });
+    ASSERT_TRUE(SendMessage(device.handle(), 2421, qint64(answers.window->handle()), 'X'));
+    ASSERT_TRUE(WaitUntil([&] { return answers.received.size() == 2; }, 5000));
+    EXPECT_EQ(answers.received, (std::vector<Message>{{2421, 0, 'O'}, {2421, 0, 2}}));
+}
+
+TEST_F(WindowMessagesTest, HandlerThatServesEventsGetsTheSendersNextMessageAfterItEnds)
+{
+    TMessageWindow window(QStringLiteral("TfrmMain"), QString());
+    QStringList steps;
+    QObject::connect(&window, &TMessageWindow::messageReceived, [&](quint32, qint64, qint64 lParam) {
+        steps << QStringLiteral("begin %1").arg(lParam);
+        if (lParam == 1) {
+            EXPECT_TRUE(PostMessage(window.handle(), 2421, 0, 2));
+            WaitUntil([&] { return steps.size() > 1; }, 200);  // serves events meanwhile
+        }
+        steps << QStringLiteral("end %1").arg(lParam);
+    });
+    ASSERT_TRUE(PostMessage(window.handle(), 2421, 0, 1));
+    ASSERT_TRUE(WaitUntil([&] { return steps.size() == 4; }, 5000));
+    EXPECT_EQ(steps, (QStringList{"begin 1", "end 1", "begin 2", "end 2"}));
+}
+
+TEST_F(WindowMessagesTest, WindowDeletedByItsOwnHandlerDropsTheRest)
+{
+    auto* window = new TMessageWindow(QStringLiteral("TfrmMasa"), QString());
+    const HWND handle = window->handle();
+    int handled = 0;
+    QObject::connect(window, &TMessageWindow::messageReceived, [&](quint32 msg, qint64, qint64) {
+        ++handled;
+        if (msg == WM_CLOSE)
+            delete window;
+    });
+    ASSERT_TRUE(PostMessage(handle, WM_CLOSE, 0, 0));
+    ASSERT_TRUE(PostMessage(handle, 10900, 0, 0));
+    EXPECT_TRUE(WaitUntil([&] { return FindWindow(QStringLiteral("TfrmMasa"), QString()) == 0; }, 5000));
+    EXPECT_FALSE(SendMessage(handle, 10900, 0, 0, 500));
+    EXPECT_EQ(handled, 1);
+}
+
+TEST_F(WindowMessagesTest, SendToAStoppedProgramTimesOutWithinItsBound)
+{
+    QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
+    const HWND target = FindWindow(QStringLiteral("TfrmPos"), QString());
+    ASSERT_TRUE(SendMessage(target, MsgPosAraBirimi, 0, 'Z'));  // alive and answering
+
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGSTOP), 0);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(SendMessage(target, MsgPosAraBirimi, 0, 'R', 300));
+    EXPECT_GE(clock.elapsed(), 250);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(FindWindow(QStringLiteral("TfrmPos"), QString()), target);  // stopped is not dead
+
+    // Once it runs again, the late message is handled and later sends are answered in turn.
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGCONT), 0);
+    EXPECT_TRUE(SendMessage(target, MsgPosAraBirimi, 0, 0));
+    const std::vector<Message> expected{{MsgPosAraBirimi, 0, 'Z'}, {MsgPosAraBirimi, 0, 'R'}, {MsgPosAraBirimi, 0, 0}};
+    EXPECT_EQ(echoed(program, expected.size()), expected);
+
+    ASSERT_TRUE(PostMessage(target, WM_CLOSE, 0, 0));
+    EXPECT_TRUE(program.waitForFinished(5000));
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(WindowMessagesTest, NoWindowNoDelivery)
+{
+    EXPECT_EQ(FindWindow(QStringLiteral("TfrmMain"), QString()), 0u);
+    EXPECT_FALSE(PostMessage(0, WM_CLOSE, 0, 0));
+    EXPECT_FALSE(SendMessage(0, WM_CLOSE, 0, 0, 100));
+    EXPECT_FALSE(PostMessage(0x7fffffff00000001ULL, WM_CLOSE, 0, 0));
+}

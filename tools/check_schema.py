@@ -1,0 +1,328 @@
+#!/usr/bin/env python3
+"""Builds a throw-away branch database from db/sqlite/schema.sql and db/sqlite/demo/*.sql and
+checks it; exits non-zero with a message on the first kind of fault found.
+
+The schema is applied the way the data layer applies it: section by section ("-- VERSION <n>"),
+each in one transaction followed by PRAGMA user_version = n. The demo files then run in name
+order inside one transaction, with foreign keys enforced. A stand-in for the TRCI collation
+(Turkish case fold + right-trim) is registered first.
+
+Usage: check_schema.py [--db FILE]   (--db keeps the built database at FILE)
+"""
+
+import argparse
+import os
+import re
+import sqlite3
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+DEFINITION_DIR = ROOT / "db" / "sqlite"
+
+VERSION_LINE = re.compile(r"^-- VERSION (\d+)\s*$")
+# Statements the loader issues itself: a section or demo file that used them would break its
+# one-transaction-per-section rule.
+LOADER_STATEMENTS = {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE", "PRAGMA",
+                     "VACUUM"}
+ALLOWED_TYPES = {"INTEGER", "TEXT", "MONEY", "FLOAT", "BIT", "DATETIME"}
+# Codes and names compared with '=' or used as keys: Turkish case- and trailing-blank-insensitive.
+CODE_COLUMN = re.compile(r"^(\w*(KODU|ADI|BARKOD)|KASIYERSIFRESI|IDENTIFIER|KOD|NAME|USERCODE|"
+                         r"PASSWORD|VERGINO|ALIAS|ISLEMKODU|BIRIM|OZELKOD|BOLGE|DILKODU)$")
+DATETIME_TEXT = re.compile(r"^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}$")
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def trci_key(text):
+    """Turkish case fold after dropping trailing blanks: I/ı and İ/i are distinct letter pairs."""
+    return text.rstrip(" ").replace("I", "ı").replace("İ", "i").lower()
+
+
+def trci_compare(left, right):
+    a, b = trci_key(left), trci_key(right)
+    return (a > b) - (a < b)
+
+
+def split_sections(text):
+    """Returns [(version, sql)] in file order; only comments may stand before the first section."""
+    sections = []
+    preamble = []
+    for number, line in enumerate(text.splitlines(), start=1):
+        match = VERSION_LINE.match(line)
+        if match:
+            version = int(match.group(1))
+            if sections and version <= sections[-1][0]:
+                raise CheckFailed(f"schema.sql line {number}: VERSION {version} does not follow "
+                                  f"VERSION {sections[-1][0]}")
+            sections.append((version, []))
+        elif sections:
+            sections[-1][1].append(line)
+        else:
+            preamble.append((number, line))
+    if not sections:
+        raise CheckFailed("schema.sql has no VERSION section")
+    for number, line in preamble:
+        if line.strip() and not line.lstrip().startswith("--"):
+            raise CheckFailed(f"schema.sql line {number}: statement before the first section")
+    return [(version, "\n".join(lines)) for version, lines in sections]
+
+
+def without_comments(sql):
+    return re.sub(r"--[^\n]*", "", sql)
+
+
+def statements(name, sql):
+    """Splits a script into complete statements, as the loader's prepare-with-tail loop does."""
+    pending = ""
+    for line in sql.splitlines(keepends=True):
+        pending += line
+        if sqlite3.complete_statement(pending):
+            if without_comments(pending).strip():
+                yield pending.strip()
+            pending = ""
+    if without_comments(pending).strip():
+        raise CheckFailed(f"{name}: incomplete statement at the end: {pending.strip()[:200]}")
+
+
+def run_statements(connection, name, sql):
+    for statement in statements(name, sql):
+        keyword = re.match(r"\s*(\w+)", without_comments(statement)).group(1).upper()
+        if keyword in LOADER_STATEMENTS:
+            raise CheckFailed(f"{name}: '{keyword}' statement; the loader owns the transaction")
+        try:
+            connection.execute(statement)
+        except sqlite3.Error as error:
+            raise CheckFailed(f"{name}: {error}\n  in: {statement[:300]}") from error
+
+
+def commit(connection, name):
+    """Deferred foreign keys are checked here."""
+    try:
+        connection.execute("COMMIT")
+    except sqlite3.Error as error:
+        raise CheckFailed(f"{name}: {error} (at commit)") from error
+
+
+def apply_schema(connection):
+    text = (DEFINITION_DIR / "schema.sql").read_text(encoding="utf-8")
+    for version, sql in split_sections(text):
+        name = f"schema.sql VERSION {version}"
+        connection.execute("BEGIN IMMEDIATE")
+        try:
+            run_statements(connection, name, sql)
+            connection.execute(f"PRAGMA user_version = {version}")
+            commit(connection, name)
+        finally:
+            if connection.in_transaction:
+                connection.execute("ROLLBACK")
+        current = connection.execute("PRAGMA user_version").fetchone()[0]
+        if current != version:
+            raise CheckFailed(f"user_version is {current} after VERSION {version}")
+
+
+def apply_demo(connection):
+    files = sorted((DEFINITION_DIR / "demo").glob("*.sql"))
+    if not files:
+        raise CheckFailed("no demo files in db/sqlite/demo")
+    connection.execute("BEGIN IMMEDIATE")
+    try:
+        for path in files:
+            run_statements(connection, path.name, path.read_text(encoding="utf-8"))
+        commit(connection, "demo data")
+    finally:
+        if connection.in_transaction:
+            connection.execute("ROLLBACK")
+    return files
+
+
+def tables(connection):
+    return [row[0] for row in connection.execute(
+        "SELECT name FROM sqlite_schema"
+        " WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")]
+
+
+def columns(connection, table):
+    # table_xinfo also lists generated columns; hidden = 2 or 3 marks them.
+    return connection.execute(f'PRAGMA table_xinfo("{table}")').fetchall()
+
+
+def check_declarations(connection):
+    problems = []
+    for table in tables(connection):
+        info = columns(connection, table)
+        sql = connection.execute("SELECT sql FROM sqlite_schema WHERE name = ?",
+                                 (table,)).fetchone()[0]
+        if not any(column[5] for column in info):
+            problems.append(f"{table}: no primary key")
+        for column in info:
+            declared = column[2].split()[0].upper() if column[2] else ""
+            if declared not in ALLOWED_TYPES:
+                problems.append(f"{table}.{column[1]}: declared type '{column[2]}'")
+            if declared == "TEXT" and CODE_COLUMN.match(column[1]):
+                definition = re.search(rf'^\s*"?{column[1]}"?\s+TEXT\b[^\n]*', sql, re.MULTILINE)
+                if not definition or "COLLATE TRCI" not in definition.group(0):
+                    problems.append(f"{table}.{column[1]}: code or name without COLLATE TRCI")
+    if problems:
+        raise CheckFailed("column declarations:\n  " + "\n  ".join(problems))
+
+
+def money_text_ok(value):
+    text = repr(value) if isinstance(value, float) else str(value)
+    if "e" in text.lower():
+        return False
+    return len(text.partition(".")[2]) <= 4
+
+
+def bad_value(declared, value):
+    """Why a stored value does not fit its declared type, or None."""
+    if value is None:
+        return None
+    if declared == "INTEGER" and not isinstance(value, int):
+        return "not an integer"
+    if declared == "BIT" and value not in (0, 1):
+        return "not 0/1"
+    if declared in ("MONEY", "FLOAT") and not isinstance(value, (int, float)):
+        return "not a number"
+    if declared == "MONEY" and not money_text_ok(value):
+        return "more than 4 decimals"
+    if declared == "DATETIME" and not (isinstance(value, str) and DATETIME_TEXT.match(value)):
+        return "not 'YYYY-MM-DD HH:MM:SS.SSS'"
+    return None
+
+
+def check_values(connection):
+    problems = []
+    for table in tables(connection):
+        info = [(column[1], column[2].split()[0].upper()) for column in columns(connection, table)]
+        names = ", ".join(f'"{name}"' for name, _ in info)
+        for row in connection.execute(f'SELECT rowid, {names} FROM "{table}"'):
+            for (name, declared), value in zip(info, row[1:]):
+                reason = bad_value(declared, value)
+                if reason:
+                    problems.append(f"{table} rowid {row[0]}: {name} = {value!r} ({reason})")
+    if problems:
+        raise CheckFailed("stored values:\n  " + "\n  ".join(problems[:40]))
+
+
+def check_integrity(connection):
+    violations = connection.execute("PRAGMA foreign_key_check").fetchall()
+    if violations:
+        raise CheckFailed(f"foreign keys: {violations[:20]}")
+    result = connection.execute("PRAGMA integrity_check").fetchall()
+    if result != [("ok",)]:
+        raise CheckFailed(f"integrity_check: {result[:20]}")
+    for (view,) in connection.execute("SELECT name FROM sqlite_schema WHERE type = 'view'"):
+        try:
+            connection.execute(f'SELECT * FROM "{view}"').fetchall()
+        except sqlite3.Error as error:
+            raise CheckFailed(f"view {view}: {error}") from error
+
+
+# Rules the demo data must keep; each query lists the rows that break its rule.
+DEMO_RULES = [
+    ("customer balance differs from its ledger",
+     """SELECT C.CARIKODU, C.BAKIYE, IFNULL(SUM(H.BORC - H.ALACAK), 0)
+          FROM TBL_CARI_MAIN C LEFT JOIN TBL_CARI_HAREKET H ON H.CARIID = C.ID
+         GROUP BY C.ID HAVING round(C.BAKIYE - IFNULL(SUM(H.BORC - H.ALACAK), 0), 4) <> 0"""),
+    ("invoice total differs from its lines",
+     """SELECT F.BELGEKODU, F.FATURATUTARI, SUM(D.TUTAR)
+          FROM TBL_FATURA_MAIN F LEFT JOIN TBL_FATURA_DETAY D ON D.FATURAID = F.ID
+         GROUP BY F.ID HAVING round(F.FATURATUTARI - IFNULL(SUM(D.TUTAR), 0), 4) <> 0"""),
+    ("invoice remaining amount outside 0..total",
+     "SELECT BELGEKODU FROM TBL_FATURA_MAIN WHERE KALANTUTAR < 0 OR KALANTUTAR > FATURATUTARI"),
+    ("product without a barcode",
+     """SELECT STOKKODU FROM TBL_STOK_MAIN S
+         WHERE NOT EXISTS (SELECT 1 FROM TBL_STOK_BARKOD B WHERE B.STOKID = S.ID)"""),
+    ("active product without a price of every sale price type",
+     """SELECT S.STOKKODU, F.ID FROM TBL_STOK_MAIN S CROSS JOIN TBL_FIYAT_TIP F
+         WHERE S.AKTIF = 1 AND F.ALISSATIS = 'S'
+           AND NOT EXISTS (SELECT 1 FROM TBL_STOK_FIYAT P
+                            WHERE P.STOKID = S.ID AND P.FIYATTIPID = F.ID)"""),
+    ("product VAT rate or department not defined",
+     """SELECT STOKKODU FROM TBL_STOK_MAIN S
+         WHERE NOT EXISTS (SELECT 1 FROM TBL_KDV_MAIN K WHERE K.KDV = S.PERAKENDEKDV)
+            OR NOT EXISTS (SELECT 1 FROM TBL_KDV_DEPARTMAN D
+                            WHERE D.DEPTNO = S.DEPTNO AND D.KDV = S.PERAKENDEKDV)"""),
+    ("permission code without a grant row for every editable type",
+     """SELECT Y.YETKIKODU, T.TIP FROM TBL_ADISYON_YETKI_TANIM Y
+         CROSS JOIN (SELECT 'R' AS TIP UNION ALL SELECT 'X' UNION ALL SELECT 'Z') T
+         WHERE NOT EXISTS (SELECT 1 FROM TBL_ADISYON_YETKI_TIP P
+                            WHERE P.TIP = T.TIP AND P.YETKIKODU = Y.YETKIKODU)"""),
+    ("cashier with a permission type that is neither A nor an editable type",
+     "SELECT KASIYERNO, YETKI FROM TBL_KASIYER_MAIN WHERE YETKI NOT IN ('A', 'R', 'X', 'Z')"),
+    ("bill-menu product button whose barcode is unknown",
+     """SELECT M.ID, M.BARKOD FROM TBL_ADISYON_MENU_DETAY M
+         WHERE M.TIP = 'U'
+           AND NOT EXISTS (SELECT 1 FROM TBL_STOK_BARKOD B WHERE B.BARKOD = M.BARKOD)
+           AND M.BARKOD NOT IN ('CEKMECEAC', 'CARIKART', 'BEKLETME', 'BEKLETMELISTESI',
+                                'YUVARLAMA', 'SIMGE', 'DARA')"""),
+    # The till recognises and sells cover, tip and table-fee lines by the product code.
+    ("cover definition naming a product that cannot be sold by its code",
+     """SELECT S.STOKKODU FROM TBL_ZENTORIA_KUVER_TANIM K, TBL_STOK_MAIN S
+         WHERE S.ID IN (K.KUVERSTOKID, K.BAHSISSTOKID, K.MASABEDELISTOKID)
+           AND NOT EXISTS (SELECT 1 FROM TBL_STOK_BARKOD B
+                            WHERE B.STOKID = S.ID AND B.BARKOD = S.STOKKODU)"""),
+]
+
+
+def check_demo_rules(connection):
+    problems = []
+    for rule, query in DEMO_RULES:
+        rows = connection.execute(query).fetchall()
+        if rows:
+            problems.append(f"{rule}: {rows[:10]}")
+    if problems:
+        raise CheckFailed("demo data:\n  " + "\n  ".join(problems))
+
+
+def open_database(path):
+    connection = sqlite3.connect(path, isolation_level=None)
+    connection.create_collation("TRCI", trci_compare)
+    connection.execute("PRAGMA foreign_keys = ON")
+    return connection
+
+
+def build_and_check(path):
+    connection = open_database(path)
+    try:
+        apply_schema(connection)
+        check_declarations(connection)
+        check_integrity(connection)
+        demo_files = apply_demo(connection)
+        check_integrity(connection)
+        check_values(connection)
+        check_demo_rules(connection)
+        counts = {table: connection.execute(f'SELECT COUNT(*) FROM "{table}"').fetchone()[0]
+                  for table in tables(connection)}
+    finally:
+        connection.close()
+    filled = sum(1 for count in counts.values() if count)
+    print(f"schema: {len(counts)} tables; demo: {len(demo_files)} files, "
+          f"{sum(counts.values())} rows in {filled} tables")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--db", help="build the database at this path and keep it")
+    args = parser.parse_args()
+    try:
+        if args.db:
+            if os.path.exists(args.db):
+                os.remove(args.db)
+            build_and_check(args.db)
+        else:
+            with tempfile.TemporaryDirectory() as folder:
+                build_and_check(os.path.join(folder, "branch.db"))
+    except CheckFailed as failure:
+        print(f"SCHEMA CHECK FAILED: {failure}", file=sys.stderr)
+        return 1
+    print("schema check passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
