@@ -1338,3 +1338,9 @@ INSERT INTO TBL_FIYAT_TIP (ID, ADI, ALISSATIS, GECERLIFIYAT, SIRA) VALUES
     (2, 'SATIŞ FİYATI 1', 'S', 'E', 1),
     (3, 'SATIŞ FİYATI 2', 'S', 'H', 2),
     (4, 'SATIŞ FİYATI 3', 'S', 'H', 3);
+
+-- VERSION 2
+
+-- The product pick list lists products in name order and opens on its first rows: the index
+-- keeps that from sorting every product of a large branch.
+CREATE INDEX IX_STOK_MAIN_STOKADI ON TBL_STOK_MAIN (STOKADI);

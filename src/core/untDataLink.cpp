@@ -64,6 +64,7 @@ TfrmDataLink::TfrmDataLink(const QString& ConnectionString, QWidget* parent)
     SetButtonColor(btnIptal, TouchCancelColor);
     btnTamam = new QPushButton("Tamam", this);
     SetButtonColor(btnTamam, TouchOkColor);
+    btnTamam->setDefault(true);
     actions->addWidget(btnIptal);
     actions->addWidget(btnTamam);
     column->addLayout(actions);
@@ -83,6 +84,7 @@ QWidget* TfrmDataLink::buildSqlitePage()
     edtDosya = new QLineEdit(page);
     btnDosya = new QPushButton("...", page);
     btnDosya->setMinimumWidth(64);
+    btnDosya->setAutoDefault(false);
     row->addWidget(edtDosya, 1);
     row->addWidget(btnDosya);
     form->addRow("Veri Dosyası", row);

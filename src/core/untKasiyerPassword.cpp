@@ -52,7 +52,6 @@ TfrmKasiyerPassword::TfrmKasiyerPassword(QWidget* parent)
 {
     setObjectName("frmKasiyerPassword");
     setWindowTitle("Kasiyer Şifresi");
-    setStyleSheet(QString::fromLatin1(FormStyle));
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
@@ -64,6 +63,8 @@ TfrmKasiyerPassword::TfrmKasiyerPassword(QWidget* parent)
     Timer1->setInterval(FocusDelayMs);
     connect(Timer1, &QTimer::timeout, this, &TfrmKasiyerPassword::Timer1Timer);
     setWindowState(Qt::WindowFullScreen);
+    // Set last: the password field takes its mask character when the sheet reaches it.
+    setStyleSheet(QString::fromLatin1(FormStyle));
 }
 
 TfrmKasiyerPassword::~TfrmKasiyerPassword() = default;

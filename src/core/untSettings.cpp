@@ -26,6 +26,15 @@
 
 namespace {
 
+const char* const FormStyle = R"(
+QGroupBox { font-size: 18px; font-weight: bold; color: #263238; border: 1px solid #90a4ae; border-radius: 6px;
+            margin-top: 14px; padding: 14px 10px 6px 10px; }
+QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
+QLineEdit, QSpinBox, QComboBox { min-height: 44px; }
+#btnBrowse { min-width: 52px; max-width: 52px; min-height: 44px; padding: 0; }
+#edtConnStr, #edtConnMrk, #edtPath { min-width: 380px; }
+)";
+
 const char* const AnyDeskPath = "D:\\App1\\AnyDesk\\AnyDesk.exe";
 constexpr int MaxFolderLength = 255;
 constexpr int MaxKasaNo = 999;
@@ -88,9 +97,10 @@ TfrmSettings::TfrmSettings(QWidget* parent)
 {
     setWindowTitle("Ayarlar");
     ApplyTouchStyle(this);
+    setStyleSheet(styleSheet() + QString::fromLatin1(FormStyle));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(16);
+    column->setContentsMargins(20, 12, 20, 12);
+    column->setSpacing(10);
     column->addWidget(buildFields());
 
     auto* actions = new QHBoxLayout;
@@ -106,6 +116,9 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     column->addLayout(actions);
 
     setCaption(btnAmmy, "UZAK YARDIM", Qt::black);
+    // Enter in a field must never save and restart the till.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     connect(btnSave, &QPushButton::clicked, this, &TfrmSettings::btnSaveClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmSettings::btnCancelClick);
     connect(btnAmmy, &QPushButton::clicked, this, &TfrmSettings::btnAmmyClick);
@@ -122,9 +135,10 @@ QWidget* TfrmSettings::connectionEdit(QLineEdit*& Edit, QPushButton*& Button)
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     Edit = new QLineEdit(box);
+    Edit->setObjectName(&Edit == &edtConnStr ? "edtConnStr" : "edtConnMrk");
     Edit->setReadOnly(true);
     Button = new QPushButton("...", box);
-    Button->setMinimumWidth(64);
+    Button->setObjectName("btnBrowse");
     row->addWidget(Edit, 1);
     row->addWidget(Button);
     return box;
@@ -136,9 +150,10 @@ QWidget* TfrmSettings::folderEdit(QLineEdit*& Edit)
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     Edit = new QLineEdit(box);
+    Edit->setObjectName("edtPath");
     Edit->setMaxLength(MaxFolderLength);
     auto* browse = new QPushButton("...", box);
-    browse->setMinimumWidth(64);
+    browse->setObjectName("btnBrowse");
     row->addWidget(Edit, 1);
     row->addWidget(browse);
     QLineEdit* edit = Edit;
@@ -156,20 +171,34 @@ QWidget* TfrmSettings::buildFields()
     auto* grid = new QGridLayout(fields);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(20);
-    grid->setVerticalSpacing(12);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
 
     auto* veriTabani = new QGroupBox("Veri Tabanı", fields);
     auto* veriForm = new QFormLayout(veriTabani);
     veriForm->addRow("Qarvo Veri Tabanı", connectionEdit(edtConnStr, btnConnStr));
     veriForm->addRow("Merkez Veri Tabanı", connectionEdit(edtConnMrk, btnConnMrk));
-    grid->addWidget(veriTabani, 0, 0, 1, 2);
+    grid->addWidget(veriTabani, 0, 0);
 
     auto* klasorler = new QGroupBox("Klasörler", fields);
     auto* klasorForm = new QFormLayout(klasorler);
     klasorForm->addRow("Data Klasörü", folderEdit(edtPathData));
     klasorForm->addRow("Hareket Klasörü", folderEdit(edtPathHareket));
     klasorForm->addRow("Mesaj Klasörü", folderEdit(edtPathMesaj));
-    grid->addWidget(klasorler, 1, 0, 1, 2);
+    grid->addWidget(klasorler, 1, 0);
+
+    auto* sube = new QGroupBox("Merkez", fields);
+    auto* subeForm = new QFormLayout(sube);
+    edtAlisID = new QLineEdit(sube);
+    edtSatisID = new QLineEdit(sube);
+    edtSatisID2 = new QLineEdit(sube);
+    edtSubeID = new QLineEdit(sube);
+    subeForm->addRow("Alış Fiyat Tip ID (Şb)", edtAlisID);
+    subeForm->addRow("Satış Fiyat Tip ID (Şb)", edtSatisID);
+    subeForm->addRow("2. Satış Fiyat Tip ID (Şb)", edtSatisID2);
+    subeForm->addRow("Merkezdeki Şube ID", edtSubeID);
+    grid->addWidget(sube, 2, 0);
 
     auto* kasa = new QGroupBox("Kasa", fields);
     auto* kasaForm = new QFormLayout(kasa);
@@ -189,19 +218,7 @@ QWidget* TfrmSettings::buildFields()
     kasaForm->addRow("Paket Fiyat Tip ID", edtFiyatTipID3);
     kasaForm->addRow("Varsayılan Cari Kodu", edtDefaultCariKodu);
     kasaForm->addRow("Kullanıcı Kodu", edtUserCode);
-    grid->addWidget(kasa, 2, 0);
-
-    auto* sube = new QGroupBox("Merkez", fields);
-    auto* subeForm = new QFormLayout(sube);
-    edtAlisID = new QLineEdit(sube);
-    edtSatisID = new QLineEdit(sube);
-    edtSatisID2 = new QLineEdit(sube);
-    edtSubeID = new QLineEdit(sube);
-    subeForm->addRow("Alış Fiyat Tip ID (Şb)", edtAlisID);
-    subeForm->addRow("Satış Fiyat Tip ID (Şb)", edtSatisID);
-    subeForm->addRow("2. Satış Fiyat Tip ID (Şb)", edtSatisID2);
-    subeForm->addRow("Merkezdeki Şube ID", edtSubeID);
-    grid->addWidget(sube, 2, 1, Qt::AlignTop);
+    grid->addWidget(kasa, 0, 1, 3, 1, Qt::AlignTop);
     return fields;
 }
 
@@ -209,12 +226,14 @@ void TfrmSettings::SetBranchConnectionString(const QString& Value)
 {
     m_connStr = Value;
     edtConnStr->setText(db::MaskConnectionString(Value));
+    edtConnStr->setCursorPosition(0);
 }
 
 void TfrmSettings::SetHeadOfficeConnectionString(const QString& Value)
 {
     m_connMrk = Value;
     edtConnMrk->setText(db::MaskConnectionString(Value));
+    edtConnMrk->setCursorPosition(0);
 }
 
 void TfrmSettings::showEvent(QShowEvent* event)
@@ -341,6 +360,9 @@ void TfrmSettings::btnAmmyClick()
             DownloadRemoteSupport();
         }
         setCaption(btnAmmy, "UZAK YARDIM", Qt::black);
+    // Enter in a field must never save and restart the till.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     } catch (const std::exception&) {
         setCaption(btnAmmy, "AÇILAMADI.!", Qt::red);
     }

@@ -4,7 +4,6 @@
 #include "core/untTouchKeypad.h"
 #include "core/untTouchStyle.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +21,6 @@ TfrmSifreIstemi::TfrmSifreIstemi(const QString& Caption, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(Caption);
-    ApplyTouchStyle(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(12);
@@ -64,6 +62,8 @@ TfrmSifreIstemi::TfrmSifreIstemi(const QString& Caption, QWidget* parent)
 
     connect(btnGiris, &QPushButton::clicked, this, &TfrmSifreIstemi::edtPasswordKeyDown);
     connect(btnKapat, &QPushButton::clicked, this, &QDialog::reject);
+    // Set last: the password field takes its mask character when the dialog's sheet reaches it.
+    ApplyTouchStyle(this);
 }
 
 void TfrmSifreIstemi::edtPasswordKeyDown()

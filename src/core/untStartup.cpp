@@ -13,13 +13,13 @@
 #include "platform/WindowMessages.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextStream>
 #include <QWidget>
+
+#include <cstdlib>
 
 QString MappingBatPath;
 
@@ -306,6 +306,7 @@ void ExitProgram(bool Restart)
         Shell().restartSelf();
     }
     Shell().terminateSelf(1);
+    std::_Exit(1);  // a shell must not hand control back here
 }
 
 QString GetComputerNameStr()

@@ -3,7 +3,9 @@
 #include "core/untSplashScreen.h"
 #include "platform/WindowMessages.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 
 TfrmMain::TfrmMain(QWidget* parent)
@@ -26,6 +28,8 @@ void TfrmMain::FormCreate()
     }
     sBarPanels[0]->setText("OFFLINE");
     setCentralWidget(new QWidget(this));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     setWindowTitle("Kelvora Zentoria");
     m_window->setCaption("Kelvora Zentoria");

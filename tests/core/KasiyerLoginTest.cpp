@@ -78,6 +78,8 @@ struct LoginCase {
     const char* fieldState;    // "" after a login, "red" or "yellow" after a refusal
 };
 
+void PrintTo(const LoginCase& c, std::ostream* os) { *os << c.name; }
+
 const LoginCase loginCases[] = {
     {"Administrator", "", 0, "", "1234", 1, "", ""},
     {"WrongPasswordNoMessage", "1", 0, "", "9876", 0, "", "red"},
@@ -111,8 +113,9 @@ TEST_P(LoginCases, EnterInPasswordField)
         EXPECT_TRUE(AktifKasiyer.ID.isEmpty());
         const QColor colour = fieldColour(form.edtPassword);
         EXPECT_TRUE(QString(c.fieldState) == "red" ? isRed(colour) : isYellow(colour)) << qPrintable(colour.name());
-        if (c.onlineId)
+        if (c.onlineId) {
             EXPECT_EQ(row(c.onlineId).terminal, QString::fromUtf8(c.onlineOn));
+        }
         return;
     }
     EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -177,6 +180,7 @@ TEST_F(LoginTest, KeypadTypesDeletesClearsAndLogsIn)
         touch(key);
     touch("⌫");
     EXPECT_EQ(form.edtPassword->text(), "12");
+    EXPECT_EQ(form.edtPassword->displayText(), "**");
     touch("SİL");
     EXPECT_EQ(form.edtPassword->text(), "");
     for (int i = 0; i < 4; ++i)

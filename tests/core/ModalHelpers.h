@@ -14,11 +14,16 @@
 inline bool WhileModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside)
 {
     bool ran = false;
+    int waitedForFocus = 0;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || ran)
+            return;
+        // On a loaded machine the window manager may activate the form a little later than it shows:
+        // keys sent before that would go nowhere.
+        if (!QApplication::focusWidget() && ++waitedForFocus < 200)
             return;
         ran = true;
         poll.stop();

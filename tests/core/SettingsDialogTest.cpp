@@ -118,6 +118,8 @@ struct KasaTipCase {
     const char* shown;
     const char* saved;
 };
+void PrintTo(const KasaTipCase& c, std::ostream* os) { *os << "KASATIP '" << c.stored << "'"; }
+
 const KasaTipCase kasaTipCases[] = {
     {"", "YOK", "0"},        {"0", "YOK", "0"},    {"1", "INGENICO iWE280", "1"}, {"2", "HUGIN FP300", "2"},
     {"3", "HUGIN VX675", "3"}, {"4", "INPOS", "4"}, {"5", "PAVO GMU", "5"},       {"9", "YOK", "0"},
@@ -151,6 +153,8 @@ TEST_F(SettingsDialogTest, LeavingTheCounterPriceTypeCopiesItToTableAndDelivery)
     QTest::keyClick(dialog.edtFiyatTipID1, Qt::Key_Return);
     EXPECT_EQ(dialog.edtFiyatTipID2->value(), 4);
     EXPECT_EQ(dialog.edtFiyatTipID3->value(), 4);
+    EXPECT_TRUE(shell->calls.empty()) << "Enter in a field neither saves nor restarts";
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 // The connection tests when the dialog opens: the head office first, and the branch only when
@@ -162,6 +166,8 @@ struct ConnectionCase {
     bool branchReachable;
     QStringList messages;
 };
+void PrintTo(const ConnectionCase& c, std::ostream* os) { *os << c.name; }
+
 const ConnectionCase connectionCases[] = {
     {"BothReachable", true, true, true, {}},
     {"NoHeadOfficeBranchReachable", false, false, true, {}},
@@ -186,11 +192,13 @@ INSTANTIATE_TEST_SUITE_P(Settings, ConnectionTestCases, ::testing::ValuesIn(conn
 
 TEST_F(SettingsDialogTest, PasswordOfAConnectionStringIsNeverShownButSavedUnchanged)
 {
-    const QString withPassword = sqliteString("sube.db") + ";Password=Gizli;123";
+    const QString withPassword = sqliteString("sube.db") + ";Password='Gizli;123'";
     setSetting("CONNSTR", withPassword);
     db::SetSqliteDefinitionDir(BranchDbDefinitionDir);
+    ModalAnswerer ok("Tamam");
     TfrmSettings dialog;
     dialog.show();
+    EXPECT_EQ(ok.answered(), 0) << "the string connects";
     EXPECT_FALSE(dialog.edtConnStr->text().contains("Gizli"));
     EXPECT_TRUE(dialog.edtConnStr->text().contains("sube.db"));
     save(dialog);
@@ -239,6 +247,8 @@ struct LinkCase {
     const char* user;
     const char* password;
 };
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
 const LinkCase linkCases[] = {
     {"SqliteFile", 0, "/var/lib/zentoria/şube 1.db", "", "", "", ""},
     {"SqliteFileWithSemicolon", 0, "/tmp/a;b.db", "", "", "", ""},

@@ -119,6 +119,8 @@ struct ExitCase {
     bool cashierLoggedIn;
     bool connected;
 };
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
 const ExitCase exitCases[] = {
     {"NoRestartNoCashier", false, false, true},
     {"NoRestartCashierOnline", false, true, true},
@@ -201,6 +203,8 @@ struct InstanceCase {
     const char* asked;    // caption the check looks for
     bool found;
 };
+void PrintTo(const InstanceCase& c, std::ostream* os) { *os << c.className << " " << c.caption << " / " << c.asked; }
+
 const InstanceCase instanceCases[] = {
     {"TfrmMain", "Kelvora Zentoria", "Kelvora Zentoria", true},
     {"TfrmMain", "Zentoria", "Zentoria", true},
@@ -403,6 +407,8 @@ struct CompanionCase {
     bool mappingPresent;
     bool mscommStarted;
 };
+void PrintTo(const CompanionCase& c, std::ostream* os) { *os << c.name; }
+
 const CompanionCase companionCases[] = {
     {"MscommWhenIniMissing", false, true, false, true},
     {"NoMscommWhenIniPresent", true, true, false, false},

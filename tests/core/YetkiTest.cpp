@@ -62,6 +62,8 @@ struct KontrolCase {
     const char* kod;
     bool expected;
 };
+void PrintTo(const KontrolCase& c, std::ostream* os) { *os << c.yetki << " " << c.kod; }
+
 const KontrolCase kontrolCases[] = {
     {"A", "ZRAPOR", true},  {"A", "YOKKOD", true},  {"R", "ADSADD", true}, {"R", "HSPALM", false},
     {"X", "HSPALM", true},  {"X", "ZRAPOR", false}, {"R", "YOKKOD", false}, {"Z", "ADSADD", false},
@@ -109,6 +111,8 @@ struct PromptCase {
     bool granted;
     const char* message;
 };
+void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.name; }
+
 const PromptCase promptCases[] = {
     {"Empty", "   ", false, "Lütfen Yetkili Kasiyer Şifresini Girin.!"},
     {"Unknown", "0000", false, "Şifre Geçerli Değil.!"},
@@ -148,6 +152,7 @@ TEST_F(YetkiTest, SupervisorPromptShowsThePermissionAndIsUsableByTouch)
     for (const char* key : {"1", "2", "3", "4"})
         QTest::mouseClick(prompt.TouchKeyboard1->Key(key), Qt::LeftButton);
     EXPECT_TRUE(YetkiKeyBusy);
+    EXPECT_EQ(prompt.edtPassword->displayText(), "****");
     QTest::mouseClick(prompt.btnGiris, Qt::LeftButton);
     EXPECT_EQ(prompt.result(), QDialog::Accepted);
 }
@@ -277,14 +282,14 @@ TEST_F(YetkiAyarlariTest, QuoteInTheNewPasswordChangesOnlyTheAdministrator)
 {
     loginAs("1", "1", "A");
     TYetkiAyarlari page;
-    page.edtAdminPassword->setText("x' OR '1'='1");
+    page.edtAdminPassword->setText("x' --");
     ModalAnswerer yes("Evet");
     ModalAnswerer ok("Tamam");
 
     page.btnAdminPasswordSaveClick();
 
     EXPECT_EQ(ok.seenTexts(), QStringList({"Kayıt Yapıldı."}));
-    EXPECT_EQ(sifre(1), "x' OR '1'='1");
+    EXPECT_EQ(sifre(1), "x' --");
     EXPECT_EQ(sifre(2), "1111");
     EXPECT_EQ(sifre(3), "2222");
 }

@@ -116,7 +116,13 @@ struct LikeCase {
 const LikeCase LikeCases[] = {
     {"istanbul", "İST%", nullptr, true},
     {"IŞIK", "ış%", nullptr, true},
-    {"ISTANBUL", "ist%", nullptr, false},  // I and İ are different letters in Turkish
+    // A search takes dotted and dotless I as one letter: names are often typed without Turkish letters.
+    {"ISTANBUL", "ist%", nullptr, true},
+    {"Ispanaklı Börek", "%ispanak%", nullptr, true},
+    {"VIP MASA", "vip%", nullptr, true},
+    {"KIZARTMA", "kız%", nullptr, true},
+    {"KUZU ŞİŞ", "%şiş", nullptr, true},
+    {"KUZU SIS", "%şiş", nullptr, false},
     {"Çiğdem", "%ĞDE%", nullptr, true},
     {"abc", "a_c", nullptr, true},
     {"abc", "a_", nullptr, false},

@@ -285,6 +285,19 @@ std::u32string foldedText(std::string_view s)
     return out;
 }
 
+// What a search compares: Turkish upper case, with dotted and dotless I taken as one letter.
+// Names typed on a keyboard without Turkish letters ("ISPANAK", "VIP") must still be found by
+// "ıspanak" or "vip", and the other way round; equality of codes stays strict (TRCI).
+std::u32string searchText(std::string_view s)
+{
+    std::u32string out = foldedText(s);
+    for (char32_t& c : out) {
+        if (c == U'İ')
+            c = U'I';
+    }
+    return out;
+}
+
 // Sort weight of a folded letter: the Turkish alphabet order (C < Ç < D, G < Ğ, I < İ,
 // O < Ö, S < Ş, U < Ü), everything else after ASCII in code-point order.
 uint32_t turkishWeight(char32_t c)
@@ -372,7 +385,7 @@ void sqlLike(sqlite3_context* context, int argc, sqlite3_value** argv)
     }
     char32_t escape = 0;
     if (argc > 2) {
-        const std::u32string e = foldedText(valueText(argv[2]));
+        const std::u32string e = searchText(valueText(argv[2]));
         if (e.size() != 1) {
             sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
             return;
@@ -382,8 +395,8 @@ void sqlLike(sqlite3_context* context, int argc, sqlite3_value** argv)
     auto* cached = static_cast<std::u32string*>(sqlite3_get_auxdata(context, 0));
     const bool fresh = cached == nullptr;
     if (fresh)
-        cached = new std::u32string(foldedText(valueText(argv[0])));
-    sqlite3_result_int(context, likeMatch(*cached, foldedText(valueText(argv[1])), escape) ? 1 : 0);
+        cached = new std::u32string(searchText(valueText(argv[0])));
+    sqlite3_result_int(context, likeMatch(*cached, searchText(valueText(argv[1])), escape) ? 1 : 0);
     if (fresh)
         sqlite3_set_auxdata(context, 0, cached, deleteFoldedPattern);
 }

@@ -1,0 +1,6 @@
+-- One line of the batch invoice, numbered after the lines already there.
+-- @ACIKLAMA TEXT
+-- @KDV INTEGER = 0
+-- @TUTAR MONEY = 0
+INSERT INTO TBL_FATURA_PRINT (SIRANO, ACIKLAMA, KDV, TUTAR)
+VALUES ((SELECT IFNULL(MAX(SIRANO), 0) + 1 FROM TBL_FATURA_PRINT), @ACIKLAMA, IFNULL(@KDV, 0), IFNULL(@TUTAR, 0));

@@ -1,0 +1,2 @@
+-- The VAT rates, lowest first.
+SELECT KDV, ACIKLAMA FROM TBL_KDV_MAIN ORDER BY KDV;

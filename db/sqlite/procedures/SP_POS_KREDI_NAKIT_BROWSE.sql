@@ -1,0 +1,11 @@
+-- Payment types with cash (number 0) first. @KREDINO and @ACIKLAMA are optional filters matched
+-- anywhere in their column.
+-- @KREDINO TEXT
+-- @ACIKLAMA TEXT
+SELECT L.KREDINO, L.ACIKLAMA
+  FROM (SELECT 0 AS KREDINO, 'NAKİT' AS ACIKLAMA
+        UNION ALL
+        SELECT KREDINO, ACIKLAMA FROM TBL_POS_KREDI) L
+ WHERE (@KREDINO IS NULL OR CAST(L.KREDINO AS TEXT) LIKE '%' || @KREDINO || '%')
+   AND (@ACIKLAMA IS NULL OR L.ACIKLAMA LIKE '%' || @ACIKLAMA || '%')
+ ORDER BY L.KREDINO;

@@ -1,0 +1,85 @@
+#include "core/untFaturaSeri.h"
+
+#include "core/untFormHelpers.h"
+#include "core/untTouchKeyboard.h"
+#include "core/untTouchStyle.h"
+#include "platform/TimeService.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SeriNoLength = 7;
+
+}  // namespace
+
+TfrmFaturaSeri::TfrmFaturaSeri(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Fatura Seri - Tarih Girişi"));
+    ApplyTouchStyle(this);
+    setMinimumWidth(900);
+
+    edtSeriNo = new QLineEdit(this);
+    edtSeriNo->setMaxLength(SeriNoLength);
+    edtSeriNo->setAlignment(Qt::AlignCenter);
+    edtTarih = new QDateEdit(Now().date(), this);
+    edtTarih->setCalendarPopup(true);
+    edtTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    lblInfo = new QLabel(this);
+    lblInfo->setStyleSheet(QStringLiteral("QLabel { color: #c62828; font-weight: bold; font-size: 20px; }"));
+    lblInfo->setAlignment(Qt::AlignCenter);
+
+    btnRezervasyonSave = new QPushButton(QStringLiteral("TAMAM"), this);
+    btnCancel = new QPushButton(QStringLiteral("VAZGEÇ"), this);
+    SetButtonColor(btnRezervasyonSave, TouchOkColor);
+    SetButtonColor(btnCancel, TouchCancelColor);
+    btnRezervasyonSave->setAutoDefault(false);
+    btnCancel->setAutoDefault(false);
+    TouchKeyboard1 = new TTouchKeyboard(this);
+
+    auto* fields = new QFormLayout;
+    fields->setSpacing(12);
+    fields->addRow(QStringLiteral("Evrak Seri - No"), edtSeriNo);
+    fields->addRow(QStringLiteral("Evrak Tarihi"), edtTarih);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnRezervasyonSave);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+    layout->addLayout(fields);
+    layout->addWidget(lblInfo);
+    layout->addLayout(buttons);
+    layout->addWidget(TouchKeyboard1);
+
+    connect(btnRezervasyonSave, &QPushButton::clicked, this, &TfrmFaturaSeri::btnRezervasyonSaveClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmFaturaSeri::btnCancelClick);
+    TKeyPreview::EnterMovesFocus(this);
+}
+
+void TfrmFaturaSeri::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    edtSeriNo->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmFaturaSeri::btnRezervasyonSaveClick()
+{
+    if (edtSeriNo->text().trimmed().length() == SeriNoLength)
+        accept();
+    else
+        lblInfo->setText(QStringLiteral("Seri Numarası 7 Hane Olmalıdır.!"));
+}
+
+void TfrmFaturaSeri::btnCancelClick()
+{
+    reject();
+}

@@ -1,0 +1,619 @@
+// The pick-list base form and the lists built on it, over the demo branch: filters bound as
+// parameters, Turkish letters, the first-open limit, choosing rows, criteria, the keyboard
+// switch, a failing procedure, and what each list adds.
+#include "core/untlstBekletme.h"
+#include "core/untlstCariDokunmatik.h"
+#include "core/untlstFis.h"
+#include "core/untlstOzelKodStok.h"
+#include "core/untlstRezervasyon.h"
+#include "core/untlstStok.h"
+#include "core/untlstDetail.h"
+#include "core/untTouchKeyboard.h"
+
+#include "ModalHelpers.h"
+#include "fixtures/AppFolderFixture.h"
+#include "fixtures/UiHelpers.h"
+#include "platform/IniFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+constexpr int DemoProductCount = 81;  // 57 of the menu, 24 of the pick-list rows
+
+class PickList : public DbTest {
+protected:
+    bool withDemoData() const override { return true; }
+    void TearDown() override
+    {
+        StokListeAdisyonDetayID = 0;
+        RezervasyonListeMasaID = 0;
+        OzelKodListeNo = 0;
+        FisListeCariKodu.clear();
+        SecilenFisler.clear();
+        SecilenFisTutari = Currency();
+        DbTest::TearDown();
+    }
+
+    QString ini() const { return app->file("Zentoria.ini"); }
+
+    // Types the text into a filter edit and presses Enter there, as the cashier does.
+    static void SearchFor(TfrmlstMain& list, const QString& field, const QString& text)
+    {
+        QLineEdit* edit = list.FilterEdit(field);
+        ASSERT_NE(edit, nullptr) << field.toStdString();
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    static std::set<QString> Column(const TfrmlstMain& list, const QString& field)
+    {
+        std::set<QString> values;
+        for (int row = 0; row < list.srcList->rowCount(); ++row)
+            values.insert(list.srcList->field(row, field).asString());
+        return values;
+    }
+
+    static int ColumnOf(const TfrmlstMain& list, const QString& field)
+    {
+        for (int c = 0; c < list.srcList->columnCount(); ++c) {
+            if (list.srcList->columns()[size_t(c)].FieldName == field)
+                return c;
+        }
+        return -1;
+    }
+
+    static void ClickRow(TfrmlstMain& list, int row)
+    {
+        QTableView* grid = list.grdList;
+        const QRect cell = grid->visualRect(list.srcList->index(row, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+
+    void setDbSetting(const QString& name, const QString& value)
+    {
+        dmdPrj->connDB.executeScript(
+            QStringLiteral("UPDATE TBL_SETTINGS SET VALUE = '%1' WHERE NAME = '%2';").arg(value, name));
+    }
+};
+
+// ---- base form -------------------------------------------------------------------------------
+
+TEST_F(PickList, FilterEditsStandOverTheColumnsWhoseFieldIsAParameter)
+{
+    TfrmlstStok list;
+    ShowActive(&list);
+    QStringList names;
+    for (QLineEdit* edit : list.FilterEdits())
+        names << edit->objectName();
+    EXPECT_EQ(names, QStringList({"STOKADI", "BARKOD", "GRUPADI", "PLUNO"}));
+    for (QLineEdit* edit : list.FilterEdits()) {
+        const int column = ColumnOf(list, edit->objectName());
+        const QPoint columnLeft = list.grdList->viewport()->mapTo(
+            &list, QPoint(list.grdList->horizontalHeader()->sectionViewportPosition(column), 0));
+        EXPECT_EQ(edit->mapTo(&list, QPoint(0, 0)).x(), columnLeft.x()) << edit->objectName().toStdString();
+        EXPECT_EQ(edit->width(), list.grdList->columnWidth(column)) << edit->objectName().toStdString();
+    }
+}
+
+TEST_F(PickList, FirstOpenShowsFiftyRowsAndASearchShowsAll)
+{
+    TfrmlstStok list;
+    ShowActive(&list);
+    EXPECT_EQ(list.spList.recordCount(), 50);
+    EXPECT_EQ(list.StatusText(0), "Lütfen Arama Yapınız");
+
+    SearchFor(list, "STOKADI", "");
+    EXPECT_EQ(list.spList.recordCount(), DemoProductCount);
+    EXPECT_FALSE(list.spList.paramByName("@RECORDCOUNT").isSet());
+    EXPECT_EQ(list.StatusText(0), "Gösterilen Kayıt Sayısı");
+    EXPECT_EQ(list.StatusText(1), QString::number(DemoProductCount));
+}
+
+TEST_F(PickList, StarsBecomePercentAndBlankFiltersStayUnset)
+{
+    TfrmlstStok list;
+    ShowActive(&list);
+    list.FilterEdit("GRUPADI")->setText("   ");
+    SearchFor(list, "STOKADI", "*k*fte*");
+    EXPECT_EQ(list.spList.paramByName("@STOKADI").value().toString(), "%k%fte%");
+    EXPECT_FALSE(list.spList.paramByName("@GRUPADI").isSet());
+    EXPECT_FALSE(list.spList.paramByName("@BARKOD").isSet());
+    EXPECT_EQ(
+        Column(list, "STOKADI"), (std::set<QString> {"Izgara Köfte", "Şiş Köfte", "İçli Köfte", "Çiğ Köfte Dürüm"}));
+}
+
+struct TurkishCase {
+    const char* field;
+    const char* typed;
+    std::set<QString> found;
+};
+
+void PrintTo(const TurkishCase& c, std::ostream* os)
+{
+    *os << c.field << " \"" << c.typed << '"';
+}
+
+class TurkishFilter : public PickList, public ::testing::WithParamInterface<TurkishCase> { };
+
+TEST_P(TurkishFilter, FindsWhatATurkishUserExpects)
+{
+    const TurkishCase& c = GetParam();
+    TfrmlstStok list;
+    ShowActive(&list);
+    SearchFor(list, c.field, QString::fromUtf8(c.typed));
+    EXPECT_EQ(Column(list, "STOKADI"), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, TurkishFilter,
+    ::testing::Values(TurkishCase {"STOKADI", "işkembe", {"İşkembe Çorbası"}},
+        TurkishCase {"STOKADI", "İŞKEMBE", {"İşkembe Çorbası"}},
+        TurkishCase {"STOKADI", "ıspanak", {"Ispanaklı Börek"}},
+        TurkishCase {"STOKADI", "ispanak", {"Ispanaklı Börek"}},  // typed without Turkish letters
+        TurkishCase {"STOKADI", "ŞİŞ", {"Şiş Köfte", "Tavuk Şiş", "Kuzu Şiş", "Bahşiş"}},
+        TurkishCase {"STOKADI", "çorba", {"Mercimek Çorbası", "Ezogelin Çorbası", "İşkembe Çorbası", "Yayla Çorbası"}},
+        TurkishCase {"STOKADI", "dağ*çay", {"Dağ Çayı"}}, TurkishCase {"STOKADI", "YOĞURT", {"Yoğurtlu Ayran (Büyük)"}},
+        // Dotted and dotless i count as one letter in a search, so "kişilik" answers too.
+        TurkishCase {"STOKADI", "ılık", {"Ilık Süt", "Serpme Kahvaltı (2 Kişilik)"}},
+        TurkishCase {
+            "GRUPADI", "çorbalar", {"Mercimek Çorbası", "Ezogelin Çorbası", "İşkembe Çorbası", "Yayla Çorbası"}},
+        TurkishCase {"BARKOD", "8699999008231", {"Vişne Suyu"}}));
+
+class TurkishCustomerFilter : public PickList, public ::testing::WithParamInterface<TurkishCase> { };
+
+TEST_P(TurkishCustomerFilter, FindsWhatATurkishUserExpects)
+{
+    const TurkishCase& c = GetParam();
+    TfrmlstCariDokunmatik list;
+    ShowActive(&list);
+    SearchFor(list, c.field, QString::fromUtf8(c.typed));
+    EXPECT_EQ(Column(list, "CARIADI"), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Customers, TurkishCustomerFilter,
+    ::testing::Values(TurkishCase {"CARIADI", "ışık", {"Irmak Işıkçı", "Işık Mimarlık Ltd. Şti."}},
+        TurkishCase {"CARIADI", "IŞIL", {"Işıl Ünal"}}, TurkishCase {"CARIADI", "ilker", {"İlker Şahin"}},
+        TurkishCase {"CARIADI", "ağaoğlu", {"Gülşen Ağaoğlu"}}, TurkishCase {"TELEFON", "0532 801", {"İlker Şahin"}},
+        TurkishCase {"TELEFON", "5328010101", {"İlker Şahin"}},
+        TurkishCase {"CARIADI", "eski müşteri", {}}));  // inactive customers are not listed
+
+TEST_F(PickList, FilterTextIsDataEvenWhenItLooksLikeSql)
+{
+    TfrmlstStok list;
+    ShowActive(&list);
+    ModalAnswerer answer("Tamam");
+    SearchFor(list, "STOKADI", "x'; DELETE FROM TBL_STOK_MAIN; --");
+    EXPECT_EQ(list.spList.recordCount(), 0);
+    EXPECT_EQ(answer.answered(), 0);
+    SearchFor(list, "STOKADI", "");
+    EXPECT_EQ(list.spList.recordCount(), DemoProductCount);
+}
+
+TEST_F(PickList, AFailingProcedureShowsItsMessageAndTheListStaysUsable)
+{
+    TfrmlstStok list;
+    ShowActive(&list);
+    dmdPrj->connDB.executeScript("ALTER TABLE TBL_STOK_GRUP RENAME TO TBL_STOK_GRUP_X;");
+    {
+        ModalAnswerer answer("Tamam");
+        EXPECT_FALSE(list.Search());
+        ASSERT_EQ(answer.answered(), 1);
+        EXPECT_TRUE(answer.seenTexts().first().startsWith("Parametre Hatalı\r\n"));
+        EXPECT_TRUE(answer.seenTexts().first().contains("TBL_STOK_GRUP"));
+    }
+    EXPECT_FALSE(list.spList.active());
+    EXPECT_EQ(list.srcList->rowCount(), 0);
+    EXPECT_TRUE(list.isVisible());
+
+    dmdPrj->connDB.executeScript("ALTER TABLE TBL_STOK_GRUP_X RENAME TO TBL_STOK_GRUP;");
+    SearchFor(list, "STOKADI", "mantı");
+    EXPECT_EQ(Column(list, "STOKADI"), std::set<QString> {"Mantı"});
+}
+
+struct CopyCase {
+    const char* indexField;
+    int subListRows;
+};
+
+class EnterInGrid : public PickList, public ::testing::WithParamInterface<CopyCase> { };
+
+// Enter copies the selected row once per press; an index field keeps a row from coming twice.
+TEST_P(EnterInGrid, CopiesTheSelectedRowOncePerPress)
+{
+    TfrmlstStok list(true, GetParam().indexField);
+    ShowActive(&list);
+    list.grdList->setFocus();
+    QTest::keyClick(list.grdList, Qt::Key_Return);
+    EXPECT_EQ(list.SubListCount(), 1);
+    QTest::keyClick(list.grdList, Qt::Key_Return);
+    EXPECT_EQ(list.SubListCount(), GetParam().subListRows);
+    EXPECT_EQ(list.srcSubList->rowCount(), GetParam().subListRows);
+    EXPECT_TRUE(list.isVisible()) << "a multi-select list stays open";
+}
+
+INSTANTIATE_TEST_SUITE_P(IndexField, EnterInGrid, ::testing::Values(CopyCase {"ID", 1}, CopyCase {"", 2}));
+
+TEST_F(PickList, OkInAMultiSelectListReturnsTheHighlightedRow)
+{
+    TfrmlstStok list(true, "ID");
+    ShowActive(&list);
+    SearchFor(list, "STOKADI", "köfte");
+    ClickRow(list, 2);
+    const QString chosen = list.srcList->field(2, "ID").asString();
+    list.btnOk->click();
+    EXPECT_EQ(list.result(), QDialog::Accepted);
+    ASSERT_EQ(list.SubListCount(), 1);
+    EXPECT_EQ(list.SubListField(0, "ID").asString(), chosen);
+}
+
+TEST_F(PickList, OkFillsTheCallersEditsAndLeavesTheCursorOnTheChosenRow)
+{
+    QLineEdit id;
+    QLineEdit name;
+    TfrmlstStok list;
+    list.SetParameters(&id, "ID", &name, "STOKADI");
+    ShowActive(&list);
+    SearchFor(list, "STOKADI", "kebap");
+    list.grdList->setFocus();
+    QTest::keyClick(list.grdList, Qt::Key_Down);
+    const QString expected = list.srcList->field(1, "STOKADI").asString();
+    QTest::keyClick(list.grdList, Qt::Key_Return);
+    EXPECT_EQ(list.result(), QDialog::Accepted);
+    EXPECT_EQ(name.text(), expected);
+    EXPECT_EQ(id.text(), list.spList.fieldByName("ID").asString());
+    EXPECT_EQ(list.spList.fieldByName("STOKADI").asString(), expected);
+    EXPECT_EQ(list.SubListCount(), 1);
+}
+
+TEST_F(PickList, DoubleClickChoosesInASingleChoiceList)
+{
+    TfrmlstStok list;
+    ShowActive(&list);
+    SearchFor(list, "STOKADI", "künefe");
+    const QRect cell = list.grdList->visualRect(list.srcList->index(0, 0));
+    QTest::mouseClick(list.grdList->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(list.grdList->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_EQ(list.result(), QDialog::Accepted);
+    ASSERT_EQ(list.SubListCount(), 1);
+    EXPECT_EQ(list.SubListField(0, "BARKOD").asString(), "601");
+}
+
+TEST_F(PickList, EscapeClosesWithoutAChoice)
+{
+    TfrmlstStok list;
+    ShowActive(&list);
+    QTest::keyClick(list.FilterEdit("STOKADI"), Qt::Key_Escape);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(list.result(), QDialog::Rejected);
+}
+
+TEST_F(PickList, UpOnTheFirstRowGoesBackToTheFirstFilter)
+{
+    TfrmlstStok list;
+    ShowActive(&list);
+    list.grdList->setFocus();
+    QTest::keyClick(list.grdList, Qt::Key_Down);
+    QTest::keyClick(list.grdList, Qt::Key_Up);
+    EXPECT_TRUE(list.grdList->hasFocus());
+    QTest::keyClick(list.grdList, Qt::Key_Up);
+    EXPECT_TRUE(list.FilterEdit("STOKADI")->hasFocus());
+}
+
+TEST_F(PickList, PresetFilterSearchesAtOnce)
+{
+    TfrmlstStok list(false, "", "BARKOD", "8699999002014");
+    ShowActive(&list);
+    EXPECT_EQ(list.FilterEdit("BARKOD")->text(), "8699999002014");
+    ASSERT_EQ(list.spList.recordCount(), 1);
+    EXPECT_EQ(list.spList.fieldByName("STOKADI").asString(), "Su 0,5 L");
+    EXPECT_EQ(list.spList.fieldByName("BARKOD").asString(), "8699999002014");
+}
+
+TEST_F(PickList, CriteriaAreKeptOnlyWhenTheBoxIsTicked)
+{
+    {
+        TfrmlstStok list;
+        ShowActive(&list);
+        list.chkIsCriterSave->setChecked(true);
+        SearchFor(list, "STOKADI", "köfte");
+        list.btnOk->click();
+    }
+    EXPECT_EQ(IniRead(ini(), "frmlstStok_Kriter", "KRITERKAYIT"), "1");
+    EXPECT_EQ(IniRead(ini(), "frmlstStok_Kriter", "STOKADI"), "köfte");
+    {
+        TfrmlstStok list;
+        ShowActive(&list);
+        EXPECT_TRUE(list.chkIsCriterSave->isChecked());
+        EXPECT_EQ(list.FilterEdit("STOKADI")->text(), "köfte");
+        EXPECT_EQ(list.spList.recordCount(), 4) << "the restored filter was searched";
+        list.chkIsCriterSave->setChecked(false);
+        list.btnOk->click();
+    }
+    EXPECT_EQ(IniRead(ini(), "frmlstStok_Kriter", "KRITERKAYIT"), "0");
+    EXPECT_EQ(IniRead(ini(), "frmlstStok_Kriter", "STOKADI"), "");
+}
+
+TEST_F(PickList, KeyboardSwitchFollowsAndWritesTheSetting)
+{
+    IniWrite(ini(), "KEYBOARD", "HIDE", "1");
+    TfrmlstStok list;
+    ShowActive(&list);
+    EXPECT_FALSE(list.TouchKeyboard1->isVisible());
+    EXPECT_EQ(list.btnKeyboard->text(), "Klavye Göster");
+
+    list.btnKeyboard->click();
+    EXPECT_TRUE(list.TouchKeyboard1->isVisible());
+    EXPECT_EQ(list.btnKeyboard->text(), "Klavye Gizle");
+    EXPECT_EQ(IniRead(ini(), "KEYBOARD", "HIDE"), "0");
+
+    list.btnKeyboard->click();
+    EXPECT_FALSE(list.TouchKeyboard1->isVisible());
+    EXPECT_EQ(IniRead(ini(), "KEYBOARD", "HIDE"), "1");
+}
+
+TEST_F(PickList, TouchKeyboardTypesIntoTheFilterAndSearches)
+{
+    TfrmlstStok list;
+    ShowActive(&list);
+    list.FilterEdit("STOKADI")->setFocus();
+    for (const char* key : {"Ş", "İ", "Ş", "ENTER"})
+        list.TouchKeyboard1->Key(QString::fromUtf8(key))->click();
+    EXPECT_EQ(Column(list, "STOKADI"), (std::set<QString> {"Şiş Köfte", "Tavuk Şiş", "Kuzu Şiş", "Bahşiş"}));
+}
+
+TEST_F(PickList, ProductListOffersTheProductsOfAChoiceButton)
+{
+    StokListeAdisyonDetayID = 31;  // "KEBAPLAR" of the demo menu
+    TfrmlstStok list;
+    ShowActive(&list);
+    SearchFor(list, "STOKADI", "");
+    EXPECT_EQ(Column(list, "STOKADI"),
+        (std::set<QString> {"Adana Kebap", "Urfa Kebap", "İskender Kebap", "Izgara Köfte", "Tavuk Şiş", "Kuzu Şiş"}));
+    EXPECT_EQ(list.spList.paramByName("@ADISYONDETAYID").value().toInt(), 31);
+}
+
+// ---- customer list ---------------------------------------------------------------------------
+
+struct FocusCase {
+    const char* hizliSatisCariKodu;
+    const char* focused;
+};
+
+class CustomerFocus : public PickList, public ::testing::WithParamInterface<FocusCase> { };
+
+TEST_P(CustomerFocus, FollowsTheQuickSaleSetting)
+{
+    setDbSetting("HIZLISATISCARIKODU", GetParam().hizliSatisCariKodu);
+    TfrmlstCariDokunmatik list;
+    ShowActive(&list);
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), GetParam().focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setting, CustomerFocus, ::testing::Values(FocusCase {"1", "CARIKODU"}, FocusCase {"0", "CARIADI"}));
+
+TEST_F(PickList, CustomerListMarksDebtsAndEInvoiceCustomers)
+{
+    TfrmlstCariDokunmatik list;
+    ShowActive(&list);
+    SearchFor(list, "CARIADI", "");
+    const int bakiye = 5;
+    int checked = 0;
+    for (int row = 0; row < list.srcList->rowCount(); ++row) {
+        const QString kodu = list.srcList->field(row, "CARIKODU").asString();
+        const QVariant background = list.srcList->index(row, 0).data(Qt::BackgroundRole);
+        const QVariant foreground = list.srcList->index(row, bakiye).data(Qt::ForegroundRole);
+        if (kodu == "C0806") {  // paid in advance: a negative balance
+            EXPECT_EQ(foreground.value<QColor>(), QColor(Qt::red));
+            EXPECT_FALSE(background.isValid());
+            ++checked;
+        } else if (kodu == "C0808" || kodu == "C0005") {  // registered for e-invoices
+            EXPECT_EQ(background.value<QColor>(), QColor(255, 217, 179));
+            EXPECT_FALSE(foreground.isValid());
+            ++checked;
+        } else if (kodu == "C0002") {  // owes money: not red
+            EXPECT_FALSE(foreground.isValid());
+            EXPECT_FALSE(background.isValid());
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 4);
+}
+
+TEST_F(PickList, GroupColumnCanShowASpecialCodeList)
+{
+    TfrmlstCariDokunmatik list;
+    ShowActive(&list);
+    list.cbxGrupTipi->setCurrentIndex(2);
+    EXPECT_EQ(list.srcList->headerData(3, Qt::Horizontal).toString(), "ÖZEL KOD 2");
+    SearchFor(list, "CARIKODU", "C0801");
+    ASSERT_EQ(list.spList.recordCount(), 1);
+    EXPECT_EQ(list.spList.fieldByName("GRUPADI").asString(), "KADIKÖY");
+    list.FilterEdit("CARIKODU")->clear();
+    SearchFor(list, "GRUPADI", "şişli");
+    EXPECT_EQ(Column(list, "CARIKODU"), (std::set<QString> {"C0804", "C0807", "C0810"}));
+}
+
+TEST_F(PickList, SpecialCodePanelFiltersByTheTypedCode)
+{
+    TfrmlstCariDokunmatik list;
+    ShowActive(&list);
+    QTest::keyClick(list.FilterEdit("CARIADI"), Qt::Key_F10);
+    EXPECT_TRUE(list.pnlOzelKod->isVisible());
+    EXPECT_EQ(list.lblOzelKod[0]->text(), "ÖZEL KOD 1");
+    list.edtOzelKod[0]->setText("düzenli");
+    list.btnFilter->click();
+    EXPECT_FALSE(list.pnlOzelKod->isVisible());
+    EXPECT_EQ(Column(list, "CARIKODU"), (std::set<QString> {"C0801", "C0804"}));
+    list.btnFilterClear->click();
+    EXPECT_TRUE(list.edtOzelKod[0]->text().isEmpty());
+    EXPECT_GT(list.spList.recordCount(), 2);
+}
+
+// ---- receipt list ----------------------------------------------------------------------------
+
+class ReceiptList : public PickList {
+protected:
+    void clickTick(TfrmlstFis& list, int row)
+    {
+        const QRect cell = list.grdList->visualRect(list.srcList->index(row, TfrmlstFis::colCheck));
+        QTest::mouseClick(list.grdList->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+    static int rowOf(const TfrmlstFis& list, int id)
+    {
+        for (int row = 0; row < list.srcList->rowCount(); ++row)
+            if (list.srcList->field(row, "ID").asInteger() == id)
+                return row;
+        return -1;
+    }
+};
+
+TEST_F(ReceiptList, TicksAddUpTheUnpaidReceiptsOfTheCustomer)
+{
+    FisListeCariKodu = "C0801";
+    TfrmlstFis list;
+    ShowActive(&list);
+    EXPECT_EQ(list.lblBelgeTotal->text(), "Seçilen Belge Tutarı = 0.00 TL");
+    ASSERT_EQ(list.spList.recordCount(), 2) << "unpaid ones only";
+    const int first = rowOf(list, 80001);  // 12,50
+    const int second = rowOf(list, 80002);  // 7,50
+    const int current = list.grdList->currentIndex().row();
+
+    clickTick(list, first);
+    clickTick(list, second);
+    EXPECT_EQ(SecilenFisTutari, Currency::fromString("20"));
+    EXPECT_EQ(list.lblBelgeTotal->text(), "Seçilen Belge Tutarı = 20,00 TL");
+    EXPECT_EQ(list.grdList->currentIndex().row(), current) << "a tick does not move the cursor";
+    EXPECT_EQ(list.srcList->index(first, TfrmlstFis::colCheck).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+
+    clickTick(list, first);
+    EXPECT_EQ(SecilenFisTutari, Currency::fromString("7,5"));
+    EXPECT_EQ(SecilenFisler.value(80001), false);
+    EXPECT_EQ(SecilenFisler.value(80002), true);
+}
+
+TEST_F(ReceiptList, APaidReceiptNeverCounts)
+{
+    FisListeCariKodu = "C0801";
+    TfrmlstFis list;
+    ShowActive(&list);
+    list.chkOdenmeyenler->click();
+    ASSERT_EQ(list.spList.recordCount(), 3);
+    const int paid = rowOf(list, 80003);
+    EXPECT_EQ(list.srcList->index(paid, 1).data(Qt::BackgroundRole).value<QColor>(), TfrmlstFis::PaidColor);
+    clickTick(list, paid);
+    EXPECT_EQ(SecilenFisTutari, Currency());
+    EXPECT_EQ(SecilenFisler.value(80003, true), false);
+}
+
+TEST_F(ReceiptList, SelectAllTwiceReturnsTheTotal)
+{
+    FisListeCariKodu = "C0802";
+    TfrmlstFis list;
+    ShowActive(&list);
+    list.btnAllSelect->click();
+    EXPECT_EQ(SecilenFisTutari, Currency::fromString("645"));
+    list.btnAllSelect->click();
+    EXPECT_EQ(SecilenFisTutari, Currency());
+    EXPECT_EQ(list.lblBelgeTotal->text(), "Seçilen Belge Tutarı = 0,00 TL");
+}
+
+struct CloseCase {
+    bool ok;
+    int receipts;
+    const char* total;
+};
+
+class ReceiptListClose : public ReceiptList, public ::testing::WithParamInterface<CloseCase> { };
+
+// A cancelled choice must never reach a collection: only OK leaves the ticks and their total.
+TEST_P(ReceiptListClose, LeavesTheChoiceOnlyOnOk)
+{
+    FisListeCariKodu = "C0801";
+    TfrmlstFis list;
+    ShowActive(&list);
+    list.btnAllSelect->click();
+    (GetParam().ok ? list.btnOk : list.btnCancel)->click();
+    EXPECT_EQ(int(std::count(SecilenFisler.cbegin(), SecilenFisler.cend(), true)), GetParam().receipts);
+    EXPECT_EQ(SecilenFisTutari, Currency::fromString(GetParam().total));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Close, ReceiptListClose, ::testing::Values(CloseCase {true, 2, "20"}, CloseCase {false, 0, "0"}));
+
+TEST_F(ReceiptList, PlainListTakesTypedFiltersAndShowsTheScreenLines)
+{
+    TfrmlstFis list;
+    ShowActive(&list);
+    EXPECT_TRUE(list.grdList->isColumnHidden(TfrmlstFis::colCheck));
+    EXPECT_FALSE(list.chkOdenmeyenler->isVisible());
+    SearchFor(list, "CARIADI", "gülşen");
+    ASSERT_EQ(Column(list, "BELGEKODU"), (std::set<QString> {"000804", "000805"}));
+    const int row = rowOf(list, 80004);
+    ClickRow(list, row);
+    EXPECT_EQ(list.spDetay->source->rowCount(), 7);
+    EXPECT_EQ(list.spDetay->source->field(0, "ACIKLAMA").asString(), "Şiş Köfte                 320,00");
+}
+
+// ---- other lists -----------------------------------------------------------------------------
+
+struct ReservationCase {
+    int masaId;
+    std::set<QString> customers;
+};
+
+class ReservationList : public PickList, public ::testing::WithParamInterface<ReservationCase> { };
+
+TEST_P(ReservationList, AsksForActiveReservationsOnly)
+{
+    RezervasyonListeMasaID = GetParam().masaId;
+    TfrmlstRezervasyon list;
+    ShowActive(&list);
+    SearchFor(list, "MUSTERIADI", "");
+    EXPECT_EQ(list.spList.paramByName("@DURUM").value().toInt(), 0);
+    EXPECT_EQ(Column(list, "MUSTERIADI"), GetParam().customers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReservationList,
+    ::testing::Values(ReservationCase {0, {"Gülşen Ağaoğlu", "İlker Şahin", "Işıl Ünal", "Şirket Yemeği"}},
+        ReservationCase {3, {"Gülşen Ağaoğlu", "İlker Şahin"}}));
+
+TEST_F(PickList, SpecialCodeListShowsOneListAndForgetsItOnClose)
+{
+    OzelKodListeNo = 2;
+    TfrmlstOzelKodStok list;
+    ShowActive(&list);
+    SearchFor(list, "OZELKOD", "");
+    EXPECT_EQ(Column(list, "OZELKOD"), (std::set<QString> {"ÇOK SATAN", "YENİ ÜRÜN", "ŞEFİN ÖNERİSİ"}));
+    list.btnCancel->click();
+    EXPECT_EQ(OzelKodListeNo, 0);
+}
+
+TEST_F(PickList, ParkedReceiptDetailFollowsTheCurrentRow)
+{
+    TfrmlstBekletme list;
+    ShowActive(&list);
+    ASSERT_EQ(list.spList.recordCount(), 2);
+    EXPECT_EQ(list.spDetay->source->rowCount(), 2);  // KART-0042, the newest
+    list.grdList->setFocus();
+    QTest::keyClick(list.grdList, Qt::Key_Down);
+    EXPECT_EQ(list.spList.fieldByName("ISLEMKODU").asString(), "25012212300000000");
+    ASSERT_EQ(list.spDetay->source->rowCount(), 3);
+    EXPECT_EQ(list.spDetay->source->field(0, "STOKADI").asString(), "Şiş Köfte");
+    SearchFor(list, "ISLEMKODU", "yok");
+    EXPECT_EQ(list.spDetay->source->rowCount(), 0) << "no current row, no detail";
+}
+
+}  // namespace
