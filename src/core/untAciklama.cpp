@@ -22,12 +22,8 @@ TfrmAciklama::TfrmAciklama(const QString& AAciklama, QWidget* parent)
     edtAciklama->setFixedHeight(140);
     edtAciklama->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fffde7; font-size: 24px; }"));
 
-    btnSave = new QPushButton(QStringLiteral("TAMAM"), this);
-    btnCancel = new QPushButton(QStringLiteral("KAPAT"), this);
-    SetButtonColor(btnSave, TouchOkColor);
-    SetButtonColor(btnCancel, TouchCancelColor);
-    btnSave->setAutoDefault(false);
-    btnCancel->setAutoDefault(false);
+    btnSave = NewTouchButton(QStringLiteral("TAMAM"), TouchOkColor, this);
+    btnCancel = NewTouchButton(QStringLiteral("KAPAT"), TouchCancelColor, this);
 
     TouchKeyboard1 = new TTouchKeyboard(this);
 

@@ -166,12 +166,8 @@ TfrmFaturaPrint::TfrmFaturaPrint(Currency ATutar, QWidget* parent)
     grdMain->setItemDelegate(new TLineDelegate([this] { MoveToNextCell(); }, grdMain));
     grdMain->installEventFilter(this);
 
-    btnSave = new QPushButton(QStringLiteral("KAYDET VE YAZDIR"), this);
-    btnClear = new QPushButton(QStringLiteral("TEMİZLE"), this);
-    SetButtonColor(btnSave, TouchOkColor);
-    SetButtonColor(btnClear, TouchCancelColor);
-    btnSave->setAutoDefault(false);
-    btnClear->setAutoDefault(false);
+    btnSave = NewTouchButton(QStringLiteral("KAYDET VE YAZDIR"), TouchOkColor, this);
+    btnClear = NewTouchButton(QStringLiteral("TEMİZLE"), TouchCancelColor, this);
     TouchKeyboard1 = new TTouchKeyboard(this);
 
     auto* amounts = new QGridLayout;

@@ -36,12 +36,8 @@ TfrmFaturaSeri::TfrmFaturaSeri(QWidget* parent)
     lblInfo->setStyleSheet(QStringLiteral("QLabel { color: #c62828; font-weight: bold; font-size: 20px; }"));
     lblInfo->setAlignment(Qt::AlignCenter);
 
-    btnRezervasyonSave = new QPushButton(QStringLiteral("TAMAM"), this);
-    btnCancel = new QPushButton(QStringLiteral("VAZGEÇ"), this);
-    SetButtonColor(btnRezervasyonSave, TouchOkColor);
-    SetButtonColor(btnCancel, TouchCancelColor);
-    btnRezervasyonSave->setAutoDefault(false);
-    btnCancel->setAutoDefault(false);
+    btnRezervasyonSave = NewTouchButton(QStringLiteral("TAMAM"), TouchOkColor, this);
+    btnCancel = NewTouchButton(QStringLiteral("VAZGEÇ"), TouchCancelColor, this);
     TouchKeyboard1 = new TTouchKeyboard(this);
 
     auto* fields = new QFormLayout;

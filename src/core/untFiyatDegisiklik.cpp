@@ -20,11 +20,9 @@ TfrmFiyatDegisiklik::TfrmFiyatDegisiklik(QWidget* parent)
     edtFiyat->setStyleSheet(QStringLiteral("QLineEdit { font-size: 36px; font-weight: bold; }"));
 
     btnNakit = new QPushButton(QStringLiteral("TAMAM"), this);
-    btnClose = new QPushButton(QStringLiteral("İPTAL"), this);
+    btnClose = NewTouchButton(QStringLiteral("İPTAL"), TouchCancelColor, this);
     SetButtonColor(btnNakit, TouchOkColor);
-    SetButtonColor(btnClose, TouchCancelColor);
     btnNakit->setDefault(true);
-    btnClose->setAutoDefault(false);
 
     TouchKeyboard1 = new TTouchKeyboard(this);
 

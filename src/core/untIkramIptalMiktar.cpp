@@ -49,12 +49,8 @@ TfrmIkramIptalMiktar::TfrmIkramIptalMiktar(const QString& Isim, double Miktar, Q
     edtMiktar->setStyleSheet(QStringLiteral("QSpinBox { font-size: 36px; font-weight: bold; }"
                                             "QSpinBox::up-button, QSpinBox::down-button { width: 60px; }"));
 
-    btnOk = new QPushButton(QStringLiteral("Tamam"), this);
-    btnCancel = new QPushButton(QStringLiteral("Vazgeç"), this);
-    SetButtonColor(btnOk, TouchOkColor);
-    SetButtonColor(btnCancel, TouchCancelColor);
-    btnOk->setAutoDefault(false);
-    btnCancel->setAutoDefault(false);
+    btnOk = NewTouchButton(QStringLiteral("Tamam"), TouchOkColor, this);
+    btnCancel = NewTouchButton(QStringLiteral("Vazgeç"), TouchCancelColor, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -57,12 +57,8 @@ TfrmLogs::TfrmLogs(QWidget* parent)
 
     lblInfo = new QLabel(this);
     lblInfo->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; font-weight: bold; color: #1565c0; }"));
-    btnClose = new QPushButton(QStringLiteral("Kapat"), this);
-    btnSave = new QPushButton(QStringLiteral("Arka Ofise Kaydet"), this);
-    SetButtonColor(btnClose, TouchCancelColor);
-    SetButtonColor(btnSave, TouchOkColor);
-    btnClose->setAutoDefault(false);
-    btnSave->setAutoDefault(false);
+    btnClose = NewTouchButton(QStringLiteral("Kapat"), TouchCancelColor, this);
+    btnSave = NewTouchButton(QStringLiteral("Arka Ofise Kaydet"), TouchOkColor, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblInfo, 1);

@@ -23,12 +23,8 @@ TfrmMasaAcma::TfrmMasaAcma(QWidget* parent)
     edtMasaAdi->setMaxLength(50);
     edtMasaAdi->setMinimumHeight(60);
 
-    btnRezervasyonSave = new QPushButton(QStringLiteral("MASA AÇ"), this);
-    btnCancel = new QPushButton(QStringLiteral("VAZGEÇ"), this);
-    SetButtonColor(btnRezervasyonSave, TouchOkColor);
-    SetButtonColor(btnCancel, TouchCancelColor);
-    btnRezervasyonSave->setAutoDefault(false);
-    btnCancel->setAutoDefault(false);
+    btnRezervasyonSave = NewTouchButton(QStringLiteral("MASA AÇ"), TouchOkColor, this);
+    btnCancel = NewTouchButton(QStringLiteral("VAZGEÇ"), TouchCancelColor, this);
 
     TouchKeyboard1 = new TTouchKeyboard(this);
 

@@ -87,12 +87,8 @@ TfrmTarihKriter::TfrmTarihKriter(QWidget* parent)
     edtSonSaat = makeTimeEdit(this);
     cbxZNo = new QComboBox(this);
 
-    btnNewSiparis = new QPushButton(QStringLiteral("Tamam"), this);
-    btnCancel = new QPushButton(QStringLiteral("Vazgeç"), this);
-    SetButtonColor(btnNewSiparis, TouchOkColor);
-    SetButtonColor(btnCancel, TouchCancelColor);
-    btnNewSiparis->setAutoDefault(false);
-    btnCancel->setAutoDefault(false);
+    btnNewSiparis = NewTouchButton(QStringLiteral("Tamam"), TouchOkColor, this);
+    btnCancel = NewTouchButton(QStringLiteral("Vazgeç"), TouchCancelColor, this);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);

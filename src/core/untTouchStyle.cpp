@@ -1,5 +1,6 @@
 #include "core/untTouchStyle.h"
 
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -31,4 +32,12 @@ void SetButtonColor(QWidget* Button, const QColor& Face)
     Button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; }"
                                          "QPushButton:pressed { background: %2; }")
                               .arg(Face.name(), Face.darker(140).name()));
+}
+
+QPushButton* NewTouchButton(const QString& Caption, const QColor& Face, QWidget* Parent)
+{
+    auto* button = new QPushButton(Caption, Parent);
+    SetButtonColor(button, Face);
+    button->setAutoDefault(false);
+    return button;
 }

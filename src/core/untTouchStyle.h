@@ -3,6 +3,8 @@
 
 #include <QColor>
 
+class QPushButton;
+class QString;
 class QWidget;
 
 // Sets the till's dialog style sheet on the form (its children inherit it).
@@ -10,6 +12,10 @@ void ApplyTouchStyle(QWidget* Form);
 
 // A flat, coloured push button look for one button (caption in white, bold).
 void SetButtonColor(QWidget* Button, const QColor& Face);
+
+// A coloured dialog button that Enter in a field never presses by accident (no auto-default):
+// only a touch or a click saves, closes or restarts.
+QPushButton* NewTouchButton(const QString& Caption, const QColor& Face, QWidget* Parent);
 
 // Standard faces of the dialogs' buttons.
 inline const QColor TouchOkColor(0x2e, 0x7d, 0x32);      // accept: green

@@ -69,12 +69,8 @@ TfrmUrunTakip::TfrmUrunTakip(int AFisId, QWidget* parent)
     grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMain->setFocusPolicy(Qt::NoFocus);
 
-    btnOk = new QPushButton(QStringLiteral("Kaydet"), this);
-    btnCancel = new QPushButton(QStringLiteral("Kapat"), this);
-    SetButtonColor(btnOk, TouchOkColor);
-    SetButtonColor(btnCancel, TouchCancelColor);
-    btnOk->setAutoDefault(false);
-    btnCancel->setAutoDefault(false);
+    btnOk = NewTouchButton(QStringLiteral("Kaydet"), TouchOkColor, this);
+    btnCancel = NewTouchButton(QStringLiteral("Kapat"), TouchCancelColor, this);
 
     auto* header = new QFormLayout;
     header->addRow(QStringLiteral("Tarih"), edtTarih);

@@ -13,7 +13,7 @@
 #include "core/untTarihKriter.h"
 #include "core/untTouchKeyboard.h"
 
-#include "ModalHelpers.h"
+#include "fixtures/ModalHelpers.h"
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/RecordingShell.h"
 #include "fixtures/UiHelpers.h"

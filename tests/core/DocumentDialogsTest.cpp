@@ -9,7 +9,7 @@
 #include "core/untTextHelpers.h"
 #include "core/untUrunTakip.h"
 
-#include "ModalHelpers.h"
+#include "fixtures/ModalHelpers.h"
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/UiHelpers.h"
 #include "platform/IniFile.h"

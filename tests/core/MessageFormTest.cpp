@@ -1,6 +1,6 @@
 #include "core/untMessage.h"
 
-#include "ModalHelpers.h"
+#include "fixtures/ModalHelpers.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -10,7 +10,7 @@
 #include "core/untlstDetail.h"
 #include "core/untTouchKeyboard.h"
 
-#include "ModalHelpers.h"
+#include "fixtures/ModalHelpers.h"
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/UiHelpers.h"
 #include "platform/IniFile.h"
