@@ -5,6 +5,7 @@
 #include "core/untDbHelpers.h"
 #include "core/untIniSettings.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -63,6 +64,34 @@ bool IndirimCounts(const TIndirimRow& Row, const LiveLines& Live)
 {
     return Live.Counts(Row.SatisRow()) && Live.Counts(Row.PromosyonSatisRow());
 }
+
+// What a line's VAT base takes off: its own discount row, which also carries its item
+// promotion, except when the cashier had discounted the line first: then the promotion stands
+// in a row of its own and must come off the base as well, or the VAT is overstated.
+class LineDiscounts {
+public:
+    explicit LineDiscounts(const TRowList& Rows)
+        : m_rows(Rows)
+    {
+        for (TRow* row : Rows) {
+            const auto* indirim = dynamic_cast<const TIndirimRow*>(row);
+            if (indirim && indirim->PromosyonSatisRow())
+                m_promotions[indirim->PromosyonSatisRow()] += indirim->Tutar().abs();
+        }
+    }
+    Currency Of(const TSatisRow* Line) const
+    {
+        Currency discount = Line->IndirimRow()->Tutar().abs();
+        const auto promotion = m_promotions.find(Line);
+        if (promotion != m_promotions.end() && m_rows.Contains(Line->IndirimRow()))
+            discount += promotion->second;
+        return discount;
+    }
+
+private:
+    const TRowList& m_rows;
+    std::unordered_map<const TSatisRow*, Currency> m_promotions;
+};
 
 }  // namespace
 
@@ -216,9 +245,10 @@ TKDVList TFis::KDVList() const
 {
     TKDVList list;
     const Currency r = IndirimOrani();
+    const LineDiscounts discounts(fRows);
     for (const TSatisRow* satis : SatisRows()) {
         const Currency toplam = satis->ToplamTutar();
-        const Currency net = satis->GetTutar() - satis->IndirimRow()->Tutar().abs() - toplam * r;
+        const Currency net = satis->GetTutar() - discounts.Of(satis) - toplam * r;
         const Currency matrah = KdvHaric(net, satis->KDV());
         list.AddKDV(satis->KDV(), toplam, matrah, net - matrah);
     }
@@ -235,11 +265,12 @@ bool TFis::Istisna() const
             return true;
     }
     const Currency r = IndirimOrani();
+    const LineDiscounts discounts(fRows);
     for (const TSatisRow* satis : SatisRows()) {
         const Currency k = satis->KDV();
         if (k.isZero() || KdvBoleni(k) <= Currency())
             return true;
-        const Currency kdv = (KdvHaric(satis->GetTutar(), k) - satis->IndirimRow()->Tutar().abs()
+        const Currency kdv = (KdvHaric(satis->GetTutar(), k) - discounts.Of(satis)
                               - satis->ToplamTutar() * r)
                              * k / Currency(100);
         if (Rounded2(kdv).isZero())

@@ -252,6 +252,11 @@ TEST_F(PromosyonTest, ItemPromotionLeavesAManualLineDiscountAsItIs)
     EXPECT_EQ(line->IndirimRow(), manuel);
     EXPECT_EQ(manuel->Tutar(), M("-3"));
     EXPECT_EQ(fis->ToplamTutar(), M("42"));
+    // Both come off the VAT base: 50 - 3 - 5 = 42 at 10 % is 38,1818 + 3,8182.
+    const TKDVList kdv = fis->KDVList();
+    ASSERT_EQ(kdv.Count(), 1);
+    EXPECT_EQ(kdv[0]->TaxableAmount(), M("38,1818"));
+    EXPECT_EQ(kdv[0]->KDVTutari(), M("3,8182"));
 }
 
 class YuvarlamaTest : public PromosyonTest {
