@@ -2,8 +2,8 @@
 // first 50 rows), a search by name, and a search that lists every product, each next to the
 // same procedure body run on the raw sqlite3 API with the same parameters and every column read.
 // The difference is what the data layer, the model and the grid add.
-#include "core/untDataModule.h"
-#include "core/untlstStok.h"
+#include "core/data/untDataModule.h"
+#include "core/lists/untlstStok.h"
 #include "platform/db/ProcedureCatalog.h"
 #include "platform/db/SqliteFunctions.h"
 

@@ -2,8 +2,8 @@
 // measures one full read (amount due, total, receipt discount and the VAT groups) of a
 // 200-line receipt. Budget: under 1 ms.
 
-#include "core/untDataModule.h"
-#include "sales/untFis.h"
+#include "core/data/untDataModule.h"
+#include "sales/model/untFis.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

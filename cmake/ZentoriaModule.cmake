@@ -1,22 +1,41 @@
-# zentoria_module(<folder> DEPS <targets...>)
-# Builds src/<folder> into the library zentoria_<folder>. Sources are globbed so that
-# adding a unit needs no edit here; the folder's own resources (*.qrc) are compiled in.
-function(zentoria_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  set(dir ${CMAKE_SOURCE_DIR}/src/${name})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
+# zentoria_library(<name> FOLDERS <src-relative folders...> DEPS <targets...>)
+# Builds the units of the given folders into the library zentoria_<name>. Sources are globbed so
+# that adding a unit needs no edit here; the folders' own layouts (*.ui) and resources (*.qrc)
+# are compiled in.
+#
+# A library exposes only its own folders: its include root is a folder of links to them, so
+# "#include "sales/model/untFis.h"" builds only where the sales model is linked. A call in the
+# wrong direction is a compile error, not a convention.
+function(zentoria_library name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
+  set(target zentoria_${name})
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  set(srcs)
+  foreach(folder ${ARG_FOLDERS})
+    set(dir ${CMAKE_SOURCE_DIR}/src/${folder})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT EXISTS ${root}/${folder})
+      file(CREATE_LINK ${dir} ${root}/${folder} SYMBOLIC)
+    endif()
+    file(GLOB_RECURSE folder_srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
+    list(APPEND srcs ${folder_srcs})
+  endforeach()
   list(FILTER srcs EXCLUDE REGEX "/\\.")
   if(NOT srcs)
     # A subsystem with no units yet still takes its place in the dependency chain.
-    add_library(zentoria_${name} INTERFACE)
-    target_include_directories(zentoria_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(zentoria_${name} INTERFACE ${ARG_DEPS})
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(zentoria_${name} STATIC ${srcs})
-  target_include_directories(zentoria_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(zentoria_${name} PUBLIC ${ARG_DEPS})
-  set_target_properties(zentoria_${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${dir})
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${root})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  set(uic_paths)
+  foreach(folder ${ARG_FOLDERS})
+    list(APPEND uic_paths ${CMAKE_SOURCE_DIR}/src/${folder})
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${uic_paths}")
 endfunction()
 
 # zentoria_tests(<folder> DEPS <targets...>)

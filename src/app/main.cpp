@@ -1,11 +1,13 @@
 // The till program: start-up to message loop.
-#include "core/untStartup.h"
-#include "sales/untMain.h"
+#include "core/startup/untStartup.h"
+#include "platform/Shell.h"
+#include "sales/forms/untMain.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    SetDesktopBell([] { QApplication::beep(); });
     return RunZentoria([] { return std::make_unique<TfrmMain>(); });
 }

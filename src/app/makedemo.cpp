@@ -1,7 +1,7 @@
 // Makes a demo application folder: the three INI files and a branch database with the demo
 // data set. Usage: zentoria-makedemo <folder>
-#include "core/untDataModule.h"
-#include "core/untDemoData.h"
+#include "core/data/untDataModule.h"
+#include "core/data/untDemoData.h"
 #include "platform/IniFile.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "platform/Shell.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -20,6 +21,21 @@
 
 #include <sys/types.h>
 #include <unistd.h>
+
+namespace {
+
+std::function<void()>& desktopBell()
+{
+    static std::function<void()> bell;
+    return bell;
+}
+
+}  // namespace
+
+void SetDesktopBell(std::function<void()> Bell)
+{
+    desktopBell() = std::move(Bell);
+}
 
 namespace {
 
@@ -293,8 +309,8 @@ QString LinuxShell::computerName()
 void LinuxShell::beep(int, int)
 {
     // Neither pitch nor length can be chosen for the desktop or terminal bell.
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        QApplication::beep();
+    if (desktopBell()) {
+        desktopBell()();
     } else if (::isatty(STDERR_FILENO)) {
         std::fputc('\a', stderr);
         std::fflush(stderr);

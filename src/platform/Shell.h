@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 enum class TShowMode { Normal, Hidden, Minimized, Maximized };
 
 struct TStartResult {
@@ -78,3 +80,7 @@ public:
 private:
     int m_killGraceMs;
 };
+
+// The desktop's bell belongs to the windowing layer above this one: the program installs it at
+// start-up. Without it the real shell rings the terminal bell when there is a terminal.
+void SetDesktopBell(std::function<void()> Bell);

@@ -1,4 +1,4 @@
-#include "core/ColorButton.h"
+#include "core/widgets/ColorButton.h"
 
 #include <QApplication>
 #include <QImage>

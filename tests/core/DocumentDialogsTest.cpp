@@ -1,13 +1,13 @@
 // The document dialogs (invoice series, payment-type picker, bulk invoice lines, product check)
 // and the log viewer, driven as the cashier drives them.
-#include "core/ColorButton.h"
-#include "core/untDoviz.h"
-#include "core/untFaturaPrint.h"
-#include "core/untFaturaSeri.h"
-#include "core/untLogs.h"
-#include "core/untOdemeTipleri.h"
-#include "core/untTextHelpers.h"
-#include "core/untUrunTakip.h"
+#include "core/widgets/ColorButton.h"
+#include "core/data/untDoviz.h"
+#include "core/dialogs/untFaturaPrint.h"
+#include "core/dialogs/untFaturaSeri.h"
+#include "core/dialogs/untLogs.h"
+#include "core/dialogs/untOdemeTipleri.h"
+#include "core/system/untTextHelpers.h"
+#include "core/dialogs/untUrunTakip.h"
 
 #include "fixtures/ModalHelpers.h"
 #include "fixtures/AppFolderFixture.h"

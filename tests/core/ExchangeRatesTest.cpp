@@ -1,8 +1,8 @@
-#include "core/untExchangeRates.h"
+#include "core/net/untExchangeRates.h"
 
 #include "LocalHttpServer.h"
-#include "core/untDataModule.h"
-#include "core/untDbHelpers.h"
+#include "core/data/untDataModule.h"
+#include "core/data/untDbHelpers.h"
 #include "fixtures/AppFolderFixture.h"
 #include "platform/IniFile.h"
 

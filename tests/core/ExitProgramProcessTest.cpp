@@ -3,7 +3,7 @@
 
 #include "fixtures/UiHelpers.h"
 
-#include "core/untStartup.h"
+#include "core/system/untExitProgram.h"
 #include "platform/AppDir.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "core/untHttpClients.h"
+#include "core/net/untHttpClients.h"
 
 #include "LocalHttpServer.h"
 #include "fixtures/AppFolderFixture.h"

@@ -1,4 +1,4 @@
-#include "core/untImageList.h"
+#include "core/widgets/untImageList.h"
 
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/UiHelpers.h"

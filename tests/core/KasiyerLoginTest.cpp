@@ -5,10 +5,10 @@
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/RecordingShell.h"
 
-#include "core/untIniSettings.h"
-#include "core/untKasiyer.h"
-#include "core/untKasiyerPassword.h"
-#include "core/untTouchKeypad.h"
+#include "core/data/untIniSettings.h"
+#include "core/data/untKasiyer.h"
+#include "core/dialogs/untKasiyerPassword.h"
+#include "core/widgets/untTouchKeypad.h"
 #include "platform/WindowMessages.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "core/untMessage.h"
+#include "core/dialogs/untMessage.h"
 
 #include "fixtures/ModalHelpers.h"
 

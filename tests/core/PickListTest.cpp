@@ -1,14 +1,14 @@
 // The pick-list base form and the lists built on it, over the demo branch: filters bound as
 // parameters, Turkish letters, the first-open limit, choosing rows, criteria, the keyboard
 // switch, a failing procedure, and what each list adds.
-#include "core/untlstBekletme.h"
-#include "core/untlstCariDokunmatik.h"
-#include "core/untlstFis.h"
-#include "core/untlstOzelKodStok.h"
-#include "core/untlstRezervasyon.h"
-#include "core/untlstStok.h"
-#include "core/untlstDetail.h"
-#include "core/untTouchKeyboard.h"
+#include "core/lists/untlstBekletme.h"
+#include "core/lists/untlstCariDokunmatik.h"
+#include "core/lists/untlstFis.h"
+#include "core/lists/untlstOzelKodStok.h"
+#include "core/lists/untlstRezervasyon.h"
+#include "core/lists/untlstStok.h"
+#include "core/lists/untlstDetail.h"
+#include "core/widgets/untTouchKeyboard.h"
 
 #include "fixtures/ModalHelpers.h"
 #include "fixtures/AppFolderFixture.h"

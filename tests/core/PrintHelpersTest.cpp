@@ -1,5 +1,5 @@
-#include "core/untPrintHelpers.h"
-#include "core/untPrintItem.h"
+#include "core/widgets/untPrintHelpers.h"
+#include "core/data/untPrintItem.h"
 
 #include "fixtures/AppFolderFixture.h"
 #include "platform/IniFile.h"

@@ -4,9 +4,9 @@
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/RecordingShell.h"
 
-#include "core/untDataLink.h"
-#include "core/untIniSettings.h"
-#include "core/untSettings.h"
+#include "core/dialogs/untDataLink.h"
+#include "core/data/untIniSettings.h"
+#include "core/dialogs/untSettings.h"
 #include "platform/db/ConnectionString.h"
 
 #include <QComboBox>

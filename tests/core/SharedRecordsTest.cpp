@@ -1,5 +1,5 @@
-#include "core/untAdisyon.h"
-#include "core/untDoviz.h"
+#include "core/data/untAdisyon.h"
+#include "core/data/untDoviz.h"
 #include "fixtures/AppFolderFixture.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"

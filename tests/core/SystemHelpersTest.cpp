@@ -1,6 +1,6 @@
-#include "core/untNetDir.h"
-#include "core/untProcessHelpers.h"
-#include "core/untSystemHelpers.h"
+#include "core/system/untNetDir.h"
+#include "core/system/untProcessHelpers.h"
+#include "core/system/untSystemHelpers.h"
 
 #include "LocalHttpServer.h"
 #include "fixtures/AppFolderFixture.h"

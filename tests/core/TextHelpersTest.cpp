@@ -1,4 +1,4 @@
-#include "core/untTextHelpers.h"
+#include "core/system/untTextHelpers.h"
 
 #include <gtest/gtest.h>
 

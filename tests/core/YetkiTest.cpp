@@ -5,12 +5,14 @@
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/RecordingShell.h"
 
-#include "core/untKasiyer.h"
-#include "core/untKasiyerYetki.h"
-#include "core/untTouchKeypad.h"
-#include "core/untYetki.h"
-#include "core/untYetkiAyarlari.h"
-#include "core/untYetkiliPassword.h"
+#include "core/data/untKasiyer.h"
+#include "core/dialogs/untKasiyerYetki.h"
+#include "core/widgets/untTouchKeypad.h"
+#include "core/data/untNotifier.h"
+#include "core/data/untYetki.h"
+#include "core/dialogs/untMessage.h"
+#include "core/dialogs/untYetkiAyarlari.h"
+#include "core/dialogs/untYetkiliPassword.h"
 #include "platform/TimeService.h"
 
 #include <QComboBox>
@@ -238,6 +240,7 @@ TEST_F(YetkiTest, LogKaydetErrorIsShownAndRollsTheCallersWorkBack)
     dataModule->connDB.beginTrans();
     exec("INSERT INTO TBL_FORMS (ID, FORMADI) VALUES (78, 'frmDeneme')");
     ModalAnswerer answer("Tamam");
+    SetErrorNotifier([](const QString& Text) { ShowMessageForm(Text, mtError, true); });
 
     EXPECT_FALSE(LogKaydet(999, "I", "", "X"));  // no such form
 
@@ -245,6 +248,7 @@ TEST_F(YetkiTest, LogKaydetErrorIsShownAndRollsTheCallersWorkBack)
     EXPECT_TRUE(answer.seenTexts().at(0).startsWith("Log Kayıt Hata : ")) << qPrintable(answer.seenTexts().at(0));
     EXPECT_FALSE(dataModule->connDB.inTransaction());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_FORMS WHERE ID = 78").toInt(), 0);
+    SetErrorNotifier({});
 }
 
 class YetkiAyarlariTest : public YetkiTest {

@@ -1,5 +1,5 @@
 // Rounding by the database, the server clock, keep-alive and the text conversions.
-#include "core/untDbHelpers.h"
+#include "core/data/untDbHelpers.h"
 #include "fixtures/AppFolderFixture.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"

@@ -1,5 +1,5 @@
 // Settings files, database-held settings and the two logs.
-#include "core/untIniSettings.h"
+#include "core/data/untIniSettings.h"
 #include "fixtures/AppFolderFixture.h"
 #include "platform/TimeService.h"
 

@@ -1,0 +1,10 @@
+#include "core/data/untDataModule.h"
+
+TdmdPrj* dmdPrj = nullptr;
+
+TdmdPrj::TdmdPrj()
+    : QryGenel(connDB)
+    , spDo(connDB)
+    , qryRound(connDB)
+{
+}

@@ -1,0 +1,147 @@
+#include "core/data/untYetki.h"
+
+#include "core/data/untDataModule.h"
+#include "core/data/untKasiyer.h"
+#include "core/data/untNotifier.h"
+#include "core/system/untSystemHelpers.h"
+
+namespace {
+
+IMesajSatirlari* mesajSatirlari = nullptr;
+
+// Begins a transaction unless the caller has one open; the caller's stays the caller's.
+class TOwnTransaction {
+public:
+    explicit TOwnTransaction(db::TDbConnection& connection)
+        : m_connection(connection)
+        , m_own(!connection.inTransaction())
+    {
+        if (m_own)
+            m_connection.beginTrans();
+    }
+    ~TOwnTransaction()
+    {
+        if (m_own && m_connection.inTransaction())
+            m_connection.rollbackTrans();
+    }
+    TOwnTransaction(const TOwnTransaction&) = delete;
+    TOwnTransaction& operator=(const TOwnTransaction&) = delete;
+    void commit()
+    {
+        if (m_own)
+            m_connection.commitTrans();
+    }
+
+private:
+    db::TDbConnection& m_connection;
+    bool m_own;
+};
+
+}  // namespace
+
+void SetMesajSatirlari(IMesajSatirlari* Satirlar)
+{
+    mesajSatirlari = Satirlar;
+}
+
+bool TipYetkili(const QString& Tip, const QString& YetkiKodu)
+{
+    if (Tip == "A")
+        return true;
+    db::TStoredProc sp(dmdPrj->connDB);
+    sp.setProcedureName("SP_ADISYON_YETKI_TIP_LIST;1");
+    sp.refreshParameters();
+    sp.paramByName("@TIP").setValue(Tip);
+    sp.paramByName("@YETKIKODU").setValue(YetkiKodu);
+    sp.open();
+    return !sp.isEmpty() && sp.fieldByName("AKTIF").asBoolean();
+}
+
+bool YetkiKontrol(const QString& YetkiKodu, bool AShowMessage)
+{
+    const bool yetkili = TipYetkili(AktifKasiyer.Yetki, YetkiKodu);
+    if (!yetkili && AShowMessage) {
+        if (mesajSatirlari)
+            mesajSatirlari->ShowMyMessage("BU İŞLEMİ YAPMK İÇİN", "! YETKİNİZ  YOKTUR !");
+        Buzzer();
+    }
+    return yetkili;
+}
+
+bool UserSettingPermission(const QString& Name)
+{
+    if (AktifUser && AktifUser->IsAdmin())
+        return true;
+    db::TStoredProc sp(dmdPrj->connDB);
+    sp.setProcedureName("SP_USER_SETTINGS_PERMISSION_LIST;1");
+    sp.refreshParameters();
+    sp.paramByName("@NAME").setValue(Name);
+    sp.paramByName("@USERID").setValue(QVariant(AktifUser ? AktifUser->UserID() : 0));
+    sp.open();
+    return !sp.isEmpty() && sp.fieldByName("VALUE").asString() == "1";
+}
+
+bool LogKaydet(int FormID, const QString& IslemTipi, const QString& OncekiKod, const QString& YeniKod)
+{
+    db::TDbConnection& connection = dmdPrj->connDB;
+    try {
+        if (!connection.inTransaction())
+            connection.beginTrans();
+        db::TStoredProc sp(connection);
+        sp.setProcedureName("SP_LOG_INSERT;1");
+        sp.refreshParameters();
+        sp.paramByName("@FORMID").setValue(QVariant(FormID));
+        sp.paramByName("@ONCEKIKOD").setValue(OncekiKod);
+        sp.paramByName("@YENIKOD").setValue(IslemTipi == "D" ? QString() : YeniKod);
+        sp.paramByName("@ISLEMTIPI").setValue(IslemTipi);
+        sp.execSQL();
+        return true;
+    } catch (const db::EDatabaseError& e) {
+        if (connection.inTransaction())
+            connection.rollbackTrans();
+        NotifyError("Log Kayıt Hata : " + e.message());
+        return false;
+    }
+}
+
+std::vector<TYetkiTipSatiri> YetkiTipListesi(const QString& Tip)
+{
+    db::TStoredProc sp(dmdPrj->connDB);
+    sp.setProcedureName("SP_ADISYON_YETKI_TIP_LIST;1");
+    sp.refreshParameters();
+    sp.paramByName("@TIP").setValue(Tip);
+    sp.open();
+    std::vector<TYetkiTipSatiri> satirlar;
+    for (sp.first(); !sp.eof(); sp.next())
+        satirlar.push_back({sp.fieldByName("ID").asInteger(), sp.fieldByName("YETKIADI").asString(),
+                            sp.fieldByName("AKTIF").asBoolean()});
+    return satirlar;
+}
+
+void YetkiTipGuncelle(int ID, bool Aktif)
+{
+    db::TStoredProc sp(dmdPrj->connDB);
+    sp.setProcedureName("SP_ADISYON_YETKI_TIP_UPDATE;1");
+    sp.refreshParameters();
+    sp.paramByName("@ID").setValue(QVariant(ID));
+    sp.paramByName("@AKTIF").setValue(QVariant(Aktif));
+    sp.execSQL();
+}
+
+bool AktifKasiyerSifreDegistir(const QString& YeniSifre)
+{
+    TOwnTransaction transaction(dmdPrj->connDB);
+    db::TQuery sayac(dmdPrj->connDB);
+    sayac.setSQL("SELECT COUNT(*) AS ADET FROM TBL_KASIYER_MAIN WHERE KASIYERNO = @KASIYERNO");
+    sayac.addParam("@KASIYERNO", AktifKasiyer.KasiyerNo);
+    sayac.open();
+    if (sayac.fieldByName("ADET").asInteger() != 1)
+        return false;
+    db::TQuery guncelle(dmdPrj->connDB);
+    guncelle.setSQL("UPDATE TBL_KASIYER_MAIN SET KASIYERSIFRESI = @KASIYERSIFRESI WHERE KASIYERNO = @KASIYERNO");
+    guncelle.addParam("@KASIYERSIFRESI", YeniSifre);
+    guncelle.addParam("@KASIYERNO", AktifKasiyer.KasiyerNo);
+    guncelle.execSQL();
+    transaction.commit();
+    return true;
+}

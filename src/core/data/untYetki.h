@@ -1,0 +1,47 @@
+#pragma once
+// Permissions: the six-letter permission codes of the logged-in cashier, the back-office user
+// settings of the program user, the audit log, and the data behind the permission-type editor
+// and the administrator's password change.
+
+#include <QString>
+
+#include <vector>
+
+// The sales screen shows a refused permission on its two message lines. It belongs to a later
+// subsystem, so it registers itself here when it is created.
+class IMesajSatirlari {
+public:
+    virtual ~IMesajSatirlari() = default;
+    virtual void ShowMyMessage(const QString& Satir1, const QString& Satir2) = 0;
+};
+void SetMesajSatirlari(IMesajSatirlari* Satirlar);  // nullptr: none
+
+// Whether the logged-in cashier holds the permission. Administrators always do, without a
+// database call. Refused with AShowMessage: "BU İŞLEMİ YAPMK İÇİN" / "! YETKİNİZ  YOKTUR !" on
+// the message lines and the error buzzer. Database errors pass to the caller.
+bool YetkiKontrol(const QString& YetkiKodu, bool AShowMessage);
+
+// Whether a cashier of permission type Tip holds the code ("A" always does).
+bool TipYetkili(const QString& Tip, const QString& YetkiKodu);
+
+// Back-office setting permission of the program user: administrators pass; otherwise VALUE "1".
+bool UserSettingPermission(const QString& Name);
+
+// One audit row ("I", "U", "D"); begins a transaction when none is open and leaves the commit to
+// the caller. An error is reported through the notifier ("Log Kayıt Hata : "), rolls the open transaction back and
+// gives false.
+bool LogKaydet(int FormID, const QString& IslemTipi, const QString& OncekiKod, const QString& YeniKod);
+
+// One permission of a permission type, as the editor lists it.
+struct TYetkiTipSatiri {
+    int ID = 0;
+    QString YetkiAdi;
+    bool Aktif = false;
+};
+std::vector<TYetkiTipSatiri> YetkiTipListesi(const QString& Tip);
+void YetkiTipGuncelle(int ID, bool Aktif);
+
+// Sets the password of the logged-in cashier. True when exactly that cashier's row was changed;
+// false, changing nothing, when no row (or more than one) has the cashier's number.
+// Database errors pass to the caller.
+bool AktifKasiyerSifreDegistir(const QString& YeniSifre);

@@ -1,0 +1,217 @@
+#include "core/dialogs/untKasiyerPassword.h"
+
+#include "core/data/untIniSettings.h"
+#include "core/data/untKasiyer.h"
+#include "core/dialogs/untMessage.h"
+#include "core/system/untExitProgram.h"
+#include "core/widgets/untTouchKeypad.h"
+#include "platform/AppDir.h"
+#include "platform/WindowMessages.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const FormStyle = R"(
+TfrmKasiyerPassword { background: #102027; }
+#pnlPassword { background: #1c313a; }
+#lblBaslik { color: #eceff1; font-size: 34px; font-weight: bold; }
+#lblAltBaslik { color: #90a4ae; font-size: 18px; }
+#edtPassword { font-size: 34px; min-height: 72px; border-radius: 10px; border: 3px solid #546e7a;
+               background: #eceff1; color: #102027; padding: 0 18px; lineedit-password-character: 42; }
+#edtPassword:focus { border-color: #29b6f6; }
+#edtPassword[state="refused"] { background: #c62828; color: white; border-color: #ff8a80; }
+#edtPassword[state="online"] { background: #ffeb3b; color: black; border-color: #f9a825; }
+#lblInfo { color: #ffeb3b; font-size: 18px; font-weight: bold; }
+#btnGiris, #btnKapat { min-height: 76px; font-size: 24px; font-weight: bold; color: white; border-radius: 10px; }
+#btnGiris { background: #2e7d32; border: 1px solid #1b5e20; }
+#btnGiris:pressed { background: #1b5e20; }
+#btnKapat { background: #c62828; border: 1px solid #8e0000; }
+#btnKapat:pressed { background: #8e0000; }
+#ImgLogo { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #0d47a1, stop:1 #102027); }
+)";
+
+constexpr int PasswordPanelWidth = 460;
+constexpr int FocusDelayMs = 100;
+
+}  // namespace
+
+TfrmKasiyerPassword::TfrmKasiyerPassword(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_window(std::make_unique<TMessageWindow>("TfrmKasiyerPassword", "Kasiyer Şifresi"))
+{
+    setObjectName("frmKasiyerPassword");
+    setWindowTitle("Kasiyer Şifresi");
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(buildPasswordPanel());
+    root->addWidget(buildLogoPanel(), 1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(FocusDelayMs);
+    connect(Timer1, &QTimer::timeout, this, &TfrmKasiyerPassword::Timer1Timer);
+    setWindowState(Qt::WindowFullScreen);
+    // Set last: the password field takes its mask character when the sheet reaches it.
+    setStyleSheet(QString::fromLatin1(FormStyle));
+}
+
+TfrmKasiyerPassword::~TfrmKasiyerPassword() = default;
+
+QWidget* TfrmKasiyerPassword::buildPasswordPanel()
+{
+    pnlPassword = new QWidget(this);
+    pnlPassword->setObjectName("pnlPassword");
+    pnlPassword->setAttribute(Qt::WA_StyledBackground);
+    pnlPassword->setFixedWidth(PasswordPanelWidth);
+    auto* column = new QVBoxLayout(pnlPassword);
+    column->setContentsMargins(40, 24, 40, 24);
+    column->setSpacing(14);
+
+    pnlResize = new QWidget(pnlPassword);
+    column->addWidget(pnlResize, 1);
+
+    auto* baslik = new QLabel("Kasiyer Şifresi", pnlPassword);
+    baslik->setObjectName("lblBaslik");
+    column->addWidget(baslik);
+    auto* altBaslik = new QLabel("Şifrenizi yazıp GİRİŞ'e dokunun", pnlPassword);
+    altBaslik->setObjectName("lblAltBaslik");
+    column->addWidget(altBaslik);
+
+    edtPassword = new QLineEdit(pnlPassword);
+    edtPassword->setObjectName("edtPassword");
+    edtPassword->setEchoMode(QLineEdit::Password);
+    edtPassword->setPlaceholderText("< Şifrenizi Giriniz >");
+    edtPassword->installEventFilter(this);
+    column->addWidget(edtPassword);
+
+    lblInfo = new QLabel(pnlPassword);
+    lblInfo->setObjectName("lblInfo");
+    lblInfo->setWordWrap(true);
+    lblInfo->setMinimumHeight(52);
+    lblInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    column->addWidget(lblInfo);
+
+    pnlButtons = new QWidget(pnlPassword);
+    auto* buttons = new QVBoxLayout(pnlButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(10);
+    TouchKeyboard1 = new TTouchKeypad(edtPassword, pnlButtons);
+    buttons->addWidget(TouchKeyboard1);
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(10);
+    btnKapat = new QPushButton("KAPAT", pnlButtons);
+    btnKapat->setObjectName("btnKapat");
+    btnGiris = new QPushButton("GİRİŞ", pnlButtons);
+    btnGiris->setObjectName("btnGiris");
+    for (QPushButton* button : {btnKapat, btnGiris}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        actions->addWidget(button);
+    }
+    buttons->addLayout(actions);
+    column->addWidget(pnlButtons);
+    column->addStretch(1);
+
+    connect(btnGiris, &QPushButton::clicked, this, &TfrmKasiyerPassword::edtPasswordKeyDown);
+    connect(btnKapat, &QPushButton::clicked, this, &QDialog::reject);
+    return pnlPassword;
+}
+
+QWidget* TfrmKasiyerPassword::buildLogoPanel()
+{
+    ImgLogo = new QLabel(this);
+    ImgLogo->setObjectName("ImgLogo");
+    ImgLogo->setAlignment(Qt::AlignCenter);
+    ImgLogo->setMinimumWidth(1);
+    const QString logoFile = AppFile("PASSWORDLOGO.jpg");
+    const QPixmap logo(QFileInfo::exists(logoFile) ? logoFile : QString());
+    if (!logo.isNull()) {
+        ImgLogo->setPixmap(logo);
+        ImgLogo->setScaledContents(true);
+    } else {
+        ImgLogo->setTextFormat(Qt::RichText);
+        ImgLogo->setText("<div style='color:#e3f2fd; font-size:76px; font-weight:bold;'>Zentoria</div>"
+                         "<div style='color:#90caf9; font-size:24px; letter-spacing:6px;'>KELVORA</div>");
+    }
+    return ImgLogo;
+}
+
+void TfrmKasiyerPassword::showEvent(QShowEvent* event)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    QDialog::showEvent(event);
+    Timer1->start();
+}
+
+void TfrmKasiyerPassword::Timer1Timer()
+{
+    raise();
+    activateWindow();
+    edtPassword->setFocus();
+}
+
+bool TfrmKasiyerPassword::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edtPassword && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            edtPasswordKeyDown();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmKasiyerPassword::edtPasswordKeyDown()
+{
+    try {
+        login();
+    } catch (const std::exception& e) {
+        ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
+    }
+}
+
+void TfrmKasiyerPassword::login()
+{
+    SetAktifKasiyerOffline();
+    lblInfo->clear();
+    const std::optional<TKasiyerKaydi> kayit = FindKasiyerBySifre(edtPassword->text());
+    if (!kayit) {
+        refuse(TEditState::Refused);
+        return;
+    }
+    const QString terminal = GetComputerNameStr();
+    const bool tekTerminal = ReadIniValue("SETTINGS", "EXITUSER").toInt() != 0;
+    if (tekTerminal && kayit->Online && kayit->Terminal != terminal) {
+        lblInfo->setText(kayit->Kasiyer.KasiyerAdi + " Kullanıcısı " + kayit->Terminal +
+                         " İsimli Terminalde Aktif. Lütfen O Terminalden Öncelikle Çıkış Yapınız.!");
+        refuse(TEditState::OnlineElsewhere);
+        return;
+    }
+    SetKasiyerOnline(kayit->Kasiyer.ID, terminal);
+    AktifKasiyer = kayit->Kasiyer;
+    WriteIniValue("SETTINGS", "KASIYERADI", AktifKasiyer.KasiyerAdi);
+    accept();
+}
+
+void TfrmKasiyerPassword::refuse(TEditState State)
+{
+    edtPassword->clear();
+    edtPassword->setFocus();
+    edtPassword->setProperty("state", State == TEditState::Refused ? "refused" : "online");
+    edtPassword->style()->unpolish(edtPassword);
+    edtPassword->style()->polish(edtPassword);
+}

@@ -1,0 +1,76 @@
+#include "core/dialogs/untKasiyerYetki.h"
+
+#include "core/data/untDataModule.h"
+#include "core/data/untKasiyer.h"
+#include "core/dialogs/untMessage.h"
+#include "core/data/untYetki.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+bool YetkiKeyBusy = false;
+
+namespace {
+
+constexpr int BringToFrontMs = 3000;
+
+QString yetkiAdi(const QString& YetkiKodu)
+{
+    db::TStoredProc sp(dmdPrj->connDB);
+    sp.setProcedureName("SP_ADISYON_YETKI_TANIM_LIST;1");
+    sp.refreshParameters();
+    sp.paramByName("@YETKIKODU").setValue(YetkiKodu);
+    sp.open();
+    return sp.isEmpty() ? QString() : sp.fieldByName("YETKIADI").asString();
+}
+
+}  // namespace
+
+TfrmKasiyerYetki::TfrmKasiyerYetki(const QString& AYetkiKodu, QWidget* parent)
+    : TfrmSifreIstemi("Yetkili Kasiyer Şifresi", parent)
+{
+    edtYetki->setText(yetkiAdi(AYetkiKodu));
+    edtYetkiKodu = new QLineEdit(AYetkiKodu, this);
+    edtYetkiKodu->setVisible(false);
+    tmrBringToFront = new QTimer(this);
+    tmrBringToFront->setInterval(BringToFrontMs);
+    connect(tmrBringToFront, &QTimer::timeout, this, &TfrmKasiyerYetki::tmrBringToFrontTimer);
+    tmrBringToFront->start();
+}
+
+void TfrmKasiyerYetki::tmrBringToFrontTimer()
+{
+    if (YetkiKeyBusy)
+        return;
+    raise();
+    activateWindow();
+}
+
+void TfrmKasiyerYetki::TusBasildi()
+{
+    YetkiKeyBusy = true;
+}
+
+void TfrmKasiyerYetki::SifreGirildi(const QString& Sifre)
+{
+    if (Sifre.trimmed().isEmpty()) {
+        reddet("Lütfen Yetkili Kasiyer Şifresini Girin.!");
+        return;
+    }
+    const std::optional<TKasiyerKaydi> kayit = FindKasiyerBySifre(Sifre);
+    if (!kayit) {
+        reddet("Şifre Geçerli Değil.!");
+        return;
+    }
+    if (!TipYetkili(kayit->Kasiyer.Yetki, edtYetkiKodu->text())) {
+        reddet("Girmiş Olduğunu Şifreye Ait Kasiyer Yetkili Değil.!");
+        return;
+    }
+    accept();
+}
+
+void TfrmKasiyerYetki::reddet(const QString& Mesaj)
+{
+    YetkiKeyBusy = false;
+    ShowMessageForm(Mesaj, mtWarning, true);
+}

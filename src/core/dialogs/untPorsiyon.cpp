@@ -1,0 +1,60 @@
+#include "core/dialogs/untPorsiyon.h"
+
+#include "core/widgets/ColorButton.h"
+#include "core/data/untDataModule.h"
+
+namespace {
+
+constexpr int FormClientWidth = 560;
+constexpr int FormClientHeight = 420;
+
+QString caption(Currency miktar, Currency fiyat)
+{
+    if (fiyat > Currency())
+        return miktar.toString() + QStringLiteral(" ( ") + fiyat.display(2) + QStringLiteral("? ) Porsiyon");
+    return miktar.toString() + QStringLiteral(" Porsiyon");
+}
+
+}  // namespace
+
+TfrmPorsiyon::TfrmPorsiyon(const QString& Barkod, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Porsiyon"));
+    setFixedSize(FormClientWidth, FormClientHeight);
+
+    db::TStoredProc sp(dmdPrj->connDB);
+    sp.setProcedureName("SP_STOK_PORSIYON_LIST;1");
+    sp.refreshParameters();
+    sp.paramByName("@BARKOD").setValue(Barkod);
+    sp.open();
+    const int rows = sp.recordCount();
+    for (int recNo = 1; !sp.eof(); sp.next(), ++recNo)
+        addButton(recNo, rows, sp.fieldByName("MIKTAR").asCurrency(), sp.fieldByName("FIYAT").asCurrency());
+}
+
+void TfrmPorsiyon::addButton(int RecNo, int Rows, Currency Miktar, Currency Fiyat)
+{
+    const int height = (FormClientHeight + 5) / Rows;
+    auto* button = new TColorButton(caption(Miktar, Fiyat), this);
+    button->setObjectName(QStringLiteral("btn%1").arg(RecNo));
+    button->setGeometry(0, (RecNo - 1) * height, FormClientWidth + 5, height);
+    button->SetBackColor(QColor(255, 128, 0));
+    QFont face(QStringLiteral("Verdana"));
+    face.setPointSize(13);
+    face.setBold(true);
+    button->setFont(face);
+    QPalette colours = button->palette();
+    colours.setColor(QPalette::ButtonText, Qt::white);
+    button->setPalette(colours);
+    button->setAutoDefault(false);
+
+    fPorsiyonlar.push_back(std::make_unique<TPorsiyon>(Miktar, Fiyat));
+    const TPorsiyon* porsiyon = fPorsiyonlar.back().get();
+    connect(button, &QPushButton::clicked, this, [this, porsiyon] {
+        Porsiyon = porsiyon->Porsiyon();
+        PorsiyonFiyati = porsiyon->Fiyat();
+        accept();
+    });
+    fButtons.push_back(button);
+}

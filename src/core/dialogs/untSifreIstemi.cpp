@@ -1,0 +1,96 @@
+#include "core/dialogs/untSifreIstemi.h"
+
+#include "core/dialogs/untMessage.h"
+#include "core/widgets/untTouchKeypad.h"
+#include "core/widgets/untTouchStyle.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int MaxPasswordLength = 150;
+
+}  // namespace
+
+TfrmSifreIstemi::TfrmSifreIstemi(const QString& Caption, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+{
+    setWindowTitle(Caption);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(12);
+
+    auto* baslik = new QLabel(Caption, this);
+    baslik->setStyleSheet("font-size: 24px; font-weight: bold;");
+    column->addWidget(baslik);
+
+    edtYetki = new QLineEdit(this);
+    edtYetki->setReadOnly(true);
+    edtYetki->setFocusPolicy(Qt::NoFocus);
+    edtYetki->setStyleSheet("background: #cfd8dc;");
+    column->addWidget(edtYetki);
+
+    edtPassword = new QLineEdit(this);
+    edtPassword->setEchoMode(QLineEdit::Password);
+    edtPassword->setMaxLength(MaxPasswordLength);
+    edtPassword->setAlignment(Qt::AlignCenter);
+    edtPassword->setPlaceholderText("< Şifrenizi Giriniz >");
+    edtPassword->setStyleSheet("font-size: 30px; min-height: 64px; lineedit-password-character: 42;");
+    edtPassword->installEventFilter(this);
+    column->addWidget(edtPassword);
+
+    TouchKeyboard1 = new TTouchKeypad(edtPassword, this);
+    connect(TouchKeyboard1, &TTouchKeypad::KeyPressed, this, [this] { TusBasildi(); });
+    column->addWidget(TouchKeyboard1, 0, Qt::AlignHCenter);
+
+    auto* actions = new QHBoxLayout;
+    btnKapat = new QPushButton("KAPAT", this);
+    SetButtonColor(btnKapat, TouchCancelColor);
+    btnGiris = new QPushButton("GİRİŞ", this);
+    SetButtonColor(btnGiris, TouchOkColor);
+    for (QPushButton* button : {btnKapat, btnGiris}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        actions->addWidget(button);
+    }
+    column->addLayout(actions);
+
+    connect(btnGiris, &QPushButton::clicked, this, &TfrmSifreIstemi::edtPasswordKeyDown);
+    connect(btnKapat, &QPushButton::clicked, this, &QDialog::reject);
+    // Set last: the password field takes its mask character when the dialog's sheet reaches it.
+    ApplyTouchStyle(this);
+}
+
+void TfrmSifreIstemi::edtPasswordKeyDown()
+{
+    try {
+        SifreGirildi(edtPassword->text());
+    } catch (const std::exception& e) {
+        ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
+    }
+}
+
+void TfrmSifreIstemi::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    edtPassword->setFocus();
+}
+
+bool TfrmSifreIstemi::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edtPassword && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            edtPasswordKeyDown();
+            return true;
+        }
+        if (key != Qt::Key_Escape)
+            TusBasildi();
+    }
+    return QDialog::eventFilter(watched, event);
+}

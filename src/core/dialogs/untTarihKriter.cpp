@@ -1,0 +1,172 @@
+#include "core/dialogs/untTarihKriter.h"
+
+#include "core/data/untDataModule.h"
+#include "core/widgets/untFormHelpers.h"
+#include "core/data/untID.h"
+#include "core/data/untIniSettings.h"
+#include "core/widgets/untTouchStyle.h"
+#include "platform/TimeService.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+int kasaNo()
+{
+    return ReadIniValue("SETTINGS", "KASANO").trimmed().toInt();
+}
+
+QDateEdit* makeDateEdit(QWidget* parent)
+{
+    auto* edit = new QDateEdit(parent);
+    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    edit->setCalendarPopup(true);
+    edit->setMinimumWidth(220);
+    return edit;
+}
+
+QTimeEdit* makeTimeEdit(QWidget* parent)
+{
+    auto* edit = new QTimeEdit(parent);
+    edit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    edit->setMinimumWidth(180);
+    return edit;
+}
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; font-weight: bold; }"));
+    return label;
+}
+
+std::optional<QDateTime> zReportTime(const QString& id)
+{
+    db::TQuery q(dmdPrj->connDB);
+    q.setSQL("SELECT TARIH FROM TBL_POS_XZ_LOG WHERE ID = @ID");
+    q.addParam("@ID", QVariant(id.toLongLong()));
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return q.fieldByName("TARIH").asDateTime();
+}
+
+std::optional<QDateTime> previousZReportTime(const QDateTime& before)
+{
+    db::TQuery q(dmdPrj->connDB);
+    q.setSQL("SELECT TOP 1 TARIH FROM TBL_POS_XZ_LOG WHERE TIP = 'Z' AND KASANO = @KASANO AND TARIH < @TARIH ORDER BY TARIH DESC");
+    q.addParam("@KASANO", QVariant(kasaNo()));
+    q.addParam("@TARIH", before);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return q.fieldByName("TARIH").asDateTime();
+}
+
+}  // namespace
+
+TfrmTarihKriter::TfrmTarihKriter(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Tarih Kriteri"));
+    ApplyTouchStyle(this);
+    setMinimumWidth(700);
+
+    edtIlkTarih = makeDateEdit(this);
+    edtIlkSaat = makeTimeEdit(this);
+    edtSonTarih = makeDateEdit(this);
+    edtSonSaat = makeTimeEdit(this);
+    cbxZNo = new QComboBox(this);
+
+    btnNewSiparis = NewTouchButton(QStringLiteral("Tamam"), TouchOkColor, this);
+    btnCancel = NewTouchButton(QStringLiteral("Vazgeç"), TouchCancelColor, this);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(12);
+    grid->addWidget(caption(QStringLiteral("İlk Tarih"), this), 0, 0);
+    grid->addWidget(edtIlkTarih, 0, 1);
+    grid->addWidget(caption(QStringLiteral("İlk Saat"), this), 0, 2);
+    grid->addWidget(edtIlkSaat, 0, 3);
+    grid->addWidget(caption(QStringLiteral("Son Tarih"), this), 1, 0);
+    grid->addWidget(edtSonTarih, 1, 1);
+    grid->addWidget(caption(QStringLiteral("Son Saat"), this), 1, 2);
+    grid->addWidget(edtSonSaat, 1, 3);
+    grid->addWidget(cbxZNo, 2, 0, 1, 4);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnNewSiparis);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(20);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    connect(btnNewSiparis, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cbxZNo, &QComboBox::activated, this, &TfrmTarihKriter::cbxZNoChange);
+    TKeyPreview::EnterMovesFocus(this);
+    FormCreate();
+}
+
+void TfrmTarihKriter::FormCreate()
+{
+    const QDate today = Now().date();
+    edtIlkTarih->setDate(today);
+    edtSonTarih->setDate(today);
+    edtIlkSaat->setTime(QTime(0, 0, 0));
+    edtSonSaat->setTime(QTime(23, 59, 59));
+
+    cbxZNo->addItem(QStringLiteral("Z RAPORLARI"), QVariant::fromValue(TID(QStringLiteral("-1"))));
+    db::TQuery q(dmdPrj->connDB);
+    q.setSQL("SELECT ID, FISNO, TARIH FROM TBL_POS_XZ_LOG WHERE TIP = 'Z' AND KASANO = @KASANO ORDER BY TARIH DESC");
+    q.addParam("@KASANO", QVariant(kasaNo()));
+    q.open();
+    for (; !q.eof(); q.next()) {
+        cbxZNo->addItem(q.fieldByName("FISNO").asString() + QStringLiteral(" - ") + q.fieldByName("TARIH").asString(),
+                        QVariant::fromValue(TID(q.fieldByName("ID").asString())));
+    }
+    cbxZNo->setCurrentIndex(0);
+}
+
+void TfrmTarihKriter::cbxZNoChange()
+{
+    if (cbxZNo->currentIndex() <= 0)
+        return;
+    const std::optional<QDateTime> chosen = zReportTime(cbxZNo->currentData().value<TID>().ID());
+    if (!chosen)
+        return;  // the report is gone: the range stays as it was
+    edtSonTarih->setDate(chosen->date());
+    edtSonSaat->setTime(chosen->time());
+    const QDateTime start = previousZReportTime(*chosen).value_or(QDateTime(QDate(chosen->date().year(), 1, 1), QTime(0, 0, 1)));
+    edtIlkTarih->setDate(start.date());
+    edtIlkSaat->setTime(start.time());
+}
+
+QDateTime TfrmTarihKriter::IlkTarih() const
+{
+    return QDateTime(edtIlkTarih->date(), edtIlkSaat->time());
+}
+
+QDateTime TfrmTarihKriter::SonTarih() const
+{
+    return QDateTime(edtSonTarih->date(), edtSonSaat->time());
+}
+
+void TfrmTarihKriter::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    edtIlkTarih->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,28 @@
+#include "core/lists/untlstOzelKodStok.h"
+
+int OzelKodListeNo = 0;
+
+TfrmlstOzelKodStok::TfrmlstOzelKodStok(bool AMultiSelect, const QString& AIndexFieldName, const QString& ASetFieldName,
+    const QString& ASetFieldValue, QWidget* parent)
+    : TfrmlstMain({QStringLiteral("frmlstOzelKodStok"), QStringLiteral("Özel Kod Listesi - Stok"),
+                      QStringLiteral("SP_OZEL_KOD_STOK_LIST;1"),
+                      {
+                          {QStringLiteral("OZELKOD"), QStringLiteral("Özel Kod"), 400},
+                          {QStringLiteral("OZELKODNO"), QStringLiteral("Özel Kod No"), 140},
+                      }},
+        AMultiSelect, AIndexFieldName, ASetFieldName, ASetFieldValue, parent)
+{
+}
+
+void TfrmlstOzelKodStok::spListBeforeOpen()
+{
+    TfrmlstMain::spListBeforeOpen();
+    if (OzelKodListeNo > 0)
+        spList.paramByName(QStringLiteral("@OZELKODNO")).setValue(OzelKodListeNo);
+}
+
+void TfrmlstOzelKodStok::FormClose(int Result)
+{
+    TfrmlstMain::FormClose(Result);
+    OzelKodListeNo = 0;
+}

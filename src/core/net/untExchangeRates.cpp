@@ -1,0 +1,152 @@
+#include "core/net/untExchangeRates.h"
+
+#include "core/data/untDataModule.h"
+#include "core/data/untDbHelpers.h"
+#include "core/net/untHttpClients.h"
+#include "core/data/untIniSettings.h"
+#include "platform/TurkishLocale.h"
+
+#include <QDomDocument>
+#include <QHash>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+struct KurSatiri {
+    int dovizId = 0;
+    Currency dovizAlis;
+    Currency dovizSatis;
+    Currency efektifAlis;
+    Currency efektifSatis;
+};
+
+class BadBulletin : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+QHash<QString, int> knownCurrencies()
+{
+    db::TStoredProc sp(dmdPrj->connDB);
+    sp.setProcedureName("SP_DOVIZ_MAIN_LIST;1");
+    sp.refreshParameters();
+    sp.open();
+    QHash<QString, int> codes;
+    for (; !sp.eof(); sp.next())
+        codes.insert(sp.fieldByName("DOVIZKODU").asString(), sp.fieldByName("ID").asInteger());
+    return codes;
+}
+
+// The bank writes rates with a decimal point; an empty element is a rate of 0.
+Currency rate(const QDomElement& element)
+{
+    const QString text = element.text().trimmed();
+    Currency value;
+    if (text.isEmpty())
+        return value;
+    if (!Currency::tryParse(text, value) || text.contains(u','))
+        throw BadBulletin("rate is not a number: " + element.tagName().toStdString());
+    return value;
+}
+
+// The bulletin day: the root's "Tarih" (dd.mm.yyyy), or the server's day when it is empty.
+QDate bulletinDate(const QDomElement& root)
+{
+    const QString text = root.attribute(QStringLiteral("Tarih")).trimmed();
+    if (text.isEmpty())
+        return GetServerDate().date();
+    QDateTime parsed;
+    if (!ParseDateTimeTr(text, parsed))
+        throw BadBulletin("bulletin date is not a date");
+    return parsed.date();
+}
+
+// A currency node with its code and all four rates, or none when it lacks one of them or names a
+// currency the till does not know.
+std::optional<KurSatiri> readCurrency(const QDomElement& node, const QHash<QString, int>& codes)
+{
+    const QString code = node.attribute(QStringLiteral("Kod"), node.attribute(QStringLiteral("CurrencyCode"))).trimmed();
+    const auto known = codes.constFind(code);
+    if (code.isEmpty() || known == codes.cend())
+        return std::nullopt;
+    const QDomElement forexBuying = node.firstChildElement(QStringLiteral("ForexBuying"));
+    const QDomElement forexSelling = node.firstChildElement(QStringLiteral("ForexSelling"));
+    const QDomElement banknoteBuying = node.firstChildElement(QStringLiteral("BanknoteBuying"));
+    const QDomElement banknoteSelling = node.firstChildElement(QStringLiteral("BanknoteSelling"));
+    if (forexBuying.isNull() || forexSelling.isNull() || banknoteBuying.isNull() || banknoteSelling.isNull())
+        return std::nullopt;
+    return KurSatiri{*known, rate(forexBuying), rate(forexSelling), rate(banknoteBuying), rate(banknoteSelling)};
+}
+
+std::vector<KurSatiri> readBulletin(const QDomElement& root, const QHash<QString, int>& codes)
+{
+    std::vector<KurSatiri> rows;
+    for (QDomElement node = root.firstChildElement(QStringLiteral("Currency")); !node.isNull();
+         node = node.nextSiblingElement(QStringLiteral("Currency"))) {
+        if (const auto row = readCurrency(node, codes))
+            rows.push_back(*row);
+    }
+    return rows;
+}
+
+void storeRates(const QDate& day, const std::vector<KurSatiri>& rows)
+{
+    db::TStoredProc sp(dmdPrj->connDB);
+    sp.setProcedureName("SP_DOVIZ_KUR_INSERT;1");
+    sp.refreshParameters();
+    for (const KurSatiri& row : rows) {
+        sp.paramByName("@TARIH").setValue(day.toString(Qt::ISODate));
+        sp.paramByName("@DOVIZID").setValue(QVariant(row.dovizId));
+        sp.paramByName("@DOVIZALIS").setValue(row.dovizAlis);
+        sp.paramByName("@DOVIZSATIS").setValue(row.dovizSatis);
+        sp.paramByName("@EFEKTIFALIS").setValue(row.efektifAlis);
+        sp.paramByName("@EFEKTIFSATIS").setValue(row.efektifSatis);
+        sp.execSQL();
+    }
+}
+
+void rollBack(db::TDbConnection& conn)
+{
+    try {
+        if (conn.inTransaction())
+            conn.rollbackTrans();
+    } catch (const std::exception&) {
+        // The connection is gone; nothing of this update was committed.
+    }
+}
+
+QString feedUrl()
+{
+    const QString configured = ReadIniValue("SETTINGS", "DOVIZKURADRESI").trimmed();
+    return configured.isEmpty() ? QString::fromLatin1(DefaultExchangeRateUrl) : configured;
+}
+
+}  // namespace
+
+bool UpdateExchangeRates()
+{
+    db::TDbConnection& conn = dmdPrj->connDB;
+    try {
+        const QHash<QString, int> codes = knownCurrencies();
+        const QString text = HttpsGet(feedUrl());
+        if (text.isEmpty())
+            return false;
+        QDomDocument document;
+        if (!document.setContent(text) || document.documentElement().tagName() != QLatin1String("Tarih_Date"))
+            return false;
+        const QDomElement root = document.documentElement();
+        const QDate day = bulletinDate(root);
+        const std::vector<KurSatiri> rows = readBulletin(root, codes);
+        conn.beginTrans();
+        storeRates(day, rows);
+        conn.commitTrans();
+        return true;
+    } catch (const std::exception& e) {
+        rollBack(conn);
+        WriteLog(QStringLiteral("Döviz kurları güncellenemedi: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}

@@ -1,0 +1,303 @@
+#include "core/startup/untStartup.h"
+
+#include "core/data/untDataModule.h"
+#include "core/data/untIniSettings.h"
+#include "core/data/untKasiyer.h"
+#include "core/data/untNotifier.h"
+#include "core/dialogs/untKasiyerPassword.h"
+#include "core/dialogs/untMessage.h"
+#include "core/system/untMyThread.h"
+#include "core/dialogs/untSettings.h"
+#include "core/dialogs/untSplashScreen.h"
+#include "platform/AppDir.h"
+#include "platform/Shell.h"
+#include "platform/WindowMessages.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstdlib>
+
+QString MappingBatPath;
+
+namespace {
+
+constexpr quint32 WM_CLOSE = 0x0010;
+constexpr int BranchTimeoutSeconds = 5;
+constexpr int PosTipiVerifone = 3;
+
+// Like a system message box, the second instance's notice is a top-level window that others
+// can find by its class and title and close with WM_CLOSE.
+void showAlreadyRunning()
+{
+    QMessageBox box(QMessageBox::Information, "Kelvora", "Bu Yazılım Sistemde Açık Durumda.!", QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText("Tamam");
+    TMessageWindow window("#32770", "Kelvora");
+    QObject::connect(&window, &TMessageWindow::messageReceived, &box, [&box](quint32 msg, qint64, qint64) {
+        if (msg == WM_CLOSE)
+            box.close();
+    });
+    box.exec();
+}
+
+// The card-terminal kind: 3 Verifone, 4 Pavo, anything else none.
+int posTipi()
+{
+    return ReadIniValue("POS", "POSTIPI").toInt();
+}
+
+bool writeLines(const QString& fileName, const QStringList& lines)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = (lines.join('\n') + '\n').toUtf8();
+    return file.write(bytes) == bytes.size();
+}
+
+// The start-up from the splash to the message loop. Whatever it made lives until it returns.
+class TStartupSequence {
+public:
+    TStartupSequence() = default;
+    ~TStartupSequence();
+    TStartupSequence(const TStartupSequence&) = delete;
+    TStartupSequence& operator=(const TStartupSequence&) = delete;
+
+    int run(const TMainFormFactory& CreateMainForm);
+
+private:
+    void startCompanionPrograms();
+    void startVerifoneService();
+    void showSettings();
+    bool openBranchDatabase();
+    void openHeadOfficeDatabase();
+    bool readProgramUser();
+    bool login();
+    int runMainForm(const TMainFormFactory& CreateMainForm);
+
+    TdmdPrj* m_previousDataModule = dmdPrj;
+    std::unique_ptr<TdmdPrj> m_dataModule;
+    std::unique_ptr<TMyThread> m_thread;
+};
+
+TStartupSequence::~TStartupSequence()
+{
+    FreeSplashScreen();
+    AktifUser.reset();
+    dmdPrj = m_previousDataModule;
+}
+
+int TStartupSequence::run(const TMainFormFactory& CreateMainForm)
+{
+    ShowSplashScreen();
+    startCompanionPrograms();
+    m_thread = std::make_unique<TMyThread>(false);
+    startVerifoneService();
+
+    db::SetSqliteDefinitionDir(BranchDbDefinitionDir);
+    m_dataModule = std::make_unique<TdmdPrj>();
+    dmdPrj = m_dataModule.get();
+    if (ReadIniValue("SETTINGS", "AYARLAR") == "1") {
+        showSettings();
+        return 0;
+    }
+    if (!openBranchDatabase())
+        return 0;
+    openHeadOfficeDatabase();
+    if (!readProgramUser())
+        return 0;
+    WriteIniValue("SETTINGS", "ISFIRSTSHOW", "1");
+    if (!login())
+        return 0;
+    RunUpdateScript();
+    return runMainForm(CreateMainForm);
+}
+
+void TStartupSequence::startCompanionPrograms()
+{
+    const QString mscomm = AppFile("mscomm32.exe");
+    if (!QFileInfo::exists(AppFile(QString::fromLatin1(ZentoriaIni))) && QFileInfo::exists(mscomm))
+        Shell().shellExecute("open", mscomm, QString(), QString(), TShowMode::Normal);
+    MappingBatPath = AppFile("Mapping.Bat");
+    if (QFileInfo::exists(MappingBatPath))
+        Shell().shellExecute("open", MappingBatPath, QString(), AppDir(), TShowMode::Hidden);
+}
+
+void TStartupSequence::startVerifoneService()
+{
+    if (posTipi() != PosTipiVerifone)
+        return;
+    if (!QFileInfo(AppFile("D10Integration")).isDir()) {
+        ShowMessageForm("D10Integration Klasörü Bulunamadı.!", mtWarning, true);
+        return;
+    }
+    const QString installer = AppFile("Verifone_Servis_Kur.Bat");
+    if (QFileInfo::exists(installer))
+        Shell().shellExecute("runas", installer, QString(), QString(), TShowMode::Hidden);
+}
+
+void TStartupSequence::showSettings()
+{
+    TfrmSettings settings;
+    settings.exec();
+}
+
+bool TStartupSequence::openBranchDatabase()
+{
+    db::TDbConnection& connection = dmdPrj->connDB;
+    try {
+        connection.close();
+        connection.setCommandTimeout(BranchTimeoutSeconds);
+        connection.setConnectionTimeout(BranchTimeoutSeconds);
+        connection.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR") + ";Application Name=" +
+                                       ReadIniValue("SETTINGS", "USERCODE"));
+        connection.open();
+        return true;
+    } catch (const std::exception&) {
+        FreeSplashScreen();
+        showSettings();
+        return false;
+    }
+}
+
+void TStartupSequence::openHeadOfficeDatabase()
+{
+    const QString connectionString = ReadIniValue("SETTINGS", "CONNSTRMRK");
+    if (connectionString.isEmpty())
+        return;
+    db::TDbConnection& connection = dmdPrj->ConnMrk;
+    try {
+        connection.close();
+        connection.setConnectionString(connectionString);
+        connection.open();
+    } catch (const std::exception&) {
+        connection.close();
+        ShowMessageForm("Merkez Veri Tabanına Bağlanılamadı.!\n"
+                        "Lütfen Ayarlardan Merkez Veri Tabanı Bağlantı Ayarlarını Kontrol Ediniz.!",
+                        mtWarning, true);
+    }
+}
+
+bool TStartupSequence::readProgramUser()
+{
+    db::TStoredProc& sp = dmdPrj->spDo;
+    sp.close();
+    sp.setProcedureName("SP_USER_MAIN_LIST;1");
+    sp.refreshParameters();
+    sp.paramByName("@USERCODE").setValue(ReadIniValue("SETTINGS", "USERCODE"));
+    sp.open();
+    if (sp.isEmpty()) {
+        ShowMessageForm("Kullanıcı Kodu Hatalı", mtWarning, true);
+        FreeSplashScreen();
+        showSettings();
+        return false;
+    }
+    AktifUser = std::make_unique<TUser>(sp.fieldByName("ID").asInteger(), sp.fieldByName("USERCODE").asString(),
+                                        sp.fieldByName("PASSWORD").asString(),
+                                        sp.fieldByName("DESCRIPTION").asString(), sp.fieldByName("ADMIN").asBoolean());
+    sp.close();
+    return true;
+}
+
+bool TStartupSequence::login()
+{
+    HideSplashScreen();
+    TfrmKasiyerPassword loginForm;
+    if (loginForm.exec() != QDialog::Accepted)
+        return false;
+    ReshowSplashScreen();
+    return true;
+}
+
+int TStartupSequence::runMainForm(const TMainFormFactory& CreateMainForm)
+{
+    std::unique_ptr<IMainForm> mainForm = CreateMainForm();
+    mainForm->SetStatusPanelText(3, KasiyerStatusText());
+    mainForm->Form()->show();
+    SetErrorNotifier([](const QString& Text) { ShowMessageForm(Text, mtError, true); });
+    const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    const int exitCode = QApplication::exec();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+    return exitCode;
+}
+
+}  // namespace
+
+int RunZentoria(const TMainFormFactory& CreateMainForm)
+{
+    for (const char* caption : {"Kelvora Zentoria", "Zentoria", "Kasiyer Şifresi"}) {
+        if (CheckSingleInstance(QString::fromUtf8(caption)))
+            return 0;
+    }
+    SetErrorNotifier([](const QString& Text) { ShowMessageForm(Text, mtError, true); });
+    const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    int exitCode = 0;
+    try {
+        TStartupSequence sequence;
+        exitCode = sequence.run(CreateMainForm);
+    } catch (const std::exception& e) {
+        ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
+        exitCode = 1;
+    }
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+    return exitCode;
+}
+
+bool CheckSingleInstance(const QString& Caption)
+{
+    for (const char* className : {"TfrmMain", "TfrmKasiyerPassword"}) {
+        if (FindWindow(QString::fromLatin1(className), Caption) != 0) {
+            showAlreadyRunning();
+            return true;
+        }
+    }
+    return false;
+}
+
+void RunUpdateScript()
+{
+    const QString scriptFile = AppFile("ZENTORIAUPDATE.TXT");
+    QFile script(scriptFile);
+    if (!script.open(QIODevice::ReadOnly))
+        return;
+    const QStringList lines = QString::fromUtf8(script.readAll()).split('\n');
+    script.close();
+
+    db::TDbConnection& connection = dmdPrj->connDB;
+    QStringList errors;
+    QStringList batch;
+    for (QString line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line == "GO") {
+            if (!batch.join('\n').trimmed().isEmpty()) {
+                try {
+                    connection.beginTrans();
+                    connection.executeScript(batch.join('\n'));
+                    connection.commitTrans();
+                } catch (const std::exception& e) {
+                    if (connection.inTransaction())
+                        connection.rollbackTrans();
+                    errors << QString::fromUtf8(e.what()).simplified();
+                }
+            }
+            batch.clear();
+        } else if (!line.startsWith("/******")) {
+            batch << line;
+        }
+    }
+    if (!errors.isEmpty())
+        writeLines(AppFile("DBLOG.TXT"), errors);
+    QFile::remove(scriptFile);
+}
+
+QString KasiyerStatusText()
+{
+    return "KASİYER ADI : " + AktifKasiyer.KasiyerAdi + " (" + AktifKasiyer.Yetki + ")  ";
+}

@@ -1,0 +1,120 @@
+#include "core/system/untNetDir.h"
+
+#include "core/data/untIniSettings.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QMutex>
+#include <QNetworkInterface>
+
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace {
+
+constexpr int NetDirTimeoutMs = 300;
+
+std::atomic<bool> networkTestEnabled{false};
+
+QMutex testMutex;
+TNetDirThread::DirectoryTest directoryTest;
+
+bool folderExists(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
+
+TNetDirThread::DirectoryTest currentTest()
+{
+    QMutexLocker lock(&testMutex);
+    return directoryTest ? directoryTest : TNetDirThread::DirectoryTest(folderExists);
+}
+
+}  // namespace
+
+TNetDirThread::TNetDirThread()
+    : FTest(currentTest())
+{
+}
+
+void TNetDirThread::SetDirectoryTest(DirectoryTest test)
+{
+    QMutexLocker lock(&testMutex);
+    directoryTest = std::move(test);
+}
+
+void TNetDirThread::run()
+{
+    try {
+        FResult = FTest(FDirname);
+    } catch (const std::exception& e) {
+        FErr = QString::fromUtf8(e.what());
+        FErrclass = QString::fromLatin1(typeid(e).name());
+    } catch (...) {
+        FErr = QStringLiteral("Klasör testi bilinmeyen bir hata verdi");
+        FErrclass = QStringLiteral("unknown");
+    }
+}
+
+TTestResult TNetDirThread::TestForDir(const QString& dirname, int timeoutMSecs)
+{
+    FDirname = dirname;
+    start();
+    if (!wait(QDeadlineTimer(timeoutMSecs))) {
+        connect(this, &QThread::finished, this, &QObject::deleteLater);
+        if (isFinished())  // ended between the wait and the connection: nobody else will free it
+            deleteLater();
+        return trTimeout;
+    }
+    if (!FErrclass.isEmpty())
+        throw std::runtime_error(FErr.toStdString());
+    return FResult ? trDirectoryExists : trNoDirectory;
+}
+
+bool NetDirectoryExists(const QString& Path)
+{
+    if (Path.isEmpty())
+        return false;
+    try {
+        if (Path.startsWith(QLatin1String("C:")) || Path.startsWith(QLatin1String("D:")))
+            return folderExists(Path);
+        if (!CheckNetworkAlive())
+            return false;
+        auto thread = std::make_unique<TNetDirThread>();
+        const TTestResult result = thread->TestForDir(Path, NetDirTimeoutMs);
+        if (result == trTimeout) {
+            thread.release();  // frees itself when the test finally returns
+            return false;
+        }
+        return result == trDirectoryExists;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool CheckNetworkAlive()
+{
+    if (!networkTestEnabled)
+        return true;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& item : interfaces) {
+        const auto flags = item.flags();
+        if (flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
+            && !flags.testFlag(QNetworkInterface::IsLoopBack))
+            return true;
+    }
+    return false;
+}
+
+void SetNetworkTestEnabled(bool Enabled) { networkTestEnabled = Enabled; }
+bool NetworkTestEnabled() { return networkTestEnabled; }
+
+void SetNetworkTestFromSettings()
+{
+    bool ok = false;
+    const int value = ReadIniValue("SETTINGS", "NETWORKKONTROLUYAPILMASIN").trimmed().toInt(&ok);
+    SetNetworkTestEnabled(((ok ? value : 0) ^ 1) != 0);
+}

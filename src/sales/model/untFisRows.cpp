@@ -1,0 +1,304 @@
+#include "sales/model/untFisRows.h"
+
+#include "sales/model/untFis.h"
+
+#include "core/data/untDataModule.h"
+#include "core/data/untDbHelpers.h"
+
+namespace {
+
+Currency Rounded2(Currency Value)
+{
+    return RoundSQL(Value.toDouble(), -2);
+}
+
+Currency Percent(Currency Base, int Yuzde)
+{
+    return Base * Currency(Yuzde) / Currency(100);
+}
+
+}  // namespace
+
+void RowOwnership::Adopt(TRow* ARow)
+{
+    if (!ARow || ARow->fOwned)
+        return;
+    ARow->fOwned = true;
+    m_rows.emplace_back(ARow);
+}
+
+// --- TSatisRow ---------------------------------------------------------------------------
+
+TSatisRow::TSatisRow(const QString& ABarkod, const QString& AStokAdi, const QString& ABirim, Currency AMiktar,
+                     Currency AFiyat, Currency ATutar, Currency AKDV, int APluNo, int ADepartman,
+                     const QString& APlasiyerKodu, const QString& APlasiyerAdi, TBarkodType ABarkodType)
+    : TRow(ATutar)
+    , fPluNo(APluNo)
+    , fDepartman(ADepartman)
+    , fFiyat(AFiyat)
+    , fMiktar(AMiktar)
+    , fKDV(AKDV)
+    , fBirim(ABirim)
+    , fStokAdi(AStokAdi)
+    , fBarkod(ABarkod)
+    , fPlasiyerKodu(APlasiyerKodu)
+    , fPlasiyerAdi(APlasiyerAdi)
+    , fBarkodType(ABarkodType)
+{
+    fSiparisZamani = GetServerDate();
+    fDurumZamani = fSiparisZamani;
+    SetIndirimRow(new TIndirimRow(this, QString(), false, 0, Currency()));
+    SetArttirimRow(new TArttirimRow(0, false, 0, Currency()));
+}
+
+Currency TSatisRow::GetTutar() const
+{
+    return fIsIkram ? Currency() : TRow::GetTutar();
+}
+
+void TSatisRow::SetIndirimRow(TIndirimRow* Value)
+{
+    fOwnRows.Adopt(Value);
+    fIndirimRow = Value;
+}
+
+void TSatisRow::SetArttirimRow(TArttirimRow* Value)
+{
+    fOwnRows.Adopt(Value);
+    Value->fSatisRow = this;
+    fArttirimRow = Value;
+}
+
+void TSatisRow::AddOzellik(TOzellikRow* OzellikRow)
+{
+    fOwnRows.Adopt(OzellikRow);
+    fOzellikler.append(OzellikRow);
+}
+
+TOzellikRow* TSatisRow::FindOzellik(int AOzellikID) const
+{
+    for (TOzellikRow* ozellik : fOzellikler) {
+        if (ozellik->OzellikID() == AOzellikID)
+            return ozellik;
+    }
+    return nullptr;
+}
+
+void TSatisRow::RecomputeOzellikler(Currency AMiktar, Currency APorsiyon)
+{
+    // Option prices are floating values; the product is taken to four decimals like any
+    // float stored into a money field.
+    for (TOzellikRow* ozellik : fOzellikler)
+        ozellik->SetTutar(Currency::fromDouble(ozellik->Fiyat() * AMiktar.toDouble() * APorsiyon.toDouble()));
+}
+
+void TSatisRow::SetMiktar(Currency Value)
+{
+    const Currency eski = fMiktar;
+    SetTutar(fPorsiyonFiyati > Currency() ? Value * fFiyat : Value * fPorsiyon * fFiyat);
+    RecomputeOzellikler(Value, fPorsiyon);
+
+    TIndirimRow* indirim = fIndirimRow;
+    const Currency d = indirim->Tutar();
+    if (indirim->Yuzde() > 0) {
+        indirim->SetTutar(-Rounded2(Percent(GetTutar() + OzellikTutar(), indirim->Yuzde())).abs());
+    } else if (!d.isZero() && Value > Currency()) {
+        // An amount discount follows the quantity; the old quantity divides only when it is
+        // above zero.
+        indirim->SetTutar(eski > Currency() ? -(d * Value / eski).abs() : -(d * Value * fPorsiyon).abs());
+    }
+    fMiktar = Value;
+}
+
+void TSatisRow::SetPorsiyon(Currency Value)
+{
+    const Currency eski = fPorsiyon;
+    SetTutar(fPorsiyonFiyati > Currency() ? fMiktar * fPorsiyonFiyati : Value * fMiktar * fFiyat);
+    RecomputeOzellikler(fMiktar, Value);
+
+    TIndirimRow* indirim = fIndirimRow;
+    const Currency d = indirim->Tutar();
+    if (indirim->Yuzde() > 0) {
+        indirim->SetTutar(-Rounded2(Percent(GetTutar() + OzellikTutar(), indirim->Yuzde())));
+    } else if (!d.isZero() && Value > Currency()) {
+        if (fMiktar <= Currency())
+            indirim->SetTutar(-(d * Value * fMiktar));
+        else if (eski > Currency())
+            indirim->SetTutar(-(d * Value / eski).abs());
+        // With no earlier portion there is nothing to scale by: the discount stays.
+    }
+    fPorsiyon = Value;
+}
+
+int TSatisRow::SatisRowIndex() const
+{
+    int index = 0;
+    if (!Fis)
+        return index;
+    for (TRow* row : Fis->Rows()) {
+        if (row == this)
+            return index;
+        if (dynamic_cast<TSatisRow*>(row))
+            ++index;
+    }
+    return index;
+}
+
+bool TSatisRow::IsTartili() const
+{
+    db::TQuery qry(dmdPrj->connDB);
+    qry.setSQL("SELECT TARTILI FROM TBL_STOK_MAIN WITH (NOLOCK) WHERE PLUNO = :PLUNO");
+    qry.addParam("PLUNO", QVariant(fPluNo));
+    qry.open();
+    return !qry.isEmpty() && qry.fieldByName("TARTILI").asString() == "E";
+}
+
+QString TSatisRow::DurumAciklama() const
+{
+    switch (fDurumu) {
+    case 0: return QStringLiteral("BEKLİYOR");
+    case 1: return QStringLiteral("HAZIRLANIYOR");
+    case 2: return QStringLiteral("HAZIR");
+    case 3: return QStringLiteral("SERVİS EDİLDİ");
+    case 4: return QStringLiteral("İPTAL EDİLDİ");
+    default: return QString();
+    }
+}
+
+Currency TSatisRow::NetMiktar() const
+{
+    return fMiktar * fPorsiyon;
+}
+
+Currency TSatisRow::ToplamTutar() const
+{
+    if (fIsIkram)
+        return Currency();
+    return GetTutar() - fIndirimRow->Tutar().abs() + fArttirimRow->Tutar() + OzellikTutar();
+}
+
+Currency TSatisRow::IndirimsizTutar() const
+{
+    return fIsIkram ? Currency() : GetTutar() + OzellikTutar();
+}
+
+Currency TSatisRow::OzellikTutar() const
+{
+    Currency sum;
+    if (fIsIkram)
+        return sum;
+    for (const TOzellikRow* ozellik : fOzellikler)
+        sum += ozellik->GetTutar();
+    return sum;
+}
+
+Currency TSatisRow::OzellikToplamFiyat() const
+{
+    Currency sum;
+    if (fIsIkram)
+        return sum;
+    for (const TOzellikRow* ozellik : fOzellikler)
+        sum += Currency::fromDouble(ozellik->Fiyat());
+    return sum;
+}
+
+Currency TSatisRow::AraTopIndTutari() const
+{
+    if (fIsIkram || !Fis)
+        return Currency();
+    const Currency t = Fis->ToplamTutar();
+    const Currency d = Fis->IndirimTutar().abs();
+    if (t <= Currency() || d.isZero())
+        return Currency();
+    const Currency base = d + t - Fis->ArttirimTutar();
+    if (base <= Currency())
+        return Currency();
+    return Rounded2(d * ToplamTutar() / base);
+}
+
+Currency TSatisRow::AraTopArtTutari() const
+{
+    if (fIsIkram || !Fis)
+        return Currency();
+    const Currency t = Fis->ToplamTutar();
+    const Currency a = Fis->ArttirimTutar();
+    if (t <= Currency() || a <= Currency())
+        return Currency();
+    const Currency base = Fis->IndirimTutar().abs() + t - a;
+    if (base <= Currency())
+        return Currency();
+    return Rounded2(a * ToplamTutar() / base);
+}
+
+// --- other rows --------------------------------------------------------------------------
+
+TOzellikRow::TOzellikRow(TSatisRow* ASatisRow, int AOzellikID, const QString& AAciklama, double AFiyat,
+                         double ATutar, bool AIsGenel)
+    : TRow(Currency::fromDouble(ATutar))
+    , fSatisRow(ASatisRow)
+    , fFiyat(AFiyat)
+    , fAciklama(AAciklama)
+    , fOzellikID(AOzellikID)
+    , fIsGenel(AIsGenel)
+{
+}
+
+Currency TOzellikRow::GetTutar() const
+{
+    return fSatisRow && fSatisRow->IsIkram() ? Currency() : TRow::GetTutar();
+}
+
+void TOzellikRow::SetFiyat(double Value)
+{
+    fFiyat = Value;
+    SetTutar(Currency::fromDouble(Value));
+}
+
+TOdemeRow::TOdemeRow(int AKrediNo, Currency ATutar, Currency AParaUstu, const QString& APuvenixPhone,
+                     const QString& APuvenixSifre, const QString& ADovizKodu, Currency ADovizKuru,
+                     Currency ADovizTutari)
+    : TRow(-ATutar)
+    , fKrediNo(AKrediNo)
+    , fParaUstu(AParaUstu)
+    , fPuvenixSifre(APuvenixSifre)
+    , fPuvenixPhone(APuvenixPhone)
+    , fDovizKodu(ADovizKodu)
+    , fDovizKuru(ADovizKuru)
+    , fDovizTutari(-ADovizTutari)
+{
+    if (fDovizTutari.isZero())
+        fDovizTutari = Tutar();
+}
+
+TIndirimRow::TIndirimRow(TSatisRow* ASatisRow, const QString& AIndirimTipi, bool AIsAraToplam, int AYuzde,
+                         Currency ATutar)
+    : TRow(ATutar)
+    , fSatisRow(ASatisRow)
+    , fIndirimTipi(AIndirimTipi)
+    , fYuzde(AYuzde)
+    , fIsAraToplam(AIsAraToplam)
+{
+}
+
+TArttirimRow::TArttirimRow(int AArttirimTipi, bool AIsAraToplam, int AYuzde, Currency ATutar)
+    : TRow(ATutar)
+    , fArttirimTipi(AArttirimTipi)
+    , fYuzde(AYuzde)
+    , fIsAraToplam(AIsAraToplam)
+{
+}
+
+TParaUstuRow::TParaUstuRow(Currency ATutar, const QString& ADovizKodu, Currency ADovizKuru)
+    : TRow(ATutar)
+    , fDovizKodu(ADovizKodu)
+    , fDovizKuru(ADovizKuru)
+{
+}
+
+TSayimRow::TSayimRow(const QString& ABarkod, const QString& AStokAdi, const QString& ABirim, double AMiktar)
+    : fMiktar(AMiktar)
+    , fBirim(ABirim)
+    , fStokAdi(AStokAdi)
+    , fBarkod(ABarkod)
+{
+}

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Fails when a source file reaches a layer it must not know.
+
+Two rules, read off the folders under src/:
+  1. A subsystem includes only itself, the platform and the subsystems it builds on.
+  2. A folder without Qt Widgets (the platform, models, data units, protocols, file formats)
+     includes no Qt Widgets or Qt Print Support header, and no header of a folder with widgets.
+
+Usage: check_layers.py [SRC_ROOT]   (default: the src/ folder beside tools/)
+"""
+import os
+import re
+import sys
+
+# What each subsystem builds on (the order of building). The program block sees everything.
+BUILDS_ON = {
+    "platform": set(),
+    "core": {"platform"},
+    "sales": {"platform", "core"},
+    "payments": {"platform", "core", "sales"},
+    "einvoice": {"platform", "core", "sales"},
+    "tables": {"platform", "core", "sales", "payments"},
+    "headoffice": {"platform", "core", "sales", "einvoice"},
+}
+
+# Folders whose code runs without Qt Widgets. Any folder of these names inside a subsystem
+# counts, so later subsystems follow the same rule by choosing the same names.
+NO_WIDGETS_FOLDERS = {"data", "net", "system", "model", "protocol", "files", "xml", "db"}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+
+
+def widgets_headers():
+    """Class headers of Qt Widgets and Qt Print Support (QWidget, QDialog, QPrinter ...)."""
+    names = set()
+    for base in ("/usr/include/x86_64-linux-gnu/qt6", "/usr/include/qt6", "/usr/include/aarch64-linux-gnu/qt6"):
+        for module in ("QtWidgets", "QtPrintSupport"):
+            folder = os.path.join(base, module)
+            if os.path.isdir(folder):
+                names.update(n for n in os.listdir(folder) if not n.endswith(".h"))
+                names.add(module)
+    return names
+
+
+def is_no_widgets(rel_path):
+    parts = rel_path.split("/")
+    if parts[0] == "platform":
+        return True
+    return len(parts) > 2 and parts[1] in NO_WIDGETS_FOLDERS
+
+
+def check(src_root, widget_names):
+    problems = []
+    for folder, _, files in os.walk(src_root):
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(folder, name)
+            rel = os.path.relpath(path, src_root).replace(os.sep, "/")
+            subsystem = rel.split("/")[0]
+            if subsystem not in BUILDS_ON:
+                continue
+            allowed = BUILDS_ON[subsystem] | {subsystem}
+            no_widgets = is_no_widgets(rel)
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            for kind, target in INCLUDE.findall(text):
+                head = target.split("/")[0]
+                if kind == '"' and head in BUILDS_ON and head not in allowed:
+                    problems.append(f"{rel}: includes {target} of a later subsystem")
+                if not no_widgets:
+                    continue
+                if kind == "<" and (target.split("/")[-1] in widget_names or head in ("QtWidgets", "QtPrintSupport")):
+                    problems.append(f"{rel}: includes the Qt Widgets header <{target}>")
+                if kind == '"' and head in BUILDS_ON and not is_no_widgets(target):
+                    problems.append(f"{rel}: includes {target}, a header of a folder with widgets")
+    return problems
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    src_root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "src")
+    names = widgets_headers()
+    if not names:
+        print("check_layers: Qt Widgets headers not found; cannot check", file=sys.stderr)
+        return 2
+    problems = check(src_root, names)
+    for p in problems:
+        print(p)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
