@@ -1,0 +1,92 @@
+#include "platform/db/DbCall.h"
+
+namespace db {
+
+TDbCall::TDbCall(TDbConnection& connection, const QString& procedureName)
+    : m_proc(connection)
+{
+    m_proc.setProcedureName(procedureName);
+    m_proc.refreshParameters();
+}
+
+TDbCall& TDbCall::set(const QString& name, const QVariant& value)
+{
+    m_proc.paramByName(name).setValue(value);
+    return *this;
+}
+
+TDbCall& TDbCall::set(const QString& name, const Currency& value)
+{
+    m_proc.paramByName(name).setValue(value);
+    return *this;
+}
+
+TDbCall& TDbCall::setNull(const QString& name)
+{
+    m_proc.paramByName(name).setNull();
+    return *this;
+}
+
+TStoredProc& TDbCall::open()
+{
+    m_proc.close();
+    m_proc.open();
+    return m_proc;
+}
+
+void TDbCall::execute()
+{
+    m_proc.close();
+    m_proc.execSQL();
+}
+
+QVariant TDbCall::firstValue()
+{
+    open();
+    if (m_proc.isEmpty() || m_proc.fieldCount() == 0)
+        return {};
+    return m_proc.fields(0).value();
+}
+
+void TDbCall::reset()
+{
+    m_proc.close();
+    m_proc.refreshParameters();
+}
+
+TTransaction::TTransaction(TDbConnection& connection, TTransactionMode mode)
+    : m_connection(connection)
+    , m_owns(mode == TTransactionMode::Own || !connection.inTransaction())
+{
+    if (m_owns)
+        m_connection.beginTrans();
+}
+
+TTransaction::~TTransaction()
+{
+    if (!m_owns || m_done || !m_connection.inTransaction())
+        return;
+    try {
+        m_connection.rollbackTrans();
+    } catch (...) {
+        // A rollback that fails leaves nothing for a destructor to do: the connection reports
+        // the broken state on its next use.
+    }
+}
+
+void TTransaction::commit()
+{
+    if (!m_owns || m_done)
+        return;
+    try {
+        m_connection.commitTrans();
+    } catch (...) {
+        if (m_connection.inTransaction())
+            m_connection.rollbackTrans();
+        m_done = true;
+        throw;
+    }
+    m_done = true;
+}
+
+}  // namespace db

@@ -1,0 +1,132 @@
+// The call helper and the transaction every caller goes through: parameters by name, rows or
+// execute, the first field; commit only when asked, roll back on every other way out.
+#include "test_db_fixture.h"
+
+#include "platform/db/DbCall.h"
+
+namespace {
+
+using namespace db;
+
+class DbCall : public SqliteDbTest {
+protected:
+    QByteArray schema() const override
+    {
+        return "-- VERSION 1\n"
+               "CREATE TABLE TBL_KISI (ID INTEGER PRIMARY KEY, ADI TEXT NOT NULL, TUTAR MONEY);\n"
+               "CREATE TABLE TBL_BAGLI (KISIID INTEGER REFERENCES TBL_KISI(ID) DEFERRABLE INITIALLY DEFERRED);\n";
+    }
+
+    void SetUp() override
+    {
+        SqliteDbTest::SetUp();
+        folder.writeProcedure("SP_KISI_INSERT",
+                              "-- @ADI TEXT\n"
+                              "-- @TUTAR MONEY = 1.25\n"
+                              "INSERT INTO TBL_KISI (ADI, TUTAR) VALUES (@ADI, @TUTAR);\n"
+                              "SELECT last_insert_rowid() AS ID;\n");
+        folder.writeProcedure("SP_KISI_LIST",
+                              "-- @ADI TEXT\n"
+                              "SELECT ID, ADI, TUTAR FROM TBL_KISI WHERE @ADI IS NULL OR ADI = @ADI ORDER BY ID;\n");
+    }
+
+    int count() { return scalar("SELECT COUNT(*) FROM TBL_KISI").toInt(); }
+    void insert(const QString& adi) { TDbCall(connection, "SP_KISI_INSERT;1").set("@ADI", adi).execute(); }
+};
+
+TEST_F(DbCall, SetsParametersByNameAndReadsRowsOrTheFirstField)
+{
+    const QVariant first = TDbCall(connection, "SP_KISI_INSERT;1").set("@ADI", "Ayşe").set("TUTAR", Currency(5)).firstValue();
+    EXPECT_EQ(first.toInt(), 1);
+    insert("Ali");
+
+    TDbCall list(connection, "SP_KISI_LIST");
+    TStoredProc& rows = list.open();
+    ASSERT_EQ(rows.recordCount(), 2);
+    EXPECT_EQ(rows.fieldByName("ADI").asString(), "Ayşe");
+    EXPECT_EQ(rows.fieldByName("TUTAR").asCurrency(), Currency(5));
+    rows.next();
+    EXPECT_EQ(rows.fieldByName("TUTAR").asCurrency(), Currency::fromString("1,25"));  // declared default
+
+    EXPECT_FALSE(TDbCall(connection, "SP_KISI_LIST").set("@ADI", "Yok").firstValue().isValid());
+}
+
+TEST_F(DbCall, ResetGivesTheNextCallOfALoopTheDeclaredDefaultsAgain)
+{
+    TDbCall call(connection, "SP_KISI_INSERT;1");
+    call.set("@ADI", "Bir").set("@TUTAR", Currency(9)).execute();
+    call.reset();
+    call.set("@ADI", "İki").execute();
+    EXPECT_EQ(scalar("SELECT TUTAR FROM TBL_KISI WHERE ADI = 'İki'"), "1,25");
+}
+
+TEST_F(DbCall, UnknownProcedureOrParameterRaisesBeforeAnythingRuns)
+{
+    EXPECT_THROW(TDbCall(connection, "SP_YOK;1"), EDatabaseError);
+    EXPECT_THROW(TDbCall(connection, "SP_KISI_INSERT;1").set("@YOK", 1), EDatabaseError);
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(DbCall, TransactionKeepsOnlyWhatWasCommitted)
+{
+    {
+        TTransaction tx(connection);
+        insert("Kalır");
+        tx.commit();
+    }
+    {
+        TTransaction tx(connection);
+        insert("Gider");
+    }
+    try {
+        TTransaction tx(connection);
+        insert("Hatada gider");
+        throw std::runtime_error("kayıt yarıda kaldı");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(count(), 1);
+    EXPECT_FALSE(connection.inTransaction());
+}
+
+TEST_F(DbCall, OwnTransactionInsideAnOpenOneIsAnError)
+{
+    TTransaction outer(connection);
+    EXPECT_THROW(TTransaction inner(connection), EDatabaseError);
+    EXPECT_TRUE(connection.inTransaction());
+}
+
+TEST_F(DbCall, JoinedTransactionLeavesCommitAndRollbackToTheCaller)
+{
+    {
+        TTransaction outer(connection);
+        {
+            TTransaction joined(connection, TTransactionMode::Join);
+            EXPECT_FALSE(joined.owns());
+            insert("Dış işlemle gider");
+            joined.commit();
+        }
+        EXPECT_TRUE(connection.inTransaction());
+    }
+    EXPECT_EQ(count(), 0);
+
+    {
+        TTransaction alone(connection, TTransactionMode::Join);
+        EXPECT_TRUE(alone.owns());
+        insert("Kendi işlemiyle kalır");
+        alone.commit();
+    }
+    EXPECT_EQ(count(), 1);
+    EXPECT_FALSE(connection.inTransaction());
+}
+
+TEST_F(DbCall, FailedCommitRollsBackAndRaises)
+{
+    TTransaction tx(connection);
+    insert("Geri alınır");
+    connection.execute("INSERT INTO TBL_BAGLI (KISIID) VALUES (999)");  // checked only at commit
+    EXPECT_THROW(tx.commit(), EDatabaseError);
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_EQ(count(), 0);
+}
+
+}  // namespace
