@@ -36,8 +36,9 @@ TEST_F(SettingsTest, EachFileReadsBackWhatWasWrittenAndOnlyThere)
         pair.write("TESTSECTION", "KEY", QString("değer ") + pair.file);
         EXPECT_EQ(pair.read("testsection", "key"), QString("değer ") + pair.file);
         for (const IniPair& other : iniPairs) {
-            if (&other != &pair && !app->exists(other.file))
+            if (&other != &pair && !app->exists(other.file)) {
                 EXPECT_EQ(other.read("TESTSECTION", "KEY"), "");
+            }
         }
     }
     EXPECT_EQ(ReadIniValue("TESTSECTION", "KEY"), "değer Zentoria.ini");
