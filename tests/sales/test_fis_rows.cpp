@@ -319,10 +319,15 @@ TEST_F(FisRowsTest, SaleLineQueriesSkipVoidedLinesWhereTheySay)
     EXPECT_EQ(fis->SatisRows(), (QList<TSatisRow*>{a, c}));
     EXPECT_EQ(fis->OdemeRows().size(), 1);
     EXPECT_TRUE(fis->IsOdeme());
-    // The position counts voided lines; a line not in the sales screen's receipt gets the count.
+    // The position counts voided lines; a line that is no longer in its receipt gets the count.
     EXPECT_EQ(c->SatisRowIndex(), 2);
-    std::unique_ptr<TSatisRow> outside(Satis("D", "1", "1", 1));
+    TSatisRow* outside = Satis("D", "1", "1", 1);
+    ASSERT_TRUE(fis->AddRow(outside));
+    fis->Rows().Remove(outside);
     EXPECT_EQ(outside->SatisRowIndex(), 3);
+    // A line of no receipt has no position.
+    std::unique_ptr<TSatisRow> loose(Satis("E", "1", "1", 1));
+    EXPECT_EQ(loose->SatisRowIndex(), 0);
 }
 
 TEST_F(FisRowsTest, DeleteAraToplamIndirimKeepsTheSubtotal)

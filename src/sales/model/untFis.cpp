@@ -126,6 +126,7 @@ bool IsAraToplamArttirimRow(const TRow* Row)
 
 TFis::TFis(IReceiptListView* AView)
     : fView(AView)
+    , fRows(this)
 {
     bool ok = false;
     const int fiyatTipi = ReadIniValue("SETTINGS", "FIYATTIPID1").trimmed().toInt(&ok);
@@ -147,6 +148,8 @@ bool TFis::SendToPOSRow(TRow*)
 
 bool TFis::AddRow(TRow* ARow)
 {
+    // The row is made for this receipt: the device hook may number a line before it is in.
+    ARow->SetReceipt(this);
     if (!SendToPOSRow(ARow))
         return false;
     ARow->SetSatirNo(fRows.Add(ARow));
