@@ -50,9 +50,7 @@ public:
     int selectionClears = 0;
 };
 
-// The sales screen as a recorder. Its subtotal key does what the sales form's does: the last
-// subtotal row goes, the receipt-level rows go, a new subtotal, the promotions recomputed and
-// turned into one receipt-level discount row.
+// The sales screen as a recorder.
 class RecordingScreen : public IReceiptScreen {
 public:
     bool IsDepoGiris() const override { return depoGiris; }
@@ -70,25 +68,6 @@ public:
     }
     void SavePosBekletmeDetay() override { ++liveCopyLines; }
     int AdisyonKisiSayisi() const override { return kisiSayisi; }
-    void btnAraToplamClick() override
-    {
-        TFis& fis = *Fis;
-        if (TRow* last = fis.LastRow(); dynamic_cast<TAraToplamRow*>(last)) {
-            fis.Rows().Remove(last);
-            if (fis.View())
-                fis.View()->DeleteItemOf(last);
-        }
-        if (!fis.IndirimTutar().isZero()) {
-            fis.DeleteAraToplamIndirim();
-            if (!fis.PromosyonList().isEmpty())
-                fis.DeleteAraToplamIndirim();
-        }
-        fis.AddRow(new TAraToplamRow(fis.AraToplam()));
-        fis.CalculatePromosyon();
-        if (!fis.PromosyonTutar().isZero())
-            fis.AddRow(new TIndirimRow(nullptr, QString(), true, 0, -fis.PromosyonTutar().abs()));
-        ++subtotalPresses;
-    }
 
     bool depoGiris = false;
     double stokKalan = 0;
@@ -103,7 +82,6 @@ public:
     int cariBakiyeRefreshes = 0;
     int liveCopyHeaders = 0;
     int liveCopyLines = 0;
-    int subtotalPresses = 0;
 };
 
 // A fresh branch database, a receipt that is the sales screen's `Fis`, optionally with the

@@ -33,8 +33,6 @@ public:
     virtual void SavePosBekletmeDetay() = 0;
     // Persons of the table bill loaded on the sales screen; 0 when none is loaded.
     virtual int AdisyonKisiSayisi() const = 0;
-    // The subtotal key "TOPLAM".
-    virtual void btnAraToplamClick() = 0;
 };
 
 // The sales form while it exists; nullptr otherwise.

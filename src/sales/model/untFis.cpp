@@ -292,6 +292,32 @@ bool TFis::addLineSurcharge(TSatisRow* Line, TArttirimRow* Row)
     return true;
 }
 
+bool TFis::AddNewRow(std::unique_ptr<TRow> Row)
+{
+    if (!AddRow(Row.get()))
+        return false;
+    Row.release();
+    return true;
+}
+
+void TFis::applySubtotal()
+{
+    if (fRows.isEmpty())
+        return;
+    // The receipt-level rows go first, so that a subtotal they were added under is the last
+    // row again and is replaced rather than repeated: pressing the key twice leaves one
+    // subtotal and one discount row. One pass takes every such row out.
+    if (!IndirimTutar().isZero())
+        DeleteAraToplamIndirim();
+    if (TRow* last = fRows.Last(); dynamic_cast<TAraToplamRow*>(last))
+        TakeOut(last);
+    AddNewRow(std::make_unique<TAraToplamRow>(AraToplam()));
+    CalculatePromosyon();
+    const Currency promosyon = PromosyonTutar();
+    if (!promosyon.isZero())
+        AddNewRow(std::make_unique<TIndirimRow>(nullptr, QString(), true, 0, -promosyon.abs()));
+}
+
 void TFis::SetMusteriKodu(const QString& Value)
 {
     fMusteriKodu = Value;

@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class TFis {
 public:
     // A new empty receipt shown in AView (may be nullptr); the price type comes from
@@ -61,6 +63,11 @@ public:
     bool addLineDiscount(TSatisRow* Line, TIndirimRow* Row);
     // The same for a line surcharge.
     bool addLineSurcharge(TSatisRow* Line, TArttirimRow* Row);
+    // The subtotal key ("TOPLAM", and "ARA TOPLAM" of the table-bill panel): the receipt-level
+    // rows and a subtotal row left at the end go, a new subtotal row of the amount due is
+    // added, the receipt-level promotions are recomputed and all of them become one
+    // receipt-level discount row. Nothing happens on an empty receipt.
+    void applySubtotal();
 
     // Totals (computed from the rows on every read) -------------------------------------
 
@@ -110,8 +117,8 @@ public:
     // The promotion discount: the sum of the absolute amounts, each rounded to 2 decimals, of
     // the promotions of types other than "01" to "04" (never negative).
     Currency PromosyonTutar() const;
-    // Rounds the sales-screen receipt down to Hedef: drops the receipt-level promotions,
-    // presses the subtotal key and adds the "97" discount of (total − Hedef). Adds nothing
+    // Rounds the receipt down to Hedef: drops the receipt-level promotions, presses the
+    // subtotal key and adds the "97" discount of (total − Hedef). Adds nothing
     // when the total is already at or below Hedef. False, with the earlier rounding put back,
     // when the rounding would exceed [SETTINGS] MAXYUVARLAMATUTARI.
     bool CalculateYuvarlama(Currency Hedef);
@@ -204,6 +211,8 @@ private:
     void TakeOut(TRow* Row);
     bool IsShownOnSalesScreen() const;
     bool AddUrunPromosyonRow(TSatisRow* SatisRow, const QString& Tipi, int Yuzde, Currency Tutar);
+    // AddRow for a row made here: a refused row is freed.
+    bool AddNewRow(std::unique_ptr<TRow> Row);
     void RemoveUrunPromosyonRow(TSatisRow* SatisRow);
 
     QString fVKN;

@@ -119,8 +119,7 @@ bool TFis::CalculateYuvarlama(Currency Hedef)
     });
     fIndirimYuzde = 0;
     fIndirimTutar = Currency();
-    if (IsShownOnSalesScreen())
-        SalesScreen->btnAraToplamClick();
+    applySubtotal();
 
     const Currency fark = ToplamTutar() - Hedef;
     if (fark <= Currency())
@@ -131,8 +130,7 @@ bool TFis::CalculateYuvarlama(Currency Hedef)
         // earlier rounding has to come back.
         for (const SavedPromosyon& p : eskiYuvarlama)
             fPromosyonList.AddPromosyon(p.Tipi, p.Yuzde, p.Tutar, p.Aciklama, nullptr);
-        if (IsShownOnSalesScreen())
-            SalesScreen->btnAraToplamClick();
+        applySubtotal();
         return false;
     }
 
