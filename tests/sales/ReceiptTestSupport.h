@@ -50,9 +50,11 @@ public:
     int selectionClears = 0;
 };
 
-// The sales screen as a recorder.
-class RecordingScreen : public IReceiptScreen {
+// The sales screen as a recorder of everything a receipt shows, saves and asks there.
+class RecordingScreen : public IReceiptDisplay, public IReceiptLiveCopy, public IReceiptContext {
 public:
+    ReceiptScreen parts() { return {this, this, this}; }
+
     bool IsDepoGiris() const override { return depoGiris; }
     double GetStokKalan(int) override { return stokKalan; }
     void ShowToplamTutar(Currency Value) override { toplamTutar = Value; }
@@ -84,24 +86,21 @@ public:
     int liveCopyLines = 0;
 };
 
-// A fresh branch database, a receipt that is the sales screen's `Fis`, optionally with the
-// recording screen registered.
+// A fresh branch database and a receipt shown in a recording list; useScreen() starts the
+// receipt again, this time rung up on the recording screen.
 class ReceiptTest : public DbTest {
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
         fis = std::make_unique<TFis>(&view);
-        Fis = fis.get();
     }
     void TearDown() override
     {
-        SalesScreen = nullptr;
-        Fis = nullptr;
         fis.reset();
         DbTest::TearDown();
     }
-    void useScreen() { SalesScreen = &screen; }
+    void useScreen() { fis = std::make_unique<TFis>(&view, screen.parts()); }
 
     RecordingListView view;
     RecordingScreen screen;

@@ -247,17 +247,28 @@ TEST_F(FisRowsTest, StockTrackingShowsStockLeftAsStatus)
 TEST_F(FisRowsTest, ReceiptOfAnotherFormDoesNotTouchTheSalesScreen)
 {
     useScreen();
+    screen.depoGiris = true;
+    screen.stokKalan = 7;
     RecordingListView otherView;
     TFis other(&otherView);
     ASSERT_TRUE(other.AddRow(Satis("SU", "1", "5", 1)));
     other.SetBelgeTipi(1);
     other.SetMusteriKodu("C1");
+    other.CalculatePromosyon();
 
-    EXPECT_EQ(otherView.items.size(), 1u);
+    ASSERT_EQ(otherView.items.size(), 1u);
+    EXPECT_EQ(otherView.items[0].status, "SATIŞ") << "no stock of the sales screen's settings";
     EXPECT_TRUE(screen.messages.isEmpty());
     EXPECT_EQ(screen.barkodResets, 0);
     EXPECT_TRUE(screen.belgeTipiCaption.isEmpty());
     EXPECT_EQ(screen.cariBakiyeRefreshes, 0);
+    EXPECT_TRUE(screen.askiSaves.isEmpty());
+    EXPECT_EQ(screen.liveCopyHeaders, 0);
+
+    // The sales screen's own receipt, alive beside it, still reaches the screen.
+    ASSERT_TRUE(fis->AddRow(Satis("UN", "1", "20", 1)));
+    EXPECT_EQ(view.items.back().status, "7");
+    EXPECT_EQ(screen.messages.size(), 1);
 }
 
 TEST_F(FisRowsTest, DocumentTypeSetsItsCaption)

@@ -158,8 +158,7 @@ TEST_F(PromosyonTest, AmountPromotionsComeFromTheDatabaseRules)
     for (const TutarKampanyaCase& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingListView otherView;
-        fis = std::make_unique<TFis>(&otherView);
-        Fis = fis.get();
+        fis = std::make_unique<TFis>(&otherView, screen.parts());
         ASSERT_TRUE(fis->AddRow(Satis("A", "1", c.araToplam, 10)));
         fis->SetMusteriKodu(c.musteri);
         screen.kisiSayisi = c.kisiSayisi;
@@ -228,8 +227,7 @@ TEST_F(PromosyonTest, ItemPromotionAnswersFollowTheRules)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingListView otherView;
-        fis = std::make_unique<TFis>(&otherView);
-        Fis = fis.get();
+        fis = std::make_unique<TFis>(&otherView, screen.parts());
         fis->SetBelgeTipi(c.belgeTipi);
         TSatisRow* line = Satis("X", c.miktar, "10", 10, c.plu);
         ASSERT_TRUE(fis->AddRow(line));
