@@ -180,6 +180,8 @@ TEST_F(FisRowsTest, AddRowShowsEachKindOfRow)
              return su;
          },
          "1 X SU                      5,00", "İPTAL", "SU|1 ADET          5,00"},
+        {"weighed line with four decimals shows money in two", [] { return Satis("PEYNİR", "0,375", "33,3", 1); },
+         "0,375 X PEYNİR             12,49", "SATIŞ", "PEYNİR|0,375 ADET     12,49"},
         {"long name is cut to 16", [] { return Satis("KARIŞIK IZGARA TABAĞI", "1", "1234,5", 10); },
          "1 X KARIŞIK IZGARA T    1.234,50", "SATIŞ", "KARIŞIK IZGARA TABAĞI|1 ADET      1.234,50"},
         {"option of a line with portion",
