@@ -38,7 +38,6 @@ void FillReceipt(TFis& fis, int lineCount)
 void BM_ReceiptRead(benchmark::State& state)
 {
     TFis fis;
-    Fis = &fis;
     FillReceipt(fis, int(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(fis.AraToplam());
@@ -47,7 +46,6 @@ void BM_ReceiptRead(benchmark::State& state)
         const TKDVList kdv = fis.KDVList();
         benchmark::DoNotOptimize(kdv.Count());
     }
-    Fis = nullptr;
 }
 BENCHMARK(BM_ReceiptRead)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -208,12 +208,9 @@ QString Currency::toDotString() const
     return formatShortest(m_raw, '.');
 }
 
-QString Currency::display(int minDecimals) const
+QString Currency::display(int decimals) const
 {
-    const uint64_t units = magnitude(m_raw);
-    const uint64_t fraction = units % Scale;
-    const int decimals = std::max(std::clamp(minDecimals, 0, MaxDecimals), significantDecimals(fraction));
-    return formatParts(m_raw < 0, units / Scale, fraction, decimals, ',', true);
+    return fixed(decimals, true);
 }
 
 QString Currency::fixed(int decimals, bool thousands) const

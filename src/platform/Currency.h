@@ -37,9 +37,10 @@ public:
     QString toString() const;
     // Same with "." as decimal mark (files and protocols).
     QString toDotString() const;
-    // Turkish display with thousand separators and at least `minDecimals` decimals, up to 4:
-    // format "0,.#0" is display(2): 1234.5 -> "1.234,50", 0.125 -> "0,125".
-    QString display(int minDecimals = 2) const;
+    // Turkish display with thousand separators and exactly `decimals` decimals (0..4), halves
+    // rounded away from zero; the money format "0,.#0" is display(2): 1234,5 -> "1.234,50",
+    // 12,4875 -> "12,49", -3,3333 -> "-3,33".
+    QString display(int decimals = 2) const;
     // Fixed number of decimals (0..4), halves rounded away from zero, Turkish marks: fixed(2, true) -> "1.234,50".
     QString fixed(int decimals, bool thousands) const;
 

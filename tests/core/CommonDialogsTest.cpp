@@ -236,6 +236,24 @@ TEST(FiyatDegisiklik, TypedAmountIsReadExactlyAndEscapeCancels)
                            [&](QWidget*) { QTest::keyClick(form.edtFiyat, Qt::Key_Escape); }));
 }
 
+TEST(FiyatDegisiklik, ValueKeepsDecimalsTheFieldDoesNotShow)
+{
+    TfrmFiyatDegisiklik form;
+    form.setWindowTitle("Miktar Değiştirme");
+    form.edtFiyat->SetValue(Currency::fromString("1,255"));
+    EXPECT_EQ(form.edtFiyat->text(), "1,26");
+    EXPECT_TRUE(WhileModal([&] { EXPECT_EQ(form.exec(), QDialog::Accepted); },
+                           [&](QWidget*) { QTest::keyClick(form.edtFiyat, Qt::Key_Return); }));
+    EXPECT_EQ(form.edtFiyat->Value(), Currency::fromString("1,255")) << "confirmed as it was given";
+
+    form.edtFiyat->selectAll();
+    QTest::keyClicks(form.edtFiyat, "2,3456");
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(form.edtFiyat, &focusOut);
+    EXPECT_EQ(form.edtFiyat->text(), "2,35");
+    EXPECT_EQ(form.edtFiyat->Value(), Currency::fromString("2,3456")) << "as typed, not as shown";
+}
+
 TEST(IkramIptalMiktar, OffersOneUpToTheLinesQuantity)
 {
     TfrmIkramIptalMiktar form("Adana Dürüm", 3.0);

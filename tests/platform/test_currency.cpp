@@ -297,31 +297,39 @@ TEST(CurrencyText, ShortestExactTextReadsBack)
 
 struct DisplayCase {
     int64_t value;
-    int minDecimals;
+    int decimals;
     const char* expected;
 };
 
+// The money format "0,.#0" is display(2): always two decimals, halves away from zero.
 const DisplayCase displayCases[] = {
     {12345000, 2, "1.234,50"},
     {0, 2, "0,00"},
-    {-12345678910, 2, "-1.234.567,891"},
-    {1250, 2, "0,125"},
-    {-50, 2, "-0,005"},
+    {124875, 2, "12,49"},               // a portion or quantity change leaves four decimals
+    {-33333, 2, "-3,33"},
+    {12345678, 2, "1.234,57"},
+    {-12345678910, 2, "-1.234.567,89"},
+    {1250, 2, "0,13"},                  // a half goes up
+    {-50, 2, "-0,01"},                  // and away from zero below it
+    {-40, 2, "0,00"},                   // what rounds to zero has no sign
+    {9950, 2, "1,00"},
+    {9999950, 2, "1.000,00"},           // the carry reaches the thousands
     {999000, 2, "99,90"},
     {1000000000, 2, "100.000,00"},
     {9990000, 2, "999,00"},
-    {MinRaw, 2, "-922.337.203.685.477,5808"},
+    {MinRaw, 2, "-922.337.203.685.477,58"},
     {120000, 0, "12"},
-    {125000, 0, "12,5"},
+    {125000, 0, "13"},
     {120000, 4, "12,0000"},
 };
 
-TEST(CurrencyText, DisplayGroupsThousandsAndKeepsAllDecimals)
+TEST(CurrencyText, DisplayIsTheMoneyFormat)
 {
     for (const DisplayCase& c : displayCases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(raw(c.value).display(c.minDecimals), QLatin1String(c.expected));
+        EXPECT_EQ(raw(c.value).display(c.decimals), QLatin1String(c.expected));
     }
+    EXPECT_EQ(raw(124875).display(), QLatin1String("12,49")) << "two decimals unless told";
 }
 
 struct FixedCase {

@@ -50,11 +50,11 @@ public:
     int selectionClears = 0;
 };
 
-// The sales screen as a recorder. Its subtotal key does what the sales form's does: the last
-// subtotal row goes, the receipt-level rows go, a new subtotal, the promotions recomputed and
-// turned into one receipt-level discount row.
-class RecordingScreen : public IReceiptScreen {
+// The sales screen as a recorder of everything a receipt shows, saves and asks there.
+class RecordingScreen : public IReceiptDisplay, public IReceiptLiveCopy, public IReceiptContext {
 public:
+    ReceiptScreen parts() { return {this, this, this}; }
+
     bool IsDepoGiris() const override { return depoGiris; }
     double GetStokKalan(int) override { return stokKalan; }
     void ShowToplamTutar(Currency Value) override { toplamTutar = Value; }
@@ -70,25 +70,6 @@ public:
     }
     void SavePosBekletmeDetay() override { ++liveCopyLines; }
     int AdisyonKisiSayisi() const override { return kisiSayisi; }
-    void btnAraToplamClick() override
-    {
-        TFis& fis = *Fis;
-        if (TRow* last = fis.LastRow(); dynamic_cast<TAraToplamRow*>(last)) {
-            fis.Rows().Remove(last);
-            if (fis.View())
-                fis.View()->DeleteItemOf(last);
-        }
-        if (!fis.IndirimTutar().isZero()) {
-            fis.DeleteAraToplamIndirim();
-            if (!fis.PromosyonList().isEmpty())
-                fis.DeleteAraToplamIndirim();
-        }
-        fis.AddRow(new TAraToplamRow(fis.AraToplam()));
-        fis.CalculatePromosyon();
-        if (!fis.PromosyonTutar().isZero())
-            fis.AddRow(new TIndirimRow(nullptr, QString(), true, 0, -fis.PromosyonTutar().abs()));
-        ++subtotalPresses;
-    }
 
     bool depoGiris = false;
     double stokKalan = 0;
@@ -103,27 +84,23 @@ public:
     int cariBakiyeRefreshes = 0;
     int liveCopyHeaders = 0;
     int liveCopyLines = 0;
-    int subtotalPresses = 0;
 };
 
-// A fresh branch database, a receipt that is the sales screen's `Fis`, optionally with the
-// recording screen registered.
+// A fresh branch database and a receipt shown in a recording list; useScreen() starts the
+// receipt again, this time rung up on the recording screen.
 class ReceiptTest : public DbTest {
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
         fis = std::make_unique<TFis>(&view);
-        Fis = fis.get();
     }
     void TearDown() override
     {
-        SalesScreen = nullptr;
-        Fis = nullptr;
         fis.reset();
         DbTest::TearDown();
     }
-    void useScreen() { SalesScreen = &screen; }
+    void useScreen() { fis = std::make_unique<TFis>(&view, screen.parts()); }
 
     RecordingListView view;
     RecordingScreen screen;

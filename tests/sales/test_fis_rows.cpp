@@ -180,6 +180,8 @@ TEST_F(FisRowsTest, AddRowShowsEachKindOfRow)
              return su;
          },
          "1 X SU                      5,00", "İPTAL", "SU|1 ADET          5,00"},
+        {"weighed line with four decimals shows money in two", [] { return Satis("PEYNİR", "0,375", "33,3", 1); },
+         "0,375 X PEYNİR             12,49", "SATIŞ", "PEYNİR|0,375 ADET     12,49"},
         {"long name is cut to 16", [] { return Satis("KARIŞIK IZGARA TABAĞI", "1", "1234,5", 10); },
          "1 X KARIŞIK IZGARA T    1.234,50", "SATIŞ", "KARIŞIK IZGARA TABAĞI|1 ADET      1.234,50"},
         {"option of a line with portion",
@@ -247,17 +249,28 @@ TEST_F(FisRowsTest, StockTrackingShowsStockLeftAsStatus)
 TEST_F(FisRowsTest, ReceiptOfAnotherFormDoesNotTouchTheSalesScreen)
 {
     useScreen();
+    screen.depoGiris = true;
+    screen.stokKalan = 7;
     RecordingListView otherView;
     TFis other(&otherView);
     ASSERT_TRUE(other.AddRow(Satis("SU", "1", "5", 1)));
     other.SetBelgeTipi(1);
     other.SetMusteriKodu("C1");
+    other.CalculatePromosyon();
 
-    EXPECT_EQ(otherView.items.size(), 1u);
+    ASSERT_EQ(otherView.items.size(), 1u);
+    EXPECT_EQ(otherView.items[0].status, "SATIŞ") << "no stock of the sales screen's settings";
     EXPECT_TRUE(screen.messages.isEmpty());
     EXPECT_EQ(screen.barkodResets, 0);
     EXPECT_TRUE(screen.belgeTipiCaption.isEmpty());
     EXPECT_EQ(screen.cariBakiyeRefreshes, 0);
+    EXPECT_TRUE(screen.askiSaves.isEmpty());
+    EXPECT_EQ(screen.liveCopyHeaders, 0);
+
+    // The sales screen's own receipt, alive beside it, still reaches the screen.
+    ASSERT_TRUE(fis->AddRow(Satis("UN", "1", "20", 1)));
+    EXPECT_EQ(view.items.back().status, "7");
+    EXPECT_EQ(screen.messages.size(), 1);
 }
 
 TEST_F(FisRowsTest, DocumentTypeSetsItsCaption)
@@ -319,10 +332,15 @@ TEST_F(FisRowsTest, SaleLineQueriesSkipVoidedLinesWhereTheySay)
     EXPECT_EQ(fis->SatisRows(), (QList<TSatisRow*>{a, c}));
     EXPECT_EQ(fis->OdemeRows().size(), 1);
     EXPECT_TRUE(fis->IsOdeme());
-    // The position counts voided lines; a line not in the sales screen's receipt gets the count.
+    // The position counts voided lines; a line that is no longer in its receipt gets the count.
     EXPECT_EQ(c->SatisRowIndex(), 2);
-    std::unique_ptr<TSatisRow> outside(Satis("D", "1", "1", 1));
+    TSatisRow* outside = Satis("D", "1", "1", 1);
+    ASSERT_TRUE(fis->AddRow(outside));
+    fis->Rows().Remove(outside);
     EXPECT_EQ(outside->SatisRowIndex(), 3);
+    // A line of no receipt has no position.
+    std::unique_ptr<TSatisRow> loose(Satis("E", "1", "1", 1));
+    EXPECT_EQ(loose->SatisRowIndex(), 0);
 }
 
 TEST_F(FisRowsTest, DeleteAraToplamIndirimKeepsTheSubtotal)

@@ -294,6 +294,59 @@ TEST_F(FisTotalsTest, SecondLineDiscountOrSurchargeReplacesTheFirst)
     EXPECT_EQ(shownDiscounts, 1);
 }
 
+// A table bill's receipt or a regenerated document lives beside the sales screen's receipt:
+// its lines take their shares and positions from the receipt they belong to.
+struct SecondReceiptCase {
+    const char* name;
+    std::function<void(TFis&)> build;
+    std::vector<const char*> indirimPaylari;
+    std::vector<const char*> arttirimPaylari;
+    std::vector<int> satirlar;  // SatisRowIndex per live line
+};
+
+const SecondReceiptCase secondReceiptCases[] = {
+    {"table bill filled row by row, receipt discount 15.00 over 150.00",
+     [](TFis& bill) {
+         bill.Rows().Add(Satis("A", "1", "100", 18));
+         TSatisRow* iptal = Satis("V", "1", "30", 18);
+         iptal->SetIsIptal(true);
+         bill.Rows().Add(iptal);
+         bill.Rows().Add(Satis("B", "1", "50", 8));
+         bill.Rows().Add(new TIndirimRow(nullptr, "", true, 0, M("-15")));
+     },
+     {"10", "5"}, {"0", "0"}, {0, 2}},
+    {"regenerated document, receipt surcharge 6.00 over 150.00",
+     [](TFis& document) {
+         Add(document, Satis("A", "1", "100", 18));
+         Add(document, Satis("B", "1", "50", 8));
+         Add(document, new TArttirimRow(0, true, 0, M("6")));
+     },
+     {"0", "0"}, {"4", "2"}, {0, 1}},
+};
+
+TEST_F(FisTotalsTest, LinesOfASecondReceiptReadTheirOwnReceipt)
+{
+    // The sales screen holds a receipt of its own: three lines, no discount, no surcharge.
+    for (const char* fiyat : {"200", "35", "12"})
+        ASSERT_TRUE(fis->AddRow(Satis("EKRAN", "1", fiyat, 10)));
+
+    for (const SecondReceiptCase& c : secondReceiptCases) {
+        SCOPED_TRACE(c.name);
+        TFis other;
+        c.build(other);
+        if (HasFatalFailure())
+            return;
+        const QList<TSatisRow*> lines = other.SatisRows();
+        ASSERT_EQ(lines.size(), qsizetype(c.satirlar.size()));
+        for (int i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i]->AraTopIndTutari(), M(c.indirimPaylari[size_t(i)])) << "line " << i;
+            EXPECT_EQ(lines[i]->AraTopArtTutari(), M(c.arttirimPaylari[size_t(i)])) << "line " << i;
+            EXPECT_EQ(lines[i]->SatisRowIndex(), c.satirlar[size_t(i)]) << "line " << i;
+        }
+    }
+    EXPECT_EQ(fis->SatisRows().back()->SatisRowIndex(), 2) << "the screen's lines keep their own positions";
+}
+
 TEST_F(FisTotalsTest, SharesOfAReceiptWithNothingLeftToShareAreZero)
 {
     // Lines fully discounted and only a surcharge left: the base |D| + T − A is 0.

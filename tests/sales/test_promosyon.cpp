@@ -158,8 +158,7 @@ TEST_F(PromosyonTest, AmountPromotionsComeFromTheDatabaseRules)
     for (const TutarKampanyaCase& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingListView otherView;
-        fis = std::make_unique<TFis>(&otherView);
-        Fis = fis.get();
+        fis = std::make_unique<TFis>(&otherView, screen.parts());
         ASSERT_TRUE(fis->AddRow(Satis("A", "1", c.araToplam, 10)));
         fis->SetMusteriKodu(c.musteri);
         screen.kisiSayisi = c.kisiSayisi;
@@ -228,8 +227,7 @@ TEST_F(PromosyonTest, ItemPromotionAnswersFollowTheRules)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingListView otherView;
-        fis = std::make_unique<TFis>(&otherView);
-        Fis = fis.get();
+        fis = std::make_unique<TFis>(&otherView, screen.parts());
         fis->SetBelgeTipi(c.belgeTipi);
         TSatisRow* line = Satis("X", c.miktar, "10", 10, c.plu);
         ASSERT_TRUE(fis->AddRow(line));
@@ -280,21 +278,25 @@ TEST_F(YuvarlamaTest, RoundsTheTotalDownToTheTarget)
     EXPECT_EQ(row->IndirimTipi(), "97");
     EXPECT_TRUE(row->IsAraToplam());
     EXPECT_EQ(row->Tutar(), M("-1,37"));
-    EXPECT_EQ(screen.subtotalPresses, 1);
+    // The subtotal key was pressed once on the way: one subtotal row of the unrounded amount.
+    ASSERT_EQ(fis->Rows().Count(), 3);
+    auto* araToplam = dynamic_cast<TAraToplamRow*>(fis->Rows()[1]);
+    ASSERT_NE(araToplam, nullptr);
+    EXPECT_EQ(araToplam->Tutar(), M("101,37"));
 }
 
 TEST_F(YuvarlamaTest, RoundedReceiptWithCustomerDiscountStaysAtTheTarget)
 {
     customer("C001", "10");
     fis->SetMusteriKodu("C001");
-    screen.btnAraToplamClick();
+    fis->applySubtotal();
     ASSERT_EQ(fis->ToplamTutar(), M("91,23"));  // 101.37 less 10.14
 
     ASSERT_TRUE(fis->CalculateYuvarlama(M("90")));
     ASSERT_EQ(fis->ToplamTutar(), M("90"));
 
     // The subtotal key folds the customer discount and the rounding into one discount row.
-    screen.btnAraToplamClick();
+    fis->applySubtotal();
     EXPECT_EQ(fis->ToplamTutar(), M("90"));
     EXPECT_EQ(fis->IndirimTutar(), M("-11,37"));
 }

@@ -15,20 +15,28 @@ TCurrencyEdit::TCurrencyEdit(QWidget* parent)
     SetValue(Currency());
 }
 
-Currency TCurrencyEdit::Value() const
+Currency TCurrencyEdit::TypedValue() const
 {
     QString plain = text().trimmed();
     plain.remove(ThousandSeparator);
     return Currency::fromString(plain, Currency());
 }
 
+Currency TCurrencyEdit::Value() const
+{
+    // setText clears the modified flag, so only the user's typing sets it.
+    return isModified() ? TypedValue() : m_value;
+}
+
 void TCurrencyEdit::SetValue(Currency Value)
 {
+    m_value = Value;
     setText(Value.display(2));
 }
 
 void TCurrencyEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    SetValue(Value());
+    if (isModified())
+        SetValue(TypedValue());
 }

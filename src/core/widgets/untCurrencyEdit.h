@@ -1,6 +1,7 @@
 #pragma once
-// An entry field for money and quantities: Turkish format with thousand separators ("1.234,50"),
-// right-aligned, at most four decimals, read and written as Currency.
+// An entry field for money and quantities: shown in the money format ("1.234,50"),
+// right-aligned, at most four decimals typed, read and written as Currency. A value given to
+// it keeps all its decimals until the user types another, even where the field shows two.
 
 #include "platform/Currency.h"
 
@@ -11,10 +12,16 @@ class TCurrencyEdit : public QLineEdit {
 public:
     explicit TCurrencyEdit(QWidget* parent = nullptr);
 
-    // The typed amount; an empty or half-typed field ("-", ",") reads 0.
+    // The value given, or the typed amount once the user has typed; an empty or half-typed
+    // field ("-", ",") reads 0.
     Currency Value() const;
     void SetValue(Currency Value);
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;  // shows the value in display format again
+
+private:
+    Currency TypedValue() const;
+
+    Currency m_value;
 };

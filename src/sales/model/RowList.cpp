@@ -5,6 +5,7 @@
 int TRowList::Add(TRow* ARow)
 {
     m_owned.Adopt(ARow);
+    ARow->SetReceipt(m_receipt);
     m_items.push_back(ARow);
     return int(m_items.size()) - 1;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The ordered row list of a receipt. Appending a row hands it to the list (unless a sale line
-// already owns it as its own discount, surcharge or option); taking a row out only removes it
-// from the order: the row stays alive until the list is destroyed, because list items and
-// callers still hold pointers to it.
+// already owns it as its own discount, surcharge or option) and tells the row its receipt;
+// taking a row out only removes it from the order: the row stays alive until the list is
+// destroyed, because list items and callers still hold pointers to it.
 
 #include "sales/model/untFisRows.h"
 
@@ -10,7 +10,8 @@
 
 class TRowList {
 public:
-    TRowList() = default;
+    // The list of AReceipt's rows.
+    explicit TRowList(TFis* AReceipt) : m_receipt(AReceipt) {}
     TRowList(const TRowList&) = delete;
     TRowList& operator=(const TRowList&) = delete;
 
@@ -30,6 +31,7 @@ public:
     auto end() const { return m_items.end(); }
 
 private:
+    TFis* m_receipt;
     std::vector<TRow*> m_items;
     RowOwnership m_owned;
 };

@@ -3,9 +3,6 @@
 #include "core/data/untIniSettings.h"
 #include "core/system/untTextHelpers.h"
 
-TFis* Fis = nullptr;
-IReceiptScreen* SalesScreen = nullptr;
-
 namespace {
 
 // The money format "0,.#0".
@@ -38,12 +35,12 @@ QString OdemeAdi(const TOdemeRow& Row)
     return Row.DovizKodu() + " " + Para(Row.DovizTutari().abs());
 }
 
-QString SatisDurumu(TSatisRow& Row)
+QString SatisDurumu(TSatisRow& Row, IReceiptContext* Context)
 {
     if (Row.IsIptal())
         return QStringLiteral("İPTAL");
-    if (SalesScreen && SalesScreen->IsDepoGiris())
-        return QString::number(SalesScreen->GetStokKalan(Row.PluNo()), 'g', 15).replace('.', ',');
+    if (Context && Context->IsDepoGiris())
+        return QString::number(Context->GetStokKalan(Row.PluNo()), 'g', 15).replace('.', ',');
     return Row.IsIkram() ? QStringLiteral("İKRAM") : QStringLiteral("SATIŞ");
 }
 
@@ -52,11 +49,11 @@ QString PorsiyonEki(const TSatisRow& Row)
     return Row.Porsiyon() == Currency(1) ? QStringLiteral(" X ") : "(" + Row.Porsiyon().toString() + ")X";
 }
 
-RowTexts SatisTexts(TSatisRow& Row)
+RowTexts SatisTexts(TSatisRow& Row, IReceiptContext* Context)
 {
     const QString tutar = Para(Row.GetTutar());
     const QString miktar = Row.Miktar().toString();
-    return {SatisDurumu(Row), Row.StokAdi(), Doldur(miktar + " " + Row.Birim(), tutar, 20),
+    return {SatisDurumu(Row, Context), Row.StokAdi(), Doldur(miktar + " " + Row.Birim(), tutar, 20),
             Doldur(miktar + PorsiyonEki(Row) + PadRightSpace(Row.StokAdi().left(16), 16), tutar, 32)};
 }
 
@@ -78,10 +75,10 @@ RowTexts MarkerTexts(const char* Status, const QString& Name, const QString& Cap
     return {QString::fromUtf8(Status), Name, PadLeftSpace(tutar, 20), CaptionStart + PadLeftSpace(tutar, AmountWidth)};
 }
 
-RowTexts TextsOf(TRow* Row)
+RowTexts TextsOf(TRow* Row, IReceiptContext* Context)
 {
     if (auto* satis = dynamic_cast<TSatisRow*>(Row))
-        return SatisTexts(*satis);
+        return SatisTexts(*satis, Context);
     if (auto* ozellik = dynamic_cast<TOzellikRow*>(Row))
         return OzellikTexts(*ozellik);
     if (dynamic_cast<TAraToplamRow*>(Row))
@@ -124,17 +121,14 @@ bool IsAraToplamArttirimRow(const TRow* Row)
 
 }  // namespace
 
-TFis::TFis(IReceiptListView* AView)
+TFis::TFis(IReceiptListView* AView, ReceiptScreen AScreen)
     : fView(AView)
+    , fScreen(AScreen)
+    , fRows(this)
 {
     bool ok = false;
     const int fiyatTipi = ReadIniValue("SETTINGS", "FIYATTIPID1").trimmed().toInt(&ok);
     fFiyatTipID = ok ? fiyatTipi : 2;
-}
-
-bool TFis::IsShownOnSalesScreen() const
-{
-    return SalesScreen && Fis == this;
 }
 
 bool TFis::SendToPOSRow(TRow*)
@@ -147,11 +141,13 @@ bool TFis::SendToPOSRow(TRow*)
 
 bool TFis::AddRow(TRow* ARow)
 {
+    // The row is made for this receipt: the device hook may number a line before it is in.
+    ARow->SetReceipt(this);
     if (!SendToPOSRow(ARow))
         return false;
     ARow->SetSatirNo(fRows.Add(ARow));
 
-    const RowTexts texts = TextsOf(ARow);
+    const RowTexts texts = TextsOf(ARow, fScreen.Context);
     if (fView) {
         int shown = 0;
         if (!texts.Caption.isEmpty())
@@ -160,11 +156,13 @@ bool TFis::AddRow(TRow* ARow)
             fView->MakeVisible(shown);
         fView->ClearSelection();
     }
-    if (IsShownOnSalesScreen()) {
-        SalesScreen->ShowToplamTutar(AraToplam());
-        SalesScreen->SaveAski(false);
-        SalesScreen->ShowMyMessage(texts.Line1, texts.Line2);
-        SalesScreen->ResetBarkod();
+    if (fScreen.Display)
+        fScreen.Display->ShowToplamTutar(AraToplam());
+    if (fScreen.LiveCopy)
+        fScreen.LiveCopy->SaveAski(false);
+    if (fScreen.Display) {
+        fScreen.Display->ShowMyMessage(texts.Line1, texts.Line2);
+        fScreen.Display->ResetBarkod();
     }
     return true;
 }
@@ -289,11 +287,37 @@ bool TFis::addLineSurcharge(TSatisRow* Line, TArttirimRow* Row)
     return true;
 }
 
+bool TFis::AddNewRow(std::unique_ptr<TRow> Row)
+{
+    if (!AddRow(Row.get()))
+        return false;
+    Row.release();
+    return true;
+}
+
+void TFis::applySubtotal()
+{
+    if (fRows.isEmpty())
+        return;
+    // The receipt-level rows go first, so that a subtotal they were added under is the last
+    // row again and is replaced rather than repeated: pressing the key twice leaves one
+    // subtotal and one discount row. One pass takes every such row out.
+    if (!IndirimTutar().isZero())
+        DeleteAraToplamIndirim();
+    if (TRow* last = fRows.Last(); dynamic_cast<TAraToplamRow*>(last))
+        TakeOut(last);
+    AddNewRow(std::make_unique<TAraToplamRow>(AraToplam()));
+    CalculatePromosyon();
+    const Currency promosyon = PromosyonTutar();
+    if (!promosyon.isZero())
+        AddNewRow(std::make_unique<TIndirimRow>(nullptr, QString(), true, 0, -promosyon.abs()));
+}
+
 void TFis::SetMusteriKodu(const QString& Value)
 {
     fMusteriKodu = Value;
-    if (IsShownOnSalesScreen())
-        SalesScreen->SetCariBakiye();
+    if (fScreen.Display)
+        fScreen.Display->SetCariBakiye();
 }
 
 void TFis::SetBelgeTipi(int Value)
@@ -301,7 +325,7 @@ void TFis::SetBelgeTipi(int Value)
     fBelgeTipi = Value;
     static const char* const Captions[] = {"FİŞ", "FATURA", "İADE", "İPTAL", "KASA GİRİŞ", "KASA ÇIKIŞ",
                                            "TAHSİLAT", "ÖDEME", nullptr, "ADİSYON"};
-    if (Value < 0 || Value > 9 || !Captions[Value] || !IsShownOnSalesScreen())
+    if (Value < 0 || Value > 9 || !Captions[Value] || !fScreen.Display)
         return;
-    SalesScreen->SetBelgeTipiCaption(QString::fromUtf8(Captions[Value]));
+    fScreen.Display->SetBelgeTipiCaption(QString::fromUtf8(Captions[Value]));
 }

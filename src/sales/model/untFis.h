@@ -3,9 +3,11 @@
 // total, VAT-total, payment and change rows), a header, the promotions applied to it and the
 // card-slip lines. Every amount is computed from the rows when it is read; nothing is cached.
 //
-// The receipt rung up on the sales screen is the global `Fis`; adding a row to it through
-// `AddRow` also renders into the sales screen (`SalesScreen`) and the list it is bound to.
-// Other receipts (table-bill forms, document regeneration) fill `Rows()` directly.
+// A receipt owns its context: its rows know it, and it reaches the sales screen only through
+// the parts it was given when it was made (ReceiptScreen.h). The sales form gives the receipt
+// it rings up its display, live copy and context, so that adding a row through `AddRow` also
+// renders there; other receipts (table-bill forms, document regeneration) are made without
+// them and fill `Rows()` directly or through `AddRow`.
 
 #include "sales/model/ReceiptListView.h"
 #include "sales/model/ReceiptScreen.h"
@@ -20,19 +22,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class TFis {
 public:
-    // A new empty receipt shown in AView (may be nullptr); the price type comes from
-    // "Zentoria.ini" [SETTINGS] FIYATTIPID1 (2 when missing or not a number).
-    explicit TFis(IReceiptListView* AView = nullptr);
+    // A new empty receipt shown in AView (may be nullptr) and reaching the given parts of the
+    // sales screen; the price type comes from "Zentoria.ini" [SETTINGS] FIYATTIPID1 (2 when
+    // missing or not a number).
+    explicit TFis(IReceiptListView* AView = nullptr, ReceiptScreen AScreen = {});
     TFis(const TFis&) = delete;
     TFis& operator=(const TFis&) = delete;
 
     // Row operations ------------------------------------------------------------------
 
     // The one way the sales screen adds a row: asks the device row hook, appends the row
-    // (the receipt then owns it), shows it and its message pair. False (nothing added, the
-    // caller still owns the row) when the hook refuses.
+    // (the receipt then owns it), shows it in the list and on the receipt's display, and
+    // rewrites the hold-slot file. False (nothing added, the caller still owns the row) when
+    // the hook refuses.
     bool AddRow(TRow* ARow);
     // The fiscal-device row hook: always True; for device types other than 0 and 1 it also
     // clears `PosSending`.
@@ -61,6 +67,11 @@ public:
     bool addLineDiscount(TSatisRow* Line, TIndirimRow* Row);
     // The same for a line surcharge.
     bool addLineSurcharge(TSatisRow* Line, TArttirimRow* Row);
+    // The subtotal key ("TOPLAM", and "ARA TOPLAM" of the table-bill panel): the receipt-level
+    // rows and a subtotal row left at the end go, a new subtotal row of the amount due is
+    // added, the receipt-level promotions are recomputed and all of them become one
+    // receipt-level discount row. Nothing happens on an empty receipt.
+    void applySubtotal();
 
     // Totals (computed from the rows on every read) -------------------------------------
 
@@ -104,14 +115,15 @@ public:
     // Promotions ------------------------------------------------------------------------
 
     // Recomputes the receipt-level promotions: keeps the manual, line-level and rounding
-    // ones, writes the live copy, then adds the customer discount, the database promotions
-    // and the meal-ticket discount. Database errors reach the caller.
+    // ones, writes the live copy (when the receipt has one), then adds the customer discount,
+    // the database promotions (per person of the table bill on the screen) and the
+    // meal-ticket discount. Database errors reach the caller.
     void CalculatePromosyon();
     // The promotion discount: the sum of the absolute amounts, each rounded to 2 decimals, of
     // the promotions of types other than "01" to "04" (never negative).
     Currency PromosyonTutar() const;
-    // Rounds the sales-screen receipt down to Hedef: drops the receipt-level promotions,
-    // presses the subtotal key and adds the "97" discount of (total − Hedef). Adds nothing
+    // Rounds the receipt down to Hedef: drops the receipt-level promotions, presses the
+    // subtotal key and adds the "97" discount of (total − Hedef). Adds nothing
     // when the total is already at or below Hedef. False, with the earlier rounding put back,
     // when the rounding would exceed [SETTINGS] MAXYUVARLAMATUTARI.
     bool CalculateYuvarlama(Currency Hedef);
@@ -133,12 +145,12 @@ public:
     const QString& VKN() const { return fVKN; }
     void SetVKN(const QString& Value) { fVKN = Value; }
     const QString& MusteriKodu() const { return fMusteriKodu; }
-    // Also has the sales screen refresh the customer's remaining credit.
+    // Also has the receipt's display refresh the customer's remaining credit.
     void SetMusteriKodu(const QString& Value);
     const QString& MusteriAdi() const { return fMusteriAdi; }
     void SetMusteriAdi(const QString& Value) { fMusteriAdi = Value; }
     int BelgeTipi() const { return fBelgeTipi; }
-    // Also sets the document-type caption of the sales screen (types 0 to 7 and 9).
+    // Also sets the document-type caption of the receipt's display (types 0 to 7 and 9).
     void SetBelgeTipi(int Value);
     const QString& BelgeKodu() const { return fBelgeKodu; }
     void SetBelgeKodu(const QString& Value) { fBelgeKodu = Value; }
@@ -202,14 +214,16 @@ private:
     Currency IndirimOrani() const;
     // Takes the row out of the row list and the list view.
     void TakeOut(TRow* Row);
-    bool IsShownOnSalesScreen() const;
     bool AddUrunPromosyonRow(TSatisRow* SatisRow, const QString& Tipi, int Yuzde, Currency Tutar);
+    // AddRow for a row made here: a refused row is freed.
+    bool AddNewRow(std::unique_ptr<TRow> Row);
     void RemoveUrunPromosyonRow(TSatisRow* SatisRow);
 
     QString fVKN;
     QString fMusteriKodu;
     QString fMusteriAdi;
     IReceiptListView* fView;
+    ReceiptScreen fScreen;
     TRowList fRows;
     Currency fToplamTutar;
     int fBelgeTipi = 0;
@@ -248,5 +262,3 @@ private:
     QString fIndirimKasiyerKodu;
 };
 
-// The receipt of the sales screen (owned by the sales form); nullptr when there is none.
-extern TFis* Fis;

@@ -52,8 +52,8 @@ void TFis::CalculatePromosyon()
 {
     fPromosyonList.RemoveIf([](const TPromosyon& p) { return !IsKalici(p.PromosyonTipi()); });
 
-    if (IsShownOnSalesScreen() && SalesScreen->SavePosBekletmeMain())
-        SalesScreen->SavePosBekletmeDetay();
+    if (fScreen.LiveCopy && fScreen.LiveCopy->SavePosBekletmeMain())
+        fScreen.LiveCopy->SavePosBekletmeDetay();
 
     if (!fMusteriKodu.isEmpty()) {
         db::TStoredProc cari(dmdPrj->connDB);
@@ -75,7 +75,7 @@ void TFis::CalculatePromosyon()
     Prepare(promosyon, "SP_POS_PROMOSYON_TUTAR_KONTROL;1");
     promosyon.paramByName("@CARITIPI").setValue(CariTipi(fMusteriKodu));
     promosyon.paramByName("@ARATOPLAM").setValue(AraToplam());
-    const int kisiSayisi = IsShownOnSalesScreen() ? SalesScreen->AdisyonKisiSayisi() : 0;
+    const int kisiSayisi = fScreen.Context ? fScreen.Context->AdisyonKisiSayisi() : 0;
     if (kisiSayisi >= 1)
         promosyon.paramByName("@KISISAYISI").setValue(QVariant(kisiSayisi));
     promosyon.open();
@@ -119,8 +119,7 @@ bool TFis::CalculateYuvarlama(Currency Hedef)
     });
     fIndirimYuzde = 0;
     fIndirimTutar = Currency();
-    if (IsShownOnSalesScreen())
-        SalesScreen->btnAraToplamClick();
+    applySubtotal();
 
     const Currency fark = ToplamTutar() - Hedef;
     if (fark <= Currency())
@@ -131,8 +130,7 @@ bool TFis::CalculateYuvarlama(Currency Hedef)
         // earlier rounding has to come back.
         for (const SavedPromosyon& p : eskiYuvarlama)
             fPromosyonList.AddPromosyon(p.Tipi, p.Yuzde, p.Tutar, p.Aciklama, nullptr);
-        if (IsShownOnSalesScreen())
-            SalesScreen->btnAraToplamClick();
+        applySubtotal();
         return false;
     }
 

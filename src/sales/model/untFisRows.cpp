@@ -133,9 +133,9 @@ void TSatisRow::SetPorsiyon(Currency Value)
 int TSatisRow::SatisRowIndex() const
 {
     int index = 0;
-    if (!Fis)
+    if (!Receipt())
         return index;
-    for (TRow* row : Fis->Rows()) {
+    for (TRow* row : Receipt()->Rows()) {
         if (row == this)
             return index;
         if (dynamic_cast<TSatisRow*>(row))
@@ -204,13 +204,14 @@ Currency TSatisRow::OzellikToplamFiyat() const
 
 Currency TSatisRow::AraTopIndTutari() const
 {
-    if (fIsIkram || !Fis)
+    const TFis* fis = Receipt();
+    if (fIsIkram || !fis)
         return Currency();
-    const Currency t = Fis->ToplamTutar();
-    const Currency d = Fis->IndirimTutar().abs();
+    const Currency t = fis->ToplamTutar();
+    const Currency d = fis->IndirimTutar().abs();
     if (t <= Currency() || d.isZero())
         return Currency();
-    const Currency base = d + t - Fis->ArttirimTutar();
+    const Currency base = d + t - fis->ArttirimTutar();
     if (base <= Currency())
         return Currency();
     return Rounded2(d * ToplamTutar() / base);
@@ -218,13 +219,14 @@ Currency TSatisRow::AraTopIndTutari() const
 
 Currency TSatisRow::AraTopArtTutari() const
 {
-    if (fIsIkram || !Fis)
+    const TFis* fis = Receipt();
+    if (fIsIkram || !fis)
         return Currency();
-    const Currency t = Fis->ToplamTutar();
-    const Currency a = Fis->ArttirimTutar();
+    const Currency t = fis->ToplamTutar();
+    const Currency a = fis->ArttirimTutar();
     if (t <= Currency() || a <= Currency())
         return Currency();
-    const Currency base = Fis->IndirimTutar().abs() + t - a;
+    const Currency base = fis->IndirimTutar().abs() + t - a;
     if (base <= Currency())
         return Currency();
     return Rounded2(a * ToplamTutar() / base);

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class TFis;
 class TIndirimRow;
 class TArttirimRow;
 class TOzellikRow;
@@ -41,11 +42,17 @@ public:
     void SetSatirNo(int Value) { fSatirNo = Value; }
     Currency Tutar() const { return GetTutar(); }
     void SetTutar(Currency Value) { fTutar = Value; }
+    // The receipt the row was put into (it stays set when the row is taken out again, as the
+    // receipt still keeps the row alive); nil for a row of no receipt. A line reads its
+    // position and its shares of the receipt discount and surcharge from this receipt alone.
+    TFis* Receipt() const { return fReceipt; }
+    void SetReceipt(TFis* Value) { fReceipt = Value; }
 
 private:
     friend class RowOwnership;
     int fSatirNo = 0;
     Currency fTutar;
+    TFis* fReceipt = nullptr;
     bool fOwned = false;  // some receipt or sale line frees this row
 };
 
@@ -141,8 +148,8 @@ public:
     // Appends the option; the line frees it unless a receipt already owns it.
     void AddOzellik(TOzellikRow* OzellikRow);
     TOzellikRow* FindOzellik(int AOzellikID) const;
-    // Position among the sale lines (voided ones too) of the sales screen's receipt; the
-    // number of its sale lines when this line is not in it.
+    // Position among the sale lines (voided ones too) of its receipt; the number of that
+    // receipt's sale lines when this line is not (or not yet) in it; 0 without a receipt.
     int SatisRowIndex() const;
     // Asks the database whether the product is sold by weight; errors reach the caller.
     bool IsTartili() const;
@@ -156,8 +163,8 @@ public:
     Currency IndirimsizTutar() const;
     Currency OzellikTutar() const;
     Currency OzellikToplamFiyat() const;
-    // The line's shares of the receipt discount and surcharge of the sales screen's receipt,
-    // rounded to 2 decimals by the database.
+    // The line's shares of the receipt discount and surcharge of its own receipt, rounded to
+    // 2 decimals by the database; 0 without a receipt.
     Currency AraTopIndTutari() const;
     Currency AraTopArtTutari() const;
 
