@@ -2,6 +2,7 @@
 // Helpers for the start-up, login and permission tests: a private window registry per test,
 // a record of the windows a scenario opens, and a way to act on a modal form once it is up.
 
+#include "fixtures/ScopedRuntimeDir.h"
 #include "fixtures/UiHelpers.h"
 
 #include <QApplication>
@@ -10,39 +11,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
-
-// Points the window registry at a folder of its own, so that windows of tests running in
-// parallel are not seen as another instance of the program.
-class ScopedRuntimeDir {
-public:
-    ScopedRuntimeDir()
-        : m_old(qgetenv("ZENTORIA_RUNTIME_DIR"))
-        , m_had(qEnvironmentVariableIsSet("ZENTORIA_RUNTIME_DIR"))
-    {
-        qputenv("ZENTORIA_RUNTIME_DIR", m_dir.path().toUtf8());
-    }
-    ~ScopedRuntimeDir()
-    {
-        if (m_had)
-            qputenv("ZENTORIA_RUNTIME_DIR", m_old);
-        else
-            qunsetenv("ZENTORIA_RUNTIME_DIR");
-    }
-    ScopedRuntimeDir(const ScopedRuntimeDir&) = delete;
-    ScopedRuntimeDir& operator=(const ScopedRuntimeDir&) = delete;
-    QString path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_old;
-    bool m_had;
-};
 
 // Records the class of every top-level window shown while it lives, in order.
 class ShownWindows : public QObject {

@@ -72,3 +72,121 @@ TEST(MessageLines, ShowLastBeforeAnyMessageShowsBlankLines)
 }
 
 }  // namespace
+
+// ---- on the sales form ------------------------------------------------------------------------
+
+#include "SalesFormSupport.h"
+
+#include "core/dialogs/untError.h"
+#include "sales/forms/MessageDialog.h"
+#include "ui_untMain.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class FormMessageLines : public SalesFormTest {};
+
+TEST_F(FormMessageLines, LinesShowTwentyCharactersAndThePoleDisplayGetsTheTextsAsGiven)
+{
+    TfrmMain& f = makeForm();
+    services.calls.clear();
+
+    f.ShowMyMessage("ABCDEFGHIJKLMNOPQRSTUVWXY", "KASA1");
+
+    EXPECT_EQ(f.ui->lblMesaj1->text(), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(f.ui->lblMesaj2->text(), "KASA1" + QString(15, ' '));
+    EXPECT_EQ(services.callsOf("GostergeYaz"), QStringList({"GostergeYaz ABCDEFGHIJKLMNOPQRSTUVWXY|KASA1"}));
+}
+
+TEST_F(FormMessageLines, ShowLastMessageShowsTheFirstCallsPairTwice)
+{
+    TfrmMain& f = makeForm();
+    f.ShowMyMessage("BİRİNCİ", "SATIR");
+    f.ShowMyMessage("İKİNCİ", "SATIR");
+    services.calls.clear();
+
+    f.ShowLastMessage();
+    f.ShowLastMessage();
+
+    EXPECT_EQ(f.ui->lblMesaj1->text(), TMessageLines::Fit("BİRİNCİ"));
+    EXPECT_EQ(f.ui->lblMesaj2->text(), TMessageLines::Fit("SATIR"));
+    const QString shown = "GostergeYaz " + TMessageLines::Fit("BİRİNCİ") + "|" + TMessageLines::Fit("SATIR");
+    EXPECT_EQ(services.callsOf("GostergeYaz"), QStringList({shown, shown}));
+}
+
+TEST_F(FormMessageLines, ErrorDialogShowsTheTextInTheWarningBox)
+{
+    TfrmMain& f = makeForm();
+    QString seen;
+    const bool ran = WhileModal([&] { f.ShowErrorDialog("YAZARKASA HATASI"); },
+                                [&](QWidget* modal) {
+                                    auto* box = qobject_cast<TfrmError*>(modal);
+                                    ASSERT_NE(box, nullptr);
+                                    seen = box->Label1->text();
+                                    box->btnClose->click();
+                                });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(seen, "YAZARKASA HATASI");
+}
+
+TEST_F(FormMessageLines, ErrorAlertLiesOverTheLeftPanelAndHidesByItself)
+{
+    TfrmMain& f = showForm();
+    const std::runtime_error error("bağlantı koptu");
+
+    f.ShowErrorAlert("Sipariş alınamadı: ", &error);
+
+    EXPECT_TRUE(f.ui->AdvErrorWindow->isVisible());
+    EXPECT_EQ(f.ui->lblErrorAlert->text(), "Sipariş alınamadı: bağlantı koptu");
+    EXPECT_EQ(f.ui->AdvErrorWindow->geometry(), QRect(0, 50, f.ui->pnlLeft->width(), 300));
+    EXPECT_TRUE(f.tmrErrorAlert->isActive());
+    EXPECT_EQ(f.tmrErrorAlert->interval(), 5000);
+    EXPECT_TRUE(f.tmrErrorAlert->isSingleShot());
+
+    f.ShowErrorAlert("Yalnız metin");
+    EXPECT_EQ(f.ui->lblErrorAlert->text(), "Yalnız metin");
+    f.tmrErrorAlert->start(0);
+    EXPECT_TRUE(WaitUntil([&] { return !f.ui->AdvErrorWindow->isVisible(); }));
+}
+
+TEST_F(FormMessageLines, OkDialogHasOneButtonAndAnswersSix)
+{
+    TfrmMain& f = makeForm();
+    int result = 0;
+    QStringList buttons;
+    WhileModal([&] { result = f.ShowMyOkDialog("KAYIT TAMAMLANDI"); },
+               [&](QWidget* modal) {
+                   for (auto* button : modal->findChildren<QPushButton*>())
+                       buttons << button->text();
+                   EXPECT_EQ(modal->findChild<QLabel*>("lblText")->text(), "KAYIT TAMAMLANDI");
+                   modal->findChildren<QPushButton*>().first()->click();
+               });
+    EXPECT_EQ(buttons, QStringList({"  .          T A M A M          ."}));
+    EXPECT_EQ(result, 6);
+}
+
+TEST_F(FormMessageLines, QuestionAnswersByPositionWhateverTheCaptions)
+{
+    TfrmMain& f = makeForm();
+    const struct {
+        int pressed;
+        int result;
+    } cases[] = {{0, 1}, {1, 2}};
+    for (const auto& c : cases) {
+        int result = 0;
+        QStringList captions;
+        WhileModal([&] { result = f.ShowMyQuestionDialog("Masa açılsın mı?", "İşleme Devam Et", "Masa Listesini Göster"); },
+                   [&](QWidget* modal) {
+                       const auto buttons = static_cast<MessageDialog*>(modal)->Buttons;
+                       for (auto* button : buttons)
+                           captions << button->text();
+                       buttons.at(c.pressed)->click();
+                   });
+        EXPECT_EQ(captions, QStringList({"İşleme Devam Et", "Masa Listesini Göster"}));
+        EXPECT_EQ(result, c.result);
+    }
+}
+
+}  // namespace

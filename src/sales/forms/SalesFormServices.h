@@ -1,0 +1,49 @@
+#pragma once
+// The sales form's seams: what the form calls of the parts of the till that later work fills
+// in (settings panel, payment keys, item entry, line edits, table bill, parked receipts,
+// shortcuts, loyalty card, customer screen, pole display, table plan, caller ID, online
+// orders, e-invoice users, head office). Each is a small interface whose default does nothing;
+// the program (src/app) hands the form the implementations it has, and a missing one is the
+// default. The form does not own them.
+
+#include "sales/forms/CallerId.h"
+#include "sales/forms/CustomerScreen.h"
+#include "sales/forms/EInvoiceUsers.h"
+#include "sales/forms/HeadOffice.h"
+#include "sales/forms/ItemEntry.h"
+#include "sales/forms/LineEdits.h"
+#include "sales/forms/LoyaltyCard.h"
+#include "sales/forms/OnlineOrders.h"
+#include "sales/forms/ParkedReceipts.h"
+#include "sales/forms/PaymentKeys.h"
+#include "sales/forms/PoleDisplay.h"
+#include "sales/forms/SettingsPanel.h"
+#include "sales/forms/ShortCuts.h"
+#include "sales/forms/TableBill.h"
+#include "sales/forms/TablePlan.h"
+
+struct TSalesFormServices {
+    ISettingsPanel* SettingsPanel = nullptr;
+    IPaymentKeys* PaymentKeys = nullptr;
+    IItemEntry* ItemEntry = nullptr;
+    ILineEdits* LineEdits = nullptr;
+    ITableBill* TableBill = nullptr;
+    IParkedReceipts* ParkedReceipts = nullptr;
+    IShortCuts* ShortCuts = nullptr;
+    ILoyaltyCard* LoyaltyCard = nullptr;
+    ICustomerScreen* CustomerScreen = nullptr;
+    IPoleDisplay* PoleDisplay = nullptr;
+    ITablePlan* TablePlan = nullptr;
+    ICallerId* CallerId = nullptr;
+    IOnlineOrders* OnlineOrders = nullptr;
+    IEInvoiceUsers* EInvoiceUsers = nullptr;
+    IHeadOffice* HeadOffice = nullptr;
+};
+
+// The given service, or the one that does nothing.
+template <typename T>
+T& ServiceOrNone(T* Service)
+{
+    static T none;
+    return Service ? *Service : none;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The table plan (`TfrmMasa`, subsystem "Tables, bills and delivery"). The sales form's
+// table-plan timer shows it modally; choosing a bill hands it to the sales form (`Clear`,
+// `SetAdisyon`) and closes the plan. The default shows nothing and hands over no bill.
+
+#include <QString>
+
+class TfrmMain;
+
+class ITablePlan {
+public:
+    virtual ~ITablePlan() = default;
+
+    // Shows the plan modally and returns when it closes. IsParcaliTahsilat and
+    // ParcaliTahsilatButtonName are the part payment the previous plan handed over.
+    virtual void ShowMasa(TfrmMain& /*Form*/, bool /*IsParcaliTahsilat*/, const QString& /*ParcaliTahsilatButtonName*/) {}
+};

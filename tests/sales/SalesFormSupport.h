@@ -1,0 +1,212 @@
+#pragma once
+// The sales form on the demo branch for the form tests: a fresh application folder and
+// database with the demo data, a window registry of its own, a shell that starts nothing, the
+// demo's administrator logged in, and seams that record what the form asks of them.
+
+#include "fixtures/AppFolderFixture.h"
+#include "fixtures/ModalHelpers.h"
+#include "fixtures/RecordingShell.h"
+#include "fixtures/ScopedRuntimeDir.h"
+#include "fixtures/UiHelpers.h"
+
+#include "sales/forms/untMain.h"
+
+#include "core/data/untKasiyer.h"
+
+#include <QImage>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// Every seam at once; each call is recorded as one line ("LoadSettings", "btnEnterClick ...")
+// in the order the form made them. A test may hang an action on a call.
+class RecordingServices : public ISettingsPanel,
+                          public IPaymentKeys,
+                          public IItemEntry,
+                          public ILineEdits,
+                          public ITableBill,
+                          public IParkedReceipts,
+                          public IShortCuts,
+                          public ILoyaltyCard,
+                          public ICustomerScreen,
+                          public IPoleDisplay,
+                          public ITablePlan,
+                          public ICallerId,
+                          public IOnlineOrders,
+                          public IEInvoiceUsers,
+                          public IHeadOffice {
+public:
+    TSalesFormServices services()
+    {
+        return {this, this, this, this, this, this, this, this, this, this, this, this, this, this, this};
+    }
+    // The calls whose line starts with the prefix.
+    QStringList callsOf(const QString& prefix) const
+    {
+        QStringList found;
+        for (const QString& call : calls) {
+            if (call.startsWith(prefix))
+                found << call;
+        }
+        return found;
+    }
+
+    void LoadSettings(TfrmMain& Form) override { record("LoadSettings", Form, onLoadSettings); }
+    void LoadKrediButtons(TfrmMain& Form) override { record("LoadKrediButtons", Form, onLoadKrediButtons); }
+    double GetStokKalan(int PluNo) override
+    {
+        calls << QStringLiteral("GetStokKalan %1").arg(PluNo);
+        return stokKalan;
+    }
+    void SetBelgeFiyatTipId(TfrmMain&, int FiyatTipId) override
+    {
+        calls << QStringLiteral("SetBelgeFiyatTipId %1").arg(FiyatTipId);
+    }
+    void SetIsAdisyon(TfrmMain&, bool Value) override { calls << QStringLiteral("SetIsAdisyon %1").arg(Value); }
+    void SetIsKrediMenu(TfrmMain&, bool Value) override { calls << QStringLiteral("SetIsKrediMenu %1").arg(Value); }
+    void SetWarningMessage(TfrmMain&, const QString& Text) override { calls << "SetWarningMessage " + Text; }
+    void SetIsFiyatliSatis(TfrmMain&, bool Value, Currency Fiyat) override
+    {
+        calls << QStringLiteral("SetIsFiyatliSatis %1 %2").arg(Value).arg(Fiyat.display(2));
+    }
+    void btnEnterClick(TfrmMain& Form) override
+    {
+        calls << QStringLiteral("btnEnterClick %1 x%2").arg(Form.Barkod, Form.Miktar.toString());
+        if (onEnter)
+            onEnter(Form);
+    }
+    void SetTeraziMiktar(TfrmMain&, Currency Value) override { calls << "SetTeraziMiktar " + Value.toString(); }
+    void ClearDara(TfrmMain&) override { calls << "ClearDara"; }
+    void ClearPendingEntry(TfrmMain&) override { calls << "ClearPendingEntry"; }
+    void SaveAski(TfrmMain&, bool AIsShare) override { calls << QStringLiteral("SaveAski %1").arg(AIsShare); }
+    void SetCariBakiye(TfrmMain&) override { calls << "SetCariBakiye"; }
+    bool HasOzellik(TfrmMain&, TSatisRow&) override
+    {
+        calls << "HasOzellik";
+        return hasOzellik;
+    }
+    void KuverHesapla(TfrmMain&) override { calls << "KuverHesapla"; }
+    void ClearPendingEdits(TfrmMain&) override { calls << "ClearPendingEdits"; }
+    void SetAdisyon(TfrmMain&, TAdisyon* Adisyon) override
+    {
+        calls << (Adisyon ? QStringLiteral("SetAdisyon bill") : QStringLiteral("SetAdisyon none"));
+    }
+    void ClearAktifBekletmeKodu(TfrmMain&) override { calls << "ClearAktifBekletmeKodu"; }
+    bool SavePosBekletmeMain(TfrmMain&) override
+    {
+        calls << "SavePosBekletmeMain";
+        return true;
+    }
+    void SavePosBekletmeDetay(TfrmMain&) override { calls << "SavePosBekletmeDetay"; }
+    void tmrAskiTimer(TfrmMain&) override { calls << "tmrAskiTimer"; }
+    void CreateShortCuts(TfrmMain&) override { calls << "CreateShortCuts"; }
+    void ArrangeScreen(TfrmMain&) override { calls << "ArrangeScreen"; }
+    void LoadShortCuts(TfrmMain&) override { calls << "LoadShortCuts"; }
+    void Reset() override { calls << "Puvenix Reset"; }
+    void ShowCustomerScreen(const QRect& Area) override
+    {
+        calls << QStringLiteral("ShowCustomerScreen %1,%2 %3x%4")
+                     .arg(Area.left())
+                     .arg(Area.top())
+                     .arg(Area.width())
+                     .arg(Area.height());
+    }
+    void GostergeYaz(const QString& Mesaj1, const QString& Mesaj2) override
+    {
+        calls << "GostergeYaz " + Mesaj1 + "|" + Mesaj2;
+    }
+    void tmrGostergeTimer(TfrmMain&) override { calls << "tmrGostergeTimer"; }
+    void ShowMasa(TfrmMain& Form, bool IsParcaliTahsilat, const QString& ButtonName) override
+    {
+        calls << QStringLiteral("ShowMasa %1 %2").arg(IsParcaliTahsilat).arg(ButtonName);
+        if (onShowMasa)
+            onShowMasa(Form);
+    }
+    bool StartCallerID(TfrmMain& Form) override
+    {
+        record("StartCallerID", Form, onStartCallerID);
+        return callerIdStarts;
+    }
+    void StopCallerID() override { calls << "StopCallerID"; }
+    void ShowCallerID(TfrmMain&, const QString& PhoneNumber) override { calls << "ShowCallerID " + PhoneNumber; }
+    void tmrCallerIDTimer(TfrmMain&) override { calls << "tmrCallerIDTimer"; }
+    void tmrCallerIdWebTimer(TfrmMain&) override { calls << "tmrCallerIdWebTimer"; }
+    void LoadPlatformSiparis(TfrmMain& Form, const QString& SiparisID) override
+    {
+        calls << "LoadPlatformSiparis " + SiparisID;
+        if (onLoadSiparis)
+            onLoadSiparis(Form, SiparisID);
+    }
+    void btnSiparisClick(TfrmMain&) override { calls << "btnSiparisClick"; }
+    void EFaturaListesiGuncelle(TfrmMain& Form) override
+    {
+        record("EFaturaListesiGuncelle", Form, onEFaturaListesiGuncelle);
+    }
+    void tmrDataTimer(TfrmMain&) override { calls << "tmrDataTimer"; }
+    void tmrPosMesajTimer(TfrmMain&) override { calls << "tmrPosMesajTimer"; }
+
+    QStringList calls;
+    double stokKalan = 0;
+    bool hasOzellik = false;
+    bool callerIdStarts = true;
+    std::function<void(TfrmMain&)> onLoadSettings;
+    std::function<void(TfrmMain&)> onLoadKrediButtons;
+    std::function<void(TfrmMain&)> onEnter;
+    std::function<void(TfrmMain&)> onShowMasa;
+    std::function<void(TfrmMain&)> onStartCallerID;
+    std::function<void(TfrmMain&)> onEFaturaListesiGuncelle;
+    std::function<void(TfrmMain&, const QString&)> onLoadSiparis;
+
+private:
+    void record(const char* name, TfrmMain& Form, const std::function<void(TfrmMain&)>& action)
+    {
+        calls << QString::fromLatin1(name);
+        if (action)
+            action(Form);
+    }
+};
+
+class SalesFormTest : public DbTest {
+protected:
+    bool withDemoData() const override { return true; }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        QImage icon(32, 32, QImage::Format_ARGB32);
+        icon.fill(Qt::darkGreen);
+        icon.save(app->file("Zentoria.ico"), "ICO");
+        AktifKasiyer = TKasiyer{"1", "1234", "1", "Kemal Aksoy", "A", true};
+    }
+    void TearDown() override
+    {
+        form.reset();
+        AktifKasiyer = TKasiyer();
+        DbTest::TearDown();
+    }
+    // Makes the form (its creation runs now) with the recording seams.
+    TfrmMain& makeForm()
+    {
+        form = std::make_unique<TfrmMain>(services.services());
+        return *form;
+    }
+    // Makes the form and shows it, as the start-up does.
+    TfrmMain& showForm()
+    {
+        makeForm();
+        ShowActive(form.get());
+        return *form;
+    }
+    QVariant scalar(const QString& sql)
+    {
+        db::TQuery q(dataModule->connDB);
+        q.setSQL(sql);
+        q.open();
+        return q.isEmpty() ? QVariant() : q.fields(0).value();
+    }
+
+    ScopedRuntimeDir runtime;
+    ScopedShell shell;
+    RecordingServices services;
+    std::unique_ptr<TfrmMain> form;
+};
