@@ -11,6 +11,7 @@
 
 #include "sales/forms/SalesFormServices.h"
 #include "sales/model/MessageLines.h"
+#include "sales/model/ReceiptScreen.h"
 
 #include "core/startup/untStartup.h"
 
@@ -19,15 +20,26 @@
 #include <memory>
 
 class MessageDialog;
+class QItemSelection;
 class QLabel;
+class QModelIndex;
 class QTimer;
+class TAdisyon;
+class TFis;
+class TIndirimRow;
 class TMessageWindow;
+class TReceiptListModel;
+class TSatisRow;
 
 namespace Ui {
 class TfrmMain;
 }
 
-class TfrmMain : public QMainWindow, public IMainForm {
+class TfrmMain : public QMainWindow,
+                 public IMainForm,
+                 public IReceiptDisplay,
+                 public IReceiptLiveCopy,
+                 public IReceiptContext {
     Q_OBJECT
 public:
     explicit TfrmMain(TSalesFormServices Services = {}, QWidget* parent = nullptr);
@@ -42,7 +54,7 @@ public:
     // Keeps the lines as the earlier pair, shows the two texts cut or padded to 20 characters
     // at once (also when the caller does not return to the event loop) and hands the texts as
     // given to the pole display.
-    void ShowMyMessage(const QString& Mesaj1, const QString& Mesaj2);
+    void ShowMyMessage(const QString& Mesaj1, const QString& Mesaj2) override;
     // Shows the earlier pair again (also on the pole display).
     void ShowLastMessage();
     // The warning box with its restart choices, modal.
@@ -55,6 +67,46 @@ public:
     // Two-button question: 1 for the first answer, 2 for the second.
     int ShowMyQuestionDialog(const QString& ACaption, const QString& OkButtonCaption,
                              const QString& CancelButtonCaption);
+
+    // Receipt list and new receipt ----------------------------------------------------------
+
+    // Rebuilds the list from `Fis` after a line edit: every item, the amount due, the message
+    // pair of the last row, and the hold-slot file.
+    void RefreshList();
+    // Ends the current receipt and starts a new, empty one bound to the list: every panel that
+    // refers to a line of the old receipt closes, the table bill and the pending entries go,
+    // and the new receipt gets the cashier and its number. When the number cannot be read the
+    // receipt starts without one and gets it before it is stored (EnsureBelgeKodu).
+    void Clear();
+    // Choosing a list item: a live sale line opens the line pop-up, a discount the
+    // discount-cancel panel. A click also shows the quantity-change key as the settings say.
+    void lstSatisClick(const QModelIndex& Index);
+    void lstSatisSelectItem();
+
+    // The table bill on the screen (`fAdisyon`); the form owns it. Setting it also has the
+    // table-bill seam load it (nullptr: none).
+    TAdisyon* Adisyon() const { return fAdisyon.get(); }
+    void SetAdisyon(std::unique_ptr<TAdisyon> Value);
+
+    // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
+    // reaches of the screen.
+    void ShowToplamTutar(Currency Value) override;
+    void ResetBarkod() override;
+    void SetBelgeTipiCaption(const QString& Caption) override;
+    void SetCariBakiye() override;
+    void SaveAski(bool AIsShare) override;
+    bool SavePosBekletmeMain() override;
+    void SavePosBekletmeDetay() override;
+    bool IsDepoGiris() const override;
+    double GetStokKalan(int PluNo) override;
+    int AdisyonKisiSayisi() const override;
+
+    TReceiptListModel* lstSatisModel;
+    // The index of the list item last chosen (-1 after Clear), the line the pop-up edits
+    // (`pnlPopup.Tag`) and the discount the cancel panel cancels (`pnlIndirimIptal.Tag`).
+    int SelectedLineIndex = -1;
+    TSatisRow* PopupSatisRow = nullptr;
+    TIndirimRow* IndirimIptalRow = nullptr;
 
     // The typed input: the entry buffer and the quantity of the next line (1 when idle).
     QString Barkod;
@@ -74,11 +126,25 @@ protected:
 
 private:
     void FormCreate();
+    void BindList();
+    void ChooseListItem(int Row, bool FromClick);
+    void ShowBeside(QWidget* Panel);
+    void ClearScreenOfReceipt();
+    void StartNewReceipt();
     void FormShow();
     void CreateStatusPanels();
 
     TSalesFormServices m_services;
+    std::unique_ptr<TAdisyon> fAdisyon;
     std::unique_ptr<TMessageWindow> m_window;
     TMessageLines m_lines;
     bool m_firstShow = true;
 };
+
+// The sales form while it lives; nullptr otherwise.
+extern TfrmMain* frmMain;
+// The receipt being rung up on the sales form; replaced by every Clear, freed when the form
+// closes.
+extern std::unique_ptr<TFis> Fis;
+// The online-platform order loaded into the receipt (emptied by Clear).
+extern QString PlatformSiparisID;

@@ -1,5 +1,7 @@
 #include "sales/model/untFis.h"
 
+#include "sales/model/ReceiptListItems.h"
+
 #include "core/data/untIniSettings.h"
 #include "core/system/untTextHelpers.h"
 
@@ -35,26 +37,10 @@ QString OdemeAdi(const TOdemeRow& Row)
     return Row.DovizKodu() + " " + Para(Row.DovizTutari().abs());
 }
 
-QString SatisDurumu(TSatisRow& Row, IReceiptContext* Context)
-{
-    if (Row.IsIptal())
-        return QStringLiteral("İPTAL");
-    if (Context && Context->IsDepoGiris())
-        return QString::number(Context->GetStokKalan(Row.PluNo()), 'g', 15).replace('.', ',');
-    return Row.IsIkram() ? QStringLiteral("İKRAM") : QStringLiteral("SATIŞ");
-}
-
-QString PorsiyonEki(const TSatisRow& Row)
-{
-    return Row.Porsiyon() == Currency(1) ? QStringLiteral(" X ") : "(" + Row.Porsiyon().toString() + ")X";
-}
-
 RowTexts SatisTexts(TSatisRow& Row, IReceiptContext* Context)
 {
-    const QString tutar = Para(Row.GetTutar());
-    const QString miktar = Row.Miktar().toString();
-    return {SatisDurumu(Row, Context), Row.StokAdi(), Doldur(miktar + " " + Row.Birim(), tutar, 20),
-            Doldur(miktar + PorsiyonEki(Row) + PadRightSpace(Row.StokAdi().left(16), 16), tutar, 32)};
+    return {SatisRowStatus(Row, Context), Row.StokAdi(),
+            Doldur(Row.Miktar().toString() + " " + Row.Birim(), Para(Row.GetTutar()), 20), SatisRowCaption(Row)};
 }
 
 RowTexts OzellikTexts(const TOzellikRow& Row)
