@@ -4,38 +4,11 @@
 #include "core/data/untKasiyer.h"
 #include "core/data/untNotifier.h"
 #include "core/system/untSystemHelpers.h"
+#include "platform/db/DbCall.h"
 
 namespace {
 
 IMesajSatirlari* mesajSatirlari = nullptr;
-
-// Begins a transaction unless the caller has one open; the caller's stays the caller's.
-class TOwnTransaction {
-public:
-    explicit TOwnTransaction(db::TDbConnection& connection)
-        : m_connection(connection)
-        , m_own(!connection.inTransaction())
-    {
-        if (m_own)
-            m_connection.beginTrans();
-    }
-    ~TOwnTransaction()
-    {
-        if (m_own && m_connection.inTransaction())
-            m_connection.rollbackTrans();
-    }
-    TOwnTransaction(const TOwnTransaction&) = delete;
-    TOwnTransaction& operator=(const TOwnTransaction&) = delete;
-    void commit()
-    {
-        if (m_own)
-            m_connection.commitTrans();
-    }
-
-private:
-    db::TDbConnection& m_connection;
-    bool m_own;
-};
 
 }  // namespace
 
@@ -48,12 +21,8 @@ bool TipYetkili(const QString& Tip, const QString& YetkiKodu)
 {
     if (Tip == "A")
         return true;
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_ADISYON_YETKI_TIP_LIST;1");
-    sp.refreshParameters();
-    sp.paramByName("@TIP").setValue(Tip);
-    sp.paramByName("@YETKIKODU").setValue(YetkiKodu);
-    sp.open();
+    db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_YETKI_TIP_LIST;1");
+    const db::TStoredProc& sp = call.set("@TIP", Tip).set("@YETKIKODU", YetkiKodu).open();
     return !sp.isEmpty() && sp.fieldByName("AKTIF").asBoolean();
 }
 
@@ -72,12 +41,8 @@ bool UserSettingPermission(const QString& Name)
 {
     if (AktifUser && AktifUser->IsAdmin())
         return true;
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_USER_SETTINGS_PERMISSION_LIST;1");
-    sp.refreshParameters();
-    sp.paramByName("@NAME").setValue(Name);
-    sp.paramByName("@USERID").setValue(QVariant(AktifUser ? AktifUser->UserID() : 0));
-    sp.open();
+    db::TDbCall call(dmdPrj->connDB, "SP_USER_SETTINGS_PERMISSION_LIST;1");
+    const db::TStoredProc& sp = call.set("@NAME", Name).set("@USERID", AktifUser ? AktifUser->UserID() : 0).open();
     return !sp.isEmpty() && sp.fieldByName("VALUE").asString() == "1";
 }
 
@@ -106,11 +71,8 @@ bool LogKaydet(int FormID, const QString& IslemTipi, const QString& OncekiKod, c
 
 std::vector<TYetkiTipSatiri> YetkiTipListesi(const QString& Tip)
 {
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_ADISYON_YETKI_TIP_LIST;1");
-    sp.refreshParameters();
-    sp.paramByName("@TIP").setValue(Tip);
-    sp.open();
+    db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_YETKI_TIP_LIST;1");
+    db::TStoredProc& sp = call.set("@TIP", Tip).open();
     std::vector<TYetkiTipSatiri> satirlar;
     for (sp.first(); !sp.eof(); sp.next())
         satirlar.push_back({sp.fieldByName("ID").asInteger(), sp.fieldByName("YETKIADI").asString(),
@@ -120,17 +82,12 @@ std::vector<TYetkiTipSatiri> YetkiTipListesi(const QString& Tip)
 
 void YetkiTipGuncelle(int ID, bool Aktif)
 {
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_ADISYON_YETKI_TIP_UPDATE;1");
-    sp.refreshParameters();
-    sp.paramByName("@ID").setValue(QVariant(ID));
-    sp.paramByName("@AKTIF").setValue(QVariant(Aktif));
-    sp.execSQL();
+    db::TDbCall(dmdPrj->connDB, "SP_ADISYON_YETKI_TIP_UPDATE;1").set("@ID", ID).set("@AKTIF", Aktif).execute();
 }
 
 bool AktifKasiyerSifreDegistir(const QString& YeniSifre)
 {
-    TOwnTransaction transaction(dmdPrj->connDB);
+    db::TTransaction transaction(dmdPrj->connDB, db::TTransactionMode::Join);
     db::TQuery sayac(dmdPrj->connDB);
     sayac.setSQL("SELECT COUNT(*) AS ADET FROM TBL_KASIYER_MAIN WHERE KASIYERNO = @KASIYERNO");
     sayac.addParam("@KASIYERNO", AktifKasiyer.KasiyerNo);
