@@ -119,6 +119,27 @@ TEST_F(DbCall, JoinedTransactionLeavesCommitAndRollbackToTheCaller)
     EXPECT_FALSE(connection.inTransaction());
 }
 
+TEST_F(DbCall, ResetCallGivesALongLivedDataSetItsDeclaredParametersAgain)
+{
+    insert("Bir");
+    TStoredProc list(connection);
+    list.setProcedureName("SP_KISI_LIST;1");
+    ResetCall(list);
+    list.paramByName("@ADI").setValue(QString("Yok"));
+    list.open();
+    EXPECT_TRUE(list.isEmpty());
+
+    ResetCall(list);
+    EXPECT_FALSE(list.active());
+    EXPECT_FALSE(list.paramByName("@ADI").isSet());
+    list.open();
+    EXPECT_EQ(list.recordCount(), 1);
+
+    TStoredProc unknown(connection);
+    unknown.setProcedureName("SP_YOK;1");
+    EXPECT_THROW(ResetCall(unknown), EDatabaseError);
+}
+
 TEST_F(DbCall, FailedCommitRollsBackAndRaises)
 {
     TTransaction tx(connection);

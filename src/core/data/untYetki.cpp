@@ -46,6 +46,36 @@ bool UserSettingPermission(const QString& Name)
     return !sp.isEmpty() && sp.fieldByName("VALUE").asString() == "1";
 }
 
+std::optional<TUserSetting> UserSettingByName(const QString& Name)
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_USER_SETTINGS_LIST;1");
+    const db::TStoredProc& sp = call.set("@NAME", Name).open();
+    if (sp.isEmpty())
+        return std::nullopt;
+    return TUserSetting{sp.fieldByName("ID").asInteger(), sp.fieldByName("DESCRIPTION").asString()};
+}
+
+TUserGrant UserSettingGrant(const QString& Password, int SettingsID)
+{
+    db::TDbCall user(dmdPrj->connDB, "SP_USER_MAIN_LIST;1");
+    const db::TStoredProc& found = user.set("@PASSWORD", Password).open();
+    if (found.isEmpty())
+        return TUserGrant::UnknownPassword;
+    if (found.fieldByName("ADMIN").asBoolean())
+        return TUserGrant::Granted;
+    db::TDbCall permission(dmdPrj->connDB, "SP_USER_SETTINGS_PERMISSION_LIST;1");
+    const db::TStoredProc& value =
+        permission.set("@USERID", found.fieldByName("ID").asInteger()).set("@SETTINGSID", SettingsID).open();
+    return !value.isEmpty() && value.fieldByName("VALUE").asString() == "1" ? TUserGrant::Granted : TUserGrant::Refused;
+}
+
+QString YetkiAdi(const QString& YetkiKodu)
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_YETKI_TANIM_LIST;1");
+    const db::TStoredProc& sp = call.set("@YETKIKODU", YetkiKodu).open();
+    return sp.isEmpty() ? QString() : sp.fieldByName("YETKIADI").asString();
+}
+
 bool LogKaydet(int FormID, const QString& IslemTipi, const QString& OncekiKod, const QString& YeniKod)
 {
     db::TDbConnection& connection = dmdPrj->connDB;

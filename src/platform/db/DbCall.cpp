@@ -2,11 +2,17 @@
 
 namespace db {
 
+void ResetCall(TStoredProc& proc)
+{
+    proc.close();
+    proc.refreshParameters();
+}
+
 TDbCall::TDbCall(TDbConnection& connection, const QString& procedureName)
     : m_proc(connection)
 {
     m_proc.setProcedureName(procedureName);
-    m_proc.refreshParameters();
+    ResetCall(m_proc);
 }
 
 TDbCall& TDbCall::set(const QString& name, const QVariant& value)
@@ -50,8 +56,7 @@ QVariant TDbCall::firstValue()
 
 void TDbCall::reset()
 {
-    m_proc.close();
-    m_proc.refreshParameters();
+    ResetCall(m_proc);
 }
 
 TTransaction::TTransaction(TDbConnection& connection, TTransactionMode mode)

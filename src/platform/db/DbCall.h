@@ -13,6 +13,10 @@
 
 namespace db {
 
+// For a data set that outlives one call (a list's procedure behind its grid): closes it and reads
+// its declared parameters anew, every one back to its default. Unknown procedure: EDatabaseError.
+void ResetCall(TStoredProc& proc);
+
 class TDbCall {
 public:
     // Names the procedure ("SP_X;1" or "SP_X") and reads its declared parameters; an unknown
