@@ -119,6 +119,20 @@ TEST_F(DbCall, JoinedTransactionLeavesCommitAndRollbackToTheCaller)
     EXPECT_FALSE(connection.inTransaction());
 }
 
+TEST_F(DbCall, RollbackOfAJoinedTransactionTakesTheCallersWorkWithIt)
+{
+    TTransaction outer(connection);
+    insert("Arayanın işi");
+    {
+        TTransaction joined(connection, TTransactionMode::Join);
+        insert("Yarıda kalan");
+        joined.rollback();
+    }
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_EQ(count(), 0);
+    EXPECT_THROW(outer.commit(), EDatabaseError) << "the caller learns its work is gone";
+}
+
 TEST_F(DbCall, ResetCallGivesALongLivedDataSetItsDeclaredParametersAgain)
 {
     insert("Bir");

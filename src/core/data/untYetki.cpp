@@ -76,24 +76,25 @@ QString YetkiAdi(const QString& YetkiKodu)
     return sp.isEmpty() ? QString() : sp.fieldByName("YETKIADI").asString();
 }
 
+// A row written inside the caller's transaction stays the caller's to commit; without one the row is
+// committed here, so no transaction is left holding the branch database for the other tills.
 bool LogKaydet(int FormID, const QString& IslemTipi, const QString& OncekiKod, const QString& YeniKod)
 {
     db::TDbConnection& connection = dmdPrj->connDB;
+    std::optional<db::TTransaction> transaction;
     try {
-        if (!connection.inTransaction())
-            connection.beginTrans();
-        db::TStoredProc sp(connection);
-        sp.setProcedureName("SP_LOG_INSERT;1");
-        sp.refreshParameters();
-        sp.paramByName("@FORMID").setValue(QVariant(FormID));
-        sp.paramByName("@ONCEKIKOD").setValue(OncekiKod);
-        sp.paramByName("@YENIKOD").setValue(IslemTipi == "D" ? QString() : YeniKod);
-        sp.paramByName("@ISLEMTIPI").setValue(IslemTipi);
-        sp.execSQL();
+        transaction.emplace(connection, db::TTransactionMode::Join);
+        db::TDbCall(connection, "SP_LOG_INSERT;1")
+            .set("@FORMID", FormID)
+            .set("@ONCEKIKOD", OncekiKod)
+            .set("@YENIKOD", IslemTipi == "D" ? QString() : YeniKod)
+            .set("@ISLEMTIPI", IslemTipi)
+            .execute();
+        transaction->commit();
         return true;
     } catch (const db::EDatabaseError& e) {
-        if (connection.inTransaction())
-            connection.rollbackTrans();
+        if (transaction)
+            transaction->rollback();
         NotifyError("Log Kayıt Hata : " + e.message());
         return false;
     }

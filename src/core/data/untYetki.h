@@ -43,9 +43,10 @@ TUserGrant UserSettingGrant(const QString& Password, int SettingsID);
 // The name of a permission code, empty when the code is unknown.
 QString YetkiAdi(const QString& YetkiKodu);
 
-// One audit row ("I", "U", "D"); begins a transaction when none is open and leaves the commit to
-// the caller. An error is reported through the notifier ("Log Kayıt Hata : "), rolls the open transaction back and
-// gives false.
+// One audit row ("I", "U", "D"). Inside the caller's transaction the row is left for the caller
+// to commit; without one it is committed at once. An error is reported through the notifier
+// ("Log Kayıt Hata : "), rolls the open transaction back (the caller's work with it) and gives
+// false.
 bool LogKaydet(int FormID, const QString& IslemTipi, const QString& OncekiKod, const QString& YeniKod);
 
 // One permission of a permission type, as the editor lists it.

@@ -2,6 +2,21 @@
 
 namespace db {
 
+namespace {
+
+void rollbackQuietly(TDbConnection& connection)
+{
+    try {
+        if (connection.inTransaction())
+            connection.rollbackTrans();
+    } catch (...) {
+        // A rollback that fails leaves nothing more to do here: the connection reports the broken
+        // state on its next use.
+    }
+}
+
+}  // namespace
+
 void ResetCall(TStoredProc& proc)
 {
     proc.close();
@@ -69,14 +84,8 @@ TTransaction::TTransaction(TDbConnection& connection, TTransactionMode mode)
 
 TTransaction::~TTransaction()
 {
-    if (!m_owns || m_done || !m_connection.inTransaction())
-        return;
-    try {
-        m_connection.rollbackTrans();
-    } catch (...) {
-        // A rollback that fails leaves nothing for a destructor to do: the connection reports
-        // the broken state on its next use.
-    }
+    if (m_owns && !m_done)
+        rollbackQuietly(m_connection);
 }
 
 void TTransaction::commit()
@@ -86,11 +95,16 @@ void TTransaction::commit()
     try {
         m_connection.commitTrans();
     } catch (...) {
-        if (m_connection.inTransaction())
-            m_connection.rollbackTrans();
+        rollbackQuietly(m_connection);
         m_done = true;
         throw;
     }
+    m_done = true;
+}
+
+void TTransaction::rollback()
+{
+    rollbackQuietly(m_connection);
     m_done = true;
 }
 

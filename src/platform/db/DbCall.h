@@ -64,6 +64,9 @@ public:
     // Commits what this transaction began (a joined caller's transaction stays the caller's to
     // commit). A failed commit rolls back and raises.
     void commit();
+    // Rolls back the open transaction now, a joined caller's one included: work that fails inside
+    // the caller's transaction takes the caller's work with it. Never raises.
+    void rollback();
     // False when it joined the caller's transaction.
     bool owns() const { return m_owns; }
 
