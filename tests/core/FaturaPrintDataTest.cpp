@@ -55,6 +55,29 @@ TEST_F(FaturaPrintData, StartsWithTheRememberedLinesTheFirstCarryingTheAmount)
     EXPECT_EQ(BaslangicKalemleri(tl("250")).front(), (TFaturaKalemi {1, "Yemek", "10", tl("250")}));
 }
 
+// A weighed sale leaves an invoice amount with more than two decimals; the lines are in kuruş and
+// must meet it rounded, halves away from zero as the server rounds.
+TEST_F(FaturaPrintData, WeighedInvoiceAmountIsMetInKurus)
+{
+    const struct {
+        const char* fatura;
+        const char* kalem;
+        const char* message;
+    } cases[] = {
+        {"12,345", "12,35", ""},
+        {"12,3449", "12,34", ""},
+        {"0,005", "0,01", ""},
+        {"12,345", "12,34", "Kalem Toplamı (12,34 TL) Fatura Tutarına (12,35 TL) Eşit Olmalıdır.!"},
+        {"12,3449", "12,35", "Kalem Toplamı (12,35 TL) Fatura Tutarına (12,34 TL) Eşit Olmalıdır.!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fatura) + " / " + c.kalem);
+        EXPECT_EQ(FaturaKalemleriniKaydet({{1, "Yemek", "8", tl(c.kalem)}}, tl(c.fatura)), QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(lines(), QStringList {"1|Yemek|8|0,01"}) << "the last stored set";
+    EXPECT_EQ(BaslangicKalemleri(tl("12,345")).front().Tutar, tl("12,35"));
+}
+
 TEST_F(FaturaPrintData, OffersTheVatRatesAndNothingWhenTheyCannotBeRead)
 {
     EXPECT_EQ(KdvOranlari(), (QStringList {"1", "10", "20"}));

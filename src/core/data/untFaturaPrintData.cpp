@@ -1,6 +1,7 @@
 #include "core/data/untFaturaPrintData.h"
 
 #include "core/data/untDataModule.h"
+#include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
 #include "platform/db/DbCall.h"
 
@@ -11,6 +12,12 @@ const QString Section = QStringLiteral("FATURAPRINT");
 QString TL(Currency Value)
 {
     return Value.display(2) + QStringLiteral(" TL");
+}
+
+// An invoice prints kuruş: a weighed sale of 12,345 is an invoice of 12,35.
+Currency Kurus(Currency Value)
+{
+    return RoundSQL(Value.toDouble(), 2);
 }
 
 QString Hata(const std::vector<TFaturaKalemi>& Satirlar, Currency FaturaTutari)
@@ -26,8 +33,9 @@ QString Hata(const std::vector<TFaturaKalemi>& Satirlar, Currency FaturaTutari)
     }
     if (toplam <= Currency())
         return QStringLiteral("Kalem Toplamı Sıfır Olamaz.!");
-    if (toplam != FaturaTutari)
-        return QStringLiteral("Kalem Toplamı (%1) Fatura Tutarına (%2) Eşit Olmalıdır.!").arg(TL(toplam), TL(FaturaTutari));
+    if (Kurus(toplam) != Kurus(FaturaTutari))
+        return QStringLiteral("Kalem Toplamı (%1) Fatura Tutarına (%2) Eşit Olmalıdır.!")
+            .arg(TL(Kurus(toplam)), TL(Kurus(FaturaTutari)));
     return QString();
 }
 
@@ -69,10 +77,10 @@ std::vector<TFaturaKalemi> BaslangicKalemleri(Currency FaturaTutari)
         const QString aciklama = ReadIniValue(Section, QStringLiteral("ACIKLAMA%1").arg(n));
         if (!aciklama.isEmpty())
             satirlar.push_back({n, aciklama, ReadIniValue(Section, QStringLiteral("KDV%1").arg(n)),
-                                n == 1 ? FaturaTutari : Currency()});
+                                n == 1 ? Kurus(FaturaTutari) : Currency()});
     }
     if (satirlar.empty())
-        satirlar.push_back({1, QStringLiteral("Yemek Bedeli"), QStringLiteral("8"), FaturaTutari});
+        satirlar.push_back({1, QStringLiteral("Yemek Bedeli"), QStringLiteral("8"), Kurus(FaturaTutari)});
     return satirlar;
 }
 

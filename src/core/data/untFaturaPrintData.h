@@ -24,8 +24,8 @@ struct TFaturaKalemi {
 
 inline constexpr int FaturaKalemSayisi = 10;
 
-// The rows remembered last time, the first carrying the invoice amount; without any, one row
-// "Yemek Bedeli" at 8 % with the invoice amount.
+// The rows remembered last time, the first carrying the invoice amount in kuruş; without any, one
+// row "Yemek Bedeli" at 8 % with that amount.
 std::vector<TFaturaKalemi> BaslangicKalemleri(Currency FaturaTutari);
 
 // The VAT rates of "SP_KDV_MAIN_LIST;1"; empty when they cannot be read.
@@ -33,7 +33,7 @@ QStringList KdvOranlari();
 
 // Stores the editor's rows (every row, described or not) for an invoice of FaturaTutari:
 // refuses an amount without a description, a negative amount, a total of nothing or a total other
-// than the invoice amount; otherwise replaces TBL_FATURA_PRINT with the described rows that carry
+// than the invoice amount (both rounded to kuruş: a weighed sale's 12,345 is met by 12,35); otherwise replaces TBL_FATURA_PRINT with the described rows that carry
 // an amount, in one transaction, and then remembers every described row for next time. Gives the
 // message for the cashier, empty when stored; on a refusal or a database error nothing changes.
 QString FaturaKalemleriniKaydet(const std::vector<TFaturaKalemi>& Satirlar, Currency FaturaTutari);
