@@ -357,7 +357,7 @@ protected:
     QStringList ticks(TfrmUrunTakip& form) const
     {
         QStringList marks;
-        for (int row = 0; row < form.grdMain->rowCount(); ++row)
+        for (int row = 0; row < form.grdMain->model()->rowCount(); ++row)
             marks << (form.IsTicked(row) ? "x" : "-");
         return marks;
     }
