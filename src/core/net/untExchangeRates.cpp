@@ -91,11 +91,13 @@ std::vector<KurSatiri> readBulletin(const QDomElement& root, const QHash<QString
     return rows;
 }
 
+// The day goes as a typed date-time (its midnight), never as text: a server login with a
+// day-month date order would read "2025-03-14" as the 3rd of a 14th month.
 void storeRates(const QDate& day, const std::vector<KurSatiri>& rows)
 {
     db::TDbCall call(dmdPrj->connDB, "SP_DOVIZ_KUR_INSERT;1");
     for (const KurSatiri& row : rows) {
-        call.set("@TARIH", day.toString(Qt::ISODate))
+        call.set("@TARIH", QDateTime(day, QTime(0, 0)))
             .set("@DOVIZID", row.dovizId)
             .set("@DOVIZALIS", row.dovizAlis)
             .set("@DOVIZSATIS", row.dovizSatis)

@@ -4,6 +4,18 @@ namespace db {
 
 namespace {
 
+TCallListener& callListener()
+{
+    static TCallListener listener;
+    return listener;
+}
+
+void announce(TStoredProc& proc)
+{
+    if (const TCallListener& listener = callListener())
+        listener(proc.procedureName(), proc.parameters());
+}
+
 void rollbackQuietly(TDbConnection& connection)
 {
     try {
@@ -21,6 +33,11 @@ void ResetCall(TStoredProc& proc)
 {
     proc.close();
     proc.refreshParameters();
+}
+
+void SetCallListener(TCallListener listener)
+{
+    callListener() = std::move(listener);
 }
 
 TDbCall::TDbCall(TDbConnection& connection, const QString& procedureName)
@@ -51,6 +68,7 @@ TDbCall& TDbCall::setNull(const QString& name)
 TStoredProc& TDbCall::open()
 {
     m_proc.close();
+    announce(m_proc);
     m_proc.open();
     return m_proc;
 }
@@ -58,6 +76,7 @@ TStoredProc& TDbCall::open()
 void TDbCall::execute()
 {
     m_proc.close();
+    announce(m_proc);
     m_proc.execSQL();
 }
 

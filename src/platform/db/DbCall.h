@@ -11,11 +11,19 @@
 
 #include "platform/db/Database.h"
 
+#include <functional>
+
 namespace db {
 
 // For a data set that outlives one call (a list's procedure behind its grid): closes it and reads
 // its declared parameters anew, every one back to its default. Unknown procedure: EDatabaseError.
 void ResetCall(TStoredProc& proc);
+
+// Sees every call of TDbCall as it goes to the engine: the procedure and its parameters with the
+// values as the caller typed them (a date stays a date, money stays Currency). One per process,
+// empty for none; tests record with it what a procedure receives.
+using TCallListener = std::function<void(const QString& procedureName, const TParameters& parameters)>;
+void SetCallListener(TCallListener listener);
 
 class TDbCall {
 public:
