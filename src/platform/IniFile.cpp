@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -22,8 +23,8 @@ struct IniText {
 struct IniLine {
     enum Kind { Other, Section, Key };
     Kind kind = Other;
-    QString name;
-    QString value;
+    QStringView name;
+    QStringView value;
 };
 
 // nullopt when the file exists but cannot be read; an empty text when it does not exist.
@@ -57,7 +58,8 @@ std::optional<IniText> loadIni(const QString& fileName)
     return ini;
 }
 
-QString unquoted(const QString& value)
+template <typename Text>
+Text unquoted(const Text& value)
 {
     if (value.size() >= 2 && value.front() == value.back()
         && (value.front() == u'"' || value.front() == u'\''))
@@ -65,10 +67,12 @@ QString unquoted(const QString& value)
     return value;
 }
 
-IniLine classify(const QString& raw)
+// Views into the line: a file is searched line by line for every call, so nothing is copied
+// until the line looked for is found.
+IniLine classify(QStringView raw)
 {
     IniLine line;
-    const QString text = raw.trimmed();
+    const QStringView text = raw.trimmed();
     if (text.startsWith(u'[')) {
         const qsizetype close = text.lastIndexOf(u']');
         if (close > 0) {
@@ -90,12 +94,26 @@ IniLine classify(const QString& raw)
     return line;
 }
 
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// SameNameIgnoringCase without its costly Turkish upper-casing for plain ASCII names, the
+// usual case: for them the Turkish rules cannot match what a case-insensitive compare missed.
+bool sameName(QStringView name, const QString& wanted)
+{
+    if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+        return true;
+    return !(isAscii(name) && isAscii(wanted)) && SameNameIgnoringCase(name.toString(), wanted);
+}
+
 // Index of the first header of section, or -1.
 qsizetype findSection(const QStringList& lines, const QString& section)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const IniLine line = classify(lines[i]);
-        if (line.kind == IniLine::Section && SameNameIgnoringCase(line.name, section))
+        if (line.kind == IniLine::Section && sameName(line.name, section))
             return i;
     }
     return -1;
@@ -115,7 +133,7 @@ qsizetype findKey(const QStringList& lines, qsizetype begin, qsizetype end, cons
 {
     for (qsizetype i = begin; i < end; ++i) {
         const IniLine line = classify(lines[i]);
-        if (line.kind == IniLine::Key && SameNameIgnoringCase(line.name, key))
+        if (line.kind == IniLine::Key && sameName(line.name, key))
             return i;
     }
     return -1;
@@ -155,7 +173,7 @@ void setValue(QStringList& lines, const QString& section, const QString& key, co
     const qsizetype end = sectionEnd(lines, header);
     const qsizetype existing = findKey(lines, header + 1, end, key);
     if (existing >= 0) {
-        lines[existing] = classify(lines[existing]).name + u'=' + value;
+        lines[existing] = classify(lines[existing]).name.toString() + u'=' + value;
         return;
     }
     qsizetype last = end - 1;  // keep blank lines that separate this section from the next
@@ -167,8 +185,8 @@ void setValue(QStringList& lines, const QString& section, const QString& key, co
 bool saveIni(const QString& fileName, const IniText& ini)
 {
     QByteArray bytes = ini.bom ? Utf8Bom : QByteArray();
-    for (const QString& line : ini.lines)
-        bytes += (line + ini.eol).toUtf8();
+    if (!ini.lines.isEmpty())
+        bytes += (ini.lines.join(ini.eol) + ini.eol).toUtf8();
     // Unbuffered, so that a short write (disk full, size limit) shows in write()'s count:
     // through the buffer it can reach the disk cut short while commit() still succeeds.
     QSaveFile file(fileName);
@@ -194,7 +212,7 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
     if (header < 0)
         return def;
     const qsizetype at = findKey(ini->lines, header + 1, sectionEnd(ini->lines, header), key.trimmed());
-    return at < 0 ? def : classify(ini->lines[at]).value;
+    return at < 0 ? def : classify(ini->lines[at]).value.toString();
 }
 
 bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value)

@@ -50,7 +50,9 @@ const QByteArray MixedFile =
     "INLINE=5 ; stays in the value\n"
     "\n"
     "[Second]\n"
-    "log=second\n";
+    "log=second\n"
+    "[MÜŞTERİ]\n"
+    "IŞIK=açık\n";
 
 struct ReadCase {
     const char* section;
@@ -87,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, IniReadTest, ::testing::Values(
     ReadCase{"SETTINGS", "AFTER", "", "ok"},
     ReadCase{"SETTINGS", "INLINE", "", "5 ; stays in the value"},
     ReadCase{"second", "LOG", "", "second"},
+    ReadCase{"müşteri", "ışık", "", "açık"},
+    ReadCase{"MÜŞTERI", "IŞIK", "dflt", "dflt"},
     ReadCase{"SETTINGS", "", "dflt", "dflt"},
     ReadCase{"", "LOG", "dflt", "dflt"}));
 
