@@ -2,12 +2,29 @@
 
 #include "platform/TurkishLocale.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,18 +44,205 @@ struct IniLine {
     QStringView value;
 };
 
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Writers of one file take turns: each holds an exclusive flock on "<file>.lock" from reading
+// the file to renaming the new text over it. The lock file stays, so that waiting writers
+// queue on one file; should someone delete it meanwhile, a lock on the file that has lost its
+// name counts for nothing and the next try opens the one that has the name now.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& iniFile);
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+    bool held() const { return m_fd.get() >= 0; }
+    const QString& error() const { return m_error; }
+
+private:
+    QString m_iniFile;
+    QByteArray m_path;
+    FileDescriptor m_fd;
+    QString m_error;
+};
+
+// Every process must lock the same file whatever path it was given: a link is followed to the
+// file that QSaveFile really replaces, and the folder is named canonically.
+QString lockPathFor(const QString& iniFile)
+{
+    constexpr int MaxLinkDepth = 32;
+    QFileInfo info(iniFile);
+    for (int depth = 0; info.isSymLink() && depth < MaxLinkDepth; ++depth)
+        info.setFile(info.symLinkTarget());
+    const QString folder = info.absoluteDir().canonicalPath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName() + QStringLiteral(".lock");
+}
+
+enum class Locking { Locked, TimedOut, Failed };
+
+// What a thread blocked in flock() and the writer waiting for it share.
+struct LockWait {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool abandoned = false;
+    int error = 0;
+};
+
+// An exclusive flock on fd, waited for at most until the deadline. flock() itself takes no
+// time-out, and polling it would let a writer that comes back at once win every time, so a
+// thread of its own waits in the kernel's queue. On TimedOut that thread keeps the descriptor
+// and closes it, letting the lock go again should it come late.
+Locking lockBefore(FileDescriptor& fd, const QDeadlineTimer& deadline, int& error)
+{
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
+        return Locking::Locked;
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+        error = errno;
+        return Locking::Failed;
+    }
+    auto wait = std::make_shared<LockWait>();
+    try {
+        std::thread([wait, descriptor = fd.get()] {
+            int rc = 0;
+            do
+                rc = ::flock(descriptor, LOCK_EX);
+            while (rc != 0 && errno == EINTR);
+            const int flockError = rc == 0 ? 0 : errno;
+            const std::lock_guard lock(wait->mutex);
+            if (wait->abandoned) {
+                ::close(descriptor);
+                return;
+            }
+            wait->error = flockError;
+            wait->done = true;
+            wait->finished.notify_one();
+        }).detach();
+    } catch (const std::system_error& e) {
+        error = e.code().value();
+        return Locking::Failed;
+    }
+    std::unique_lock lock(wait->mutex);
+    if (!wait->finished.wait_for(lock, std::chrono::milliseconds(deadline.remainingTime()), [&] { return wait->done; })) {
+        wait->abandoned = true;
+        fd.release();
+        return Locking::TimedOut;
+    }
+    error = wait->error;
+    return error == 0 ? Locking::Locked : Locking::Failed;
+}
+
+bool stillNamed(const FileDescriptor& fd, const QByteArray& path)
+{
+    struct stat locked {};
+    struct stat named {};
+    return ::fstat(fd.get(), &locked) == 0 && ::stat(path.constData(), &named) == 0 && locked.st_dev == named.st_dev
+        && locked.st_ino == named.st_ino;
+}
+
+// Locks the file that has the name now, waiting until the deadline at most.
+Locking lockByName(const QByteArray& path, const QDeadlineTimer& deadline, FileDescriptor& locked, int& error)
+{
+    for (;;) {
+        // Read-only is enough for flock, and lets another user's program share the lock file.
+        FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
+        if (fd.get() < 0) {
+            error = errno;
+            return Locking::Failed;
+        }
+        const Locking locking = lockBefore(fd, deadline, error);
+        if (locking != Locking::Locked)
+            return locking;
+        if (stillNamed(fd, path)) {
+            locked.reset(fd.release());
+            return Locking::Locked;
+        }
+        if (deadline.hasExpired())
+            return Locking::TimedOut;
+    }
+}
+
+WriteLock::WriteLock(const QString& iniFile)
+    : m_iniFile(iniFile)
+    , m_path(QFile::encodeName(lockPathFor(iniFile)))
+{
+    int error = 0;
+    switch (lockByName(m_path, QDeadlineTimer(IniLockTimeoutMs), m_fd, error)) {
+    case Locking::Locked:
+        return;
+    case Locking::TimedOut:
+        m_error = QStringLiteral("Cannot change '%1': another program is changing it, and its lock '%2' was not "
+                                 "free within %3 ms.")
+                      .arg(m_iniFile, QFile::decodeName(m_path))
+                      .arg(IniLockTimeoutMs);
+        return;
+    case Locking::Failed:
+        m_error = QStringLiteral("Cannot change '%1': its lock '%2' cannot be taken: %3")
+                      .arg(m_iniFile, QFile::decodeName(m_path), systemError(error));
+        return;
+    }
+}
+
+enum class Presence { Present, Missing, Unreadable };
+
+struct FileBytes {
+    Presence presence = Presence::Missing;
+    QByteArray bytes;
+};
+
+// The file is opened at once, without asking first whether it exists: another writer's
+// rename can come between a question and the open.
+FileBytes readBytes(const QString& fileName)
+{
+    FileBytes result;
+    const FileDescriptor fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        result.presence = errno == ENOENT ? Presence::Missing : Presence::Unreadable;
+        return result;
+    }
+    result.presence = Presence::Present;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        if (count == 0)
+            return result;
+        if (count > 0)
+            result.bytes.append(buffer, count);
+        else if (errno != EINTR)
+            return {Presence::Unreadable, {}};
+    }
+}
+
 // nullopt when the file exists but cannot be read; an empty text when it does not exist.
 std::optional<IniText> loadIni(const QString& fileName)
 {
     IniText ini;
-    QFile file(fileName);
-    if (!file.exists())
-        return ini;
-    if (!file.open(QIODevice::ReadOnly))
+    const FileBytes file = readBytes(fileName);
+    if (file.presence == Presence::Unreadable)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    const QByteArray& bytes = file.bytes;
 
     ini.bom = bytes.startsWith(Utf8Bom);
     QString text = DecodeUtf8OrWindows1254(bytes);
@@ -215,13 +419,26 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
     return at < 0 ? def : classify(ini->lines[at]).value.toString();
 }
 
-bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value)
+bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value, QString* error)
 {
-    if (!storable(section, key, value))
+    const auto failed = [&](const QString& why) {
+        if (error)
+            *error = why;
+        else
+            qWarning("%s", qPrintable(why));
         return false;
+    };
+    if (!storable(section, key, value))
+        return failed(QStringLiteral("Cannot write [%1] %2 to '%3': the name or the value cannot be stored on one settings line.")
+                          .arg(section, key, file));
+    const WriteLock lock(file);
+    if (!lock.held())
+        return failed(lock.error());
     std::optional<IniText> ini = loadIni(file);
     if (!ini)
-        return false;
+        return failed(QStringLiteral("Cannot read '%1'.").arg(file));
     setValue(ini->lines, section.trimmed(), key.trimmed(), value);
-    return saveIni(file, *ini);
+    if (!saveIni(file, *ini))
+        return failed(QStringLiteral("Cannot replace '%1'.").arg(file));
+    return true;
 }

@@ -18,6 +18,9 @@
 // or the file cannot be read. A key that is present with nothing after "=" reads as "".
 QString IniRead(const QString& file, const QString& section, const QString& key, const QString& def = {});
 
+// How long a write waits for another program's write of the same file to end.
+constexpr int IniLockTimeoutMs = 2000;
+
 // Sets key in section to value, keeping every other line, the key's spelling and the order.
 // A value with blanks at either end or enclosing quotes is stored inside one more pair of
 // quotes, so that IniRead returns exactly the text written.
@@ -25,4 +28,9 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
 // missing file is created. Returns false, leaving the file as it was, when the file cannot be
 // read or replaced, or when a name or the value cannot be stored on one line (line breaks; "]"
 // in a section name; "=" in a key; a key beginning with ";" or "[").
-bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value);
+// Programs that write the same file at the same time take turns: from reading the file to
+// replacing it each holds an exclusive flock on "<file>.lock" beside it (made on the first
+// write; it stays). When that lock is not free within IniLockTimeoutMs the write is not done.
+// Why a write failed goes to *error when given, else to the warning log.
+bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value,
+              QString* error = nullptr);

@@ -1,13 +1,22 @@
 #include "platform/IniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +42,9 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Writers take turns on a lock file that stays beside the settings; nothing else may be left.
+const QStringList FileAndItsLock{"Zentoria.ini", "Zentoria.ini.lock"};
 
 const QByteArray MixedFile =
     "; comment=not a key\n"
@@ -235,7 +247,49 @@ TEST_F(IniWriteTest, LeavesNoTemporaryFileBehind)
     folder.write("[SETTINGS]\nLOG=0\n");
     ASSERT_TRUE(IniWrite(folder.file(), "SETTINGS", "LOG", "1"));
     ASSERT_TRUE(IniWrite(folder.file(), "SERVER", "LASTUPLOADDATE", "01.01.2025"));
-    EXPECT_EQ(folder.entries(), QStringList{"Zentoria.ini"});
+    EXPECT_EQ(folder.entries(), FileAndItsLock);
+}
+
+// Holds the lock that writers of the file take turns on, as another program in the middle of
+// its write does.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& iniFile)
+        : m_fd(::open(QFile::encodeName(iniFile + ".lock").constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666))
+    {
+        EXPECT_EQ(::flock(m_fd, LOCK_EX | LOCK_NB), 0);
+    }
+    ~HeldLock() { release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+TEST_F(IniWriteTest, WriteGivesUpWithAClearErrorWhenAnotherWriterHoldsTheFileTooLong)
+{
+    const QByteArray before("[SETTINGS]\nLOG=0\n");
+    folder.write(before);
+    HeldLock other(folder.file());
+    QElapsedTimer waited;
+    waited.start();
+    QString error;
+    EXPECT_FALSE(IniWrite(folder.file(), "SETTINGS", "LOG", "1", &error));
+    EXPECT_GE(waited.elapsed(), IniLockTimeoutMs);
+    EXPECT_TRUE(error.contains(folder.file()) && error.contains("another program")) << error.toStdString();
+    EXPECT_EQ(folder.read(), before);
+
+    other.release();
+    EXPECT_TRUE(IniWrite(folder.file(), "SETTINGS", "LOG", "1", &error)) << error.toStdString();
+    EXPECT_EQ(folder.read(), QByteArray("[SETTINGS]\nLOG=1\n"));
 }
 
 // Limits the size of any file this process writes, so that the next write fails even for root.
@@ -273,7 +327,97 @@ TEST_F(IniWriteTest, FailedWriteReturnsFalseAndKeepsTheOldFile)
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(folder.read(), before);
-    EXPECT_EQ(folder.entries(), QStringList{"Zentoria.ini"});
+    EXPECT_EQ(folder.entries(), FileAndItsLock);
+}
+
+// Companion programs that share one settings file: each started through ini_writer, which
+// waits for "go" so that all of them begin at the same moment.
+class IniPrograms {
+public:
+    ~IniPrograms()
+    {
+        for (const auto& program : m_programs) {
+            program->kill();
+            program->waitForFinished(5000);
+        }
+    }
+
+    QProcess& start(const QStringList& args)
+    {
+        QProcess& program = *m_programs.emplace_back(std::make_unique<QProcess>());
+        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/ini_writer"), args);
+        EXPECT_TRUE(program.waitForStarted(5000)) << program.errorString().toStdString();
+        return program;
+    }
+
+    // Waits until every program is ready, then lets them all go.
+    void go()
+    {
+        for (const auto& program : m_programs) {
+            while (!program->canReadLine() && program->waitForReadyRead(10000)) {
+            }
+            ASSERT_EQ(program->readLine().trimmed(), "ready") << program->readAllStandardError().toStdString();
+        }
+        for (const auto& program : m_programs)
+            tell(*program, "go");
+    }
+
+    static void tell(QProcess& program, const QByteArray& line)
+    {
+        program.write(line + '\n');
+        program.waitForBytesWritten(5000);
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_programs;
+};
+
+QString ExpectedValue(int n)
+{
+    return QStringLiteral("değer %1").arg(n);
+}
+
+QByteArray SeededSection(int keys)
+{
+    QByteArray section("[SEED]\n");
+    for (int n = 1; n <= keys; ++n)
+        section += "S" + QByteArray::number(n) + "=" + ExpectedValue(n).toUtf8() + "\n";
+    return section;
+}
+
+TEST(IniSharedFile, WritersAtTheSameMomentKeepEveryKey)
+{
+    constexpr int Keys = 200;
+    constexpr int SeededKeys = 40;
+    const struct {
+        const char* section;
+        const char* prefix;
+    } writers[] = {{"ORDER", "A"}, {"ORDER", "B"}, {"SIPARIS", "C"}, {"KASIYER", "D"}};
+
+    IniFolder folder;
+    const QByteArray seed = SeededSection(SeededKeys);
+    folder.write("; written by the till\n" + seed + "[ORDER]\nORDERID=7\n");
+    IniPrograms programs;
+    std::vector<QProcess*> started;
+    for (const auto& w : writers)
+        started.push_back(&programs.start({"write", folder.file(), w.section, w.prefix, QString::number(Keys)}));
+    programs.go();
+
+    for (QProcess* writer : started) {
+        ASSERT_TRUE(writer->waitForFinished(120000));
+        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+    }
+
+    for (const auto& w : writers) {
+        for (int n = 1; n <= Keys; ++n) {
+            const QString key = QString::fromLatin1(w.prefix) + QString::number(n);
+            ASSERT_EQ(IniRead(folder.file(), QString::fromLatin1(w.section), key), ExpectedValue(n))
+                << w.section << ' ' << key.toStdString();
+        }
+    }
+    EXPECT_EQ(IniRead(folder.file(), "ORDER", "ORDERID"), "7");
+    EXPECT_TRUE(folder.read().startsWith("; written by the till\n" + seed));
+    EXPECT_EQ(folder.entries(), FileAndItsLock);
 }
 
 }  // namespace
