@@ -205,12 +205,21 @@ WriteLock::WriteLock(const QString& iniFile)
     }
 }
 
-enum class Presence { Present, Missing, Unreadable };
+enum class Presence { Present, Missing, Stale, Unreadable };
 
 struct FileBytes {
     Presence presence = Presence::Missing;
     QByteArray bytes;
 };
+
+Presence absence(int error)
+{
+    switch (error) {
+    case ENOENT: return Presence::Missing;
+    case ESTALE: return Presence::Stale;  // replaced on a network share since it was looked up
+    default: return Presence::Unreadable;
+    }
+}
 
 // The file is opened at once, without asking first whether it exists: another writer's
 // rename can come between a question and the open.
@@ -219,7 +228,7 @@ FileBytes readBytes(const QString& fileName)
     FileBytes result;
     const FileDescriptor fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
-        result.presence = errno == ENOENT ? Presence::Missing : Presence::Unreadable;
+        result.presence = absence(errno);
         return result;
     }
     result.presence = Presence::Present;
@@ -231,16 +240,30 @@ FileBytes readBytes(const QString& fileName)
         if (count > 0)
             result.bytes.append(buffer, count);
         else if (errno != EINTR)
-            return {Presence::Unreadable, {}};
+            return {absence(errno) == Presence::Stale ? Presence::Stale : Presence::Unreadable, {}};
     }
 }
 
+// A file that vanished between its look-up and the open, or under the read, is being replaced
+// by a writer that does not rename atomically or on a share that does not keep the old file
+// open for its readers: one more look finds the new file, so that a key that is there is
+// never reported missing.
+FileBytes readBytesAgainIfVanished(const QString& fileName)
+{
+    FileBytes file = readBytes(fileName);
+    if (file.presence != Presence::Missing && file.presence != Presence::Stale)
+        return file;
+    std::this_thread::yield();
+    return readBytes(fileName);
+}
+
 // nullopt when the file exists but cannot be read; an empty text when it does not exist.
-std::optional<IniText> loadIni(const QString& fileName)
+std::optional<IniText> decodeIni(const FileBytes& file)
 {
     IniText ini;
-    const FileBytes file = readBytes(fileName);
-    if (file.presence == Presence::Unreadable)
+    if (file.presence == Presence::Missing)
+        return ini;
+    if (file.presence != Presence::Present)
         return std::nullopt;
     const QByteArray& bytes = file.bytes;
 
@@ -409,7 +432,7 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
 {
     if (section.trimmed().isEmpty() || key.trimmed().isEmpty())
         return def;
-    const std::optional<IniText> ini = loadIni(file);
+    const std::optional<IniText> ini = decodeIni(readBytesAgainIfVanished(file));
     if (!ini)
         return def;
     const qsizetype header = findSection(ini->lines, section.trimmed());
@@ -434,7 +457,7 @@ bool IniWrite(const QString& file, const QString& section, const QString& key, c
     const WriteLock lock(file);
     if (!lock.held())
         return failed(lock.error());
-    std::optional<IniText> ini = loadIni(file);
+    std::optional<IniText> ini = decodeIni(readBytes(file));
     if (!ini)
         return failed(QStringLiteral("Cannot read '%1'.").arg(file));
     setValue(ini->lines, section.trimmed(), key.trimmed(), value);

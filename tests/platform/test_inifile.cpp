@@ -385,7 +385,7 @@ QByteArray SeededSection(int keys)
     return section;
 }
 
-TEST(IniSharedFile, WritersAtTheSameMomentKeepEveryKey)
+TEST(IniSharedFile, WritersAtTheSameMomentKeepEveryKeyAndReadersNeverMissOne)
 {
     constexpr int Keys = 200;
     constexpr int SeededKeys = 40;
@@ -398,6 +398,7 @@ TEST(IniSharedFile, WritersAtTheSameMomentKeepEveryKey)
     const QByteArray seed = SeededSection(SeededKeys);
     folder.write("; written by the till\n" + seed + "[ORDER]\nORDERID=7\n");
     IniPrograms programs;
+    QProcess& reader = programs.start({"read", folder.file(), "SEED", "S", QString::number(SeededKeys)});
     std::vector<QProcess*> started;
     for (const auto& w : writers)
         started.push_back(&programs.start({"write", folder.file(), w.section, w.prefix, QString::number(Keys)}));
@@ -407,6 +408,10 @@ TEST(IniSharedFile, WritersAtTheSameMomentKeepEveryKey)
         ASSERT_TRUE(writer->waitForFinished(120000));
         EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
     }
+    IniPrograms::tell(reader, "stop");
+    ASSERT_TRUE(reader.waitForFinished(10000));
+    const QByteArray report = reader.readAllStandardOutput().trimmed();
+    EXPECT_TRUE(report.startsWith("reads=") && report.endsWith(" misses=0")) << report.toStdString();
 
     for (const auto& w : writers) {
         for (int n = 1; n <= Keys; ++n) {
