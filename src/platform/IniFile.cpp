@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <QStringConverter>
 #include <QStringList>
 
 #include <algorithm>
@@ -29,12 +31,19 @@
 namespace {
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
+const QByteArray Utf16LeBom("\xFF\xFE");
+const QByteArray Utf16BeBom("\xFE\xFF");
 
-// The file as lines without their line ends, and how it was written.
+// What programs on the till write: Windows tools UTF-16 with a byte order mark or the Turkish
+// ANSI code page, our own programs UTF-8.
+enum class Encoding { Utf8, Utf8Bom, Utf16Le, Utf16Be, Windows1254 };
+
+// The file as lines, each with the line end it had ("\r\n", "\n", "\r", or none for a last line
+// without one), and its encoding, so that a write changes nothing but its own line.
 struct IniText {
     QStringList lines;
-    QString eol = QStringLiteral("\n");
-    bool bom = false;
+    QString eol = QStringLiteral("\n");  // for lines added: the file's first line end
+    Encoding encoding = Encoding::Utf8;
 };
 
 struct IniLine {
@@ -257,6 +266,101 @@ FileBytes readBytesAgainIfVanished(const QString& fileName)
     return readBytes(fileName);
 }
 
+struct DecodedText {
+    QString text;
+    Encoding encoding;
+};
+
+DecodedText decodeText(const QByteArray& bytes)
+{
+    if (bytes.startsWith(Utf16LeBom))
+        return {QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(Utf16LeBom.size())), Encoding::Utf16Le};
+    if (bytes.startsWith(Utf16BeBom))
+        return {QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(Utf16BeBom.size())), Encoding::Utf16Be};
+    if (bytes.startsWith(Utf8Bom))
+        return {DecodeUtf8OrWindows1254(bytes.mid(Utf8Bom.size())), Encoding::Utf8Bom};
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return {text, Encoding::Utf8};
+    return {DecodeUtf8OrWindows1254(bytes), Encoding::Windows1254};
+}
+
+// Windows-1254 as TurkishLocale reads it, turned round, so that the code page has one table.
+const QHash<char16_t, char>& windows1254Bytes()
+{
+    static const QHash<char16_t, char> bytes = [] {
+        QByteArray high;
+        for (int byte = 0x80; byte <= 0xFF; ++byte)
+            high.append(char(byte));
+        const QString letters = DecodeUtf8OrWindows1254(high);  // not UTF-8: read byte by byte
+        QHash<char16_t, char> table;
+        for (qsizetype i = 0; i < letters.size(); ++i)
+            table.insert(letters[i].unicode(), high[i]);
+        return table;
+    }();
+    return bytes;
+}
+
+// nullopt when a letter has no place in the code page.
+std::optional<QByteArray> encodeWindows1254(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar letter : text) {
+        if (letter.unicode() < 0x80) {
+            bytes.append(char(letter.unicode()));
+            continue;
+        }
+        const auto found = windows1254Bytes().constFind(letter.unicode());
+        if (found == windows1254Bytes().constEnd())
+            return std::nullopt;
+        bytes.append(*found);
+    }
+    return bytes;
+}
+
+// nullopt only for Windows-1254: the Unicode encodings hold every letter.
+std::optional<QByteArray> encodeText(const QString& text, Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8: return text.toUtf8();
+    case Encoding::Utf8Bom: return Utf8Bom + text.toUtf8();
+    case Encoding::Utf16Le: return Utf16LeBom + QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(text));
+    case Encoding::Utf16Be: return Utf16BeBom + QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(text));
+    case Encoding::Windows1254: return encodeWindows1254(text);
+    }
+    return std::nullopt;
+}
+
+// "\r\n", "\n" or "\r" at the end of the line, or nothing.
+QStringView lineEnd(QStringView line)
+{
+    if (line.endsWith(u"\r\n"))
+        return line.last(2);
+    if (line.endsWith(u'\n') || line.endsWith(u'\r'))
+        return line.last(1);
+    return {};
+}
+
+// Lines end in CR LF, LF or CR alone (as old Mac tools write); each keeps its own end.
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        lines << text.mid(start, i + 1 - start);
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+
 // nullopt when the file exists but cannot be read; an empty text when it does not exist.
 std::optional<IniText> decodeIni(const FileBytes& file)
 {
@@ -265,23 +369,11 @@ std::optional<IniText> decodeIni(const FileBytes& file)
         return ini;
     if (file.presence != Presence::Present)
         return std::nullopt;
-    const QByteArray& bytes = file.bytes;
-
-    ini.bom = bytes.startsWith(Utf8Bom);
-    QString text = DecodeUtf8OrWindows1254(bytes);
-    if (text.startsWith(QChar::ByteOrderMark))
-        text.remove(0, 1);
-    if (text.contains(QStringLiteral("\r\n")))
-        ini.eol = QStringLiteral("\r\n");
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    if (text.isEmpty())
-        return ini;
-    ini.lines = text.split(u'\n');
-    for (QString& line : ini.lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    }
+    const DecodedText decoded = decodeText(file.bytes);
+    ini.encoding = decoded.encoding;
+    ini.lines = splitLines(decoded.text);
+    if (!ini.lines.isEmpty() && !lineEnd(ini.lines.first()).isEmpty())
+        ini.eol = lineEnd(ini.lines.first()).toString();
     return ini;
 }
 
@@ -389,31 +481,39 @@ QString storedForm(const QString& value)
     return value;
 }
 
-void setValue(QStringList& lines, const QString& section, const QString& key, const QString& text)
+// A line added after a last line without a line end gives that line one first.
+void insertLine(IniText& ini, qsizetype at, const QString& line)
 {
+    if (at > 0 && lineEnd(ini.lines[at - 1]).isEmpty())
+        ini.lines[at - 1] += ini.eol;
+    ini.lines.insert(at, line + ini.eol);
+}
+
+void setValue(IniText& ini, const QString& section, const QString& key, const QString& text)
+{
+    QStringList& lines = ini.lines;
     const QString value = storedForm(text);
     const qsizetype header = findSection(lines, section);
     if (header < 0) {
-        lines << u'[' + section + u']' << key + u'=' + value;
+        insertLine(ini, lines.size(), u'[' + section + u']');
+        insertLine(ini, lines.size(), key + u'=' + value);
         return;
     }
     const qsizetype end = sectionEnd(lines, header);
     const qsizetype existing = findKey(lines, header + 1, end, key);
     if (existing >= 0) {
-        lines[existing] = classify(lines[existing]).name.toString() + u'=' + value;
+        const QStringView line = lines[existing];
+        lines[existing] = classify(line).name.toString() + u'=' + value + lineEnd(line).toString();
         return;
     }
     qsizetype last = end - 1;  // keep blank lines that separate this section from the next
     while (last > header && lines[last].trimmed().isEmpty())
         --last;
-    lines.insert(last + 1, key + u'=' + value);
+    insertLine(ini, last + 1, key + u'=' + value);
 }
 
-bool saveIni(const QString& fileName, const IniText& ini)
+bool saveIni(const QString& fileName, const QByteArray& bytes)
 {
-    QByteArray bytes = ini.bom ? Utf8Bom : QByteArray();
-    if (!ini.lines.isEmpty())
-        bytes += (ini.lines.join(ini.eol) + ini.eol).toUtf8();
     // Unbuffered, so that a short write (disk full, size limit) shows in write()'s count:
     // through the buffer it can reach the disk cut short while commit() still succeeds.
     QSaveFile file(fileName);
@@ -460,8 +560,13 @@ bool IniWrite(const QString& file, const QString& section, const QString& key, c
     std::optional<IniText> ini = decodeIni(readBytes(file));
     if (!ini)
         return failed(QStringLiteral("Cannot read '%1'.").arg(file));
-    setValue(ini->lines, section.trimmed(), key.trimmed(), value);
-    if (!saveIni(file, *ini))
+    setValue(*ini, section.trimmed(), key.trimmed(), value);
+    const std::optional<QByteArray> bytes = encodeText(ini->lines.join(QString()), ini->encoding);
+    if (!bytes)
+        return failed(QStringLiteral("Cannot write [%1] %2 to '%3': the value has letters that Windows-1254, the "
+                                     "file's encoding, cannot hold.")
+                          .arg(section, key, file));
+    if (!saveIni(file, *bytes))
         return failed(QStringLiteral("Cannot replace '%1'.").arg(file));
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -189,11 +190,76 @@ TEST_F(IniWriteTest, KeepsCommentsOtherKeysCaseOrderAndCrlf)
                                         "VKN=1234567890\r\n"));
 }
 
-TEST_F(IniWriteTest, Windows1254FileIsRewrittenAsUtf8WithoutLosingLetters)
+QByteArray Utf16(std::u16string_view text, bool bigEndian)
 {
-    folder.write("[FONTS]\r\nBASLIK=\xDE\x75\x62\x65\r\n");  // "Şube" in Windows-1254
-    ASSERT_TRUE(IniWrite(folder.file(), "FONTS", "SIZE", "12"));
-    EXPECT_EQ(folder.read(), QByteArray("[FONTS]\r\nBASLIK=Şube\r\nSIZE=12\r\n"));
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const char16_t unit : text) {
+        const char high = char(unit >> 8);
+        const char low = char(unit & 0xFF);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+// Files as Windows tools and our own programs write them, before and after
+// MESAJ2 = "Güle güle ŞİĞ" and the new key YENI = "ç" in [MUSTERIEKRANI].
+struct RoundTripCase {
+    const char* name;
+    QByteArray before;
+    QByteArray after;
+};
+
+class IniRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {
+protected:
+    IniFolder folder;
+};
+
+TEST_P(IniRoundTripTest, WriteKeepsTheEncodingAndEveryOtherByte)
+{
+    folder.write(GetParam().before);
+    EXPECT_EQ(IniRead(folder.file(), "MUSTERIEKRANI", "MESAJ1"), "Hoş geldiniz");
+    QString error;
+    ASSERT_TRUE(IniWrite(folder.file(), "MUSTERIEKRANI", "MESAJ2", "Güle güle ŞİĞ", &error)) << error.toStdString();
+    ASSERT_TRUE(IniWrite(folder.file(), "MUSTERIEKRANI", "YENI", "ç", &error)) << error.toStdString();
+    EXPECT_EQ(folder.read(), GetParam().after);
+    EXPECT_EQ(IniRead(folder.file(), "MUSTERIEKRANI", "MESAJ1"), "Hoş geldiniz");
+    EXPECT_EQ(IniRead(folder.file(), "MUSTERIEKRANI", "MESAJ2"), "Güle güle ŞİĞ");
+    EXPECT_EQ(IniRead(folder.file(), "musterıekranı", "yenı"), "ç");
+    EXPECT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), "1");
+}
+
+constexpr std::u16string_view Utf16Before = u"[MUSTERIEKRANI]\r\nMESAJ1=Hoş geldiniz\r\nMESAJ2=eski\r\n\r\n[SETTINGS]\r\nLOG=1\r\n";
+constexpr std::u16string_view Utf16After =
+    u"[MUSTERIEKRANI]\r\nMESAJ1=Hoş geldiniz\r\nMESAJ2=Güle güle ŞİĞ\r\nYENI=ç\r\n\r\n[SETTINGS]\r\nLOG=1\r\n";
+
+INSTANTIATE_TEST_SUITE_P(Files, IniRoundTripTest, ::testing::Values(
+    RoundTripCase{"Utf16LeBomCrlf", Utf16(Utf16Before, false), Utf16(Utf16After, false)},
+    RoundTripCase{"Utf16BeBomCrlf", Utf16(Utf16Before, true), Utf16(Utf16After, true)},
+    RoundTripCase{"Utf8BomLf",
+                  "\xEF\xBB\xBF[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\nMESAJ2=eski\n[SETTINGS]\nLOG=1\n",
+                  "\xEF\xBB\xBF[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\nMESAJ2=Güle güle ŞİĞ\nYENI=ç\n[SETTINGS]\nLOG=1\n"},
+    RoundTripCase{"Utf8CrOnly",
+                  "[MUSTERIEKRANI]\rMESAJ1=Hoş geldiniz\rMESAJ2=eski\r\r[SETTINGS]\rLOG=1\r",
+                  "[MUSTERIEKRANI]\rMESAJ1=Hoş geldiniz\rMESAJ2=Güle güle ŞİĞ\rYENI=ç\r\r[SETTINGS]\rLOG=1\r"},
+    RoundTripCase{"Windows1254Crlf",
+                  "[MUSTERIEKRANI]\r\nMESAJ1=Ho\xFE geldiniz\r\nMESAJ2=eski\r\n[SETTINGS]\r\nLOG=1\r\n",
+                  "[MUSTERIEKRANI]\r\nMESAJ1=Ho\xFE geldiniz\r\nMESAJ2=G\xFCle g\xFCle \xDE\xDD\xD0\r\nYENI=\xE7\r\n"
+                  "[SETTINGS]\r\nLOG=1\r\n"},
+    RoundTripCase{"MixedLineEndsNoFinalEnd",
+                  "[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\r\nMESAJ2=eski\r[SETTINGS]\r\nLOG=1",
+                  "[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\r\nMESAJ2=Güle güle ŞİĞ\rYENI=ç\n[SETTINGS]\r\nLOG=1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniWriteTest, LettersAWindows1254FileCannotHoldAreRefusedAndChangeNothing)
+{
+    const QByteArray before("[FONTS]\r\nBASLIK=\xDE\x75\x62\x65\r\n");  // "Şube"
+    folder.write(before);
+    QString error;
+    EXPECT_FALSE(IniWrite(folder.file(), "FONTS", "BASLIK", "Şube → Merkez", &error));
+    EXPECT_TRUE(error.contains("Windows-1254")) << error.toStdString();
+    EXPECT_EQ(folder.read(), before);
+    EXPECT_TRUE(IniWrite(folder.file(), "FONTS", "SIZE", "12", &error)) << error.toStdString();
+    EXPECT_EQ(folder.read(), QByteArray("[FONTS]\r\nBASLIK=\xDE\x75\x62\x65\r\nSIZE=12\r\n"));
 }
 
 TEST_F(IniWriteTest, BomIsKept)
