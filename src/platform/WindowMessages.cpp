@@ -162,8 +162,8 @@ private:
     int m_fd;
 };
 
-// A warning that may come in floods (a process out of descriptors) goes to the log at most
-// once a minute, with how often it came.
+// A warning that may come in floods (a program of another make connecting over and over, a
+// process out of descriptors) goes to the log at most once a minute, with how often it came.
 class ThrottledWarning {
 public:
     explicit ThrottledWarning(const char* text) : m_text(text) {}
@@ -206,6 +206,12 @@ private:
 ThrottledWarning& acceptFailures()
 {
     static ThrottledWarning warning("cannot take a connection, trying again after a pause");
+    return warning;
+}
+
+ThrottledWarning& droppedConnections()
+{
+    static ThrottledWarning warning("dropped connections that sent no valid message");
     return warning;
 }
 
@@ -327,6 +333,7 @@ private:
         m_dropped = true;
         m_stall.stop();
         m_socket->abort();
+        droppedConnections().note();
         deleteLater();
     }
 

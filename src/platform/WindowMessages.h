@@ -17,9 +17,9 @@
 //
 // A window holds at most MaxConnectionsPerWindow connections at once; further senders wait
 // until one ends. A connection that brings no whole frame within a few seconds of its start,
-// or stops in the middle of one, or sends a frame that is not ours, is dropped. A window that
-// runs out of file descriptors pauses and goes on accepting: it stays registered and receives
-// again once some are free.
+// or stops in the middle of one, or sends a frame that is not ours, is dropped; such drops are
+// counted and reported at most once a minute. A window that runs out of file descriptors
+// pauses and goes on accepting: it stays registered and receives again once some are free.
 //
 // Everything here belongs to the UI thread.
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <limits>
@@ -481,4 +482,29 @@ TEST_F(WindowMessagesTest, ConnectionsThatBringNoWholeMessageAreDroppedAndOthers
     EXPECT_FALSE(whole.closedByPeer());
     whole.send(FrameBytes(2421, 0, 'X'));
     EXPECT_EQ(echoed(program, 1), (std::vector<Message>{{2421, 0, 'X'}}));
+}
+
+TEST_F(WindowMessagesTest, AFloodOfBadConnectionsIsDroppedQuietlyAndReportedOnce)
+{
+    QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
+    const HWND target = FindWindow(QStringLiteral("TfrmPos"), QString());
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int i = 0; i < 300; ++i) {
+        flood.push_back(std::make_unique<RawConnection>(socketOf(target)));
+        flood.back()->send(QByteArray("GET / HTTP/1.0\r\nHost: till\r\n\r\n").leftJustified(28, ' ', true));
+        if (i % 2 == 0)
+            flood.pop_back();  // half of them hang up at once
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::all_of(flood.begin(), flood.end(), [](const auto& c) { return c->closedByPeer(); });
+    }, 15000));
+
+    ASSERT_TRUE(SendMessage(target, 2421, 0, 'Z'));
+    EXPECT_EQ(echoed(program, 1), (std::vector<Message>{{2421, 0, 'Z'}}));
+    ASSERT_TRUE(PostMessage(target, WM_CLOSE, 0, 0));
+    ASSERT_TRUE(program.waitForFinished(5000));
+    const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
+    EXPECT_LE(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains("dropped"); }), 1)
+        << lines.join('\n').toStdString();
 }
