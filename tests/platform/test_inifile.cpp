@@ -1,16 +1,15 @@
 #include "platform/IniFile.h"
 
-#include <QCoreApplication>
+#include "programs_together.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -396,48 +395,6 @@ TEST_F(IniWriteTest, FailedWriteReturnsFalseAndKeepsTheOldFile)
     EXPECT_EQ(folder.entries(), FileAndItsLock);
 }
 
-// Companion programs that share one settings file: each started through ini_writer, which
-// waits for "go" so that all of them begin at the same moment.
-class IniPrograms {
-public:
-    ~IniPrograms()
-    {
-        for (const auto& program : m_programs) {
-            program->kill();
-            program->waitForFinished(5000);
-        }
-    }
-
-    QProcess& start(const QStringList& args)
-    {
-        QProcess& program = *m_programs.emplace_back(std::make_unique<QProcess>());
-        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/ini_writer"), args);
-        EXPECT_TRUE(program.waitForStarted(5000)) << program.errorString().toStdString();
-        return program;
-    }
-
-    // Waits until every program is ready, then lets them all go.
-    void go()
-    {
-        for (const auto& program : m_programs) {
-            while (!program->canReadLine() && program->waitForReadyRead(10000)) {
-            }
-            ASSERT_EQ(program->readLine().trimmed(), "ready") << program->readAllStandardError().toStdString();
-        }
-        for (const auto& program : m_programs)
-            tell(*program, "go");
-    }
-
-    static void tell(QProcess& program, const QByteArray& line)
-    {
-        program.write(line + '\n');
-        program.waitForBytesWritten(5000);
-    }
-
-private:
-    std::vector<std::unique_ptr<QProcess>> m_programs;
-};
-
 QString ExpectedValue(int n)
 {
     return QStringLiteral("değer %1").arg(n);
@@ -463,18 +420,20 @@ TEST(IniSharedFile, WritersAtTheSameMomentKeepEveryKeyAndReadersNeverMissOne)
     IniFolder folder;
     const QByteArray seed = SeededSection(SeededKeys);
     folder.write("; written by the till\n" + seed + "[ORDER]\nORDERID=7\n");
-    IniPrograms programs;
-    QProcess& reader = programs.start({"read", folder.file(), "SEED", "S", QString::number(SeededKeys)});
+    ProgramsStartedTogether programs;
+    QProcess& reader = programs.start("ini_writer", {"read", folder.file(), "SEED", "S", QString::number(SeededKeys)});
     std::vector<QProcess*> started;
-    for (const auto& w : writers)
-        started.push_back(&programs.start({"write", folder.file(), w.section, w.prefix, QString::number(Keys)}));
+    for (const auto& w : writers) {
+        started.push_back(
+            &programs.start("ini_writer", {"write", folder.file(), w.section, w.prefix, QString::number(Keys)}));
+    }
     programs.go();
 
     for (QProcess* writer : started) {
         ASSERT_TRUE(writer->waitForFinished(120000));
         EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
     }
-    IniPrograms::tell(reader, "stop");
+    ProgramsStartedTogether::tell(reader, "stop");
     ASSERT_TRUE(reader.waitForFinished(10000));
     const QByteArray report = reader.readAllStandardOutput().trimmed();
     EXPECT_TRUE(report.startsWith("reads=") && report.endsWith(" misses=0")) << report.toStdString();
