@@ -2,62 +2,383 @@
 
 #include "platform/TurkishLocale.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <QStringConverter>
 #include <QStringList>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
+const QByteArray Utf16LeBom("\xFF\xFE");
+const QByteArray Utf16BeBom("\xFE\xFF");
 
-// The file as lines without their line ends, and how it was written.
+// What programs on the till write: Windows tools UTF-16 with a byte order mark or the Turkish
+// ANSI code page, our own programs UTF-8.
+enum class Encoding { Utf8, Utf8Bom, Utf16Le, Utf16Be, Windows1254 };
+
+// The file as lines, each with the line end it had ("\r\n", "\n", "\r", or none for a last line
+// without one), and its encoding, so that a write changes nothing but its own line.
 struct IniText {
     QStringList lines;
-    QString eol = QStringLiteral("\n");
-    bool bom = false;
+    QString eol = QStringLiteral("\n");  // for lines added: the file's first line end
+    Encoding encoding = Encoding::Utf8;
 };
 
 struct IniLine {
     enum Kind { Other, Section, Key };
     Kind kind = Other;
-    QString name;
-    QString value;
+    QStringView name;
+    QStringView value;
 };
 
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Writers of one file take turns: each holds an exclusive flock on "<file>.lock" from reading
+// the file to renaming the new text over it. The lock file stays, so that waiting writers
+// queue on one file; should someone delete it meanwhile, a lock on the file that has lost its
+// name counts for nothing and the next try opens the one that has the name now.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& iniFile);
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+    bool held() const { return m_fd.get() >= 0; }
+    const QString& error() const { return m_error; }
+
+private:
+    QString m_iniFile;
+    QByteArray m_path;
+    FileDescriptor m_fd;
+    QString m_error;
+};
+
+// Every process must lock the same file whatever path it was given: a link is followed to the
+// file that QSaveFile really replaces, and the folder is named canonically.
+QString lockPathFor(const QString& iniFile)
+{
+    constexpr int MaxLinkDepth = 32;
+    QFileInfo info(iniFile);
+    for (int depth = 0; info.isSymLink() && depth < MaxLinkDepth; ++depth)
+        info.setFile(info.symLinkTarget());
+    const QString folder = info.absoluteDir().canonicalPath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName() + QStringLiteral(".lock");
+}
+
+enum class Locking { Locked, TimedOut, Failed };
+
+// What a thread blocked in flock() and the writer waiting for it share.
+struct LockWait {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool abandoned = false;
+    int error = 0;
+};
+
+// An exclusive flock on fd, waited for at most until the deadline. flock() itself takes no
+// time-out, and polling it would let a writer that comes back at once win every time, so a
+// thread of its own waits in the kernel's queue. On TimedOut that thread keeps the descriptor
+// and closes it, letting the lock go again should it come late.
+Locking lockBefore(FileDescriptor& fd, const QDeadlineTimer& deadline, int& error)
+{
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
+        return Locking::Locked;
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+        error = errno;
+        return Locking::Failed;
+    }
+    auto wait = std::make_shared<LockWait>();
+    try {
+        std::thread([wait, descriptor = fd.get()] {
+            int rc = 0;
+            do
+                rc = ::flock(descriptor, LOCK_EX);
+            while (rc != 0 && errno == EINTR);
+            const int flockError = rc == 0 ? 0 : errno;
+            const std::lock_guard lock(wait->mutex);
+            if (wait->abandoned) {
+                ::close(descriptor);
+                return;
+            }
+            wait->error = flockError;
+            wait->done = true;
+            wait->finished.notify_one();
+        }).detach();
+    } catch (const std::system_error& e) {
+        error = e.code().value();
+        return Locking::Failed;
+    }
+    std::unique_lock lock(wait->mutex);
+    if (!wait->finished.wait_for(lock, std::chrono::milliseconds(deadline.remainingTime()), [&] { return wait->done; })) {
+        wait->abandoned = true;
+        fd.release();
+        return Locking::TimedOut;
+    }
+    error = wait->error;
+    return error == 0 ? Locking::Locked : Locking::Failed;
+}
+
+bool stillNamed(const FileDescriptor& fd, const QByteArray& path)
+{
+    struct stat locked {};
+    struct stat named {};
+    return ::fstat(fd.get(), &locked) == 0 && ::stat(path.constData(), &named) == 0 && locked.st_dev == named.st_dev
+        && locked.st_ino == named.st_ino;
+}
+
+// Locks the file that has the name now, waiting until the deadline at most.
+Locking lockByName(const QByteArray& path, const QDeadlineTimer& deadline, FileDescriptor& locked, int& error)
+{
+    for (;;) {
+        // Read-only is enough for flock, and lets another user's program share the lock file.
+        FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
+        if (fd.get() < 0) {
+            error = errno;
+            return Locking::Failed;
+        }
+        const Locking locking = lockBefore(fd, deadline, error);
+        if (locking != Locking::Locked)
+            return locking;
+        if (stillNamed(fd, path)) {
+            locked.reset(fd.release());
+            return Locking::Locked;
+        }
+        if (deadline.hasExpired())
+            return Locking::TimedOut;
+    }
+}
+
+WriteLock::WriteLock(const QString& iniFile)
+    : m_iniFile(iniFile)
+    , m_path(QFile::encodeName(lockPathFor(iniFile)))
+{
+    int error = 0;
+    switch (lockByName(m_path, QDeadlineTimer(IniLockTimeoutMs), m_fd, error)) {
+    case Locking::Locked:
+        return;
+    case Locking::TimedOut:
+        m_error = QStringLiteral("Cannot change '%1': another program is changing it, and its lock '%2' was not "
+                                 "free within %3 ms.")
+                      .arg(m_iniFile, QFile::decodeName(m_path))
+                      .arg(IniLockTimeoutMs);
+        return;
+    case Locking::Failed:
+        m_error = QStringLiteral("Cannot change '%1': its lock '%2' cannot be taken: %3")
+                      .arg(m_iniFile, QFile::decodeName(m_path), systemError(error));
+        return;
+    }
+}
+
+enum class Presence { Present, Missing, Stale, Unreadable };
+
+struct FileBytes {
+    Presence presence = Presence::Missing;
+    QByteArray bytes;
+};
+
+Presence absence(int error)
+{
+    switch (error) {
+    case ENOENT: return Presence::Missing;
+    case ESTALE: return Presence::Stale;  // replaced on a network share since it was looked up
+    default: return Presence::Unreadable;
+    }
+}
+
+// The file is opened at once, without asking first whether it exists: another writer's
+// rename can come between a question and the open.
+FileBytes readBytes(const QString& fileName)
+{
+    FileBytes result;
+    const FileDescriptor fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        result.presence = absence(errno);
+        return result;
+    }
+    result.presence = Presence::Present;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        if (count == 0)
+            return result;
+        if (count > 0)
+            result.bytes.append(buffer, count);
+        else if (errno != EINTR)
+            return {absence(errno) == Presence::Stale ? Presence::Stale : Presence::Unreadable, {}};
+    }
+}
+
+// A file that vanished between its look-up and the open, or under the read, is being replaced
+// by a writer that does not rename atomically or on a share that does not keep the old file
+// open for its readers: one more look finds the new file, so that a key that is there is
+// never reported missing.
+FileBytes readBytesAgainIfVanished(const QString& fileName)
+{
+    FileBytes file = readBytes(fileName);
+    if (file.presence != Presence::Missing && file.presence != Presence::Stale)
+        return file;
+    std::this_thread::yield();
+    return readBytes(fileName);
+}
+
+struct DecodedText {
+    QString text;
+    Encoding encoding;
+};
+
+DecodedText decodeText(const QByteArray& bytes)
+{
+    if (bytes.startsWith(Utf16LeBom))
+        return {QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(Utf16LeBom.size())), Encoding::Utf16Le};
+    if (bytes.startsWith(Utf16BeBom))
+        return {QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(Utf16BeBom.size())), Encoding::Utf16Be};
+    if (bytes.startsWith(Utf8Bom))
+        return {DecodeUtf8OrWindows1254(bytes.mid(Utf8Bom.size())), Encoding::Utf8Bom};
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return {text, Encoding::Utf8};
+    return {DecodeUtf8OrWindows1254(bytes), Encoding::Windows1254};
+}
+
+// Windows-1254 as TurkishLocale reads it, turned round, so that the code page has one table.
+const QHash<char16_t, char>& windows1254Bytes()
+{
+    static const QHash<char16_t, char> bytes = [] {
+        QByteArray high;
+        for (int byte = 0x80; byte <= 0xFF; ++byte)
+            high.append(char(byte));
+        const QString letters = DecodeUtf8OrWindows1254(high);  // not UTF-8: read byte by byte
+        QHash<char16_t, char> table;
+        for (qsizetype i = 0; i < letters.size(); ++i)
+            table.insert(letters[i].unicode(), high[i]);
+        return table;
+    }();
+    return bytes;
+}
+
+// nullopt when a letter has no place in the code page.
+std::optional<QByteArray> encodeWindows1254(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar letter : text) {
+        if (letter.unicode() < 0x80) {
+            bytes.append(char(letter.unicode()));
+            continue;
+        }
+        const auto found = windows1254Bytes().constFind(letter.unicode());
+        if (found == windows1254Bytes().constEnd())
+            return std::nullopt;
+        bytes.append(*found);
+    }
+    return bytes;
+}
+
+// nullopt only for Windows-1254: the Unicode encodings hold every letter.
+std::optional<QByteArray> encodeText(const QString& text, Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8: return text.toUtf8();
+    case Encoding::Utf8Bom: return Utf8Bom + text.toUtf8();
+    case Encoding::Utf16Le: return Utf16LeBom + QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(text));
+    case Encoding::Utf16Be: return Utf16BeBom + QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(text));
+    case Encoding::Windows1254: return encodeWindows1254(text);
+    }
+    return std::nullopt;
+}
+
+// "\r\n", "\n" or "\r" at the end of the line, or nothing.
+QStringView lineEnd(QStringView line)
+{
+    if (line.endsWith(u"\r\n"))
+        return line.last(2);
+    if (line.endsWith(u'\n') || line.endsWith(u'\r'))
+        return line.last(1);
+    return {};
+}
+
+// Lines end in CR LF, LF or CR alone (as old Mac tools write); each keeps its own end.
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        lines << text.mid(start, i + 1 - start);
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+
 // nullopt when the file exists but cannot be read; an empty text when it does not exist.
-std::optional<IniText> loadIni(const QString& fileName)
+std::optional<IniText> decodeIni(const FileBytes& file)
 {
     IniText ini;
-    QFile file(fileName);
-    if (!file.exists())
+    if (file.presence == Presence::Missing)
         return ini;
-    if (!file.open(QIODevice::ReadOnly))
+    if (file.presence != Presence::Present)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-
-    ini.bom = bytes.startsWith(Utf8Bom);
-    QString text = DecodeUtf8OrWindows1254(bytes);
-    if (text.startsWith(QChar::ByteOrderMark))
-        text.remove(0, 1);
-    if (text.contains(QStringLiteral("\r\n")))
-        ini.eol = QStringLiteral("\r\n");
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    if (text.isEmpty())
-        return ini;
-    ini.lines = text.split(u'\n');
-    for (QString& line : ini.lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    }
+    const DecodedText decoded = decodeText(file.bytes);
+    ini.encoding = decoded.encoding;
+    ini.lines = splitLines(decoded.text);
+    if (!ini.lines.isEmpty() && !lineEnd(ini.lines.first()).isEmpty())
+        ini.eol = lineEnd(ini.lines.first()).toString();
     return ini;
 }
 
-QString unquoted(const QString& value)
+template <typename Text>
+Text unquoted(const Text& value)
 {
     if (value.size() >= 2 && value.front() == value.back()
         && (value.front() == u'"' || value.front() == u'\''))
@@ -65,10 +386,12 @@ QString unquoted(const QString& value)
     return value;
 }
 
-IniLine classify(const QString& raw)
+// Views into the line: a file is searched line by line for every call, so nothing is copied
+// until the line looked for is found.
+IniLine classify(QStringView raw)
 {
     IniLine line;
-    const QString text = raw.trimmed();
+    const QStringView text = raw.trimmed();
     if (text.startsWith(u'[')) {
         const qsizetype close = text.lastIndexOf(u']');
         if (close > 0) {
@@ -90,12 +413,26 @@ IniLine classify(const QString& raw)
     return line;
 }
 
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// SameNameIgnoringCase without its costly Turkish upper-casing for plain ASCII names, the
+// usual case: for them the Turkish rules cannot match what a case-insensitive compare missed.
+bool sameName(QStringView name, const QString& wanted)
+{
+    if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+        return true;
+    return !(isAscii(name) && isAscii(wanted)) && SameNameIgnoringCase(name.toString(), wanted);
+}
+
 // Index of the first header of section, or -1.
 qsizetype findSection(const QStringList& lines, const QString& section)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const IniLine line = classify(lines[i]);
-        if (line.kind == IniLine::Section && SameNameIgnoringCase(line.name, section))
+        if (line.kind == IniLine::Section && sameName(line.name, section))
             return i;
     }
     return -1;
@@ -115,7 +452,7 @@ qsizetype findKey(const QStringList& lines, qsizetype begin, qsizetype end, cons
 {
     for (qsizetype i = begin; i < end; ++i) {
         const IniLine line = classify(lines[i]);
-        if (line.kind == IniLine::Key && SameNameIgnoringCase(line.name, key))
+        if (line.kind == IniLine::Key && sameName(line.name, key))
             return i;
     }
     return -1;
@@ -144,31 +481,39 @@ QString storedForm(const QString& value)
     return value;
 }
 
-void setValue(QStringList& lines, const QString& section, const QString& key, const QString& text)
+// A line added after a last line without a line end gives that line one first.
+void insertLine(IniText& ini, qsizetype at, const QString& line)
 {
+    if (at > 0 && lineEnd(ini.lines[at - 1]).isEmpty())
+        ini.lines[at - 1] += ini.eol;
+    ini.lines.insert(at, line + ini.eol);
+}
+
+void setValue(IniText& ini, const QString& section, const QString& key, const QString& text)
+{
+    QStringList& lines = ini.lines;
     const QString value = storedForm(text);
     const qsizetype header = findSection(lines, section);
     if (header < 0) {
-        lines << u'[' + section + u']' << key + u'=' + value;
+        insertLine(ini, lines.size(), u'[' + section + u']');
+        insertLine(ini, lines.size(), key + u'=' + value);
         return;
     }
     const qsizetype end = sectionEnd(lines, header);
     const qsizetype existing = findKey(lines, header + 1, end, key);
     if (existing >= 0) {
-        lines[existing] = classify(lines[existing]).name + u'=' + value;
+        const QStringView line = lines[existing];
+        lines[existing] = classify(line).name.toString() + u'=' + value + lineEnd(line).toString();
         return;
     }
     qsizetype last = end - 1;  // keep blank lines that separate this section from the next
     while (last > header && lines[last].trimmed().isEmpty())
         --last;
-    lines.insert(last + 1, key + u'=' + value);
+    insertLine(ini, last + 1, key + u'=' + value);
 }
 
-bool saveIni(const QString& fileName, const IniText& ini)
+bool saveIni(const QString& fileName, const QByteArray& bytes)
 {
-    QByteArray bytes = ini.bom ? Utf8Bom : QByteArray();
-    for (const QString& line : ini.lines)
-        bytes += (line + ini.eol).toUtf8();
     // Unbuffered, so that a short write (disk full, size limit) shows in write()'s count:
     // through the buffer it can reach the disk cut short while commit() still succeeds.
     QSaveFile file(fileName);
@@ -187,23 +532,41 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
 {
     if (section.trimmed().isEmpty() || key.trimmed().isEmpty())
         return def;
-    const std::optional<IniText> ini = loadIni(file);
+    const std::optional<IniText> ini = decodeIni(readBytesAgainIfVanished(file));
     if (!ini)
         return def;
     const qsizetype header = findSection(ini->lines, section.trimmed());
     if (header < 0)
         return def;
     const qsizetype at = findKey(ini->lines, header + 1, sectionEnd(ini->lines, header), key.trimmed());
-    return at < 0 ? def : classify(ini->lines[at]).value;
+    return at < 0 ? def : classify(ini->lines[at]).value.toString();
 }
 
-bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value)
+bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value, QString* error)
 {
+    const auto failed = [&](const QString& why) {
+        if (error)
+            *error = why;
+        else
+            qWarning("%s", qPrintable(why));
+        return false;
+    };
     if (!storable(section, key, value))
-        return false;
-    std::optional<IniText> ini = loadIni(file);
+        return failed(QStringLiteral("Cannot write [%1] %2 to '%3': the name or the value cannot be stored on one settings line.")
+                          .arg(section, key, file));
+    const WriteLock lock(file);
+    if (!lock.held())
+        return failed(lock.error());
+    std::optional<IniText> ini = decodeIni(readBytes(file));
     if (!ini)
-        return false;
-    setValue(ini->lines, section.trimmed(), key.trimmed(), value);
-    return saveIni(file, *ini);
+        return failed(QStringLiteral("Cannot read '%1'.").arg(file));
+    setValue(*ini, section.trimmed(), key.trimmed(), value);
+    const std::optional<QByteArray> bytes = encodeText(ini->lines.join(QString()), ini->encoding);
+    if (!bytes)
+        return failed(QStringLiteral("Cannot write [%1] %2 to '%3': the value has letters that Windows-1254, the "
+                                     "file's encoding, cannot hold.")
+                          .arg(section, key, file));
+    if (!saveIni(file, *bytes))
+        return failed(QStringLiteral("Cannot replace '%1'.").arg(file));
+    return true;
 }

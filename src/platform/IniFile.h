@@ -8,9 +8,11 @@
 //    kept as they are when writing;
 //  - every call opens the file anew: there is no cached copy, so a value that another program
 //    wrote between two calls is seen by the second.
-// Files are read as UTF-8 (BOM and CRLF tolerated) or, when not valid UTF-8, as Windows-1254.
-// They are written as UTF-8, keeping the file's line ends, and replaced atomically, so another
-// program never reads half a file.
+// Files are read as UTF-16 (little or big endian, with a byte order mark), as UTF-8 (with or
+// without one) or, when not valid UTF-8, as Windows-1254; lines end in CR LF, LF or CR. A write
+// keeps the file's encoding and every other line's bytes, gives new lines the file's first line
+// end, and replaces the file atomically, so another program never reads half a file. New files
+// are UTF-8 with LF.
 
 #include <QString>
 
@@ -18,11 +20,20 @@
 // or the file cannot be read. A key that is present with nothing after "=" reads as "".
 QString IniRead(const QString& file, const QString& section, const QString& key, const QString& def = {});
 
+// How long a write waits for another program's write of the same file to end.
+constexpr int IniLockTimeoutMs = 2000;
+
 // Sets key in section to value, keeping every other line, the key's spelling and the order.
 // A value with blanks at either end or enclosing quotes is stored inside one more pair of
 // quotes, so that IniRead returns exactly the text written.
 // A missing key goes at the end of its section, a missing section at the end of the file, a
 // missing file is created. Returns false, leaving the file as it was, when the file cannot be
 // read or replaced, or when a name or the value cannot be stored on one line (line breaks; "]"
-// in a section name; "=" in a key; a key beginning with ";" or "[").
-bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value);
+// in a section name; "=" in a key; a key beginning with ";" or "["), or when the value has
+// letters that the file's encoding (Windows-1254) cannot hold.
+// Programs that write the same file at the same time take turns: from reading the file to
+// replacing it each holds an exclusive flock on "<file>.lock" beside it (made on the first
+// write; it stays). When that lock is not free within IniLockTimeoutMs the write is not done.
+// Why a write failed goes to *error when given, else to the warning log.
+bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value,
+              QString* error = nullptr);

@@ -2,16 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QtEndian>
 
@@ -22,6 +23,7 @@
 #include <map>
 #include <optional>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -35,6 +37,10 @@ constexpr qsizetype FrameSize = 28;
 constexpr quint32 FlagWantsAck = 1;
 constexpr char AckByte = '\x06';
 constexpr int ConnectTimeoutMs = 2000;
+constexpr int StalledConnectionTimeoutMs = 3000;
+constexpr int FirstAcceptPauseMs = 50;
+constexpr int LongestAcceptPauseMs = 2000;
+constexpr int ReportIntervalMs = 60000;
 
 struct Frame {
     quint32 msg = 0;
@@ -140,19 +146,74 @@ std::optional<Registration> readEntry(const QString& path)
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
+    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
+    ~FileDescriptor() { reset(); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return m_fd; }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
 
 private:
     int m_fd;
 };
+
+// A warning that may come in floods (a program of another make connecting over and over, a
+// process out of descriptors) goes to the log at most once a minute, with how often it came.
+class ThrottledWarning {
+public:
+    explicit ThrottledWarning(const char* text) : m_text(text) {}
+
+    void note(const QString& detail = {})
+    {
+        ++m_count;
+        m_detail = detail;
+        if (!m_sinceReport.isValid() || m_sinceReport.hasExpired(ReportIntervalMs)) {
+            report();
+            return;
+        }
+        if (m_reportScheduled || !QCoreApplication::instance())
+            return;
+        m_reportScheduled = true;
+        QTimer::singleShot(ReportIntervalMs - m_sinceReport.elapsed(), QCoreApplication::instance(), [this] {
+            m_reportScheduled = false;
+            report();
+        });
+    }
+
+private:
+    void report()
+    {
+        if (m_count == 0)
+            return;
+        qWarning("Window messages: %s%s%s (%d in the last minute)", m_text, m_detail.isEmpty() ? "" : ": ",
+                 qPrintable(m_detail), m_count);
+        m_count = 0;
+        m_sinceReport.start();
+    }
+
+    const char* m_text;
+    QString m_detail;
+    int m_count = 0;
+    QElapsedTimer m_sinceReport;
+    bool m_reportScheduled = false;
+};
+
+ThrottledWarning& acceptFailures()
+{
+    static ThrottledWarning warning("cannot take a connection, trying again after a pause");
+    return warning;
+}
+
+ThrottledWarning& droppedConnections()
+{
+    static ThrottledWarning warning("dropped connections that sent no valid message");
+    return warning;
+}
 
 // False only when nobody listens on the socket any more: its window's process has ended.
 // Plain POSIX, so that it works before the application object exists and never waits.
@@ -179,6 +240,9 @@ bool textMatches(const QString& wanted, const QString& actual)
 
 // One sender's connection to a window. Frames are handled from a queued call, never from
 // inside the socket's own signal, so a slot may delete the window (and this) safely.
+// Our senders write whole frames at once, so a connection that brings none within
+// StalledConnectionTimeoutMs of its start, or stops in the middle of one that long, is not one
+// of ours: it is dropped rather than left to hold one of the window's connections for good.
 class MessagePeer : public QObject {
 public:
     MessagePeer(QLocalSocket* socket, TMessageWindow* window)
@@ -190,13 +254,17 @@ public:
             m_closed = true;  // frames already received are still handled
             scheduleServe();
         });
+        m_stall.setSingleShot(true);
+        m_stall.setInterval(StalledConnectionTimeoutMs);
+        connect(&m_stall, &QTimer::timeout, this, &MessagePeer::stalled);
+        m_stall.start();
         scheduleServe();
     }
 
 private:
     void scheduleServe()
     {
-        if (m_scheduled)
+        if (m_scheduled || m_dropped)
             return;
         m_scheduled = true;
         QMetaObject::invokeMethod(this, [this] { serve(); }, Qt::QueuedConnection);
@@ -205,19 +273,19 @@ private:
     void serve()
     {
         m_scheduled = false;
-        if (m_serving)
+        if (m_serving || m_dropped)
             return;  // a nested event loop inside a slot: the running serve() takes the new frames
         const QPointer<MessagePeer> self(this);
-        m_pending += m_socket->readAll();
+        takeReceived();
         while (m_pending.size() >= FrameSize) {
             const std::optional<Frame> frame = decodeFrame(m_pending.constData());
             m_pending.remove(0, FrameSize);
             if (!frame) {
-                m_socket->abort();  // not one of ours: drop the whole connection
-                deleteLater();
+                drop();  // not one of ours: the rest of the stream cannot be trusted either
                 return;
             }
             m_serving = true;
+            m_broughtFrame = true;
             emit m_window->messageReceived(frame->msg, frame->wParam, frame->lParam);
             if (!self)
                 return;  // the window, and this connection with it, is gone
@@ -226,18 +294,176 @@ private:
                 m_socket->write(&AckByte, 1);
                 m_socket->flush();
             }
-            m_pending += m_socket->readAll();
+            takeReceived();
         }
-        if (m_closed)
+        if (m_closed) {
             deleteLater();
+            return;
+        }
+        watchForStall();
+    }
+
+    void takeReceived() { m_pending += m_socket->readAll(); }
+
+    void watchForStall()
+    {
+        const bool waiting = !m_broughtFrame || !m_pending.isEmpty();
+        if (!waiting)
+            m_stall.stop();
+        else if (!m_stall.isActive())
+            m_stall.start();
+    }
+
+    void stalled()
+    {
+        if (m_serving || m_dropped)
+            return;  // a slot runs; serve() watches again when it returns
+        // A receiver that was stopped (a debugger, SIGSTOP) has not read what came meanwhile.
+        m_socket->waitForReadyRead(0);
+        takeReceived();
+        if (m_pending.size() >= FrameSize) {
+            scheduleServe();
+            return;
+        }
+        drop();
+    }
+
+    void drop()
+    {
+        m_dropped = true;
+        m_stall.stop();
+        m_socket->abort();
+        droppedConnections().note();
+        deleteLater();
     }
 
     QLocalSocket* m_socket;
     TMessageWindow* m_window;
     QByteArray m_pending;
+    QTimer m_stall;
+    bool m_broughtFrame = false;
     bool m_scheduled = false;
     bool m_serving = false;
     bool m_closed = false;
+    bool m_dropped = false;
+};
+
+struct Accepted {
+    int fd = -1;
+    int error = 0;
+};
+
+// A connection is taken only while two more descriptors are free, and leaves them free: a flood
+// of connections never takes the process's last descriptors, which the rest of the program
+// (its files, the connections already held) needs to get through meanwhile.
+Accepted acceptLeavingTwoSpare(int listener)
+{
+    const FileDescriptor spare(::fcntl(listener, F_DUPFD_CLOEXEC, 0));
+    const FileDescriptor secondSpare(::fcntl(listener, F_DUPFD_CLOEXEC, 0));
+    if (secondSpare.get() < 0)
+        return {-1, errno};
+    const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    return {fd, fd < 0 ? errno : 0};
+}
+
+// The listening socket of one window. QLocalServer closes its socket, and deletes the socket
+// file, on the first accept that fails (EMFILE when the process is out of descriptors): the
+// window stayed registered but never received again. This one pauses and goes on accepting,
+// and holds at most MaxConnectionsPerWindow connections at once; further senders wait in the
+// socket's backlog until one of them ends.
+class MessageListener : public QObject {
+public:
+    explicit MessageListener(TMessageWindow* window) : m_window(window)
+    {
+        m_pause.setSingleShot(true);
+        connect(&m_pause, &QTimer::timeout, this, &MessageListener::updateNotifier);
+    }
+
+    // "" when it listens, else why not.
+    QString listen(const QString& path)
+    {
+        const QByteArray native = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (native.size() >= qsizetype(sizeof(address.sun_path)))
+            return QStringLiteral("the path is too long");
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        m_fd.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        if (m_fd.get() < 0 || ::bind(m_fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+            || ::listen(m_fd.get(), SOMAXCONN) != 0) {
+            const QString error = QString::fromLocal8Bit(std::strerror(errno));
+            close();
+            return error;
+        }
+        m_notifier = std::make_unique<QSocketNotifier>(m_fd.get(), QSocketNotifier::Read);
+        connect(m_notifier.get(), &QSocketNotifier::activated, this, &MessageListener::acceptPending);
+        return {};
+    }
+
+    void close()
+    {
+        m_notifier.reset();
+        m_pause.stop();
+        m_fd.reset();
+    }
+
+private:
+    void acceptPending()
+    {
+        while (m_connections < MaxConnectionsPerWindow) {
+            const Accepted accepted = acceptLeavingTwoSpare(m_fd.get());
+            if (accepted.fd >= 0) {
+                adopt(accepted.fd);
+                m_pauseMs = FirstAcceptPauseMs;
+                continue;
+            }
+            if (accepted.error == EAGAIN || accepted.error == EWOULDBLOCK)
+                return;
+            if (accepted.error != EINTR && accepted.error != ECONNABORTED && accepted.error != EPROTO) {
+                // Out of descriptors or memory: the connection waits in the backlog meanwhile.
+                pause(accepted.error);
+                return;
+            }
+        }
+        updateNotifier();
+    }
+
+    void pause(int error)
+    {
+        acceptFailures().note(QString::fromLocal8Bit(std::strerror(error)));
+        m_pause.start(m_pauseMs);
+        m_pauseMs = std::min(m_pauseMs * 2, LongestAcceptPauseMs);
+        updateNotifier();
+    }
+
+    void adopt(int fd)
+    {
+        auto* socket = new QLocalSocket;
+        if (!socket->setSocketDescriptor(fd)) {
+            delete socket;
+            ::close(fd);
+            return;
+        }
+        auto* peer = new MessagePeer(socket, m_window);
+        ++m_connections;
+        connect(peer, &QObject::destroyed, this, [this] {
+            --m_connections;
+            updateNotifier();
+        });
+    }
+
+    void updateNotifier()
+    {
+        if (m_notifier)
+            m_notifier->setEnabled(!m_pause.isActive() && m_connections < MaxConnectionsPerWindow);
+    }
+
+    TMessageWindow* m_window;
+    FileDescriptor m_fd;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    QTimer m_pause;
+    int m_pauseMs = FirstAcceptPauseMs;
+    int m_connections = 0;
 };
 
 // This process's connection to one window. Acknowledgements come back in the order the
@@ -309,13 +535,15 @@ bool deliver(Link& link, const Frame& frame)
 
 class TMessageWindow::Private {
 public:
+    explicit Private(TMessageWindow* window) : listener(window) {}
+
     Registration registration;
     QString folder;
     HWND handle = 0;
-    QLocalServer server;
+    MessageListener listener;
 
     // Socket first, entry second: an entry that can be found always has a listening socket.
-    void registerWindow(TMessageWindow* window)
+    void registerWindow()
     {
         folder = runtimeDir();
         if (folder.isEmpty()) {
@@ -324,21 +552,19 @@ public:
         }
         const HWND candidate = newHandle();
         const QString path = socketPath(folder, candidate);
-        QLocalServer::removeServer(path);  // left behind by an ended process with the same handle
-        if (!server.listen(path)) {
-            qWarning("Window messages: cannot listen on %s: %s", qPrintable(path), qPrintable(server.errorString()));
+        QFile::remove(path);  // left behind by an ended process with the same handle
+        const QString error = listener.listen(path);
+        if (!error.isEmpty()) {
+            qWarning("Window messages: cannot listen on %s: %s", qPrintable(path), qPrintable(error));
             return;
         }
         if (!writeEntry(entryPath(folder, candidate), registration)) {
             qWarning("Window messages: cannot register %s", qPrintable(entryPath(folder, candidate)));
-            server.close();
+            listener.close();
+            QFile::remove(path);
             return;
         }
         handle = candidate;
-        QObject::connect(&server, &QLocalServer::newConnection, window, [this, window] {
-            while (QLocalSocket* socket = server.nextPendingConnection())
-                new MessagePeer(socket, window);
-        });
     }
 
     void unregisterWindow()
@@ -346,7 +572,7 @@ public:
         if (handle == 0)
             return;
         QFile::remove(entryPath(folder, handle));
-        server.close();
+        listener.close();
         QFile::remove(socketPath(folder, handle));
         handle = 0;
     }
@@ -354,10 +580,10 @@ public:
 
 TMessageWindow::TMessageWindow(const QString& className, const QString& caption, QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<Private>())
+    , d(std::make_unique<Private>(this))
 {
     d->registration = {className, caption};
-    d->registerWindow(this);
+    d->registerWindow();
 }
 
 TMessageWindow::~TMessageWindow()

@@ -8,11 +8,18 @@
 // The handle is written as 16 hex digits. Socket paths must stay short (about 100 bytes), which
 // is why the names and captions live in the .win file and not in the socket's own name.
 //
-// A message is a fixed binary frame (message, wParam, lParam, whether the sender waits).
+// A message is a fixed binary frame of 28 bytes, little-endian: the magic 0x314D575A ("ZWM1"),
+// message (32 bits), wParam and lParam (64 bits each), flags (32 bits; 1: the sender waits).
 // Each process keeps one connection per target window, so the messages one process sends to a
 // window arrive in the order they were sent, and a window handles them one at a time: one that
 // arrives while a slot for an earlier one still runs (in a nested event loop) waits until that
 // slot returns. A waiting sender gets one acknowledgement byte, written after the slots ran.
+//
+// A window holds at most MaxConnectionsPerWindow connections at once; further senders wait
+// until one ends. A connection that brings no whole frame within a few seconds of its start,
+// or stops in the middle of one, or sends a frame that is not ours, is dropped; such drops are
+// counted and reported at most once a minute. A window that runs out of file descriptors
+// pauses and goes on accepting: it stays registered and receives again once some are free.
 //
 // Everything here belongs to the UI thread.
 
@@ -22,6 +29,8 @@
 #include <memory>
 
 using HWND = quint64;  // 0 = none
+
+constexpr int MaxConnectionsPerWindow = 64;
 
 class TMessageWindow : public QObject {
     Q_OBJECT

@@ -240,6 +240,18 @@ TEST_F(FaturaPrint, SplitsTheInvoiceOverSeveralLines)
     EXPECT_EQ(lines(), (QStringList {"1|Yemek Bedeli|8|60", "2|İçecek|20|40"}));
 }
 
+// A weighed sale's amount (12,345) shows in kuruş in the lines and is stored as shown.
+TEST_F(FaturaPrint, WeighedAmountIsOfferedAndStoredInKurus)
+{
+    TfrmFaturaPrint* form = open("12,345");
+    EXPECT_EQ(text(form, 0, TfrmFaturaPrint::colTutar), "12,35");
+    ModalAnswerer answer("Tamam");
+    form->btnSave->click();
+    EXPECT_EQ(answer.seenTexts(), QStringList {}) << "no refusal";
+    EXPECT_EQ(result_, QDialog::Accepted);
+    EXPECT_EQ(lines(), QStringList {"1|Yemek Bedeli|8|12,35"});
+}
+
 struct RefusalCase {
     int row;
     const char* aciklama;
@@ -345,7 +357,7 @@ protected:
     QStringList ticks(TfrmUrunTakip& form) const
     {
         QStringList marks;
-        for (int row = 0; row < form.grdMain->rowCount(); ++row)
+        for (int row = 0; row < form.grdMain->model()->rowCount(); ++row)
             marks << (form.IsTicked(row) ? "x" : "-");
         return marks;
     }

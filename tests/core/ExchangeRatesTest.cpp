@@ -5,6 +5,7 @@
 #include "core/data/untDbHelpers.h"
 #include "fixtures/AppFolderFixture.h"
 #include "platform/IniFile.h"
+#include "platform/db/DbCall.h"
 
 #include <QTcpServer>
 
@@ -83,6 +84,28 @@ TEST_F(ExchangeRates, StoresKnownCurrenciesWithDotDecimalsExactly)
     EXPECT_EQ(rows[1].efektifSatis, Currency::fromString("36,8726"));
     EXPECT_EQ(rows[0].efektifSatis, Currency::fromString("40,0331"));
     EXPECT_FALSE(dmdPrj->connDB.inTransaction());
+}
+
+// The procedure receives the bulletin day as a date-time value, not as text that a server login
+// with a day-month date order would read the other way round (the 14th has no such month).
+TEST_F(ExchangeRates, SendsTheBulletinDayAsATypedDate)
+{
+    std::vector<QVariant> tarihler;
+    db::SetCallListener([&](const QString& procedure, const db::TParameters& parameters) {
+        if (procedure.startsWith("SP_DOVIZ_KUR_INSERT"))
+            tarihler.push_back(parameters.findParam("@TARIH")->value());
+    });
+    server.setAnswer(200, bulletin("Tarih=\"14.03.2025\" Date=\"03/14/2025\"", Usd + Eur), "text/xml");
+    const bool updated = UpdateExchangeRates();
+    db::SetCallListener({});
+
+    ASSERT_TRUE(updated);
+    ASSERT_EQ(tarihler.size(), 2u);
+    for (const QVariant& tarih : tarihler) {
+        EXPECT_STREQ(tarih.typeName(), "QDateTime");
+        EXPECT_EQ(tarih.toDateTime(), QDateTime(QDate(2025, 3, 14), QTime(0, 0)));
+    }
+    EXPECT_EQ(stored()[1].tarih, "2025-03-14");
 }
 
 TEST_F(ExchangeRates, ReadsByNamesNotByPosition)

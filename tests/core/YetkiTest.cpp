@@ -14,6 +14,7 @@
 #include "core/dialogs/untYetkiAyarlari.h"
 #include "core/dialogs/untYetkiliPassword.h"
 #include "platform/TimeService.h"
+#include "platform/db/DbCall.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -218,36 +219,81 @@ TEST_F(YetkiTest, UserSettingPermissionOfTheProgramUser)
     }
 }
 
-TEST_F(YetkiTest, LogKaydetWritesInsideATransactionLeftOpenForTheCaller)
+// Log rows as another till sees them: only what was committed.
+QStringList committedLogRows(const QString& connectionString)
 {
-    exec("INSERT INTO TBL_FORMS (ID, FORMADI) VALUES (77, 'frmLogDeneme')");
-    ASSERT_TRUE(LogKaydet(77, "U", "C001", "C002"));
-    ASSERT_TRUE(LogKaydet(77, "D", "C002", "C003"));
-    EXPECT_TRUE(dataModule->connDB.inTransaction());
-    dataModule->connDB.commitTrans();
-
-    db::TQuery q(dataModule->connDB);
+    db::TDbConnection otherTill;
+    otherTill.setConnectionString(connectionString);
+    otherTill.open();
+    db::TQuery q(otherTill);
     q.setSQL("SELECT ISLEMTIPI, ONCEKIKOD, YENIKOD FROM TBL_LOG WHERE FORMID = 77 ORDER BY ID");
     q.open();
     QStringList rows;
     for (q.first(); !q.eof(); q.next())
         rows << q.fields(0).asString() + "|" + q.fields(1).asString() + "|" + q.fields(2).asString();
-    EXPECT_EQ(rows, QStringList({"U|C001|C002", "D|C002|"}));
+    return rows;
 }
 
-TEST_F(YetkiTest, LogKaydetErrorIsShownAndRollsTheCallersWorkBack)
+// Without a transaction of the caller the rows are committed at once: a transaction left open on
+// the branch database would hold every other till. Inside the caller's transaction they stand or
+// fall with the caller's work.
+TEST_F(YetkiTest, LogKaydetCommitsAloneOrLeavesTheRowsToTheCallersTransaction)
 {
-    dataModule->connDB.beginTrans();
-    exec("INSERT INTO TBL_FORMS (ID, FORMADI) VALUES (78, 'frmDeneme')");
+    enum class Caller { None, Commits, RollsBack };
+    const struct {
+        const char* name;
+        Caller caller;
+        QStringList committed;
+    } cases[] = {
+        {"no transaction of the caller", Caller::None, {"U|C001|C002", "D|C002|"}},
+        {"caller commits", Caller::Commits, {"U|C001|C002", "D|C002|"}},
+        {"caller rolls back", Caller::RollsBack, {}},
+    };
+    exec("INSERT INTO TBL_FORMS (ID, FORMADI) VALUES (77, 'frmLogDeneme')");
+    const QString connectionString = app->connectionString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM TBL_LOG WHERE FORMID = 77");
+        {
+            std::optional<db::TTransaction> caller;
+            if (c.caller != Caller::None)
+                caller.emplace(dataModule->connDB);
+            ASSERT_TRUE(LogKaydet(77, "U", "C001", "C002"));
+            ASSERT_TRUE(LogKaydet(77, "D", "C002", "C003"));
+            EXPECT_EQ(dataModule->connDB.inTransaction(), c.caller != Caller::None);
+            if (caller) {
+                EXPECT_TRUE(committedLogRows(connectionString).isEmpty()) << "the caller's to commit";
+                if (c.caller == Caller::Commits)
+                    caller->commit();
+            }
+        }
+        EXPECT_FALSE(dataModule->connDB.inTransaction());
+        EXPECT_EQ(committedLogRows(connectionString), c.committed);
+    }
+}
+
+TEST_F(YetkiTest, LogKaydetErrorIsShownAndRollsBackWhatIsOpen)
+{
     ModalAnswerer answer("Tamam");
     SetErrorNotifier([](const QString& Text) { ShowMessageForm(Text, mtError, true); });
+    for (const bool callerTransaction : {true, false}) {
+        SCOPED_TRACE(callerTransaction ? "inside the caller's transaction" : "alone");
+        std::optional<db::TTransaction> caller;
+        if (callerTransaction)
+            caller.emplace(dataModule->connDB);
+        exec("INSERT INTO TBL_FORMS (ID, FORMADI) VALUES (78, 'frmDeneme')");
 
-    EXPECT_FALSE(LogKaydet(999, "I", "", "X"));  // no such form
+        EXPECT_FALSE(LogKaydet(999, "I", "", "X"));  // no such form
 
-    ASSERT_EQ(answer.seenTexts().size(), 1);
-    EXPECT_TRUE(answer.seenTexts().at(0).startsWith("Log Kayıt Hata : ")) << qPrintable(answer.seenTexts().at(0));
-    EXPECT_FALSE(dataModule->connDB.inTransaction());
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_FORMS WHERE ID = 78").toInt(), 0);
+        EXPECT_FALSE(dataModule->connDB.inTransaction());
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_FORMS WHERE ID = 78").toInt(), callerTransaction ? 0 : 1)
+            << "the caller's work goes with the failed row";
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_LOG WHERE FORMID = 999").toInt(), 0);
+        exec("DELETE FROM TBL_FORMS WHERE ID = 78");
+    }
+    ASSERT_EQ(answer.seenTexts().size(), 2);
+    for (const QString& text : answer.seenTexts())
+        EXPECT_TRUE(text.startsWith("Log Kayıt Hata : ")) << qPrintable(text);
     SetErrorNotifier({});
 }
 

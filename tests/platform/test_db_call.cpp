@@ -3,6 +3,7 @@
 #include "test_db_fixture.h"
 
 #include "platform/db/DbCall.h"
+#include "platform/db/OdbcBackend.h"
 
 namespace {
 
@@ -117,6 +118,84 @@ TEST_F(DbCall, JoinedTransactionLeavesCommitAndRollbackToTheCaller)
     }
     EXPECT_EQ(count(), 1);
     EXPECT_FALSE(connection.inTransaction());
+}
+
+TEST_F(DbCall, RollbackOfAJoinedTransactionTakesTheCallersWorkWithIt)
+{
+    TTransaction outer(connection);
+    insert("Arayanın işi");
+    {
+        TTransaction joined(connection, TTransactionMode::Join);
+        insert("Yarıda kalan");
+        joined.rollback();
+    }
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_EQ(count(), 0);
+    EXPECT_THROW(outer.commit(), EDatabaseError) << "the caller learns its work is gone";
+}
+
+TEST_F(DbCall, ResetCallGivesALongLivedDataSetItsDeclaredParametersAgain)
+{
+    insert("Bir");
+    TStoredProc list(connection);
+    list.setProcedureName("SP_KISI_LIST;1");
+    ResetCall(list);
+    list.paramByName("@ADI").setValue(QString("Yok"));
+    list.open();
+    EXPECT_TRUE(list.isEmpty());
+
+    ResetCall(list);
+    EXPECT_FALSE(list.active());
+    EXPECT_FALSE(list.paramByName("@ADI").isSet());
+    list.open();
+    EXPECT_EQ(list.recordCount(), 1);
+
+    TStoredProc unknown(connection);
+    unknown.setProcedureName("SP_YOK;1");
+    EXPECT_THROW(ResetCall(unknown), EDatabaseError);
+}
+
+// A listener sees what the engine is handed, values with the types the caller gave them: a date
+// bound as a date is never turned into text the server would read in its own date order.
+TEST_F(DbCall, ListenerSeesEachCallWithTypedValues)
+{
+    struct Seen {
+        QString procedure;
+        QVariant adi;
+        QVariant tutar;
+    };
+    std::vector<Seen> seen;
+    SetCallListener([&](const QString& procedure, const TParameters& parameters) {
+        seen.push_back({procedure, parameters.findParam("@ADI")->value(), parameters.findParam("@TUTAR")->value()});
+    });
+    TDbCall(connection, "SP_KISI_INSERT;1").set("@ADI", QDate(2025, 3, 14)).set("@TUTAR", Currency(7)).execute();
+    TDbCall(connection, "SP_KISI_INSERT;1").set("@ADI", "Ali").firstValue();
+    SetCallListener({});
+    insert("Görülmez");
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].procedure, "SP_KISI_INSERT;1");
+    EXPECT_STREQ(seen[0].adi.typeName(), "QDate");
+    EXPECT_EQ(seen[0].adi.toDate(), QDate(2025, 3, 14));
+    EXPECT_EQ(seen[0].tutar.value<Currency>(), Currency(7));
+    EXPECT_EQ(seen[1].adi.toString(), "Ali");
+    EXPECT_FALSE(seen[1].tutar.isValid()) << "an unset parameter is left to the procedure's default";
+    EXPECT_EQ(count(), 3);
+}
+
+// On SQL Server the value is bound to its "?" as it was given: a date-time goes as a timestamp
+// the server never parses, where text would be read in the login's date order.
+TEST(DbCallOnSqlServer, ADateIsBoundAsADateNotAsText)
+{
+    TParameters params;
+    params.add(TParameter("@RETURN_VALUE", TFieldType::Integer, TParamDirection::ReturnValue, QVariant()));
+    params.add(TParameter("@TARIH", TFieldType::DateTime, TParamDirection::Input, QVariant()));
+    params.paramByName("@TARIH").setValue(QDateTime(QDate(2025, 3, 14), QTime(0, 0)));
+    const OdbcCall call = BuildOdbcCall("SP_DOVIZ_KUR_INSERT;1", params, {});
+    EXPECT_TRUE(call.sql.contains("@TARIH = ?")) << call.sql.toStdString();
+    ASSERT_EQ(call.values.size(), 1);
+    EXPECT_STREQ(call.values[0].typeName(), "QDateTime");
+    EXPECT_EQ(call.values[0].toDateTime(), QDateTime(QDate(2025, 3, 14), QTime(0, 0)));
 }
 
 TEST_F(DbCall, FailedCommitRollsBackAndRaises)

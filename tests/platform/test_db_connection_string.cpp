@@ -106,7 +106,50 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"password = abc ; Data Source=x", "password = ***; Data Source=x"},
                       MaskCase{"Password=ab;cd;Data Source=x", "Password=***;***;Data Source=x"},
                       MaskCase{"Data Source=x;Password='unterminated;x", "Data Source=x;***"},
-                      MaskCase{"Provider=SQLite;Data Source=/tmp/a.db", "Provider=SQLite;Data Source=/tmp/a.db"}));
+                      MaskCase{"Provider=SQLite;Data Source=/tmp/a.db", "Provider=SQLite;Data Source=/tmp/a.db"},
+                      MaskCase{"User ID=sa,Password=Gizli1;Data Source=x", "User ID=sa,Password=***;Data Source=x"},
+                      MaskCase{"Data Source=127.0.0.1,1 Password=Gizli1", "Data Source=127.0.0.1,1 Password=***"},
+                      MaskCase{"Data Source=x, pwd = 'Gi;zli1';APP=1", "Data Source=x, pwd = ***"},
+                      MaskCase{"APP='a;PWD=Gizli1';Data Source=x", "APP='a;PWD=***;Data Source=x"}));
+
+// Strings typed by hand with a "," for a ";" or a ";" missing: the password stands inside another
+// value, where neither the masked text nor an error may show it.
+class MalformedWithPassword : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MalformedWithPassword, NeitherTheMaskedTextNorAnyErrorShowsThePassword)
+{
+    const QString text = QString::fromUtf8(GetParam());
+    const auto secretIn = [](const QString& shown) {
+        return shown.contains(QStringLiteral("Gizli"), Qt::CaseInsensitive) || shown.contains(QStringLiteral("zli1"));
+    };
+    const QString masked = MaskConnectionString(text);
+    EXPECT_FALSE(secretIn(masked)) << masked.toStdString();
+    EXPECT_TRUE(masked.contains(QStringLiteral("Data Source"), Qt::CaseInsensitive)) << masked.toStdString();
+
+    TDbConnection connection;
+    connection.setConnectionTimeout(1);
+    connection.setConnectionString(text);
+    try {
+        connection.open();
+        ADD_FAILURE() << "opened " << connection.safeConnectionString().toStdString();
+    } catch (const EDatabaseError& e) {
+        EXPECT_FALSE(secretIn(e.message())) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("Provider"), Qt::CaseInsensitive))
+            << e.message().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MalformedWithPassword,
+    ::testing::Values("Provider=SQLOLEDB.1;Data Source=srv;User ID=sa,Password=Gizli1;Initial Catalog=DB",
+                      "Provider=SQLOLEDB.1;Data Source=127.0.0.1,1 Password=Gizli1;Initial Catalog=DB",
+                      "Provider=SQLOLEDB.1;Data Source=127.0.0.1,1;User ID=sa;pwd=Gizli1",
+                      "provider=sqloledb;DATA SOURCE=srv;user id=sa, PaSsWoRd = Gizli1",
+                      "Provider=SQLOLEDB.1;Data Source=srv;User ID=sa, Password='Gi;zli1'",
+                      "Provider=SQLOLEDB.1;Data Source=srv,PWD=\"Gizli1\";Initial Catalog=DB",
+                      "Provider=SQLOLEDB.1;Data Source=srv;User ID=sa;Password=\"Gi\"\"zli1\"",
+                      "Provider=SQLite;Data Source=/no/such/folder/x.db Password=Gizli1",
+                      "Provider=SQLOLEDB.1,Password=Gizli1;Data Source=srv"));
 
 TEST(ConnectionString, OpenFailuresNeverShowThePassword)
 {

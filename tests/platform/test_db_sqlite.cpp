@@ -2,6 +2,7 @@
 // locking between connections, exact money, and text statements as the program writes them.
 #include "platform/db/SqliteBackend.h"
 
+#include "programs_together.h"
 #include "test_db_fixture.h"
 
 #include <QElapsedTimer>
@@ -142,6 +143,69 @@ TEST(SqliteOpen, ConnectionStringIsFixedWhileOpen)
     EXPECT_THROW(connection.setConnectionString(folder.connectionString("other.db")), EDatabaseError);
     connection.close();
     EXPECT_THROW(connection.execute("SELECT 1"), EDatabaseError);
+}
+
+TEST(SqliteOpen, TillsOpeningANewFileAtTheSameMomentAllOpenItAndWrite)
+{
+    constexpr int Rounds = 20;
+    constexpr int Tills = 4;
+    SqliteFolder folder;
+    folder.writeSchema(VersionOne + VersionTwo
+                       + "-- VERSION 3\nCREATE TABLE TBL_OPEN (ID INTEGER PRIMARY KEY, TILL TEXT);\n");
+    for (int round = 1; round <= Rounds; ++round) {
+        SCOPED_TRACE(round);
+        const QString file = folder.file(QStringLiteral("round%1.db").arg(round));
+        ProgramsStartedTogether tills;
+        for (int till = 1; till <= Tills; ++till)
+            tills.start("db_opener", {folder.file(""), file, QString::number(till)});
+        tills.go();
+        ASSERT_TRUE(tills.waitForAll(60000));
+        for (const auto& till : tills.programs())
+            EXPECT_EQ(till->exitCode(), 0) << till->readAllStandardError().toStdString();
+
+        TDbConnection connection;
+        connection.setConnectionString("Provider=SQLite;Data Source=" + file);
+        connection.open();
+        EXPECT_EQ(schemaVersion(connection), 3);
+        TQuery rows(connection);
+        rows.setSQL("SELECT COUNT(DISTINCT TILL) FROM TBL_OPEN");
+        rows.open();
+        EXPECT_EQ(rows.fields(0).asInteger(), Tills);
+        rows.setSQL("SELECT COUNT(*) FROM TBL_B");
+        rows.open();
+        EXPECT_EQ(rows.fields(0).asInteger(), 1) << "a schema section ran twice";
+    }
+}
+
+TEST(SqliteOpen, AFileLockedLongerThanOpeningMayWaitSaysSo)
+{
+    SqliteFolder folder;
+    folder.writeSchema(VersionOne);
+    TDbConnection holder;
+    holder.setConnectionString(folder.connectionString());
+    holder.open();
+    holder.beginTrans();
+    folder.writeSchema(VersionOne + VersionTwo);  // opening must write
+
+    constexpr int BusyTimeoutMs = 300;
+    SqliteBackend backend(folder.file("test.db"), 0);
+    backend.setBusyTimeout(BusyTimeoutMs);
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        backend.open();
+        FAIL() << "opened through another connection's lock";
+    } catch (const EDatabaseError& e) {
+        EXPECT_GE(waited.elapsed(), BusyTimeoutMs);
+        EXPECT_TRUE(e.message().contains(folder.file("test.db"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("other connections kept it locked")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("schema version 2")) << e.message().toStdString();
+    }
+    EXPECT_FALSE(backend.connected());
+
+    holder.rollbackTrans();
+    backend.open();
+    EXPECT_TRUE(backend.connected());
 }
 
 class SqliteDatabase : public SqliteDbTest {

@@ -1,13 +1,22 @@
 #include "platform/IniFile.h"
 
+#include "programs_together.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +43,9 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Writers take turns on a lock file that stays beside the settings; nothing else may be left.
+const QStringList FileAndItsLock{"Zentoria.ini", "Zentoria.ini.lock"};
+
 const QByteArray MixedFile =
     "; comment=not a key\n"
     "[SETTINGS]\n"
@@ -50,7 +62,9 @@ const QByteArray MixedFile =
     "INLINE=5 ; stays in the value\n"
     "\n"
     "[Second]\n"
-    "log=second\n";
+    "log=second\n"
+    "[MÜŞTERİ]\n"
+    "IŞIK=açık\n";
 
 struct ReadCase {
     const char* section;
@@ -87,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, IniReadTest, ::testing::Values(
     ReadCase{"SETTINGS", "AFTER", "", "ok"},
     ReadCase{"SETTINGS", "INLINE", "", "5 ; stays in the value"},
     ReadCase{"second", "LOG", "", "second"},
+    ReadCase{"müşteri", "ışık", "", "açık"},
+    ReadCase{"MÜŞTERI", "IŞIK", "dflt", "dflt"},
     ReadCase{"SETTINGS", "", "dflt", "dflt"},
     ReadCase{"", "LOG", "dflt", "dflt"}));
 
@@ -173,11 +189,76 @@ TEST_F(IniWriteTest, KeepsCommentsOtherKeysCaseOrderAndCrlf)
                                         "VKN=1234567890\r\n"));
 }
 
-TEST_F(IniWriteTest, Windows1254FileIsRewrittenAsUtf8WithoutLosingLetters)
+QByteArray Utf16(std::u16string_view text, bool bigEndian)
 {
-    folder.write("[FONTS]\r\nBASLIK=\xDE\x75\x62\x65\r\n");  // "Şube" in Windows-1254
-    ASSERT_TRUE(IniWrite(folder.file(), "FONTS", "SIZE", "12"));
-    EXPECT_EQ(folder.read(), QByteArray("[FONTS]\r\nBASLIK=Şube\r\nSIZE=12\r\n"));
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const char16_t unit : text) {
+        const char high = char(unit >> 8);
+        const char low = char(unit & 0xFF);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+// Files as Windows tools and our own programs write them, before and after
+// MESAJ2 = "Güle güle ŞİĞ" and the new key YENI = "ç" in [MUSTERIEKRANI].
+struct RoundTripCase {
+    const char* name;
+    QByteArray before;
+    QByteArray after;
+};
+
+class IniRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {
+protected:
+    IniFolder folder;
+};
+
+TEST_P(IniRoundTripTest, WriteKeepsTheEncodingAndEveryOtherByte)
+{
+    folder.write(GetParam().before);
+    EXPECT_EQ(IniRead(folder.file(), "MUSTERIEKRANI", "MESAJ1"), "Hoş geldiniz");
+    QString error;
+    ASSERT_TRUE(IniWrite(folder.file(), "MUSTERIEKRANI", "MESAJ2", "Güle güle ŞİĞ", &error)) << error.toStdString();
+    ASSERT_TRUE(IniWrite(folder.file(), "MUSTERIEKRANI", "YENI", "ç", &error)) << error.toStdString();
+    EXPECT_EQ(folder.read(), GetParam().after);
+    EXPECT_EQ(IniRead(folder.file(), "MUSTERIEKRANI", "MESAJ1"), "Hoş geldiniz");
+    EXPECT_EQ(IniRead(folder.file(), "MUSTERIEKRANI", "MESAJ2"), "Güle güle ŞİĞ");
+    EXPECT_EQ(IniRead(folder.file(), "musterıekranı", "yenı"), "ç");
+    EXPECT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), "1");
+}
+
+constexpr std::u16string_view Utf16Before = u"[MUSTERIEKRANI]\r\nMESAJ1=Hoş geldiniz\r\nMESAJ2=eski\r\n\r\n[SETTINGS]\r\nLOG=1\r\n";
+constexpr std::u16string_view Utf16After =
+    u"[MUSTERIEKRANI]\r\nMESAJ1=Hoş geldiniz\r\nMESAJ2=Güle güle ŞİĞ\r\nYENI=ç\r\n\r\n[SETTINGS]\r\nLOG=1\r\n";
+
+INSTANTIATE_TEST_SUITE_P(Files, IniRoundTripTest, ::testing::Values(
+    RoundTripCase{"Utf16LeBomCrlf", Utf16(Utf16Before, false), Utf16(Utf16After, false)},
+    RoundTripCase{"Utf16BeBomCrlf", Utf16(Utf16Before, true), Utf16(Utf16After, true)},
+    RoundTripCase{"Utf8BomLf",
+                  "\xEF\xBB\xBF[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\nMESAJ2=eski\n[SETTINGS]\nLOG=1\n",
+                  "\xEF\xBB\xBF[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\nMESAJ2=Güle güle ŞİĞ\nYENI=ç\n[SETTINGS]\nLOG=1\n"},
+    RoundTripCase{"Utf8CrOnly",
+                  "[MUSTERIEKRANI]\rMESAJ1=Hoş geldiniz\rMESAJ2=eski\r\r[SETTINGS]\rLOG=1\r",
+                  "[MUSTERIEKRANI]\rMESAJ1=Hoş geldiniz\rMESAJ2=Güle güle ŞİĞ\rYENI=ç\r\r[SETTINGS]\rLOG=1\r"},
+    RoundTripCase{"Windows1254Crlf",
+                  "[MUSTERIEKRANI]\r\nMESAJ1=Ho\xFE geldiniz\r\nMESAJ2=eski\r\n[SETTINGS]\r\nLOG=1\r\n",
+                  "[MUSTERIEKRANI]\r\nMESAJ1=Ho\xFE geldiniz\r\nMESAJ2=G\xFCle g\xFCle \xDE\xDD\xD0\r\nYENI=\xE7\r\n"
+                  "[SETTINGS]\r\nLOG=1\r\n"},
+    RoundTripCase{"MixedLineEndsNoFinalEnd",
+                  "[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\r\nMESAJ2=eski\r[SETTINGS]\r\nLOG=1",
+                  "[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\r\nMESAJ2=Güle güle ŞİĞ\rYENI=ç\n[SETTINGS]\r\nLOG=1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniWriteTest, LettersAWindows1254FileCannotHoldAreRefusedAndChangeNothing)
+{
+    const QByteArray before("[FONTS]\r\nBASLIK=\xDE\x75\x62\x65\r\n");  // "Şube"
+    folder.write(before);
+    QString error;
+    EXPECT_FALSE(IniWrite(folder.file(), "FONTS", "BASLIK", "Şube → Merkez", &error));
+    EXPECT_TRUE(error.contains("Windows-1254")) << error.toStdString();
+    EXPECT_EQ(folder.read(), before);
+    EXPECT_TRUE(IniWrite(folder.file(), "FONTS", "SIZE", "12", &error)) << error.toStdString();
+    EXPECT_EQ(folder.read(), QByteArray("[FONTS]\r\nBASLIK=\xDE\x75\x62\x65\r\nSIZE=12\r\n"));
 }
 
 TEST_F(IniWriteTest, BomIsKept)
@@ -231,7 +312,49 @@ TEST_F(IniWriteTest, LeavesNoTemporaryFileBehind)
     folder.write("[SETTINGS]\nLOG=0\n");
     ASSERT_TRUE(IniWrite(folder.file(), "SETTINGS", "LOG", "1"));
     ASSERT_TRUE(IniWrite(folder.file(), "SERVER", "LASTUPLOADDATE", "01.01.2025"));
-    EXPECT_EQ(folder.entries(), QStringList{"Zentoria.ini"});
+    EXPECT_EQ(folder.entries(), FileAndItsLock);
+}
+
+// Holds the lock that writers of the file take turns on, as another program in the middle of
+// its write does.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& iniFile)
+        : m_fd(::open(QFile::encodeName(iniFile + ".lock").constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666))
+    {
+        EXPECT_EQ(::flock(m_fd, LOCK_EX | LOCK_NB), 0);
+    }
+    ~HeldLock() { release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+TEST_F(IniWriteTest, WriteGivesUpWithAClearErrorWhenAnotherWriterHoldsTheFileTooLong)
+{
+    const QByteArray before("[SETTINGS]\nLOG=0\n");
+    folder.write(before);
+    HeldLock other(folder.file());
+    QElapsedTimer waited;
+    waited.start();
+    QString error;
+    EXPECT_FALSE(IniWrite(folder.file(), "SETTINGS", "LOG", "1", &error));
+    EXPECT_GE(waited.elapsed(), IniLockTimeoutMs);
+    EXPECT_TRUE(error.contains(folder.file()) && error.contains("another program")) << error.toStdString();
+    EXPECT_EQ(folder.read(), before);
+
+    other.release();
+    EXPECT_TRUE(IniWrite(folder.file(), "SETTINGS", "LOG", "1", &error)) << error.toStdString();
+    EXPECT_EQ(folder.read(), QByteArray("[SETTINGS]\nLOG=1\n"));
 }
 
 // Limits the size of any file this process writes, so that the next write fails even for root.
@@ -269,7 +392,62 @@ TEST_F(IniWriteTest, FailedWriteReturnsFalseAndKeepsTheOldFile)
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(folder.read(), before);
-    EXPECT_EQ(folder.entries(), QStringList{"Zentoria.ini"});
+    EXPECT_EQ(folder.entries(), FileAndItsLock);
+}
+
+QString ExpectedValue(int n)
+{
+    return QStringLiteral("değer %1").arg(n);
+}
+
+QByteArray SeededSection(int keys)
+{
+    QByteArray section("[SEED]\n");
+    for (int n = 1; n <= keys; ++n)
+        section += "S" + QByteArray::number(n) + "=" + ExpectedValue(n).toUtf8() + "\n";
+    return section;
+}
+
+TEST(IniSharedFile, WritersAtTheSameMomentKeepEveryKeyAndReadersNeverMissOne)
+{
+    constexpr int Keys = 200;
+    constexpr int SeededKeys = 40;
+    const struct {
+        const char* section;
+        const char* prefix;
+    } writers[] = {{"ORDER", "A"}, {"ORDER", "B"}, {"SIPARIS", "C"}, {"KASIYER", "D"}};
+
+    IniFolder folder;
+    const QByteArray seed = SeededSection(SeededKeys);
+    folder.write("; written by the till\n" + seed + "[ORDER]\nORDERID=7\n");
+    ProgramsStartedTogether programs;
+    QProcess& reader = programs.start("ini_writer", {"read", folder.file(), "SEED", "S", QString::number(SeededKeys)});
+    std::vector<QProcess*> started;
+    for (const auto& w : writers) {
+        started.push_back(
+            &programs.start("ini_writer", {"write", folder.file(), w.section, w.prefix, QString::number(Keys)}));
+    }
+    programs.go();
+
+    for (QProcess* writer : started) {
+        ASSERT_TRUE(writer->waitForFinished(120000));
+        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+    }
+    ProgramsStartedTogether::tell(reader, "stop");
+    ASSERT_TRUE(reader.waitForFinished(10000));
+    const QByteArray report = reader.readAllStandardOutput().trimmed();
+    EXPECT_TRUE(report.startsWith("reads=") && report.endsWith(" misses=0")) << report.toStdString();
+
+    for (const auto& w : writers) {
+        for (int n = 1; n <= Keys; ++n) {
+            const QString key = QString::fromLatin1(w.prefix) + QString::number(n);
+            ASSERT_EQ(IniRead(folder.file(), QString::fromLatin1(w.section), key), ExpectedValue(n))
+                << w.section << ' ' << key.toStdString();
+        }
+    }
+    EXPECT_EQ(IniRead(folder.file(), "ORDER", "ORDERID"), "7");
+    EXPECT_TRUE(folder.read().startsWith("; written by the till\n" + seed));
+    EXPECT_EQ(folder.entries(), FileAndItsLock);
 }
 
 }  // namespace

@@ -7,14 +7,24 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <vector>
+
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +91,11 @@ protected:
 
     QStringList registryFiles() const { return QDir(m_runtime.path()).entryList(QDir::Files | QDir::System); }
 
+    QString socketOf(HWND handle) const
+    {
+        return m_runtime.filePath(QStringLiteral("%1.sock").arg(handle, 16, 16, QLatin1Char('0')));
+    }
+
 private:
     static void stop(QProcess& process)
     {
@@ -95,6 +110,70 @@ private:
     QByteArray m_oldRuntime;
     std::vector<std::unique_ptr<QProcess>> m_programs;
 };
+
+// A connection made by hand, as a program of another make (or a flood of them) makes it.
+class RawConnection {
+public:
+    explicit RawConnection(const QString& socketPath) : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        const QByteArray native = QFile::encodeName(socketPath);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        EXPECT_EQ(::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0)
+            << std::strerror(errno);
+    }
+    ~RawConnection() { ::close(m_fd); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    void send(const QByteArray& bytes)
+    {
+        EXPECT_EQ(::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL), bytes.size());
+    }
+
+    // True once the window has closed its end.
+    bool closedByPeer() const
+    {
+        pollfd poller{m_fd, POLLRDHUP, 0};
+        return ::poll(&poller, 1, 0) > 0 && (poller.revents & (POLLRDHUP | POLLHUP)) != 0;
+    }
+
+private:
+    int m_fd;
+};
+
+// A frame as the header describes it.
+QByteArray FrameBytes(quint32 msg, qint64 wParam, qint64 lParam)
+{
+    QByteArray bytes(28, '\0');
+    qToLittleEndian<quint32>(0x314D575A, bytes.data());
+    qToLittleEndian<quint32>(msg, bytes.data() + 4);
+    qToLittleEndian<qint64>(wParam, bytes.data() + 8);
+    qToLittleEndian<qint64>(lParam, bytes.data() + 16);
+    return bytes;
+}
+
+std::set<int> OpenDescriptors(qint64 pid)
+{
+    std::set<int> descriptors;
+    const QDir folder(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        descriptors.insert(name.toInt());
+    return descriptors;
+}
+
+// The descriptor limit that leaves the process `free` more descriptors than it has open now.
+rlim_t LimitLeaving(qint64 pid, int free)
+{
+    const std::set<int> open = OpenDescriptors(pid);
+    int limit = 0;
+    for (int unused = 0; unused < free; ++limit) {
+        if (!open.contains(limit))
+            ++unused;
+    }
+    return rlim_t(limit);
+}
 
 // Records what a window in this process receives.
 struct Receiver {
@@ -327,4 +406,105 @@ TEST_F(WindowMessagesTest, NoWindowNoDelivery)
     EXPECT_FALSE(PostMessage(0, WM_CLOSE, 0, 0));
     EXPECT_FALSE(SendMessage(0, WM_CLOSE, 0, 0, 100));
     EXPECT_FALSE(PostMessage(0x7fffffff00000001ULL, WM_CLOSE, 0, 0));
+}
+
+TEST_F(WindowMessagesTest, WindowOutOfDescriptorsReceivesAgainOnceTheConnectionsAreGone)
+{
+    QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
+    const HWND target = FindWindow(QStringLiteral("TfrmPos"), QString());
+    const qint64 pid = program.processId();
+    rlimit limit{};
+    ASSERT_EQ(::prlimit(pid_t(pid), RLIMIT_NOFILE, nullptr, &limit), 0);
+    constexpr int Free = 4;
+    limit.rlim_cur = LimitLeaving(pid, Free);
+    ASSERT_EQ(::prlimit(pid_t(pid), RLIMIT_NOFILE, &limit, nullptr), 0);
+
+    {
+        std::vector<std::unique_ptr<RawConnection>> held;
+        for (int i = 0; i < 4 * Free; ++i)
+            held.push_back(std::make_unique<RawConnection>(socketOf(target)));
+        QByteArray errors;
+        ASSERT_TRUE(WaitUntil([&] {
+            errors += program.readAllStandardError();
+            return errors.contains("cannot take a connection");
+        }, 10000)) << "the window did not run out of descriptors: " << errors.toStdString();
+    }
+
+    EXPECT_EQ(FindWindow(QStringLiteral("TfrmPos"), QString()), target);
+    QProcess sender;
+    sender.start(QCoreApplication::applicationDirPath() + QStringLiteral("/send_message"),
+                 {QString::number(target), QString::number(MsgPosAraBirimi), QStringLiteral("0"), QStringLiteral("75"),
+                  QStringLiteral("15000")});
+    ASSERT_TRUE(sender.waitForFinished(20000));
+    EXPECT_EQ(sender.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(echoed(program, 1), (std::vector<Message>{{MsgPosAraBirimi, 0, 75}}));
+}
+
+TEST_F(WindowMessagesTest, SendersBeyondTheConnectionLimitWaitUntilOthersEnd)
+{
+    QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
+    const HWND target = FindWindow(QStringLiteral("TfrmPos"), QString());
+    const qint64 pid = program.processId();
+    const size_t before = OpenDescriptors(pid).size();
+
+    constexpr int Waiting = 8;
+    std::vector<std::unique_ptr<RawConnection>> senders;
+    for (int i = 0; i < MaxConnectionsPerWindow + Waiting; ++i) {
+        senders.push_back(std::make_unique<RawConnection>(socketOf(target)));
+        senders.back()->send(FrameBytes(2421, 0, i));
+    }
+    const std::vector<Message> taken = echoed(program, MaxConnectionsPerWindow);
+    ASSERT_EQ(taken.size(), size_t(MaxConnectionsPerWindow));
+    EXPECT_LE(OpenDescriptors(pid).size(), before + MaxConnectionsPerWindow);
+
+    std::set<qint64> seen;
+    for (const Message& m : taken) {
+        seen.insert(m.lParam);
+        senders.at(size_t(m.lParam)).reset();
+    }
+    for (const Message& m : echoed(program, Waiting))
+        seen.insert(m.lParam);
+    EXPECT_EQ(seen.size(), size_t(MaxConnectionsPerWindow + Waiting));
+}
+
+TEST_F(WindowMessagesTest, ConnectionsThatBringNoWholeMessageAreDroppedAndOthersStay)
+{
+    QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
+    const HWND target = FindWindow(QStringLiteral("TfrmPos"), QString());
+    RawConnection half(socketOf(target));
+    half.send(FrameBytes(2421, 0, 'H').left(10));
+    const RawConnection silent(socketOf(target));
+    RawConnection whole(socketOf(target));
+    whole.send(FrameBytes(2421, 0, 'W'));
+    EXPECT_EQ(echoed(program, 1), (std::vector<Message>{{2421, 0, 'W'}}));
+
+    EXPECT_TRUE(WaitUntil([&] { return half.closedByPeer() && silent.closedByPeer(); }, 15000));
+    EXPECT_FALSE(whole.closedByPeer());
+    whole.send(FrameBytes(2421, 0, 'X'));
+    EXPECT_EQ(echoed(program, 1), (std::vector<Message>{{2421, 0, 'X'}}));
+}
+
+TEST_F(WindowMessagesTest, AFloodOfBadConnectionsIsDroppedQuietlyAndReportedOnce)
+{
+    QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
+    const HWND target = FindWindow(QStringLiteral("TfrmPos"), QString());
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int i = 0; i < 300; ++i) {
+        flood.push_back(std::make_unique<RawConnection>(socketOf(target)));
+        flood.back()->send(QByteArray("GET / HTTP/1.0\r\nHost: till\r\n\r\n").leftJustified(28, ' ', true));
+        if (i % 2 == 0)
+            flood.pop_back();  // half of them hang up at once
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::all_of(flood.begin(), flood.end(), [](const auto& c) { return c->closedByPeer(); });
+    }, 15000));
+
+    ASSERT_TRUE(SendMessage(target, 2421, 0, 'Z'));
+    EXPECT_EQ(echoed(program, 1), (std::vector<Message>{{2421, 0, 'Z'}}));
+    ASSERT_TRUE(PostMessage(target, WM_CLOSE, 0, 0));
+    ASSERT_TRUE(program.waitForFinished(5000));
+    const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
+    EXPECT_LE(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains("dropped"); }), 1)
+        << lines.join('\n').toStdString();
 }

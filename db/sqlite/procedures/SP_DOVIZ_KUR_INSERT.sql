@@ -1,6 +1,6 @@
 -- The day's rates of one currency from the central bank's bulletin. @TARIH is the bulletin day
--- as 'YYYY-MM-DD'; a second run for the same day replaces that day's row.
--- @TARIH TEXT
+-- (a date-time; its time of day is dropped); a second run for the same day replaces that day's row.
+-- @TARIH DATETIME
 -- @DOVIZID INTEGER
 -- @DOVIZALIS MONEY = 0
 -- @DOVIZSATIS MONEY = 0

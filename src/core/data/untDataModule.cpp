@@ -4,7 +4,6 @@ TdmdPrj* dmdPrj = nullptr;
 
 TdmdPrj::TdmdPrj()
     : QryGenel(connDB)
-    , spDo(connDB)
     , qryRound(connDB)
 {
 }

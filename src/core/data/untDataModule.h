@@ -13,7 +13,6 @@ public:
     db::TDbConnection connDB;   // branch database
     db::TDbConnection ConnMrk;  // head-office database, connected only when configured
     db::TQuery QryGenel;        // statements built by the program
-    db::TStoredProc spDo;       // procedures run by start-up and helpers
     db::TQuery qryRound;        // reserved for RoundSQL
 };
 

@@ -1,6 +1,7 @@
 #include "core/data/untDemoData.h"
 
 #include "core/data/untDataModule.h"
+#include "platform/db/DbCall.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,13 +22,8 @@ void LoadDemoData(db::TDbConnection& connection)
 {
     const QDir dir(QString::fromLatin1(BranchDbDefinitionDir) + "/demo");
     const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
-    connection.beginTrans();
-    try {
-        for (const QString& name : files)
-            connection.executeScript(readDemoFile(dir.filePath(name)));
-        connection.commitTrans();
-    } catch (...) {
-        connection.rollbackTrans();
-        throw;
-    }
+    db::TTransaction transaction(connection);
+    for (const QString& name : files)
+        connection.executeScript(readDemoFile(dir.filePath(name)));
+    transaction.commit();
 }

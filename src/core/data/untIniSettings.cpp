@@ -3,6 +3,7 @@
 #include "core/data/untDataModule.h"
 #include "platform/AppDir.h"
 #include "platform/IniFile.h"
+#include "platform/db/DbCall.h"
 #include "platform/TimeService.h"
 
 #include <QFile>
@@ -43,11 +44,8 @@ void WriteReklamIniValue(const QString& Section, const QString& Key, const QStri
 
 QString ReadDBSetting(const QString& Name)
 {
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_SETTINGS_LIST;1");
-    sp.refreshParameters();
-    sp.paramByName("@NAME").setValue(Name);
-    sp.open();
+    db::TDbCall call(dmdPrj->connDB, "SP_SETTINGS_LIST;1");
+    const db::TStoredProc& sp = call.set("@NAME", Name).open();
     return sp.isEmpty() ? QString() : sp.fieldByName("VALUE").asString();
 }
 

@@ -1,17 +1,15 @@
 #include "core/data/untKasiyer.h"
 
 #include "core/data/untDataModule.h"
+#include "platform/db/DbCall.h"
 
 TKasiyer AktifKasiyer;
 std::unique_ptr<TUser> AktifUser;
 
 std::optional<TKasiyerKaydi> FindKasiyerBySifre(const QString& Sifre)
 {
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_KASIYER_MAIN_LIST;1");
-    sp.refreshParameters();
-    sp.paramByName("@KASIYERSIFRESI").setValue(Sifre);
-    sp.open();
+    db::TDbCall call(dmdPrj->connDB, "SP_KASIYER_MAIN_LIST;1");
+    const db::TStoredProc& sp = call.set("@KASIYERSIFRESI", Sifre).open();
     if (sp.isEmpty())
         return std::nullopt;
     TKasiyerKaydi kayit;

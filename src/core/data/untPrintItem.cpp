@@ -11,10 +11,8 @@ TPrintItem::TPrintItem(const QString& ADosyaAdi, const QString& AProcedures, boo
     , fProcedureList(AProcedures.split(u',', Qt::SkipEmptyParts))
 {
     for (int i = 0; i < fProcedureList.size(); ++i) {
-        auto procedure = std::make_unique<db::TStoredProc>(dmdPrj->connDB);
-        procedure->setProcedureName(fProcedureList[i].trimmed());
-        procedure->refreshParameters();
-        fFrxDataSets.push_back({QStringLiteral("Data_%1").arg(i), procedure.get()});
-        fAdoProcedures.push_back({QStringLiteral("sp%1").arg(i), std::move(procedure)});
+        auto call = std::make_unique<db::TDbCall>(dmdPrj->connDB, fProcedureList[i].trimmed());
+        fFrxDataSets.push_back({QStringLiteral("Data_%1").arg(i), &call->proc()});
+        fAdoProcedures.push_back({QStringLiteral("sp%1").arg(i), std::move(call)});
     }
 }

@@ -4,7 +4,7 @@
 // name, parameters already read from the database) and how to print it. The printer fills
 // the parameters, opens the procedures and binds the data sets to the template.
 
-#include "platform/db/Database.h"
+#include "platform/db/DbCall.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,14 +32,14 @@ public:
     void SetPrinterIndex(int Value) { fPrinterIndex = Value; }
     const QStringList& ProcedureList() const { return fProcedureList; }
     // "sp<i>" for the i-th procedure name, counting from 0.
-    db::TStoredProc& AdoProcedure(int Index) { return *fAdoProcedures.at(size_t(Index)).procedure; }
+    db::TStoredProc& AdoProcedure(int Index) { return fAdoProcedures.at(size_t(Index)).call->proc(); }
     const QString& AdoProcedureName(int Index) const { return fAdoProcedures.at(size_t(Index)).name; }
     const std::vector<TFrxDataSet>& FrxDataSets() const { return fFrxDataSets; }
 
 private:
     struct NamedProcedure {
         QString name;
-        std::unique_ptr<db::TStoredProc> procedure;
+        std::unique_ptr<db::TDbCall> call;
     };
 
     QString fDosyaAdi;

@@ -4,38 +4,11 @@
 #include "core/data/untKasiyer.h"
 #include "core/data/untNotifier.h"
 #include "core/system/untSystemHelpers.h"
+#include "platform/db/DbCall.h"
 
 namespace {
 
 IMesajSatirlari* mesajSatirlari = nullptr;
-
-// Begins a transaction unless the caller has one open; the caller's stays the caller's.
-class TOwnTransaction {
-public:
-    explicit TOwnTransaction(db::TDbConnection& connection)
-        : m_connection(connection)
-        , m_own(!connection.inTransaction())
-    {
-        if (m_own)
-            m_connection.beginTrans();
-    }
-    ~TOwnTransaction()
-    {
-        if (m_own && m_connection.inTransaction())
-            m_connection.rollbackTrans();
-    }
-    TOwnTransaction(const TOwnTransaction&) = delete;
-    TOwnTransaction& operator=(const TOwnTransaction&) = delete;
-    void commit()
-    {
-        if (m_own)
-            m_connection.commitTrans();
-    }
-
-private:
-    db::TDbConnection& m_connection;
-    bool m_own;
-};
 
 }  // namespace
 
@@ -48,12 +21,8 @@ bool TipYetkili(const QString& Tip, const QString& YetkiKodu)
 {
     if (Tip == "A")
         return true;
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_ADISYON_YETKI_TIP_LIST;1");
-    sp.refreshParameters();
-    sp.paramByName("@TIP").setValue(Tip);
-    sp.paramByName("@YETKIKODU").setValue(YetkiKodu);
-    sp.open();
+    db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_YETKI_TIP_LIST;1");
+    const db::TStoredProc& sp = call.set("@TIP", Tip).set("@YETKIKODU", YetkiKodu).open();
     return !sp.isEmpty() && sp.fieldByName("AKTIF").asBoolean();
 }
 
@@ -72,33 +41,60 @@ bool UserSettingPermission(const QString& Name)
 {
     if (AktifUser && AktifUser->IsAdmin())
         return true;
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_USER_SETTINGS_PERMISSION_LIST;1");
-    sp.refreshParameters();
-    sp.paramByName("@NAME").setValue(Name);
-    sp.paramByName("@USERID").setValue(QVariant(AktifUser ? AktifUser->UserID() : 0));
-    sp.open();
+    db::TDbCall call(dmdPrj->connDB, "SP_USER_SETTINGS_PERMISSION_LIST;1");
+    const db::TStoredProc& sp = call.set("@NAME", Name).set("@USERID", AktifUser ? AktifUser->UserID() : 0).open();
     return !sp.isEmpty() && sp.fieldByName("VALUE").asString() == "1";
 }
 
+std::optional<TUserSetting> UserSettingByName(const QString& Name)
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_USER_SETTINGS_LIST;1");
+    const db::TStoredProc& sp = call.set("@NAME", Name).open();
+    if (sp.isEmpty())
+        return std::nullopt;
+    return TUserSetting{sp.fieldByName("ID").asInteger(), sp.fieldByName("DESCRIPTION").asString()};
+}
+
+TUserGrant UserSettingGrant(const QString& Password, int SettingsID)
+{
+    db::TDbCall user(dmdPrj->connDB, "SP_USER_MAIN_LIST;1");
+    const db::TStoredProc& found = user.set("@PASSWORD", Password).open();
+    if (found.isEmpty())
+        return TUserGrant::UnknownPassword;
+    if (found.fieldByName("ADMIN").asBoolean())
+        return TUserGrant::Granted;
+    db::TDbCall permission(dmdPrj->connDB, "SP_USER_SETTINGS_PERMISSION_LIST;1");
+    const db::TStoredProc& value =
+        permission.set("@USERID", found.fieldByName("ID").asInteger()).set("@SETTINGSID", SettingsID).open();
+    return !value.isEmpty() && value.fieldByName("VALUE").asString() == "1" ? TUserGrant::Granted : TUserGrant::Refused;
+}
+
+QString YetkiAdi(const QString& YetkiKodu)
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_YETKI_TANIM_LIST;1");
+    const db::TStoredProc& sp = call.set("@YETKIKODU", YetkiKodu).open();
+    return sp.isEmpty() ? QString() : sp.fieldByName("YETKIADI").asString();
+}
+
+// A row written inside the caller's transaction stays the caller's to commit; without one the row is
+// committed here, so no transaction is left holding the branch database for the other tills.
 bool LogKaydet(int FormID, const QString& IslemTipi, const QString& OncekiKod, const QString& YeniKod)
 {
     db::TDbConnection& connection = dmdPrj->connDB;
+    std::optional<db::TTransaction> transaction;
     try {
-        if (!connection.inTransaction())
-            connection.beginTrans();
-        db::TStoredProc sp(connection);
-        sp.setProcedureName("SP_LOG_INSERT;1");
-        sp.refreshParameters();
-        sp.paramByName("@FORMID").setValue(QVariant(FormID));
-        sp.paramByName("@ONCEKIKOD").setValue(OncekiKod);
-        sp.paramByName("@YENIKOD").setValue(IslemTipi == "D" ? QString() : YeniKod);
-        sp.paramByName("@ISLEMTIPI").setValue(IslemTipi);
-        sp.execSQL();
+        transaction.emplace(connection, db::TTransactionMode::Join);
+        db::TDbCall(connection, "SP_LOG_INSERT;1")
+            .set("@FORMID", FormID)
+            .set("@ONCEKIKOD", OncekiKod)
+            .set("@YENIKOD", IslemTipi == "D" ? QString() : YeniKod)
+            .set("@ISLEMTIPI", IslemTipi)
+            .execute();
+        transaction->commit();
         return true;
     } catch (const db::EDatabaseError& e) {
-        if (connection.inTransaction())
-            connection.rollbackTrans();
+        if (transaction)
+            transaction->rollback();
         NotifyError("Log Kayıt Hata : " + e.message());
         return false;
     }
@@ -106,11 +102,8 @@ bool LogKaydet(int FormID, const QString& IslemTipi, const QString& OncekiKod, c
 
 std::vector<TYetkiTipSatiri> YetkiTipListesi(const QString& Tip)
 {
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_ADISYON_YETKI_TIP_LIST;1");
-    sp.refreshParameters();
-    sp.paramByName("@TIP").setValue(Tip);
-    sp.open();
+    db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_YETKI_TIP_LIST;1");
+    db::TStoredProc& sp = call.set("@TIP", Tip).open();
     std::vector<TYetkiTipSatiri> satirlar;
     for (sp.first(); !sp.eof(); sp.next())
         satirlar.push_back({sp.fieldByName("ID").asInteger(), sp.fieldByName("YETKIADI").asString(),
@@ -120,17 +113,12 @@ std::vector<TYetkiTipSatiri> YetkiTipListesi(const QString& Tip)
 
 void YetkiTipGuncelle(int ID, bool Aktif)
 {
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_ADISYON_YETKI_TIP_UPDATE;1");
-    sp.refreshParameters();
-    sp.paramByName("@ID").setValue(QVariant(ID));
-    sp.paramByName("@AKTIF").setValue(QVariant(Aktif));
-    sp.execSQL();
+    db::TDbCall(dmdPrj->connDB, "SP_ADISYON_YETKI_TIP_UPDATE;1").set("@ID", ID).set("@AKTIF", Aktif).execute();
 }
 
 bool AktifKasiyerSifreDegistir(const QString& YeniSifre)
 {
-    TOwnTransaction transaction(dmdPrj->connDB);
+    db::TTransaction transaction(dmdPrj->connDB, db::TTransactionMode::Join);
     db::TQuery sayac(dmdPrj->connDB);
     sayac.setSQL("SELECT COUNT(*) AS ADET FROM TBL_KASIYER_MAIN WHERE KASIYERNO = @KASIYERNO");
     sayac.addParam("@KASIYERNO", AktifKasiyer.KasiyerNo);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The sales screen shows a refused permission on its two message lines. It belongs to a later
@@ -27,9 +28,25 @@ bool TipYetkili(const QString& Tip, const QString& YetkiKodu);
 // Back-office setting permission of the program user: administrators pass; otherwise VALUE "1".
 bool UserSettingPermission(const QString& Name);
 
-// One audit row ("I", "U", "D"); begins a transaction when none is open and leaves the commit to
-// the caller. An error is reported through the notifier ("Log Kayıt Hata : "), rolls the open transaction back and
-// gives false.
+// A back-office setting as the user prompt shows it; none for an unknown name.
+struct TUserSetting {
+    int ID = 0;
+    QString Description;
+};
+std::optional<TUserSetting> UserSettingByName(const QString& Name);
+
+// What a program user's password grants for one back-office setting: administrator users hold
+// every setting, others the ones whose permission VALUE is "1".
+enum class TUserGrant { UnknownPassword, Refused, Granted };
+TUserGrant UserSettingGrant(const QString& Password, int SettingsID);
+
+// The name of a permission code, empty when the code is unknown.
+QString YetkiAdi(const QString& YetkiKodu);
+
+// One audit row ("I", "U", "D"). Inside the caller's transaction the row is left for the caller
+// to commit; without one it is committed at once. An error is reported through the notifier
+// ("Log Kayıt Hata : "), rolls the open transaction back (the caller's work with it) and gives
+// false.
 bool LogKaydet(int FormID, const QString& IslemTipi, const QString& OncekiKod, const QString& YeniKod);
 
 // One permission of a permission type, as the editor lists it.

@@ -1,7 +1,5 @@
 #include "core/dialogs/untFaturaPrint.h"
 
-#include "core/data/untDataModule.h"
-#include "core/data/untIniSettings.h"
 #include "core/dialogs/untShowMessage.h"
 #include "core/widgets/untTouchKeyboard.h"
 #include "core/widgets/untTouchStyle.h"
@@ -21,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString Section = QStringLiteral("FATURAPRINT");
 
 QString TL(Currency Value)
 {
@@ -56,7 +52,7 @@ public:
         if (index.column() == TfrmFaturaPrint::colKdv) {
             auto* rates = new QComboBox(parent);
             if (!index.siblingAtColumn(TfrmFaturaPrint::colAciklama).data().toString().trimmed().isEmpty())
-                rates->addItems(VatRates());
+                rates->addItems(KdvOranlari());
             return rates;
         }
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -110,23 +106,6 @@ protected:
     }
 
 private:
-    // "SP_KDV_MAIN_LIST;1"; a failure leaves the list empty (the rate stays as typed before).
-    static QStringList VatRates()
-    {
-        QStringList rates;
-        try {
-            db::TStoredProc sp(dmdPrj->connDB);
-            sp.setProcedureName(QStringLiteral("SP_KDV_MAIN_LIST;1"));
-            sp.refreshParameters();
-            sp.open();
-            for (; !sp.eof(); sp.next())
-                rates << sp.fieldByName(QStringLiteral("KDV")).asCurrency().toString();
-        } catch (const db::EDatabaseError&) {
-            rates.clear();
-        }
-        return rates;
-    }
-
     std::function<void()> m_next;
 };
 
@@ -212,21 +191,11 @@ void TfrmFaturaPrint::FormCreate()
 
 void TfrmFaturaPrint::LoadStoredLines()
 {
-    bool stored = false;
-    for (int n = 1; n <= LineCount; ++n) {
-        const QString aciklama = ReadIniValue(Section, QStringLiteral("ACIKLAMA%1").arg(n));
-        if (aciklama.isEmpty())
-            continue;
-        stored = true;
-        SetCell(n - 1, colAciklama, aciklama);
-        SetCell(n - 1, colKdv, ReadIniValue(Section, QStringLiteral("KDV%1").arg(n)));
-        if (n == 1)
-            SetCell(0, colTutar, fTutar.fixed(2, false));
-    }
-    if (!stored) {
-        SetCell(0, colAciklama, QStringLiteral("Yemek Bedeli"));
-        SetCell(0, colKdv, QStringLiteral("8"));
-        SetCell(0, colTutar, fTutar.fixed(2, false));
+    for (const TFaturaKalemi& kalem : BaslangicKalemleri(fTutar)) {
+        SetCell(kalem.No - 1, colAciklama, kalem.Aciklama);
+        SetCell(kalem.No - 1, colKdv, kalem.Kdv);
+        if (!kalem.Tutar.isZero())
+            SetCell(kalem.No - 1, colTutar, kalem.Tutar.fixed(2, false));
     }
 }
 
@@ -311,81 +280,27 @@ void TfrmFaturaPrint::btnClearClick()
     grdMain->setFocus(Qt::OtherFocusReason);
 }
 
-bool TfrmFaturaPrint::CollectLines(std::vector<TLine>& Lines) const
+bool TfrmFaturaPrint::CollectRows(std::vector<TFaturaKalemi>& Rows)
 {
-    Currency total;
     for (int row = 0; row < grdMain->rowCount(); ++row) {
-        const QString aciklama = CellText(row, colAciklama).trimmed();
         Currency amount;
         if (!ParseAmount(CellText(row, colTutar), amount)) {
-            ShowMessage(QStringLiteral("%1. Satırın Tutarı Hatalı.!").arg(row + 1));
+            ShowMessage(QStringLiteral("%1. Satırın Tutarı Hatalı.!").arg(row + 1), this);
             return false;
         }
-        if (aciklama.isEmpty() && !amount.isZero()) {
-            ShowMessage(QStringLiteral("%1. Satırda Açıklama Olmadan Tutar Girilmiş.!").arg(row + 1));
-            return false;
-        }
-        if (amount < Currency()) {
-            ShowMessage(QStringLiteral("%1. Satırın Tutarı Eksi Olamaz.!").arg(row + 1));
-            return false;
-        }
-        if (aciklama.isEmpty())
-            continue;
-        Lines.push_back({row + 1, aciklama, CellText(row, colKdv).trimmed(), amount});
-        total += amount;
-    }
-    if (total <= Currency()) {
-        ShowMessage(QStringLiteral("Kalem Toplamı Sıfır Olamaz.!"));
-        return false;
-    }
-    if (total != fTutar) {
-        ShowMessage(
-            QStringLiteral("Kalem Toplamı (%1) Fatura Tutarına (%2) Eşit Olmalıdır.!").arg(TL(total), TL(fTutar)));
-        return false;
+        Rows.push_back({row + 1, CellText(row, colAciklama), CellText(row, colKdv), amount});
     }
     return true;
 }
 
-// The lines replace the previous ones in one transaction: the template never sees half a set.
-void TfrmFaturaPrint::StoreLines(const std::vector<TLine>& Lines)
-{
-    db::TDbConnection& connection = dmdPrj->connDB;
-    connection.beginTrans();
-    try {
-        dmdPrj->QryGenel.setSQL(QStringLiteral("TRUNCATE TABLE TBL_FATURA_PRINT"));
-        dmdPrj->QryGenel.execSQL();
-        db::TStoredProc sp(connection);
-        sp.setProcedureName(QStringLiteral("SP_FATURA_PRINT_INSERT"));
-        for (const TLine& line : Lines) {
-            if (line.Tutar <= Currency())
-                continue;
-            sp.refreshParameters();
-            sp.paramByName(QStringLiteral("@ACIKLAMA")).setValue(line.Aciklama);
-            sp.paramByName(QStringLiteral("@KDV")).setValue(line.Kdv.toInt());
-            sp.paramByName(QStringLiteral("@TUTAR")).setValue(line.Tutar);
-            sp.execSQL();
-        }
-        connection.commitTrans();
-    } catch (...) {
-        connection.rollbackTrans();
-        throw;
-    }
-}
-
 void TfrmFaturaPrint::btnSaveClick()
 {
-    std::vector<TLine> lines;
-    if (!CollectLines(lines))
+    std::vector<TFaturaKalemi> rows;
+    if (!CollectRows(rows))
         return;
-    try {
-        StoreLines(lines);
-    } catch (const db::EDatabaseError& e) {
-        ShowMessage(QStringLiteral("Fatura Kalemleri Kaydedilemedi.!\r\n") + e.message(), this);
+    if (const QString hata = FaturaKalemleriniKaydet(rows, fTutar); !hata.isEmpty()) {
+        ShowMessage(hata, this);
         return;
-    }
-    for (const TLine& line : lines) {
-        WriteIniValue(Section, QStringLiteral("ACIKLAMA%1").arg(line.No), line.Aciklama);
-        WriteIniValue(Section, QStringLiteral("KDV%1").arg(line.No), line.Kdv);
     }
     accept();
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The bulk invoice-lines editor: the lines a summary invoice prints instead of the sold items
 // (description, VAT rate, amount), prefilled from the lines used last time. OK leaves the lines
-// in TBL_FATURA_PRINT for the invoice template. The lines stored always add up to the invoice
-// amount, so the printed invoice shows the total the receipt was paid with. The form frees
+// in TBL_FATURA_PRINT for the invoice template (untFaturaPrintData stores them). The form frees
 // itself when it closes.
 
+#include "core/data/untFaturaPrintData.h"
 #include "platform/Currency.h"
 
 #include <QDialog>
+
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -26,7 +28,7 @@ public:
     static constexpr int colAciklama = 1;
     static constexpr int colKdv = 2;
     static constexpr int colTutar = 3;
-    static constexpr int LineCount = 10;
+    static constexpr int LineCount = FaturaKalemSayisi;
 
     QLabel* lblFaturaTutari;  // the invoice amount
     QLabel* lblToplam;  // the sum of the lines
@@ -44,13 +46,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TLine {
-        int No;
-        QString Aciklama;
-        QString Kdv;
-        Currency Tutar;
-    };
-
     void FormCreate();
     void LoadStoredLines();
     void SetCell(int Row, int Column, const QString& Text);
@@ -58,9 +53,8 @@ private:
     void Renumber();
     void ShowTotal();
     void MoveToNextCell();
-    // The lines to store; false (after telling the cashier why) when the grid cannot be stored.
-    bool CollectLines(std::vector<TLine>& Lines) const;
-    void StoreLines(const std::vector<TLine>& Lines);
+    // Every row of the grid; false (after telling the cashier why) when an amount is no number.
+    bool CollectRows(std::vector<TFaturaKalemi>& Rows);
 
     Currency fTutar;
 };

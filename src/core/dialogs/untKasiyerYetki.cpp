@@ -1,6 +1,5 @@
 #include "core/dialogs/untKasiyerYetki.h"
 
-#include "core/data/untDataModule.h"
 #include "core/data/untKasiyer.h"
 #include "core/dialogs/untMessage.h"
 #include "core/data/untYetki.h"
@@ -14,22 +13,12 @@ namespace {
 
 constexpr int BringToFrontMs = 3000;
 
-QString yetkiAdi(const QString& YetkiKodu)
-{
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_ADISYON_YETKI_TANIM_LIST;1");
-    sp.refreshParameters();
-    sp.paramByName("@YETKIKODU").setValue(YetkiKodu);
-    sp.open();
-    return sp.isEmpty() ? QString() : sp.fieldByName("YETKIADI").asString();
-}
-
 }  // namespace
 
 TfrmKasiyerYetki::TfrmKasiyerYetki(const QString& AYetkiKodu, QWidget* parent)
     : TfrmSifreIstemi("Yetkili Kasiyer Şifresi", parent)
 {
-    edtYetki->setText(yetkiAdi(AYetkiKodu));
+    edtYetki->setText(YetkiAdi(AYetkiKodu));
     edtYetkiKodu = new QLineEdit(AYetkiKodu, this);
     edtYetkiKodu->setVisible(false);
     tmrBringToFront = new QTimer(this);

@@ -1,7 +1,7 @@
 #include "core/dialogs/untPorsiyon.h"
 
 #include "core/widgets/ColorButton.h"
-#include "core/data/untDataModule.h"
+#include "core/data/untPorsiyonData.h"
 
 namespace {
 
@@ -23,14 +23,10 @@ TfrmPorsiyon::TfrmPorsiyon(const QString& Barkod, QWidget* parent)
     setWindowTitle(QStringLiteral("Porsiyon"));
     setFixedSize(FormClientWidth, FormClientHeight);
 
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_STOK_PORSIYON_LIST;1");
-    sp.refreshParameters();
-    sp.paramByName("@BARKOD").setValue(Barkod);
-    sp.open();
-    const int rows = sp.recordCount();
-    for (int recNo = 1; !sp.eof(); sp.next(), ++recNo)
-        addButton(recNo, rows, sp.fieldByName("MIKTAR").asCurrency(), sp.fieldByName("FIYAT").asCurrency());
+    const std::vector<TStokPorsiyonu> porsiyonlar = StokPorsiyonlari(Barkod);
+    const int rows = int(porsiyonlar.size());
+    for (int recNo = 1; recNo <= rows; ++recNo)
+        addButton(recNo, rows, porsiyonlar[size_t(recNo - 1)].Miktar, porsiyonlar[size_t(recNo - 1)].Fiyat);
 }
 
 void TfrmPorsiyon::addButton(int RecNo, int Rows, Currency Miktar, Currency Fiyat)

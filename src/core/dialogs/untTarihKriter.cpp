@@ -1,9 +1,9 @@
 #include "core/dialogs/untTarihKriter.h"
 
-#include "core/data/untDataModule.h"
 #include "core/widgets/untFormHelpers.h"
 #include "core/data/untID.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untTarihKriterData.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/TimeService.h"
 
@@ -47,29 +47,6 @@ QLabel* caption(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; font-weight: bold; }"));
     return label;
-}
-
-std::optional<QDateTime> zReportTime(const QString& id)
-{
-    db::TQuery q(dmdPrj->connDB);
-    q.setSQL("SELECT TARIH FROM TBL_POS_XZ_LOG WHERE ID = @ID");
-    q.addParam("@ID", QVariant(id.toLongLong()));
-    q.open();
-    if (q.isEmpty())
-        return std::nullopt;
-    return q.fieldByName("TARIH").asDateTime();
-}
-
-std::optional<QDateTime> previousZReportTime(const QDateTime& before)
-{
-    db::TQuery q(dmdPrj->connDB);
-    q.setSQL("SELECT TOP 1 TARIH FROM TBL_POS_XZ_LOG WHERE TIP = 'Z' AND KASANO = @KASANO AND TARIH < @TARIH ORDER BY TARIH DESC");
-    q.addParam("@KASANO", QVariant(kasaNo()));
-    q.addParam("@TARIH", before);
-    q.open();
-    if (q.isEmpty())
-        return std::nullopt;
-    return q.fieldByName("TARIH").asDateTime();
 }
 
 }  // namespace
@@ -130,14 +107,8 @@ void TfrmTarihKriter::FormCreate()
     edtSonSaat->setTime(QTime(23, 59, 59));
 
     cbxZNo->addItem(QStringLiteral("Z RAPORLARI"), QVariant::fromValue(TID(QStringLiteral("-1"))));
-    db::TQuery q(dmdPrj->connDB);
-    q.setSQL("SELECT ID, FISNO, TARIH FROM TBL_POS_XZ_LOG WHERE TIP = 'Z' AND KASANO = @KASANO ORDER BY TARIH DESC");
-    q.addParam("@KASANO", QVariant(kasaNo()));
-    q.open();
-    for (; !q.eof(); q.next()) {
-        cbxZNo->addItem(q.fieldByName("FISNO").asString() + QStringLiteral(" - ") + q.fieldByName("TARIH").asString(),
-                        QVariant::fromValue(TID(q.fieldByName("ID").asString())));
-    }
+    for (const TZRaporu& rapor : ZRaporlari(kasaNo()))
+        cbxZNo->addItem(rapor.FisNo + QStringLiteral(" - ") + rapor.Tarih, QVariant::fromValue(TID(rapor.ID)));
     cbxZNo->setCurrentIndex(0);
 }
 
@@ -145,12 +116,12 @@ void TfrmTarihKriter::cbxZNoChange()
 {
     if (cbxZNo->currentIndex() <= 0)
         return;
-    const std::optional<QDateTime> chosen = zReportTime(cbxZNo->currentData().value<TID>().ID());
+    const std::optional<QDateTime> chosen = ZRaporuTarihi(cbxZNo->currentData().value<TID>().ID());
     if (!chosen)
         return;  // the report is gone: the range stays as it was
     edtSonTarih->setDate(chosen->date());
     edtSonSaat->setTime(chosen->time());
-    const QDateTime start = previousZReportTime(*chosen).value_or(QDateTime(QDate(chosen->date().year(), 1, 1), QTime(0, 0, 1)));
+    const QDateTime start = OncekiZRaporuTarihi(kasaNo(), *chosen).value_or(QDateTime(QDate(chosen->date().year(), 1, 1), QTime(0, 0, 1)));
     edtIlkTarih->setDate(start.date());
     edtIlkSaat->setTime(start.time());
 }

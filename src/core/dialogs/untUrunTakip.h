@@ -1,13 +1,16 @@
 #pragma once
 // The product check of a stored receipt: each scanned barcode ticks one line not yet ticked
-// (a product on three lines needs three scans); "Kaydet" stores which lines were read.
+// (a product on three lines needs three scans); "Kaydet" stores which lines were read. The lines
+// and their marks live in a TUrunTakipModel (untUrunTakipData), which the grid shows.
+
+#include "core/data/untUrunTakipData.h"
 
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 class TfrmUrunTakip : public QDialog {
     Q_OBJECT
@@ -15,12 +18,11 @@ public:
     // Reads the receipt's header and lines; database errors pass to the caller.
     explicit TfrmUrunTakip(int AFisId, QWidget* parent = nullptr);
 
-    static constexpr int colBarkod = 0;
-    static constexpr int colStokAdi = 1;
-    static constexpr int colMiktar = 2;
-    static constexpr int colTutar = 3;
-    static constexpr int colOkundu = 4;
-    static constexpr int colID = 5;  // hidden
+    static constexpr int colBarkod = TUrunTakipModel::colBarkod;
+    static constexpr int colStokAdi = TUrunTakipModel::colStokAdi;
+    static constexpr int colMiktar = TUrunTakipModel::colMiktar;
+    static constexpr int colTutar = TUrunTakipModel::colTutar;
+    static constexpr int colOkundu = TUrunTakipModel::colOkundu;
 
     QLineEdit* edtTarih;
     QLineEdit* edtCariAdi;
@@ -28,7 +30,8 @@ public:
     QLineEdit* edtAciklama;
     QLineEdit* edtBarkod;
     QLabel* lblInfo;
-    QTableWidget* grdMain;
+    QTableView* grdMain;
+    TUrunTakipModel* Lines;
     QPushButton* btnOk;  // "Kaydet"
     QPushButton* btnCancel;  // "Kapat"
 
@@ -45,10 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
     void ReadHeader();
-    void ReadLines();
-    void SaveTicks();
 
     int fFisId;
     bool fTickAll = true;  // what the next click on the check column does

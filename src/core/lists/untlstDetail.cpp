@@ -2,6 +2,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/dialogs/untShowMessage.h"
+#include "platform/db/DbCall.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -43,7 +44,7 @@ void TDetailList::ShowFor(const QVariant& Key)
     if (Key.isNull() || Key.toString().isEmpty())
         return;
     try {
-        sp.refreshParameters();
+        db::ResetCall(sp);
         sp.paramByName(fKeyParameter).setValue(Key);
         sp.open();
         source->setRecordSet(sp.currentRecordset());

@@ -7,6 +7,7 @@
 #include "core/dialogs/untShowMessage.h"
 #include "core/widgets/untTouchKeyboard.h"
 #include "core/widgets/untTouchStyle.h"
+#include "platform/db/DbCall.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -328,7 +329,7 @@ void TfrmlstMain::showEvent(QShowEvent* event)
 void TfrmlstMain::FormCreate()
 {
     try {
-        spList.refreshParameters();
+        db::ResetCall(spList);
     } catch (const db::EDatabaseError& e) {
         ShowMessage(QStringLiteral("Parametre Hatalı\r\n") + e.message(), this);
         return;
@@ -427,8 +428,7 @@ bool TfrmlstMain::Search()
     lblNoData->setText(NoDataText);
     try {
         srcList->setRecordSet(nullptr);
-        spList.close();
-        spList.refreshParameters();
+        db::ResetCall(spList);
         SetFilterParameters();
         OpenList();
         return true;

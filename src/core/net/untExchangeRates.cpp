@@ -5,6 +5,7 @@
 #include "core/net/untHttpClients.h"
 #include "core/data/untIniSettings.h"
 #include "platform/TurkishLocale.h"
+#include "platform/db/DbCall.h"
 
 #include <QDomDocument>
 #include <QHash>
@@ -30,10 +31,8 @@ public:
 
 QHash<QString, int> knownCurrencies()
 {
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_DOVIZ_MAIN_LIST;1");
-    sp.refreshParameters();
-    sp.open();
+    db::TDbCall call(dmdPrj->connDB, "SP_DOVIZ_MAIN_LIST;1");
+    db::TStoredProc& sp = call.open();
     QHash<QString, int> codes;
     for (; !sp.eof(); sp.next())
         codes.insert(sp.fieldByName("DOVIZKODU").asString(), sp.fieldByName("ID").asInteger());
@@ -92,29 +91,19 @@ std::vector<KurSatiri> readBulletin(const QDomElement& root, const QHash<QString
     return rows;
 }
 
+// The day goes as a typed date-time (its midnight), never as text: a server login with a
+// day-month date order would read "2025-03-14" as the 3rd of a 14th month.
 void storeRates(const QDate& day, const std::vector<KurSatiri>& rows)
 {
-    db::TStoredProc sp(dmdPrj->connDB);
-    sp.setProcedureName("SP_DOVIZ_KUR_INSERT;1");
-    sp.refreshParameters();
+    db::TDbCall call(dmdPrj->connDB, "SP_DOVIZ_KUR_INSERT;1");
     for (const KurSatiri& row : rows) {
-        sp.paramByName("@TARIH").setValue(day.toString(Qt::ISODate));
-        sp.paramByName("@DOVIZID").setValue(QVariant(row.dovizId));
-        sp.paramByName("@DOVIZALIS").setValue(row.dovizAlis);
-        sp.paramByName("@DOVIZSATIS").setValue(row.dovizSatis);
-        sp.paramByName("@EFEKTIFALIS").setValue(row.efektifAlis);
-        sp.paramByName("@EFEKTIFSATIS").setValue(row.efektifSatis);
-        sp.execSQL();
-    }
-}
-
-void rollBack(db::TDbConnection& conn)
-{
-    try {
-        if (conn.inTransaction())
-            conn.rollbackTrans();
-    } catch (const std::exception&) {
-        // The connection is gone; nothing of this update was committed.
+        call.set("@TARIH", QDateTime(day, QTime(0, 0)))
+            .set("@DOVIZID", row.dovizId)
+            .set("@DOVIZALIS", row.dovizAlis)
+            .set("@DOVIZSATIS", row.dovizSatis)
+            .set("@EFEKTIFALIS", row.efektifAlis)
+            .set("@EFEKTIFSATIS", row.efektifSatis)
+            .execute();
     }
 }
 
@@ -128,7 +117,6 @@ QString feedUrl()
 
 bool UpdateExchangeRates()
 {
-    db::TDbConnection& conn = dmdPrj->connDB;
     try {
         const QHash<QString, int> codes = knownCurrencies();
         const QString text = HttpsGet(feedUrl());
@@ -140,12 +128,11 @@ bool UpdateExchangeRates()
         const QDomElement root = document.documentElement();
         const QDate day = bulletinDate(root);
         const std::vector<KurSatiri> rows = readBulletin(root, codes);
-        conn.beginTrans();
+        db::TTransaction transaction(dmdPrj->connDB);
         storeRates(day, rows);
-        conn.commitTrans();
+        transaction.commit();
         return true;
     } catch (const std::exception& e) {
-        rollBack(conn);
         WriteLog(QStringLiteral("Döviz kurları güncellenemedi: ") + QString::fromUtf8(e.what()));
         return false;
     }

@@ -12,6 +12,7 @@
 #include "platform/AppDir.h"
 #include "platform/Shell.h"
 #include "platform/WindowMessages.h"
+#include "platform/db/DbCall.h"
 
 #include <QApplication>
 #include <QFile>
@@ -184,12 +185,8 @@ void TStartupSequence::openHeadOfficeDatabase()
 
 bool TStartupSequence::readProgramUser()
 {
-    db::TStoredProc& sp = dmdPrj->spDo;
-    sp.close();
-    sp.setProcedureName("SP_USER_MAIN_LIST;1");
-    sp.refreshParameters();
-    sp.paramByName("@USERCODE").setValue(ReadIniValue("SETTINGS", "USERCODE"));
-    sp.open();
+    db::TDbCall call(dmdPrj->connDB, "SP_USER_MAIN_LIST;1");
+    const db::TStoredProc& sp = call.set("@USERCODE", ReadIniValue("SETTINGS", "USERCODE")).open();
     if (sp.isEmpty()) {
         ShowMessageForm("Kullanıcı Kodu Hatalı", mtWarning, true);
         FreeSplashScreen();
@@ -199,7 +196,6 @@ bool TStartupSequence::readProgramUser()
     AktifUser = std::make_unique<TUser>(sp.fieldByName("ID").asInteger(), sp.fieldByName("USERCODE").asString(),
                                         sp.fieldByName("PASSWORD").asString(),
                                         sp.fieldByName("DESCRIPTION").asString(), sp.fieldByName("ADMIN").asBoolean());
-    sp.close();
     return true;
 }
 
@@ -278,12 +274,10 @@ void RunUpdateScript()
         if (line == "GO") {
             if (!batch.join('\n').trimmed().isEmpty()) {
                 try {
-                    connection.beginTrans();
+                    db::TTransaction transaction(connection);
                     connection.executeScript(batch.join('\n'));
-                    connection.commitTrans();
+                    transaction.commit();
                 } catch (const std::exception& e) {
-                    if (connection.inTransaction())
-                        connection.rollbackTrans();
                     errors << QString::fromUtf8(e.what()).simplified();
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <vector>
@@ -119,6 +120,45 @@ bool keyIs(const QString& key, std::initializer_list<const char*> names)
 
 bool isPasswordKey(const QString& key) { return keyIs(key, {"Password", "PWD"}); }
 
+// "Password=" or "PWD=" in any case, blanks allowed before "=", at the start or after a blank,
+// ";", "," or quote: where a "," typed for a ";", or a missing ";", left it inside another value.
+const QRegularExpression& passwordKey()
+{
+    static const QRegularExpression key(QStringLiteral(R"((?:^|(?<=[\s;,'"]))(?:password|pwd)\s*=)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return key;
+}
+
+// One past the value that starts at begin: its closing quote, or the next ";".
+qsizetype valueEnd(const QString& s, qsizetype begin)
+{
+    if (begin < s.size() && (s[begin] == u'\'' || s[begin] == u'"')) {
+        QString value;
+        const qsizetype after = readQuoted(s, begin, value);
+        return after < 0 ? s.size() : after;
+    }
+    return nextSemicolon(s, begin);
+}
+
+// Masks the value after every password key, wherever it stands.
+QString maskPasswordValues(QString text)
+{
+    std::vector<qsizetype> valueBegins;
+    for (auto it = passwordKey().globalMatch(text); it.hasNext();)
+        valueBegins.push_back(skipBlanks(text, it.next().capturedEnd()));
+    // From the back, so that the positions of earlier values stay valid.
+    for (auto begin = valueBegins.rbegin(); begin != valueBegins.rend(); ++begin)
+        text.replace(*begin, valueEnd(text, *begin) - *begin, MaskText);
+    return text;
+}
+
+// Only a plain provider name is repeated in a message; anything else may hold a password.
+QString shownProvider(const QString& provider)
+{
+    static const QRegularExpression plainName(QStringLiteral(R"(^[A-Za-z0-9._-]{1,40}$)"));
+    return plainName.match(provider).hasMatch() ? u'\'' + provider + QStringLiteral("' ") : QString();
+}
+
 BackendKind backendForProvider(const QString& provider)
 {
     const QString p = provider.trimmed().toUpper();
@@ -128,7 +168,7 @@ BackendKind backendForProvider(const QString& provider)
         return BackendKind::Odbc;
     if (p.isEmpty())
         throw EDatabaseError(QStringLiteral("The connection string names no provider."));
-    throw EDatabaseError(QStringLiteral("Provider '%1' is not supported.").arg(provider.trimmed()));
+    throw EDatabaseError(QStringLiteral("The provider %1is not supported.").arg(shownProvider(provider.trimmed())));
 }
 
 bool isTrue(const QString& value)
@@ -163,6 +203,9 @@ ConnectionInfo ParseConnectionString(const QString& connectionString)
     for (const Fragment& f : splitFragments(connectionString)) {
         if (!f.wellFormed)
             throw EDatabaseError(QStringLiteral("The connection string is malformed."));
+        if (!isPasswordKey(f.key) && passwordKey().match(f.value).hasMatch())
+            throw EDatabaseError(QStringLiteral(
+                "The connection string is malformed: a password stands inside another value (is a ';' missing?)."));
         if (keyIs(f.key, {"Provider"}))
             provider = f.value;
         else if (keyIs(f.key, {"Data Source", "Server", "Address", "Addr", "Network Address"}))
@@ -229,7 +272,7 @@ QString MaskConnectionString(const QString& connectionString)
         else if (isPasswordKey(it->key))
             masked.replace(it->valueBegin, it->valueEnd - it->valueBegin, MaskText);
     }
-    return masked;
+    return maskPasswordValues(masked);
 }
 
 }  // namespace db

@@ -19,8 +19,9 @@ struct ConnectionInfo {
 };
 
 // Keys compare case-insensitively, values may be quoted with ' or " (the quote doubled inside),
-// unknown keys are ignored. An unknown or missing provider raises EDatabaseError; the message
-// never repeats the string.
+// unknown keys are ignored. An unknown or missing provider, a fragment that cannot be parsed
+// and a password key inside another value (a "," typed for a ";", a missing ";") raise
+// EDatabaseError; the message never repeats the string.
 ConnectionInfo ParseConnectionString(const QString& connectionString);
 
 // What QODBC needs to reach SQL Server through FreeTDS.
@@ -33,8 +34,9 @@ struct OdbcConnectParams {
 OdbcConnectParams TranslateToOdbc(const ConnectionInfo& info, int connectionTimeoutSeconds,
                                   int commandTimeoutSeconds);
 
-// The string with every password value replaced, for anything shown or logged. A fragment that
-// cannot be parsed is replaced as a whole, since it may be part of a password.
+// The string with every password value replaced, for anything shown or logged: the value after
+// "Password=" or "PWD=" wherever it stands, inside another value too. A fragment that cannot
+// be parsed is replaced as a whole, since it may be part of a password.
 QString MaskConnectionString(const QString& connectionString);
 
 }  // namespace db

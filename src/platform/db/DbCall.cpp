@@ -2,11 +2,49 @@
 
 namespace db {
 
+namespace {
+
+TCallListener& callListener()
+{
+    static TCallListener listener;
+    return listener;
+}
+
+void announce(TStoredProc& proc)
+{
+    if (const TCallListener& listener = callListener())
+        listener(proc.procedureName(), proc.parameters());
+}
+
+void rollbackQuietly(TDbConnection& connection)
+{
+    try {
+        if (connection.inTransaction())
+            connection.rollbackTrans();
+    } catch (...) {
+        // A rollback that fails leaves nothing more to do here: the connection reports the broken
+        // state on its next use.
+    }
+}
+
+}  // namespace
+
+void ResetCall(TStoredProc& proc)
+{
+    proc.close();
+    proc.refreshParameters();
+}
+
+void SetCallListener(TCallListener listener)
+{
+    callListener() = std::move(listener);
+}
+
 TDbCall::TDbCall(TDbConnection& connection, const QString& procedureName)
     : m_proc(connection)
 {
     m_proc.setProcedureName(procedureName);
-    m_proc.refreshParameters();
+    ResetCall(m_proc);
 }
 
 TDbCall& TDbCall::set(const QString& name, const QVariant& value)
@@ -30,6 +68,7 @@ TDbCall& TDbCall::setNull(const QString& name)
 TStoredProc& TDbCall::open()
 {
     m_proc.close();
+    announce(m_proc);
     m_proc.open();
     return m_proc;
 }
@@ -37,6 +76,7 @@ TStoredProc& TDbCall::open()
 void TDbCall::execute()
 {
     m_proc.close();
+    announce(m_proc);
     m_proc.execSQL();
 }
 
@@ -50,8 +90,7 @@ QVariant TDbCall::firstValue()
 
 void TDbCall::reset()
 {
-    m_proc.close();
-    m_proc.refreshParameters();
+    ResetCall(m_proc);
 }
 
 TTransaction::TTransaction(TDbConnection& connection, TTransactionMode mode)
@@ -64,14 +103,8 @@ TTransaction::TTransaction(TDbConnection& connection, TTransactionMode mode)
 
 TTransaction::~TTransaction()
 {
-    if (!m_owns || m_done || !m_connection.inTransaction())
-        return;
-    try {
-        m_connection.rollbackTrans();
-    } catch (...) {
-        // A rollback that fails leaves nothing for a destructor to do: the connection reports
-        // the broken state on its next use.
-    }
+    if (m_owns && !m_done)
+        rollbackQuietly(m_connection);
 }
 
 void TTransaction::commit()
@@ -81,11 +114,16 @@ void TTransaction::commit()
     try {
         m_connection.commitTrans();
     } catch (...) {
-        if (m_connection.inTransaction())
-            m_connection.rollbackTrans();
+        rollbackQuietly(m_connection);
         m_done = true;
         throw;
     }
+    m_done = true;
+}
+
+void TTransaction::rollback()
+{
+    rollbackQuietly(m_connection);
     m_done = true;
 }
 

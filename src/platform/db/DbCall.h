@@ -11,7 +11,19 @@
 
 #include "platform/db/Database.h"
 
+#include <functional>
+
 namespace db {
+
+// For a data set that outlives one call (a list's procedure behind its grid): closes it and reads
+// its declared parameters anew, every one back to its default. Unknown procedure: EDatabaseError.
+void ResetCall(TStoredProc& proc);
+
+// Sees every call of TDbCall as it goes to the engine: the procedure and its parameters with the
+// values as the caller typed them (a date stays a date, money stays Currency). One per process,
+// empty for none; tests record with it what a procedure receives.
+using TCallListener = std::function<void(const QString& procedureName, const TParameters& parameters)>;
+void SetCallListener(TCallListener listener);
 
 class TDbCall {
 public:
@@ -60,6 +72,9 @@ public:
     // Commits what this transaction began (a joined caller's transaction stays the caller's to
     // commit). A failed commit rolls back and raises.
     void commit();
+    // Rolls back the open transaction now, a joined caller's one included: work that fails inside
+    // the caller's transaction takes the caller's work with it. Never raises.
+    void rollback();
     // False when it joined the caller's transaction.
     bool owns() const { return m_owns; }
 

@@ -4,6 +4,7 @@
 #include "platform/db/SqliteFunctions.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -143,6 +144,16 @@ QVariant columnValue(sqlite3_stmt* statement, int column, TFieldType type)
         return QVariant();
     }
 }
+
+// Another connection held a lock that the statement needed.
+class BusyError : public EDatabaseError {
+public:
+    BusyError(const QString& message, QString doing) : EDatabaseError(message), m_doing(std::move(doing)) {}
+    const QString& doing() const { return m_doing; }
+
+private:
+    QString m_doing;
+};
 
 // Leaves a cached statement ready for its next use, however the run ends.
 class ResetOnExit {
@@ -310,7 +321,7 @@ void SqliteBackend::open()
     m_db = std::move(db);
     try {
         configure();
-        upgradeSchema();
+        prepareSharedFile();
     } catch (...) {
         close();
         throw;
@@ -319,15 +330,44 @@ void SqliteBackend::open()
 
 void SqliteBackend::configure()
 {
-    const QString opening = QStringLiteral("opening '%1'").arg(m_file);
     sqlite3_extended_result_codes(m_db.get(), 1);
     sqlite3_busy_timeout(m_db.get(), m_busyTimeoutMs);
     if (sqlite3_db_readonly(m_db.get(), "main") == 1)
         throw EDatabaseError(QStringLiteral("Cannot open the database '%1' for writing: the file is read-only.").arg(m_file));
-    exec("PRAGMA journal_mode=WAL", opening);
-    exec("PRAGMA foreign_keys=ON", opening);
+    exec("PRAGMA foreign_keys=ON", QStringLiteral("opening '%1'").arg(m_file));
     RegisterSqliteFunctions(m_db.get());
     m_catalog = CurrentProcedureCatalog();
+}
+
+// Tills that open a new file at the same moment lock it in turn, and some of those locks SQLite
+// does not wait for: switching the journal to WAL needs the file to itself and answers "busy" at
+// once while another connection reads it. Both steps may run again (the mode is set or not, a
+// schema section is checked inside its own transaction), so they are retried until the busy
+// time-out is used up.
+void SqliteBackend::prepareSharedFile()
+{
+    constexpr int LongestPauseMs = 50;
+    QElapsedTimer waited;
+    waited.start();
+    int pauseMs = 1;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            exec("PRAGMA journal_mode=WAL", QStringLiteral("switching '%1' to the WAL journal").arg(m_file));
+            upgradeSchema();
+            return;
+        } catch (const BusyError& e) {
+            if (waited.elapsed() >= m_busyTimeoutMs)
+                throw EDatabaseError(QStringLiteral("Cannot open the database '%1': other connections kept it locked "
+                                                    "for %2 ms, as long as opening may wait (attempts: %3; the last "
+                                                    "failed %4).")
+                                         .arg(m_file)
+                                         .arg(waited.elapsed())
+                                         .arg(attempt)
+                                         .arg(e.doing()));
+            sqlite3_sleep(pauseMs);
+            pauseMs = std::min(pauseMs * 2, LongestPauseMs);
+        }
+    }
 }
 
 void SqliteBackend::upgradeSchema()
@@ -411,7 +451,11 @@ QString SqliteBackend::engineMessage() const
 
 void SqliteBackend::fail(const QString& doing) const
 {
-    throw EDatabaseError(engineMessage() + QStringLiteral(" (") + doing + u')');
+    const QString message = engineMessage() + QStringLiteral(" (") + doing + u')';
+    const int code = sqlite3_extended_errcode(m_db.get()) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw BusyError(message, doing);
+    throw EDatabaseError(message);
 }
 
 // --- transactions ---------------------------------------------------------------------------

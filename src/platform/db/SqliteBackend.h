@@ -55,6 +55,7 @@ private:
     using Rewrite = std::shared_ptr<const std::vector<RewrittenStatement>>;
 
     void configure();
+    void prepareSharedFile();
     void upgradeSchema();
     void runSchemaSection(int version, const QString& sql);
     int userVersion();

@@ -6,6 +6,7 @@
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "platform/db/DbCall.h"
 
 #include <memory>
 
@@ -33,12 +34,6 @@ QString CariTipi(const QString& MusteriKodu)
     return MusteriKodu.isEmpty() ? QStringLiteral("H") : QStringLiteral("M");
 }
 
-void Prepare(db::TStoredProc& Proc, const char* Name)
-{
-    Proc.setProcedureName(Name);
-    Proc.refreshParameters();
-}
-
 struct SavedPromosyon {
     QString Tipi;
     Currency Yuzde;
@@ -56,11 +51,8 @@ void TFis::CalculatePromosyon()
         fScreen.LiveCopy->SavePosBekletmeDetay();
 
     if (!fMusteriKodu.isEmpty()) {
-        db::TStoredProc cari(dmdPrj->connDB);
-        Prepare(cari, "SP_CARI_MAIN_LIST;1");
-        cari.paramByName("@CARIKODU").setValue(fMusteriKodu.left(20));
-        cari.paramByName("@AKTIF").setValue(QVariant(true));
-        cari.open();
+        db::TDbCall cariCall(dmdPrj->connDB, "SP_CARI_MAIN_LIST;1");
+        const db::TStoredProc& cari = cariCall.set("@CARIKODU", fMusteriKodu.left(20)).set("@AKTIF", true).open();
         if (!cari.isEmpty()) {
             const Currency yuzde = cari.fieldByName("INDIRIM").asCurrency();
             const Currency araToplam = AraToplam();
@@ -71,14 +63,12 @@ void TFis::CalculatePromosyon()
         }
     }
 
-    db::TStoredProc promosyon(dmdPrj->connDB);
-    Prepare(promosyon, "SP_POS_PROMOSYON_TUTAR_KONTROL;1");
-    promosyon.paramByName("@CARITIPI").setValue(CariTipi(fMusteriKodu));
-    promosyon.paramByName("@ARATOPLAM").setValue(AraToplam());
+    db::TDbCall promosyonCall(dmdPrj->connDB, "SP_POS_PROMOSYON_TUTAR_KONTROL;1");
+    promosyonCall.set("@CARITIPI", CariTipi(fMusteriKodu)).set("@ARATOPLAM", AraToplam());
     const int kisiSayisi = fScreen.Context ? fScreen.Context->AdisyonKisiSayisi() : 0;
     if (kisiSayisi >= 1)
-        promosyon.paramByName("@KISISAYISI").setValue(QVariant(kisiSayisi));
-    promosyon.open();
+        promosyonCall.set("@KISISAYISI", kisiSayisi);
+    db::TStoredProc& promosyon = promosyonCall.open();
     for (; !promosyon.eof(); promosyon.next()) {
         fPromosyonList.AddPromosyon(promosyon.fieldByName("PROMOSYONTIPI").asString(),
                                     promosyon.fieldByName("INDYUZDE").asCurrency(),
@@ -186,14 +176,13 @@ bool TFis::UrunPromosyonKontrol(TSatisRow* SatisRow)
     if (SatisRow->IndirimsizTutar().isZero() || SatisRow->NetMiktar().isZero())
         return false;
 
-    db::TStoredProc sp(dmdPrj->connDB);
-    Prepare(sp, "SP_ZENTORIA_PROMOSYON_URUN_KONTROL;1");
-    sp.paramByName("@CARITIPI").setValue(CariTipi(fMusteriKodu));
-    sp.paramByName("@PLUNO").setValue(QVariant(SatisRow->PluNo()));
-    sp.paramByName("@MIKTAR").setValue(SatisRow->NetMiktar());
-    sp.paramByName("@TUTAR").setValue(SatisRow->IndirimsizTutar());
-    sp.paramByName("@CARIKODU").setValue(fMusteriKodu.left(20));
-    sp.open();
+    db::TDbCall call(dmdPrj->connDB, "SP_ZENTORIA_PROMOSYON_URUN_KONTROL;1");
+    const db::TStoredProc& sp = call.set("@CARITIPI", CariTipi(fMusteriKodu))
+                                    .set("@PLUNO", SatisRow->PluNo())
+                                    .set("@MIKTAR", SatisRow->NetMiktar())
+                                    .set("@TUTAR", SatisRow->IndirimsizTutar())
+                                    .set("@CARIKODU", fMusteriKodu.left(20))
+                                    .open();
 
     // The line is checked again when its options change: the earlier promotion gives way to
     // the new answer instead of adding up with it.
