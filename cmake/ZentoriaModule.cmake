@@ -56,6 +56,8 @@ function(zentoria_tests name)
     return()
   endif()
   add_executable(test_${name} ${srcs})
+  # Tests include the layouts their library generated; they have none of their own to make.
+  set_target_properties(test_${name} PROPERTIES AUTOUIC OFF)
   target_link_libraries(test_${name} PRIVATE ${ARG_SUPPORT} ${ARG_DEPS})
   gtest_discover_tests(test_${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZENTORIA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
