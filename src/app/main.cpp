@@ -9,5 +9,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     SetDesktopBell([] { QApplication::beep(); });
-    return RunZentoria([] { return std::make_unique<TfrmMain>(); });
+    return RunZentoria([]() -> std::unique_ptr<IMainForm> {
+        auto form = std::make_unique<TfrmMain>();
+        if (!form->Created())
+            return nullptr;
+        return form;
+    });
 }

@@ -349,6 +349,26 @@ TEST_F(StartupSequenceTest, WrongConnectionStringLeadsToTheSettingsDialogAndNoth
     }
 }
 
+TEST_F(StartupSequenceTest, AMainFormThatCannotConnectLeadsToTheSettingsDialogAndTheEnd)
+{
+    OnModal login("TfrmKasiyerPassword", [](QWidget* form) {
+        TypeAndEnter(static_cast<TfrmKasiyerPassword*>(form)->edtPassword, "1234");
+    });
+    ModalAnswerer close("Kapat");
+    bool asked = false;
+
+    const int exitCode = RunZentoria([&]() -> std::unique_ptr<IMainForm> {
+        asked = true;
+        return nullptr;
+    });
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(windows.classes, QStringList({"TfrmKasiyerPassword", "TfrmSettings"}));
+    EXPECT_EQ(close.answered(), 1);
+    EXPECT_EQ(frmSplashScreen, nullptr);
+}
+
 TEST_F(StartupSequenceTest, WrongUserCodeShowsTheMessageThenTheSettingsDialog)
 {
     setting("USERCODE", "777");

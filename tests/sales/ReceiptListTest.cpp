@@ -230,9 +230,11 @@ protected:
         list->scrollTo(index);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     }
-    // This till (number 5, which the demo has no documents of) has stored that many receipts.
+    // This till (number 5, a till of the demo branch without documents) has stored that many
+    // receipts.
     void storeReceipts(int count)
     {
+        dataModule->connDB.execute("INSERT OR IGNORE INTO TBL_KASA_MAIN (ID, KASAKODU, SUBEID) VALUES (5, '005', 1)");
         WriteIniValue("SETTINGS", "KASANO", "5");
         for (int i = 0; i < count; ++i)
             dataModule->connDB.execute("INSERT INTO TBL_POS_FIS_MAIN (KASANO, BELGEKODU, TARIH) VALUES (5, '"

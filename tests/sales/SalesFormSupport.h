@@ -187,6 +187,7 @@ protected:
     // Makes the form (its creation runs now) with the recording seams.
     TfrmMain& makeForm()
     {
+        form.reset();
         form = std::make_unique<TfrmMain>(services.services());
         return *form;
     }

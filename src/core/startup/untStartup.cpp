@@ -212,6 +212,11 @@ bool TStartupSequence::login()
 int TStartupSequence::runMainForm(const TMainFormFactory& CreateMainForm)
 {
     std::unique_ptr<IMainForm> mainForm = CreateMainForm();
+    if (!mainForm) {
+        FreeSplashScreen();
+        showSettings();
+        return 0;
+    }
     mainForm->SetStatusPanelText(3, KasiyerStatusText());
     mainForm->Form()->show();
     SetErrorNotifier([](const QString& Text) { ShowMessageForm(Text, mtError, true); });

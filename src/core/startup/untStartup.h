@@ -18,6 +18,8 @@ public:
     // Text of one panel (counted from 0) of the form's status bar.
     virtual void SetStatusPanelText(int Index, const QString& Text) = 0;
 };
+// Makes the main form. No form means it could not connect to the branch database: the
+// start-up then ends as when it cannot connect itself (the settings dialog, then the end).
 using TMainFormFactory = std::function<std::unique_ptr<IMainForm>()>;
 
 // Runs the whole start-up, then the message loop until the main form closes. Returns the

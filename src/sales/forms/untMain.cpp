@@ -7,30 +7,90 @@
 #include "sales/model/ReceiptNumber.h"
 #include "sales/model/untFis.h"
 
+#include "sales/model/MonitorPlacement.h"
+#include "sales/model/VersionText.h"
+
 #include "core/data/untAdisyon.h"
+#include "core/data/untDataModule.h"
+#include "core/data/untDoviz.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
 #include "core/dialogs/untError.h"
+#include "core/dialogs/untShowMessage.h"
 #include "core/dialogs/untSplashScreen.h"
+#include "core/system/untNetDir.h"
+#include "core/system/untProcessHelpers.h"
+#include "core/system/untTextHelpers.h"
+#include "platform/AppDir.h"
+#include "platform/Shell.h"
+#include "platform/TimeService.h"
 #include "platform/WindowMessages.h"
-#include "platform/db/Database.h"
+#include "platform/db/DbCall.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
 TfrmMain* frmMain = nullptr;
 std::unique_ptr<TFis> Fis;
 QString PlatformSiparisID;
+QString KuverStokKodu;
 
 namespace {
 
 constexpr int OkDialogResult = 6;
 constexpr int ErrorAlertHeight = 300;
 constexpr int ErrorAlertTop = 50;
+constexpr int PosProgramEndMs = 1000;
+constexpr int KrediMenuButtonCount = 20;
+
+// Where [SETTINGS] TEST = "1" makes the till look for the online-order programs instead of
+// its own folder: the developers' copy of them.
+const char* const DevelopmentFolder = "/opt/zentoria-dev";
+
+QString CallerIdHatasi()
+{
+    return QStringLiteral("Caller ID Hatası, Cihaz kurulumu yapılmamış olabilir.");
+}
+
+// A boolean setting read as a whole number (empty or not a number: 0).
+bool IniFlag(const char* Section, const char* Key)
+{
+    return ReadIniValue(Section, Key).trimmed().toInt() != 0;
+}
+
+// The fiscal device's interface program for a device type; empty when the type has none.
+QString YazarKasaProgram(int KasaTipi)
+{
+    switch (KasaTipi) {
+    case 1:
+        return QStringLiteral("KelvoraIWE280.exe");
+    case 2:
+    case 3:
+        return QStringLiteral("FP300Service.exe");
+    case 4:
+        return QStringLiteral("InposArabirim.exe");
+    default:
+        return QString();
+    }
+}
+
+QList<TMonitor> Monitors()
+{
+    QList<TMonitor> monitors;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* screen : QGuiApplication::screens())
+        monitors.append({screen->geometry(), screen == primary});
+    return monitors;
+}
 
 }  // namespace
 
@@ -50,8 +110,15 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     tmrErrorAlert->setSingleShot(true);
     tmrErrorAlert->setInterval(ErrorAlertMs);
     connect(tmrErrorAlert, &QTimer::timeout, ui->AdvErrorWindow, &QWidget::hide);
+    for (int i = 0; i < ShortCutPageCount; ++i)
+        ImgList.emplace_back(0, 0);
     CreateStatusPanels();
+    CreateTimers();
     BindList();
+    connect(ui->btnEnter, &QPushButton::clicked, this,
+            [this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(*this); });
+    connect(ui->btnSiparis, &QPushButton::clicked, this,
+            [this] { ServiceOrNone(m_services.OnlineOrders).btnSiparisClick(*this); });
     frmMain = this;
     // The form never stands without a receipt, whatever its creation meets later.
     Fis = std::make_unique<TFis>(lstSatisModel, ReceiptScreen{this, this, this});
@@ -60,9 +127,38 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
 
 TfrmMain::~TfrmMain()
 {
-    Fis.reset();
-    if (frmMain == this)
+    if (DovizList == m_dovizList.get())
+        DovizList = nullptr;
+    if (frmMain == this) {
+        Fis.reset();
         frmMain = nullptr;
+    }
+}
+
+QTimer* TfrmMain::NewTimer(const char* Name, int Interval, bool Active)
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QString::fromLatin1(Name));
+    timer->setInterval(Interval);
+    if (Active)
+        timer->start();
+    return timer;
+}
+
+void TfrmMain::CreateTimers()
+{
+    tmrData = NewTimer("tmrData", 3000, true);
+    tmrGosterge = NewTimer("tmrGosterge", 10, false);
+    tmrDate = NewTimer("tmrDate", 10000, true);
+    tmrMasa = NewTimer("tmrMasa", 1, false);
+    tmrCallerID = NewTimer("tmrCallerID", 5000, true);
+    tmrConnection = NewTimer("tmrConnection", 1000, true);
+    tmrOrder = NewTimer("tmrOrder", 300, false);
+    tmrSiparis = NewTimer("tmrSiparis", 500, false);
+    tmrSiparisButton = NewTimer("tmrSiparisButton", 500, true);
+    tmrPosMesaj = NewTimer("tmrPosMesaj", 10000, false);
+    tmrCallerIdWeb = NewTimer("tmrCallerIdWeb", 1000, false);
+    tmrAski = NewTimer("tmrAski", 2000, true);
 }
 
 void TfrmMain::BindList()
@@ -97,11 +193,166 @@ void TfrmMain::CreateStatusPanels()
 
 void TfrmMain::FormCreate()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
+    IItemEntry& entry = ServiceOrNone(m_services.ItemEntry);
+    entry.SetWarningMessage(*this, QString());
     setWindowState(Qt::WindowMaximized);
+    ReadKuverStokKodu();
+    m_dovizList = std::make_unique<TDovizList>();
+    DovizList = m_dovizList.get();
+    SetNetworkTestFromSettings();
+    ZentoriaPrint = IniFlag("SETTINGS", "ZENTORIAPRINT");
+    SetSiparisButtonVisibility();
+    LoadPictures();
+    FindKasa();
+    sBarPanels[5]->setText(ProgramVersionText());
+    CopyIadeTemplate();
+    if (ReadIniValue("SETTINGS", "FATURAPRINTERINDEX").trimmed().toInt() > 0
+        && ReadIniValue("SETTINGS", "IADEPRINTERINDEX").isEmpty())
+        WriteIniValue("SETTINGS", "IADEPRINTERINDEX", ReadIniValue("SETTINGS", "FATURAPRINTERINDEX"));
+    QDir().mkpath(AppFile("LOGS"));
+    entry.SetBelgeFiyatTipId(*this, 0);
     setWindowTitle("Kelvora Zentoria");
     m_window->setCaption("Kelvora Zentoria");
+    if (!ReconnectBranchDatabase()) {
+        m_created = false;
+        return;
+    }
+    ui->pgSettings->setCurrentIndex(0);
+    bool ok = false;
+    AskiIndex = ReadIniValue("SETTINGS", "ASKIINDEX").trimmed().toInt(&ok);
+    if (!ok)
+        AskiIndex = 1;
+    QDir().mkpath(AppFile("ASKI"));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->size());
+    ServiceOrNone(m_services.ShortCuts).CreateShortCuts(*this);
+    Clear();
+    ServiceOrNone(m_services.SettingsPanel).LoadSettings(*this);
+    ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(*this);
+    ui->lblBirimFiyat->setVisible(ui->chkOzellikBirimFiyat->isChecked());
+    StartYazarKasaProgram();
+    RestartPosProgram();
+    StartCallerID();
+    if (!tmrPosMesaj->isActive() && dmdPrj->ConnMrk.connected())
+        tmrPosMesaj->start();
+}
+
+void TfrmMain::ReadKuverStokKodu()
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_ZENTORIA_KUVER_TANIM_LIST;1");
+    const db::TStoredProc& kuver = call.open();
+    if (!kuver.isEmpty())
+        KuverStokKodu = kuver.fieldByName("STOKKODU").asString();
+}
+
+// Qarvo's own order module shows the button always; otherwise it shows when an online-order
+// program lies beside the executable, the Kelvora program deciding alone when it is there.
+void TfrmMain::SetSiparisButtonVisibility()
+{
+    if (IniFlag("SETTINGS", "QARVOSIPARIS")) {
+        ui->btnSiparis->setText(QStringLiteral("QARVO SİPARİŞ"));
+        ui->btnSiparis->show();
+        return;
+    }
+    const bool test = ReadIniValue("SETTINGS", "TEST") == "1";
+    const QString zentoria = ResolvePath(test ? DevelopmentFolder : AppDir(), "ZentoriaSiparis.Exe");
+    bool visible = QFileInfo::exists(zentoria);
+    const bool kelvoraTest = test && ReadIniValue("DERINOVA", "TEST") == "1";
+    const QString kelvora = ResolvePath(kelvoraTest ? DevelopmentFolder : AppDir(), "KelvoraOnlineSiparis.Exe");
+    if (QFileInfo::exists(kelvora))
+        visible = true;
+    ui->btnSiparis->setVisible(visible);
+}
+
+void TfrmMain::LoadPictures()
+{
+    const struct {
+        const char* file;
+        QLabel* label;
+    } pictures[] = {{"FIRMALOGO.jpg", ui->ImgFirmaLogo}, {"GENELLOGO.jpg", ui->ImgShortCuts}};
+    for (const auto& picture : pictures) {
+        const QPixmap pixmap(AppFile(QString::fromLatin1(picture.file)));
+        if (pixmap.isNull())
+            continue;
+        picture.label->setPixmap(pixmap);
+        picture.label->show();
+    }
+}
+
+void TfrmMain::FindKasa()
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_KASA_MAIN_LIST;1");
+    call.set("@KASAKODU", PadLeftZero(ReadIniValue("SETTINGS", "KASANO"), 3));
+    const db::TStoredProc& kasa = call.open();
+    const QString subeId = kasa.isEmpty() ? QString() : kasa.fieldByName("SUBEID").asString();
+    if (subeId.isEmpty()) {
+        ShowMessage(QStringLiteral("Kasa Numarasının Doğru Girildiğinden Emin Olunuz.!"), this);
+        SubeID = 0;
+        return;
+    }
+    SubeID = subeId.toInt();
+}
+
+// A till set up before return documents had a template of their own prints them on the
+// invoice's.
+void TfrmMain::CopyIadeTemplate()
+{
+    const QString iade = AppFile("Print\\IADE.FR3");
+    if (!QFileInfo::exists(iade))
+        QFile::copy(AppFile("Print\\FATURA.FR3"), iade);
+}
+
+bool TfrmMain::ReconnectBranchDatabase()
+{
+    db::TDbConnection& connection = dmdPrj->connDB;
+    try {
+        connection.close();
+        connection.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR") + ";Application Name="
+                                       + ReadIniValue("SETTINGS", "USERCODE"));
+        connection.open();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TfrmMain::StartYazarKasaProgram()
+{
+    const QString program = YazarKasaProgram(ui->cbxYazarKasaTip->currentIndex());
+    if (program.isEmpty() || IsProcessRunning(program))
+        return;
+    const QString file = AppFile(program);
+    if (QFileInfo::exists(file))
+        Shell().shellExecute("open", file, QString(), QString(), TShowMode::Minimized);
+}
+
+// The card-terminal program is started afresh for every device type; the folder setting is
+// used as written, so it has to end with a separator.
+void TfrmMain::RestartPosProgram()
+{
+    const QString name = QStringLiteral("VerEvozaZiza.exe");
+    const QString folder = ReadIniValue("POS", "PATHKREDIKART");
+    const QString file = ResolvePath(AppDir(), (folder.isEmpty() ? AppDir() + "/" : folder) + name);
+    if (IsProcessRunning(name)) {
+        KillProcess(name);
+        TimeService::Delay(PosProgramEndMs);
+    }
+    if (QFileInfo::exists(file))
+        Shell().shellExecute("open", file, QString(), QString(), TShowMode::Minimized);
+}
+
+void TfrmMain::StartCallerID()
+{
+    if (!ui->chkCallerID->isChecked())
+        return;
+    bool started = false;
+    try {
+        started = ServiceOrNone(m_services.CallerId).StartCallerID(*this);
+    } catch (const std::exception&) {
+        started = false;
+    }
+    if (!started)
+        ui->lblInfo->setText(CallerIdHatasi());
 }
 
 void TfrmMain::SetStatusPanelText(int Index, const QString& Text)
@@ -112,15 +363,92 @@ void TfrmMain::SetStatusPanelText(int Index, const QString& Text)
 void TfrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (m_firstShow) {
-        m_firstShow = false;
+    if (!event->spontaneous())
         FormShow();
-    }
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    ServiceOrNone(m_services.ShortCuts).ArrangeScreen(*this);
 }
 
 void TfrmMain::FormShow()
 {
+    PlaceOnMonitors(false);
+    IShortCuts& shortCuts = ServiceOrNone(m_services.ShortCuts);
+    shortCuts.ArrangeScreen(*this);
+    SizeImageLists();
+    ui->pgShortCuts->setCurrentIndex(0);
+    if (m_firstShow) {
+        m_firstShow = false;
+        FirstShow();
+    }
+    shortCuts.LoadShortCuts(*this);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmMain::PlaceOnMonitors(bool FirstShow)
+{
+    const QList<TMonitor> monitors = Monitors();
+    if (!FirstShow) {
+        if (const QRect area = SalesFormRect(monitors); area.isValid())
+            setGeometry(area);
+        return;
+    }
+    const TFirstShowPlacement placement = FirstShowPlacement(monitors);
+    if (monitors.size() < 2)
+        return;
+    if (placement.CustomerScreen)
+        ServiceOrNone(m_services.CustomerScreen).ShowCustomerScreen(*placement.CustomerScreen);
+    if (placement.SalesForm)
+        setGeometry(*placement.SalesForm);
+}
+
+// The pictures of the shortcut buttons take the size Program.ini gives, else that of the first
+// button less its margins; every list starts with the program icon in each slot.
+void TfrmMain::SizeImageLists()
+{
+    const QWidget* first = findChild<QWidget*>(QStringLiteral("btnSc001"));
+    bool ok = false;
+    int width = ReadProgramIniValue("SHORTCUTS", "RESIMWIDTH").trimmed().toInt(&ok);
+    if (!ok)
+        width = first ? first->width() - 5 : 0;
+    int height = ReadProgramIniValue("SHORTCUTS", "RESIMHEIGHT").trimmed().toInt(&ok);
+    if (!ok)
+        height = first ? first->height() - 20 : 0;
+    // A missing icon is reported once per show, not once per page.
+    const bool iconThere = QFileInfo::exists(AppFile(QStringLiteral("Zentoria.ico")));
+    for (TImageList& list : ImgList) {
+        list.SetSize(width, height);
+        if (iconThere || &list == &ImgList.front())
+            AddQarvoIconToImageList(list);
+    }
+}
+
+void TfrmMain::FirstShow()
+{
+    WriteProgramIniValue("KREDI", "ADI98", "PUVENIX");
+    WriteProgramIniValue("KREDI", "ISTICKET98", "1");
+    IsParcaliTahsilat = false;
+    ParcaliTahsilatButtonName.clear();
+    tmrMasa->start();
+    PlaceOnMonitors(true);
+    if (const QString size = ReadProgramIniValue("KREDIMENU", "FONT_SIZE"); !size.isEmpty()) {
+        for (int i = 1; i <= KrediMenuButtonCount; ++i) {
+            if (auto* button = findChild<QWidget*>(QStringLiteral("btnMenuKredi%1").arg(i))) {
+                QFont font = button->font();
+                font.setPointSize(size.trimmed().toInt() > 0 ? size.trimmed().toInt() : 8);
+                button->setFont(font);
+            }
+        }
+    }
+    raise();
+    activateWindow();
     FreeSplashScreen();
+    Clear();
+    if (ReadIniValue("SETTINGS", "QARVOSIPARIS").trimmed().toInt() == 0 && ui->btnSiparis->isVisibleTo(this))
+        ui->btnSiparis->click();
 }
 
 // ---- message lines and dialogs -------------------------------------------------------------

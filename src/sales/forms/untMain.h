@@ -14,10 +14,12 @@
 #include "sales/model/ReceiptScreen.h"
 
 #include "core/startup/untStartup.h"
+#include "core/widgets/untImageList.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
 class MessageDialog;
 class QItemSelection;
@@ -25,6 +27,7 @@ class QLabel;
 class QModelIndex;
 class QTimer;
 class TAdisyon;
+class TDovizList;
 class TFis;
 class TIndirimRow;
 class TMessageWindow;
@@ -42,8 +45,13 @@ class TfrmMain : public QMainWindow,
                  public IReceiptContext {
     Q_OBJECT
 public:
+    // Makes the form and runs its creation. When the branch database cannot be connected
+    // again the creation stops there and Created() is false: the program then ends as when
+    // the start-up cannot connect.
     explicit TfrmMain(TSalesFormServices Services = {}, QWidget* parent = nullptr);
     ~TfrmMain() override;
+
+    bool Created() const { return m_created; }
 
     // IMainForm
     QWidget* Form() override { return this; }
@@ -108,12 +116,49 @@ public:
     TSatisRow* PopupSatisRow = nullptr;
     TIndirimRow* IndirimIptalRow = nullptr;
 
+    // Form state ------------------------------------------------------------------------------
+
+    // The branch of this till (`SUBEID` of "SP_KASA_MAIN_LIST;1"); 0 when the till is unknown.
+    int SubeID = 0;
+    // Set by the payment routine: the next table plan does not ask for the password again.
+    bool IsTezgahLocked = false;
+    // A part payment under way, handed to the next table plan and then cleared.
+    bool IsParcaliTahsilat = false;
+    QString ParcaliTahsilatButtonName;
+    // [SETTINGS] ZENTORIAPRINT: kitchen tickets go to the database print queue.
+    bool ZentoriaPrint = false;
+    // The hold slot in use ([SETTINGS] ASKIINDEX, 1 when not set).
+    int AskiIndex = 1;
+    // The cover-charge type the settings load reads (0: no automatic cover charge).
+    int KuverTipi = 0;
+    // The picture lists of the 15 shortcut pages (`ImgList0` to `ImgList14`).
+    static constexpr int ShortCutPageCount = 15;
+    std::vector<TImageList> ImgList;
+
     // The typed input: the entry buffer and the quantity of the next line (1 when idle).
     QString Barkod;
     Currency Miktar = Currency(1);
 
     static constexpr int StatusPanelCount = 6;
     static constexpr int ErrorAlertMs = 5000;
+
+    // Timers of the form (interval; on or off at start; whether the handler pauses itself):
+    // tmrData 3000 on, tmrGosterge 10 off, tmrDate 10000 on (never pauses), tmrMasa 1 off (one
+    // tick per enabling), tmrCallerID 5000 on (never pauses), tmrConnection 1000 on, tmrOrder
+    // 300 off, tmrSiparis 500 off, tmrSiparisButton 500 on, tmrPosMesaj 10000 off,
+    // tmrCallerIdWeb 1000 off, tmrAski 2000 on.
+    QTimer* tmrData;
+    QTimer* tmrGosterge;
+    QTimer* tmrDate;
+    QTimer* tmrMasa;
+    QTimer* tmrCallerID;
+    QTimer* tmrConnection;
+    QTimer* tmrOrder;
+    QTimer* tmrSiparis;
+    QTimer* tmrSiparisButton;
+    QTimer* tmrPosMesaj;
+    QTimer* tmrCallerIdWeb;
+    QTimer* tmrAski;
 
     std::unique_ptr<Ui::TfrmMain> ui;
     QLabel* sBarPanels[StatusPanelCount];
@@ -123,9 +168,24 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormCreate();
+    void CreateTimers();
+    QTimer* NewTimer(const char* Name, int Interval, bool Active);
+    void ReadKuverStokKodu();
+    void SetSiparisButtonVisibility();
+    void LoadPictures();
+    void FindKasa();
+    void CopyIadeTemplate();
+    bool ReconnectBranchDatabase();
+    void StartYazarKasaProgram();
+    void RestartPosProgram();
+    void StartCallerID();
+    void PlaceOnMonitors(bool FirstShow);
+    void SizeImageLists();
+    void FirstShow();
     void BindList();
     void ChooseListItem(int Row, bool FromClick);
     void ShowBeside(QWidget* Panel);
@@ -135,6 +195,8 @@ private:
     void CreateStatusPanels();
 
     TSalesFormServices m_services;
+    std::unique_ptr<TDovizList> m_dovizList;
+    bool m_created = true;
     std::unique_ptr<TAdisyon> fAdisyon;
     std::unique_ptr<TMessageWindow> m_window;
     TMessageLines m_lines;
@@ -148,3 +210,5 @@ extern TfrmMain* frmMain;
 extern std::unique_ptr<TFis> Fis;
 // The online-platform order loaded into the receipt (emptied by Clear).
 extern QString PlatformSiparisID;
+// Product code of the cover-charge product ("SP_ZENTORIA_KUVER_TANIM_LIST;1"); empty when none.
+extern QString KuverStokKodu;
