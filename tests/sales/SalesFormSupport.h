@@ -130,7 +130,7 @@ public:
     }
     void StopCallerID() override { calls << "StopCallerID"; }
     void ShowCallerID(TfrmMain&, const QString& PhoneNumber) override { calls << "ShowCallerID " + PhoneNumber; }
-    void tmrCallerIDTimer(TfrmMain&) override { calls << "tmrCallerIDTimer"; }
+    void tmrCallerIDTimer(TfrmMain& Form) override { record("tmrCallerIDTimer", Form, onCallerIdProbe); }
     void tmrCallerIdWebTimer(TfrmMain&) override { calls << "tmrCallerIdWebTimer"; }
     void LoadPlatformSiparis(TfrmMain& Form, const QString& SiparisID) override
     {
@@ -156,6 +156,7 @@ public:
     std::function<void(TfrmMain&)> onShowMasa;
     std::function<void(TfrmMain&)> onStartCallerID;
     std::function<void(TfrmMain&)> onEFaturaListesiGuncelle;
+    std::function<void(TfrmMain&)> onCallerIdProbe;
     std::function<void(TfrmMain&, const QString&)> onLoadSiparis;
 
 private:

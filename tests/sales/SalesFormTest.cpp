@@ -58,8 +58,8 @@ TEST_F(SalesFormCreation, ReadsTheTillTheCoverProductAndTheSettings)
     EXPECT_TRUE(app->exists("LOGS"));
     EXPECT_TRUE(app->exists("ASKI"));
     EXPECT_NE(DovizList, nullptr);
-    EXPECT_EQ(f.sBarPanels[5]->text(), ProgramVersionText());
-    EXPECT_TRUE(QRegularExpression("^V1\\.3\\.\\d{6}\\.\\d{6}$").match(f.sBarPanels[5]->text()).hasMatch());
+    EXPECT_EQ(f.sBarPanels[6]->text(), ProgramVersionText());
+    EXPECT_TRUE(QRegularExpression("^V1\\.3\\.\\d{6}\\.\\d{6}$").match(f.sBarPanels[6]->text()).hasMatch());
     EXPECT_EQ(f.windowTitle(), "Kelvora Zentoria");
     EXPECT_NE(FindWindow("TfrmMain", "Kelvora Zentoria"), 0u);
     EXPECT_EQ(f.ui->pgSettings->currentIndex(), 0);

@@ -5,6 +5,8 @@
 #include "sales/forms/MessageDialog.h"
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/ReceiptNumber.h"
+#include "sales/model/SiparisBlink.h"
+#include "sales/model/TillData.h"
 #include "sales/model/untFis.h"
 
 #include "sales/model/MonitorPlacement.h"
@@ -12,10 +14,13 @@
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untDataModule.h"
+#include "core/data/untDbHelpers.h"
 #include "core/data/untDoviz.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
 #include "core/dialogs/untError.h"
+#include "core/dialogs/untKasiyerPassword.h"
+#include "core/dialogs/untMessage.h"
 #include "core/dialogs/untShowMessage.h"
 #include "core/dialogs/untSplashScreen.h"
 #include "core/system/untNetDir.h"
@@ -24,8 +29,9 @@
 #include "platform/AppDir.h"
 #include "platform/Shell.h"
 #include "platform/TimeService.h"
+#include "platform/TurkishLocale.h"
 #include "platform/WindowMessages.h"
-#include "platform/db/DbCall.h"
+#include "platform/db/Database.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +43,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 
 TfrmMain* frmMain = nullptr;
@@ -83,6 +90,17 @@ QString YazarKasaProgram(int KasaTipi)
     }
 }
 
+// The online-order button's face; the style sheet gives each its colours.
+void ShowSiparisFace(QWidget* Button, TSiparisFace Face)
+{
+    const char* face = Face == TSiparisFace::Alert ? "alert" : "idle";
+    if (Button->property("face").toString() == QLatin1String(face))
+        return;
+    Button->setProperty("face", QString::fromLatin1(face));
+    Button->style()->unpolish(Button);
+    Button->style()->polish(Button);
+}
+
 QList<TMonitor> Monitors()
 {
     QList<TMonitor> monitors;
@@ -114,6 +132,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
         ImgList.emplace_back(0, 0);
     CreateStatusPanels();
     CreateTimers();
+    ConnectTimers();
     BindList();
     connect(ui->btnEnter, &QPushButton::clicked, this,
             [this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(*this); });
@@ -161,6 +180,51 @@ void TfrmMain::CreateTimers()
     tmrAski = NewTimer("tmrAski", 2000, true);
 }
 
+void TfrmMain::ConnectTimers()
+{
+    const auto on = [this](QTimer* Timer, std::function<void()> Handler) {
+        connect(Timer, &QTimer::timeout, this, [this, Handler] { Guarded(Handler); });
+    };
+    on(tmrDate, [this] { tmrDateTimer(); });
+    on(tmrMasa, [this] { tmrMasaTimer(); });
+    on(tmrConnection, [this] { Paused(tmrConnection, [this] { tmrConnectionTimer(); }); });
+    on(tmrOrder, [this] { Paused(tmrOrder, [this] { tmrOrderTimer(); }); });
+    on(tmrSiparis, [this] { Paused(tmrSiparis, [this] { tmrSiparisTimer(); }); });
+    on(tmrSiparisButton, [this] { Paused(tmrSiparisButton, [this] { tmrSiparisButtonTimer(); }); });
+    on(tmrData, [this] { ServiceOrNone(m_services.HeadOffice).tmrDataTimer(*this); });
+    on(tmrPosMesaj, [this] { ServiceOrNone(m_services.HeadOffice).tmrPosMesajTimer(*this); });
+    on(tmrGosterge, [this] { ServiceOrNone(m_services.PoleDisplay).tmrGostergeTimer(*this); });
+    on(tmrCallerID, [this] { ServiceOrNone(m_services.CallerId).tmrCallerIDTimer(*this); });
+    on(tmrCallerIdWeb, [this] { ServiceOrNone(m_services.CallerId).tmrCallerIdWebTimer(*this); });
+    on(tmrAski, [this] { ServiceOrNone(m_services.ParkedReceipts).tmrAskiTimer(*this); });
+}
+
+void TfrmMain::Guarded(const std::function<void()>& Handler)
+{
+    try {
+        Handler();
+    } catch (const db::EDatabaseError& e) {
+        ShowMessageForm(e.message(), mtError, true);
+    } catch (const std::exception& e) {
+        ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
+    }
+}
+
+void TfrmMain::Paused(QTimer* Timer, const std::function<void()>& Handler)
+{
+    Timer->stop();
+    struct Resume {
+        QTimer* timer;
+        const bool& closed;
+        ~Resume()
+        {
+            if (!closed)
+                timer->start();
+        }
+    } resume{Timer, m_closed};
+    Handler();
+}
+
 void TfrmMain::BindList()
 {
     lstSatisModel = new TReceiptListModel(this);
@@ -185,10 +249,11 @@ void TfrmMain::CreateStatusPanels()
 {
     for (int i = 0; i < StatusPanelCount; ++i) {
         sBarPanels[i] = new QLabel(ui->sBar);
-        sBarPanels[i]->setObjectName(QStringLiteral("sBarPanel%1").arg(i + 1));
-        ui->sBar->addWidget(sBarPanels[i], 1);
+        sBarPanels[i]->setObjectName(QStringLiteral("sBarPanel%1").arg(i));
+        ui->sBar->addWidget(sBarPanels[i], i == 3 ? 2 : 1);
     }
-    sBarPanels[0]->setText("OFFLINE");
+    sBarPanels[0]->hide();
+    sBarPanels[1]->setText("OFFLINE");
 }
 
 void TfrmMain::FormCreate()
@@ -204,7 +269,7 @@ void TfrmMain::FormCreate()
     SetSiparisButtonVisibility();
     LoadPictures();
     FindKasa();
-    sBarPanels[5]->setText(ProgramVersionText());
+    sBarPanels[6]->setText(ProgramVersionText());
     CopyIadeTemplate();
     if (ReadIniValue("SETTINGS", "FATURAPRINTERINDEX").trimmed().toInt() > 0
         && ReadIniValue("SETTINGS", "IADEPRINTERINDEX").isEmpty())
@@ -239,10 +304,8 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::ReadKuverStokKodu()
 {
-    db::TDbCall call(dmdPrj->connDB, "SP_ZENTORIA_KUVER_TANIM_LIST;1");
-    const db::TStoredProc& kuver = call.open();
-    if (!kuver.isEmpty())
-        KuverStokKodu = kuver.fieldByName("STOKKODU").asString();
+    if (const std::optional<TKuverTanim> kuver = ReadKuverTanim())
+        KuverStokKodu = kuver->StokKodu;
 }
 
 // Qarvo's own order module shows the button always; otherwise it shows when an online-order
@@ -281,16 +344,10 @@ void TfrmMain::LoadPictures()
 
 void TfrmMain::FindKasa()
 {
-    db::TDbCall call(dmdPrj->connDB, "SP_KASA_MAIN_LIST;1");
-    call.set("@KASAKODU", PadLeftZero(ReadIniValue("SETTINGS", "KASANO"), 3));
-    const db::TStoredProc& kasa = call.open();
-    const QString subeId = kasa.isEmpty() ? QString() : kasa.fieldByName("SUBEID").asString();
-    if (subeId.isEmpty()) {
+    const std::optional<int> subeId = ReadKasaSubeID(ReadIniValue("SETTINGS", "KASANO"));
+    SubeID = subeId.value_or(0);
+    if (!subeId)
         ShowMessage(QStringLiteral("Kasa Numarasının Doğru Girildiğinden Emin Olunuz.!"), this);
-        SubeID = 0;
-        return;
-    }
-    SubeID = subeId.toInt();
 }
 
 // A till set up before return documents had a template of their own prints them on the
@@ -449,6 +506,160 @@ void TfrmMain::FirstShow()
     Clear();
     if (ReadIniValue("SETTINGS", "QARVOSIPARIS").trimmed().toInt() == 0 && ui->btnSiparis->isVisibleTo(this))
         ui->btnSiparis->click();
+}
+
+// ---- timers ----------------------------------------------------------------------------------
+
+void TfrmMain::tmrDateTimer()
+{
+    const QDateTime now = Now();
+    sBarPanels[4]->setText(FormatDateTr(now.date()) + "  ");
+    sBarPanels[5]->setText(FormatTimeTr(now.time()) + "  ");
+}
+
+void TfrmMain::tmrMasaTimer()
+{
+    tmrMasa->stop();
+    if (ServePendingCallerID())
+        return;
+    ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(*this);
+    if (!ui->chkMasa->isChecked() && ui->btnMasaListesi->property("Tag").toInt() != 1) {
+        WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
+        ShowMyMessage(QStringLiteral("*** SATIŞ İŞLEMİ ***"), QString());
+        tmrCallerIdWeb->start();
+        tmrSiparis->start();
+        tmrOrder->start();
+        return;
+    }
+    ui->btnMasaListesi->setProperty("Tag", 0);
+    Clear();
+    ReleaseKasiyerTables(AktifKasiyer.KasiyerNo);
+    const bool parcaliTahsilat = IsParcaliTahsilat;
+    const QString parcaliButton = ParcaliTahsilatButtonName;
+    IsParcaliTahsilat = false;
+    ParcaliTahsilatButtonName.clear();
+    tmrOrder->start();
+    AskCashierAgain();
+    IsTezgahLocked = false;
+    WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
+    tmrCallerIdWeb->start();
+    m_masaOpen = true;
+    ServiceOrNone(m_services.TablePlan).ShowMasa(*this, parcaliTahsilat, parcaliButton);
+    m_masaOpen = false;
+    ShowBillCaptions();
+    if (fAdisyon)
+        SellKuver();
+}
+
+bool TfrmMain::ServePendingCallerID()
+{
+    if (PendingCallerID.isEmpty())
+        return false;
+    Clear();
+    ServiceOrNone(m_services.CallerId).ShowCallerID(*this, PendingCallerID);
+    PendingCallerID.clear();
+    return true;
+}
+
+// After each bill the till locks until a cashier logs in again, unless the payment routine
+// kept it at the counter; never before the first table plan after the start.
+void TfrmMain::AskCashierAgain()
+{
+    if (IsTezgahLocked || ReadIniValue("SETTINGS", "ISFIRSTSHOW") != "0" || !IniFlag("SETTINGS", "MASA")
+        || !IniFlag("SETTINGS", "ISLOCK"))
+        return;
+    SetAktifKasiyerOffline();
+    for (;;) {
+        TfrmKasiyerPassword login(this);
+        if (login.exec() == QDialog::Accepted)
+            return;
+    }
+}
+
+void TfrmMain::ShowBillCaptions()
+{
+    if (!fAdisyon) {
+        ui->lblMasaAdi->clear();
+        ui->btnAdisyonMasaListesiSimple->setText(QStringLiteral("MASA LİSTESİ"));
+        return;
+    }
+    QString masa = fAdisyon->Masa().MasaAdi();
+    if (fAdisyon->KisiSayisi() > 0)
+        masa += QStringLiteral(" - %1 KİŞİ").arg(fAdisyon->KisiSayisi());
+    ui->lblMasaAdi->setText(masa);
+    ui->btnAdisyonMasaListesiSimple->setText(QStringLiteral("MASA LİSTESİ ") + masa);
+}
+
+// The cover charge of the chosen bill, sold like any product at the cover's price, once per
+// person, while the bill is still empty.
+void TfrmMain::SellKuver()
+{
+    const int kisi = fAdisyon->KisiSayisi();
+    if (KuverTipi <= 0 || !Fis->Rows().isEmpty() || (ui->chkKisi->isChecked() && kisi <= 0))
+        return;
+    const std::optional<TKuverTanim> kuver = ReadKuverTanim();
+    if (!kuver || kuver->StokKodu.isEmpty())
+        return;
+    IItemEntry& entry = ServiceOrNone(m_services.ItemEntry);
+    entry.SetIsFiyatliSatis(*this, true, kuver->KuverTipi == 2 ? kuver->TutarOran : Currency(1));
+    struct PricedSaleOff {
+        TfrmMain& form;
+        IItemEntry& entry;
+        ~PricedSaleOff() { entry.SetIsFiyatliSatis(form, false, Currency()); }
+    } off{*this, entry};
+    Miktar = Currency(kisi > 0 ? kisi : 1);
+    Barkod = kuver->StokKodu;
+    ui->btnEnter->click();
+}
+
+void TfrmMain::tmrConnectionTimer()
+{
+    if (dmdPrj->connDB.inTransaction())
+        return;
+    try {
+        CheckConnection();
+    } catch (const std::exception&) {
+        // The next tick tries again.
+    }
+}
+
+void TfrmMain::tmrOrderTimer()
+{
+    if (!Fis->Rows().isEmpty())
+        return;
+    const QString orderId = ReadIniValue("ORDER", "ORDERID");
+    if (!m_orderRetry.ShouldTry(orderId))
+        return;
+    try {
+        ServiceOrNone(m_services.OnlineOrders).LoadPlatformSiparis(*this, orderId);
+    } catch (...) {
+        m_orderRetry.Failed(orderId);
+        throw;
+    }
+    if (Fis->Rows().isEmpty())
+        m_orderRetry.Failed(orderId);
+}
+
+void TfrmMain::tmrSiparisTimer()
+{
+    const QString siparisId = ReadIniValue("SIPARIS", "SIPARISID");
+    if ((Fis && !Fis->Rows().isEmpty()) || siparisId.isEmpty())
+        return;
+    struct EmptyKey {
+        ~EmptyKey() { WriteIniValue("SIPARIS", "SIPARISID", QString()); }
+    } emptyKey;
+    ServiceOrNone(m_services.OnlineOrders).LoadPlatformSiparis(*this, siparisId);
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TfrmMain::tmrSiparisButtonTimer()
+{
+    const TSiparisBlinkStep step
+        = SiparisBlinkStep(m_siparisButtonPhase, ReadIniValue("SIPARIS", "YENISIPARIS").trimmed().toInt() != 0);
+    m_siparisButtonPhase = step.Phase;
+    ShowSiparisFace(ui->btnSiparis, step.Face);
 }
 
 // ---- message lines and dialogs -------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "sales/forms/SalesFormServices.h"
 #include "sales/model/MessageLines.h"
+#include "sales/model/OrderRetry.h"
 #include "sales/model/ReceiptScreen.h"
 
 #include "core/startup/untStartup.h"
@@ -18,6 +19,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -75,6 +77,33 @@ public:
     // Two-button question: 1 for the first answer, 2 for the second.
     int ShowMyQuestionDialog(const QString& ACaption, const QString& OkButtonCaption,
                              const QString& CancelButtonCaption);
+
+    // Timers ----------------------------------------------------------------------------------
+
+    // The clock of the status bar.
+    void tmrDateTimer();
+    // The table-plan loop, one tick per enabling: a pending caller-ID number is served first;
+    // otherwise the e-invoice users are refreshed and, at a counter till, the sale goes on
+    // with the order and caller-ID timers running; at a table till the cashier's tables are
+    // released, the cashier logs in again when the settings ask for it, the table plan is
+    // shown, and the cover charge of the chosen bill is sold.
+    void tmrMasaTimer();
+    // Keep-alive of the branch database; one reconnect on failure, never inside a
+    // transaction.
+    void tmrConnectionTimer();
+    // An online order handed over in [ORDER] ORDERID, loaded into the empty receipt; an order
+    // that cannot be loaded is not tried again for the same key value.
+    void tmrOrderTimer();
+    // An online order handed over in [SIPARIS] SIPARISID; the key is emptied in every case.
+    void tmrSiparisTimer();
+    // Blinks the online-order button while [SIPARIS] YENISIPARIS is set.
+    void tmrSiparisButtonTimer();
+
+    // Whether the table plan is open (`frmMasa` set).
+    bool IsMasaOpen() const { return m_masaOpen; }
+    // A caller-ID number that came while a table operation ran; the next table-plan tick
+    // serves it.
+    QString PendingCallerID;
 
     // Receipt list and new receipt ----------------------------------------------------------
 
@@ -139,7 +168,10 @@ public:
     QString Barkod;
     Currency Miktar = Currency(1);
 
-    static constexpr int StatusPanelCount = 6;
+    // The status bar's panels, numbered from 0 as the start-up, the settings panel and the
+    // timers address them: 1 ONLINE or OFFLINE, 2 till number, 3 cashier, 4 date, 5 time,
+    // 6 version. Panel 0 is not used and stays hidden.
+    static constexpr int StatusPanelCount = 7;
     static constexpr int ErrorAlertMs = 5000;
 
     // Timers of the form (interval; on or off at start; whether the handler pauses itself):
@@ -173,6 +205,17 @@ protected:
 private:
     void FormCreate();
     void CreateTimers();
+    void ConnectTimers();
+    // Runs a handler as the framework runs an event: an error it raises is shown in the error
+    // box and the program goes on.
+    void Guarded(const std::function<void()>& Handler);
+    // Runs a self-pausing timer's handler: the timer is off while it runs (a modal dialog
+    // inside cannot start it again) and on again at every way out, unless the form closed.
+    void Paused(QTimer* Timer, const std::function<void()>& Handler);
+    bool ServePendingCallerID();
+    void AskCashierAgain();
+    void ShowBillCaptions();
+    void SellKuver();
     QTimer* NewTimer(const char* Name, int Interval, bool Active);
     void ReadKuverStokKodu();
     void SetSiparisButtonVisibility();
@@ -201,6 +244,10 @@ private:
     std::unique_ptr<TMessageWindow> m_window;
     TMessageLines m_lines;
     bool m_firstShow = true;
+    bool m_masaOpen = false;
+    bool m_closed = false;
+    int m_siparisButtonPhase = 0;
+    TOrderRetry m_orderRetry;
 };
 
 // The sales form while it lives; nullptr otherwise.

@@ -1,0 +1,469 @@
+// The timers of the sales form: their table, the pausing discipline, the clock, the
+// table-plan loop with the re-login and the automatic cover charge, the online-order timers and
+// the blinking order button, and the database keep-alive.
+#include "ReceiptTestSupport.h"
+#include "SalesFormSupport.h"
+
+#include "sales/model/untFis.h"
+#include "ui_untMain.h"
+
+#include "core/data/untAdisyon.h"
+#include "core/data/untIniSettings.h"
+#include "core/dialogs/untKasiyerPassword.h"
+#include "platform/TimeService.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class SalesTimers : public SalesFormTest {
+protected:
+    void TearDown() override
+    {
+        TimeService::ClearFixedNow();
+        SalesFormTest::TearDown();
+    }
+    // The form as made, with every timer stopped: a test ticks them by hand.
+    TfrmMain& quietForm()
+    {
+        TfrmMain& f = makeForm();
+        for (QTimer* timer : f.findChildren<QTimer*>())
+            timer->stop();
+        services.calls.clear();
+        return f;
+    }
+    void setting(const char* key, const QString& value) { WriteIniValue("SETTINGS", key, value); }
+    std::unique_ptr<TAdisyon> bill(const QString& masa, int kisi)
+    {
+        TMasa table;
+        table.SetMasaAdi(masa);
+        return std::make_unique<TAdisyon>(table, "17", "A17", "", "", "", "", "", "", 0.0, kisi, QDateTime(),
+                                          QDateTime(), 0, false, Currency());
+    }
+    // The table plan hands this bill over when it is shown.
+    void planHandsOver(const QString& masa, int kisi)
+    {
+        services.onShowMasa = [this, masa, kisi](TfrmMain& f) { f.SetAdisyon(bill(masa, kisi)); };
+    }
+    void tableTill(TfrmMain& f) { f.ui->chkMasa->setChecked(true); }
+};
+
+TEST_F(SalesTimers, EveryTimerWithItsIntervalAndStartState)
+{
+    TfrmMain& f = makeForm();
+    const struct {
+        QTimer* timer;
+        int interval;
+        bool on;
+    } table[] = {
+        {f.tmrData, 3000, true},        {f.tmrGosterge, 10, false},     {f.tmrDate, 10000, true},
+        {f.tmrMasa, 1, false},          {f.tmrCallerID, 5000, true},    {f.tmrConnection, 1000, true},
+        {f.tmrOrder, 300, false},       {f.tmrSiparis, 500, false},     {f.tmrSiparisButton, 500, true},
+        {f.tmrPosMesaj, 10000, false},  {f.tmrCallerIdWeb, 1000, false}, {f.tmrAski, 2000, true},
+    };
+    for (const auto& t : table) {
+        SCOPED_TRACE(t.timer->objectName().toStdString());
+        EXPECT_EQ(t.timer->interval(), t.interval);
+        EXPECT_EQ(t.timer->isActive(), t.on);
+        EXPECT_FALSE(t.timer->isSingleShot());
+    }
+}
+
+TEST_F(SalesTimers, ClockFillsTheDateAndTimePanelsAndNeverPauses)
+{
+    TfrmMain& f = makeForm();
+    TimeService::SetFixedNow(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)));
+
+    f.tmrDateTimer();
+
+    EXPECT_EQ(f.sBarPanels[4]->text(), "01.03.2024  ");
+    EXPECT_EQ(f.sBarPanels[5]->text(), "09:05:07  ");
+    EXPECT_TRUE(f.tmrDate->isActive());
+}
+
+TEST_F(SalesTimers, SelfPausingTimersAreOffWhileTheirHandlerRunsAndOnAfterwards)
+{
+    TfrmMain& f = quietForm();
+    const struct {
+        const char* name;
+        QTimer* timer;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"tmrOrder", f.tmrOrder, "ORDER", "ORDERID"},
+        {"tmrSiparis", f.tmrSiparis, "SIPARIS", "SIPARISID"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteIniValue(c.key, c.value, "41");
+        int entries = 0;
+        bool activeInside = true;
+        bool modalRan = false;
+        services.onLoadSiparis = [&](TfrmMain&, const QString&) {
+            ++entries;
+            activeInside = c.timer->isActive();
+            modalRan = WhileModal([&] { f.ShowMyOkDialog("BEKLEYİN"); },
+                                  [&](QWidget* modal) {
+                                      EXPECT_FALSE(c.timer->isActive()) << "the dialog does not start it again";
+                                      modal->findChild<QPushButton*>()->click();
+                                  });
+        };
+        c.timer->start();
+        EXPECT_TRUE(WaitUntil([&] { return entries > 0 && !QApplication::activeModalWidget(); }));
+        EXPECT_TRUE(modalRan);
+        EXPECT_EQ(entries, 1) << "not entered again from inside";
+        EXPECT_FALSE(activeInside);
+        EXPECT_TRUE(c.timer->isActive()) << "on again after the handler";
+        c.timer->stop();
+    }
+}
+
+TEST_F(SalesTimers, AnErrorInsideASelfPausingHandlerIsShownAndTheTimerRunsOn)
+{
+    TfrmMain& f = quietForm();
+    WriteIniValue("SIPARIS", "SIPARISID", "99");
+    services.onLoadSiparis = [](TfrmMain&, const QString&) { throw std::runtime_error("Sipariş bulunamadı"); };
+    ModalAnswerer ok("Tamam");
+    f.tmrSiparis->start();
+
+    EXPECT_TRUE(WaitUntil([&] { return ok.answered() == 1; }));
+    EXPECT_EQ(ok.seenTexts().value(0), "Sipariş bulunamadı");
+    EXPECT_TRUE(f.tmrSiparis->isActive());
+    EXPECT_EQ(ReadIniValue("SIPARIS", "SIPARISID"), "") << "a bad order id is not tried again";
+}
+
+TEST_F(SalesTimers, CallerIdProbeRunsWithoutPausing)
+{
+    TfrmMain& f = quietForm();
+    bool activeInside = false;
+    services.onCallerIdProbe = [&](TfrmMain& form) { activeInside = form.tmrCallerID->isActive(); };
+    f.tmrCallerID->start();
+    EXPECT_TRUE(WaitUntil([&] { return services.callsOf("tmrCallerIDTimer").size() >= 1; }, 10000));
+    EXPECT_TRUE(activeInside);
+}
+
+TEST_F(SalesTimers, CounterTillTickKeepsSellingWithTheOrderAndCallerIdTimersOn)
+{
+    TfrmMain& f = quietForm();
+    setting("ISFIRSTSHOW", "1");
+
+    f.tmrMasaTimer();
+
+    EXPECT_EQ(services.calls, QStringList({"EFaturaListesiGuncelle",
+                                           "GostergeYaz *** SATIŞ İŞLEMİ ***|"}));
+    EXPECT_EQ(f.ui->lblMesaj1->text(), "*** SATIŞ İŞLEMİ ***");
+    EXPECT_EQ(f.ui->lblMesaj2->text(), QString(20, ' '));
+    EXPECT_EQ(ReadIniValue("SETTINGS", "ISFIRSTSHOW"), "0");
+    EXPECT_FALSE(f.tmrMasa->isActive());
+    for (QTimer* timer : {f.tmrCallerIdWeb, f.tmrSiparis, f.tmrOrder})
+        EXPECT_TRUE(timer->isActive()) << timer->objectName().toStdString();
+}
+
+TEST_F(SalesTimers, APendingCallerIdNumberIsServedInsteadOfTheTablePlan)
+{
+    TfrmMain& f = quietForm();
+    tableTill(f);
+    f.PendingCallerID = "05321234567";
+
+    f.tmrMasaTimer();
+
+    EXPECT_EQ(services.callsOf("ShowCallerID"), QStringList({"ShowCallerID 05321234567"}));
+    EXPECT_EQ(services.callsOf("ClearPendingEntry").size(), 1) << "a new receipt first";
+    EXPECT_TRUE(services.callsOf("ShowMasa").isEmpty());
+    EXPECT_TRUE(services.callsOf("EFaturaListesiGuncelle").isEmpty());
+    EXPECT_EQ(f.PendingCallerID, "");
+
+    f.tmrMasaTimer();
+    EXPECT_EQ(services.callsOf("ShowMasa").size(), 1) << "the plan comes with the next enabling";
+}
+
+TEST_F(SalesTimers, TableTillTickReleasesTheCashiersTablesAndShowsThePlan)
+{
+    TfrmMain& f = quietForm();
+    tableTill(f);
+    dataModule->connDB.execute("INSERT INTO TBL_ADISYON_ISLEM (MASAID, KASIYERKODU, KASIYERADI, ISLEMTIPI, TARIH) "
+                               "VALUES (1, '1', 'Kemal Aksoy', 'A', '2025-01-20 12:00:00.000'), "
+                               "(2, '1', 'Kemal Aksoy', 'H', '2025-01-20 12:00:00.000'), "
+                               "(3, '2', 'Zeynep Şen', 'A', '2025-01-20 12:00:00.000')");
+    f.IsParcaliTahsilat = true;
+    f.ParcaliTahsilatButtonName = "btnMasa5";
+    f.IsTezgahLocked = true;
+    bool planOpen = false;
+    services.onShowMasa = [&](TfrmMain& form) {
+        planOpen = form.IsMasaOpen();
+        EXPECT_EQ(scalar("SELECT GROUP_CONCAT(MASAID) FROM TBL_ADISYON_ISLEM").toString(), "3");
+        EXPECT_TRUE(form.tmrOrder->isActive());
+        EXPECT_TRUE(form.tmrCallerIdWeb->isActive());
+    };
+
+    f.tmrMasaTimer();
+
+    EXPECT_EQ(services.callsOf("ShowMasa"), QStringList({"ShowMasa 1 btnMasa5"}));
+    EXPECT_TRUE(planOpen);
+    EXPECT_FALSE(f.IsMasaOpen());
+    EXPECT_FALSE(f.IsParcaliTahsilat);
+    EXPECT_EQ(f.ParcaliTahsilatButtonName, "");
+    EXPECT_FALSE(f.IsTezgahLocked);
+    EXPECT_EQ(f.ui->lblMasaAdi->text(), "");
+    EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), "MASA LİSTESİ");
+    EXPECT_TRUE(services.callsOf("btnEnterClick").isEmpty());
+}
+
+TEST_F(SalesTimers, TheTableListKeyAsksForThePlanOnceAtACounterTill)
+{
+    TfrmMain& f = quietForm();
+    f.ui->btnMasaListesi->setProperty("Tag", 1);
+
+    f.tmrMasaTimer();
+    EXPECT_EQ(services.callsOf("ShowMasa").size(), 1);
+    EXPECT_EQ(f.ui->btnMasaListesi->property("Tag").toInt(), 0);
+
+    f.tmrMasaTimer();
+    EXPECT_EQ(services.callsOf("ShowMasa").size(), 1) << "then the counter again";
+}
+
+TEST_F(SalesTimers, BillCaptionsNameTheTableAndItsPersons)
+{
+    TfrmMain& f = quietForm();
+    tableTill(f);
+    const struct {
+        int kisi;
+        const char* label;
+        const char* button;
+    } cases[] = {{3, "MASA 5 - 3 KİŞİ", "MASA LİSTESİ MASA 5 - 3 KİŞİ"}, {0, "MASA 5", "MASA LİSTESİ MASA 5"}};
+    for (const auto& c : cases) {
+        planHandsOver("MASA 5", c.kisi);
+        f.tmrMasaTimer();
+        EXPECT_EQ(f.ui->lblMasaAdi->text(), c.label);
+        EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), c.button);
+    }
+}
+
+TEST_F(SalesTimers, CoverChargeOfTheChosenBill)
+{
+    const struct {
+        const char* name;
+        int kuverTipi;     // the settings' cover type
+        int tanimTipi;     // the definition's KUVERTIPI
+        bool kisiSorulsun;
+        int kisi;
+        bool rowsBefore;
+        QStringList expected;
+    } cases[] = {
+        {"PerPersonAmount", 2, 2, true, 3, false,
+         {"SetIsFiyatliSatis 1 30,00", "btnEnterClick KUVER x3", "SetIsFiyatliSatis 0 0,00"}},
+        {"OtherTypePricesOne", 1, 1, false, 2, false,
+         {"SetIsFiyatliSatis 1 1,00", "btnEnterClick KUVER x2", "SetIsFiyatliSatis 0 0,00"}},
+        {"NoPersonsCountOne", 2, 2, false, 0, false,
+         {"SetIsFiyatliSatis 1 30,00", "btnEnterClick KUVER x1", "SetIsFiyatliSatis 0 0,00"}},
+        {"PersonsAskedButNone", 2, 2, true, 0, false, {}},
+        {"NoCoverType", 0, 2, false, 3, false, {}},
+        {"ReceiptNotEmpty", 2, 2, false, 3, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataModule->connDB.execute(QStringLiteral("UPDATE TBL_ZENTORIA_KUVER_TANIM SET KUVERTIPI = %1").arg(c.tanimTipi));
+        TfrmMain& f = quietForm();
+        tableTill(f);
+        f.KuverTipi = c.kuverTipi;
+        f.ui->chkKisi->setChecked(c.kisiSorulsun);
+        services.onShowMasa = [&](TfrmMain& form) {
+            form.SetAdisyon(bill("MASA 2", c.kisi));
+            if (c.rowsBefore)
+                Fis->AddRow(Satis("ÇAY", "1", "15", 10));
+        };
+        f.tmrMasaTimer();
+        QStringList sold;
+        for (const QString& call : services.calls) {
+            if (call.startsWith("SetIsFiyatliSatis") || call.startsWith("btnEnterClick"))
+                sold << call;
+        }
+        EXPECT_EQ(sold, c.expected);
+    }
+}
+
+TEST_F(SalesTimers, PricedSaleModeEndsEvenWhenTheCoverChargeFails)
+{
+    TfrmMain& f = quietForm();
+    tableTill(f);
+    f.KuverTipi = 2;
+    planHandsOver("MASA 2", 2);
+    services.onEnter = [](TfrmMain&) { throw std::runtime_error("Stok bulunamadı"); };
+    ModalAnswerer ok("Tamam");
+    f.tmrMasa->start();
+
+    EXPECT_TRUE(WaitUntil([&] { return ok.answered() == 1; }));
+    EXPECT_EQ(services.calls.last(), "SetIsFiyatliSatis 0 0,00");
+}
+
+class SalesRelogin : public SalesTimers {
+protected:
+    // Answers the login prompts: the first Kapat, the second with the cashier's password.
+    int answerLogins(TfrmMain& f)
+    {
+        int shown = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* login = qobject_cast<TfrmKasiyerPassword*>(QApplication::activeModalWidget());
+            if (!login || login->property("answered").toBool())
+                return;
+            login->setProperty("answered", true);
+            if (++shown == 1) {
+                login->btnKapat->click();
+                return;
+            }
+            online = scalar("SELECT ONLINE FROM TBL_KASIYER_MAIN WHERE ID = 1").toInt();
+            login->edtPassword->setText("1234");
+            QTest::keyClick(login->edtPassword, Qt::Key_Return);
+        });
+        poll.start(10);
+        f.tmrMasaTimer();
+        return shown;
+    }
+    int online = -1;
+};
+
+TEST_F(SalesRelogin, EveryPlanAfterTheFirstAsksForTheCashierUntilOneLogsIn)
+{
+    setting("MASA", "1");
+    setting("ISLOCK", "1");
+    setting("ISFIRSTSHOW", "0");
+    dataModule->connDB.execute("UPDATE TBL_KASIYER_MAIN SET ONLINE = 1, TERMINAL = 'KASA-01' WHERE ID = 1");
+    TfrmMain& f = quietForm();
+    tableTill(f);
+
+    EXPECT_EQ(answerLogins(f), 2) << "closing the prompt brings it back";
+    EXPECT_EQ(online, 0) << "the cashier was set offline first";
+    EXPECT_EQ(scalar("SELECT ONLINE FROM TBL_KASIYER_MAIN WHERE ID = 1").toInt(), 1);
+    EXPECT_EQ(services.callsOf("ShowMasa").size(), 1);
+}
+
+TEST_F(SalesRelogin, NoPasswordBeforeTheFirstPlanOrAfterACounterSaleOrWithoutLock)
+{
+    const struct {
+        const char* name;
+        const char* firstShow;
+        const char* lock;
+        bool tezgah;
+    } cases[] = {
+        {"FirstPlan", "1", "1", false},
+        {"NoLock", "0", "0", false},
+        {"TillKeptAtTheCounter", "0", "1", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setting("MASA", "1");
+        setting("ISLOCK", c.lock);
+        setting("ISFIRSTSHOW", c.firstShow);
+        TfrmMain& f = quietForm();
+        tableTill(f);
+        f.IsTezgahLocked = c.tezgah;
+        EXPECT_EQ(answerLogins(f), 0);
+        EXPECT_EQ(ReadIniValue("SETTINGS", "ISFIRSTSHOW"), "0");
+        EXPECT_FALSE(f.IsTezgahLocked);
+    }
+}
+
+// ---- online orders ----------------------------------------------------------------------------
+
+TEST_F(SalesTimers, OrderTimerLoadsAnOrderIntoTheEmptyReceiptOnce)
+{
+    TfrmMain& f = quietForm();
+    WriteIniValue("ORDER", "ORDERID", "41");
+    services.onLoadSiparis = [](TfrmMain&, const QString&) { Fis->AddRow(Satis("PİDE", "1", "120", 10)); };
+
+    f.tmrOrderTimer();
+    f.tmrOrderTimer();
+
+    EXPECT_EQ(services.callsOf("LoadPlatformSiparis"), QStringList({"LoadPlatformSiparis 41"}))
+        << "a receipt with rows takes no order";
+    EXPECT_EQ(ReadIniValue("ORDER", "ORDERID"), "41") << "Clear empties the key, not the timer";
+    f.Clear();
+    EXPECT_EQ(ReadIniValue("ORDER", "ORDERID"), "");
+    f.tmrOrderTimer();
+    EXPECT_EQ(services.callsOf("LoadPlatformSiparis").size(), 1);
+}
+
+TEST_F(SalesTimers, AnOrderThatCannotBeLoadedIsTriedOncePerKeyValue)
+{
+    TfrmMain& f = quietForm();
+    const struct {
+        const char* name;
+        std::function<void(TfrmMain&, const QString&)> load;
+        int errors;
+    } cases[] = {
+        {"EveryLineRefused", nullptr, 0},
+        {"LoadRaises", [](TfrmMain&, const QString&) { throw std::runtime_error("Sipariş okunamadı"); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.calls.clear();
+        services.onLoadSiparis = c.load;
+        ModalAnswerer ok("Tamam");
+        WriteIniValue("ORDER", "ORDERID", "41");
+        int ticks = 0;
+        QObject counter;
+        QObject::connect(f.tmrOrder, &QTimer::timeout, &counter, [&] { ++ticks; });
+        f.tmrOrder->start();
+        EXPECT_TRUE(WaitUntil([&] { return ticks >= 4 && !QApplication::activeModalWidget(); }, 10000));
+        f.tmrOrder->stop();
+        EXPECT_EQ(services.callsOf("LoadPlatformSiparis"), QStringList({"LoadPlatformSiparis 41"}));
+        EXPECT_EQ(ok.answered(), c.errors);
+
+        WriteIniValue("ORDER", "ORDERID", "42");
+        EXPECT_EQ(c.errors > 0, [&] {
+            try {
+                f.tmrOrderTimer();
+                return false;
+            } catch (const std::runtime_error&) {
+                return true;
+            }
+        }());
+        EXPECT_EQ(services.callsOf("LoadPlatformSiparis").size(), 2) << "another order is tried";
+        services.onLoadSiparis = nullptr;
+        WriteIniValue("ORDER", "ORDERID", "");
+        f.tmrOrderTimer();
+    }
+}
+
+TEST_F(SalesTimers, OrderKeyOfTheOrderProgramIsEmptiedInEveryCase)
+{
+    TfrmMain& f = quietForm();
+    WriteIniValue("SIPARIS", "SIPARISID", "7");
+    f.tmrSiparisTimer();
+    EXPECT_EQ(services.callsOf("LoadPlatformSiparis"), QStringList({"LoadPlatformSiparis 7"}));
+    EXPECT_EQ(ReadIniValue("SIPARIS", "SIPARISID"), "");
+
+    Fis->AddRow(Satis("PİDE", "1", "120", 10));
+    WriteIniValue("SIPARIS", "SIPARISID", "8");
+    f.tmrSiparisTimer();
+    EXPECT_EQ(services.callsOf("LoadPlatformSiparis").size(), 1) << "not into a receipt with rows";
+    EXPECT_EQ(ReadIniValue("SIPARIS", "SIPARISID"), "8");
+}
+
+TEST_F(SalesTimers, OrderButtonBlinksWhileANewOrderWaitsAndStopsIdle)
+{
+    TfrmMain& f = quietForm();
+    QWidget* button = f.ui->btnSiparis;
+    const struct {
+        const char* yeni;
+        const char* face;
+    } ticks[] = {{"", "idle"}, {"1", "alert"}, {"1", "idle"}, {"1", "alert"}, {"0", "idle"}, {"0", "idle"}};
+    for (const auto& t : ticks) {
+        WriteIniValue("SIPARIS", "YENISIPARIS", t.yeni);
+        f.tmrSiparisButtonTimer();
+        EXPECT_EQ(button->property("face").toString(), t.face);
+    }
+}
+
+TEST_F(SalesTimers, KeepAliveConnectsAgainWhenTheConnectionIsGone)
+{
+    TfrmMain& f = quietForm();
+    dataModule->connDB.close();
+    f.tmrConnectionTimer();
+    EXPECT_TRUE(dataModule->connDB.connected());
+}
+
+}  // namespace
