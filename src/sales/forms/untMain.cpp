@@ -9,6 +9,7 @@
 #include "sales/model/TillData.h"
 #include "sales/model/untFis.h"
 
+#include "sales/model/AnswerMessages.h"
 #include "sales/model/MonitorPlacement.h"
 #include "sales/model/VersionText.h"
 
@@ -50,6 +51,8 @@ TfrmMain* frmMain = nullptr;
 std::unique_ptr<TFis> Fis;
 QString PlatformSiparisID;
 QString KuverStokKodu;
+QString IngenicoCevapBuffer;
+QString IngenicoCevap;
 
 namespace {
 
@@ -58,6 +61,8 @@ constexpr int ErrorAlertHeight = 300;
 constexpr int ErrorAlertTop = 50;
 constexpr int PosProgramEndMs = 1000;
 constexpr int KrediMenuButtonCount = 20;
+constexpr quint32 WM_YENISIPARIS = 10900;
+constexpr quint32 WM_PROCESSMESSAGES = 3268;
 
 // Where [SETTINGS] TEST = "1" makes the till look for the online-order programs instead of
 // its own folder: the developers' copy of them.
@@ -138,6 +143,8 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
             [this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(*this); });
     connect(ui->btnSiparis, &QPushButton::clicked, this,
             [this] { ServiceOrNone(m_services.OnlineOrders).btnSiparisClick(*this); });
+    connect(m_window.get(), &TMessageWindow::messageReceived, this,
+            [this](quint32 Msg, qint64 WParam, qint64 LParam) { Guarded([&] { WndProc(Msg, WParam, LParam); }); });
     frmMain = this;
     // The form never stands without a receipt, whatever its creation meets later.
     Fis = std::make_unique<TFis>(lstSatisModel, ReceiptScreen{this, this, this});
@@ -660,6 +667,25 @@ void TfrmMain::tmrSiparisButtonTimer()
         = SiparisBlinkStep(m_siparisButtonPhase, ReadIniValue("SIPARIS", "YENISIPARIS").trimmed().toInt() != 0);
     m_siparisButtonPhase = step.Phase;
     ShowSiparisFace(ui->btnSiparis, step.Face);
+}
+
+// ---- window messages -------------------------------------------------------------------------
+
+HWND TfrmMain::Handle() const
+{
+    return m_window->handle();
+}
+
+void TfrmMain::WndProc(quint32 Msg, qint64, qint64 LParam)
+{
+    if (ReceiveAnswerMessage(Msg, LParam, IngenicoCevapBuffer, IngenicoCevap))
+        return;
+    if (Msg == WM_YENISIPARIS) {
+        WriteIniValue("SIPARIS", "YENISIPARIS", "1");
+        tmrSiparisButton->start();
+    } else if (Msg == WM_PROCESSMESSAGES) {
+        QCoreApplication::processEvents();
+    }
 }
 
 // ---- message lines and dialogs -------------------------------------------------------------

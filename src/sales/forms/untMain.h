@@ -16,6 +16,7 @@
 
 #include "core/startup/untStartup.h"
 #include "core/widgets/untImageList.h"
+#include "platform/WindowMessages.h"
 
 #include <QMainWindow>
 
@@ -32,7 +33,6 @@ class TAdisyon;
 class TDovizList;
 class TFis;
 class TIndirimRow;
-class TMessageWindow;
 class TReceiptListModel;
 class TSatisRow;
 
@@ -98,6 +98,17 @@ public:
     void tmrSiparisTimer();
     // Blinks the online-order button while [SIPARIS] YENISIPARIS is set.
     void tmrSiparisButtonTimer();
+
+    // Window messages ---------------------------------------------------------------------------
+
+    // The form's window as companion programs find it (class "TfrmMain", caption "Kelvora
+    // Zentoria"); the device exchanges send it as their own handle.
+    HWND Handle() const;
+    // A message from a companion program: 2421 and 9029 carry one character of an answer
+    // (IngenicoCevapBuffer) and end it (2421 with 2, 9029 with 0) into IngenicoCevap; 10900
+    // announces a new online order ([SIPARIS] YENISIPARIS = "1" and the order button blinks);
+    // 3268 has the form handle every pending event.
+    void WndProc(quint32 Msg, qint64 WParam, qint64 LParam);
 
     // Whether the table plan is open (`frmMasa` set).
     bool IsMasaOpen() const { return m_masaOpen; }
@@ -257,5 +268,9 @@ extern TfrmMain* frmMain;
 extern std::unique_ptr<TFis> Fis;
 // The online-platform order loaded into the receipt (emptied by Clear).
 extern QString PlatformSiparisID;
+// The answer a companion program is sending one character per window message, and its last
+// complete answer (read by the fiscal device's and the card terminal's exchanges).
+extern QString IngenicoCevapBuffer;
+extern QString IngenicoCevap;
 // Product code of the cover-charge product ("SP_ZENTORIA_KUVER_TANIM_LIST;1"); empty when none.
 extern QString KuverStokKodu;
