@@ -25,6 +25,7 @@
 #include "core/dialogs/untShowMessage.h"
 #include "core/dialogs/untSplashScreen.h"
 #include "core/system/untNetDir.h"
+#include "core/system/untSystemHelpers.h"
 #include "core/system/untProcessHelpers.h"
 #include "core/system/untTextHelpers.h"
 #include "platform/AppDir.h"
@@ -34,6 +35,7 @@
 #include "platform/WindowMessages.h"
 #include "platform/db/Database.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -656,6 +658,8 @@ void TfrmMain::tmrSiparisTimer()
         ~EmptyKey() { WriteIniValue("SIPARIS", "SIPARISID", QString()); }
     } emptyKey;
     ServiceOrNone(m_services.OnlineOrders).LoadPlatformSiparis(*this, siparisId);
+    if (m_closed)
+        return;
     showNormal();
     raise();
     activateWindow();
@@ -667,6 +671,45 @@ void TfrmMain::tmrSiparisButtonTimer()
         = SiparisBlinkStep(m_siparisButtonPhase, ReadIniValue("SIPARIS", "YENISIPARIS").trimmed().toInt() != 0);
     m_siparisButtonPhase = step.Phase;
     ShowSiparisFace(ui->btnSiparis, step.Face);
+}
+
+// ---- closing ---------------------------------------------------------------------------------
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+bool TfrmMain::FormCloseQuery()
+{
+    if (Fis->Rows().isEmpty())
+        return true;
+    ShowMyMessage(QStringLiteral(" FİŞ  TAMAMLANMADAN "), QStringLiteral("  ÇIKIŞ  YAPILAMAZ  "));
+    Buzzer();
+    ShowLastMessage();
+    return false;
+}
+
+void TfrmMain::FormClose()
+{
+    // No handler may run on into the receipt freed below.
+    m_closed = true;
+    for (QTimer* timer : findChildren<QTimer*>())
+        timer->stop();
+    ShowMyMessage(QStringLiteral("        KASA        "), QStringLiteral("       KAPALI       "));
+    ClearScreenOfReceipt();
+    lstSatisModel->SetItems({});
+    Fis.reset();
+    ServiceOrNone(m_services.CallerId).StopCallerID();
+    Guarded([] { ReleaseKasiyerTables(AktifKasiyer.KasiyerNo); });
+    Guarded([] { SetAktifKasiyerOffline(); });
+    dmdPrj->connDB.close();
+    frmMain = nullptr;
 }
 
 // ---- window messages -------------------------------------------------------------------------

@@ -116,6 +116,15 @@ public:
     // serves it.
     QString PendingCallerID;
 
+    // Closing -------------------------------------------------------------------------------
+
+    // Refuses while the receipt has rows: the refusal on the message lines, the error
+    // signal, then the lines as they were.
+    bool FormCloseQuery();
+    // Stops every timer, shows "KASA KAPALI", frees the receipt, stops the caller-ID device,
+    // releases the cashier's tables, sets the cashier offline and disconnects.
+    void FormClose();
+
     // Receipt list and new receipt ----------------------------------------------------------
 
     // Rebuilds the list from `Fis` after a line edit: every item, the amount due, the message
@@ -212,6 +221,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
