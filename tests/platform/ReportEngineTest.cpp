@@ -183,6 +183,30 @@ END
     EXPECT_TRUE(report.overflows.isEmpty());
 }
 
+TEST(ReportLayout, ALineOfCollapsedItemsTakesNoRoomButOneWithTextKeepsIt)
+{
+    ReportDataSets data;
+    data.add(QStringLiteral("Data_0"), MakeRows({{"INDIRIM", T::Currency}}, {{0.0}, {5.0}}));
+    const PreparedReport report = PrepareOrFail(QStringLiteral(R"(REPORT 1
+PAGE width=40 margin=0
+DETAIL Data_0
+  TEXT 0 0 40 4 : ÜRÜN
+  TEXT 2 4 20 4 collapse : [IF(Data_0."INDIRIM" > 0, 'İndirim', '')]
+  TEXT 22 4 18 4 collapse align=right : [IF(Data_0."INDIRIM" > 0, FORMAT(-Data_0."INDIRIM", '0,.#0'), '')]
+  TEXT 2 8 38 4 collapse : [IF(Data_0."INDIRIM" > 0, '', 'yok')]
+  TEXT 0 12 40 4 : SON
+END
+)"),
+                                                data);
+    std::vector<double> tops;
+    for (const PreparedText& t : Texts(report.pages.at(0)))
+        tops.push_back(t.rect.top());
+    // Row 1: the discount line collapses, "yok" moves up to 4 and "SON" to 8; row 2 starts at 12.
+    // Row 2: the discount line stays, "yok" collapses, "SON" moves up to 8 + 12.
+    EXPECT_EQ(tops, std::vector<double>({0, 4, 8, 12, 16, 16, 20}));
+    EXPECT_EQ(DumpLines(report), QStringList({"ÜRÜN", "yok", "SON", "ÜRÜN", "İndirim -5,00", "SON"}));
+}
+
 TEST(ReportLayout, FixedPagesBreakBetweenRowsAndCarryPageHeaderAndFooter)
 {
     std::vector<std::vector<QVariant>> rows;
@@ -291,7 +315,7 @@ END
     const auto* image = std::get_if<PreparedImage>(&report.pages[0].items[0]);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->image.size(), QSize(40, 10));
-    EXPECT_EQ(report.pages[0].size.height(), 20);
+    EXPECT_EQ(report.pages[0].size.height(), 10);  // the missing one takes no room
 }
 
 struct NameCase {

@@ -26,7 +26,7 @@ DETAIL Data_1
   TEXT 50 0 22 4 align=right : [Data_1."TUTAR" | 0,.#0]
   DETAIL Data_2
     IF Data_2."DETAYID" = Data_1."ID"
-    TEXT 4 0 68 4 : + [Data_2."ACIKLAMA"]
+    TEXT 4 0 68 4 collapse : + [Data_2."ACIKLAMA"]
   END
 END
 
@@ -67,6 +67,8 @@ TEST(TemplateFormat, ReadsPageBandsItemsAndTheirSettings)
     EXPECT_EQ(detail.children[0].kind, ReportBandKind::Group);
     EXPECT_EQ(detail.children[1].kind, ReportBandKind::Detail);
     EXPECT_TRUE(detail.items[0].wrap);
+    EXPECT_FALSE(detail.items[0].collapse);
+    EXPECT_TRUE(detail.children[1].items[0].collapse);
     EXPECT_EQ(detail.items[1].align, Qt::AlignRight);
 
     const ReportBand& footer = t.body[2];

@@ -238,6 +238,9 @@ private:
 
     // --- items --------------------------------------------------------------------------------
 
+    // Items with the same top form a line of the band. A line whose text wraps grows, a line
+    // whose items all collapse (empty text marked collapse, missing optional picture) takes no
+    // room, and the lines below it move by the difference.
     Placed layoutBand(const ReportBand& band)
     {
         std::vector<const ReportItem*> items;
@@ -247,30 +250,42 @@ private:
                          [](const ReportItem* a, const ReportItem* b) { return a->box.top() < b->box.top(); });
         Placed placed;
         placed.height = band.minHeight;
-        std::vector<std::pair<double, double>> growths;  // original bottom, growth
-        for (const ReportItem* item : items) {
+        std::vector<std::pair<double, double>> moved;  // a line's bottom in the template, its growth
+        for (size_t first = 0; first < items.size();) {
+            const double top = items[first]->box.top();
             double shift = 0;
-            for (const auto& [bottom, growth] : growths) {
-                if (bottom <= item->box.top() + Epsilon)
+            for (const auto& [bottom, growth] : moved) {
+                if (bottom <= top + Epsilon)
                     shift += growth;
             }
-            const size_t first = placed.items.size();
-            double height = item->box.height();
-            try {
-                height = layoutItem(*item, placed.items);
-            } catch (const ReportError& e) {
-                fail(item->line, e.message());
+            double boxBottom = top;
+            double bottom = top;
+            size_t end = first;
+            for (; end < items.size() && items[end]->box.top() <= top + Epsilon; ++end) {
+                const size_t drawn = placed.items.size();
+                bottom = std::max(bottom, top + layoutItemAt(*items[end], placed.items));
+                boxBottom = std::max(boxBottom, items[end]->box.bottom());
+                for (size_t i = drawn; i < placed.items.size(); ++i)
+                    moveItem(placed.items[i], 0, shift);
             }
-            for (size_t i = first; i < placed.items.size(); ++i)
-                moveItem(placed.items[i], 0, shift);
-            if (height > item->box.height() + Epsilon)
-                growths.emplace_back(item->box.bottom(), height - item->box.height());
-            placed.height = std::max(placed.height, item->box.top() + shift + height);
+            moved.emplace_back(boxBottom, bottom - boxBottom);
+            placed.height = std::max(placed.height, bottom + shift);
+            first = end;
         }
         return placed;
     }
 
-    // Adds what the item draws and gives its height (more than its box when its text grew).
+    double layoutItemAt(const ReportItem& item, std::vector<PreparedItem>& out)
+    {
+        try {
+            return layoutItem(item, out);
+        } catch (const ReportError& e) {
+            fail(item.line, e.message());
+        }
+    }
+
+    // Adds what the item draws and gives its height: more than its box when its text grew, 0
+    // when it collapsed.
     double layoutItem(const ReportItem& item, std::vector<PreparedItem>& out)
     {
         switch (item.kind) {
@@ -287,7 +302,7 @@ private:
             out.push_back(PreparedBarcode {item.box, bars.value().widths, code, item.showText, item.font});
             break;
         }
-        case ReportItemKind::Image: layoutImage(item, out); break;
+        case ReportItemKind::Image: return layoutImage(item, out);
         }
         return item.box.height();
     }
@@ -295,6 +310,8 @@ private:
     double layoutText(const ReportItem& item, std::vector<PreparedItem>& out)
     {
         const QString text = item.content.evaluate(*this);
+        if (item.collapse && text.isEmpty())
+            return 0;
         const QStringList lines = m_measure.lines(text, item.font, item.box.width(), item.wrap);
         const double lineHeight = m_measure.lineHeight(item.font);
         for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -309,17 +326,18 @@ private:
         return std::max(item.box.height(), double(lines.size()) * lineHeight);
     }
 
-    void layoutImage(const ReportItem& item, std::vector<PreparedItem>& out)
+    double layoutImage(const ReportItem& item, std::vector<PreparedItem>& out)
     {
         const QString file = item.content.evaluate(*this).trimmed();
         const QString path = ResolvePath(m_env.imageFolder, file);
         const QImage image = QFileInfo(path).isFile() ? QImage(path) : QImage();
         if (image.isNull()) {
             if (item.optional)
-                return;
+                return 0;
             throw ReportError(QStringLiteral("resim bulunamadı: %1").arg(file));
         }
         out.push_back(PreparedImage {item.box, image, item.align});
+        return item.box.height();
     }
 
     // --- pages --------------------------------------------------------------------------------

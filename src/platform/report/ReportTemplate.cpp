@@ -355,6 +355,8 @@ private:
             return;
         else if (a.key == u"WRAP" && item.kind == ReportItemKind::Text)
             item.wrap = true;
+        else if (a.key == u"COLLAPSE" && item.kind == ReportItemKind::Text)
+            item.collapse = true;
         else if (a.key == u"PEN" && stroke)
             item.pen = number(a.value, QStringLiteral("pen"));
         else if (a.key == u"DASH" && item.kind == ReportItemKind::Line)

@@ -30,6 +30,7 @@ struct ReportItem {
     ReportFont font;
     Qt::Alignment align = Qt::AlignLeft;
     bool wrap = false;  // TEXT: break long text into lines; the band grows
+    bool collapse = false;  // TEXT: takes no room when its text is empty
     double pen = 0.2;  // LINE, RECT: mm
     bool dashed = false;  // LINE
     bool showText = false;  // BARCODE: the code written under the bars
