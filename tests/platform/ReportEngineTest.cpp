@@ -294,6 +294,24 @@ END
     EXPECT_TRUE(report.overflows[0].startsWith(QStringLiteral("satır 3: \"1.234.567,89 TL\"")));
 }
 
+TEST(ReportLayout, AnOverflowInAPageHeaderIsReportedOnceNotPerPage)
+{
+    ReportDataSets data;
+    data.add(QStringLiteral("Data_0"), MakeRows({{"NO", T::Integer}}, {{1}, {2}, {3}}));
+    const PreparedReport report = PrepareOrFail(QStringLiteral(R"(REPORT 1
+PAGE width=60 height=30 margin=5
+PAGEHEADER
+  TEXT 0 0 10 5 : DÜZENLEME SAATİ
+END
+DETAIL Data_0
+  TEXT 0 0 50 10 : [Data_0."NO"]
+END
+)"),
+                                                data);
+    EXPECT_EQ(report.pages.size(), 3u);
+    EXPECT_EQ(report.overflows.size(), 1);
+}
+
 TEST(ReportLayout, PicturesComeFromTheTemplateFolderAndOptionalOnesMayBeMissing)
 {
     QTemporaryDir dir;

@@ -21,6 +21,8 @@ public:
             return ReportValue::dateTime(QDateTime(QDate(2025, 3, 7), QTime(9, 30)));
         if (name == u"BOS")
             return {};
+        if (name == u"ISIPTAL")
+            return ReportValue::boolean(false);
         throw ReportError(QStringLiteral("unexpected field ") + dataSet + u'.' + name);
     }
     ReportValue variable(const QString& name) const override
@@ -66,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Evaluation, ::testing::Values(
     EvalCase{"KASANO = '001'", "True"},
     EvalCase{"Data_0.\"BOS\" = ''", "True"},
     EvalCase{"Data_0.\"BOS\" = 0", "True"},
+    EvalCase{"Data_0.\"ISIPTAL\" = 0", "True"},
+    EvalCase{"Data_0.\"ISIPTAL\" = FALSE", "True"},
+    EvalCase{"Data_0.\"ISIPTAL\" + 1", "1"},
     EvalCase{"'ab' < 'b' AND NOT 2 <= 1", "True"},
     EvalCase{"1 = 2 OR 3 <> 3", "False"},
     EvalCase{"Data_0.\"TARIH\" > '2025-03-06'", "True"},

@@ -316,14 +316,20 @@ private:
         const double lineHeight = m_measure.lineHeight(item.font);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (!item.wrap && m_measure.width(lines[i], item.font) > item.box.width() + Epsilon)
-                m_result.overflows << QStringLiteral("satır %1: \"%2\" %3 mm genişliğe sığmıyor")
-                                          .arg(item.line)
-                                          .arg(lines[i])
-                                          .arg(item.box.width());
+                reportOverflow(item, lines[i]);
             const QRectF rect(item.box.left(), item.box.top() + double(i) * lineHeight, item.box.width(), lineHeight);
             out.push_back(PreparedText {rect, lines[i], item.font, item.align});
         }
         return std::max(item.box.height(), double(lines.size()) * lineHeight);
+    }
+
+    // Once per item and text: a page header repeats on every page.
+    void reportOverflow(const ReportItem& item, const QString& text)
+    {
+        const QString message =
+            QStringLiteral("satır %1: \"%2\" %3 mm genişliğe sığmıyor").arg(item.line).arg(text).arg(item.box.width());
+        if (!m_result.overflows.contains(message))
+            m_result.overflows << message;
     }
 
     double layoutImage(const ReportItem& item, std::vector<PreparedItem>& out)

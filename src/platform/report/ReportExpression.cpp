@@ -358,7 +358,8 @@ Currency numberOf(const ReportValue& value, const QString& op)
 
 bool isPlainNumber(const ReportValue& v)
 {
-    return v.kind() == ReportValue::Kind::Number || v.kind() == ReportValue::Kind::Null;
+    return v.kind() == ReportValue::Kind::Number || v.kind() == ReportValue::Kind::Null
+        || v.kind() == ReportValue::Kind::Boolean;
 }
 
 ReportValue evaluateNode(const Node& node, const ReportScope& scope);

@@ -6,7 +6,7 @@
 //   = <> < > <= >=  AND OR NOT  + - * /   ( )
 //   IF(c, a, b)  WORDS(x)  FORMAT(x, '0,.#0')  UPPER(s)  LOWER(s)  TRIM(s)  ABS(x)
 //   ROUND(x, n)  SUM(Data_1."TUTAR")  COUNT(Data_1)
-// "+" adds numbers and joins anything else as text.
+// "+" adds numbers (yes/no count as 1/0) and joins anything else as text.
 
 #include "platform/report/ReportValue.h"
 

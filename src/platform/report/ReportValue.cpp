@@ -79,6 +79,7 @@ std::optional<Currency> ReportValue::toNumber() const
     switch (m_kind) {
     case Kind::Null: return Currency();
     case Kind::Number: return m_number;
+    case Kind::Boolean: return Currency(m_bool ? 1 : 0);
     case Kind::Text: {
         Currency parsed;
         if (Currency::tryParse(m_text, parsed))

@@ -29,8 +29,8 @@ public:
     // What a field shows without a format: numbers "1234,5", dates "07.03.2025 14:05:00" (the
     // date alone at midnight), yes/no "True"/"False", nothing "".
     QString toText() const;
-    // A number, or a text that reads as one ("12,5", "12.5"); nothing counts as 0. No value
-    // for other texts, dates and yes/no.
+    // A number, or a text that reads as one ("12,5", "12.5"); nothing counts as 0, yes/no as
+    // 1/0 (bit columns compare with 0 and 1). No value for other texts and dates.
     std::optional<Currency> toNumber() const;
     // A date, or a text in ISO ("2025-03-07 14:05:00") or Turkish ("07.03.2025 14:05") form.
     std::optional<QDateTime> toDateTime() const;
