@@ -287,11 +287,12 @@ TEST(ReportLayout, TextWiderThanItsBoxIsReportedNotHidden)
 HEADER
   TEXT 0 0 10 4 : 1.234.567,89 TL
   TEXT 0 4 30 4 : 12,50
+  TEXT 0 8 3 4 : %1
 END
 )"),
                                                 data);
-    ASSERT_EQ(report.overflows.size(), 1);
-    EXPECT_TRUE(report.overflows[0].startsWith(QStringLiteral("satır 3: \"1.234.567,89 TL\"")));
+    EXPECT_EQ(report.overflows, QStringList({"satır 3: \"1.234.567,89 TL\" 10 mm genişliğe sığmıyor",
+                                             "satır 5: \"%1\" 3 mm genişliğe sığmıyor"}));
 }
 
 TEST(ReportLayout, AnOverflowInAPageHeaderIsReportedOnceNotPerPage)

@@ -326,8 +326,9 @@ private:
     // Once per item and text: a page header repeats on every page.
     void reportOverflow(const ReportItem& item, const QString& text)
     {
-        const QString message =
-            QStringLiteral("satır %1: \"%2\" %3 mm genişliğe sığmıyor").arg(item.line).arg(text).arg(item.box.width());
+        // One pass of arg(): the text itself may hold "%1" (a VAT rate).
+        const QString message = QStringLiteral("satır %1: \"%2\" %3 mm genişliğe sığmıyor")
+                                    .arg(QString::number(item.line), text, QString::number(item.box.width()));
         if (!m_result.overflows.contains(message))
             m_result.overflows << message;
     }

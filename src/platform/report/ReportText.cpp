@@ -104,12 +104,3 @@ void ReportText::collectReferences(std::vector<ReportReference>& out) const
             part.expression->collectReferences(out);
     }
 }
-
-bool ReportText::isConstant() const
-{
-    for (const Part& part : m_parts) {
-        if (part.expression)
-            return false;
-    }
-    return true;
-}

@@ -19,7 +19,6 @@ public:
     // Raises ReportError from the expressions and formats.
     QString evaluate(const ReportScope& scope) const;
     void collectReferences(std::vector<ReportReference>& out) const;
-    bool isConstant() const;
 
 private:
     struct Part {

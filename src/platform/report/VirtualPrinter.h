@@ -28,7 +28,6 @@ public:
 
     explicit VirtualPrinter(const QString& name);
     const QString& name() const { return m_name; }
-    QString path() const { return m_path; }
 
     // Writes the PDF and the text dump, then the journal line. A failed job leaves no files and
     // no journal line behind.
