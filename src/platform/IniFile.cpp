@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -120,18 +121,32 @@ struct LockWait {
     int error = 0;
 };
 
-// An exclusive flock on fd, waited for at most until the deadline. flock() itself takes no
-// time-out, and polling it would let a writer that comes back at once win every time, so a
-// thread of its own waits in the kernel's queue. On TimedOut that thread keeps the descriptor
-// and closes it, letting the lock go again should it come late.
-Locking lockBefore(FileDescriptor& fd, const QDeadlineTimer& deadline, int& error)
+// Waiters that gave up but still sit in flock() until the lock comes. A program that holds a
+// lock that long is stuck; while a few such waiters are left, later writers poll instead of
+// leaving one more thread behind each.
+std::atomic<int> StuckWaiters{0};
+constexpr int MaxStuckWaiters = 4;
+
+Locking pollBefore(const FileDescriptor& fd, const QDeadlineTimer& deadline, int& error)
 {
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
-        return Locking::Locked;
-    if (errno != EWOULDBLOCK && errno != EINTR) {
-        error = errno;
-        return Locking::Failed;
+    constexpr int LongestPauseMs = 16;
+    for (int pauseMs = 1; !deadline.hasExpired(); pauseMs = std::min(pauseMs * 2, LongestPauseMs)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(pauseMs, deadline.remainingTime())));
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
+            return Locking::Locked;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            error = errno;
+            return Locking::Failed;
+        }
     }
+    return Locking::TimedOut;
+}
+
+// Waits in the kernel's queue, in a thread of its own since flock() takes no time-out. On
+// TimedOut that thread keeps the descriptor and closes it, letting the lock go again should it
+// come late.
+Locking waitInQueueBefore(FileDescriptor& fd, const QDeadlineTimer& deadline, int& error)
+{
     auto wait = std::make_shared<LockWait>();
     try {
         std::thread([wait, descriptor = fd.get()] {
@@ -143,6 +158,7 @@ Locking lockBefore(FileDescriptor& fd, const QDeadlineTimer& deadline, int& erro
             const std::lock_guard lock(wait->mutex);
             if (wait->abandoned) {
                 ::close(descriptor);
+                --StuckWaiters;
                 return;
             }
             wait->error = flockError;
@@ -154,13 +170,29 @@ Locking lockBefore(FileDescriptor& fd, const QDeadlineTimer& deadline, int& erro
         return Locking::Failed;
     }
     std::unique_lock lock(wait->mutex);
-    if (!wait->finished.wait_for(lock, std::chrono::milliseconds(deadline.remainingTime()), [&] { return wait->done; })) {
+    const auto remaining = std::chrono::milliseconds(deadline.remainingTime());
+    if (!wait->finished.wait_for(lock, remaining, [&] { return wait->done; })) {
         wait->abandoned = true;
+        ++StuckWaiters;
         fd.release();
         return Locking::TimedOut;
     }
     error = wait->error;
     return error == 0 ? Locking::Locked : Locking::Failed;
+}
+
+// An exclusive flock on fd, waited for at most until the deadline. A writer that polled would
+// lose every time to one that comes straight back for its next key, so waiters queue in the
+// kernel.
+Locking lockBefore(FileDescriptor& fd, const QDeadlineTimer& deadline, int& error)
+{
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
+        return Locking::Locked;
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+        error = errno;
+        return Locking::Failed;
+    }
+    return StuckWaiters < MaxStuckWaiters ? waitInQueueBefore(fd, deadline, error) : pollBefore(fd, deadline, error);
 }
 
 bool stillNamed(const FileDescriptor& fd, const QByteArray& path)
@@ -552,7 +584,8 @@ bool IniWrite(const QString& file, const QString& section, const QString& key, c
         return false;
     };
     if (!storable(section, key, value))
-        return failed(QStringLiteral("Cannot write [%1] %2 to '%3': the name or the value cannot be stored on one settings line.")
+        return failed(QStringLiteral("Cannot write [%1] %2 to '%3': the name or the value cannot be stored on one "
+                                     "settings line.")
                           .arg(section, key, file));
     const WriteLock lock(file);
     if (!lock.held())

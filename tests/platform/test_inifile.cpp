@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -355,6 +356,19 @@ TEST_F(IniWriteTest, WriteGivesUpWithAClearErrorWhenAnotherWriterHoldsTheFileToo
     other.release();
     EXPECT_TRUE(IniWrite(folder.file(), "SETTINGS", "LOG", "1", &error)) << error.toStdString();
     EXPECT_EQ(folder.read(), QByteArray("[SETTINGS]\nLOG=1\n"));
+}
+
+TEST_F(IniWriteTest, WritersGivenALinkAndTheFileItselfTakeTheSameLock)
+{
+    ASSERT_TRUE(QDir(folder.file("")).mkdir("real"));
+    folder.write("[SETTINGS]\nLOG=0\n", "real/Zentoria.ini");
+    ASSERT_TRUE(QFile::link(folder.file("real/Zentoria.ini"), folder.file()));
+    const HeldLock other(folder.file("real/Zentoria.ini"));
+    QString error;
+    EXPECT_FALSE(IniWrite(folder.file(), "SETTINGS", "LOG", "1", &error));
+    EXPECT_TRUE(error.contains("another program")) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.file("Zentoria.ini.lock")));
+    EXPECT_TRUE(QFileInfo(folder.file()).isSymLink());
 }
 
 // Limits the size of any file this process writes, so that the next write fails even for root.
