@@ -5,12 +5,25 @@
 
 #include <QApplication>
 
+namespace {
+
+// The parts of the till the sales form reaches through its seams. None of them is built yet:
+// the form runs on the seams' defaults, which make a counter till without table plan, caller
+// ID, online orders, devices, e-invoice users or head-office exchange. Each part sets its seam
+// here as it arrives.
+TSalesFormServices SalesFormServices()
+{
+    return {};
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     SetDesktopBell([] { QApplication::beep(); });
     return RunZentoria([]() -> std::unique_ptr<IMainForm> {
-        auto form = std::make_unique<TfrmMain>();
+        auto form = std::make_unique<TfrmMain>(SalesFormServices());
         if (!form->Created())
             return nullptr;
         return form;

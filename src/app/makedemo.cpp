@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 
 #include <cstdio>
 #include <stdexcept>
@@ -45,6 +47,21 @@ void installPrinting(const QDir& home)
     }
 }
 
+// The program icon beside the executable: the shortcut buttons show it until their own
+// pictures are loaded.
+bool writeIcon(const QDir& home)
+{
+    QImage icon(64, 64, QImage::Format_ARGB32);
+    icon.fill(QColor(0x1b, 0x5e, 0x20));
+    QPainter painter(&icon);
+    painter.fillRect(QRect(12, 12, 40, 8), Qt::white);
+    painter.fillRect(QRect(12, 44, 40, 8), Qt::white);
+    painter.setPen(QPen(Qt::white, 8));
+    painter.drawLine(48, 20, 16, 44);
+    painter.end();
+    return icon.save(home.filePath("Zentoria.ico"), "ICO");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +84,8 @@ int main(int argc, char** argv)
         dm.connDB.open();
         LoadDemoData(dm.connDB);
         writeSettings(home, connectionString);
+        if (!writeIcon(home))
+            std::fprintf(stderr, "demo: the program icon could not be written\n");
         installPrinting(home);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "demo database: %s\n", e.what());
