@@ -8,6 +8,16 @@
 
 const char* const TRecordSetModel::RowsMimeType = "application/x-zentoria-list-rows";
 
+namespace {
+
+// What names a model in the data of a drag of its rows.
+QByteArray DragOrigin(const TRecordSetModel* Model)
+{
+    return QByteArray::number(reinterpret_cast<quintptr>(Model));
+}
+
+}  // namespace
+
 TRecordSetModel::TRecordSetModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
@@ -167,14 +177,19 @@ QStringList TRecordSetModel::mimeTypes() const
 }
 
 // The dragged rows travel as the view's selection; the drop target copies that selection, so
-// the data only names the kind of drag.
+// the data only names the model the rows come from.
 QMimeData* TRecordSetModel::mimeData(const QModelIndexList& indexes) const
 {
     if (indexes.isEmpty())
         return nullptr;
     auto* data = new QMimeData;
-    data->setData(QString::fromLatin1(RowsMimeType), QByteArray());
+    data->setData(QString::fromLatin1(RowsMimeType), DragOrigin(this));
     return data;
+}
+
+bool TRecordSetModel::isOwnRowsDrag(const QMimeData* Data) const
+{
+    return Data && Data->data(QString::fromLatin1(RowsMimeType)) == DragOrigin(this);
 }
 
 Qt::DropActions TRecordSetModel::supportedDragActions() const

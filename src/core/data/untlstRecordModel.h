@@ -71,6 +71,9 @@ public:
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDragActions() const override;
 
+    // Whether a drag carries rows of this model (and not of another list or program).
+    bool isOwnRowsDrag(const QMimeData* Data) const;
+
     // The type of the drag of list rows onto a sub list.
     static const char* const RowsMimeType;
 

@@ -616,11 +616,13 @@ bool TfrmlstMain::grdSubListDBTableView1KeyDown(QKeyEvent* Key)
     return true;
 }
 
-// Rows dragged from the grid are copied; nothing else may be dropped on the sub list.
+// Rows dragged from the grid are copied; nothing else may be dropped on the sub list. The drag's
+// data names the grid's model, so the check needs no drag source from the platform (the
+// offscreen platform keeps none).
 bool TfrmlstMain::grdSubListDrop(QEvent* event)
 {
     auto* drop = static_cast<QDropEvent*>(event);
-    if (drop->source() != grdList) {
+    if (!srcList->isOwnRowsDrag(drop->mimeData())) {
         drop->ignore();
         return true;
     }
