@@ -19,6 +19,7 @@
 #include "fixtures/UiHelpers.h"
 #include "platform/IniFile.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -127,6 +128,43 @@ TEST_F(PickList, FirstOpenShowsFiftyRowsAndASearchShowsAll)
     EXPECT_FALSE(list.spList.paramByName("@RECORDCOUNT").isSet());
     EXPECT_EQ(list.StatusText(0), "Gösterilen Kayıt Sayısı");
     EXPECT_EQ(list.StatusText(1), QString::number(DemoProductCount));
+}
+
+// A list reads a page of rows when it opens and the next ones as the cashier scrolls down; the
+// status bar tells the rows read so far, with a "+" while more can come.
+TEST_F(PickList, ALongListShowsItsFirstPageAndReadsOnAsItIsScrolled)
+{
+    constexpr int ExtraProducts = 1000;
+    dmdPrj->connDB.executeScript(QStringLiteral(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
+        " INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)"
+        " SELECT 900000 + I, 'TOPLU' || I, 'Toplu Ürün ' || printf('%04d', I), 10 FROM N;")
+                                     .arg(ExtraProducts));
+    const int all = DemoProductCount + ExtraProducts;
+    TfrmlstStok list;
+    ShowActive(&list);
+    SearchFor(list, "STOKADI", "");
+    const int page = TRecordSetModel::PageRows;
+    EXPECT_EQ(list.srcList->rowCount(), page);
+    EXPECT_EQ(list.StatusText(1), QString::number(page) + "+");
+
+    list.grdList->scrollToBottom();
+    ASSERT_TRUE(WaitUntil([&] { return list.srcList->rowCount() > page; }));
+    EXPECT_EQ(list.srcList->rowCount() % page, 0) << "whole pages";
+    EXPECT_EQ(list.StatusText(1), QString::number(list.srcList->rowCount()) + "+");
+
+    QAbstractButton* toTheEnd = FindButton(list.nvgList, ">>");
+    ASSERT_NE(toTheEnd, nullptr);
+    toTheEnd->click();
+    EXPECT_EQ(list.srcList->rowCount(), all);
+    EXPECT_EQ(list.StatusText(1), QString::number(all));
+    EXPECT_EQ(list.grdList->currentIndex().row(), all - 1);
+    EXPECT_EQ(list.spList.fieldByName("STOKADI").asString(), list.srcList->field(all - 1, "STOKADI").asString());
+
+    SearchFor(list, "STOKADI", "toplu ürün 09");
+    EXPECT_EQ(list.srcList->rowCount(), page) << "a search starts with its first page again";
+    list.btnOk->click();
+    EXPECT_EQ(list.SubListCount(), 1);
 }
 
 TEST_F(PickList, StarsBecomePercentAndBlankFiltersStayUnset)
@@ -449,6 +487,11 @@ struct StopCase {
     bool stopped;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os)
+{
+    *os << c.answer;
+}
+
 class EscapeDuringCopy : public PickList, public ::testing::WithParamInterface<StopCase> { };
 
 // The copy lets the event loop run after every few hundred rows; an Escape pressed then asks
@@ -465,7 +508,6 @@ TEST_P(EscapeDuringCopy, AsksAndStopsOrGoesOn)
     ShowActive(&list);
     SearchFor(list, "STOKADI", "");
     const int all = DemoProductCount + ExtraProducts;
-    ASSERT_EQ(list.srcList->rowCount(), all);
 
     ModalAnswerer answer(GetParam().answer);
     int copiedAtEscape = -1;
@@ -789,6 +831,25 @@ TEST_F(ReceiptList, SelectAllTwiceReturnsTheTotal)
     list.btnAllSelect->click();
     EXPECT_EQ(SecilenFisTutari, Currency());
     EXPECT_EQ(list.lblBelgeTotal->text(), "Seçilen Belge Tutarı = 0,00 TL");
+}
+
+// Ticking every receipt ticks those not yet read as well.
+TEST_F(ReceiptList, SelectAllTicksReceiptsBeyondTheFirstPage)
+{
+    constexpr int Receipts = 150;
+    dmdPrj->connDB.executeScript(QStringLiteral(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
+        " INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, TARIH, TIP, TUTAR, CARIKODU, CARIADI, ODENDI)"
+        " SELECT 90000 + I, 1, 'T' || I, '2024-12-01 10:00:00.000', 0, 2, 'C0809', 'Toplu Cari', 0 FROM N;")
+                                     .arg(Receipts));
+    FisListeCariKodu = "C0809";
+    TfrmlstFis list;
+    ShowActive(&list);
+    SearchFor(list, "BELGEKODU", "");
+    ASSERT_LT(list.srcList->rowCount(), Receipts);
+    list.btnAllSelect->click();
+    EXPECT_EQ(SecilenFisTutari, Currency::fromString(QString::number(2 * Receipts)));
+    EXPECT_EQ(int(std::count(SecilenFisler.cbegin(), SecilenFisler.cend(), true)), Receipts);
 }
 
 struct CloseCase {

@@ -1,6 +1,7 @@
 #include "platform/db/SqliteBackend.h"
 
 #include "platform/db/ProcedureCatalog.h"
+#include "platform/db/RowCursor.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QDir>
@@ -268,16 +269,49 @@ std::vector<QVariant> readRow(sqlite3_stmt* handle, const Statement& statement)
     return row;
 }
 
-// Columns without a declared type (expressions) take the type of their first value.
+// Columns without a declared type (expressions) take the type of their first value; `firstRow`:
+// the first row not looked at yet.
+void typeFromValues(TRecordSet& set, size_t firstRow)
+{
+    for (size_t c = 0; c < set.fieldTypes.size(); ++c) {
+        for (size_t r = firstRow; set.fieldTypes[c] == TFieldType::Unknown && r < set.rows.size(); ++r)
+            set.fieldTypes[c] = typeFromValue(set.rows[r][c]);
+    }
+}
+
 TRecordSet finishSet(const Statement& statement, TRecordSet set)
 {
     set.fieldNames = statement.columnNames;
     set.fieldTypes = statement.columnTypes;
-    for (size_t c = 0; c < set.fieldTypes.size(); ++c) {
-        for (size_t r = 0; set.fieldTypes[c] == TFieldType::Unknown && r < set.rows.size(); ++r)
-            set.fieldTypes[c] = typeFromValue(set.rows[r][c]);
-    }
+    typeFromValues(set, 0);
     return set;
+}
+
+// The value of each declared parameter for a call, in declaration order: the caller's when set,
+// else the declared default. A set parameter the procedure does not declare is an error, as on
+// the server.
+std::vector<const QVariant*> callValues(const ProcedureDefinition& definition, const TParameters& params)
+{
+    const TParameters& declared = definition.parameters;
+    std::vector<const QVariant*> values(size_t(declared.count()), nullptr);
+    const bool sameLayout = params.count() == declared.count();
+    bool allMatched = sameLayout;
+    for (int j = 1; j < declared.count(); ++j) {
+        const TParameter* given = sameLayout && params[j].name() == declared[j].name() ? &params[j] : nullptr;
+        if (!given) {
+            allMatched = false;
+            given = params.findParam(declared[j].name());
+        }
+        values[size_t(j)] = given && given->isSet() ? &given->value() : &declared[j].defaultValue();
+    }
+    if (!allMatched) {
+        for (const TParameter& given : params) {
+            if (given.isSet() && given.direction() != TParamDirection::ReturnValue && !declared.findParam(given.name()))
+                throw EDatabaseError(
+                    QStringLiteral("%1 is not a parameter for procedure %2.").arg(given.name(), definition.name));
+        }
+    }
+    return values;
 }
 
 }  // namespace
@@ -375,6 +409,7 @@ int SqliteBackend::userVersion()
 
 void SqliteBackend::close()
 {
+    m_reader.reset();
     m_procedures.clear();
     m_textStatements.clear();
     m_rewrites.clear();
@@ -532,25 +567,7 @@ SqliteBackend::Statement& SqliteBackend::procedureStatement(Procedure& proc, siz
 ProcedureResult SqliteBackend::runProcedure(const QString& name, TParameters& params, bool wantRows)
 {
     Procedure& proc = procedure(name);
-    const TParameters& declared = proc.definition->parameters;
-    std::vector<const QVariant*> values(size_t(declared.count()), nullptr);
-    const bool sameLayout = params.count() == declared.count();
-    bool allMatched = sameLayout;
-    for (int j = 1; j < declared.count(); ++j) {
-        const TParameter* given = sameLayout && params[j].name() == declared[j].name() ? &params[j] : nullptr;
-        if (!given) {
-            allMatched = false;
-            given = params.findParam(declared[j].name());
-        }
-        values[size_t(j)] = given && given->isSet() ? &given->value() : &declared[j].defaultValue();
-    }
-    if (!allMatched) {
-        for (const TParameter& given : params) {
-            if (given.isSet() && given.direction() != TParamDirection::ReturnValue && !declared.findParam(given.name()))
-                throw EDatabaseError(QStringLiteral("%1 is not a parameter for procedure %2.")
-                                         .arg(given.name(), proc.definition->name));
-        }
-    }
+    const std::vector<const QVariant*> values = callValues(*proc.definition, params);
 
     // A body of several statements is atomic: its own transaction outside one, a savepoint
     // inside the caller's. BEGIN IMMEDIATE takes the write lock up front, so a body that
@@ -688,6 +705,105 @@ std::vector<TRecordSet> SqliteBackend::runStatement(const QString& sql, const TP
             sets.push_back(finishSet(*statement, std::move(set)));
     }
     return sets;
+}
+
+// --- cursors ------------------------------------------------------------------------------
+
+namespace {
+
+// A procedure's statement stepped a batch of rows at a time on the cursors' connection.
+class SqliteCursor final : public IRowCursor {
+public:
+    SqliteCursor(std::shared_ptr<sqlite3> db, StatementPtr handle, const Statement& described)
+        : m_db(std::move(db))
+    {
+        m_statement.handle = std::move(handle);
+        m_statement.sql = described.sql;
+        m_statement.columnNames = described.columnNames;
+        m_statement.columnTypes = described.columnTypes;
+    }
+
+    bool fetch(TRecordSet& set, int count) override
+    {
+        if (set.fieldNames.isEmpty()) {
+            set.fieldNames = m_statement.columnNames;
+            set.fieldTypes = m_statement.columnTypes;
+        }
+        if (!m_statement.handle)
+            return false;
+        const size_t firstRow = set.rows.size();
+        int rc = SQLITE_ROW;
+        for (int n = 0; n < count && (rc = sqlite3_step(m_statement.handle.get())) == SQLITE_ROW; ++n)
+            set.rows.push_back(readRow(m_statement.handle.get(), m_statement));
+        typeFromValues(set, firstRow);
+        if (rc == SQLITE_ROW)
+            return true;
+        const QString message = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(m_db.get()));
+        finish();
+        if (rc != SQLITE_DONE)
+            throw EDatabaseError(message + QStringLiteral(" (statement: ") + snippet(m_statement.sql) + u')');
+        return false;
+    }
+
+private:
+    // Lets go of the statement and with it the snapshot of the file it read.
+    void finish()
+    {
+        m_statement.handle.reset();
+        m_db.reset();
+    }
+
+    std::shared_ptr<sqlite3> m_db;  // declared first: outlives the statement
+    Statement m_statement;
+};
+
+}  // namespace
+
+std::shared_ptr<sqlite3> SqliteBackend::reader()
+{
+    if (m_reader)
+        return m_reader;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_file).constData(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::shared_ptr<sqlite3> db(raw, [](sqlite3* opened) { sqlite3_close_v2(opened); });
+    const QString doing = QStringLiteral("opening '%1' for reading").arg(m_file);
+    if (rc != SQLITE_OK)
+        throw EDatabaseError((raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory"))
+                             + QStringLiteral(" (") + doing + u')');
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, m_busyTimeoutMs);
+    if (sqlite3_exec(raw, "PRAGMA query_only=ON", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(raw)) + QStringLiteral(" (") + doing + u')');
+    RegisterSqliteFunctions(raw);
+    m_reader = std::move(db);
+    return m_reader;
+}
+
+std::unique_ptr<IRowCursor> SqliteBackend::openProcedureCursor(const QString& name, TParameters& params)
+{
+    Procedure& proc = procedure(name);
+    const std::vector<const QVariant*> values = callValues(*proc.definition, params);
+    // Inside a transaction only this connection sees what it wrote; a database without a file
+    // (":memory:") has no other connection at all.
+    const char* file = sqlite3_db_filename(m_db.get(), "main");
+    if (proc.statements.size() != 1 || !sqlite3_get_autocommit(m_db.get()) || !file || !*file)
+        return IBackend::openProcedureCursor(name, params);
+    const Statement& described = procedureStatement(proc, 0);
+    if (!described.handle || described.isOutput || !sqlite3_stmt_readonly(described.handle.get()))
+        return IBackend::openProcedureCursor(name, params);
+
+    const std::shared_ptr<sqlite3> db = reader();
+    const QByteArray sql = described.sql.toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v3(db.get(), sql.constData(), int(sql.size()), 0, &raw, nullptr);
+    StatementPtr handle(raw);
+    // What only the main connection knows (its temporary tables) is read there, whole.
+    if (rc != SQLITE_OK)
+        return IBackend::openProcedureCursor(name, params);
+    for (size_t k = 0; k < described.bindTargets.size(); ++k)
+        bindValue(raw, int(k) + 1, *values[size_t(described.bindTargets[k])]);
+    return std::make_unique<SqliteCursor>(db, std::move(handle), described);
 }
 
 }  // namespace db
