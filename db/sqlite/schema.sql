@@ -1344,3 +1344,53 @@ INSERT INTO TBL_FIYAT_TIP (ID, ADI, ALISSATIS, GECERLIFIYAT, SIRA) VALUES
 -- The product pick list lists products in name order and opens on its first rows: the index
 -- keeps that from sorting every product of a large branch.
 CREATE INDEX IX_STOK_MAIN_STOKADI ON TBL_STOK_MAIN (STOKADI);
+
+-- VERSION 3
+
+-- The product list's searches by name, code and barcode look their candidates up in trigram
+-- indexes instead of reading every product. Each index holds its texts as the search compares
+-- them (SEARCHTEXT: Turkish upper case, dotted and dotless I as one letter), so a run of three
+-- or more typed letters finds every product whose text holds it; the procedure then applies its
+-- own filters to the candidates. Rowid: the product's ID, the barcode's ID. The triggers keep
+-- the indexes in step with every insert, update and delete, the cascades from a deleted product
+-- included; writing the product tables needs the data layer's SEARCHTEXT function.
+CREATE VIRTUAL TABLE TBL_STOK_ARAMA USING fts5 (STOKADI, STOKKODU, tokenize = 'trigram case_sensitive 1');
+CREATE VIRTUAL TABLE TBL_STOK_BARKOD_ARAMA USING fts5 (BARKOD, tokenize = 'trigram case_sensitive 1');
+
+CREATE TRIGGER TR_STOK_MAIN_ARAMA_INSERT AFTER INSERT ON TBL_STOK_MAIN
+BEGIN
+    INSERT INTO TBL_STOK_ARAMA (rowid, STOKADI, STOKKODU)
+    VALUES (NEW.ID, SEARCHTEXT(NEW.STOKADI), SEARCHTEXT(NEW.STOKKODU));
+END;
+
+CREATE TRIGGER TR_STOK_MAIN_ARAMA_UPDATE AFTER UPDATE OF ID, STOKADI, STOKKODU ON TBL_STOK_MAIN
+BEGIN
+    DELETE FROM TBL_STOK_ARAMA WHERE rowid = OLD.ID;
+    INSERT INTO TBL_STOK_ARAMA (rowid, STOKADI, STOKKODU)
+    VALUES (NEW.ID, SEARCHTEXT(NEW.STOKADI), SEARCHTEXT(NEW.STOKKODU));
+END;
+
+CREATE TRIGGER TR_STOK_MAIN_ARAMA_DELETE AFTER DELETE ON TBL_STOK_MAIN
+BEGIN
+    DELETE FROM TBL_STOK_ARAMA WHERE rowid = OLD.ID;
+END;
+
+CREATE TRIGGER TR_STOK_BARKOD_ARAMA_INSERT AFTER INSERT ON TBL_STOK_BARKOD
+BEGIN
+    INSERT INTO TBL_STOK_BARKOD_ARAMA (rowid, BARKOD) VALUES (NEW.ID, SEARCHTEXT(NEW.BARKOD));
+END;
+
+CREATE TRIGGER TR_STOK_BARKOD_ARAMA_UPDATE AFTER UPDATE OF ID, BARKOD ON TBL_STOK_BARKOD
+BEGIN
+    DELETE FROM TBL_STOK_BARKOD_ARAMA WHERE rowid = OLD.ID;
+    INSERT INTO TBL_STOK_BARKOD_ARAMA (rowid, BARKOD) VALUES (NEW.ID, SEARCHTEXT(NEW.BARKOD));
+END;
+
+CREATE TRIGGER TR_STOK_BARKOD_ARAMA_DELETE AFTER DELETE ON TBL_STOK_BARKOD
+BEGIN
+    DELETE FROM TBL_STOK_BARKOD_ARAMA WHERE rowid = OLD.ID;
+END;
+
+INSERT INTO TBL_STOK_ARAMA (rowid, STOKADI, STOKKODU)
+SELECT ID, SEARCHTEXT(STOKADI), SEARCHTEXT(STOKKODU) FROM TBL_STOK_MAIN;
+INSERT INTO TBL_STOK_BARKOD_ARAMA (rowid, BARKOD) SELECT ID, SEARCHTEXT(BARKOD) FROM TBL_STOK_BARKOD;
