@@ -280,13 +280,21 @@ DEMO_RULES = [
            AND NOT EXISTS (SELECT 1 FROM TBL_STOK_BARKOD B WHERE B.BARKOD = M.BARKOD)
            AND M.BARKOD NOT IN ('CEKMECEAC', 'CARIKART', 'BEKLETME', 'BEKLETMELISTESI',
                                 'YUVARLAMA', 'SIMGE', 'DARA')"""),
+    # An index entry may differ only for a product or barcode noted as waiting for the index.
     ("product search index differs from the products",
      """SELECT S.ID, A.rowid FROM TBL_STOK_MAIN S FULL JOIN TBL_STOK_ARAMA A ON A.rowid = S.ID
-         WHERE S.ID IS NULL OR A.rowid IS NULL OR A.STOKADI IS NOT SEARCHTEXT(S.STOKADI)
-            OR A.STOKKODU IS NOT SEARCHTEXT(S.STOKKODU)"""),
+         WHERE (S.ID IS NULL OR A.rowid IS NULL OR A.STOKADI IS NOT SEARCHTEXT(S.STOKADI)
+                OR A.STOKKODU IS NOT SEARCHTEXT(S.STOKKODU))
+           AND IFNULL(S.ID, A.rowid) NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)"""),
     ("barcode search index differs from the barcodes",
      """SELECT B.ID, A.rowid FROM TBL_STOK_BARKOD B FULL JOIN TBL_STOK_BARKOD_ARAMA A ON A.rowid = B.ID
-         WHERE B.ID IS NULL OR A.rowid IS NULL OR A.BARKOD IS NOT SEARCHTEXT(B.BARKOD)"""),
+         WHERE (B.ID IS NULL OR A.rowid IS NULL OR A.BARKOD IS NOT SEARCHTEXT(B.BARKOD))
+           AND IFNULL(B.ID, A.rowid) NOT IN (SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN)"""),
+    ("more rows wait for the search index than the triggers let wait",
+     """SELECT 'TBL_STOK_ARAMA_BEKLEYEN', COUNT(*) FROM TBL_STOK_ARAMA_BEKLEYEN HAVING COUNT(*) >= 256
+        UNION ALL
+        SELECT 'TBL_STOK_BARKOD_ARAMA_BEKLEYEN', COUNT(*) FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN
+        HAVING COUNT(*) >= 256"""),
     # The till recognises and sells cover, tip and table-fee lines by the product code.
     ("cover definition naming a product that cannot be sold by its code",
      """SELECT S.STOKKODU FROM TBL_ZENTORIA_KUVER_TANIM K, TBL_STOK_MAIN S

@@ -1,7 +1,8 @@
 // The product list's search through its trigram indexes answers row for row as the full scan
 // it replaced: for a table of typed patterns (Turkish I's, wildcards, digits inside barcodes,
-// one and two letters, no match, more matches than the index path takes), after every kind of
-// change to products and barcodes, and on a database upgraded from before the indexes.
+// one and two letters, no match, more candidates than are sorted, a candidate without a name),
+// after every kind of change to products and barcodes, and on a database upgraded from before
+// the indexes.
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/ProductBrowseFullScan.h"
 #include "fixtures/QtPrinters.h"
@@ -24,10 +25,11 @@ using Rows = std::vector<std::vector<QVariant>>;
 using Parameters = std::vector<std::pair<const char*, QVariant>>;
 
 constexpr int DemoProductCount = 81;
-constexpr int ManyProducts = 2100;  // more than the index path takes
+constexpr int ManyProducts = 2100;  // more candidates than the search sorts
 
 // Names with every kind of Turkish I, a quote and a percent sign; one product with two
-// barcodes, one without any, one inactive; and a run of products that share a word.
+// barcodes, one without any, one inactive, one without a name; and a run of products that
+// share a word, a code and a barcode prefix.
 const char* const SearchProducts = R"(
 INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV, AKTIF) VALUES
     (910001, 'EKS001', 'Kırmızı Biber Salçası', 10, 1),
@@ -37,7 +39,8 @@ INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV, AKTIF) VALUES
     (910005, 'EKS005', 'Istakoz "Özel"', 10, 1),
     (910006, 'EKS006', 'ıhlamur çayı', 10, 0),
     (910007, 'EKS007', 'Irmik Helvası', 10, 1),
-    (910008, 'EKS008', 'İrmik 50% İndirimli', 10, 1);
+    (910008, 'EKS008', 'İrmik 50% İndirimli', 10, 1),
+    (910009, 'TPL-ADSIZ', NULL, 10, 1);
 INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD) VALUES
     (910001, '8690001000017'), (910001, '2000000123456'), (910002, '8690001000024'),
     (910003, '8690001000031'), (910004, '8690001000048'), (910005, '8690001000055'),
@@ -45,6 +48,8 @@ INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD) VALUES
 WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2100)
 INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)
 SELECT 920000 + I, 'TPL' || I, 'Toplu Ürün ' || printf('%04d', I), 10 FROM N;
+INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD)
+SELECT ID, 'TPLB' || substr(STOKADI, -4) FROM TBL_STOK_MAIN WHERE ID > 920000;
 )";
 
 Rows AllRows(const db::TCustomDataSet& data)
@@ -95,18 +100,31 @@ protected:
 
     int search(const Parameters& given) { return ExpectSameAsFullScan(dmdPrj->connDB, given); }
 
-    // Rows of an index that differ from what the triggers should have written: 0 when in step.
-    int indexRowsOutOfStep()
+    // Entries of the indexes that differ from the products and barcodes without being noted as
+    // waiting for the index: 0 when the triggers did their work.
+    int indexRowsOutOfStep() { return count(OutOfStep); }
+    int rowsWaitingForTheIndex()
+    {
+        return count("SELECT COUNT(*) AS N FROM (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN"
+                     " UNION ALL SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN)");
+    }
+
+private:
+    static constexpr const char* OutOfStep
+        = "SELECT COUNT(*) AS N FROM ("
+          " SELECT S.ID FROM TBL_STOK_MAIN S FULL JOIN TBL_STOK_ARAMA A ON A.rowid = S.ID"
+          "  WHERE (S.ID IS NULL OR A.rowid IS NULL OR A.STOKADI IS NOT SEARCHTEXT(S.STOKADI)"
+          "         OR A.STOKKODU IS NOT SEARCHTEXT(S.STOKKODU))"
+          "    AND IFNULL(S.ID, A.rowid) NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)"
+          " UNION ALL"
+          " SELECT B.ID FROM TBL_STOK_BARKOD B FULL JOIN TBL_STOK_BARKOD_ARAMA A ON A.rowid = B.ID"
+          "  WHERE (B.ID IS NULL OR A.rowid IS NULL OR A.BARKOD IS NOT SEARCHTEXT(B.BARKOD))"
+          "    AND IFNULL(B.ID, A.rowid) NOT IN (SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN))";
+
+    int count(const char* sql)
     {
         db::TQuery query(dmdPrj->connDB);
-        query.setSQL(QStringLiteral(
-            "SELECT COUNT(*) AS N FROM ("
-            " SELECT S.ID FROM TBL_STOK_MAIN S FULL JOIN TBL_STOK_ARAMA A ON A.rowid = S.ID"
-            "  WHERE S.ID IS NULL OR A.rowid IS NULL OR A.STOKADI IS NOT SEARCHTEXT(S.STOKADI)"
-            "     OR A.STOKKODU IS NOT SEARCHTEXT(S.STOKKODU)"
-            " UNION ALL"
-            " SELECT B.ID FROM TBL_STOK_BARKOD B FULL JOIN TBL_STOK_BARKOD_ARAMA A ON A.rowid = B.ID"
-            "  WHERE B.ID IS NULL OR A.rowid IS NULL OR A.BARKOD IS NOT SEARCHTEXT(B.BARKOD))"));
+        query.setSQL(QString::fromLatin1(sql));
         query.open();
         return query.fieldByName("N").asInteger();
     }
@@ -130,7 +148,7 @@ TEST_P(IndexedSearch, AnswersRowForRowAsTheFullScan)
     EXPECT_EQ(search(GetParam().parameters), GetParam().rows);
 }
 
-const int AllActive = DemoProductCount + 7 + ManyProducts;
+const int AllActive = DemoProductCount + 7 + ManyProducts;  // the product without a name not among them
 
 INSTANTIATE_TEST_SUITE_P(Patterns, IndexedSearch,
     ::testing::Values(PatternCase {"DotlessI", {{"@STOKADI", "kırmızı"}}, 3},
@@ -147,20 +165,23 @@ INSTANTIATE_TEST_SUITE_P(Patterns, IndexedSearch,
         PatternCase {"OneLetter", {{"@STOKADI", "ş"}}, 16},
         PatternCase {"TwoLetters", {{"@STOKADI", "ıh"}}, 1},
         PatternCase {"NoMatch", {{"@STOKADI", "yokböyleürün"}}, 0},
-        PatternCase {"MoreThanTheIndexPathTakes", {{"@STOKADI", "toplu"}}, ManyProducts},
+        PatternCase {"ManyNames", {{"@STOKADI", "toplu"}}, ManyProducts},
+        PatternCase {"ManyBarcodes", {{"@BARKOD", "tplb"}}, ManyProducts},
+        PatternCase {"ManyCodesOneWithoutName", {{"@STOKKODU", "tpl"}}, ManyProducts + 1},
         PatternCase {"FewOfMany", {{"@STOKADI", "toplu ürün 012"}}, 10},
         PatternCase {"FirstRowsOfMany", {{"@STOKADI", "toplu"}, {"@RECORDCOUNT", 50}}, 50},
         PatternCase {"Code", {{"@STOKKODU", "eks00"}}, 7},
         PatternCase {"BarcodeDigitsInside", {{"@BARKOD", "0001000"}}, 5},
         PatternCase {"BarcodeSecondOfTwo", {{"@BARKOD", "123456"}}, 2},
-        PatternCase {"BarcodeTwoDigits", {{"@BARKOD", "12"}}, 4},
-        PatternCase {"BarcodeOneDigit", {{"@BARKOD", "7"}}, 15},
+        PatternCase {"BarcodeTwoDigits", {{"@BARKOD", "12"}}, 4 + 140},  // 140 of TPLB0001..TPLB2100
+        PatternCase {"BarcodeOneDigit", {{"@BARKOD", "7"}}, 15 + 561},
         PatternCase {"BarcodeNoMatch", {{"@BARKOD", "999999999999"}}, 0},
         PatternCase {"NameAndBarcode", {{"@STOKADI", "kırmızı"}, {"@BARKOD", "000024"}}, 1},
         PatternCase {"NameAndGroup", {{"@STOKADI", "çorba"}, {"@GRUPADI", "çorbalar"}}, 4},
         PatternCase {"MenuButton", {{"@ADISYONDETAYID", 31}}, 6},
         PatternCase {"MenuButtonAndName", {{"@ADISYONDETAYID", 31}, {"@STOKADI", "köfte"}}, 1},
         PatternCase {"FirstOpen", {{"@RECORDCOUNT", 50}}, 50},
+        PatternCase {"AllRows", {}, AllActive + 1},
         PatternCase {"PriceType", {{"@STOKADI", "çay"}, {"@FIYATTIPID", 3}}, 4}),
     [](const ::testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
 
@@ -171,7 +192,8 @@ struct ChangeCase {
 };
 
 // Every kind of write to the product tables, one after the other; after each the indexes hold
-// what the triggers should have written and a search finds what the full scan finds.
+// what the triggers should have written (or the change waits for the index, noted), a search
+// finds what the full scan finds, and no more than 255 changes of a kind wait.
 TEST_F(ProductSearchIndex, FollowsEveryChangeToProductsAndBarcodes)
 {
     const ChangeCase steps[] = {
@@ -200,6 +222,7 @@ TEST_F(ProductSearchIndex, FollowsEveryChangeToProductsAndBarcodes)
         if (*step.change)
             dmdPrj->connDB.executeScript(QString::fromUtf8(step.change));
         EXPECT_EQ(indexRowsOutOfStep(), 0);
+        EXPECT_LT(rowsWaitingForTheIndex(), 2 * 256);
         EXPECT_EQ(search(step.search), step.rows);
     }
 }
