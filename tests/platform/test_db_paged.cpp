@@ -134,6 +134,30 @@ TEST_F(PagedOpen, ParametersFilterAndAResultThatFitsOnAPageIsComplete)
     EXPECT_FALSE(sp->canFetchMore());
 }
 
+// Lists reuse the statements of lists read before; two lists open at once read their own rows.
+TEST_F(PagedOpen, ListsOpenAtOnceAndOneAfterTheOtherReadTheirOwnRows)
+{
+    const std::unique_ptr<TStoredProc> first = procedure("SP_ROWS_LIST");
+    const std::unique_ptr<TStoredProc> second = procedure("SP_ROWS_LIST");
+    first->paramByName("@KOD").setValue(QStringLiteral("k1%"));
+    first->openPaged(50);
+    second->openPaged(50);
+    readAllPages(*first, 50);
+    readAllPages(*second, 50);
+    EXPECT_EQ(first->recordCount(), 111) << "K1, K10-K19, K100-K199";
+    EXPECT_EQ(second->recordCount(), RowCount);
+
+    for (const bool filtered : {false, true, false}) {
+        if (filtered)
+            first->paramByName("@KOD").setValue(QStringLiteral("k1%"));
+        else
+            first->paramByName("@KOD").clear();
+        first->openPaged(50);
+        readAllPages(*first, 50);
+        EXPECT_EQ(first->recordCount(), filtered ? 111 : RowCount) << "the statement is bound anew";
+    }
+}
+
 TEST_F(PagedOpen, UnknownParametersAreErrorsAsInAWholeOpen)
 {
     const std::unique_ptr<TStoredProc> sp = procedure("SP_ROWS_LIST");

@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 
 namespace db {
 
@@ -709,19 +710,50 @@ std::vector<TRecordSet> SqliteBackend::runStatement(const QString& sql, const TP
 
 // --- cursors ------------------------------------------------------------------------------
 
+// The connection the cursors read on, with the statements of finished cursors kept for the next
+// search: preparing a list's statement costs about a millisecond.
+struct SqliteBackend::Reader {
+    DatabasePtr db;  // declared first: closed after the statements
+    std::map<QString, std::vector<StatementPtr>> idle;  // by SQL text
+
+    static constexpr size_t IdlePerStatement = 2;
+
+    StatementPtr take(const QString& sql)
+    {
+        std::vector<StatementPtr>& kept = idle[sql];
+        if (kept.empty())
+            return StatementPtr();
+        StatementPtr handle = std::move(kept.back());
+        kept.pop_back();
+        return handle;
+    }
+
+    void keep(const QString& sql, StatementPtr handle)
+    {
+        sqlite3_reset(handle.get());
+        sqlite3_clear_bindings(handle.get());
+        std::vector<StatementPtr>& kept = idle[sql];
+        if (kept.size() < IdlePerStatement)
+            kept.push_back(std::move(handle));
+    }
+};
+
 namespace {
 
 // A procedure's statement stepped a batch of rows at a time on the cursors' connection.
 class SqliteCursor final : public IRowCursor {
 public:
-    SqliteCursor(std::shared_ptr<sqlite3> db, StatementPtr handle, const Statement& described)
-        : m_db(std::move(db))
+    SqliteCursor(std::shared_ptr<SqliteBackend::Reader> reader, StatementPtr handle, const Statement& described)
+        : m_reader(std::move(reader))
     {
         m_statement.handle = std::move(handle);
         m_statement.sql = described.sql;
         m_statement.columnNames = described.columnNames;
         m_statement.columnTypes = described.columnTypes;
     }
+    ~SqliteCursor() override { finish(); }
+    SqliteCursor(const SqliteCursor&) = delete;
+    SqliteCursor& operator=(const SqliteCursor&) = delete;
 
     bool fetch(TRecordSet& set, int count) override
     {
@@ -738,7 +770,7 @@ public:
         typeFromValues(set, firstRow);
         if (rc == SQLITE_ROW)
             return true;
-        const QString message = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(m_db.get()));
+        const QString message = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(m_reader->db.get()));
         finish();
         if (rc != SQLITE_DONE)
             throw EDatabaseError(message + QStringLiteral(" (statement: ") + snippet(m_statement.sql) + u')');
@@ -746,37 +778,41 @@ public:
     }
 
 private:
-    // Lets go of the statement and with it the snapshot of the file it read.
+    // Hands the statement back, reset: that lets go of the snapshot of the file it read.
     void finish()
     {
-        m_statement.handle.reset();
-        m_db.reset();
+        if (m_statement.handle)
+            m_reader->keep(m_statement.sql, std::move(m_statement.handle));
+        m_reader.reset();
     }
 
-    std::shared_ptr<sqlite3> m_db;  // declared first: outlives the statement
+    std::shared_ptr<SqliteBackend::Reader> m_reader;
     Statement m_statement;
 };
 
 }  // namespace
 
-std::shared_ptr<sqlite3> SqliteBackend::reader()
+std::shared_ptr<SqliteBackend::Reader> SqliteBackend::reader()
 {
     if (m_reader)
         return m_reader;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(m_file).constData(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    std::shared_ptr<sqlite3> db(raw, [](sqlite3* opened) { sqlite3_close_v2(opened); });
+    auto opened = std::make_shared<Reader>();
+    opened->db.reset(raw);
     const QString doing = QStringLiteral("opening '%1' for reading").arg(m_file);
     if (rc != SQLITE_OK)
         throw EDatabaseError((raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory"))
                              + QStringLiteral(" (") + doing + u')');
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, m_busyTimeoutMs);
-    if (sqlite3_exec(raw, "PRAGMA query_only=ON", nullptr, nullptr, nullptr) != SQLITE_OK)
+    // Lists read the file through the memory map: a search touches thousands of index pages, and
+    // reading each through a system call cost as much as the search itself.
+    if (sqlite3_exec(raw, "PRAGMA query_only=ON; PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr) != SQLITE_OK)
         throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(raw)) + QStringLiteral(" (") + doing + u')');
     RegisterSqliteFunctions(raw);
-    m_reader = std::move(db);
+    m_reader = std::move(opened);
     return m_reader;
 }
 
@@ -793,17 +829,21 @@ std::unique_ptr<IRowCursor> SqliteBackend::openProcedureCursor(const QString& na
     if (!described.handle || described.isOutput || !sqlite3_stmt_readonly(described.handle.get()))
         return IBackend::openProcedureCursor(name, params);
 
-    const std::shared_ptr<sqlite3> db = reader();
-    const QByteArray sql = described.sql.toUtf8();
-    sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v3(db.get(), sql.constData(), int(sql.size()), 0, &raw, nullptr);
-    StatementPtr handle(raw);
-    // What only the main connection knows (its temporary tables) is read there, whole.
-    if (rc != SQLITE_OK)
-        return IBackend::openProcedureCursor(name, params);
+    const std::shared_ptr<Reader> shared = reader();
+    StatementPtr handle = shared->take(described.sql);
+    if (!handle) {
+        const QByteArray sql = described.sql.toUtf8();
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v3(shared->db.get(), sql.constData(), int(sql.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        handle.reset(raw);
+        // What only the main connection knows (its temporary tables) is read there, whole.
+        if (rc != SQLITE_OK || !raw)
+            return IBackend::openProcedureCursor(name, params);
+    }
     for (size_t k = 0; k < described.bindTargets.size(); ++k)
-        bindValue(raw, int(k) + 1, *values[size_t(described.bindTargets[k])]);
-    return std::make_unique<SqliteCursor>(db, std::move(handle), described);
+        bindValue(handle.get(), int(k) + 1, *values[size_t(described.bindTargets[k])]);
+    return std::make_unique<SqliteCursor>(shared, std::move(handle), described);
 }
 
 }  // namespace db

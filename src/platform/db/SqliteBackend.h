@@ -49,6 +49,7 @@ public:
 
     struct Statement;
     struct Procedure;
+    struct Reader;
 
 private:
     struct DatabaseCloser {
@@ -69,7 +70,7 @@ private:
     void runProcedureBody(Procedure& procedure, const std::vector<const QVariant*>& values, TParameters& params,
                           bool wantRows, ProcedureResult& result);
     Rewrite rewritten(const QString& sql);
-    std::shared_ptr<sqlite3> reader();
+    std::shared_ptr<Reader> reader();
     std::shared_ptr<Statement> textStatement(const RewrittenStatement& rewrittenStatement);
 
     QString engineMessage() const;
@@ -87,7 +88,7 @@ private:
     // its connection's snapshot of the file open; on the main connection that snapshot would make
     // every later write fail once another till has written. Each cursor holds the connection, so
     // it outlives a close of this backend.
-    std::shared_ptr<sqlite3> m_reader;
+    std::shared_ptr<Reader> m_reader;
 };
 
 }  // namespace db
