@@ -153,6 +153,7 @@ void TfrmlstFis::SetRowTicked(int Row, bool Ticked)
 void TfrmlstFis::btnAllSelectClick()
 {
     const bool tick = fAllSelectTag == 0;
+    srcList->fetchAll();
     for (int row = 0; row < srcList->rowCount(); ++row)
         SetRowTicked(row, tick);
     ShowTotal();

@@ -201,6 +201,12 @@ void TfrmlstMain::BuildGrid()
     connect(grdList->horizontalHeader(), &QHeaderView::geometriesChanged, this, &TfrmlstMain::LayoutFilterEdits);
     connect(
         srcList, &QAbstractItemModel::modelReset, this, [this] { lblNoData->setVisible(srcList->rowCount() == 0); });
+    connect(srcList, &QAbstractItemModel::rowsInserted, this, &TfrmlstMain::ShowRecordCount);
+    // The view asks for more rows while it lays itself out: the message waits until it is done.
+    connect(
+        srcList, &TRecordSetModel::fetchFailed, this,
+        [this](const QString& Message) { ShowMessage(QStringLiteral("Parametre Hatalı\r\n") + Message, this); },
+        Qt::QueuedConnection);
 }
 
 // The sub list shows every column of the grid that has a field.
@@ -245,21 +251,28 @@ QWidget* TfrmlstMain::BuildBottomPanel()
     auto* navigator = new QHBoxLayout(nvgList);
     navigator->setContentsMargins(0, 0, 0, 0);
     navigator->setSpacing(2);
-    const std::pair<const char*, std::function<int(int, int)>> moves[] = {
-        {"<<", [](int, int) { return 0; }},
-        {"<", [](int row, int) { return std::max(0, row - 1); }},
-        {">", [](int row, int count) { return std::min(count - 1, row + 1); }},
-        {">>", [](int, int count) { return count - 1; }},
+    struct Move {
+        const char* caption;
+        bool toTheEnd;  // past the rows read so far: reads the rest first
+        std::function<int(int, int)> row;  // (current row, row count) -> new row
     };
-    for (const auto& [caption, move] : moves) {
-        QPushButton* button = MakeButton(QString::fromLatin1(caption), nvgList);
+    const Move moves[] = {
+        {"<<", false, [](int, int) { return 0; }},
+        {"<", false, [](int row, int) { return std::max(0, row - 1); }},
+        {">", false, [](int row, int count) { return std::min(count - 1, row + 1); }},
+        {">>", true, [](int, int count) { return count - 1; }},
+    };
+    for (const Move& move : moves) {
+        QPushButton* button = MakeButton(QString::fromLatin1(move.caption), nvgList);
         button->setStyleSheet(QStringLiteral("QPushButton { min-width: 64px; max-width: 64px; padding: 0px; }"));
         button->setFocusPolicy(Qt::NoFocus);
         navigator->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, move] {
+            if (move.toTheEnd)
+                srcList->fetchAll();
             const int count = srcList->rowCount();
             if (count > 0)
-                SelectRow(move(std::max(0, CurrentRow()), count));
+                SelectRow(move.row(std::max(0, CurrentRow()), count));
         });
     }
 
@@ -457,10 +470,10 @@ void TfrmlstMain::OpenList()
     srcList->setRecordSet(nullptr);
     spList.close();
     spListBeforeOpen();
-    spList.open();
+    spList.openPaged(TRecordSetModel::PageRows);
     if (const db::TRecordSet* rows = spList.currentRecordset()) {
         DefineSubList(*rows);
-        srcList->setRecordSet(rows);
+        srcList->setRecordSet(rows, &spList);
     }
     if (srcList->rowCount() > 0)
         SelectRow(0);
@@ -481,7 +494,14 @@ void TfrmlstMain::spListBeforeOpen()
 void TfrmlstMain::spListAfterOpen()
 {
     sBarPanel0->setText(QStringLiteral("Gösterilen Kayıt Sayısı"));
-    sBarPanel1->setText(QString::number(spList.recordCount()));
+    ShowRecordCount();
+}
+
+// The rows read so far; "+" while the list has more to read as it is scrolled.
+void TfrmlstMain::ShowRecordCount()
+{
+    const QString more = spList.canFetchMore() ? QStringLiteral("+") : QString();
+    sBarPanel1->setText(QString::number(spList.recordCount()) + more);
 }
 
 void TfrmlstMain::spListAfterScroll()
@@ -616,11 +636,13 @@ bool TfrmlstMain::grdSubListDBTableView1KeyDown(QKeyEvent* Key)
     return true;
 }
 
-// Rows dragged from the grid are copied; nothing else may be dropped on the sub list.
+// Rows dragged from the grid are copied; nothing else may be dropped on the sub list. The drag's
+// data names the grid's model, so the check needs no drag source from the platform (the
+// offscreen platform keeps none).
 bool TfrmlstMain::grdSubListDrop(QEvent* event)
 {
     auto* drop = static_cast<QDropEvent*>(event);
-    if (drop->source() != grdList) {
+    if (!srcList->isOwnRowsDrag(drop->mimeData())) {
         drop->ignore();
         return true;
     }
@@ -647,6 +669,7 @@ void TfrmlstMain::grdListDBTableView1DblClick()
 
 void TfrmlstMain::btnSelectAllClick()
 {
+    srcList->fetchAll();
     grdList->selectAll();
     grdList->setFocus(Qt::OtherFocusReason);
     ChooseRows(!fMultiSelect);
@@ -740,9 +763,8 @@ void TfrmlstMain::CopySelectedToSubList()
     pnlBottom->setEnabled(false);
     pBar->setMaximum(int(rows.size()) - 1);
     pBar->setValue(0);
-    int shown = SubListCount();
     const ScopeExit restore([&] {
-        srcSubList->rowsAppended(shown);
+        srcSubList->rowsAppended();
         pBar->setValue(0);
         grdList->setEnabled(true);
         pnlBottom->setEnabled(true);
@@ -760,8 +782,7 @@ void TfrmlstMain::CopySelectedToSubList()
         AddRowToSubList(row);
         if (++sinceRefresh == RowsPerRefresh) {
             sinceRefresh = 0;
-            srcSubList->rowsAppended(shown);
-            shown = SubListCount();
+            srcSubList->rowsAppended();
             QApplication::processEvents();
         }
     }
