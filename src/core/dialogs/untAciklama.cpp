@@ -16,7 +16,6 @@ TfrmAciklama::TfrmAciklama(const QString& AAciklama, QWidget* parent)
     edtAciklama->setObjectName(QStringLiteral("edtAciklama"));
     edtAciklama->setTabChangesFocus(true);
     edtAciklama->setFixedHeight(140);
-    edtAciklama->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fffde7; font-size: 24px; }"));
     fieldArea()->addWidget(edtAciklama);
     setFirstField(edtAciklama);
 }

@@ -32,7 +32,6 @@ TfrmFaturaSeri::TfrmFaturaSeri(QWidget* parent)
     edtTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     lblInfo = new QLabel(this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setStyleSheet(QStringLiteral("QLabel { color: #c62828; font-weight: bold; font-size: 20px; }"));
     lblInfo->setAlignment(Qt::AlignCenter);
 
     auto* fields = new QFormLayout;

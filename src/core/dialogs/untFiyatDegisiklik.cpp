@@ -15,8 +15,6 @@ TfrmFiyatDegisiklik::TfrmFiyatDegisiklik(QWidget* parent)
 {
     edtFiyat = new TCurrencyEdit(this);
     edtFiyat->setObjectName(QStringLiteral("edtFiyat"));
-    edtFiyat->setMinimumHeight(72);
-    edtFiyat->setStyleSheet(QStringLiteral("QLineEdit { font-size: 36px; font-weight: bold; }"));
     fieldArea()->addWidget(edtFiyat);
     btnNakit->setDefault(true);
     setFirstField(edtFiyat, true);

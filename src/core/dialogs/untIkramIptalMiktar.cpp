@@ -36,7 +36,6 @@ TfrmIkramIptalMiktar::TfrmIkramIptalMiktar(const QString& Isim, double Miktar, Q
     lblIsim->setObjectName(QStringLiteral("lblIsim"));
     lblIsim->setAlignment(Qt::AlignCenter);
     lblIsim->setWordWrap(true);
-    lblIsim->setStyleSheet(QStringLiteral("QLabel { font-size: 26px; font-weight: bold; color: #1a237e; }"));
 
     edtMiktar = new QSpinBox(this);
     edtMiktar->setObjectName(QStringLiteral("edtMiktar"));
@@ -45,9 +44,6 @@ TfrmIkramIptalMiktar::TfrmIkramIptalMiktar(const QString& Isim, double Miktar, Q
     edtMiktar->setValue(miktar);
     edtMiktar->setSingleStep(1);
     edtMiktar->setAlignment(Qt::AlignCenter);
-    edtMiktar->setMinimumSize(240, 72);
-    edtMiktar->setStyleSheet(QStringLiteral("QSpinBox { font-size: 36px; font-weight: bold; }"
-                                            "QSpinBox::up-button, QSpinBox::down-button { width: 60px; }"));
 
     fieldArea()->addWidget(lblIsim, 1);
     fieldArea()->addWidget(edtMiktar, 0, Qt::AlignHCenter);

@@ -15,8 +15,6 @@ TfrmKisiSayisi::TfrmKisiSayisi(QWidget* parent)
     edtKisiSayisi->setObjectName(QStringLiteral("edtKisiSayisi"));
     edtKisiSayisi->setAlignment(Qt::AlignCenter);
     edtKisiSayisi->setMaxLength(150);
-    edtKisiSayisi->setMinimumHeight(72);
-    edtKisiSayisi->setStyleSheet(QStringLiteral("QLineEdit { font-size: 36px; font-weight: bold; }"));
     fieldArea()->addWidget(edtKisiSayisi);
 
     new TKeyPreview(this, [this](QKeyEvent* key) { return edtKisiSayisiKeyDown(key); });

@@ -15,11 +15,9 @@ TfrmMasaAcma::TfrmMasaAcma(QWidget* parent)
 {
     auto* lblMasaAdi = new QLabel(QStringLiteral("Masa Adı"), this);
     lblMasaAdi->setObjectName(QStringLiteral("lblMasaAdi"));
-    lblMasaAdi->setStyleSheet(QStringLiteral("QLabel { font-size: 22px; font-weight: bold; }"));
     edtMasaAdi = new QLineEdit(this);
     edtMasaAdi->setObjectName(QStringLiteral("edtMasaAdi"));
     edtMasaAdi->setMaxLength(50);
-    edtMasaAdi->setMinimumHeight(60);
 
     auto* entry = new QHBoxLayout;
     entry->addWidget(lblMasaAdi);

@@ -26,15 +26,6 @@
 
 namespace {
 
-const char* const FormStyle = R"(
-QGroupBox { font-size: 18px; font-weight: bold; color: #263238; border: 1px solid #90a4ae; border-radius: 6px;
-            margin-top: 14px; padding: 14px 10px 6px 10px; }
-QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
-QLineEdit, QSpinBox, QComboBox { min-height: 44px; }
-#btnBrowse { min-width: 52px; max-width: 52px; min-height: 44px; padding: 0; }
-#edtConnStr, #edtConnMrk, #edtPath { min-width: 380px; }
-)";
-
 const char* const AnyDeskPath = "D:\\App1\\AnyDesk\\AnyDesk.exe";
 constexpr int MaxFolderLength = 255;
 constexpr int MaxKasaNo = 999;
@@ -96,8 +87,6 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle("Ayarlar");
-    ApplyTouchStyle(this);
-    setStyleSheet(styleSheet() + QString::fromLatin1(FormStyle));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 12, 20, 12);
     column->setSpacing(10);
@@ -105,17 +94,17 @@ TfrmSettings::TfrmSettings(QWidget* parent)
 
     auto* actions = new QHBoxLayout;
     btnAmmy = new QPushButton("UZAK YARDIM", this);
+    btnAmmy->setObjectName("btnAmmy");
     btnCancel = new QPushButton("Kapat", this);
-    SetButtonColor(btnCancel, TouchCancelColor);
+    SetTouchRole(btnCancel, TouchRole::Cancel);
     btnSave = new QPushButton("Kayıt", this);
-    SetButtonColor(btnSave, TouchOkColor);
+    SetTouchRole(btnSave, TouchRole::Ok);
     actions->addWidget(btnAmmy);
     actions->addStretch(1);
     actions->addWidget(btnCancel);
     actions->addWidget(btnSave);
     column->addLayout(actions);
 
-    setCaption(btnAmmy, "UZAK YARDIM", Qt::black);
     // Enter in a field must never save and restart the till.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
@@ -342,15 +331,15 @@ void TfrmSettings::btnCancelClick()
     reject();
 }
 
-void TfrmSettings::setCaption(QPushButton* Button, const QString& Caption, const QColor& Colour)
+void TfrmSettings::setCaption(QPushButton* Button, const QString& Caption, bool Failed)
 {
     Button->setText(Caption);
-    Button->setStyleSheet(QStringLiteral("QPushButton { background: #cfd8dc; color: %1; }").arg(Colour.name()));
+    SetTouchState(Button, Failed ? "failed" : "");
 }
 
 void TfrmSettings::btnAmmyClick()
 {
-    setCaption(btnAmmy, "AÇILIYOR...", Qt::black);
+    setCaption(btnAmmy, "AÇILIYOR...", false);
     btnAmmy->repaint();
     try {
         if (QFileInfo::exists(QString::fromLatin1(AnyDeskPath))) {
@@ -359,11 +348,11 @@ void TfrmSettings::btnAmmyClick()
         } else {
             DownloadRemoteSupport();
         }
-        setCaption(btnAmmy, "UZAK YARDIM", Qt::black);
+        setCaption(btnAmmy, "UZAK YARDIM", false);
     // Enter in a field must never save and restart the till.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
     } catch (const std::exception&) {
-        setCaption(btnAmmy, "AÇILAMADI.!", Qt::red);
+        setCaption(btnAmmy, "AÇILAMADI.!", true);
     }
 }

@@ -67,7 +67,7 @@ private:
     QWidget* folderEdit(QLineEdit*& Edit);
     QWidget* connectionEdit(QLineEdit*& Edit, QPushButton*& Button);
     void testBranchString();
-    void setCaption(QPushButton* Button, const QString& Caption, const QColor& Colour);
+    void setCaption(QPushButton* Button, const QString& Caption, bool Failed);
 
     QString m_connStr;
     QString m_connMrk;

@@ -34,14 +34,13 @@ QTimeEdit* makeTimeEdit(QWidget* parent)
 {
     auto* edit = new QTimeEdit(parent);
     edit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    edit->setMinimumWidth(180);
+    edit->setMinimumWidth(250);  // the time between the two arrow buttons
     return edit;
 }
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; font-weight: bold; }"));
     return label;
 }
 
@@ -54,8 +53,6 @@ TfrmTarihKriter::TfrmTarihKriter(QWidget* parent)
     , btnNewSiparis(okButton())
     , btnCancel(cancelButton())
 {
-    setMinimumWidth(700);
-
     edtIlkTarih = makeDateEdit(this);
     edtIlkSaat = makeTimeEdit(this);
     edtSonTarih = makeDateEdit(this);

@@ -30,7 +30,6 @@ TouchDialog::TouchDialog(const TouchDialogParts& Parts, QWidget* parent, Qt::Win
     : QDialog(parent, flags)
 {
     setWindowTitle(Parts.caption);
-    ApplyTouchStyle(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
@@ -56,8 +55,8 @@ TouchDialog::TouchDialog(const TouchDialogParts& Parts, QWidget* parent, Qt::Win
 
 void TouchDialog::addButtonRow(const TouchDialogParts& Parts, QVBoxLayout* Column)
 {
-    m_cancel = NewTouchButton(Parts.cancel, TouchCancelColor, this);
-    m_ok = NewTouchButton(Parts.ok, TouchOkColor, this);
+    m_cancel = NewTouchButton(Parts.cancel, TouchRole::Cancel, this);
+    m_ok = NewTouchButton(Parts.ok, TouchRole::Ok, this);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(m_cancel);
