@@ -164,27 +164,31 @@ struct ConnectionCase {
     bool headOfficeSet;
     bool headOfficeReachable;
     bool branchReachable;
-    QStringList messages;
+    const char* heading;      // of the one message shown; nullptr: none
+    const char* missingFile;  // the file the message names
 };
 void PrintTo(const ConnectionCase& c, std::ostream* os) { *os << c.name; }
 
 const ConnectionCase connectionCases[] = {
-    {"BothReachable", true, true, true, {}},
-    {"NoHeadOfficeBranchReachable", false, false, true, {}},
-    {"BranchUnreachable", false, false, false, {"QARVO Veri Tabanına Bağlanılamadı.!"}},
-    {"HeadOfficeUnreachableBranchNotTested", true, false, false, {"Merkez Veri Tabanına Bağlanılamadı.!"}},
+    {"BothReachable", true, true, true, nullptr, nullptr},
+    {"NoHeadOfficeBranchReachable", false, false, true, nullptr, nullptr},
+    {"BranchUnreachable", false, false, false, "QARVO Veri Tabanına Bağlanılamadı.!", "yok/sube.db"},
+    {"HeadOfficeUnreachableBranchNotTested", true, false, false, "Merkez Veri Tabanına Bağlanılamadı.!", "yok/merkez.db"},
 };
 
 class ConnectionTestCases : public SettingsDialogTest, public ::testing::WithParamInterface<ConnectionCase> {};
 
-TEST_P(ConnectionTestCases, OpeningTestsTheStrings)
+TEST_P(ConnectionTestCases, OpeningTestsTheStringsAndSaysWhatFailed)
 {
     const ConnectionCase& c = GetParam();
     setSetting("CONNSTR", sqliteString(c.branchReachable ? "sube.db" : "yok/sube.db"));
     if (c.headOfficeSet)
         setSetting("CONNSTRMRK", sqliteString(c.headOfficeReachable ? "merkez.db" : "yok/merkez.db"));
     db::SetSqliteDefinitionDir(BranchDbDefinitionDir);
-    EXPECT_EQ(openAndClose(), c.messages);
+    const QStringList expected = c.heading ? QStringList{QString::fromUtf8(c.heading) + "\nVeri tabanı dosyası bulunamadı: "
+                                                         + app.file(c.missingFile) + " (klasör yok)"}
+                                           : QStringList();
+    EXPECT_EQ(openAndClose(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ConnectionTestCases, ::testing::ValuesIn(connectionCases),
@@ -220,7 +224,8 @@ TEST_F(SettingsDialogTest, EditorButtonReplacesTheBranchStringAndTestsIt)
     dialog.edtConnStrButtonClick();
 
     EXPECT_EQ(dialog.BranchConnectionString(), sqliteString("yok/sube.db"));
-    EXPECT_EQ(ok.seenTexts(), QStringList({"QARVO Veri Tabanına Bağlanılamadı.!"}));
+    EXPECT_EQ(ok.seenTexts(), QStringList({"QARVO Veri Tabanına Bağlanılamadı.!\nVeri tabanı dosyası bulunamadı: "
+                                           + app.file("yok/sube.db") + " (klasör yok)"}));
 }
 
 TEST_F(SettingsDialogTest, SettingsThatCannotBeWrittenAreReportedAndNothingRestarts)

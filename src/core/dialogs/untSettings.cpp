@@ -1,5 +1,6 @@
 #include "core/dialogs/untSettings.h"
 
+#include "core/data/ConnectionFailure.h"
 #include "core/dialogs/untDataLink.h"
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untMessage.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScreen>
+
+#include <optional>
 
 namespace {
 
@@ -49,17 +52,17 @@ int settingInt(const char* key, int def)
     return ok ? value : def;
 }
 
-// Tests a connection string on a connection of the dialog; false when it cannot be opened.
-bool canConnect(db::TDbConnection& connection, const QString& connectionString)
+// Tests a connection string on a connection of the dialog; what failed when it cannot be opened.
+std::optional<QString> connectionFailure(db::TDbConnection& connection, const QString& connectionString)
 {
     try {
         connection.close();
         connection.setConnectionString(connectionString);
         connection.open();
-        return true;
-    } catch (const db::EDatabaseError&) {
+        return std::nullopt;
+    } catch (const db::EDatabaseError& e) {
         connection.close();
-        return false;
+        return DescribeConnectionFailure(connectionString, e.message());
     }
 }
 
@@ -151,8 +154,12 @@ void TfrmSettings::FormShow()
 
 void TfrmSettings::testConnections()
 {
-    if (!m_connMrk.isEmpty() && !canConnect(ConnMrk, m_connMrk)) {
-        ShowMessageForm("Merkez Veri Tabanına Bağlanılamadı.!", mtWarning, true);
+    if (m_connMrk.isEmpty()) {
+        testBranchString();
+        return;
+    }
+    if (const std::optional<QString> failure = connectionFailure(ConnMrk, m_connMrk)) {
+        ShowMessageForm("Merkez Veri Tabanına Bağlanılamadı.!\n" + *failure, mtWarning, true);
         return;
     }
     testBranchString();
@@ -160,8 +167,10 @@ void TfrmSettings::testConnections()
 
 void TfrmSettings::testBranchString()
 {
-    if (!m_connStr.isEmpty() && !canConnect(ConnDB, m_connStr))
-        ShowMessageForm("QARVO Veri Tabanına Bağlanılamadı.!", mtWarning, true);
+    if (m_connStr.isEmpty())
+        return;
+    if (const std::optional<QString> failure = connectionFailure(ConnDB, m_connStr))
+        ShowMessageForm("QARVO Veri Tabanına Bağlanılamadı.!\n" + *failure, mtWarning, true);
 }
 
 void TfrmSettings::edtConnStrButtonClick()
