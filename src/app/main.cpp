@@ -1,4 +1,5 @@
 // The till program: start-up to message loop.
+#include "core/startup/QtTranslations.h"
 #include "core/startup/untStartup.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/Shell.h"
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     LoadTouchSkin();
+    if (!LoadQtTranslations())
+        qWarning("Qt'nin Türkçe çevirileri bulunamadı (paket qt6-translations-l10n)");
     SetDesktopBell([] { QApplication::beep(); });
     return RunZentoria([] { return std::make_unique<TfrmMain>(); });
 }

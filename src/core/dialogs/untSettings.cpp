@@ -93,7 +93,9 @@ TfrmSettings::~TfrmSettings() = default;
 
 void TfrmSettings::browseFolder(QLineEdit* Edit)
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QString(), Edit->text());
+    // Qt's own chooser, in the till's skin and language whatever the desktop would offer.
+    const QString folder = QFileDialog::getExistingDirectory(this, QString(), Edit->text(),
+                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (!folder.isEmpty())
         Edit->setText(folder);
 }
