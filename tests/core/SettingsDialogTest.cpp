@@ -242,6 +242,29 @@ TEST_F(SettingsDialogTest, SettingsThatCannotBeWrittenAreReportedAndNothingResta
     EXPECT_NE(setting("AYARLAR"), "0");
 }
 
+TEST_F(SettingsDialogTest, RemoteSupportStartsTheProgramOfTheSettingsOrSaysWhichKeyToSet)
+{
+    TfrmSettings dialog;
+    dialog.show();
+    {
+        ModalAnswerer ok("Tamam");
+        dialog.btnAmmyClick();
+        EXPECT_EQ(ok.seenTexts(), QStringList({"Uzak yardım programı tanımlı değil: Zentoria.ini [SETTINGS] UZAKYARDIMPROGRAMI"}));
+    }
+    EXPECT_EQ(dialog.btnAmmy->text(), "AÇILAMADI.!");
+    EXPECT_EQ(dialog.btnAmmy->property("state").toString(), "failed");
+    EXPECT_TRUE(shell->calls.empty()) << "nothing fetched, nothing started";
+
+    setSetting("UZAKYARDIMPROGRAMI", "anydesk --plain");
+    dialog.btnAmmyClick();
+    EXPECT_EQ(dialog.btnAmmy->text(), "UZAK YARDIM");
+    EXPECT_EQ(dialog.btnAmmy->property("state").toString(), "");
+    const auto started = shell->ofKind(ShellCall::Kind::StartProgram);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, "anydesk");
+    EXPECT_EQ(started[0].args, QStringList({"--plain"}));
+}
+
 // The editor builds a string that reads back as the fields it was made from.
 struct LinkCase {
     const char* name;

@@ -4,17 +4,15 @@
 #include "core/dialogs/untDataLink.h"
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untMessage.h"
-#include "core/system/untSystemHelpers.h"
+#include "core/system/untProcessHelpers.h"
 #include "core/system/untExitProgram.h"
 #include "core/system/untTextHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
 #include "platform/IniFile.h"
-#include "platform/Shell.h"
 #include "platform/db/ConnectionString.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QScreen>
 
@@ -23,7 +21,6 @@
 namespace {
 
 constexpr int LargeScreenHeight = 1000;
-const char* const AnyDeskPath = "D:\\App1\\AnyDesk\\AnyDesk.exe";
 
 // Written into "Zentoria.ini" when the dialog opens and the key is empty.
 const struct {
@@ -245,18 +242,11 @@ void TfrmSettings::btnAmmyClick()
 {
     setCaption(btnAmmy, "AÇILIYOR...", false);
     btnAmmy->repaint();
-    try {
-        if (QFileInfo::exists(QString::fromLatin1(AnyDeskPath))) {
-            if (!Shell().shellExecute("open", QString::fromLatin1(AnyDeskPath), QString(), QString(), TShowMode::Normal))
-                throw std::runtime_error("AnyDesk");
-        } else {
-            DownloadRemoteSupport();
-        }
+    const TProgramStart started = StartRemoteSupport();
+    if (started.ok) {
         setCaption(btnAmmy, "UZAK YARDIM", false);
-    // Enter in a field must never save and restart the till.
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
-    } catch (const std::exception&) {
-        setCaption(btnAmmy, "AÇILAMADI.!", true);
+        return;
     }
+    setCaption(btnAmmy, "AÇILAMADI.!", true);
+    ShowMessageForm(started.message, mtWarning, true);
 }
