@@ -36,6 +36,14 @@ function(zentoria_library name)
     list(APPEND uic_paths ${CMAKE_SOURCE_DIR}/src/${folder})
   endforeach()
   set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${uic_paths}")
+  # A form may derive from its Designer layout (class TfrmX : public QDialog, public Ui::TfrmX),
+  # so the generated ui_*.h headers belong to the library's interface.
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(multi_config)
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include_$<CONFIG>)
+  else()
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
+  endif()
 endfunction()
 
 # zentoria_tests(<folder> DEPS <targets...>)

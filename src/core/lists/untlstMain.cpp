@@ -32,18 +32,6 @@ bool TfrmlstMain::FirstOpen = false;
 
 namespace {
 
-const char* const ListStyle = R"(
-QTableView { font-size: 18px; gridline-color: #b0bec5; background: white;
-             selection-background-color: #1565c0; selection-color: white; }
-QHeaderView::section { font-size: 17px; font-weight: bold; padding: 6px; background: #cfd8dc;
-                       border: 0px; border-right: 1px solid #90a4ae; }
-QStatusBar QLabel { font-size: 16px; padding: 0px 8px; }
-QCheckBox { font-size: 18px; }
-QCheckBox::indicator { width: 28px; height: 28px; }
-QProgressBar { max-height: 18px; }
-QTableView::indicator { width: 26px; height: 26px; }
-)";
-
 const QString NoDataText = QStringLiteral("Gösterilecek Veri Bulunamadı");
 constexpr int RowHeight = 40;
 constexpr int FilterTop = 4;
@@ -136,8 +124,6 @@ TfrmlstMain::~TfrmlstMain()
 
 void TfrmlstMain::BuildForm()
 {
-    ApplyTouchStyle(this);
-    setStyleSheet(styleSheet() + QString::fromLatin1(ListStyle));
     const QScreen* display = screen();
     resize(1000, display ? std::min(860, display->availableGeometry().height()) : 860);
 
@@ -192,7 +178,7 @@ void TfrmlstMain::BuildGrid()
     lblNoData = new QLabel(NoDataText, grdList->viewport());
     lblNoData->setAlignment(Qt::AlignCenter);
     lblNoData->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblNoData->setStyleSheet(QStringLiteral("QLabel { color: #78909c; font-size: 20px; }"));
+    lblNoData->setObjectName(QStringLiteral("lblNoData"));
 
     connect(grdList, &QAbstractItemView::doubleClicked, this, &TfrmlstMain::grdListDBTableView1DblClick);
     connect(grdList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -241,13 +227,14 @@ QWidget* TfrmlstMain::BuildBottomPanel()
     btnDeleteAll = MakeButton(QStringLiteral("Tümünü Temizle"), panel);
     btnKeyboard = MakeButton(QStringLiteral("Klavye Gizle"), panel);
     chkIsCriterSave = new QCheckBox(QStringLiteral("Kriterleri Kaydet"), panel);
-    SetButtonColor(btnOk, TouchOkColor);
-    SetButtonColor(btnCancel, TouchCancelColor);
+    SetTouchRole(btnOk, TouchRole::Ok);
+    SetTouchRole(btnCancel, TouchRole::Cancel);
     btnSelectAll->setVisible(fMultiSelect);
     btnDeleteAll->setVisible(fMultiSelect);
     chkIsCriterSave->setVisible(false);
 
     nvgList = new QWidget(panel);
+    nvgList->setObjectName(QStringLiteral("nvgList"));
     auto* navigator = new QHBoxLayout(nvgList);
     navigator->setContentsMargins(0, 0, 0, 0);
     navigator->setSpacing(2);
@@ -264,7 +251,6 @@ QWidget* TfrmlstMain::BuildBottomPanel()
     };
     for (const Move& move : moves) {
         QPushButton* button = MakeButton(QString::fromLatin1(move.caption), nvgList);
-        button->setStyleSheet(QStringLiteral("QPushButton { min-width: 64px; max-width: 64px; padding: 0px; }"));
         button->setFocusPolicy(Qt::NoFocus);
         navigator->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, move] {
