@@ -1,5 +1,7 @@
-// Makes a demo application folder: the three INI files and a branch database with the demo
-// data set. Usage: zentoria-makedemo <folder>
+// Makes a demo application folder: the three INI files, a branch database with the demo data
+// set, the default report templates in "Print" and two virtual printers, KASA and MUTFAK, so the
+// demo prints without a printer. Usage: zentoria-makedemo <folder>
+#include "core/data/DefaultTemplates.h"
 #include "core/data/untDataModule.h"
 #include "core/data/untDemoData.h"
 #include "platform/IniFile.h"
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -28,6 +31,18 @@ void writeSettings(const QDir& home, const QString& connectionString)
         IniWrite(ini, "SETTINGS", s.key, s.value);
     IniWrite(home.filePath("Program.ini"), "KREDIMENU", "FONT_SIZE", "14");
     IniWrite(home.filePath("Reklam.ini"), "FILES", "COUNT", "0");
+}
+
+// Templates a shop has edited stay as they are; missing ones come from the program.
+void installPrinting(const QDir& home)
+{
+    const auto installed = InstallDefaultTemplates(home.filePath("Print"));
+    if (!installed.ok())
+        throw std::runtime_error(installed.message().toStdString());
+    for (const char* printer : {"KASA", "MUTFAK"}) {
+        if (!home.mkpath(QStringLiteral("VirtualPrinters/") + printer))
+            throw std::runtime_error("the virtual printers could not be made");
+    }
 }
 
 }  // namespace
@@ -52,6 +67,7 @@ int main(int argc, char** argv)
         dm.connDB.open();
         LoadDemoData(dm.connDB);
         writeSettings(home, connectionString);
+        installPrinting(home);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "demo database: %s\n", e.what());
         return 1;

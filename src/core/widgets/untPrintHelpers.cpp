@@ -1,6 +1,7 @@
 #include "core/widgets/untPrintHelpers.h"
 
 #include "core/data/untIniSettings.h"
+#include "core/widgets/PrinterList.h"
 #include "platform/AppDir.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <stdexcept>
 
@@ -52,7 +52,7 @@ void choosePrinter(QPrinter& printer)
 
 QStringList InstalledPrinters()
 {
-    return QPrinterInfo::availablePrinterNames();
+    return AllPrinterNames();
 }
 
 int GetPrinterIndex(const QString& Kind, const QStringList& Printers)

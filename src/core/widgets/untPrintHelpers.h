@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// The names of the printers installed on this machine, in the system's order.
+// The names of the printers installed on this machine, in the system's order, then the virtual
+// printers (AllPrinterNames).
 QStringList InstalledPrinters();
 
 // Position (from 1) in Printers of the printer set for a document kind, names compared without

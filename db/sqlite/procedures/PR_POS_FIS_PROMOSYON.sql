@@ -1,0 +1,6 @@
+-- Report data set: the promotions applied to a stored document.
+-- @ID INTEGER
+SELECT ID, FISID, PROMOSYONTIPI, ACIKLAMA, INDYUZDE, INDTUTAR
+  FROM TBL_POS_FIS_PROMOSYON
+ WHERE FISID = @ID
+ ORDER BY ID;

@@ -1,0 +1,192 @@
+// Print jobs from a template file to a printer, the preview and the template editor, the
+// printer list with the virtual printers, and the report variables the till answers.
+#include "core/data/ReportVariables.h"
+#include "core/dialogs/ReportDesignDialog.h"
+#include "core/dialogs/ReportPreviewDialog.h"
+#include "core/dialogs/ReportRunner.h"
+#include "core/widgets/PrinterList.h"
+#include "core/widgets/ReportPrinter.h"
+#include "core/widgets/untPrintHelpers.h"
+
+#include "fixtures/AppFolderFixture.h"
+#include "fixtures/ModalHelpers.h"
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray Receipt = "REPORT 1\nPAGE width=80 height=auto margin=4\nHEADER\n"
+                           "TEXT 0 0 72 5 : Kasa [KASANO]\n"
+                           "TEXT 0 5 72 5 : [Data_0.\"CARIADI\"]\n"
+                           "TEXT 0 10 72 5 align=right : [Data_0.\"TUTAR\" | 0,.#0]\nEND\n";
+
+ReportDataSets ReceiptData()
+{
+    db::TRecordSet header;
+    header.fieldNames = QStringList {"CARIADI", "TUTAR"};
+    header.fieldTypes = {db::TFieldType::String, db::TFieldType::Currency};
+    header.rows = {{QStringLiteral("Ayşe Yılmaz"), 1234.5}};
+    ReportDataSets sets;
+    sets.add(QStringLiteral("Data_0"), header);
+    return sets;
+}
+
+class ReportPrinting : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        IniWrite(app.file("Zentoria.ini"), "SETTINGS", "KASANO", "7");
+        app.writeFile("Print/FIS.FR3", Receipt);
+        ASSERT_TRUE(QDir(app.path()).mkpath("VirtualPrinters/KASA"));
+        job.templateFile = QStringLiteral("fis.fr3");
+        job.data = ReceiptData();
+        job.environment = TillReportEnvironment(job.data);
+        job.printerName = QStringLiteral("KASA");
+    }
+
+    QStringList printedTexts() const
+    {
+        return QDir(app.file("VirtualPrinters/KASA"))
+            .entryList({"*.txt"}, QDir::Files, QDir::Name)
+            .filter(QRegularExpression("^\\d"));
+    }
+    QString dump(const QString& name) const { return QString::fromUtf8(app.readFile("VirtualPrinters/KASA/" + name)); }
+
+    TestAppFolder app;
+    ReportJob job;
+};
+
+TEST_F(ReportPrinting, PrintsTheTemplateBesideTheExecutableOnAVirtualPrinter)
+{
+    const ReportStatus status = RunReport(job);
+    ASSERT_TRUE(status.ok) << status.message.toStdString();
+    ASSERT_EQ(printedTexts(), QStringList({"000001_FIS.FR3.txt"}));
+    const QString text = dump("000001_FIS.FR3.txt");
+    EXPECT_TRUE(text.contains("Kasa 007"));
+    EXPECT_TRUE(text.contains("Ayşe Yılmaz"));
+    EXPECT_TRUE(text.contains("1.234,50"));
+    EXPECT_TRUE(app.exists("VirtualPrinters/KASA/000001_FIS.FR3.pdf"));
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(TestAppFolder&, ReportJob&)> arrange;
+    const char* message;
+};
+
+class ReportJobFailure : public ReportPrinting, public ::testing::WithParamInterface<FailureCase> { };
+
+TEST_P(ReportJobFailure, NamesTheCauseAndPrintsNothing)
+{
+    GetParam().arrange(app, job);
+    const ReportStatus status = RunReport(job);
+    EXPECT_FALSE(status.ok);
+    EXPECT_EQ(status.message, QString::fromUtf8(GetParam().message));
+    EXPECT_TRUE(printedTexts().isEmpty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, ReportJobFailure, ::testing::Values(
+    FailureCase{"MissingTemplate", [](TestAppFolder&, ReportJob& j) { j.templateFile = "FATURA.FR3"; },
+                "FATURA.FR3 Dosya Print Klasöründe Bulunamadı.!"},
+    FailureCase{"BrokenTemplate", [](TestAppFolder& a, ReportJob&) { a.writeFile("Print/FIS.FR3", "REPORT 1\nHEADER\nTEXT 0 0 : x\nEND\n"); },
+                "FIS.FR3 satır 3: TEXT dört sayı ister: x y genişlik yükseklik"},
+    FailureCase{"UnknownField", [](TestAppFolder& a, ReportJob&) { a.writeFile("Print/FIS.FR3", "REPORT 1\nHEADER\nTEXT 0 0 9 4 : [Data_0.\"ADI\"]\nEND\n"); },
+                "FIS.FR3 satır 3: \"Data_0\" veri kümesinde \"ADI\" alanı yok"},
+    FailureCase{"UnknownDataSet", [](TestAppFolder& a, ReportJob&) { a.writeFile("Print/FIS.FR3", "REPORT 1\nDETAIL Data_1\nEND\n"); },
+                "FIS.FR3 satır 2: \"Data_1\" veri kümesi yok"},
+    FailureCase{"UnknownPrinter", [](TestAppFolder&, ReportJob& j) { j.printerName = "Zentoria Olmayan Yazıcı"; },
+                "\"Zentoria Olmayan Yazıcı\" yazıcısı bulunamadı"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(ReportPrinting, VirtualPrintersJoinTheSystemPrintersInThePrinterList)
+{
+    ASSERT_TRUE(QDir(app.path()).mkpath("VirtualPrinters/MUTFAK"));
+    const QStringList system = QPrinterInfo::availablePrinterNames();
+    EXPECT_EQ(AllPrinterNames(), system + QStringList({"KASA", "MUTFAK"}));
+    EXPECT_EQ(InstalledPrinters(), AllPrinterNames());
+    EXPECT_TRUE(IsVirtualPrinter("mutfak"));
+    EXPECT_FALSE(IsVirtualPrinter(""));
+    IniWrite(app.file("Zentoria.ini"), "SETTINGS", "DEFAULTPRINTERNAME", "Mutfak");
+    EXPECT_EQ(GetPrinterIndex("Default"), int(system.size()) + 2);
+}
+
+TEST_F(ReportPrinting, PreviewShowsEveryPageAndPrintsOnTheJobsPrinter)
+{
+    job.mode = ReportJob::Mode::Preview;
+    ReportStatus status = ReportStatus::failure("not run");
+    int pages = 0;
+    QSize firstPage;
+    const bool shown = WhileModal([&] { status = RunReport(job); },
+                                  [&](QWidget* w) {
+                                      auto* preview = qobject_cast<ReportPreviewDialog*>(w);
+                                      ASSERT_NE(preview, nullptr);
+                                      pages = int(preview->pages.size());
+                                      firstPage = preview->pages.at(0)->pixmap().size();
+                                      EXPECT_TRUE(printedTexts().isEmpty());
+                                      preview->btnPrint->click();
+                                  });
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(status.ok) << status.message.toStdString();
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(firstPage.width(), qRound(80 / 25.4 * 110));  // 80 mm at the preview's 110 dpi
+    EXPECT_EQ(printedTexts(), QStringList({"000001_FIS.FR3.txt"}));
+}
+
+TEST_F(ReportPrinting, TheEditorSavesOnlyATemplateThatReadsAndFillsWithTheJobsData)
+{
+    job.mode = ReportJob::Mode::Design;
+    QString refused;
+    const bool shown
+        = WhileModal([&] { EXPECT_TRUE(RunReport(job).ok); },
+                     [&](QWidget* w) {
+                         auto* editor = qobject_cast<ReportDesignDialog*>(w);
+                         ASSERT_NE(editor, nullptr);
+                         EXPECT_EQ(editor->edtTemplate->toPlainText().toUtf8(), Receipt);
+                         editor->edtTemplate->setPlainText(QString::fromUtf8(Receipt).replace("CARIADI", "MUSTERI"));
+                         editor->btnSave->click();
+                         refused = editor->lblStatus->text();
+                         EXPECT_TRUE(editor->isVisible());
+                         editor->edtTemplate->setPlainText(QString::fromUtf8(Receipt).replace("Kasa", "KASA NO"));
+                         editor->btnSave->click();
+                     });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(refused, QStringLiteral("FIS.FR3 satır 5: \"Data_0\" veri kümesinde \"MUSTERI\" alanı yok"));
+    EXPECT_EQ(app.readFile("Print/FIS.FR3"), QByteArray(Receipt).replace("Kasa", "KASA NO"));
+}
+
+TEST_F(ReportPrinting, TheEditorStartsANewTemplateFromTheFirstLinesItNeeds)
+{
+    ReportDesignDialog editor(app.file("Print/YENI.FR3"), job.data, job.environment);
+    EXPECT_TRUE(editor.edtTemplate->toPlainText().startsWith("REPORT 1\n"));
+    EXPECT_TRUE(editor.check().ok);
+}
+
+TEST(TillReportVariables, AnswerTillNumberAmountInWordsAndTheReprintMarker)
+{
+    TestAppFolder app;
+    IniWrite(app.file("Zentoria.ini"), "SETTINGS", "KASANO", "3");
+    const ReportDataSets data = ReceiptData();
+    const ReportEnvironment env = TillReportEnvironment(data, QStringLiteral("**** FİŞ KOPYASIDIR ****"));
+    EXPECT_EQ(env.variables("KASANO")->toText(), QStringLiteral("003"));
+    EXPECT_EQ(env.variables("YAZIILE")->toText(), QStringLiteral("BİNİKİYÜZOTUZDÖRT TL, ELLİ KR"));
+    EXPECT_EQ(env.variables("BELGETEKRARI")->toText(), QStringLiteral("**** FİŞ KOPYASIDIR ****"));
+    EXPECT_FALSE(env.variables("kasano").has_value());
+    EXPECT_EQ(env.words(Currency(25)), QStringLiteral("YİRMİBEŞ TL "));
+    EXPECT_EQ(env.imageFolder, app.file("Print"));
+
+    ReportDataSets noAmount;
+    noAmount.add("Data_0", db::TRecordSet());
+    EXPECT_FALSE(TillReportEnvironment(noAmount).variables("YAZIILE").has_value());
+}
+
+}  // namespace
