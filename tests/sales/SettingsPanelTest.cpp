@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,11 +199,24 @@ TEST_F(SettingsPanelTest, DeviceTypeEnablesItsControls)
     }
 }
 
-TEST(SettingsPanelPrinters, ChoicesKeepOneOrderWhateverTheSystemGives)
+TEST_F(SettingsPanelTest, LoadOffersTheVirtualPrintersAndTheCustomerScreenFiles)
 {
-    const QStringList expected = {"bar", "Kasa", "Mutfak", "mutfak 2"};
-    EXPECT_EQ(SettingsPanel::PrinterChoices({"Mutfak", "mutfak 2", "bar", "Kasa"}), expected);
-    EXPECT_EQ(SettingsPanel::PrinterChoices({"Kasa", "bar", "mutfak 2", "Mutfak"}), expected);
+    ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/Mutfak"));
+    ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/Bar"));
+    ASSERT_TRUE(IniWrite(app->file("Zentoria.ini"), "SETTINGS", "ADISYONPRINTER", "Mutfak"));
+    ASSERT_TRUE(IniWrite(app->file("Reklam.ini"), "FILES", "0", "/resim/kampanya.jpg"));
+    ASSERT_TRUE(IniWrite(app->file("Reklam.ini"), "FILES", "1", ""));
+    ASSERT_TRUE(IniWrite(app->file("Reklam.ini"), "FILES", "100", "/video/tanitim.mpeg"));
+    SettingsPanel panel;
+    EXPECT_EQ(panel.load(SettingsStore()), "");
+    auto* list = qobject_cast<QComboBox*>(panel.control("cbxAdisyonPrinter"));
+    EXPECT_EQ(list->currentText(), "Mutfak");
+    EXPECT_GE(list->findText("Bar"), 1);
+    auto* files = panel.findChild<QListWidget*>("lstMusteriEkrani");
+    ASSERT_EQ(files->count(), 2);
+    EXPECT_EQ(files->item(0)->text(), "/resim/kampanya.jpg");
+    EXPECT_EQ(files->item(1)->text(), "/video/tanitim.mpeg");
+    EXPECT_EQ(IniRead(app->file("Zentoria.ini"), "SETTINGS", "ARABIRIMIP"), "127.0.0.1");
 }
 
 class SettingsSearchTest : public SettingsPanelTest {

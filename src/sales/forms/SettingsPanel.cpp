@@ -1,7 +1,9 @@
 #include "sales/forms/SettingsPanel.h"
 
 #include "core/data/SettingsKeys.h"
+#include "core/data/untIniSettings.h"
 #include "core/dialogs/untYetkiAyarlari.h"
+#include "core/widgets/untPrintHelpers.h"
 #include "platform/Currency.h"
 #include "ui_SettingsPanel.h"
 
@@ -13,8 +15,6 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTableWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -91,11 +91,25 @@ QTableWidget* SettingsPanel::grdPrinters() const { return ui->grdPrinters; }
 
 QWidget* SettingsPanel::control(const QString& name) const { return findChild<QWidget*>(name); }
 
-QStringList SettingsPanel::PrinterChoices(QStringList installed)
+QString SettingsPanel::load(const SettingsStore& store)
 {
-    std::stable_sort(installed.begin(), installed.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return installed;
+    setPrinters(InstalledPrinters());
+    QString error;
+    showValues(store.load(&error));
+    showPrinterGrid(store.loadPrinterGrid());
+    QStringList files;
+    for (int n = 0; n <= 100; ++n) {
+        const QString file = ReadReklamIniValue("FILES", QString::number(n));
+        if (!file.isEmpty())
+            files.append(file);
+    }
+    showMusteriEkraniFiles(files);
+    return error;
+}
+
+SaveOutcome SettingsPanel::save(const SettingsStore& store, QString* error) const
+{
+    return store.save(values(), printerGrid(), error);
 }
 
 void SettingsPanel::setPrinters(const QStringList& printers)

@@ -26,9 +26,14 @@ public:
 
     // The printers every printer list and grid cell offers after "Yazıcıya Gönderilmesin".
     void setPrinters(const QStringList& printers);
-    // The installed printers sorted by name: the printer lists store an index, which must name
-    // the same printer whatever order the print system lists them in today.
-    static QStringList PrinterChoices(QStringList installed);
+
+    // The panel's part of the settings load: the printers of InstalledPrinters() (the system's,
+    // then the virtual ones, the order the index keys are read in), every key, the printer grid
+    // and the customer screen's list. Gives why the keys written when empty could not be
+    // written, or "". Database errors raise.
+    QString load(const SettingsStore& store);
+    // Every value of the panel through store.save.
+    SaveOutcome save(const SettingsStore& store, QString* error = nullptr) const;
     void showValues(const SettingValues& values);
     // Every key's value as its control holds it; a printer index list with nothing chosen is
     // left out, so that its stored value stays.
