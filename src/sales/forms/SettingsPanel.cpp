@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,9 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     ui->grdPrinters->setHorizontalHeaderLabels(
         {"No", "Grup", "Yazıcı", "Kopya Yazıcı", "Kopya Yazıcı 2", "Kopya Yazıcı 3", "ID"});
     ui->grdPrinters->setColumnHidden(GroupIdColumn, true);
+    ui->grdPrinters->verticalHeader()->hide();
+    ui->grdPrinters->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ui->grdPrinters->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ui->edtSearch->installEventFilter(this);
     m_lstSearch->installEventFilter(this);
     connect(ui->edtSearch, &QLineEdit::textChanged, this, &SettingsPanel::edtSearchChange);
