@@ -219,6 +219,22 @@ TEST_F(SettingsPanelTest, LoadOffersTheVirtualPrintersAndTheCustomerScreenFiles)
     EXPECT_EQ(IniRead(app->file("Zentoria.ini"), "SETTINGS", "ARABIRIMIP"), "127.0.0.1");
 }
 
+TEST_F(SettingsPanelTest, MarketplaceFieldsLoadWithTheirPaymentTypesCheckedByDefault)
+{
+    const QString ini = app->file("Zentoria.ini");
+    ASSERT_TRUE(IniWrite(ini, "DERINOVA", "STORENAME", QString::fromUtf8("Köşe Kebap")));
+    ASSERT_TRUE(IniWrite(ini, "DERINOVA", "MINORDERPRICE", "150,5"));
+    ASSERT_TRUE(IniWrite(ini, "DERINOVA", "PAYMENTTYPECASH", "0"));
+    ASSERT_TRUE(IniWrite(ini, "DERINOVA", "ISDELIVERY", ""));
+    SettingsPanel panel;
+    panel.load(SettingsStore());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(panel.control("edtDerinovaStoreName"))->text(), QString::fromUtf8("Köşe Kebap"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(panel.control("edtDerinovaMinOrderPrice"))->text(), "150,5");
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(panel.control("chkDerinovaCash"))->isChecked());
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(panel.control("chkDerinovaCreditCard"))->isChecked());
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(panel.control("chkDerinovaDelivery"))->isChecked());
+}
+
 class SettingsSearchTest : public SettingsPanelTest {
 protected:
     void SetUp() override

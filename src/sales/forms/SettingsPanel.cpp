@@ -1,6 +1,7 @@
 #include "sales/forms/SettingsPanel.h"
 
 #include "core/data/SettingsKeys.h"
+#include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untYetkiAyarlari.h"
 #include "core/widgets/untPrintHelpers.h"
@@ -55,6 +56,34 @@ void fillPrinterList(QComboBox* list, const QStringList& printers)
 // A name not in the list chooses item 0, "Yazıcıya Gönderilmesin".
 void choosePrinter(QComboBox* list, const QString& name) { list->setCurrentIndex(std::max(0, list->findText(name))); }
 
+// The marketplace registration page: loaded with the settings, saved by the marketplace's own
+// button.
+const struct {
+    const char* key;
+    const char* control;
+} DerinovaTexts[] = {
+    {"FIRMAID", "edtDerinovaFirmaId"},
+    {"STORENAME", "edtDerinovaStoreName"},
+    {"USERFULLNAME", "edtDerinovaUserFullName"},
+    {"TAXNAME", "edtDerinovaTaxName"},
+    {"TAXNO", "edtDerinovaTaxNo"},
+    {"IBAN", "edtDerinovaIban"},
+    {"GSMNUMBER", "edtDerinovaGsmNumber"},
+    {"ADDRESS", "edtDerinovaAddress"},
+    {"BUILDINGNO", "edtDerinovaBuildingNo"},
+    {"DOORNO", "edtDerinovaDoorNo"},
+};
+
+const struct {
+    const char* key;
+    const char* control;
+} DerinovaChecks[] = {
+    {"PAYMENTTYPECASH", "chkDerinovaCash"},
+    {"PAYMENTTYPECREDITCARD", "chkDerinovaCreditCard"},
+    {"PAYMENTTYPEONLINECREDITCARD", "chkDerinovaOnlineCreditCard"},
+    {"ISDELIVERY", "chkDerinovaDelivery"},
+};
+
 }  // namespace
 
 SettingsPanel::SettingsPanel(QWidget* parent)
@@ -108,7 +137,21 @@ QString SettingsPanel::load(const SettingsStore& store)
             files.append(file);
     }
     showMusteriEkraniFiles(files);
+    showDerinova();
     return error;
+}
+
+void SettingsPanel::showDerinova()
+{
+    for (const auto& field : DerinovaTexts)
+        findChild<QLineEdit*>(field.control)->setText(ReadIniValue("DERINOVA", field.key));
+    for (const auto& field : DerinovaChecks) {
+        bool ok = false;
+        const int value = ReadIniValue("DERINOVA", field.key).trimmed().toInt(&ok);
+        findChild<QCheckBox*>(field.control)->setChecked(ok ? value != 0 : true);
+    }
+    const double minOrder = StrToFloatNoGroup(ReadIniValue("DERINOVA", "MINORDERPRICE"), 0);
+    ui->edtDerinovaMinOrderPrice->setText(QString::number(minOrder).replace(u'.', u','));
 }
 
 SaveOutcome SettingsPanel::save(const SettingsStore& store, QString* error) const

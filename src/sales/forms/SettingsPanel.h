@@ -28,8 +28,8 @@ public:
     void setPrinters(const QStringList& printers);
 
     // The panel's part of the settings load: the printers of InstalledPrinters() (the system's,
-    // then the virtual ones, the order the index keys are read in), every key, the printer grid
-    // and the customer screen's list. Gives why the keys written when empty could not be
+    // then the virtual ones, the order the index keys are read in), every key, the printer grid,
+    // the customer screen's list and the marketplace page's [DERINOVA] fields. Gives why the keys written when empty could not be
     // written, or "". Database errors raise.
     QString load(const SettingsStore& store);
     // Every value of the panel through store.save.
@@ -72,6 +72,7 @@ private:
     void ResetSearchHighlights();
     void SearchSettingControl(QWidget* control, QWidget* tabSheet, const QString& text);
     void placeSearchList();
+    void showDerinova();
 
     std::unique_ptr<Ui::SettingsPanel> ui;
     QListWidget* m_lstSearch;
