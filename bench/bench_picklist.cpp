@@ -1,27 +1,41 @@
-// What the product pick list costs over a branch with 100,000 products: opening the list (its
-// first 50 rows), a search by name, and a search that lists every product, each next to the
-// same procedure body run on the raw sqlite3 API with the same parameters and every column read.
-// The difference is what the data layer, the model and the grid add.
+// What the product pick list costs over branches of 10,000, 100,000 and 500,000 products, each
+// figure next to the way the list worked before, in the same run:
+// - a typed name search and a barcode search through the data layer: the procedure through its
+//   trigram indexes opened as the list opens it (its first page), against the former statement
+//   that read and filtered every product, all its rows read into memory as the list read them;
+// - the same searches typed into the open list (model and grid included);
+// - opening "all rows": the time until the first page shows and the heap the open list holds,
+//   against reading every row as the list did before;
+// - storing a product with its barcode, one statement each in a transaction as a head-office
+//   import does, with and without the triggers that keep the indexes in step.
+// Searches report p50 and p99 over a cycle of typed texts.
 #include "core/data/untDataModule.h"
 #include "core/lists/untlstStok.h"
-#include "platform/db/ProcedureCatalog.h"
-#include "platform/db/SqliteFunctions.h"
+#include "fixtures/ProductBrowseFullScan.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
-// 100,000 products named from Turkish dish words, each with a barcode and a counter price.
+const int Sizes[] = {10000, 100000, 500000};
+
+// Products named from Turkish dish words ("Adana Kebap No 12"): a word of the first list names
+// one product in 25, of the second one in 16, a pair one in 400. Each has a barcode
+// "869" + its id in 10 digits and a counter price.
 const char* const Products = R"(
 INSERT INTO TBL_STOK_GRUP (ID, GRUPNO, GRUPADI) VALUES
     (1, 1, 'Sıcak İçecekler'), (2, 2, 'Soğuk İçecekler'), (3, 3, 'Kahvaltı'), (4, 4, 'Çorbalar'),
@@ -36,167 +50,345 @@ INSERT INTO W1 (I, W) VALUES (0, 'Adana'), (1, 'Urfa'), (2, 'İskender'), (3, '�
 INSERT INTO W2 (I, W) VALUES (0, 'Kebap'), (1, 'Köfte'), (2, 'Pide'), (3, 'Börek'), (4, 'Dürüm'),
     (5, 'Salata'), (6, 'Çorba'), (7, 'Tost'), (8, 'Gözleme'), (9, 'Lahmacun'), (10, 'Pilav'),
     (11, 'Makarna'), (12, 'Omlet'), (13, 'Tatlı'), (14, 'Baklava'), (15, 'Şerbet');
-WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000)
+WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < :COUNT)
 INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, GRUPID, BIRIM1, PERAKENDEKDV, PLUNO, TARTILI)
-SELECT I, 'STK' || printf('%06d', I),
+SELECT I, 'STK' || printf('%07d', I),
        (SELECT W FROM W1 WHERE W1.I = N.I % 25) || ' ' || (SELECT W FROM W2 WHERE W2.I = (N.I / 25) % 16)
            || ' No ' || (N.I / 400),
        1 + I % 8, 'ADET', 10, I, CASE WHEN I % 20 = 0 THEN 'E' ELSE 'H' END
   FROM N;
-INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD, BIRIM, MIKTAR) SELECT ID, '869' || printf('%010d', ID), 'ADET', 1 FROM TBL_STOK_MAIN;
+INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD, BIRIM, MIKTAR)
+SELECT ID, '869' || printf('%010d', ID), 'ADET', 1 FROM TBL_STOK_MAIN;
 INSERT INTO TBL_STOK_FIYAT (STOKID, FIYATTIPID, FIYAT) SELECT ID, 2, 10 + (ID % 500) * 1.25 FROM TBL_STOK_MAIN;
+DROP TABLE W1;
+DROP TABLE W2;
 )";
 
-// A branch database with the shipped schema and the products, and the data module on it.
+// What cashiers type: rare pairs and common single words, Turkish letters typed either way.
+const char* const TypedNames[] = {"iskender köfte", "kebap", "fıstıklı baklava", "ıspanak", "çorba no 1",
+    "peynirli pide no 12", "tavuk şiş", "adana", "güveç", "sucuklu tost no 7", "urfa dürüm", "köfte no 1",
+    "yoğurtlu", "şerbet no 3"};
+// One or two letters, which no trigram index can take: the names are read in order until a page
+// is full, or to the end when nothing matches.
+const char* const ShortNames[] = {"şi", "ev", "k", "qx"};
+// Whole barcodes scanned into the filter and parts of them typed: digits inside a barcode, a
+// prefix every product shares, and one that no product has.
+const char* const TypedBarcodes[] = {"8690000004321", "0000123", "12345", "8690000", "999999", "77777",
+    "0000045678", "4242"};
+
+// The index path as the list reads it: the first page.
+constexpr int PageRows = 100;
+
+// A branch database with the shipped schema and `count` products; the data module on it.
 class BenchBranch {
 public:
-    BenchBranch()
+    explicit BenchBranch(int count)
+        : m_count(count)
     {
         if (!m_dir.isValid())
             throw std::runtime_error("benchmark folder could not be made");
         qputenv("ZENTORIA_HOME", m_dir.path().toUtf8());
         db::SetSqliteDefinitionDir(QString::fromLatin1(BranchDbDefinitionDir));
-        m_file = QDir(m_dir.path()).filePath(QStringLiteral("branch.db"));
-        m_module.connDB.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + m_file);
+        const QString file = QDir(m_dir.path()).filePath(QStringLiteral("branch.db"));
+        m_module.connDB.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + file);
         m_module.connDB.open();
-        m_module.connDB.executeScript(QString::fromUtf8(Products));
+        QElapsedTimer loading;
+        loading.start();
+        const QString products = QString::fromUtf8(Products);
+        m_module.connDB.executeScript(QString(products).replace(QStringLiteral(":COUNT"), QString::number(count)));
+        m_loadSeconds = double(loading.elapsed()) / 1000;
         dmdPrj = &m_module;
     }
     ~BenchBranch() { dmdPrj = nullptr; }
 
-    const QString& file() const { return m_file; }
+    int count() const { return m_count; }
+    double loadSeconds() const { return m_loadSeconds; }
+    db::TDbConnection& connection() { return m_module.connDB; }
 
 private:
+    int m_count;
     QTemporaryDir m_dir;
-    QString m_file;
     TdmdPrj m_module;
+    double m_loadSeconds = 0;
 };
 
-BenchBranch* Branch = nullptr;
+std::unique_ptr<BenchBranch> CurrentBranch;
 
-// The body of the product list's procedure on a raw connection with the same SQL functions.
-class RawQuery {
-public:
-    RawQuery()
-    {
-        if (sqlite3_open_v2(QFile::encodeName(Branch->file()).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr)
-            != SQLITE_OK)
-            throw std::runtime_error("raw connection failed");
-        db::RegisterSqliteFunctions(m_db);
-        const QByteArray body
-            = db::CurrentProcedureCatalog()->find(QStringLiteral("SP_STOK_MAIN_BROWSE"))->statements.at(0);
-        if (sqlite3_prepare_v2(m_db, body.constData(), int(body.size()), &m_statement, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(m_db));
-    }
-    ~RawQuery()
-    {
-        sqlite3_finalize(m_statement);
-        sqlite3_close_v2(m_db);
-    }
-    RawQuery(const RawQuery&) = delete;
-    RawQuery& operator=(const RawQuery&) = delete;
-
-    // Runs with @STOKADI (NULL when empty) and @RECORDCOUNT (NULL when 0); returns the rows read.
-    int run(const char* stokAdi, int recordCount)
-    {
-        sqlite3_reset(m_statement);
-        sqlite3_clear_bindings(m_statement);
-        if (*stokAdi)
-            sqlite3_bind_text(
-                m_statement, sqlite3_bind_parameter_index(m_statement, "@STOKADI"), stokAdi, -1, SQLITE_STATIC);
-        sqlite3_bind_int(m_statement, sqlite3_bind_parameter_index(m_statement, "@FIYATTIPID"), 2);
-        if (recordCount > 0)
-            sqlite3_bind_int(m_statement, sqlite3_bind_parameter_index(m_statement, "@RECORDCOUNT"), recordCount);
-        int rows = 0;
-        const int columns = sqlite3_column_count(m_statement);
-        while (sqlite3_step(m_statement) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(m_statement, c));
-            ++rows;
-        }
-        return rows;
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_statement = nullptr;
-};
-
-void RawSqlite(benchmark::State& state, const char* stokAdi, int recordCount)
+// The branch of the size a benchmark asks for; made when the size changes.
+BenchBranch& Branch(int count)
 {
-    RawQuery query;
-    int rows = 0;
-    for (auto _ : state)
-        rows = query.run(stokAdi, recordCount);
-    state.counters["rows"] = rows;
+    if (!CurrentBranch || CurrentBranch->count() != count) {
+        CurrentBranch.reset();
+        CurrentBranch = std::make_unique<BenchBranch>(count);
+    }
+    return *CurrentBranch;
 }
 
-// Opening the list as a caller does: made, shown (the first 50 rows) and closed.
-void BM_PickList_Open(benchmark::State& state)
+// Times of the iterations; p50 and p99 as counters.
+class Latencies {
+public:
+    void add(double ms) { m_ms.push_back(ms); }
+    void report(benchmark::State& state)
+    {
+        std::sort(m_ms.begin(), m_ms.end());
+        const auto at = [this](double q) {
+            return m_ms[size_t(std::max(0.0, std::ceil(q * double(m_ms.size())) - 1))];
+        };
+        state.counters["p50_ms"] = at(0.50);
+        state.counters["p99_ms"] = at(0.99);
+    }
+
+private:
+    std::vector<double> m_ms;
+};
+
+// Runs each typed text once untimed (the first search of all, which opens the connection the
+// lists read on and maps the file, is reported as cold_ms), then times `search` over the cycle.
+// `search` runs one typed text and returns the rows it read.
+template <size_t N>
+void TimeSearches(benchmark::State& state, const char* const (&texts)[N], const std::function<int(const char*)>& search)
 {
+    QElapsedTimer cold;
+    cold.start();
+    for (const char* text : texts) {
+        search(text);
+        if (text == texts[0])
+            state.counters["cold_ms"] = double(cold.nsecsElapsed()) / 1e6;
+    }
+    Latencies latencies;
+    size_t next = 0;
     int rows = 0;
     for (auto _ : state) {
-        TfrmlstStok list;
-        list.show();
-        rows = list.spList.recordCount();
-        list.close();
+        QElapsedTimer timer;
+        timer.start();
+        rows += search(texts[next++ % N]);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        latencies.add(seconds * 1000);
     }
-    state.counters["rows"] = rows;
+    latencies.report(state);
+    state.counters["rows_per_search"] = double(rows) / double(state.iterations());
 }
 
-// A search typed into the name filter of an open list, model and grid refreshed.
-void PickListSearch(benchmark::State& state, const char* stokAdi)
+// The indexed search as the list runs it: the procedure opened a page at a time.
+template <size_t N> void IndexSearch(benchmark::State& state, const char* parameter, const char* const (&texts)[N])
 {
+    db::TStoredProc search(Branch(int(state.range(0))).connection());
+    search.setProcedureName(QStringLiteral("SP_STOK_MAIN_BROWSE;1"));
+    TimeSearches(state, texts, [&](const char* text) {
+        search.refreshParameters();
+        search.paramByName(QString::fromLatin1(parameter)).setValue(QString::fromUtf8(text));
+        search.openPaged(PageRows);
+        return search.recordCount();
+    });
+}
+
+// The former search as the list ran it: the full-scan statement, every row read into memory.
+template <size_t N> void FullScanSearch(benchmark::State& state, const char* parameter, const char* const (&texts)[N])
+{
+    db::TQuery scan(Branch(int(state.range(0))).connection());
+    scan.setSQL(QString::fromUtf8(ProductBrowseFullScan));
+    for (const char* name :
+        {"@STOKADI", "@BARKOD", "@GRUPADI", "@STOKKODU", "@PLUNO", "@ADISYONDETAYID", "@RECORDCOUNT"})
+        scan.addParam(QString::fromLatin1(name), QVariant());
+    scan.addParam("@FIYATTIPID", 2);
+    TimeSearches(state, texts, [&](const char* text) {
+        scan.paramByName(QString::fromLatin1(parameter)).setValue(QString::fromUtf8(text));
+        scan.open();
+        const int rows = scan.recordCount();
+        scan.close();
+        return rows;
+    });
+}
+
+void BM_NameSearch_Index(benchmark::State& state)
+{
+    IndexSearch(state, "@STOKADI", TypedNames);
+}
+void BM_NameSearch_FullScan(benchmark::State& state)
+{
+    FullScanSearch(state, "@STOKADI", TypedNames);
+}
+void BM_NameSearch_Short(benchmark::State& state)
+{
+    IndexSearch(state, "@STOKADI", ShortNames);
+}
+void BM_NameSearch_ShortFullScan(benchmark::State& state)
+{
+    FullScanSearch(state, "@STOKADI", ShortNames);
+}
+void BM_BarcodeSearch_Index(benchmark::State& state)
+{
+    IndexSearch(state, "@BARKOD", TypedBarcodes);
+}
+void BM_BarcodeSearch_FullScan(benchmark::State& state)
+{
+    FullScanSearch(state, "@BARKOD", TypedBarcodes);
+}
+
+// A search typed into a filter of the open list and Enter: the rows, the model and the grid.
+template <size_t N>
+void ListSearch(benchmark::State& state, const char* field, const char* const (&texts)[N])
+{
+    Branch(int(state.range(0)));
     TfrmlstStok list;
     list.show();
-    list.FilterEdit(QStringLiteral("STOKADI"))->setText(QString::fromUtf8(stokAdi));
-    int rows = 0;
-    for (auto _ : state) {
+    QLineEdit* filter = list.FilterEdit(QString::fromLatin1(field));
+    TimeSearches(state, texts, [&](const char* text) {
+        filter->setText(QString::fromUtf8(text));
         if (!list.Search())
             state.SkipWithError("the search failed");
         QApplication::processEvents();
-        rows = list.spList.recordCount();
+        return list.spList.recordCount();
+    });
+}
+
+void BM_List_NameSearch(benchmark::State& state)
+{
+    ListSearch(state, "STOKADI", TypedNames);
+}
+void BM_List_BarcodeSearch(benchmark::State& state)
+{
+    ListSearch(state, "BARKOD", TypedBarcodes);
+}
+
+size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// "All rows" in the open list: the time until the first page shows and the heap the list then
+// holds more than when it was closed.
+void BM_List_AllRows(benchmark::State& state)
+{
+    Branch(int(state.range(0)));
+    TfrmlstStok list;
+    list.show();
+    list.FilterEdit(QStringLiteral("STOKADI"))->clear();
+    Latencies latencies;
+    double heap = 0;
+    for (auto _ : state) {
+        list.srcList->setRecordSet(nullptr);
+        list.spList.close();
+        const size_t before = HeapInUse();
+        QElapsedTimer timer;
+        timer.start();
+        list.Search();
+        QApplication::processEvents();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        heap = double(HeapInUse()) - double(before);
+        state.SetIterationTime(seconds);
+        latencies.add(seconds * 1000);
     }
-    state.counters["rows"] = rows;
+    latencies.report(state);
+    state.counters["rows_held"] = list.spList.recordCount();
+    state.counters["heap_MB"] = heap / (1024 * 1024);
 }
 
-void BM_RawSqlite_Open(benchmark::State& state)
+// "All rows" as the list read them before: every row into memory.
+void BM_AllRows_WholeRead(benchmark::State& state)
 {
-    RawSqlite(state, "", 50);
-}
-void BM_RawSqlite_SearchName(benchmark::State& state)
-{
-    RawSqlite(state, "kebap", 0);
-}
-void BM_PickList_SearchName(benchmark::State& state)
-{
-    PickListSearch(state, "kebap");
-}
-void BM_RawSqlite_SearchTurkish(benchmark::State& state)
-{
-    RawSqlite(state, "iskender%köfte", 0);
-}
-void BM_PickList_SearchTurkish(benchmark::State& state)
-{
-    PickListSearch(state, "iskender*köfte");
-}
-void BM_RawSqlite_AllRows(benchmark::State& state)
-{
-    RawSqlite(state, "", 0);
-}
-void BM_PickList_AllRows(benchmark::State& state)
-{
-    PickListSearch(state, "");
+    db::TStoredProc sp(Branch(int(state.range(0))).connection());
+    sp.setProcedureName(QStringLiteral("SP_STOK_MAIN_BROWSE;1"));
+    sp.refreshParameters();
+    Latencies latencies;
+    double heap = 0;
+    for (auto _ : state) {
+        sp.close();
+        const size_t before = HeapInUse();
+        QElapsedTimer timer;
+        timer.start();
+        sp.open();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        heap = double(HeapInUse()) - double(before);
+        state.SetIterationTime(seconds);
+        latencies.add(seconds * 1000);
+    }
+    latencies.report(state);
+    state.counters["rows_held"] = sp.recordCount();
+    state.counters["heap_MB"] = heap / (1024 * 1024);
 }
 
-BENCHMARK(BM_RawSqlite_Open)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PickList_Open)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqlite_SearchName)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PickList_SearchName)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqlite_SearchTurkish)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PickList_SearchTurkish)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqlite_AllRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PickList_AllRows)->Unit(benchmark::kMillisecond);
+// Stores products one statement each in a transaction, as the head-office import does; with
+// `indexed` false the index triggers are dropped inside the transaction, which is then rolled
+// back, so the branch stays as it was.
+void ImportProducts(benchmark::State& state, bool indexed)
+{
+    BenchBranch& branch = Branch(int(state.range(0)));
+    db::TDbConnection& connection = branch.connection();
+    constexpr int Batch = 500;
+    int nextId = 10000000;
+    double seconds = 0;
+    for (auto _ : state) {
+        connection.beginTrans();
+        if (!indexed) {
+            for (const char* trigger : {"TR_STOK_MAIN_ARAMA_INSERT", "TR_STOK_BARKOD_ARAMA_INSERT"})
+                connection.executeScript(QStringLiteral("DROP TRIGGER %1;").arg(QLatin1String(trigger)));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < Batch; ++i, ++nextId) {
+            db::TQuery insert(connection);
+            insert.setSQL(QStringLiteral("INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)"
+                                         " VALUES (@ID, @KOD, @ADI, 10)"));
+            insert.addParam("@ID", nextId);
+            insert.addParam("@KOD", QStringLiteral("IMP%1").arg(nextId));
+            insert.addParam("@ADI", QStringLiteral("İthal Ürün %1").arg(nextId));
+            insert.execSQL();
+            db::TQuery barcode(connection);
+            barcode.setSQL(QStringLiteral("INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD) VALUES (@ID, @BARKOD)"));
+            barcode.addParam("@ID", nextId);
+            barcode.addParam("@BARKOD", QStringLiteral("IMP%1").arg(nextId));
+            barcode.execSQL();
+        }
+        const double batchSeconds = double(timer.nsecsElapsed()) / 1e9;
+        seconds += batchSeconds;
+        state.SetIterationTime(batchSeconds);
+        connection.rollbackTrans();
+    }
+    state.counters["us_per_product"] = seconds * 1e6 / double(Batch * state.iterations());
+    state.counters["load_s"] = branch.loadSeconds();
+}
+
+void BM_Import_Indexed(benchmark::State& state)
+{
+    ImportProducts(state, true);
+}
+void BM_Import_WithoutIndex(benchmark::State& state)
+{
+    ImportProducts(state, false);
+}
+
+// Full scans are run fewer times: at 500,000 products one takes seconds.
+int FullScanRuns(int products)
+{
+    return std::max(10, 2000000 / products);
+}
+
+void Register()
+{
+    for (const int size : Sizes) {
+        const auto add = [size](const char* name, void (*function)(benchmark::State&), int iterations) {
+            benchmark::RegisterBenchmark(name, function)
+                ->Arg(size)
+                ->Iterations(iterations)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        };
+        add("NameSearch/Index", BM_NameSearch_Index, 240);
+        add("NameSearch/FullScan", BM_NameSearch_FullScan, FullScanRuns(size));
+        add("NameSearch/Short", BM_NameSearch_Short, 40);
+        add("NameSearch/ShortFullScan", BM_NameSearch_ShortFullScan, FullScanRuns(size));
+        add("BarcodeSearch/Index", BM_BarcodeSearch_Index, 240);
+        add("BarcodeSearch/FullScan", BM_BarcodeSearch_FullScan, FullScanRuns(size));
+        add("List/NameSearch", BM_List_NameSearch, 120);
+        add("List/BarcodeSearch", BM_List_BarcodeSearch, 120);
+        add("List/AllRows", BM_List_AllRows, 50);
+        add("AllRows/WholeRead", BM_AllRows_WholeRead, 3);
+        add("Import/Indexed", BM_Import_Indexed, 4);
+        add("Import/WithoutIndex", BM_Import_WithoutIndex, 4);
+    }
+}
 
 }  // namespace
 
@@ -206,10 +398,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    BenchBranch branch;
-    Branch = &branch;
+    Register();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Branch = nullptr;
+    CurrentBranch.reset();
     return 0;
 }

@@ -36,10 +36,12 @@ function(zentoria_library name)
     list(APPEND uic_paths ${CMAKE_SOURCE_DIR}/src/${folder})
   endforeach()
   set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${uic_paths}")
-  # A form's generated layout ("ui_untMain.h") is part of its interface: the later subsystems
-  # that fill its panels and the tests that read its controls include it.
-  list(FILTER srcs INCLUDE REGEX "\\.ui$")
-  if(srcs)
+  # A form may derive from its Designer layout (class TfrmX : public QDialog, public Ui::TfrmX),
+  # so the generated ui_*.h headers belong to the library's interface.
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(multi_config)
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include_$<CONFIG>)
+  else()
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
   endif()
 endfunction()

@@ -4,8 +4,9 @@ checks it; exits non-zero with a message on the first kind of fault found.
 
 The schema is applied the way the data layer applies it: section by section ("-- VERSION <n>"),
 each in one transaction followed by PRAGMA user_version = n. The demo files then run in name
-order inside one transaction, with foreign keys enforced. A stand-in for the TRCI collation
-(Turkish case fold + right-trim) is registered first.
+order inside one transaction, with foreign keys enforced. Stand-ins for the TRCI collation
+(Turkish case fold + right-trim) and for SEARCHTEXT (the text the product search index holds,
+called by the index's triggers) are registered first.
 
 Usage: check_schema.py [--db FILE]   (--db keeps the built database at FILE)
 """
@@ -45,6 +46,14 @@ def trci_key(text):
 def trci_compare(left, right):
     a, b = trci_key(left), trci_key(right)
     return (a > b) - (a < b)
+
+
+def search_text(text):
+    """Turkish upper case, letter by letter, with dotted and dotless I taken as one letter."""
+    if text is None:
+        return None
+    upper = "".join(c.upper() if len(c.upper()) == 1 else c for c in str(text))
+    return upper.replace("İ", "I")
 
 
 def split_sections(text):
@@ -140,9 +149,15 @@ def apply_demo(connection):
 
 
 def tables(connection):
+    """Ordinary tables: not the full-text indexes (virtual tables) nor their shadow tables."""
+    return sorted(row[1] for row in connection.execute("PRAGMA main.table_list")
+                  if row[2] == "table" and not row[1].startswith("sqlite_"))
+
+
+def fts_tables(connection):
     return [row[0] for row in connection.execute(
-        "SELECT name FROM sqlite_schema"
-        " WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")]
+        "SELECT name FROM sqlite_schema WHERE type = 'table' AND sql LIKE 'CREATE VIRTUAL TABLE%USING fts5%'"
+        " ORDER BY name")]
 
 
 def columns(connection, table):
@@ -215,6 +230,11 @@ def check_integrity(connection):
     result = connection.execute("PRAGMA integrity_check").fetchall()
     if result != [("ok",)]:
         raise CheckFailed(f"integrity_check: {result[:20]}")
+    for table in fts_tables(connection):
+        try:
+            connection.execute(f'INSERT INTO "{table}" ("{table}") VALUES (\'integrity-check\')')
+        except sqlite3.Error as error:
+            raise CheckFailed(f"full-text index {table}: {error}") from error
     for (view,) in connection.execute("SELECT name FROM sqlite_schema WHERE type = 'view'"):
         try:
             connection.execute(f'SELECT * FROM "{view}"').fetchall()
@@ -260,6 +280,21 @@ DEMO_RULES = [
            AND NOT EXISTS (SELECT 1 FROM TBL_STOK_BARKOD B WHERE B.BARKOD = M.BARKOD)
            AND M.BARKOD NOT IN ('CEKMECEAC', 'CARIKART', 'BEKLETME', 'BEKLETMELISTESI',
                                 'YUVARLAMA', 'SIMGE', 'DARA')"""),
+    # An index entry may differ only for a product or barcode noted as waiting for the index.
+    ("product search index differs from the products",
+     """SELECT S.ID, A.rowid FROM TBL_STOK_MAIN S FULL JOIN TBL_STOK_ARAMA A ON A.rowid = S.ID
+         WHERE (S.ID IS NULL OR A.rowid IS NULL OR A.STOKADI IS NOT SEARCHTEXT(S.STOKADI)
+                OR A.STOKKODU IS NOT SEARCHTEXT(S.STOKKODU))
+           AND IFNULL(S.ID, A.rowid) NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)"""),
+    ("barcode search index differs from the barcodes",
+     """SELECT B.ID, A.rowid FROM TBL_STOK_BARKOD B FULL JOIN TBL_STOK_BARKOD_ARAMA A ON A.rowid = B.ID
+         WHERE (B.ID IS NULL OR A.rowid IS NULL OR A.BARKOD IS NOT SEARCHTEXT(B.BARKOD))
+           AND IFNULL(B.ID, A.rowid) NOT IN (SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN)"""),
+    ("more rows wait for the search index than the triggers let wait",
+     """SELECT 'TBL_STOK_ARAMA_BEKLEYEN', COUNT(*) FROM TBL_STOK_ARAMA_BEKLEYEN HAVING COUNT(*) >= 256
+        UNION ALL
+        SELECT 'TBL_STOK_BARKOD_ARAMA_BEKLEYEN', COUNT(*) FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN
+        HAVING COUNT(*) >= 256"""),
     # The till recognises and sells cover, tip and table-fee lines by the product code.
     ("cover definition naming a product that cannot be sold by its code",
      """SELECT S.STOKKODU FROM TBL_ZENTORIA_KUVER_TANIM K, TBL_STOK_MAIN S
@@ -282,6 +317,7 @@ def check_demo_rules(connection):
 def open_database(path):
     connection = sqlite3.connect(path, isolation_level=None)
     connection.create_collation("TRCI", trci_compare)
+    connection.create_function("SEARCHTEXT", 1, search_text, deterministic=True)
     connection.execute("PRAGMA foreign_keys = ON")
     return connection
 

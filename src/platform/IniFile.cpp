@@ -544,6 +544,8 @@ void setValue(IniText& ini, const QString& section, const QString& key, const QS
     insertLine(ini, last + 1, key + u'=' + value);
 }
 
+IniBeforeReplaceHook BeforeReplace = nullptr;
+
 bool saveIni(const QString& fileName, const QByteArray& bytes)
 {
     // Unbuffered, so that a short write (disk full, size limit) shows in write()'s count:
@@ -555,7 +557,18 @@ bool saveIni(const QString& fileName, const QByteArray& bytes)
         file.cancelWriting();
         return false;
     }
+    if (BeforeReplace)
+        BeforeReplace(fileName);
     return file.commit();
+}
+
+bool reportFailure(const QString& why, QString* error)
+{
+    if (error)
+        *error = why;
+    else
+        qWarning("%s", qPrintable(why));
+    return false;
 }
 
 }  // namespace
@@ -576,30 +589,39 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
 
 bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value, QString* error)
 {
-    const auto failed = [&](const QString& why) {
-        if (error)
-            *error = why;
-        else
-            qWarning("%s", qPrintable(why));
-        return false;
-    };
-    if (!storable(section, key, value))
-        return failed(QStringLiteral("Cannot write [%1] %2 to '%3': the name or the value cannot be stored on one "
-                                     "settings line.")
-                          .arg(section, key, file));
+    return IniWriteMany(file, {{section, key, value}}, error);
+}
+
+bool IniWriteMany(const QString& file, const QList<IniEntry>& entries, QString* error)
+{
+    const auto failed = [&](const QString& why) { return reportFailure(why, error); };
+    if (entries.isEmpty())
+        return true;
+    for (const IniEntry& entry : entries) {
+        if (!storable(entry.section, entry.key, entry.value))
+            return failed(QStringLiteral("Cannot write [%1] %2 to '%3': the name or the value cannot be stored on "
+                                         "one settings line.")
+                              .arg(entry.section, entry.key, file));
+    }
     const WriteLock lock(file);
     if (!lock.held())
         return failed(lock.error());
     std::optional<IniText> ini = decodeIni(readBytes(file));
     if (!ini)
         return failed(QStringLiteral("Cannot read '%1'.").arg(file));
-    setValue(*ini, section.trimmed(), key.trimmed(), value);
+    for (const IniEntry& entry : entries)
+        setValue(*ini, entry.section.trimmed(), entry.key.trimmed(), entry.value);
     const std::optional<QByteArray> bytes = encodeText(ini->lines.join(QString()), ini->encoding);
     if (!bytes)
-        return failed(QStringLiteral("Cannot write [%1] %2 to '%3': the value has letters that Windows-1254, the "
-                                     "file's encoding, cannot hold.")
-                          .arg(section, key, file));
+        return failed(QStringLiteral("Cannot write to '%1': a value has letters that Windows-1254, the file's "
+                                     "encoding, cannot hold.")
+                          .arg(file));
     if (!saveIni(file, *bytes))
         return failed(QStringLiteral("Cannot replace '%1'.").arg(file));
     return true;
+}
+
+void SetIniBeforeReplaceHook(IniBeforeReplaceHook hook)
+{
+    BeforeReplace = hook;
 }

@@ -14,6 +14,7 @@
 // end, and replaces the file atomically, so another program never reads half a file. New files
 // are UTF-8 with LF.
 
+#include <QList>
 #include <QString>
 
 // The value of key in section of file; def when the file, the section or the key is missing
@@ -37,3 +38,19 @@ constexpr int IniLockTimeoutMs = 2000;
 // Why a write failed goes to *error when given, else to the warning log.
 bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value,
               QString* error = nullptr);
+
+struct IniEntry {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Sets every entry, in order, as IniWrite would, in one read and one replace under one lock:
+// another program, or a crash or a full disk half-way, sees the file with all of them or with
+// none. When one entry cannot be stored nothing is written.
+bool IniWriteMany(const QString& file, const QList<IniEntry>& entries, QString* error = nullptr);
+
+// Called with the file's name once its new text is complete in the temporary file and before
+// that replaces the file. Only for test programs that stop a writer at that moment.
+using IniBeforeReplaceHook = void (*)(const QString& file);
+void SetIniBeforeReplaceHook(IniBeforeReplaceHook hook);

@@ -58,9 +58,10 @@ protected:
         button.resize(160, 60);
         button.SetBackColor(Face);
         QPalette colours = button.palette();
-        colours.setColor(QPalette::ButtonText, CaptionColour);
         colours.setColor(QPalette::Dark, QColor(10, 20, 30));
         button.setPalette(colours);
+        // The skin colours button captions; a form that wants another colour says so by a rule.
+        button.setStyleSheet(QStringLiteral("TColorButton { color: %1; }").arg(CaptionColour.name()));
         QFont bold = button.font();
         bold.setBold(true);
         bold.setPixelSize(20);

@@ -1,13 +1,17 @@
 // The pick-list base form and the lists built on it, over the demo branch: filters bound as
-// parameters, Turkish letters, the first-open limit, choosing rows, criteria, the keyboard
-// switch, a failing procedure, and what each list adds.
+// parameters, Turkish letters, the first-open limit, choosing rows, dragging, stopping and
+// clearing the sub list, criteria, the keyboard switch, a failing procedure, and what each list
+// adds.
 #include "core/lists/untlstBekletme.h"
 #include "core/lists/untlstCariDokunmatik.h"
 #include "core/lists/untlstFis.h"
+#include "core/lists/untlstGrupStok.h"
 #include "core/lists/untlstOzelKodStok.h"
+#include "core/lists/untlstPosKrediTip.h"
 #include "core/lists/untlstRezervasyon.h"
 #include "core/lists/untlstStok.h"
 #include "core/lists/untlstDetail.h"
+#include "core/lists/untlstUrunTakip.h"
 #include "core/widgets/untTouchKeyboard.h"
 
 #include "fixtures/ModalHelpers.h"
@@ -15,17 +19,22 @@
 #include "fixtures/UiHelpers.h"
 #include "platform/IniFile.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <set>
 
 namespace {
@@ -119,6 +128,43 @@ TEST_F(PickList, FirstOpenShowsFiftyRowsAndASearchShowsAll)
     EXPECT_FALSE(list.spList.paramByName("@RECORDCOUNT").isSet());
     EXPECT_EQ(list.StatusText(0), "Gösterilen Kayıt Sayısı");
     EXPECT_EQ(list.StatusText(1), QString::number(DemoProductCount));
+}
+
+// A list reads a page of rows when it opens and the next ones as the cashier scrolls down; the
+// status bar tells the rows read so far, with a "+" while more can come.
+TEST_F(PickList, ALongListShowsItsFirstPageAndReadsOnAsItIsScrolled)
+{
+    constexpr int ExtraProducts = 1000;
+    dmdPrj->connDB.executeScript(QStringLiteral(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
+        " INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)"
+        " SELECT 900000 + I, 'TOPLU' || I, 'Toplu Ürün ' || printf('%04d', I), 10 FROM N;")
+                                     .arg(ExtraProducts));
+    const int all = DemoProductCount + ExtraProducts;
+    TfrmlstStok list;
+    ShowActive(&list);
+    SearchFor(list, "STOKADI", "");
+    const int page = TRecordSetModel::PageRows;
+    EXPECT_EQ(list.srcList->rowCount(), page);
+    EXPECT_EQ(list.StatusText(1), QString::number(page) + "+");
+
+    list.grdList->scrollToBottom();
+    ASSERT_TRUE(WaitUntil([&] { return list.srcList->rowCount() > page; }));
+    EXPECT_EQ(list.srcList->rowCount() % page, 0) << "whole pages";
+    EXPECT_EQ(list.StatusText(1), QString::number(list.srcList->rowCount()) + "+");
+
+    QAbstractButton* toTheEnd = FindButton(list.nvgList, ">>");
+    ASSERT_NE(toTheEnd, nullptr);
+    toTheEnd->click();
+    EXPECT_EQ(list.srcList->rowCount(), all);
+    EXPECT_EQ(list.StatusText(1), QString::number(all));
+    EXPECT_EQ(list.grdList->currentIndex().row(), all - 1);
+    EXPECT_EQ(list.spList.fieldByName("STOKADI").asString(), list.srcList->field(all - 1, "STOKADI").asString());
+
+    SearchFor(list, "STOKADI", "toplu ürün 09");
+    EXPECT_EQ(list.srcList->rowCount(), page) << "a search starts with its first page again";
+    list.btnOk->click();
+    EXPECT_EQ(list.SubListCount(), 1);
 }
 
 TEST_F(PickList, StarsBecomePercentAndBlankFiltersStayUnset)
@@ -383,6 +429,263 @@ TEST_F(PickList, ProductListOffersTheProductsOfAChoiceButton)
     EXPECT_EQ(list.spList.paramByName("@ADISYONDETAYID").value().toInt(), 31);
 }
 
+// ---- sub list: dragging, stopping a copy, deleting ------------------------------------------
+
+// A drop on the sub list, delivered as the platform delivers one: enter, move, drop.
+bool DropOnSubList(TfrmlstMain& list, const QMimeData& data)
+{
+    QWidget* target = list.grdSubList->viewport();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return enter.isAccepted() && move.isAccepted() && drop.isAccepted();
+}
+
+TEST_F(PickList, RowsDraggedOntoTheSubListAreCopied)
+{
+    TfrmlstStok list(true, "ID");
+    ShowActive(&list);
+    SearchFor(list, "STOKADI", "köfte");
+    list.grdList->selectionModel()->select(
+        QItemSelection(list.srcList->index(1, 0), list.srcList->index(2, list.srcList->columnCount() - 1)),
+        QItemSelectionModel::ClearAndSelect);
+    const std::unique_ptr<QMimeData> dragged(
+        list.srcList->mimeData(list.grdList->selectionModel()->selectedIndexes()));
+    ASSERT_TRUE(dragged);
+
+    EXPECT_TRUE(DropOnSubList(list, *dragged));
+    ASSERT_EQ(list.SubListCount(), 2);
+    EXPECT_EQ(list.SubListField(0, "ID").asString(), list.srcList->field(1, "ID").asString());
+    EXPECT_EQ(list.SubListField(1, "ID").asString(), list.srcList->field(2, "ID").asString());
+    EXPECT_EQ(list.srcSubList->rowCount(), 2);
+}
+
+TEST_F(PickList, TheSubListRefusesDragsThatAreNotRowsOfItsGrid)
+{
+    TfrmlstStok list(true, "ID");
+    TfrmlstStok other(true, "ID");
+    ShowActive(&list);
+    other.show();
+    list.grdList->selectAll();
+    other.grdList->selectAll();
+    QMimeData text;
+    text.setText("8699999008231");
+    const std::unique_ptr<QMimeData> otherRows(
+        other.srcList->mimeData(other.grdList->selectionModel()->selectedIndexes()));
+
+    EXPECT_FALSE(DropOnSubList(list, text));
+    EXPECT_FALSE(DropOnSubList(list, *otherRows));
+    EXPECT_EQ(list.SubListCount(), 0);
+}
+
+struct StopCase {
+    const char* answer;  // to "Aktarım durdurulsun mu ?"
+    bool stopped;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os)
+{
+    *os << c.answer;
+}
+
+class EscapeDuringCopy : public PickList, public ::testing::WithParamInterface<StopCase> { };
+
+// The copy lets the event loop run after every few hundred rows; an Escape pressed then asks
+// whether to stop instead of closing the list.
+TEST_P(EscapeDuringCopy, AsksAndStopsOrGoesOn)
+{
+    constexpr int ExtraProducts = 400;
+    dmdPrj->connDB.executeScript(QStringLiteral(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
+        " INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)"
+        " SELECT 900000 + I, 'TOPLU' || I, 'Toplu Ürün ' || I, 10 FROM N;")
+                                     .arg(ExtraProducts));
+    TfrmlstStok list(true, "ID");
+    ShowActive(&list);
+    SearchFor(list, "STOKADI", "");
+    const int all = DemoProductCount + ExtraProducts;
+
+    ModalAnswerer answer(GetParam().answer);
+    int copiedAtEscape = -1;
+    QTimer::singleShot(0, &list, [&] {
+        copiedAtEscape = list.SubListCount();
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &list, Qt::Key_Escape);
+    });
+    list.btnSelectAll->click();
+
+    ASSERT_EQ(answer.answered(), 1);
+    EXPECT_TRUE(answer.seenTexts().first().contains("Aktarım durdurulsun mu ?"));
+    EXPECT_GT(copiedAtEscape, 0) << "the key came while the copy ran";
+    EXPECT_EQ(list.SubListCount(), GetParam().stopped ? copiedAtEscape : all);
+    EXPECT_EQ(list.srcSubList->rowCount(), list.SubListCount());
+    EXPECT_TRUE(list.isVisible()) << "Escape during a copy does not close the list";
+    EXPECT_TRUE(list.grdList->isEnabled());
+    EXPECT_TRUE(list.pnlBottom->isEnabled());
+    EXPECT_EQ(list.pBar->value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answer, EscapeDuringCopy, ::testing::Values(StopCase {"Evet", true}, StopCase {"Hayır", false}));
+
+struct SubListDeleteCase {
+    const char* name;
+    std::function<void(TfrmlstMain&)> act;
+    std::vector<int> left;  // positions (in the copied order) of the rows that stay
+};
+
+void PrintTo(const SubListDeleteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SubListDelete : public PickList, public ::testing::WithParamInterface<SubListDeleteCase> { };
+
+// Whatever removes rows from the sub list, a removed row can be chosen again although the list
+// has an index field: the index must forget it.
+TEST_P(SubListDelete, RemovesTheRowsAndTheyCanBeChosenAgain)
+{
+    TfrmlstStok list(true, "ID");
+    ShowActive(&list);
+    SearchFor(list, "STOKADI", "köfte");
+    list.grdList->selectAll();
+    list.grdList->setFocus();
+    QTest::keyClick(list.grdList, Qt::Key_Return);
+    ASSERT_EQ(list.SubListCount(), 4);
+    std::vector<QString> copied;
+    for (int row = 0; row < 4; ++row)
+        copied.push_back(list.SubListField(row, "ID").asString());
+
+    GetParam().act(list);
+
+    std::vector<QString> left;
+    for (int row = 0; row < list.SubListCount(); ++row)
+        left.push_back(list.SubListField(row, "ID").asString());
+    std::vector<QString> expected;
+    for (const int position : GetParam().left)
+        expected.push_back(copied[size_t(position)]);
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(list.srcSubList->rowCount(), list.SubListCount());
+
+    list.grdList->selectAll();
+    list.grdList->setFocus();
+    QTest::keyClick(list.grdList, Qt::Key_Return);
+    EXPECT_EQ(list.SubListCount(), 4) << "the removed rows came back, the kept ones not twice";
+}
+
+void DoubleClickSubListRow(TfrmlstMain& list, int row)
+{
+    const QRect cell = list.grdSubList->visualRect(list.srcSubList->index(row, 0));
+    QTest::mouseClick(list.grdSubList->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(list.grdSubList->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+INSTANTIATE_TEST_SUITE_P(Way, SubListDelete,
+    ::testing::Values(SubListDeleteCase {"DoubleClick", [](TfrmlstMain& list) { DoubleClickSubListRow(list, 1); },
+                          {0, 2, 3}},
+        SubListDeleteCase {"DeleteKey",
+            [](TfrmlstMain& list) {
+                list.grdSubList->selectionModel()->select(QItemSelection(list.srcSubList->index(1, 0),
+                                                              list.srcSubList->index(2, 0)),
+                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                list.grdSubList->setFocus();
+                QTest::keyClick(list.grdSubList, Qt::Key_Delete);
+            },
+            {0, 3}},
+        SubListDeleteCase {"ClearAll", [](TfrmlstMain& list) { list.btnDeleteAll->click(); }, {}}),
+    [](const ::testing::TestParamInfo<SubListDeleteCase>& info) { return std::string(info.param.name); });
+
+// ---- every list on the demo branch -----------------------------------------------------------
+
+struct ListCase {
+    const char* name;
+    std::function<std::unique_ptr<TfrmlstMain>()> make;
+    const char* caption;
+    int rows;  // after a search with every filter blank
+};
+
+void PrintTo(const ListCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+template <typename List> std::unique_ptr<TfrmlstMain> Make()
+{
+    return std::make_unique<List>();
+}
+
+class EveryList : public PickList, public ::testing::WithParamInterface<ListCase> { };
+
+// Each list opens on its procedure without a message, every column it shows is a field of the
+// procedure's rows, and a blank search lists what the demo branch holds.
+TEST_P(EveryList, OpensAndSearchesOnTheDemoBranch)
+{
+    const ListCase& c = GetParam();
+    ModalAnswerer answer("Tamam");
+    const std::unique_ptr<TfrmlstMain> list = c.make();
+    ShowActive(list.get());
+    EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.caption));
+    ASSERT_FALSE(list->FilterEdits().isEmpty());
+    SearchFor(*list, list->FilterEdits().first()->objectName(), "");
+
+    EXPECT_EQ(answer.answered(), 0) << answer.seenTexts().join('|').toStdString();
+    EXPECT_EQ(list->srcList->rowCount(), c.rows);
+    EXPECT_EQ(list->StatusText(1), QString::number(c.rows));
+    for (int column = 0; column < list->srcList->columnCount(); ++column) {
+        const TListColumn& shown = list->srcList->columns()[size_t(column)];
+        if (!shown.FieldName.isEmpty()) {
+            EXPECT_GE(list->srcList->fieldIndex(column), 0) << shown.FieldName.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, EveryList,
+    ::testing::Values(ListCase {"Stok", Make<TfrmlstStok>, "Stok Listesi", DemoProductCount},
+        ListCase {"CariDokunmatik", Make<TfrmlstCariDokunmatik>, "Cari Listesi", 22},
+        ListCase {"Fis", Make<TfrmlstFis>, "Fiş Listesi", 14},
+        ListCase {"Rezervasyon", Make<TfrmlstRezervasyon>, "Rezervasyon Listesi", 4},
+        ListCase {"UrunTakip", Make<TfrmlstUrunTakip>, "Ürün Takip Listesi", 3},
+        ListCase {"Bekletme", Make<TfrmlstBekletme>, "Bekletme Listesi", 2},
+        ListCase {"OzelKodStok", Make<TfrmlstOzelKodStok>, "Özel Kod Listesi - Stok", 7},
+        ListCase {"GrupStok", Make<TfrmlstGrupStok>, "Stok Grup Listesi", 7},
+        ListCase {"PosKrediTip", Make<TfrmlstPosKrediTip>, "Pos Kredi Tip Listesi", 7}),
+    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PickList, ProductCheckListShowsTheLinesOfTheCurrentReceipt)
+{
+    TfrmlstUrunTakip list;
+    ShowActive(&list);
+    SearchFor(list, "CARIADI", "");
+    ASSERT_EQ(Column(list, "CARIADI"), (std::set<QString> {"Ahmet Öğüt", "Zeynep Çelik", "Ümit İnce"}));
+    EXPECT_EQ(list.srcList->field(0, "CARIADI").asString(), "Ümit İnce") << "newest first";
+    EXPECT_EQ(list.spDetay->source->rowCount(), 2);
+    ClickRow(list, 1);
+    ASSERT_EQ(list.spDetay->source->rowCount(), 4);  // 80013: two loaves on two lines, a cacık, a juice
+    EXPECT_EQ(list.spDetay->source->field(3, "STOKADI").asString(), "Vişne Suyu");
+    SearchFor(list, "TELEFON", "yok");
+    EXPECT_EQ(list.spDetay->source->rowCount(), 0) << "no current row, no detail";
+}
+
+TEST_F(PickList, GroupAndPaymentTypeListsFilterByTheirColumns)
+{
+    TfrmlstGrupStok groups;
+    ShowActive(&groups);
+    SearchFor(groups, "GRUPADI", "içecek");
+    EXPECT_EQ(Column(groups, "GRUPADI"), (std::set<QString> {"Sıcak İçecekler", "Soğuk İçecekler"}));
+
+    TfrmlstPosKrediTip types;
+    ShowActive(&types);
+    SearchFor(types, "ACIKLAMA", "kart");
+    EXPECT_EQ(Column(types, "ACIKLAMA"), (std::set<QString> {"KREDİ KARTI", "YEMEK KARTI"}));
+    types.FilterEdit("ACIKLAMA")->clear();
+    SearchFor(types, "KREDINO", "0");
+    EXPECT_EQ(Column(types, "ACIKLAMA"), std::set<QString> {"NAKİT"}) << "cash is payment type 0";
+}
+
 // ---- customer list ---------------------------------------------------------------------------
 
 struct FocusCase {
@@ -528,6 +831,25 @@ TEST_F(ReceiptList, SelectAllTwiceReturnsTheTotal)
     list.btnAllSelect->click();
     EXPECT_EQ(SecilenFisTutari, Currency());
     EXPECT_EQ(list.lblBelgeTotal->text(), "Seçilen Belge Tutarı = 0,00 TL");
+}
+
+// Ticking every receipt ticks those not yet read as well.
+TEST_F(ReceiptList, SelectAllTicksReceiptsBeyondTheFirstPage)
+{
+    constexpr int Receipts = 150;
+    dmdPrj->connDB.executeScript(QStringLiteral(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
+        " INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, TARIH, TIP, TUTAR, CARIKODU, CARIADI, ODENDI)"
+        " SELECT 90000 + I, 1, 'T' || I, '2024-12-01 10:00:00.000', 0, 2, 'C0809', 'Toplu Cari', 0 FROM N;")
+                                     .arg(Receipts));
+    FisListeCariKodu = "C0809";
+    TfrmlstFis list;
+    ShowActive(&list);
+    SearchFor(list, "BELGEKODU", "");
+    ASSERT_LT(list.srcList->rowCount(), Receipts);
+    list.btnAllSelect->click();
+    EXPECT_EQ(SecilenFisTutari, Currency::fromString(QString::number(2 * Receipts)));
+    EXPECT_EQ(int(std::count(SecilenFisler.cbegin(), SecilenFisler.cend(), true)), Receipts);
 }
 
 struct CloseCase {

@@ -164,27 +164,31 @@ struct ConnectionCase {
     bool headOfficeSet;
     bool headOfficeReachable;
     bool branchReachable;
-    QStringList messages;
+    const char* heading;      // of the one message shown; nullptr: none
+    const char* missingFile;  // the file the message names
 };
 void PrintTo(const ConnectionCase& c, std::ostream* os) { *os << c.name; }
 
 const ConnectionCase connectionCases[] = {
-    {"BothReachable", true, true, true, {}},
-    {"NoHeadOfficeBranchReachable", false, false, true, {}},
-    {"BranchUnreachable", false, false, false, {"QARVO Veri Tabanına Bağlanılamadı.!"}},
-    {"HeadOfficeUnreachableBranchNotTested", true, false, false, {"Merkez Veri Tabanına Bağlanılamadı.!"}},
+    {"BothReachable", true, true, true, nullptr, nullptr},
+    {"NoHeadOfficeBranchReachable", false, false, true, nullptr, nullptr},
+    {"BranchUnreachable", false, false, false, "QARVO Veri Tabanına Bağlanılamadı.!", "yok/sube.db"},
+    {"HeadOfficeUnreachableBranchNotTested", true, false, false, "Merkez Veri Tabanına Bağlanılamadı.!", "yok/merkez.db"},
 };
 
 class ConnectionTestCases : public SettingsDialogTest, public ::testing::WithParamInterface<ConnectionCase> {};
 
-TEST_P(ConnectionTestCases, OpeningTestsTheStrings)
+TEST_P(ConnectionTestCases, OpeningTestsTheStringsAndSaysWhatFailed)
 {
     const ConnectionCase& c = GetParam();
     setSetting("CONNSTR", sqliteString(c.branchReachable ? "sube.db" : "yok/sube.db"));
     if (c.headOfficeSet)
         setSetting("CONNSTRMRK", sqliteString(c.headOfficeReachable ? "merkez.db" : "yok/merkez.db"));
     db::SetSqliteDefinitionDir(BranchDbDefinitionDir);
-    EXPECT_EQ(openAndClose(), c.messages);
+    const QStringList expected = c.heading ? QStringList{QString::fromUtf8(c.heading) + "\nVeri tabanı dosyası bulunamadı: "
+                                                         + app.file(c.missingFile) + " (klasör yok)"}
+                                           : QStringList();
+    EXPECT_EQ(openAndClose(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ConnectionTestCases, ::testing::ValuesIn(connectionCases),
@@ -220,7 +224,8 @@ TEST_F(SettingsDialogTest, EditorButtonReplacesTheBranchStringAndTestsIt)
     dialog.edtConnStrButtonClick();
 
     EXPECT_EQ(dialog.BranchConnectionString(), sqliteString("yok/sube.db"));
-    EXPECT_EQ(ok.seenTexts(), QStringList({"QARVO Veri Tabanına Bağlanılamadı.!"}));
+    EXPECT_EQ(ok.seenTexts(), QStringList({"QARVO Veri Tabanına Bağlanılamadı.!\nVeri tabanı dosyası bulunamadı: "
+                                           + app.file("yok/sube.db") + " (klasör yok)"}));
 }
 
 TEST_F(SettingsDialogTest, SettingsThatCannotBeWrittenAreReportedAndNothingRestarts)
@@ -235,6 +240,29 @@ TEST_F(SettingsDialogTest, SettingsThatCannotBeWrittenAreReportedAndNothingResta
     EXPECT_EQ(ok.answered(), 1);
     EXPECT_TRUE(shell->calls.empty());
     EXPECT_NE(setting("AYARLAR"), "0");
+}
+
+TEST_F(SettingsDialogTest, RemoteSupportStartsTheProgramOfTheSettingsOrSaysWhichKeyToSet)
+{
+    TfrmSettings dialog;
+    dialog.show();
+    {
+        ModalAnswerer ok("Tamam");
+        dialog.btnAmmyClick();
+        EXPECT_EQ(ok.seenTexts(), QStringList({"Uzak yardım programı tanımlı değil: Zentoria.ini [SETTINGS] UZAKYARDIMPROGRAMI"}));
+    }
+    EXPECT_EQ(dialog.btnAmmy->text(), "AÇILAMADI.!");
+    EXPECT_EQ(dialog.btnAmmy->property("state").toString(), "failed");
+    EXPECT_TRUE(shell->calls.empty()) << "nothing fetched, nothing started";
+
+    setSetting("UZAKYARDIMPROGRAMI", "anydesk --plain");
+    dialog.btnAmmyClick();
+    EXPECT_EQ(dialog.btnAmmy->text(), "UZAK YARDIM");
+    EXPECT_EQ(dialog.btnAmmy->property("state").toString(), "");
+    const auto started = shell->ofKind(ShellCall::Kind::StartProgram);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, "anydesk");
+    EXPECT_EQ(started[0].args, QStringList({"--plain"}));
 }
 
 // The editor builds a string that reads back as the fields it was made from.

@@ -330,9 +330,18 @@ TEST_F(StartupSequenceTest, AyarlarShowsOnlyTheSettingsDialog)
 
 TEST_F(StartupSequenceTest, WrongConnectionStringLeadsToTheSettingsDialogAndNothingElse)
 {
-    const QString wrong[] = {"Provider=Yok;Data Source=x", "Provider=SQLite;Data Source=" + app->file("eksik/klasor/z.db"),
-                             QString()};
-    for (const QString& connStr : wrong) {
+    // Only the dialog's own connection test speaks, and it says what failed.
+    const struct {
+        QString connStr;
+        QStringList messages;
+    } wrong[] = {
+        {"Provider=Yok;Data Source=x",
+         {"QARVO Veri Tabanına Bağlanılamadı.!\nBağlantı ayarı eksik ya da hatalı: sağlayıcıyı ve veri tabanını kontrol ediniz"}},
+        {"Provider=SQLite;Data Source=" + app->file("eksik/klasor/z.db"),
+         {"QARVO Veri Tabanına Bağlanılamadı.!\nVeri tabanı dosyası bulunamadı: " + app->file("eksik/klasor/z.db") + " (klasör yok)"}},
+        {QString(), {}},
+    };
+    for (const auto& [connStr, messages] : wrong) {
         setting("CONNSTR", connStr);
         windows.classes.clear();
         ModalAnswerer close("Kapat");
@@ -343,8 +352,7 @@ TEST_F(StartupSequenceTest, WrongConnectionStringLeadsToTheSettingsDialogAndNoth
         EXPECT_EQ(windows.classes.value(0), "TfrmSettings") << qPrintable(connStr);
         EXPECT_FALSE(windows.classes.contains("TfrmKasiyerPassword"));
         EXPECT_EQ(close.answered(), 1);
-        for (const QString& text : ok.seenTexts())
-            EXPECT_EQ(text, "QARVO Veri Tabanına Bağlanılamadı.!") << "only the dialog's own connection test";
+        EXPECT_EQ(ok.seenTexts(), messages) << qPrintable(connStr);
         EXPECT_FALSE(seen.created);
     }
 }

@@ -2,7 +2,6 @@
 #include "core/system/untProcessHelpers.h"
 #include "core/system/untSystemHelpers.h"
 
-#include "LocalHttpServer.h"
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/RecordingShell.h"
 #include "fixtures/UiHelpers.h"
@@ -146,19 +145,6 @@ TEST(Processes, FindsTheWindowOfAProcess)
     windowless.waitForFinished();
 }
 
-TEST(Processes, ScreenKeyboardOnlyWhenSettingAllowsIt)
-{
-    TestAppFolder app;
-    ScopedShell shell;
-    ShowScreenKeyboard();
-    IniWrite(app.file("Zentoria.ini"), "SETTINGS", "EKRANKLAVYESI", "1");
-    ShowScreenKeyboard();
-    const auto started = shell->ofKind(ShellCall::Kind::ShellExecute);
-    ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0].verb, "open");
-    EXPECT_EQ(started[0].program, "osk.exe");
-}
-
 // ---- buzzer and payment-type flag ---------------------------------------------------------
 
 class Signals : public ::testing::Test {
@@ -226,75 +212,88 @@ INSTANTIATE_TEST_SUITE_P(Table, PosPaymentType, ::testing::Values(
     PaymentFlagCase{"ISPOS21", "1", false},
     PaymentFlagCase{"ISPOS5", "evet", false}));
 
-// ---- remote-support tool -------------------------------------------------------------------
+// ---- programs named in the settings: remote support and the screen keyboard ---------------
 
-// Unpacks for real (through the machine's shell) but records the start of the tool.
-class UnpackingShell : public RecordingShell {
-public:
-    TStartResult startProgram(const QString& program, const QStringList& args, TShowMode mode, bool wait,
-                              const QString& workDir, int timeoutMs) override
-    {
-        RecordingShell::startProgram(program, args, mode, wait, workDir, timeoutMs);
-        return real.startProgram(program, args, mode, wait, workDir, timeoutMs);
-    }
-    LinuxShell real;
+struct SettingsProgramCase {
+    const char* name;
+    const char* ekranKlavyesi;  // [SETTINGS] EKRANKLAVYESI
+    const char* program;        // the program key's value
+    bool startFails;
+    bool ok;
+    const char* started;        // program started; nullptr: none
+    QStringList args;
+    const char* message;        // "" when started or not wanted
+};
+void PrintTo(const SettingsProgramCase& c, std::ostream* os) { *os << c.name; }
+
+const SettingsProgramCase keyboardCases[] = {
+    {"NotWantedStartsNothing", "1", "onboard", false, true, nullptr, {}, ""},
+    {"WantedAndNamed", "0", "onboard", false, true, "onboard", {}, ""},
+    {"WantedByDefault", "", "/usr/bin/onboard --layout Compact", false, true, "/usr/bin/onboard", {"--layout", "Compact"}, ""},
+    {"WantedButNotNamedSaysSo", "", "", false, false, nullptr, {},
+     "Ekran klavyesi programı tanımlı değil: Zentoria.ini [SETTINGS] EKRANKLAVYESIPROGRAMI"},
+    {"ProgramThatCannotStartSaysSo", "0", "onboard", true, false, "onboard", {},
+     "Ekran klavyesi programı başlatılamadı: onboard (yok)"},
 };
 
-const QByteArray ToolArchive("\x50\x4b\x03\x04\x14\x00\x00\x00\x08\x00\x86\x55\x8c\x5d\xee\xc3\xd2\x1e\x1a\x00\x00\x00\x18\x00\x00\x00\x09\x00\x00\x00\x61\x6d\x6d\x79\x79\x2e\x45\x78\x65\xcb\x4b\x2d\x57\x28\x4a\xcd\xcd\x2f\x49\x55\x28\x2e\x2d\x28\xc8\x2f\x2a\x51\x28\xc9\xcf\xcf\xe1\x02\x00\x50\x4b\x03\x04\x14\x00\x00\x00\x08\x00\x86\x55\x8c\x5d\x44\xf2\x7e\xac\x0b\x00\x00\x00\x09\x00\x00\x00\x09\x00\x00\x00\x61\x6d\x6d\x79\x79\x2e\x74\x78\x74\x4b\x4a\xcd\xcb\x54\xc8\xcf\x2e\xe5\x02\x00\x50\x4b\x01\x02\x14\x03\x14\x00\x00\x00\x08\x00\x86\x55\x8c\x5d\xee\xc3\xd2\x1e\x1a\x00\x00\x00\x18\x00\x00\x00\x09\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x80\x01\x00\x00\x00\x00\x61\x6d\x6d\x79\x79\x2e\x45\x78\x65\x50\x4b\x01\x02\x14\x03\x14\x00\x00\x00\x08\x00\x86\x55\x8c\x5d\x44\xf2\x7e\xac\x0b\x00\x00\x00\x09\x00\x00\x00\x09\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x80\x01\x41\x00\x00\x00\x61\x6d\x6d\x79\x79\x2e\x74\x78\x74\x50\x4b\x05\x06\x00\x00\x00\x00\x02\x00\x02\x00\x6e\x00\x00\x00\x73\x00\x00\x00\x00\x00", 247);
-
-class RemoteSupport : public ::testing::Test {
+class ScreenKeyboard : public ::testing::TestWithParam<SettingsProgramCase> {
 protected:
-    void SetUp() override
-    {
-        SetShell(&shell);
-        IniWrite(app.file("Zentoria.ini"), "SETTINGS", "UZAKDESTEKADRESI", server.url("/ammyy.zip"));
-        app.writeFile("ammyy.Exe", "old tool");
-    }
-    void TearDown() override { SetShell(nullptr); }
-
     TestAppFolder app;
-    UnpackingShell shell;
-    LocalHttpServer server;
+    ScopedShell shell;
 };
 
-TEST_F(RemoteSupport, DownloadsUnpacksKeepsTheOldToolAndStartsTheNewOne)
+TEST_P(ScreenKeyboard, StartsTheProgramOfTheSettingsOrSaysWhyNot)
 {
-    server.setAnswer(200, ToolArchive, "application/zip");
-    DownloadRemoteSupport();
-    EXPECT_EQ(app.readFile("ammyy.Exe"), "new remote support tool\n");
-    EXPECT_EQ(app.readFile("ammyyOld.Exe"), "old tool");
-    EXPECT_EQ(app.readFile("ammyy.txt"), "beni oku\n");
-    const auto opened = shell.ofKind(ShellCall::Kind::ShellExecute);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].verb, "open");
-    EXPECT_EQ(QFileInfo(opened[0].program).fileName(), "ammyy.Exe");
+    const SettingsProgramCase& c = GetParam();
+    IniWrite(app.file("Zentoria.ini"), "SETTINGS", "EKRANKLAVYESI", c.ekranKlavyesi);
+    IniWrite(app.file("Zentoria.ini"), "SETTINGS", "EKRANKLAVYESIPROGRAMI", c.program);
+    shell->startResult = c.startFails ? TStartResult{.ok = false, .error = "yok"} : TStartResult{.ok = true, .pid = 4242};
+
+    const TProgramStart result = ShowScreenKeyboard();
+
+    EXPECT_EQ(result.ok, c.ok);
+    EXPECT_EQ(result.message, QString::fromUtf8(c.message));
+    const auto started = shell->ofKind(ShellCall::Kind::StartProgram);
+    ASSERT_EQ(started.size(), c.started ? 1u : 0u);
+    if (c.started) {
+        EXPECT_EQ(started[0].program, c.started);
+        EXPECT_EQ(started[0].args, c.args);
+        EXPECT_FALSE(started[0].wait);
+        EXPECT_EQ(started[0].workDir, app.path());
+    }
+    EXPECT_TRUE(shell->ofKind(ShellCall::Kind::ShellExecute).empty()) << "no Windows keyboard";
 }
 
-TEST_F(RemoteSupport, FailedDownloadRaisesAndStartsNothing)
+INSTANTIATE_TEST_SUITE_P(Settings, ScreenKeyboard, ::testing::ValuesIn(keyboardCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RemoteSupport, StartsTheProgramOfTheSettingsAndNothingElse)
 {
-    server.setAnswer(404, "yok", "text/plain");
-    try {
-        DownloadRemoteSupport();
-        FAIL() << "no error raised";
-    } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Hata :")) << e.what();
-    }
-    EXPECT_EQ(app.readFile("ammyy.Exe"), "old tool");
-    EXPECT_TRUE(shell.ofKind(ShellCall::Kind::ShellExecute).empty());
+    TestAppFolder app;
+    ScopedShell shell;
+    IniWrite(app.file("Zentoria.ini"), "SETTINGS", "UZAKYARDIMPROGRAMI", "\"/opt/Uzak Yardım/rustdesk\" --connect 7");
+
+    const TProgramStart result = StartRemoteSupport();
+
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.message, "");
+    ASSERT_EQ(shell->calls.size(), 1u) << "one program started, nothing fetched, unpacked or opened";
+    EXPECT_EQ(shell->calls[0].kind, ShellCall::Kind::StartProgram);
+    EXPECT_EQ(shell->calls[0].program, "/opt/Uzak Yardım/rustdesk");
+    EXPECT_EQ(shell->calls[0].args, QStringList({"--connect", "7"}));
 }
 
-TEST_F(RemoteSupport, BrokenArchivePutsTheOldToolBack)
+TEST(RemoteSupport, WithoutAProgramNothingStartsAndTheMessageNamesTheKey)
 {
-    server.setAnswer(200, ToolArchive.left(120), "application/zip");
-    try {
-        DownloadRemoteSupport();
-        FAIL() << "no error raised";
-    } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("ammyy.zip Dosyasını Açarken Hata : ")) << e.what();
-    }
-    EXPECT_EQ(app.readFile("ammyy.Exe"), "old tool");
-    EXPECT_FALSE(app.exists("ammyyOld.Exe"));
-    EXPECT_TRUE(shell.ofKind(ShellCall::Kind::ShellExecute).empty());
+    TestAppFolder app;
+    ScopedShell shell;
+
+    const TProgramStart result = StartRemoteSupport();
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "Uzak yardım programı tanımlı değil: Zentoria.ini [SETTINGS] UZAKYARDIMPROGRAMI");
+    EXPECT_TRUE(shell->calls.empty());
+    EXPECT_EQ(QDir(app.path()).entryList(QDir::Files), QStringList()) << "nothing downloaded";
 }
 
 }  // namespace

@@ -275,7 +275,7 @@ TEST_F(SalesFormList, ClickingASaleLineOpensThePopupBesideTheList)
     TSatisRow* cay = sell(Satis("ÇAY", "1", "15", 10));
     cay->SetIsIkram(true);
     services.hasOzellik = true;
-    f.ui->chkMiktarDegistirilebilsin->setChecked(true);
+    SettingsCheck(f, "chkMiktarDegistirilebilsin")->setChecked(true);
 
     click(f, 1);
 
@@ -291,7 +291,7 @@ TEST_F(SalesFormList, ClickingASaleLineOpensThePopupBesideTheList)
     EXPECT_EQ(popup->y() + popup->height() / 2, list.top() + list.height() / 2);
 
     services.hasOzellik = false;
-    f.ui->chkMiktarDegistirilebilsin->setChecked(false);
+    SettingsCheck(f, "chkMiktarDegistirilebilsin")->setChecked(false);
     click(f, 0);
     EXPECT_EQ(f.PopupSatisRow, ayran);
     EXPECT_EQ(f.ui->btnIkram->text(), "İKRAM");
@@ -315,7 +315,7 @@ TEST_F(SalesFormList, AStoredBillLineKeepsItsQuantityWhenTheSettingSaysSo)
         bool enabled;
     } cases[] = {{true, 0, false}, {true, 1, true}, {false, 0, true}};
     for (const auto& c : cases) {
-        f.ui->chkAdisyonMiktar->setChecked(c.setting);
+        SettingsCheck(f, "chkAdisyonMiktar")->setChecked(c.setting);
         click(f, c.item);
         for (QWidget* key : keys)
             EXPECT_EQ(key->isEnabled(), c.enabled) << key->objectName().toStdString() << " item " << c.item;

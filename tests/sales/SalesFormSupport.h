@@ -9,19 +9,32 @@
 #include "fixtures/ScopedRuntimeDir.h"
 #include "fixtures/UiHelpers.h"
 
+#include "sales/forms/SettingsPanel.h"
 #include "sales/forms/untMain.h"
 
 #include "core/data/untKasiyer.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
+// The controls of the form's settings panel, as its load sets them.
+inline QCheckBox* SettingsCheck(TfrmMain& f, const char* name)
+{
+    return qobject_cast<QCheckBox*>(f.findChild<SettingsPanel*>("pnlSettings")->control(name));
+}
+inline QComboBox* SettingsCombo(TfrmMain& f, const char* name)
+{
+    return qobject_cast<QComboBox*>(f.findChild<SettingsPanel*>("pnlSettings")->control(name));
+}
+
 // Every seam at once; each call is recorded as one line ("LoadSettings", "btnEnterClick ...")
 // in the order the form made them. A test may hang an action on a call.
-class RecordingServices : public ISettingsPanel,
+class RecordingServices : public ISettingsLoad,
                           public IPaymentKeys,
                           public IItemEntry,
                           public ILineEdits,

@@ -62,7 +62,7 @@ TEST_F(SalesFormCreation, ReadsTheTillTheCoverProductAndTheSettings)
     EXPECT_TRUE(QRegularExpression("^V1\\.3\\.\\d{6}\\.\\d{6}$").match(f.sBarPanels[6]->text()).hasMatch());
     EXPECT_EQ(f.windowTitle(), "Kelvora Zentoria");
     EXPECT_NE(FindWindow("TfrmMain", "Kelvora Zentoria"), 0u);
-    EXPECT_EQ(f.ui->pgSettings->currentIndex(), 0);
+    EXPECT_EQ(f.ui->pnlSettings->pgSettings()->currentIndex(), 0);
 }
 
 TEST_F(SalesFormCreation, DefaultsWithoutSettings)
@@ -190,7 +190,7 @@ TEST_F(SalesFormCreation, FiscalDeviceProgramByDeviceType)
         shell->running.clear();
         if (c.running)
             shell->running << c.started << "KelvoraIWE280.exe";
-        services.onLoadSettings = [&c](TfrmMain& f) { f.ui->cbxYazarKasaTip->setCurrentIndex(c.type); };
+        services.onLoadSettings = [&c](TfrmMain& f) { SettingsCombo(f, "cbxYazarKasaTip")->setCurrentIndex(c.type); };
         makeForm();
         QStringList programs;
         for (const ShellCall& call : started()) {
@@ -205,7 +205,7 @@ TEST_F(SalesFormCreation, FiscalDeviceProgramByDeviceType)
 
     QFile::remove(app->file("FP300Service.exe"));
     shell->calls.clear();
-    services.onLoadSettings = [](TfrmMain& f) { f.ui->cbxYazarKasaTip->setCurrentIndex(2); };
+    services.onLoadSettings = [](TfrmMain& f) { SettingsCombo(f, "cbxYazarKasaTip")->setCurrentIndex(2); };
     makeForm();
     EXPECT_TRUE(started().empty()) << "a missing program is not started";
 }
@@ -268,7 +268,7 @@ TEST_F(SalesFormCreation, CallerIdDeviceIsStartedWhenTicked)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         services.calls.clear();
-        services.onLoadSettings = [&c](TfrmMain& f) { f.ui->chkCallerID->setChecked(c.ticked); };
+        services.onLoadSettings = [&c](TfrmMain& f) { SettingsCheck(f, "chkCallerID")->setChecked(c.ticked); };
         services.onStartCallerID = c.start;
         services.callerIdStarts = c.starts;
         TfrmMain& f = makeForm();
@@ -290,7 +290,7 @@ TEST_F(SalesFormCreation, HeadOfficePollingOnlyWithTheHeadOfficeConnected)
 TEST_F(SalesFormCreation, UnitPriceLabelFollowsItsSetting)
 {
     for (bool ticked : {true, false}) {
-        services.onLoadSettings = [ticked](TfrmMain& f) { f.ui->chkOzellikBirimFiyat->setChecked(ticked); };
+        services.onLoadSettings = [ticked](TfrmMain& f) { SettingsCheck(f, "chkOzellikBirimFiyat")->setChecked(ticked); };
         TfrmMain& f = makeForm();
         EXPECT_EQ(f.ui->lblBirimFiyat->isVisibleTo(f.ui->pnlOzellik), ticked);
     }

@@ -47,7 +47,7 @@ protected:
     {
         services.onShowMasa = [this, masa, kisi](TfrmMain& f) { f.SetAdisyon(bill(masa, kisi)); };
     }
-    void tableTill(TfrmMain& f) { f.ui->chkMasa->setChecked(true); }
+    void tableTill(TfrmMain& f) { SettingsCheck(f, "chkMasa")->setChecked(true); }
 };
 
 TEST_F(SalesTimers, EveryTimerWithItsIntervalAndStartState)
@@ -268,7 +268,7 @@ TEST_F(SalesTimers, CoverChargeOfTheChosenBill)
         TfrmMain& f = quietForm();
         tableTill(f);
         f.KuverTipi = c.kuverTipi;
-        f.ui->chkKisi->setChecked(c.kisiSorulsun);
+        SettingsCheck(f, "chkKisi")->setChecked(c.kisiSorulsun);
         services.onShowMasa = [&](TfrmMain& form) {
             form.SetAdisyon(bill("MASA 2", c.kisi));
             if (c.rowsBefore)

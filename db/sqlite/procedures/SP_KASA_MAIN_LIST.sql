@@ -1,5 +1,4 @@
--- The till with this till code (the till number padded to 3 digits, "001"); no row for an
--- unknown till. SUBEID is the branch the till belongs to.
+-- The till of a till code (the till number padded to 3 digits, "003"), with its branch.
 -- @KASAKODU TEXT
 SELECT ID, KASAKODU, SUBEID, ACIKLAMA
   FROM TBL_KASA_MAIN

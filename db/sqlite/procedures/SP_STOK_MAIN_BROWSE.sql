@@ -5,6 +5,20 @@
 -- button of the bill menu offers (the buttons under it) and shows the barcode the button names.
 -- FIYAT is the price of the price type @FIYATTIPID (the counter price unless given). With a
 -- row count in @RECORDCOUNT the list holds at most that many rows.
+--
+-- How the rows are found; they are the rows of LISTE whichever way is taken:
+-- * A search narrows the products down to candidates (ADAY): those of the menu button, else
+--   those whose name and code hold every run of three or more typed letters (the trigram index
+--   TBL_STOK_ARAMA), else those with a barcode that holds them (TBL_STOK_BARKOD_ARAMA); with
+--   either index the products and barcodes changed since it was last brought up to date too.
+-- * Fewer than 2000 candidates: they are read and sorted by name (SIRALA).
+-- * 2000 to 24999: the names are read in order from the first candidate's name on (ILKADDAN);
+--   that many matches fill a page long before the end, and the names before are skipped.
+-- * Nothing the indexes can take (no filter, runs of one or two letters, a group or PLU filter
+--   alone), 25000 candidates or more, or a candidate without a name: the names are read in
+--   order from the first (TUMU), which a filter that many products pass also fills quickly.
+-- Each way is one arm of the UNION; the arms not taken read nothing (an empty candidate list,
+-- AKTIF = NULL).
 -- @STOKADI TEXT
 -- @BARKOD TEXT
 -- @GRUPADI TEXT
@@ -13,29 +27,83 @@
 -- @ADISYONDETAYID INTEGER
 -- @FIYATTIPID INTEGER = 2
 -- @RECORDCOUNT INTEGER
-SELECT S.ID, S.STOKKODU, S.STOKADI,
-       (SELECT B.BARKOD FROM TBL_STOK_BARKOD B
-         WHERE B.STOKID = S.ID
-           AND (@BARKOD IS NULL OR B.BARKOD LIKE '%' || @BARKOD || '%')
-           AND (@ADISYONDETAYID IS NULL
-                OR B.BARKOD IN (SELECT M.BARKOD FROM TBL_ADISYON_MENU_DETAY M
-                                 WHERE M.ADISYONDETAYID = @ADISYONDETAYID))
-         ORDER BY B.ID LIMIT 1) AS BARKOD,
-       G.GRUPADI, F.FIYAT, S.PLUNO, S.TARTILI, S.PERAKENDEKDV AS KDV, S.BIRIM1 AS BIRIM, S.GRUPID
-  FROM TBL_STOK_MAIN S
-  LEFT JOIN TBL_STOK_GRUP G ON G.ID = S.GRUPID
-  LEFT JOIN TBL_STOK_FIYAT F ON F.STOKID = S.ID AND F.FIYATTIPID = @FIYATTIPID
- WHERE S.AKTIF = 1
-   AND (@STOKADI IS NULL OR S.STOKADI LIKE '%' || @STOKADI || '%')
-   AND (@GRUPADI IS NULL OR G.GRUPADI LIKE '%' || @GRUPADI || '%')
-   AND (@STOKKODU IS NULL OR S.STOKKODU LIKE '%' || @STOKKODU || '%')
-   AND (@PLUNO IS NULL OR CAST(S.PLUNO AS TEXT) LIKE '%' || @PLUNO || '%')
-   AND ((@BARKOD IS NULL AND @ADISYONDETAYID IS NULL)
-        OR EXISTS (SELECT 1 FROM TBL_STOK_BARKOD B
-                    WHERE B.STOKID = S.ID
-                      AND (@BARKOD IS NULL OR B.BARKOD LIKE '%' || @BARKOD || '%')
-                      AND (@ADISYONDETAYID IS NULL
-                           OR B.BARKOD IN (SELECT M.BARKOD FROM TBL_ADISYON_MENU_DETAY M
-                                            WHERE M.ADISYONDETAYID = @ADISYONDETAYID))))
- ORDER BY S.STOKADI, S.ID
+WITH ARAMA AS (
+         SELECT SEARCHMATCH('STOKADI', @STOKADI, 'STOKKODU', @STOKKODU) AS URUN,
+                SEARCHMATCH('BARKOD', @BARKOD) AS BARKOD),
+     LISTE AS NOT MATERIALIZED (
+         SELECT S.AKTIF, S.ID AS ID, S.STOKKODU, S.STOKADI AS STOKADI,
+                (SELECT B.BARKOD FROM TBL_STOK_BARKOD B
+                  WHERE B.STOKID = S.ID
+                    AND (@BARKOD IS NULL OR B.BARKOD LIKE '%' || @BARKOD || '%')
+                    AND (@ADISYONDETAYID IS NULL
+                         OR B.BARKOD IN (SELECT M.BARKOD FROM TBL_ADISYON_MENU_DETAY M
+                                          WHERE M.ADISYONDETAYID = @ADISYONDETAYID))
+                  ORDER BY B.ID LIMIT 1) AS BARKOD,
+                G.GRUPADI, F.FIYAT, S.PLUNO, S.TARTILI, S.PERAKENDEKDV AS KDV, S.BIRIM1 AS BIRIM, S.GRUPID
+           FROM TBL_STOK_MAIN S
+           LEFT JOIN TBL_STOK_GRUP G ON G.ID = S.GRUPID
+           LEFT JOIN TBL_STOK_FIYAT F ON F.STOKID = S.ID AND F.FIYATTIPID = @FIYATTIPID
+          WHERE (@STOKADI IS NULL OR S.STOKADI LIKE '%' || @STOKADI || '%')
+            AND (@GRUPADI IS NULL OR G.GRUPADI LIKE '%' || @GRUPADI || '%')
+            AND (@STOKKODU IS NULL OR S.STOKKODU LIKE '%' || @STOKKODU || '%')
+            AND (@PLUNO IS NULL OR CAST(S.PLUNO AS TEXT) LIKE '%' || @PLUNO || '%')
+            AND ((@BARKOD IS NULL AND @ADISYONDETAYID IS NULL)
+                 OR EXISTS (SELECT 1 FROM TBL_STOK_BARKOD B
+                             WHERE B.STOKID = S.ID
+                               AND (@BARKOD IS NULL OR B.BARKOD LIKE '%' || @BARKOD || '%')
+                               AND (@ADISYONDETAYID IS NULL
+                                    OR B.BARKOD IN (SELECT M.BARKOD FROM TBL_ADISYON_MENU_DETAY M
+                                                     WHERE M.ADISYONDETAYID = @ADISYONDETAYID))))),
+     ADAY (ID, BEKLIYOR) AS NOT MATERIALIZED (
+         SELECT B.STOKID, 0
+           FROM TBL_ADISYON_MENU_DETAY M CROSS JOIN TBL_STOK_BARKOD B
+          WHERE M.ADISYONDETAYID = @ADISYONDETAYID AND B.BARKOD = M.BARKOD
+         UNION ALL
+         SELECT U.rowid, 0
+           FROM ARAMA CROSS JOIN TBL_STOK_ARAMA U
+          WHERE @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NOT NULL AND TBL_STOK_ARAMA MATCH ARAMA.URUN
+         UNION ALL
+         SELECT P.STOKID, 1
+           FROM ARAMA CROSS JOIN TBL_STOK_ARAMA_BEKLEYEN P
+          WHERE @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NOT NULL
+         UNION ALL
+         SELECT B.STOKID, 0
+           FROM ARAMA CROSS JOIN TBL_STOK_BARKOD_ARAMA K CROSS JOIN TBL_STOK_BARKOD B
+          WHERE @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NULL AND ARAMA.BARKOD IS NOT NULL
+            AND TBL_STOK_BARKOD_ARAMA MATCH ARAMA.BARKOD AND B.ID = K.rowid
+         UNION ALL
+         SELECT B.STOKID, 1
+           FROM ARAMA CROSS JOIN TBL_STOK_BARKOD_ARAMA_BEKLEYEN P CROSS JOIN TBL_STOK_BARKOD B
+          WHERE @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NULL AND ARAMA.BARKOD IS NOT NULL
+            AND B.ID = P.BARKODID),
+     ILK (ID, BEKLIYOR) AS MATERIALIZED (SELECT ID, BEKLIYOR FROM ADAY LIMIT 25000),
+     SAYI (N) AS (SELECT COUNT(*) FROM ILK),
+     -- The name the walk starts from: the first of the index's candidates, whose texts hold the
+     -- typed runs, and of the waiting ones that pass the filters (they may be any product).
+     ADAYAD (ILKAD, ADSIZ) AS MATERIALIZED (
+         SELECT MIN(STOKADI), MAX(STOKADI IS NULL)
+           FROM (SELECT S.STOKADI
+                   FROM SAYI CROSS JOIN ILK I CROSS JOIN TBL_STOK_MAIN S
+                  WHERE SAYI.N BETWEEN 2000 AND 24999 AND I.BEKLIYOR = 0 AND S.ID = I.ID AND +S.AKTIF = 1
+                 UNION ALL
+                 SELECT L.STOKADI
+                   FROM SAYI CROSS JOIN ILK I CROSS JOIN LISTE L
+                  WHERE SAYI.N BETWEEN 2000 AND 24999 AND I.BEKLIYOR = 1 AND L.ID = I.ID AND +L.AKTIF = 1)),
+     YOL (KIP, ILKAD) AS MATERIALIZED (
+         SELECT CASE WHEN @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NULL AND ARAMA.BARKOD IS NULL THEN 'TUMU'
+                     WHEN SAYI.N < 2000 THEN 'SIRALA'
+                     WHEN SAYI.N < 25000 AND IFNULL(ADAYAD.ADSIZ, 0) = 0 THEN 'ILKADDAN'
+                     ELSE 'TUMU'
+                END,
+                ADAYAD.ILKAD
+           FROM ARAMA, SAYI, ADAYAD)
+SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM LISTE
+ WHERE +AKTIF = 1 AND ID IN (SELECT I.ID FROM YOL CROSS JOIN ILK I WHERE YOL.KIP = 'SIRALA')
+UNION ALL
+SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM LISTE
+ WHERE AKTIF = (SELECT CASE WHEN KIP = 'ILKADDAN' THEN 1 END FROM YOL) AND STOKADI >= (SELECT ILKAD FROM YOL)
+UNION ALL
+SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM LISTE
+ WHERE AKTIF = (SELECT CASE WHEN KIP = 'TUMU' THEN 1 END FROM YOL)
+ ORDER BY STOKADI, ID
  LIMIT IFNULL(@RECORDCOUNT, -1);

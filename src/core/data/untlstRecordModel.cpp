@@ -5,8 +5,19 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <limits>
 
 const char* const TRecordSetModel::RowsMimeType = "application/x-zentoria-list-rows";
+
+namespace {
+
+// What names a model in the data of a drag of its rows.
+QByteArray DragOrigin(const TRecordSetModel* Model)
+{
+    return QByteArray::number(reinterpret_cast<quintptr>(Model));
+}
+
+}  // namespace
 
 TRecordSetModel::TRecordSetModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -31,21 +42,54 @@ void TRecordSetModel::setColumnCaption(const QString& FieldName, const QString& 
     }
 }
 
-void TRecordSetModel::setRecordSet(const db::TRecordSet* Set)
+void TRecordSetModel::setRecordSet(const db::TRecordSet* Set, db::TCustomDataSet* Source)
 {
     beginResetModel();
     m_set = Set;
+    m_source = Set ? Source : nullptr;
+    m_count = Set ? int(Set->rows.size()) : 0;
     resolveFields();
     endResetModel();
 }
 
-void TRecordSetModel::rowsAppended(int OldCount)
+void TRecordSetModel::rowsAppended()
 {
-    const int count = rowCount();
-    if (count <= OldCount)
+    const int count = m_set ? int(m_set->rows.size()) : 0;
+    if (count <= m_count)
         return;
-    beginInsertRows(QModelIndex(), OldCount, count - 1);
+    beginInsertRows(QModelIndex(), m_count, count - 1);
+    m_count = count;
     endInsertRows();
+}
+
+bool TRecordSetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_source && m_source->canFetchMore();
+}
+
+void TRecordSetModel::fetchMore(const QModelIndex& parent)
+{
+    if (!parent.isValid())
+        fetch(PageRows);
+}
+
+void TRecordSetModel::fetchAll()
+{
+    fetch(std::numeric_limits<int>::max());
+}
+
+// A view asks for rows from deep inside its painting and layout, where an exception must not
+// pass: a failure is reported by a signal instead.
+void TRecordSetModel::fetch(int Rows)
+{
+    if (!m_source || !m_source->canFetchMore())
+        return;
+    try {
+        m_source->fetchMore(Rows);
+    } catch (const db::EDatabaseError& e) {
+        emit fetchFailed(e.message());
+    }
+    rowsAppended();
 }
 
 void TRecordSetModel::beginRemove(int First, int Last)
@@ -55,6 +99,7 @@ void TRecordSetModel::beginRemove(int First, int Last)
 
 void TRecordSetModel::endRemove()
 {
+    m_count = m_set ? int(m_set->rows.size()) : 0;
     endRemoveRows();
 }
 
@@ -112,7 +157,7 @@ void TRecordSetModel::refreshRows(int First, int Last)
 
 int TRecordSetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_set ? 0 : int(m_set->rows.size());
+    return parent.isValid() ? 0 : m_count;
 }
 
 int TRecordSetModel::columnCount(const QModelIndex& parent) const
@@ -167,14 +212,19 @@ QStringList TRecordSetModel::mimeTypes() const
 }
 
 // The dragged rows travel as the view's selection; the drop target copies that selection, so
-// the data only names the kind of drag.
+// the data only names the model the rows come from.
 QMimeData* TRecordSetModel::mimeData(const QModelIndexList& indexes) const
 {
     if (indexes.isEmpty())
         return nullptr;
     auto* data = new QMimeData;
-    data->setData(QString::fromLatin1(RowsMimeType), QByteArray());
+    data->setData(QString::fromLatin1(RowsMimeType), DragOrigin(this));
     return data;
+}
+
+bool TRecordSetModel::isOwnRowsDrag(const QMimeData* Data) const
+{
+    return Data && Data->data(QString::fromLatin1(RowsMimeType)) == DragOrigin(this);
 }
 
 Qt::DropActions TRecordSetModel::supportedDragActions() const

@@ -1,7 +1,9 @@
 #pragma once
 // A read-only table model over a result set held in memory: the grids of the pick lists show
 // their stored procedure's rows through it without copying them. Only the rows on screen are
-// formatted, so a list of a hundred thousand rows costs no more to show than one of fifty.
+// formatted, and a data set opened a page at a time reads on as the view scrolls (canFetchMore,
+// fetchMore), so a list of half a million rows opens as fast as one of fifty and holds only the
+// rows the cashier has scrolled through.
 
 #include "platform/db/Database.h"
 
@@ -45,10 +47,17 @@ public:
     void setDecoration(Decoration Decorate) { m_decorate = std::move(Decorate); }
 
     // The rows shown; nullptr shows none. The set must stay alive and unchanged until it is
-    // replaced; a set that grew at its end is announced with rowsAppended.
-    void setRecordSet(const db::TRecordSet* Set);
+    // replaced; a set that grew at its end is announced with rowsAppended. Source: the data set
+    // the rows come from when it was opened a page at a time (openPaged); the model reads its
+    // further pages as the view asks for them.
+    void setRecordSet(const db::TRecordSet* Set, db::TCustomDataSet* Source = nullptr);
     const db::TRecordSet* recordSet() const { return m_set; }
-    void rowsAppended(int OldCount);
+    // Announces the rows the set gained at its end since it was last announced.
+    void rowsAppended();
+    // Reads every row the source has left (before selecting or walking all rows).
+    void fetchAll();
+    // Rows read by one fetchMore, and by the opening of a paged list.
+    static constexpr int PageRows = 100;
     // Rows removed from the set behind the model; the caller removes them between the calls.
     void beginRemove(int First, int Last);
     void endRemove();
@@ -66,19 +75,31 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDragActions() const override;
 
+    // Whether a drag carries rows of this model (and not of another list or program).
+    bool isOwnRowsDrag(const QMimeData* Data) const;
+
     // The type of the drag of list rows onto a sub list.
     static const char* const RowsMimeType;
 
+signals:
+    // Reading on failed (the rows read before stay, nothing more is read); the engine's message.
+    void fetchFailed(const QString& Message);
+
 private:
     void resolveFields();
+    void fetch(int Rows);
 
     std::vector<TListColumn> m_columns;
     std::vector<int> m_fields;  // field index per column in m_set
     const db::TRecordSet* m_set = nullptr;
+    db::TCustomDataSet* m_source = nullptr;
+    int m_count = 0;  // rows of m_set announced to the views
     Decoration m_decorate;
 };

@@ -2,27 +2,18 @@
 // Asks for a free-text note (for example a nickname: "Rumuz Girişi"); the caller reads
 // edtAciklama after OK.
 
-#include <QDialog>
+#include "core/widgets/TouchDialog.h"
 
 class QPlainTextEdit;
-class QPushButton;
-class QTimer;
-class TTouchKeyboard;
 
-class TfrmAciklama : public QDialog {
+class TfrmAciklama : public TouchDialog {
     Q_OBJECT
 public:
     explicit TfrmAciklama(const QString& AAciklama, QWidget* parent = nullptr);
 
     QPlainTextEdit* edtAciklama;
-    QPushButton* btnSave;
-    QPushButton* btnCancel;
-    QTimer* Timer1;  // keeps the dialog in front
+    QPushButton* btnSave;    // "TAMAM"
+    QPushButton* btnCancel;  // "KAPAT"
+    QTimer* Timer1;          // keeps the dialog in front
     TTouchKeyboard* TouchKeyboard1;
-
-public slots:
-    void Timer1Timer();
-
-protected:
-    void showEvent(QShowEvent* event) override;  // FormShow
 };

@@ -41,7 +41,6 @@ TfrmDataLink::TfrmDataLink(const QString& ConnectionString, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle("Veri Tabanı Bağlantısı");
-    ApplyTouchStyle(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(14);
@@ -61,9 +60,9 @@ TfrmDataLink::TfrmDataLink(const QString& ConnectionString, QWidget* parent)
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
     btnIptal = new QPushButton("İptal", this);
-    SetButtonColor(btnIptal, TouchCancelColor);
+    SetTouchRole(btnIptal, TouchRole::Cancel);
     btnTamam = new QPushButton("Tamam", this);
-    SetButtonColor(btnTamam, TouchOkColor);
+    SetTouchRole(btnTamam, TouchRole::Ok);
     btnTamam->setDefault(true);
     actions->addWidget(btnIptal);
     actions->addWidget(btnTamam);

@@ -24,12 +24,11 @@ std::function<void()>& restartHandler()
 bool ConfirmYesNo(QWidget* Parent, const QString& Question)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Onay"), Question, QMessageBox::NoButton, Parent);
-    ApplyTouchStyle(&box);
-    box.setStyleSheet(box.styleSheet() + QStringLiteral("QLabel { font-size: 22px; font-weight: bold; }"));
+    box.setObjectName(QStringLiteral("dlgOnay"));
     QPushButton* yes = box.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Hayır"), QMessageBox::NoRole);
-    SetButtonColor(yes, TouchOkColor);
-    SetButtonColor(no, TouchCancelColor);
+    SetTouchRole(yes, TouchRole::Ok);
+    SetTouchRole(no, TouchRole::Cancel);
     box.setDefaultButton(no);
     box.exec();
     return box.clickedButton() == yes;
@@ -39,15 +38,14 @@ TfrmError::TfrmError(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("UYARI"));
-    ApplyTouchStyle(this);
     setFixedSize(940, 440);
 
     auto* pnlMessage = new QFrame(this);
-    pnlMessage->setStyleSheet(QStringLiteral("QFrame { background: #ffeb3b; border: 2px solid #f9a825; border-radius: 8px; }"));
+    pnlMessage->setObjectName(QStringLiteral("pnlMessage"));
     Label1 = new QLabel(QStringLiteral("HATA"), pnlMessage);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setStyleSheet(QStringLiteral("QLabel { border: none; font-size: 24px; font-weight: bold; color: #b71c1c; }"));
+    Label1->setObjectName(QStringLiteral("Label1"));
     auto* messageLayout = new QVBoxLayout(pnlMessage);
     messageLayout->setContentsMargins(16, 16, 16, 16);
     messageLayout->addWidget(Label1);
@@ -55,13 +53,9 @@ TfrmError::TfrmError(QWidget* parent)
     btnClose = new QPushButton(QStringLiteral("KAPAT"), this);
     Button1 = new QPushButton(QStringLiteral("PROGRAMI YENİDEN BAŞLAT"), this);
     Button2 = new QPushButton(QStringLiteral("KASAYI YENİDEN BAŞLAT"), this);
-    SetButtonColor(btnClose, TouchNeutralColor);
-    SetButtonColor(Button1, QColor(0xef, 0x6c, 0x00));
-    SetButtonColor(Button2, TouchCancelColor);
-    for (QPushButton* button : {btnClose, Button1, Button2}) {
-        button->setMinimumHeight(72);
-        button->setStyleSheet(button->styleSheet() + QStringLiteral("QPushButton { padding: 4px 8px; }"));
-    }
+    SetTouchRole(btnClose, TouchRole::Neutral);
+    SetTouchRole(Button1, TouchRole::Warning);
+    SetTouchRole(Button2, TouchRole::Cancel);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);

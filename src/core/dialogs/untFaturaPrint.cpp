@@ -117,18 +117,14 @@ TfrmFaturaPrint::TfrmFaturaPrint(Currency ATutar, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Fatura Toplu Yazdırma"));
-    ApplyTouchStyle(this);
-    setStyleSheet(styleSheet()
-        + QStringLiteral("QTableWidget { font-size: 20px; } QHeaderView::section { font-size: 18px; "
-                         "font-weight: bold; padding: 6px; }"));
     resize(1000, 820);
 
     auto* captionFatura = new QLabel(QStringLiteral("FATURA TUTARI"), this);
     auto* captionToplam = new QLabel(QStringLiteral("TOPLAM TUTAR"), this);
     lblFaturaTutari = new QLabel(this);
     lblToplam = new QLabel(this);
-    for (QLabel* label : {lblFaturaTutari, lblToplam})
-        label->setStyleSheet(QStringLiteral("QLabel { font-size: 26px; font-weight: bold; color: #1565c0; }"));
+    lblFaturaTutari->setObjectName(QStringLiteral("lblFaturaTutari"));
+    lblToplam->setObjectName(QStringLiteral("lblToplam"));
 
     grdMain = new QTableWidget(LineCount, 4, this);
     grdMain->setHorizontalHeaderLabels(
@@ -145,8 +141,8 @@ TfrmFaturaPrint::TfrmFaturaPrint(Currency ATutar, QWidget* parent)
     grdMain->setItemDelegate(new TLineDelegate([this] { MoveToNextCell(); }, grdMain));
     grdMain->installEventFilter(this);
 
-    btnSave = NewTouchButton(QStringLiteral("KAYDET VE YAZDIR"), TouchOkColor, this);
-    btnClear = NewTouchButton(QStringLiteral("TEMİZLE"), TouchCancelColor, this);
+    btnSave = NewTouchButton(QStringLiteral("KAYDET VE YAZDIR"), TouchRole::Ok, this);
+    btnClear = NewTouchButton(QStringLiteral("TEMİZLE"), TouchRole::Cancel, this);
     TouchKeyboard1 = new TTouchKeyboard(this);
 
     auto* amounts = new QGridLayout;

@@ -2,15 +2,13 @@
 // Asks for the series and number (7 characters) and the date of a paper invoice. The caller
 // reads edtSeriNo and edtTarih after OK.
 
-#include <QDialog>
+#include "core/widgets/TouchDialog.h"
 
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class TTouchKeyboard;
 
-class TfrmFaturaSeri : public QDialog {
+class TfrmFaturaSeri : public TouchDialog {
     Q_OBJECT
 public:
     explicit TfrmFaturaSeri(QWidget* parent = nullptr);
@@ -23,9 +21,6 @@ public:
     TTouchKeyboard* TouchKeyboard1;
 
 public slots:
-    void btnRezervasyonSaveClick();
-    void btnCancelClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;  // FormShow
+    // Only a series of exactly 7 characters is an answer; anything else is refused on lblInfo.
+    void accept() override;
 };

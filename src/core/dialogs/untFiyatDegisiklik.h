@@ -1,14 +1,12 @@
 #pragma once
 // Asks for a price, an amount or a quantity ("Tutar Değiştirme", "Miktar Değiştirme"): the
-// caller sets the caption and the start value and reads edtFiyat after OK.
+// caller sets the caption and the start value and reads edtFiyat after OK. Enter answers.
 
-#include <QDialog>
+#include "core/widgets/TouchDialog.h"
 
-class QPushButton;
 class TCurrencyEdit;
-class TTouchKeyboard;
 
-class TfrmFiyatDegisiklik : public QDialog {
+class TfrmFiyatDegisiklik : public TouchDialog {
     Q_OBJECT
 public:
     explicit TfrmFiyatDegisiklik(QWidget* parent = nullptr);
@@ -17,11 +15,4 @@ public:
     QPushButton* btnNakit;  // "TAMAM"
     QPushButton* btnClose;  // "İPTAL"
     TTouchKeyboard* TouchKeyboard1;
-
-public slots:
-    void btnNakitClick();
-    void btnCloseClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;  // FormShow
 };

@@ -3,13 +3,12 @@
 // "İptal Miktarını Belirtiniz"): 1 up to the line's quantity. The caller reads edtMiktar
 // after OK.
 
-#include <QDialog>
+#include "core/widgets/TouchDialog.h"
 
 class QLabel;
-class QPushButton;
 class QSpinBox;
 
-class TfrmIkramIptalMiktar : public QDialog {
+class TfrmIkramIptalMiktar : public TouchDialog {
     Q_OBJECT
 public:
     // Raises EConvertError (and builds nothing) when Miktar is not a whole number.
@@ -19,7 +18,4 @@ public:
     QSpinBox* edtMiktar;
     QPushButton* btnOk;
     QPushButton* btnCancel;
-
-protected:
-    void showEvent(QShowEvent* event) override;  // FormShow
 };

@@ -5,6 +5,7 @@
 #include "core/dialogs/untMessage.h"
 #include "core/system/untExitProgram.h"
 #include "core/widgets/untTouchKeypad.h"
+#include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
 #include "platform/WindowMessages.h"
 
@@ -21,25 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char* const FormStyle = R"(
-TfrmKasiyerPassword { background: #102027; }
-#pnlPassword { background: #1c313a; }
-#lblBaslik { color: #eceff1; font-size: 34px; font-weight: bold; }
-#lblAltBaslik { color: #90a4ae; font-size: 18px; }
-#edtPassword { font-size: 34px; min-height: 72px; border-radius: 10px; border: 3px solid #546e7a;
-               background: #eceff1; color: #102027; padding: 0 18px; lineedit-password-character: 42; }
-#edtPassword:focus { border-color: #29b6f6; }
-#edtPassword[state="refused"] { background: #c62828; color: white; border-color: #ff8a80; }
-#edtPassword[state="online"] { background: #ffeb3b; color: black; border-color: #f9a825; }
-#lblInfo { color: #ffeb3b; font-size: 18px; font-weight: bold; }
-#btnGiris, #btnKapat { min-height: 76px; font-size: 24px; font-weight: bold; color: white; border-radius: 10px; }
-#btnGiris { background: #2e7d32; border: 1px solid #1b5e20; }
-#btnGiris:pressed { background: #1b5e20; }
-#btnKapat { background: #c62828; border: 1px solid #8e0000; }
-#btnKapat:pressed { background: #8e0000; }
-#ImgLogo { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #0d47a1, stop:1 #102027); }
-)";
 
 constexpr int PasswordPanelWidth = 460;
 constexpr int FocusDelayMs = 100;
@@ -63,8 +45,6 @@ TfrmKasiyerPassword::TfrmKasiyerPassword(QWidget* parent)
     Timer1->setInterval(FocusDelayMs);
     connect(Timer1, &QTimer::timeout, this, &TfrmKasiyerPassword::Timer1Timer);
     setWindowState(Qt::WindowFullScreen);
-    // Set last: the password field takes its mask character when the sheet reaches it.
-    setStyleSheet(QString::fromLatin1(FormStyle));
 }
 
 TfrmKasiyerPassword::~TfrmKasiyerPassword() = default;
@@ -211,7 +191,5 @@ void TfrmKasiyerPassword::refuse(TEditState State)
 {
     edtPassword->clear();
     edtPassword->setFocus();
-    edtPassword->setProperty("state", State == TEditState::Refused ? "refused" : "online");
-    edtPassword->style()->unpolish(edtPassword);
-    edtPassword->style()->polish(edtPassword);
+    SetTouchState(edtPassword, State == TEditState::Refused ? "refused" : "online");
 }

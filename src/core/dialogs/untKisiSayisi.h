@@ -2,12 +2,12 @@
 // Asks for a guest count or a short code ("Bekletme Kodunu Giriniz"): Enter in the field is
 // the answer, even on an empty field. The caller reads edtKisiSayisi after OK.
 
-#include <QDialog>
+#include "core/widgets/TouchDialog.h"
 
+class QKeyEvent;
 class QLineEdit;
-class TTouchKeyboard;
 
-class TfrmKisiSayisi : public QDialog {
+class TfrmKisiSayisi : public TouchDialog {
     Q_OBJECT
 public:
     explicit TfrmKisiSayisi(QWidget* parent = nullptr);
@@ -16,5 +16,5 @@ public:
     TTouchKeyboard* TouchKeyboard1;
 
 private:
-    bool edtKisiSayisiKeyDown(class QKeyEvent* Key);
+    bool edtKisiSayisiKeyDown(QKeyEvent* Key);
 };

@@ -38,11 +38,6 @@ TfrmLogs::TfrmLogs(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Loglar"));
-    ApplyTouchStyle(this);
-    setStyleSheet(styleSheet()
-        + QStringLiteral("QTabBar::tab { min-height: 44px; min-width: 150px; font-size: 17px; "
-                         "font-weight: bold; } QPlainTextEdit { font-family: monospace; "
-                         "font-size: 15px; }"));
     resize(1000, 720);
 
     pgMain = new QTabWidget(this);
@@ -56,9 +51,9 @@ TfrmLogs::TfrmLogs(QWidget* parent)
     pgMain->addTab(mMoNew, QStringLiteral("Neler Yeni ?"));
 
     lblInfo = new QLabel(this);
-    lblInfo->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; font-weight: bold; color: #1565c0; }"));
-    btnClose = NewTouchButton(QStringLiteral("Kapat"), TouchCancelColor, this);
-    btnSave = NewTouchButton(QStringLiteral("Arka Ofise Kaydet"), TouchOkColor, this);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    btnClose = NewTouchButton(QStringLiteral("Kapat"), TouchRole::Cancel, this);
+    btnSave = NewTouchButton(QStringLiteral("Arka Ofise Kaydet"), TouchRole::Ok, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblInfo, 1);

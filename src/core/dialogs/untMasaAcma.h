@@ -1,13 +1,11 @@
 #pragma once
 // Asks for the name of a table to open; the caller reads edtMasaAdi after OK.
 
-#include <QDialog>
+#include "core/widgets/TouchDialog.h"
 
 class QLineEdit;
-class QPushButton;
-class TTouchKeyboard;
 
-class TfrmMasaAcma : public QDialog {
+class TfrmMasaAcma : public TouchDialog {
     Q_OBJECT
 public:
     explicit TfrmMasaAcma(QWidget* parent = nullptr);
@@ -16,10 +14,4 @@ public:
     QPushButton* btnRezervasyonSave;  // "MASA AÇ"
     QPushButton* btnCancel;           // "VAZGEÇ"
     TTouchKeyboard* TouchKeyboard1;
-
-public slots:
-    void btnCancelClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;  // FormShow
 };

@@ -83,7 +83,6 @@ TfrmMessage::TfrmMessage(const QString& AMessage, TMessageType AMessageType, boo
 {
     setAttribute(Qt::WA_DeleteOnClose);  // the form frees itself once its modal loop has ended
     setWindowTitle(QStringLiteral("Mesaj Penceresi"));
-    ApplyTouchStyle(this);
     setFixedSize(680, 320);
 
     imgError = makePicture(this, mtError);
@@ -95,7 +94,7 @@ TfrmMessage::TfrmMessage(const QString& AMessage, TMessageType AMessageType, boo
     lblMessage->setAlignment(Qt::AlignCenter);
     lblMessage->setWordWrap(true);
     lblMessage->setFixedSize(540, 190);
-    lblMessage->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; color: purple;"));
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
 
     auto* pictures = new QGridLayout;
     for (QLabel* picture : {imgError, imgWarning, imgOk})
@@ -111,7 +110,7 @@ TfrmMessage::TfrmMessage(const QString& AMessage, TMessageType AMessageType, boo
     pnlBottom->setFixedHeight(BottomPanelHeight);
     btnOk = new QPushButton(QStringLiteral("Tamam"), pnlBottom);
     btnOk->setMinimumWidth(220);
-    SetButtonColor(btnOk, TouchOkColor);
+    SetTouchRole(btnOk, TouchRole::Ok);
     auto* buttons = new QHBoxLayout(pnlBottom);
     buttons->addStretch();
     buttons->addWidget(btnOk);

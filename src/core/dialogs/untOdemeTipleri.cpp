@@ -3,7 +3,6 @@
 #include "core/widgets/ColorButton.h"
 #include "core/data/untDoviz.h"
 #include "core/data/untIniSettings.h"
-#include "core/widgets/untTouchStyle.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -20,8 +19,6 @@ TColorButton* MakeKey(const QString& Caption, const QColor& Face, QWidget* Paren
     auto* key = new TColorButton(Caption, Parent);
     key->SetBackColor(Face);
     key->setAutoDefault(false);
-    key->setStyleSheet(
-        QStringLiteral("QPushButton { min-height: 72px; font-size: 22px; font-weight: bold; color: #102027; }"));
     return key;
 }
 
@@ -31,10 +28,6 @@ TfrmOdemeTipleri::TfrmOdemeTipleri(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Ödeme Tipleri"));
-    ApplyTouchStyle(this);
-    setStyleSheet(styleSheet()
-        + QStringLiteral("QTabBar::tab { min-height: 48px; min-width: 150px; font-size: 18px; "
-                         "font-weight: bold; }"));
     setMinimumSize(760, 720);
 
     pgKredi = new QTabWidget(this);
@@ -90,9 +83,8 @@ void TfrmOdemeTipleri::FormCreate()
         if (!fontSize.isEmpty()) {
             bool number = false;
             const int size = fontSize.trimmed().toInt(&number);
-            key->setStyleSheet(
-                QStringLiteral("QPushButton { min-height: 72px; font-size: %1pt; font-weight: bold; color: #102027; }")
-                    .arg(number && size > 0 ? size : 8));
+            // The size is chosen per till in Program.ini, so it cannot be part of the shipped skin.
+            key->setStyleSheet(QStringLiteral("TColorButton { font-size: %1pt; }").arg(number && size > 0 ? size : 8));
         }
         key->setText(QStringLiteral(" "));
         key->setProperty("tag", 0);

@@ -36,13 +36,6 @@ void TfrmPorsiyon::addButton(int RecNo, int Rows, Currency Miktar, Currency Fiya
     button->setObjectName(QStringLiteral("btn%1").arg(RecNo));
     button->setGeometry(0, (RecNo - 1) * height, FormClientWidth + 5, height);
     button->SetBackColor(QColor(255, 128, 0));
-    QFont face(QStringLiteral("Verdana"));
-    face.setPointSize(13);
-    face.setBold(true);
-    button->setFont(face);
-    QPalette colours = button->palette();
-    colours.setColor(QPalette::ButtonText, Qt::white);
-    button->setPalette(colours);
     button->setAutoDefault(false);
 
     fPorsiyonlar.push_back(std::make_unique<TPorsiyon>(Miktar, Fiyat));

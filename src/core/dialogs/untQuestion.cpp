@@ -2,7 +2,6 @@
 
 #include "core/widgets/ColorButton.h"
 #include "core/widgets/untFormHelpers.h"
-#include "core/widgets/untTouchStyle.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,7 +21,6 @@ TColorButton* makeAnswerButton(const QString& caption, const QColor& face, QWidg
     button->SetBackColor(face);
     button->setMinimumSize(300, 96);
     button->setAutoDefault(false);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: white; font-size: 22px; font-weight: bold; }"));
     return button;
 }
 
@@ -33,13 +31,12 @@ TfrmQuestion::TfrmQuestion(const QString& ACaption, const QString& AQuestion, co
     : QDialog(parent)
 {
     setWindowTitle(ACaption);
-    ApplyTouchStyle(this);
     setFixedSize(720, 380);
 
     lblQuestion = new QLabel(AQuestion, this);
     lblQuestion->setAlignment(Qt::AlignCenter);
     lblQuestion->setWordWrap(true);
-    lblQuestion->setStyleSheet(QStringLiteral("QLabel { font-size: 26px; font-weight: bold; color: #1a237e; }"));
+    lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
 
     btnOk = makeAnswerButton(AcceptButtonCaption, QColor(0x2e, 0x7d, 0x32), this);
     btnCancel = makeAnswerButton(CancelButtonCaption, QColor(0xc6, 0x28, 0x28), this);

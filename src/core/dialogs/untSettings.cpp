@@ -1,44 +1,26 @@
 #include "core/dialogs/untSettings.h"
 
+#include "core/data/ConnectionFailure.h"
 #include "core/dialogs/untDataLink.h"
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untMessage.h"
-#include "core/system/untSystemHelpers.h"
+#include "core/system/untProcessHelpers.h"
 #include "core/system/untExitProgram.h"
 #include "core/system/untTextHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
 #include "platform/IniFile.h"
-#include "platform/Shell.h"
 #include "platform/db/ConnectionString.h"
 
-#include <QComboBox>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QVBoxLayout>
+#include <QScreen>
+
+#include <optional>
 
 namespace {
 
-const char* const FormStyle = R"(
-QGroupBox { font-size: 18px; font-weight: bold; color: #263238; border: 1px solid #90a4ae; border-radius: 6px;
-            margin-top: 14px; padding: 14px 10px 6px 10px; }
-QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
-QLineEdit, QSpinBox, QComboBox { min-height: 44px; }
-#btnBrowse { min-width: 52px; max-width: 52px; min-height: 44px; padding: 0; }
-#edtConnStr, #edtConnMrk, #edtPath { min-width: 380px; }
-)";
-
-const char* const AnyDeskPath = "D:\\App1\\AnyDesk\\AnyDesk.exe";
-constexpr int MaxFolderLength = 255;
-constexpr int MaxKasaNo = 999;
-constexpr int MaxFiyatTipID = 9999;
+constexpr int LargeScreenHeight = 1000;
 
 // Written into "Zentoria.ini" when the dialog opens and the key is empty.
 const struct {
@@ -55,8 +37,6 @@ const struct {
     {"USERCODE", "0001"},
 };
 
-const char* const YazarKasaTipleri[] = {"YOK", "INGENICO iWE280", "HUGIN FP300", "HUGIN VX675", "INPOS", "PAVO GMU"};
-
 QString setting(const char* key)
 {
     return ReadIniValue("SETTINGS", QString::fromLatin1(key));
@@ -69,24 +49,17 @@ int settingInt(const char* key, int def)
     return ok ? value : def;
 }
 
-QSpinBox* spinEdit(QWidget* parent, int minimum, int maximum)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setRange(minimum, maximum);
-    return spin;
-}
-
-// Tests a connection string on a connection of the dialog; false when it cannot be opened.
-bool canConnect(db::TDbConnection& connection, const QString& connectionString)
+// Tests a connection string on a connection of the dialog; what failed when it cannot be opened.
+std::optional<QString> connectionFailure(db::TDbConnection& connection, const QString& connectionString)
 {
     try {
         connection.close();
         connection.setConnectionString(connectionString);
         connection.open();
-        return true;
-    } catch (const db::EDatabaseError&) {
+        return std::nullopt;
+    } catch (const db::EDatabaseError& e) {
         connection.close();
-        return false;
+        return DescribeConnectionFailure(connectionString, e.message());
     }
 }
 
@@ -95,131 +68,33 @@ bool canConnect(db::TDbConnection& connection, const QString& connectionString)
 TfrmSettings::TfrmSettings(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle("Ayarlar");
-    ApplyTouchStyle(this);
-    setStyleSheet(styleSheet() + QString::fromLatin1(FormStyle));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 12, 20, 12);
-    column->setSpacing(10);
-    column->addWidget(buildFields());
-
-    auto* actions = new QHBoxLayout;
-    btnAmmy = new QPushButton("UZAK YARDIM", this);
-    btnCancel = new QPushButton("Kapat", this);
-    SetButtonColor(btnCancel, TouchCancelColor);
-    btnSave = new QPushButton("Kayıt", this);
-    SetButtonColor(btnSave, TouchOkColor);
-    actions->addWidget(btnAmmy);
-    actions->addStretch(1);
-    actions->addWidget(btnCancel);
-    actions->addWidget(btnSave);
-    column->addLayout(actions);
-
-    setCaption(btnAmmy, "UZAK YARDIM", Qt::black);
-    // Enter in a field must never save and restart the till.
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
+    // Set before the fields are made, so that the skin sees it: on a full-HD till the rows and
+    // the type grow with the screen.
+    if (const QScreen* display = screen(); display && display->geometry().height() >= LargeScreenHeight)
+        setProperty("screenSize", "large");
+    setupUi(this);
+    setWindowState(Qt::WindowFullScreen);
     connect(btnSave, &QPushButton::clicked, this, &TfrmSettings::btnSaveClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmSettings::btnCancelClick);
     connect(btnAmmy, &QPushButton::clicked, this, &TfrmSettings::btnAmmyClick);
     connect(btnConnStr, &QPushButton::clicked, this, &TfrmSettings::edtConnStrButtonClick);
     connect(btnConnMrk, &QPushButton::clicked, this, &TfrmSettings::edtConnMrkButtonClick);
     connect(edtFiyatTipID1, &QSpinBox::editingFinished, this, &TfrmSettings::edtFiyatTipID1Exit);
+    const std::pair<QPushButton*, QLineEdit*> folders[] = {
+        {btnPathData, edtPathData}, {btnPathHareket, edtPathHareket}, {btnPathMesaj, edtPathMesaj}};
+    for (const auto& [browse, edit] : folders)
+        connect(browse, &QPushButton::clicked, this, [this, edit = edit] { browseFolder(edit); });
 }
 
 TfrmSettings::~TfrmSettings() = default;
 
-QWidget* TfrmSettings::connectionEdit(QLineEdit*& Edit, QPushButton*& Button)
+void TfrmSettings::browseFolder(QLineEdit* Edit)
 {
-    auto* box = new QWidget(this);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    Edit = new QLineEdit(box);
-    Edit->setObjectName(&Edit == &edtConnStr ? "edtConnStr" : "edtConnMrk");
-    Edit->setReadOnly(true);
-    Button = new QPushButton("...", box);
-    Button->setObjectName("btnBrowse");
-    row->addWidget(Edit, 1);
-    row->addWidget(Button);
-    return box;
-}
-
-QWidget* TfrmSettings::folderEdit(QLineEdit*& Edit)
-{
-    auto* box = new QWidget(this);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    Edit = new QLineEdit(box);
-    Edit->setObjectName("edtPath");
-    Edit->setMaxLength(MaxFolderLength);
-    auto* browse = new QPushButton("...", box);
-    browse->setObjectName("btnBrowse");
-    row->addWidget(Edit, 1);
-    row->addWidget(browse);
-    QLineEdit* edit = Edit;
-    connect(browse, &QPushButton::clicked, this, [this, edit] {
-        const QString folder = QFileDialog::getExistingDirectory(this, QString(), edit->text());
-        if (!folder.isEmpty())
-            edit->setText(folder);
-    });
-    return box;
-}
-
-QWidget* TfrmSettings::buildFields()
-{
-    auto* fields = new QWidget(this);
-    auto* grid = new QGridLayout(fields);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(20);
-    grid->setVerticalSpacing(6);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
-
-    auto* veriTabani = new QGroupBox("Veri Tabanı", fields);
-    auto* veriForm = new QFormLayout(veriTabani);
-    veriForm->addRow("Qarvo Veri Tabanı", connectionEdit(edtConnStr, btnConnStr));
-    veriForm->addRow("Merkez Veri Tabanı", connectionEdit(edtConnMrk, btnConnMrk));
-    grid->addWidget(veriTabani, 0, 0);
-
-    auto* klasorler = new QGroupBox("Klasörler", fields);
-    auto* klasorForm = new QFormLayout(klasorler);
-    klasorForm->addRow("Data Klasörü", folderEdit(edtPathData));
-    klasorForm->addRow("Hareket Klasörü", folderEdit(edtPathHareket));
-    klasorForm->addRow("Mesaj Klasörü", folderEdit(edtPathMesaj));
-    grid->addWidget(klasorler, 1, 0);
-
-    auto* sube = new QGroupBox("Merkez", fields);
-    auto* subeForm = new QFormLayout(sube);
-    edtAlisID = new QLineEdit(sube);
-    edtSatisID = new QLineEdit(sube);
-    edtSatisID2 = new QLineEdit(sube);
-    edtSubeID = new QLineEdit(sube);
-    subeForm->addRow("Alış Fiyat Tip ID (Şb)", edtAlisID);
-    subeForm->addRow("Satış Fiyat Tip ID (Şb)", edtSatisID);
-    subeForm->addRow("2. Satış Fiyat Tip ID (Şb)", edtSatisID2);
-    subeForm->addRow("Merkezdeki Şube ID", edtSubeID);
-    grid->addWidget(sube, 2, 0);
-
-    auto* kasa = new QGroupBox("Kasa", fields);
-    auto* kasaForm = new QFormLayout(kasa);
-    edtKasaNo = spinEdit(kasa, 1, MaxKasaNo);
-    cbxYazarKasaTip = new QComboBox(kasa);
-    for (const char* tip : YazarKasaTipleri)
-        cbxYazarKasaTip->addItem(QString::fromUtf8(tip));
-    edtFiyatTipID1 = spinEdit(kasa, 0, MaxFiyatTipID);
-    edtFiyatTipID2 = spinEdit(kasa, 0, MaxFiyatTipID);
-    edtFiyatTipID3 = spinEdit(kasa, 0, MaxFiyatTipID);
-    edtDefaultCariKodu = new QLineEdit(kasa);
-    edtUserCode = new QLineEdit(kasa);
-    kasaForm->addRow("Kasa No", edtKasaNo);
-    kasaForm->addRow("Yazarkasa Tipi", cbxYazarKasaTip);
-    kasaForm->addRow("Tezgah Fiyat Tip ID", edtFiyatTipID1);
-    kasaForm->addRow("Masa Fiyat Tip ID", edtFiyatTipID2);
-    kasaForm->addRow("Paket Fiyat Tip ID", edtFiyatTipID3);
-    kasaForm->addRow("Varsayılan Cari Kodu", edtDefaultCariKodu);
-    kasaForm->addRow("Kullanıcı Kodu", edtUserCode);
-    grid->addWidget(kasa, 0, 1, 3, 1, Qt::AlignTop);
-    return fields;
+    // Qt's own chooser, in the till's skin and language whatever the desktop would offer.
+    const QString folder = QFileDialog::getExistingDirectory(this, QString(), Edit->text(),
+                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (!folder.isEmpty())
+        Edit->setText(folder);
 }
 
 void TfrmSettings::SetBranchConnectionString(const QString& Value)
@@ -238,11 +113,15 @@ void TfrmSettings::SetHeadOfficeConnectionString(const QString& Value)
 
 void TfrmSettings::showEvent(QShowEvent* event)
 {
+    if (!m_shown) {
+        m_shown = true;
+        // The dialog is the till's only window at start-up: like the login screen it takes the
+        // whole screen it opens on, with or without a window manager.
+        if (const QScreen* display = screen())
+            setGeometry(display->geometry());
+        FormShow();
+    }
     QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    FormShow();
 }
 
 void TfrmSettings::FormShow()
@@ -268,9 +147,18 @@ void TfrmSettings::FormShow()
     edtSatisID->setText(setting("SATISFIYATTIPID"));
     edtSatisID2->setText(setting("SATISFIYATTIPID2"));
     edtSubeID->setText(setting("SUBEID"));
+    // Tested once the dialog is on the screen, so that a failure is shown over it.
+    QMetaObject::invokeMethod(this, &TfrmSettings::testConnections, Qt::QueuedConnection);
+}
 
-    if (!m_connMrk.isEmpty() && !canConnect(ConnMrk, m_connMrk)) {
-        ShowMessageForm("Merkez Veri Tabanına Bağlanılamadı.!", mtWarning, true);
+void TfrmSettings::testConnections()
+{
+    if (m_connMrk.isEmpty()) {
+        testBranchString();
+        return;
+    }
+    if (const std::optional<QString> failure = connectionFailure(ConnMrk, m_connMrk)) {
+        ShowMessageForm("Merkez Veri Tabanına Bağlanılamadı.!\n" + *failure, mtWarning, true);
         return;
     }
     testBranchString();
@@ -278,8 +166,10 @@ void TfrmSettings::FormShow()
 
 void TfrmSettings::testBranchString()
 {
-    if (!m_connStr.isEmpty() && !canConnect(ConnDB, m_connStr))
-        ShowMessageForm("QARVO Veri Tabanına Bağlanılamadı.!", mtWarning, true);
+    if (m_connStr.isEmpty())
+        return;
+    if (const std::optional<QString> failure = connectionFailure(ConnDB, m_connStr))
+        ShowMessageForm("QARVO Veri Tabanına Bağlanılamadı.!\n" + *failure, mtWarning, true);
 }
 
 void TfrmSettings::edtConnStrButtonClick()
@@ -342,28 +232,21 @@ void TfrmSettings::btnCancelClick()
     reject();
 }
 
-void TfrmSettings::setCaption(QPushButton* Button, const QString& Caption, const QColor& Colour)
+void TfrmSettings::setCaption(QPushButton* Button, const QString& Caption, bool Failed)
 {
     Button->setText(Caption);
-    Button->setStyleSheet(QStringLiteral("QPushButton { background: #cfd8dc; color: %1; }").arg(Colour.name()));
+    SetTouchState(Button, Failed ? "failed" : "");
 }
 
 void TfrmSettings::btnAmmyClick()
 {
-    setCaption(btnAmmy, "AÇILIYOR...", Qt::black);
+    setCaption(btnAmmy, "AÇILIYOR...", false);
     btnAmmy->repaint();
-    try {
-        if (QFileInfo::exists(QString::fromLatin1(AnyDeskPath))) {
-            if (!Shell().shellExecute("open", QString::fromLatin1(AnyDeskPath), QString(), QString(), TShowMode::Normal))
-                throw std::runtime_error("AnyDesk");
-        } else {
-            DownloadRemoteSupport();
-        }
-        setCaption(btnAmmy, "UZAK YARDIM", Qt::black);
-    // Enter in a field must never save and restart the till.
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
-    } catch (const std::exception&) {
-        setCaption(btnAmmy, "AÇILAMADI.!", Qt::red);
+    const TProgramStart started = StartRemoteSupport();
+    if (started.ok) {
+        setCaption(btnAmmy, "UZAK YARDIM", false);
+        return;
     }
+    setCaption(btnAmmy, "AÇILAMADI.!", true);
+    ShowMessageForm(started.message, mtWarning, true);
 }

@@ -3,17 +3,16 @@
 // strings, the shared folders, the till number, the fiscal-device type, the price types and
 // the program user code). Saving writes [SETTINGS] of "Zentoria.ini" and restarts the program.
 // Connection strings are shown with their passwords masked and edited in their own dialog.
+//
+// The layout is untSettings.ui: it fills the screen it opens on, from 1024x768 up, with the
+// buttons always in view; the fields scroll only on a smaller screen.
 
 #include "platform/db/Database.h"
+#include "ui_untSettings.h"
 
 #include <QDialog>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
-
-class TfrmSettings : public QDialog {
+class TfrmSettings : public QDialog, public Ui::TfrmSettings {
     Q_OBJECT
 public:
     explicit TfrmSettings(QWidget* parent = nullptr);
@@ -25,32 +24,12 @@ public:
     void SetBranchConnectionString(const QString& Value);
     void SetHeadOfficeConnectionString(const QString& Value);
 
-    QLineEdit* edtConnStr;
-    QPushButton* btnConnStr;
-    QLineEdit* edtConnMrk;
-    QPushButton* btnConnMrk;
-    QLineEdit* edtPathData;
-    QLineEdit* edtPathHareket;
-    QLineEdit* edtPathMesaj;
-    QSpinBox* edtKasaNo;
-    QComboBox* cbxYazarKasaTip;
-    QSpinBox* edtFiyatTipID1;
-    QSpinBox* edtFiyatTipID2;
-    QSpinBox* edtFiyatTipID3;
-    QLineEdit* edtDefaultCariKodu;
-    QLineEdit* edtUserCode;
-    QLineEdit* edtAlisID;
-    QLineEdit* edtSatisID;
-    QLineEdit* edtSatisID2;
-    QLineEdit* edtSubeID;
-    QPushButton* btnSave;
-    QPushButton* btnCancel;
-    QPushButton* btnAmmy;
-
     db::TDbConnection ConnDB;   // only to test the strings
     db::TDbConnection ConnMrk;
 
 public slots:
+    // Fills the fields (writing the defaults of empty keys) and, once the dialog is on the
+    // screen, tests the connection strings.
     void FormShow();
     void btnSaveClick();
     void btnCancelClick();
@@ -63,11 +42,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* buildFields();
-    QWidget* folderEdit(QLineEdit*& Edit);
-    QWidget* connectionEdit(QLineEdit*& Edit, QPushButton*& Button);
+    void browseFolder(QLineEdit* Edit);
+    void testConnections();
     void testBranchString();
-    void setCaption(QPushButton* Button, const QString& Caption, const QColor& Colour);
+    void setCaption(QPushButton* Button, const QString& Caption, bool Failed);
 
     QString m_connStr;
     QString m_connMrk;

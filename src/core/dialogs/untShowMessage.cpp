@@ -10,11 +10,9 @@ void ShowMessage(const QString& Text, QWidget* Parent)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zentoria"), Text, QMessageBox::NoButton,
         Parent ? Parent : QApplication::activeWindow());
-    ApplyTouchStyle(&box);
-    box.setStyleSheet(box.styleSheet() + QStringLiteral("QLabel { font-size: 20px; }"));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     QPushButton* ok = box.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
-    SetButtonColor(ok, TouchNeutralColor);
+    SetTouchRole(ok, TouchRole::Neutral);
     box.setDefaultButton(ok);
     box.exec();
 }

@@ -26,13 +26,13 @@ TfrmSifreIstemi::TfrmSifreIstemi(const QString& Caption, QWidget* parent)
     column->setSpacing(12);
 
     auto* baslik = new QLabel(Caption, this);
-    baslik->setStyleSheet("font-size: 24px; font-weight: bold;");
+    baslik->setObjectName("lblBaslik");
     column->addWidget(baslik);
 
     edtYetki = new QLineEdit(this);
     edtYetki->setReadOnly(true);
     edtYetki->setFocusPolicy(Qt::NoFocus);
-    edtYetki->setStyleSheet("background: #cfd8dc;");
+    edtYetki->setObjectName("edtYetki");
     column->addWidget(edtYetki);
 
     edtPassword = new QLineEdit(this);
@@ -40,7 +40,7 @@ TfrmSifreIstemi::TfrmSifreIstemi(const QString& Caption, QWidget* parent)
     edtPassword->setMaxLength(MaxPasswordLength);
     edtPassword->setAlignment(Qt::AlignCenter);
     edtPassword->setPlaceholderText("< Şifrenizi Giriniz >");
-    edtPassword->setStyleSheet("font-size: 30px; min-height: 64px; lineedit-password-character: 42;");
+    edtPassword->setObjectName("edtPassword");
     edtPassword->installEventFilter(this);
     column->addWidget(edtPassword);
 
@@ -50,9 +50,9 @@ TfrmSifreIstemi::TfrmSifreIstemi(const QString& Caption, QWidget* parent)
 
     auto* actions = new QHBoxLayout;
     btnKapat = new QPushButton("KAPAT", this);
-    SetButtonColor(btnKapat, TouchCancelColor);
+    SetTouchRole(btnKapat, TouchRole::Cancel);
     btnGiris = new QPushButton("GİRİŞ", this);
-    SetButtonColor(btnGiris, TouchOkColor);
+    SetTouchRole(btnGiris, TouchRole::Ok);
     for (QPushButton* button : {btnKapat, btnGiris}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
@@ -62,8 +62,6 @@ TfrmSifreIstemi::TfrmSifreIstemi(const QString& Caption, QWidget* parent)
 
     connect(btnGiris, &QPushButton::clicked, this, &TfrmSifreIstemi::edtPasswordKeyDown);
     connect(btnKapat, &QPushButton::clicked, this, &QDialog::reject);
-    // Set last: the password field takes its mask character when the dialog's sheet reaches it.
-    ApplyTouchStyle(this);
 }
 
 void TfrmSifreIstemi::edtPasswordKeyDown()

@@ -1,18 +1,14 @@
 #include "core/dialogs/untTarihKriter.h"
 
-#include "core/widgets/untFormHelpers.h"
 #include "core/data/untID.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untTarihKriterData.h"
-#include "core/widgets/untTouchStyle.h"
 #include "platform/TimeService.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -38,34 +34,30 @@ QTimeEdit* makeTimeEdit(QWidget* parent)
 {
     auto* edit = new QTimeEdit(parent);
     edit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    edit->setMinimumWidth(180);
+    edit->setMinimumWidth(250);  // the time between the two arrow buttons
     return edit;
 }
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; font-weight: bold; }"));
     return label;
 }
 
 }  // namespace
 
 TfrmTarihKriter::TfrmTarihKriter(QWidget* parent)
-    : QDialog(parent)
+    : TouchDialog({.caption = QStringLiteral("Tarih Kriteri"), .ok = QStringLiteral("Tamam"), .cancel = QStringLiteral("Vazgeç"),
+                   .enterMovesFocus = true},
+                  parent)
+    , btnNewSiparis(okButton())
+    , btnCancel(cancelButton())
 {
-    setWindowTitle(QStringLiteral("Tarih Kriteri"));
-    ApplyTouchStyle(this);
-    setMinimumWidth(700);
-
     edtIlkTarih = makeDateEdit(this);
     edtIlkSaat = makeTimeEdit(this);
     edtSonTarih = makeDateEdit(this);
     edtSonSaat = makeTimeEdit(this);
     cbxZNo = new QComboBox(this);
-
-    btnNewSiparis = NewTouchButton(QStringLiteral("Tamam"), TouchOkColor, this);
-    btnCancel = NewTouchButton(QStringLiteral("Vazgeç"), TouchCancelColor, this);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
@@ -79,22 +71,10 @@ TfrmTarihKriter::TfrmTarihKriter(QWidget* parent)
     grid->addWidget(caption(QStringLiteral("Son Saat"), this), 1, 2);
     grid->addWidget(edtSonSaat, 1, 3);
     grid->addWidget(cbxZNo, 2, 0, 1, 4);
+    fieldArea()->addLayout(grid);
+    setFirstField(edtIlkTarih);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnNewSiparis);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(20);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-
-    connect(btnNewSiparis, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbxZNo, &QComboBox::activated, this, &TfrmTarihKriter::cbxZNoChange);
-    TKeyPreview::EnterMovesFocus(this);
     FormCreate();
 }
 
@@ -134,10 +114,4 @@ QDateTime TfrmTarihKriter::IlkTarih() const
 QDateTime TfrmTarihKriter::SonTarih() const
 {
     return QDateTime(edtSonTarih->date(), edtSonSaat->time());
-}
-
-void TfrmTarihKriter::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    edtIlkTarih->setFocus(Qt::OtherFocusReason);
 }

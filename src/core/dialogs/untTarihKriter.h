@@ -2,15 +2,15 @@
 // Asks for a date-time range, optionally the period of a stored Z report of this till (from the
 // previous Z report up to the chosen one). The caller reads IlkTarih and SonTarih after OK.
 
+#include "core/widgets/TouchDialog.h"
+
 #include <QDateTime>
-#include <QDialog>
 
 class QComboBox;
 class QDateEdit;
-class QPushButton;
 class QTimeEdit;
 
-class TfrmTarihKriter : public QDialog {
+class TfrmTarihKriter : public TouchDialog {
     Q_OBJECT
 public:
     // Database errors while listing the Z reports pass to the caller.
@@ -30,9 +30,6 @@ public:
 public slots:
     // A chosen Z report sets the range from the previous Z report of the till up to it.
     void cbxZNoChange();
-
-protected:
-    void showEvent(QShowEvent* event) override;  // FormShow
 
 private:
     void FormCreate();

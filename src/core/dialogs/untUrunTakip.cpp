@@ -19,10 +19,6 @@ TfrmUrunTakip::TfrmUrunTakip(int AFisId, QWidget* parent)
     , fFisId(AFisId)
 {
     setWindowTitle(QStringLiteral("Ürün Takip İşlemi"));
-    ApplyTouchStyle(this);
-    setStyleSheet(styleSheet()
-        + QStringLiteral("QTableView { font-size: 20px; } QTableView::indicator { width: 30px; height: 30px; }"
-                         " QHeaderView::section { font-size: 18px; font-weight: bold; padding: 6px; }"));
     resize(1000, 720);
 
     edtTarih = new QLineEdit(this);
@@ -38,7 +34,7 @@ TfrmUrunTakip::TfrmUrunTakip(int AFisId, QWidget* parent)
     edtBarkod->setPlaceholderText(QStringLiteral("Barkod"));
     edtBarkod->installEventFilter(this);
     lblInfo = new QLabel(this);
-    lblInfo->setStyleSheet(QStringLiteral("QLabel { color: #c62828; font-weight: bold; font-size: 22px; }"));
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
 
     Lines = new TUrunTakipModel(UrunTakipSatirlari(AFisId), this);
     grdMain = new QTableView(this);
@@ -55,8 +51,8 @@ TfrmUrunTakip::TfrmUrunTakip(int AFisId, QWidget* parent)
     grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMain->setFocusPolicy(Qt::NoFocus);
 
-    btnOk = NewTouchButton(QStringLiteral("Kaydet"), TouchOkColor, this);
-    btnCancel = NewTouchButton(QStringLiteral("Kapat"), TouchCancelColor, this);
+    btnOk = NewTouchButton(QStringLiteral("Kaydet"), TouchRole::Ok, this);
+    btnCancel = NewTouchButton(QStringLiteral("Kapat"), TouchRole::Cancel, this);
 
     auto* header = new QFormLayout;
     header->addRow(QStringLiteral("Tarih"), edtTarih);

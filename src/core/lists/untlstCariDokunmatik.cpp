@@ -44,8 +44,7 @@ TfrmlstCariDokunmatik::TfrmlstCariDokunmatik(bool AMultiSelect, const QString& A
     AddToBottomPanel(cbxGrupTipi);
 
     lblEFatura = new QLabel(QStringLiteral("* EFatura Carileri"), this);
-    lblEFatura->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; padding: 6px; font-weight: bold; }").arg(EFaturaColor.name()));
+    lblEFatura->setObjectName(QStringLiteral("lblEFatura"));
     AddToBottomPanel(lblEFatura);
 
     pnlOzelKod = BuildOzelKodPanel();

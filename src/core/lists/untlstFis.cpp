@@ -33,7 +33,7 @@ TfrmlstFis::TfrmlstFis(bool AMultiSelect, const QString& AIndexFieldName, const 
     btnAllSelect->setAutoDefault(false);
     chkOdenmeyenler = new QCheckBox(QStringLiteral("Sadece Ödenmeyenler"), this);
     lblBelgeTotal = new QLabel(this);
-    lblBelgeTotal->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; font-weight: bold; }"));
+    lblBelgeTotal->setObjectName(QStringLiteral("lblBelgeTotal"));
     AddToBottomPanel(btnAllSelect);
     AddToBottomPanel(chkOdenmeyenler);
     AddToBottomPanel(lblBelgeTotal);
@@ -41,8 +41,6 @@ TfrmlstFis::TfrmlstFis(bool AMultiSelect, const QString& AIndexFieldName, const 
     spDetay = new TDetailList(QStringLiteral("SP_POS_FIS_LOG_LIST;1"), QStringLiteral("@FISID"),
         {{QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 600}}, 110, this);
     AddBelowGrid(spDetay->grid);
-    grdList->setStyleSheet(
-        QStringLiteral("QTableView { selection-background-color: #90caf9; selection-color: black; }"));
 
     connect(btnAllSelect, &QPushButton::clicked, this, &TfrmlstFis::btnAllSelectClick);
     connect(chkOdenmeyenler, &QCheckBox::clicked, this, &TfrmlstFis::chkOdenmeyenlerClick);
@@ -153,6 +151,7 @@ void TfrmlstFis::SetRowTicked(int Row, bool Ticked)
 void TfrmlstFis::btnAllSelectClick()
 {
     const bool tick = fAllSelectTag == 0;
+    srcList->fetchAll();
     for (int row = 0; row < srcList->rowCount(); ++row)
         SetRowTicked(row, tick);
     ShowTotal();

@@ -32,18 +32,6 @@ bool TfrmlstMain::FirstOpen = false;
 
 namespace {
 
-const char* const ListStyle = R"(
-QTableView { font-size: 18px; gridline-color: #b0bec5; background: white;
-             selection-background-color: #1565c0; selection-color: white; }
-QHeaderView::section { font-size: 17px; font-weight: bold; padding: 6px; background: #cfd8dc;
-                       border: 0px; border-right: 1px solid #90a4ae; }
-QStatusBar QLabel { font-size: 16px; padding: 0px 8px; }
-QCheckBox { font-size: 18px; }
-QCheckBox::indicator { width: 28px; height: 28px; }
-QProgressBar { max-height: 18px; }
-QTableView::indicator { width: 26px; height: 26px; }
-)";
-
 const QString NoDataText = QStringLiteral("Gösterilecek Veri Bulunamadı");
 constexpr int RowHeight = 40;
 constexpr int FilterTop = 4;
@@ -136,8 +124,6 @@ TfrmlstMain::~TfrmlstMain()
 
 void TfrmlstMain::BuildForm()
 {
-    ApplyTouchStyle(this);
-    setStyleSheet(styleSheet() + QString::fromLatin1(ListStyle));
     const QScreen* display = screen();
     resize(1000, display ? std::min(860, display->availableGeometry().height()) : 860);
 
@@ -192,7 +178,7 @@ void TfrmlstMain::BuildGrid()
     lblNoData = new QLabel(NoDataText, grdList->viewport());
     lblNoData->setAlignment(Qt::AlignCenter);
     lblNoData->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblNoData->setStyleSheet(QStringLiteral("QLabel { color: #78909c; font-size: 20px; }"));
+    lblNoData->setObjectName(QStringLiteral("lblNoData"));
 
     connect(grdList, &QAbstractItemView::doubleClicked, this, &TfrmlstMain::grdListDBTableView1DblClick);
     connect(grdList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -201,6 +187,12 @@ void TfrmlstMain::BuildGrid()
     connect(grdList->horizontalHeader(), &QHeaderView::geometriesChanged, this, &TfrmlstMain::LayoutFilterEdits);
     connect(
         srcList, &QAbstractItemModel::modelReset, this, [this] { lblNoData->setVisible(srcList->rowCount() == 0); });
+    connect(srcList, &QAbstractItemModel::rowsInserted, this, &TfrmlstMain::ShowRecordCount);
+    // The view asks for more rows while it lays itself out: the message waits until it is done.
+    connect(
+        srcList, &TRecordSetModel::fetchFailed, this,
+        [this](const QString& Message) { ShowMessage(QStringLiteral("Parametre Hatalı\r\n") + Message, this); },
+        Qt::QueuedConnection);
 }
 
 // The sub list shows every column of the grid that has a field.
@@ -235,31 +227,38 @@ QWidget* TfrmlstMain::BuildBottomPanel()
     btnDeleteAll = MakeButton(QStringLiteral("Tümünü Temizle"), panel);
     btnKeyboard = MakeButton(QStringLiteral("Klavye Gizle"), panel);
     chkIsCriterSave = new QCheckBox(QStringLiteral("Kriterleri Kaydet"), panel);
-    SetButtonColor(btnOk, TouchOkColor);
-    SetButtonColor(btnCancel, TouchCancelColor);
+    SetTouchRole(btnOk, TouchRole::Ok);
+    SetTouchRole(btnCancel, TouchRole::Cancel);
     btnSelectAll->setVisible(fMultiSelect);
     btnDeleteAll->setVisible(fMultiSelect);
     chkIsCriterSave->setVisible(false);
 
     nvgList = new QWidget(panel);
+    nvgList->setObjectName(QStringLiteral("nvgList"));
     auto* navigator = new QHBoxLayout(nvgList);
     navigator->setContentsMargins(0, 0, 0, 0);
     navigator->setSpacing(2);
-    const std::pair<const char*, std::function<int(int, int)>> moves[] = {
-        {"<<", [](int, int) { return 0; }},
-        {"<", [](int row, int) { return std::max(0, row - 1); }},
-        {">", [](int row, int count) { return std::min(count - 1, row + 1); }},
-        {">>", [](int, int count) { return count - 1; }},
+    struct Move {
+        const char* caption;
+        bool toTheEnd;  // past the rows read so far: reads the rest first
+        std::function<int(int, int)> row;  // (current row, row count) -> new row
     };
-    for (const auto& [caption, move] : moves) {
-        QPushButton* button = MakeButton(QString::fromLatin1(caption), nvgList);
-        button->setStyleSheet(QStringLiteral("QPushButton { min-width: 64px; max-width: 64px; padding: 0px; }"));
+    const Move moves[] = {
+        {"<<", false, [](int, int) { return 0; }},
+        {"<", false, [](int row, int) { return std::max(0, row - 1); }},
+        {">", false, [](int row, int count) { return std::min(count - 1, row + 1); }},
+        {">>", true, [](int, int count) { return count - 1; }},
+    };
+    for (const Move& move : moves) {
+        QPushButton* button = MakeButton(QString::fromLatin1(move.caption), nvgList);
         button->setFocusPolicy(Qt::NoFocus);
         navigator->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, move] {
+            if (move.toTheEnd)
+                srcList->fetchAll();
             const int count = srcList->rowCount();
             if (count > 0)
-                SelectRow(move(std::max(0, CurrentRow()), count));
+                SelectRow(move.row(std::max(0, CurrentRow()), count));
         });
     }
 
@@ -457,10 +456,10 @@ void TfrmlstMain::OpenList()
     srcList->setRecordSet(nullptr);
     spList.close();
     spListBeforeOpen();
-    spList.open();
+    spList.openPaged(TRecordSetModel::PageRows);
     if (const db::TRecordSet* rows = spList.currentRecordset()) {
         DefineSubList(*rows);
-        srcList->setRecordSet(rows);
+        srcList->setRecordSet(rows, &spList);
     }
     if (srcList->rowCount() > 0)
         SelectRow(0);
@@ -481,7 +480,14 @@ void TfrmlstMain::spListBeforeOpen()
 void TfrmlstMain::spListAfterOpen()
 {
     sBarPanel0->setText(QStringLiteral("Gösterilen Kayıt Sayısı"));
-    sBarPanel1->setText(QString::number(spList.recordCount()));
+    ShowRecordCount();
+}
+
+// The rows read so far; "+" while the list has more to read as it is scrolled.
+void TfrmlstMain::ShowRecordCount()
+{
+    const QString more = spList.canFetchMore() ? QStringLiteral("+") : QString();
+    sBarPanel1->setText(QString::number(spList.recordCount()) + more);
 }
 
 void TfrmlstMain::spListAfterScroll()
@@ -616,11 +622,13 @@ bool TfrmlstMain::grdSubListDBTableView1KeyDown(QKeyEvent* Key)
     return true;
 }
 
-// Rows dragged from the grid are copied; nothing else may be dropped on the sub list.
+// Rows dragged from the grid are copied; nothing else may be dropped on the sub list. The drag's
+// data names the grid's model, so the check needs no drag source from the platform (the
+// offscreen platform keeps none).
 bool TfrmlstMain::grdSubListDrop(QEvent* event)
 {
     auto* drop = static_cast<QDropEvent*>(event);
-    if (drop->source() != grdList) {
+    if (!srcList->isOwnRowsDrag(drop->mimeData())) {
         drop->ignore();
         return true;
     }
@@ -647,6 +655,7 @@ void TfrmlstMain::grdListDBTableView1DblClick()
 
 void TfrmlstMain::btnSelectAllClick()
 {
+    srcList->fetchAll();
     grdList->selectAll();
     grdList->setFocus(Qt::OtherFocusReason);
     ChooseRows(!fMultiSelect);
@@ -740,9 +749,8 @@ void TfrmlstMain::CopySelectedToSubList()
     pnlBottom->setEnabled(false);
     pBar->setMaximum(int(rows.size()) - 1);
     pBar->setValue(0);
-    int shown = SubListCount();
     const ScopeExit restore([&] {
-        srcSubList->rowsAppended(shown);
+        srcSubList->rowsAppended();
         pBar->setValue(0);
         grdList->setEnabled(true);
         pnlBottom->setEnabled(true);
@@ -760,8 +768,7 @@ void TfrmlstMain::CopySelectedToSubList()
         AddRowToSubList(row);
         if (++sinceRefresh == RowsPerRefresh) {
             sinceRefresh = 0;
-            srcSubList->rowsAppended(shown);
-            shown = SubListCount();
+            srcSubList->rowsAppended();
             QApplication::processEvents();
         }
     }

@@ -151,6 +151,7 @@ private:
     void LoadCriteria();
     void SaveCriteria();
     void CurrentRowChanged(int Row);
+    void ShowRecordCount();
     void SelectRow(int Row);
     void ShowKeyboard(bool Visible);
     bool AskStopCopy();

@@ -1,11 +1,13 @@
 #include "core/system/untProcessHelpers.h"
 
 #include "core/data/untIniSettings.h"
+#include "platform/AppDir.h"
 #include "platform/Shell.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -121,10 +123,28 @@ bool KillProcess(const QString& ExeName)
     return Shell().killProcess(ExeName);
 }
 
-void ShowScreenKeyboard()
+TProgramStart StartSettingsProgram(const QString& Key, const QString& What)
+{
+    QStringList commandLine = QProcess::splitCommand(ReadIniValue("SETTINGS", Key).trimmed());
+    if (commandLine.isEmpty())
+        return {false, QStringLiteral("%1 programı tanımlı değil: Zentoria.ini [SETTINGS] %2").arg(What, Key)};
+    const QString program = commandLine.takeFirst();
+    const TStartResult started = Shell().startProgram(program, commandLine, TShowMode::Normal, false, AppDir());
+    if (!started.ok)
+        return {false, QStringLiteral("%1 programı başlatılamadı: %2 (%3)").arg(What, program, started.error)};
+    return {true, QString()};
+}
+
+TProgramStart ShowScreenKeyboard()
 {
     bool ok = false;
     const int setting = ReadIniValue("SETTINGS", "EKRANKLAVYESI").trimmed().toInt(&ok);
-    if ((ok ? setting : 0) == 0)
-        Shell().shellExecute(QStringLiteral("open"), QStringLiteral("osk.exe"), QString(), QString(), TShowMode::Normal);
+    if ((ok ? setting : 0) != 0)
+        return {true, QString()};
+    return StartSettingsProgram(QStringLiteral("EKRANKLAVYESIPROGRAMI"), QStringLiteral("Ekran klavyesi"));
+}
+
+TProgramStart StartRemoteSupport()
+{
+    return StartSettingsProgram(QStringLiteral("UZAKYARDIMPROGRAMI"), QStringLiteral("Uzak yardım"));
 }

@@ -15,5 +15,22 @@ HWND FindProcessWindow(qint64 ProcessId);
 bool IsProcessRunning(const QString& ExeName);
 bool KillProcess(const QString& ExeName);
 
-// Starts the system's screen keyboard "osk.exe" unless [SETTINGS] EKRANKLAVYESI is non-zero.
-void ShowScreenKeyboard();
+// What starting a program named in the settings came to.
+struct TProgramStart {
+    bool ok = false;
+    QString message;  // why nothing was started, in the till's words; "" when it was
+};
+
+// Starts the program that [SETTINGS] Key of "Zentoria.ini" names: a command line (the program,
+// then its arguments; quoted where they hold blanks), in the application folder, without
+// waiting. With the key empty nothing is started and the message names the key to set. What is
+// a program of the till's own choosing (e.g. "Uzak yardım"), for the message.
+TProgramStart StartSettingsProgram(const QString& Key, const QString& What);
+
+// The screen keyboard: the program of [SETTINGS] EKRANKLAVYESIPROGRAMI, unless [SETTINGS]
+// EKRANKLAVYESI is non-zero (the keyboard is not wanted: nothing is started, and that is no
+// failure).
+TProgramStart ShowScreenKeyboard();
+
+// The remote-support program of [SETTINGS] UZAKYARDIMPROGRAMI. Nothing is fetched from anywhere.
+TProgramStart StartRemoteSupport();

@@ -1,6 +1,5 @@
 #include "core/system/untSystemHelpers.h"
 
-#include "core/net/untHttpClients.h"
 #include "core/data/untIniSettings.h"
 #include "platform/AppDir.h"
 #include "platform/Shell.h"
@@ -9,8 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <stdexcept>
-
 namespace {
 
 constexpr int BeepCount = 3;
@@ -18,7 +15,6 @@ constexpr int BeepHz = 2000;
 constexpr int BeepMs = 300;
 constexpr int BeepPauseMs = 300;
 constexpr int BuzzerFileWaitMs = 1500;
-constexpr int UnpackTimeoutMs = 120000;
 
 void beepThreeTimes()
 {
@@ -50,37 +46,6 @@ int wholeNumber(const QString& text)
     return ok ? value : 0;
 }
 
-QString remoteSupportUrl()
-{
-    const QString configured = ReadIniValue("SETTINGS", "UZAKDESTEKADRESI").trimmed();
-    return configured.isEmpty() ? QString::fromLatin1(DefaultRemoteSupportUrl) : configured;
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
-        throw std::runtime_error(("Hata :" + file.errorString()).toStdString());
-}
-
-// Keeps the running tool's predecessor so that a failed unpack can put it back.
-void keepOldTool(const QString& tool, const QString& oldTool)
-{
-    if (!QFileInfo::exists(tool))
-        return;
-    QFile::remove(oldTool);
-    QFile::rename(tool, oldTool);
-}
-
-void unpack(const QString& archive, const QString& folder)
-{
-    const TStartResult result = Shell().startProgram(QStringLiteral("unzip"), {QStringLiteral("-q"), QStringLiteral("-o"), archive, QStringLiteral("-d"), folder},
-                                                     TShowMode::Hidden, true, folder, UnpackTimeoutMs);
-    if (!result.ok || result.exitCode != 0)
-        throw std::runtime_error(result.error.isEmpty() ? QStringLiteral("arşiv açılamadı (%1)").arg(result.exitCode).toStdString()
-                                                        : result.error.toStdString());
-}
-
 }  // namespace
 
 void Buzzer()
@@ -102,32 +67,4 @@ bool HasPosPaymentType()
             return true;
     }
     return false;
-}
-
-void DownloadRemoteSupport()
-{
-    const QString folder = AppDir();
-    const QString archive = AppFile(QStringLiteral("ammyy.zip"));
-    const QString tool = AppFile(QStringLiteral("ammyy.Exe"));
-    const QString oldTool = AppFile(QStringLiteral("ammyyOld.Exe"));
-
-    QFile::remove(archive);
-    QByteArray data;
-    QString error;
-    if (!HttpsDownload(remoteSupportUrl(), data, error))
-        throw std::runtime_error(("Hata :" + error).toStdString());
-    writeFile(archive, data);
-
-    keepOldTool(tool, oldTool);
-    try {
-        unpack(archive, folder);
-    } catch (const std::exception& e) {
-        if (QFileInfo::exists(oldTool)) {
-            QFile::remove(tool);  // whatever the failed unpack left
-            QFile::rename(oldTool, tool);
-        }
-        throw std::runtime_error((QFileInfo(archive).fileName() + " Dosyasını Açarken Hata : " + QString::fromUtf8(e.what())).toStdString());
-    }
-    if (QFileInfo::exists(tool))
-        Shell().shellExecute(QStringLiteral("open"), tool, QString(), folder, TShowMode::Normal);
 }

@@ -29,10 +29,6 @@ QPushButton* makeKey(QWidget* parent, const QString& caption, int width)
     key->setObjectName(QStringLiteral("key_") + caption);
     key->setFocusPolicy(Qt::NoFocus);
     key->setMinimumSize(width, 54);
-    key->setStyleSheet(QStringLiteral(
-        "QPushButton { min-width: 0px; min-height: 54px; font-size: 20px; font-weight: bold; padding: 0px;"
-        " background: #fafafa; color: #263238; border: 1px solid #90a4ae; border-radius: 5px; }"
-        "QPushButton:pressed { background: #b0bec5; }"));
     return key;
 }
 

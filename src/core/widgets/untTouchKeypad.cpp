@@ -9,13 +9,6 @@ namespace {
 const QString ClearKey = QStringLiteral("SİL");
 const QString BackspaceKey = QStringLiteral("⌫");
 
-const char* const KeypadStyle = R"(
-QPushButton { min-width: 96px; min-height: 76px; font-size: 30px; font-weight: bold; color: #eceff1;
-              background: #37474f; border: 1px solid #263238; border-radius: 10px; }
-QPushButton:pressed { background: #546e7a; }
-QPushButton[keyRole="edit"] { font-size: 22px; background: #455a64; color: #ffcc80; }
-)";
-
 }  // namespace
 
 TTouchKeypad::TTouchKeypad(QLineEdit* Target, QWidget* parent)
@@ -23,7 +16,6 @@ TTouchKeypad::TTouchKeypad(QLineEdit* Target, QWidget* parent)
     , m_target(Target)
 {
     setObjectName("TouchKeyboard1");
-    setStyleSheet(QString::fromLatin1(KeypadStyle));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(10);

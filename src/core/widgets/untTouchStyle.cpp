@@ -1,43 +1,60 @@
 #include "core/widgets/untTouchStyle.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QPushButton>
-#include <QWidget>
+#include <QStyle>
 
 namespace {
 
-const char* const DialogStyle = R"(
-QDialog { background: #eceff1; }
-QLabel { font-size: 18px; color: #263238; }
-QPushButton { min-height: 56px; min-width: 120px; font-size: 18px; font-weight: bold; padding: 4px 18px;
-              border: 1px solid #263238; border-radius: 6px; background: #37474f; color: white; }
-QPushButton:pressed { background: #102027; }
-QPushButton:disabled { background: #90a4ae; color: #eceff1; }
-QLineEdit, QPlainTextEdit, QSpinBox, QDateEdit, QTimeEdit, QComboBox {
-    font-size: 22px; min-height: 48px; padding: 2px 8px; border: 2px solid #607d8b; border-radius: 4px; background: white; }
-QLineEdit:focus, QPlainTextEdit:focus, QSpinBox:focus, QDateEdit:focus, QTimeEdit:focus, QComboBox:focus { border-color: #1565c0; }
-QSpinBox::up-button, QSpinBox::down-button, QDateEdit::up-button, QDateEdit::down-button,
-QTimeEdit::up-button, QTimeEdit::down-button { width: 44px; }
-QComboBox QAbstractItemView { font-size: 20px; }
-)";
+const char* roleName(TouchRole role)
+{
+    switch (role) {
+    case TouchRole::Ok: return "ok";
+    case TouchRole::Cancel: return "cancel";
+    case TouchRole::Warning: return "warning";
+    case TouchRole::Neutral: break;
+    }
+    return "neutral";
+}
+
+// Property selectors are matched when a widget is polished: a changed property needs a new one.
+void restyle(QWidget* widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
 
 }  // namespace
 
-void ApplyTouchStyle(QWidget* Form)
+bool LoadTouchSkin()
 {
-    Form->setStyleSheet(QString::fromLatin1(DialogStyle));
+    // The sheet lives in a static library: its resources must be registered by name.
+    Q_INIT_RESOURCE(TouchSkin);
+    QFile sheet(QStringLiteral(":/skin/zentoria.qss"));
+    if (!sheet.open(QIODevice::ReadOnly))
+        return false;
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    return true;
 }
 
-void SetButtonColor(QWidget* Button, const QColor& Face)
+void SetTouchRole(QWidget* Widget, TouchRole Role)
 {
-    Button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; }"
-                                         "QPushButton:pressed { background: %2; }")
-                              .arg(Face.name(), Face.darker(140).name()));
+    Widget->setProperty("role", QString::fromLatin1(roleName(Role)));
+    restyle(Widget);
 }
 
-QPushButton* NewTouchButton(const QString& Caption, const QColor& Face, QWidget* Parent)
+void SetTouchState(QWidget* Widget, const char* State)
+{
+    Widget->setProperty("state", QString::fromLatin1(State));
+    restyle(Widget);
+}
+
+QPushButton* NewTouchButton(const QString& Caption, TouchRole Role, QWidget* Parent)
 {
     auto* button = new QPushButton(Caption, Parent);
-    SetButtonColor(button, Face);
+    SetTouchRole(button, Role);
     button->setAutoDefault(false);
     return button;
 }

@@ -1,23 +1,25 @@
 #pragma once
-// The look every dialog of the till shares: large type and finger-sized buttons and fields.
+// The till's skin: one application style sheet (large type, finger-sized buttons and fields)
+// loaded once at start-up. Widgets carry what the sheet needs to pick their look (their object
+// name, a role or a state property) instead of style sheets of their own.
 
-#include <QColor>
+#include <QString>
 
 class QPushButton;
-class QString;
 class QWidget;
 
-// Sets the till's dialog style sheet on the form (its children inherit it).
-void ApplyTouchStyle(QWidget* Form);
+// Sets the skin on the running application; the sheet comes from the program's resources.
+// False when the resource cannot be read (the program then runs in Qt's plain look).
+bool LoadTouchSkin();
 
-// A flat, coloured push button look for one button (caption in white, bold).
-void SetButtonColor(QWidget* Button, const QColor& Face);
+// What a coloured button stands for; the sheet gives each role its face (property "role").
+enum class TouchRole { Ok, Cancel, Neutral, Warning };
+void SetTouchRole(QWidget* Widget, TouchRole Role);
+
+// Sets a state the sheet shows (property "state", e.g. "failed"); "" is the normal look. The
+// widget is styled again at once.
+void SetTouchState(QWidget* Widget, const char* State);
 
 // A coloured dialog button that Enter in a field never presses by accident (no auto-default):
 // only a touch or a click saves, closes or restarts.
-QPushButton* NewTouchButton(const QString& Caption, const QColor& Face, QWidget* Parent);
-
-// Standard faces of the dialogs' buttons.
-inline const QColor TouchOkColor(0x2e, 0x7d, 0x32);      // accept: green
-inline const QColor TouchCancelColor(0xc6, 0x28, 0x28);  // cancel: red
-inline const QColor TouchNeutralColor(0x37, 0x47, 0x4f); // other: slate
+QPushButton* NewTouchButton(const QString& Caption, TouchRole Role, QWidget* Parent);

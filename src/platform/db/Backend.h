@@ -8,9 +8,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 namespace db {
+
+class IRowCursor;
 
 // A date or date-time as the databases hold it in text: "yyyy-MM-dd[ HH:mm[:ss[.zzz]]]" (or
 // with "T"); invalid for anything else.
@@ -44,6 +47,9 @@ public:
     virtual std::vector<TRecordSet> runStatement(const QString& sql, const TParameters& params, bool wantRows) = 0;
     // A script in the engine's own SQL dialect, run statement by statement, rows discarded.
     virtual void runScript(const QString& script) = 0;
+    // The first result set of a procedure as a cursor that reads its rows as they are wanted.
+    // This default runs the procedure whole and hands its rows out from memory.
+    virtual std::unique_ptr<IRowCursor> openProcedureCursor(const QString& name, TParameters& params);
 };
 
 }  // namespace db

@@ -5,6 +5,7 @@
 #include "platform/db/Backend.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/OdbcBackend.h"
+#include "platform/db/RowCursor.h"
 #include "platform/db/SqliteBackend.h"
 
 #include <QDir>
@@ -490,8 +491,51 @@ void TCustomDataSet::execSQL()
     m_sets.clear();
 }
 
+void TCustomDataSet::openPaged(int rows)
+{
+    close();
+    std::unique_ptr<IRowCursor> cursor = openCursor();
+    TRecordSet set;
+    const bool more = cursor->fetch(set, std::max(rows, 1));
+    std::vector<TRecordSet> sets;
+    if (!set.fieldNames.isEmpty())
+        sets.push_back(std::move(set));
+    setResults(std::move(sets));
+    if (more && !m_sets.empty())
+        m_cursor = std::move(cursor);
+    m_active = true;
+    first();
+}
+
+int TCustomDataSet::fetchMore(int rows)
+{
+    if (!m_cursor)
+        return 0;
+    TRecordSet& set = m_sets.front();
+    const size_t before = set.rows.size();
+    bool more = false;
+    try {
+        more = m_cursor->fetch(set, rows);
+    } catch (...) {
+        m_cursor.reset();
+        throw;
+    }
+    if (!more)
+        m_cursor.reset();
+    return int(set.rows.size() - before);
+}
+
+std::unique_ptr<IRowCursor> TCustomDataSet::openCursor()
+{
+    run(true);
+    TRecordSet first = m_sets.empty() ? TRecordSet() : std::move(m_sets.front());
+    m_sets.clear();
+    return std::make_unique<TBufferedCursor>(std::move(first));
+}
+
 void TCustomDataSet::close()
 {
+    m_cursor.reset();
     m_sets.clear();
     m_active = false;
     m_set = 0;
@@ -667,6 +711,14 @@ void TStoredProc::refreshParameters()
 }
 
 QVariant TStoredProc::returnValue() const { return m_returnValue; }
+
+std::unique_ptr<IRowCursor> TStoredProc::openCursor()
+{
+    if (m_procedureName.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("No procedure name is set."));
+    m_returnValue = QVariant();
+    return connection().backend().openProcedureCursor(m_procedureName, m_parameters);
+}
 
 void TStoredProc::run(bool wantRows)
 {

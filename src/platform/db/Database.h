@@ -140,6 +140,7 @@ private:
 
 struct ConnectionInfo;
 class IBackend;
+class IRowCursor;
 
 class TDbConnection {
 public:
@@ -202,6 +203,17 @@ public:
     void close();
     bool active() const { return m_active; }
 
+    // Opens the first result set reading only its first `rows` rows; fetchMore reads on as they
+    // are wanted, so neither the time to the first rows nor the memory held grows with the
+    // result. The rows read so far are the set (recordCount, next, last and locate stop at the
+    // last of them); a procedure's other result sets are not read.
+    void openPaged(int rows);
+    // Reads up to `rows` more rows of a paged open and returns how many came. A failure raises
+    // EDatabaseError and ends the reading; the rows read before stay.
+    int fetchMore(int rows);
+    // A paged open has rows left to read.
+    bool canFetchMore() const { return m_cursor != nullptr; }
+
     bool eof() const;
     bool bof() const;
     bool isEmpty() const;
@@ -228,6 +240,8 @@ public:
 
 protected:
     virtual void run(bool wantRows) = 0;
+    // The first result set as a cursor for openPaged; by default the whole result, read by run().
+    virtual std::unique_ptr<IRowCursor> openCursor();
     void setResults(std::vector<TRecordSet> sets);
 
     TParameters m_parameters;
@@ -237,6 +251,7 @@ private:
     int rowCount() const;
 
     TDbConnection* m_connection;
+    std::unique_ptr<IRowCursor> m_cursor;  // the rest of a paged open's rows
     std::vector<TRecordSet> m_sets;
     int m_set = 0;
     int m_row = 0;
@@ -259,6 +274,8 @@ public:
 
 protected:
     void run(bool wantRows) override;
+    // Reads as the engine can: the embedded database steps the procedure's statement.
+    std::unique_ptr<IRowCursor> openCursor() override;
 
 private:
     QString m_procedureName;

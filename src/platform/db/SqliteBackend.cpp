@@ -1,6 +1,7 @@
 #include "platform/db/SqliteBackend.h"
 
 #include "platform/db/ProcedureCatalog.h"
+#include "platform/db/RowCursor.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 
 namespace db {
 
@@ -279,16 +281,49 @@ std::vector<QVariant> readRow(sqlite3_stmt* handle, const Statement& statement)
     return row;
 }
 
-// Columns without a declared type (expressions) take the type of their first value.
+// Columns without a declared type (expressions) take the type of their first value; `firstRow`:
+// the first row not looked at yet.
+void typeFromValues(TRecordSet& set, size_t firstRow)
+{
+    for (size_t c = 0; c < set.fieldTypes.size(); ++c) {
+        for (size_t r = firstRow; set.fieldTypes[c] == TFieldType::Unknown && r < set.rows.size(); ++r)
+            set.fieldTypes[c] = typeFromValue(set.rows[r][c]);
+    }
+}
+
 TRecordSet finishSet(const Statement& statement, TRecordSet set)
 {
     set.fieldNames = statement.columnNames;
     set.fieldTypes = statement.columnTypes;
-    for (size_t c = 0; c < set.fieldTypes.size(); ++c) {
-        for (size_t r = 0; set.fieldTypes[c] == TFieldType::Unknown && r < set.rows.size(); ++r)
-            set.fieldTypes[c] = typeFromValue(set.rows[r][c]);
-    }
+    typeFromValues(set, 0);
     return set;
+}
+
+// The value of each declared parameter for a call, in declaration order: the caller's when set,
+// else the declared default. A set parameter the procedure does not declare is an error, as on
+// the server.
+std::vector<const QVariant*> callValues(const ProcedureDefinition& definition, const TParameters& params)
+{
+    const TParameters& declared = definition.parameters;
+    std::vector<const QVariant*> values(size_t(declared.count()), nullptr);
+    const bool sameLayout = params.count() == declared.count();
+    bool allMatched = sameLayout;
+    for (int j = 1; j < declared.count(); ++j) {
+        const TParameter* given = sameLayout && params[j].name() == declared[j].name() ? &params[j] : nullptr;
+        if (!given) {
+            allMatched = false;
+            given = params.findParam(declared[j].name());
+        }
+        values[size_t(j)] = given && given->isSet() ? &given->value() : &declared[j].defaultValue();
+    }
+    if (!allMatched) {
+        for (const TParameter& given : params) {
+            if (given.isSet() && given.direction() != TParamDirection::ReturnValue && !declared.findParam(given.name()))
+                throw EDatabaseError(
+                    QStringLiteral("%1 is not a parameter for procedure %2.").arg(given.name(), definition.name));
+        }
+    }
+    return values;
 }
 
 }  // namespace
@@ -415,6 +450,7 @@ int SqliteBackend::userVersion()
 
 void SqliteBackend::close()
 {
+    m_reader.reset();
     m_procedures.clear();
     m_textStatements.clear();
     m_rewrites.clear();
@@ -576,25 +612,7 @@ SqliteBackend::Statement& SqliteBackend::procedureStatement(Procedure& proc, siz
 ProcedureResult SqliteBackend::runProcedure(const QString& name, TParameters& params, bool wantRows)
 {
     Procedure& proc = procedure(name);
-    const TParameters& declared = proc.definition->parameters;
-    std::vector<const QVariant*> values(size_t(declared.count()), nullptr);
-    const bool sameLayout = params.count() == declared.count();
-    bool allMatched = sameLayout;
-    for (int j = 1; j < declared.count(); ++j) {
-        const TParameter* given = sameLayout && params[j].name() == declared[j].name() ? &params[j] : nullptr;
-        if (!given) {
-            allMatched = false;
-            given = params.findParam(declared[j].name());
-        }
-        values[size_t(j)] = given && given->isSet() ? &given->value() : &declared[j].defaultValue();
-    }
-    if (!allMatched) {
-        for (const TParameter& given : params) {
-            if (given.isSet() && given.direction() != TParamDirection::ReturnValue && !declared.findParam(given.name()))
-                throw EDatabaseError(QStringLiteral("%1 is not a parameter for procedure %2.")
-                                         .arg(given.name(), proc.definition->name));
-        }
-    }
+    const std::vector<const QVariant*> values = callValues(*proc.definition, params);
 
     // A body of several statements is atomic: its own transaction outside one, a savepoint
     // inside the caller's. BEGIN IMMEDIATE takes the write lock up front, so a body that
@@ -732,6 +750,144 @@ std::vector<TRecordSet> SqliteBackend::runStatement(const QString& sql, const TP
             sets.push_back(finishSet(*statement, std::move(set)));
     }
     return sets;
+}
+
+// --- cursors ------------------------------------------------------------------------------
+
+// The connection the cursors read on, with the statements of finished cursors kept for the next
+// search: preparing a list's statement costs about a millisecond.
+struct SqliteBackend::Reader {
+    DatabasePtr db;  // declared first: closed after the statements
+    std::map<QString, std::vector<StatementPtr>> idle;  // by SQL text
+
+    static constexpr size_t IdlePerStatement = 2;
+
+    StatementPtr take(const QString& sql)
+    {
+        std::vector<StatementPtr>& kept = idle[sql];
+        if (kept.empty())
+            return StatementPtr();
+        StatementPtr handle = std::move(kept.back());
+        kept.pop_back();
+        return handle;
+    }
+
+    void keep(const QString& sql, StatementPtr handle)
+    {
+        sqlite3_reset(handle.get());
+        sqlite3_clear_bindings(handle.get());
+        std::vector<StatementPtr>& kept = idle[sql];
+        if (kept.size() < IdlePerStatement)
+            kept.push_back(std::move(handle));
+    }
+};
+
+namespace {
+
+// A procedure's statement stepped a batch of rows at a time on the cursors' connection.
+class SqliteCursor final : public IRowCursor {
+public:
+    SqliteCursor(std::shared_ptr<SqliteBackend::Reader> reader, StatementPtr handle, const Statement& described)
+        : m_reader(std::move(reader))
+    {
+        m_statement.handle = std::move(handle);
+        m_statement.sql = described.sql;
+        m_statement.columnNames = described.columnNames;
+        m_statement.columnTypes = described.columnTypes;
+    }
+    ~SqliteCursor() override { finish(); }
+    SqliteCursor(const SqliteCursor&) = delete;
+    SqliteCursor& operator=(const SqliteCursor&) = delete;
+
+    bool fetch(TRecordSet& set, int count) override
+    {
+        if (set.fieldNames.isEmpty()) {
+            set.fieldNames = m_statement.columnNames;
+            set.fieldTypes = m_statement.columnTypes;
+        }
+        if (!m_statement.handle)
+            return false;
+        const size_t firstRow = set.rows.size();
+        int rc = SQLITE_ROW;
+        for (int n = 0; n < count && (rc = sqlite3_step(m_statement.handle.get())) == SQLITE_ROW; ++n)
+            set.rows.push_back(readRow(m_statement.handle.get(), m_statement));
+        typeFromValues(set, firstRow);
+        if (rc == SQLITE_ROW)
+            return true;
+        const QString message = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(m_reader->db.get()));
+        finish();
+        if (rc != SQLITE_DONE)
+            throw EDatabaseError(message + QStringLiteral(" (statement: ") + snippet(m_statement.sql) + u')');
+        return false;
+    }
+
+private:
+    // Hands the statement back, reset: that lets go of the snapshot of the file it read.
+    void finish()
+    {
+        if (m_statement.handle)
+            m_reader->keep(m_statement.sql, std::move(m_statement.handle));
+        m_reader.reset();
+    }
+
+    std::shared_ptr<SqliteBackend::Reader> m_reader;
+    Statement m_statement;
+};
+
+}  // namespace
+
+std::shared_ptr<SqliteBackend::Reader> SqliteBackend::reader()
+{
+    if (m_reader)
+        return m_reader;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_file).constData(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    auto opened = std::make_shared<Reader>();
+    opened->db.reset(raw);
+    const QString doing = QStringLiteral("opening '%1' for reading").arg(m_file);
+    if (rc != SQLITE_OK)
+        throw EDatabaseError((raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory"))
+                             + QStringLiteral(" (") + doing + u')');
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, m_busyTimeoutMs);
+    // Lists read the file through the memory map: a search touches thousands of index pages, and
+    // reading each through a system call cost as much as the search itself.
+    if (sqlite3_exec(raw, "PRAGMA query_only=ON; PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(raw)) + QStringLiteral(" (") + doing + u')');
+    RegisterSqliteFunctions(raw);
+    m_reader = std::move(opened);
+    return m_reader;
+}
+
+std::unique_ptr<IRowCursor> SqliteBackend::openProcedureCursor(const QString& name, TParameters& params)
+{
+    Procedure& proc = procedure(name);
+    const std::vector<const QVariant*> values = callValues(*proc.definition, params);
+    // Inside a transaction only this connection sees what it wrote; a database without a file
+    // (":memory:") has no other connection at all.
+    const char* file = sqlite3_db_filename(m_db.get(), "main");
+    if (proc.statements.size() != 1 || !sqlite3_get_autocommit(m_db.get()) || !file || !*file)
+        return IBackend::openProcedureCursor(name, params);
+    const Statement& described = procedureStatement(proc, 0);
+    if (!described.handle || described.isOutput || !sqlite3_stmt_readonly(described.handle.get()))
+        return IBackend::openProcedureCursor(name, params);
+
+    const std::shared_ptr<Reader> shared = reader();
+    StatementPtr handle = shared->take(described.sql);
+    if (!handle) {
+        const QByteArray sql = described.sql.toUtf8();
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v3(shared->db.get(), sql.constData(), int(sql.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        handle.reset(raw);
+        // What only the main connection knows (its temporary tables) is read there, whole.
+        if (rc != SQLITE_OK || !raw)
+            return IBackend::openProcedureCursor(name, params);
+    }
+    for (size_t k = 0; k < described.bindTargets.size(); ++k)
+        bindValue(handle.get(), int(k) + 1, *values[size_t(described.bindTargets[k])]);
+    return std::make_unique<SqliteCursor>(shared, std::move(handle), described);
 }
 
 }  // namespace db

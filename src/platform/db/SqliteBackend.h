@@ -40,12 +40,16 @@ public:
     ProcedureResult runProcedure(const QString& name, TParameters& params, bool wantRows) override;
     std::vector<TRecordSet> runStatement(const QString& sql, const TParameters& params, bool wantRows) override;
     void runScript(const QString& script) override;
+    // Steps a procedure of one reading statement on a connection of its own (below); any other
+    // procedure is read whole.
+    std::unique_ptr<IRowCursor> openProcedureCursor(const QString& name, TParameters& params) override;
 
     // How long a statement waits for another connection's lock before failing as busy.
     void setBusyTimeout(int milliseconds);
 
     struct Statement;
     struct Procedure;
+    struct Reader;
 
 private:
     struct DatabaseCloser {
@@ -67,6 +71,7 @@ private:
     void runProcedureBody(Procedure& procedure, const std::vector<const QVariant*>& values, TParameters& params,
                           bool wantRows, ProcedureResult& result);
     Rewrite rewritten(const QString& sql);
+    std::shared_ptr<Reader> reader();
     std::shared_ptr<Statement> textStatement(const RewrittenStatement& rewrittenStatement);
 
     QString engineMessage() const;
@@ -80,6 +85,11 @@ private:
     QHash<QString, std::shared_ptr<Procedure>> m_procedures;  // by the name as called
     QHash<QString, std::shared_ptr<Statement>> m_textStatements;
     QHash<QString, Rewrite> m_rewrites;
+    // The connection the cursors read on, opened by the first. A statement left half-read keeps
+    // its connection's snapshot of the file open; on the main connection that snapshot would make
+    // every later write fail once another till has written. Each cursor holds the connection, so
+    // it outlives a close of this backend.
+    std::shared_ptr<Reader> m_reader;
 };
 
 }  // namespace db

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -401,6 +402,61 @@ void sqlLike(sqlite3_context* context, int argc, sqlite3_value** argv)
         sqlite3_set_auxdata(context, 0, cached, deleteFoldedPattern);
 }
 
+QString fromText32(const std::u32string& text)
+{
+    return QString::fromUcs4(text.data(), qsizetype(text.size()));
+}
+
+// searchtext(text): the text as a search compares it (searchText). The product search index
+// holds this of every name, code and barcode.
+void sqlSearchText(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        sqlite3_result_null(context);
+    else
+        resultQString(context, fromText32(searchText(valueText(argv[0]))));
+}
+
+// The shortest run of letters a trigram index can look up.
+constexpr size_t TrigramLength = 3;
+
+// A phrase of a full-text query: the text in double quotes, a quote in it doubled.
+QString ftsPhrase(const std::u32string& text)
+{
+    return u'"' + fromText32(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// searchmatch(column, pattern[, column, pattern ...]): the full-text query that finds, in a
+// trigram index over searchtext() of the columns, every row whose column matches
+// "%pattern%" with the LIKE above, and a few more that the LIKE then drops. Between its
+// wildcards a pattern has runs of letters that a matching text holds as they are; those of
+// three letters or more become phrases of the query, shorter ones cannot be looked up. NULL
+// when no pattern has such a run: then every row must be read.
+void sqlSearchMatch(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (argc % 2 != 0) {
+        sqlite3_result_error(context, "searchmatch takes pairs of a column and a pattern", -1);
+        return;
+    }
+    QStringList phrases;
+    for (int i = 0; i < argc; i += 2) {
+        if (sqlite3_value_type(argv[i + 1]) == SQLITE_NULL)
+            continue;
+        const QString column = valueQString(argv[i]);
+        const std::u32string pattern = searchText(valueText(argv[i + 1]));
+        for (size_t start = 0; start < pattern.size();) {
+            const size_t end = std::min(pattern.find_first_of(U"%_", start), pattern.size());
+            if (end - start >= TrigramLength)
+                phrases << column + QStringLiteral(" : ") + ftsPhrase(pattern.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    if (phrases.isEmpty())
+        sqlite3_result_null(context);
+    else
+        resultQString(context, phrases.join(QStringLiteral(" AND ")));
+}
+
 void sqlCheckEmailFormat(sqlite3_context* context, int, sqlite3_value** argv)
 {
     static const QRegularExpression pattern(
@@ -427,6 +483,8 @@ const Registration Registrations[] = {
     {"LIKE", 2, true, sqlLike},
     {"LIKE", 3, true, sqlLike},
     {"CHECKEMAILFORMAT", 1, true, sqlCheckEmailFormat},
+    {"SEARCHTEXT", 1, true, sqlSearchText},
+    {"SEARCHMATCH", -1, true, sqlSearchMatch},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The T-SQL built-ins the program's statements and procedure bodies rely on, registered on
 // every embedded connection: GETDATE(), a decimal-exact ROUND, Turkish UPPER/LOWER and LIKE,
-// the "TRCI" collation and CHECKEMAILFORMAT().
+// the "TRCI" collation and CHECKEMAILFORMAT(); and SEARCHTEXT()/SEARCHMATCH() of the product
+// search index.
 
 #include <optional>
 #include <string>

@@ -17,13 +17,13 @@
 #include "sales/forms/ParkedReceipts.h"
 #include "sales/forms/PaymentKeys.h"
 #include "sales/forms/PoleDisplay.h"
-#include "sales/forms/SettingsPanel.h"
+#include "sales/forms/SettingsLoad.h"
 #include "sales/forms/ShortCuts.h"
 #include "sales/forms/TableBill.h"
 #include "sales/forms/TablePlan.h"
 
 struct TSalesFormServices {
-    ISettingsPanel* SettingsPanel = nullptr;
+    ISettingsLoad* SettingsLoad = nullptr;
     IPaymentKeys* PaymentKeys = nullptr;
     IItemEntry* ItemEntry = nullptr;
     ILineEdits* LineEdits = nullptr;

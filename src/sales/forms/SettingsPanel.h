@@ -1,17 +1,80 @@
 #pragma once
-// The settings panel of the sales form (`pnlSettings`, filled in by the settings panel's own
-// work). The sales form loads it once while it is made, after the first receipt. The default
-// loads nothing: every check box of the panel stays unticked, so the till works at the
-// counter without table plan, caller ID or stock tracking.
+// The settings panel of the sales form (pnlSettings): the pages of pgSettings with one control
+// per key of SettingsKeys(), the printer grid, the customer-screen list and the settings
+// search. It moves values in and out of its controls; the form loads and saves them through
+// SettingsStore and reacts to the buttons' signals.
 
-class TfrmMain;
+#include "core/data/SettingsStore.h"
 
-class ISettingsPanel {
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class SettingsPanel;
+}
+
+class QListWidget;
+class QTableWidget;
+class QTabWidget;
+
+class SettingsPanel : public QWidget {
+    Q_OBJECT
 public:
-    virtual ~ISettingsPanel() = default;
+    explicit SettingsPanel(QWidget* parent = nullptr);
+    ~SettingsPanel() override;
 
-    // `TfrmMain.LoadSettings`: fills the panel's controls (`chkMasa`, `chkKisi`,
-    // `chkCallerID`, `cbxYazarKasaTip` ...) from the settings files and sets what follows from
-    // them, the cover-charge type `KuverTipi` among it.
-    virtual void LoadSettings(TfrmMain& /*Form*/) {}
+    // The printers every printer list and grid cell offers after "Yazıcıya Gönderilmesin".
+    void setPrinters(const QStringList& printers);
+
+    // The panel's part of the settings load: the printers of InstalledPrinters() (the system's,
+    // then the virtual ones, the order the index keys are read in), every key, the printer grid,
+    // the customer screen's list and the marketplace page's [DERINOVA] fields. Gives why the keys written when empty could not be
+    // written, or "". Database errors raise.
+    QString load(const SettingsStore& store);
+    // Every value of the panel through store.save.
+    SaveOutcome save(const SettingsStore& store, QString* error = nullptr) const;
+    void showValues(const SettingValues& values);
+    // Every key's value as its control holds it; a printer index list with nothing chosen is
+    // left out, so that its stored value stays.
+    SettingValues values() const;
+    void showPrinterGrid(const QList<PrinterGroupRow>& rows);
+    QList<PrinterGroupRow> printerGrid() const;
+    // The customer screen's play list: the non-empty values of Reklam.ini [FILES] "0" to "100".
+    void showMusteriEkraniFiles(const QStringList& files);
+
+    QTabWidget* pgSettings() const;
+    QTableWidget* grdPrinters() const;
+    QListWidget* lstSearch() const { return m_lstSearch; }
+    QWidget* control(const QString& name) const;
+
+    // The interface, serial-number, paper-size and pairing controls follow the device type.
+    void cbxYazarKasaTipChange();
+
+    // Settings search over the captions of the labels and check boxes of every page.
+    void edtSearchChange();
+    void lstSearchClick();
+    // Yellow background for a found control; reset gives it back the skin's colouring.
+    static void SetSearchHighlight(QWidget* control, bool reset);
+    static bool IsSearchHighlighted(const QWidget* control);
+
+signals:
+    void settingsOk();
+    void settingsClose();
+    void kuverClicked();
+    void pairingClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ResetSearchHighlights();
+    void SearchSettingControl(QWidget* control, QWidget* tabSheet, const QString& text);
+    void placeSearchList();
+    void showDerinova();
+
+    std::unique_ptr<Ui::SettingsPanel> ui;
+    QListWidget* m_lstSearch;
+    QStringList m_printers;
 };

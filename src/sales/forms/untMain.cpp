@@ -35,7 +35,9 @@
 #include "platform/WindowMessages.h"
 #include "platform/db/Database.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -291,7 +293,7 @@ void TfrmMain::FormCreate()
         m_created = false;
         return;
     }
-    ui->pgSettings->setCurrentIndex(0);
+    ui->pnlSettings->pgSettings()->setCurrentIndex(0);
     bool ok = false;
     AskiIndex = ReadIniValue("SETTINGS", "ASKIINDEX").trimmed().toInt(&ok);
     if (!ok)
@@ -301,9 +303,9 @@ void TfrmMain::FormCreate()
         resize(screen->size());
     ServiceOrNone(m_services.ShortCuts).CreateShortCuts(*this);
     Clear();
-    ServiceOrNone(m_services.SettingsPanel).LoadSettings(*this);
+    ServiceOrNone(m_services.SettingsLoad).LoadSettings(*this);
     ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(*this);
-    ui->lblBirimFiyat->setVisible(ui->chkOzellikBirimFiyat->isChecked());
+    ui->lblBirimFiyat->setVisible(SettingChecked("chkOzellikBirimFiyat"));
     StartYazarKasaProgram();
     RestartPosProgram();
     StartCallerID();
@@ -384,7 +386,7 @@ bool TfrmMain::ReconnectBranchDatabase()
 
 void TfrmMain::StartYazarKasaProgram()
 {
-    const QString program = YazarKasaProgram(ui->cbxYazarKasaTip->currentIndex());
+    const QString program = YazarKasaProgram(qobject_cast<QComboBox*>(ui->pnlSettings->control("cbxYazarKasaTip"))->currentIndex());
     if (program.isEmpty() || IsProcessRunning(program))
         return;
     const QString file = AppFile(program);
@@ -409,7 +411,7 @@ void TfrmMain::RestartPosProgram()
 
 void TfrmMain::StartCallerID()
 {
-    if (!ui->chkCallerID->isChecked())
+    if (!SettingChecked("chkCallerID"))
         return;
     bool started = false;
     try {
@@ -532,7 +534,7 @@ void TfrmMain::tmrMasaTimer()
     if (ServePendingCallerID())
         return;
     ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(*this);
-    if (!ui->chkMasa->isChecked() && ui->btnMasaListesi->property("Tag").toInt() != 1) {
+    if (!SettingChecked("chkMasa") && ui->btnMasaListesi->property("Tag").toInt() != 1) {
         WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
         ShowMyMessage(QStringLiteral("*** SATIŞ İŞLEMİ ***"), QString());
         tmrCallerIdWeb->start();
@@ -604,7 +606,7 @@ void TfrmMain::ShowBillCaptions()
 void TfrmMain::SellKuver()
 {
     const int kisi = fAdisyon->KisiSayisi();
-    if (KuverTipi <= 0 || !Fis->Rows().isEmpty() || (ui->chkKisi->isChecked() && kisi <= 0))
+    if (KuverTipi <= 0 || !Fis->Rows().isEmpty() || (SettingChecked("chkKisi") && kisi <= 0))
         return;
     const std::optional<TKuverTanim> kuver = ReadKuverTanim();
     if (!kuver || kuver->StokKodu.isEmpty())
@@ -821,11 +823,11 @@ void TfrmMain::ChooseListItem(int Row, bool FromClick)
         ui->pnlIndirimIptal->hide();
         PopupSatisRow = satis;
         ui->btnIkram->setText(satis->IsIkram() ? QStringLiteral("İKRAM İPTAL") : QStringLiteral("İKRAM"));
-        const bool miktarKilitli = ui->chkAdisyonMiktar->isChecked() && satis->ID() > 0;
+        const bool miktarKilitli = SettingChecked("chkAdisyonMiktar") && satis->ID() > 0;
         for (QWidget* key : {ui->btnAzalt, ui->btnTekrar, ui->btnPorsiyonAzalt, ui->btnPorsiyonArttir})
             key->setEnabled(!miktarKilitli);
         if (FromClick)
-            ui->btnMiktarDegistir->setVisible(ui->chkMiktarDegistirilebilsin->isChecked());
+            ui->btnMiktarDegistir->setVisible(SettingChecked("chkMiktarDegistirilebilsin"));
         ShowBeside(ui->pnlPopup);
         return;
     }
@@ -953,9 +955,15 @@ void TfrmMain::SavePosBekletmeDetay()
     ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeDetay(*this);
 }
 
+bool TfrmMain::SettingChecked(const char* Control) const
+{
+    const auto* check = qobject_cast<const QCheckBox*>(ui->pnlSettings->control(QString::fromLatin1(Control)));
+    return check && check->isChecked();
+}
+
 bool TfrmMain::IsDepoGiris() const
 {
-    return ui->chkDepoGiris->isChecked();
+    return SettingChecked("chkDepoGiris");
 }
 
 double TfrmMain::GetStokKalan(int PluNo)

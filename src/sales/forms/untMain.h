@@ -165,6 +165,9 @@ public:
     TSatisRow* PopupSatisRow = nullptr;
     TIndirimRow* IndirimIptalRow = nullptr;
 
+    // Whether the check box of the settings panel with this name is ticked.
+    bool SettingChecked(const char* Control) const;
+
     // Form state ------------------------------------------------------------------------------
 
     // The branch of this till (`SUBEID` of "SP_KASA_MAIN_LIST;1"); 0 when the till is unknown.

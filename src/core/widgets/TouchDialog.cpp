@@ -1,0 +1,91 @@
+#include "core/widgets/TouchDialog.h"
+
+#include "core/widgets/untFormHelpers.h"
+#include "core/widgets/untTouchKeyboard.h"
+#include "core/widgets/untTouchStyle.h"
+
+#include <QAbstractSpinBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int KeyboardDialogWidth = 900;  // room for twelve finger-sized keys a row
+constexpr int RaiseIntervalMs = 1000;
+
+void selectAllText(QWidget* field)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+        spin->selectAll();
+}
+
+}  // namespace
+
+TouchDialog::TouchDialog(const TouchDialogParts& Parts, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+    setWindowTitle(Parts.caption);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    m_fields = new QVBoxLayout;
+    m_fields->setSpacing(12);
+    column->addLayout(m_fields, 1);
+    if (!Parts.ok.isEmpty())
+        addButtonRow(Parts, column);
+    if (Parts.keyboard) {
+        m_keyboard = new TTouchKeyboard(this);
+        column->addWidget(m_keyboard);
+        setMinimumWidth(KeyboardDialogWidth);
+    }
+    if (Parts.enterMovesFocus)
+        TKeyPreview::EnterMovesFocus(this);
+    if (Parts.keepInFront) {
+        m_raiseTimer = new QTimer(this);
+        m_raiseTimer->setInterval(RaiseIntervalMs);
+        connect(m_raiseTimer, &QTimer::timeout, this, &TouchDialog::keepInFront);
+        m_raiseTimer->start();
+    }
+}
+
+void TouchDialog::addButtonRow(const TouchDialogParts& Parts, QVBoxLayout* Column)
+{
+    m_cancel = NewTouchButton(Parts.cancel, TouchRole::Cancel, this);
+    m_ok = NewTouchButton(Parts.ok, TouchRole::Ok, this);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(m_cancel);
+    row->addWidget(m_ok);
+    Column->addLayout(row);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TouchDialog::setFirstField(QWidget* Field, bool SelectAll)
+{
+    m_firstField = Field;
+    m_selectAll = SelectAll;
+}
+
+void TouchDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_firstField)
+        return;
+    m_firstField->setFocus(Qt::OtherFocusReason);
+    if (m_selectAll)
+        selectAllText(m_firstField);
+}
+
+void TouchDialog::keepInFront()
+{
+    m_raiseTimer->stop();
+    raise();
+    activateWindow();
+    m_raiseTimer->start();
+}

@@ -1,0 +1,193 @@
+#include "sales/forms/FontPanel.h"
+
+#include "core/data/untDbHelpers.h"
+#include "core/data/untIniSettings.h"
+#include "platform/AppDir.h"
+#include "platform/IniFile.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const char* const Fonts = "FONTS";
+
+int ShortCutPageSize = 0;
+
+struct FontGroup {
+    const char* caption;
+    const char* minus;
+    const char* plus;
+    QStringList controls;
+};
+
+const std::vector<FontGroup>& FontGroups()
+{
+    static const std::vector<FontGroup> groups = {
+        {"Menü Başlıkları", "btnMenuMinus", "btnMenuPlus", {"pgShortCuts"}},
+        {"Özellik Menüsü ve İşlemler", "btnIslemMinus", "btnIslemPlus", {"btnCekmeceAc",      "btnEnter",
+                                                                         "btnIptal",          "btnMusteri",
+                                                                         "btnFiyat",          "btnBelge",
+                                                                         "btnTutar",          "btnArttirimTutar",
+                                                                         "btnArttirimYuzde",  "btnRaporMenu",
+                                                                         "btnMenu",           "btnKrediMenu",
+                                                                         "btnKredi1",         "btnKredi2",
+                                                                         "btnKredi3",         "btnMasaListesi",
+                                                                         "btnAraToplam",      "btnNakit",
+                                                                         "btnFisNotu",        "btnAdisyonAraToplam",
+                                                                         "btnAdisyonKaydet",  "btnAdisyonMasaListesi",
+                                                                         "btnAdisyonFisNotu", "btnAdisyonIptal",
+                                                                         "btnAdisyonEnter"}},
+        {"Hızlı İşlem Menüsü",
+         "btnHizliMinus",
+         "btnHizliPlus",
+         {"btnOzellikler", "btnAzalt", "btnTekrar", "btnUrunNotu", "btnPorsiyonArttir", "btnPorsiyonAzalt",
+          "btnSatirIptal", "btnIkram", "btnPopupClose", "btnFiyatDegistir", "btnTutarDegistir"}},
+        {"Ürün Özellikleri", "btnUrunOzellikMinus", "btnUrunOzellikPlus", {"lstOzellik"}},
+    };
+    return groups;
+}
+
+void setFontSize(QWidget* control, int size)
+{
+    QFont font = control->font();
+    font.setPointSize(size);
+    control->setFont(font);
+}
+
+int wholeNumber(const QString& text, const QString& key)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw EConvertError(
+            QStringLiteral("'%1' is not a valid integer value ([FONTS] %2)").arg(text, key).toStdString());
+    return number;
+}
+
+}  // namespace
+
+const QStringList& FontPanel::FontKeys()
+{
+    static const QStringList keys = {"lstOzellik",
+                                     "pgShortCuts",
+                                     "btnCekmeceAc",
+                                     "btnEnter",
+                                     "btnIptal",
+                                     "btnMusteri",
+                                     "btnFiyat",
+                                     "btnBelge",
+                                     "btnTutar",
+                                     "btnArttirimTutar",
+                                     "btnArttirimYuzde",
+                                     "btnRaporMenu",
+                                     "btnMenu",
+                                     "btnKrediMenu",
+                                     "btnKredi1",
+                                     "btnKredi2",
+                                     "btnKredi3",
+                                     "btnMasaListesi",
+                                     "btnFisNotu",
+                                     "btnAraToplam",
+                                     "btnNakit",
+                                     "btnOzellikler",
+                                     "btnTekrar",
+                                     "btnAzalt",
+                                     "btnUrunNotu",
+                                     "btnPorsiyonArttir",
+                                     "btnPorsiyonAzalt",
+                                     "btnSatirIptal",
+                                     "btnIkram",
+                                     "btnFiyatDegistir",
+                                     "btnTutarDegistir",
+                                     "btnPopupClose",
+                                     "btnAdisyonAraToplam",
+                                     "btnAdisyonKaydet",
+                                     "btnAdisyonMasaListesi",
+                                     "btnAdisyonFisNotu",
+                                     "btnAdisyonIptal",
+                                     "btnAdisyonEnter"};
+    return keys;
+}
+
+int FontPanel::ShortCutPageFontSize() { return ShortCutPageSize; }
+
+void FontPanel::ApplyFonts(QWidget* form)
+{
+    for (const QString& key : FontKeys()) {
+        const QString value = ReadIniValue(Fonts, key);
+        QWidget* control = form->findChild<QWidget*>(key);
+        if (!value.isEmpty() && control)
+            setFontSize(control, wholeNumber(value, key));
+        if (key == u"pgShortCuts" && control)
+            ShortCutPageSize = control->font().pointSize();
+        if (key == u"btnAdisyonFisNotu" && control) {
+            if (QWidget* kisi = form->findChild<QWidget*>("btnKisi"))
+                setFontSize(kisi, control->font().pointSize());
+        }
+    }
+    bool ok = false;
+    const int shortCuts = ReadIniValue(Fonts, "ShortCuts").trimmed().toInt(&ok);
+    if (!ok || shortCuts <= 0)
+        return;
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        if (button->objectName().startsWith(u"btnSc"))
+            setFontSize(button, shortCuts);
+    }
+}
+
+FontPanel::FontPanel(QWidget* form, QWidget* parent)
+    : QWidget(parent)
+    , m_form(form)
+{
+    setObjectName("pnlFont");
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Font Ayarları"), this), 0, 0, 1, 3);
+    using Click = void (FontPanel::*)();
+    const Click clicks[][2] = {
+        {&FontPanel::btnMenuMinusClick, &FontPanel::btnMenuPlusClick},
+        {&FontPanel::btnIslemMinusClick, &FontPanel::btnIslemPlusClick},
+        {&FontPanel::btnHizliMinusClick, &FontPanel::btnHizliPlusClick},
+        {&FontPanel::btnUrunOzellikMinusClick, &FontPanel::btnUrunOzellikPlusClick},
+    };
+    int row = 1;
+    for (const FontGroup& group : FontGroups()) {
+        layout->addWidget(new QLabel(QString::fromUtf8(group.caption), this), row, 0);
+        auto* minus = new QPushButton(QStringLiteral("-"), this);
+        auto* plus = new QPushButton(QStringLiteral("+"), this);
+        minus->setObjectName(group.minus);
+        plus->setObjectName(group.plus);
+        for (QPushButton* button : {minus, plus})
+            button->setMinimumSize(56, 48);
+        connect(minus, &QPushButton::clicked, this, clicks[row - 1][0]);
+        connect(plus, &QPushButton::clicked, this, clicks[row - 1][1]);
+        layout->addWidget(minus, row, 1);
+        layout->addWidget(plus, row, 2);
+        ++row;
+    }
+    auto* close = new QPushButton(QStringLiteral("Kapat"), this);
+    close->setObjectName("btnFontClose");
+    close->setMinimumHeight(48);
+    connect(close, &QPushButton::clicked, this, &FontPanel::btnFontCloseClick);
+    layout->addWidget(close, row, 0, 1, 3);
+}
+
+// Without a lower or upper limit, as the till always did (Qt itself keeps a control at 1 point
+// at least).
+void FontPanel::changeGroup(int group, int points)
+{
+    QList<IniEntry> sizes;
+    for (const QString& name : FontGroups().at(group).controls) {
+        QWidget* control = m_form->findChild<QWidget*>(name);
+        if (!control)
+            continue;
+        const int size = control->font().pointSize() + points;
+        setFontSize(control, size);
+        control->update();
+        sizes.append({Fonts, name, QString::number(size)});
+        if (name == u"pgShortCuts")
+            ShortCutPageSize = size;
+    }
+    IniWriteMany(AppFile(QString::fromLatin1(ZentoriaIni)), sizes);
+}

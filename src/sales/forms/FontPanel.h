@@ -1,0 +1,40 @@
+#pragma once
+// Font sizes of the sales screen's controls, kept in [FONTS] of "Zentoria.ini" under each
+// control's name, and the font panel pnlFont ("Font Ayarları") whose minus and plus buttons
+// change a whole group of controls by one point and save the new sizes at once.
+
+#include <QStringList>
+#include <QWidget>
+
+class FontPanel : public QWidget {
+    Q_OBJECT
+public:
+    // form: the sales form whose controls the sizes apply to.
+    explicit FontPanel(QWidget* form, QWidget* parent = nullptr);
+
+    // The controls that have a [FONTS] key, in the order they are applied.
+    static const QStringList& FontKeys();
+
+    // Gives every control of form with a non-empty [FONTS] value that size; btnKisi follows
+    // btnAdisyonFisNotu, and a ShortCuts size above 0 goes to every "btnSc" button. A value
+    // that is not a whole number raises EConvertError.
+    static void ApplyFonts(QWidget* form);
+
+    // The shortcut page's font size for the shortcut buttons the form creates; 0 until set.
+    static int ShortCutPageFontSize();
+
+    void btnMenuMinusClick() { changeGroup(0, -1); }
+    void btnMenuPlusClick() { changeGroup(0, +1); }
+    void btnIslemMinusClick() { changeGroup(1, -1); }
+    void btnIslemPlusClick() { changeGroup(1, +1); }
+    void btnHizliMinusClick() { changeGroup(2, -1); }
+    void btnHizliPlusClick() { changeGroup(2, +1); }
+    void btnUrunOzellikMinusClick() { changeGroup(3, -1); }
+    void btnUrunOzellikPlusClick() { changeGroup(3, +1); }
+    void btnFontCloseClick() { hide(); }
+
+private:
+    void changeGroup(int group, int points);
+
+    QWidget* m_form;
+};

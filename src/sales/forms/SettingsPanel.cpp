@@ -1,0 +1,373 @@
+#include "sales/forms/SettingsPanel.h"
+
+#include "core/data/SettingsKeys.h"
+#include "core/data/untDbHelpers.h"
+#include "core/data/untIniSettings.h"
+#include "core/dialogs/untYetkiAyarlari.h"
+#include "core/widgets/untPrintHelpers.h"
+#include "platform/Currency.h"
+#include "ui_SettingsPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int ControlRole = Qt::UserRole;
+constexpr int PageRole = Qt::UserRole + 1;
+constexpr int GroupIdColumn = 6;
+constexpr int FirstPrinterColumn = 2;
+const char* const SearchHit = "searchHit";
+
+// Only the letters A to Z change case, as the till's search always did: "Ö" stays "Ö".
+QString asciiLower(const QString& text)
+{
+    QString lower = text;
+    for (QChar& letter : lower) {
+        if (letter >= u'A' && letter <= u'Z')
+            letter = QChar(letter.unicode() + (u'a' - u'A'));
+    }
+    return lower;
+}
+
+QString captionOf(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* check = qobject_cast<const QCheckBox*>(control))
+        return check->text();
+    return {};
+}
+
+void fillPrinterList(QComboBox* list, const QStringList& printers)
+{
+    list->clear();
+    list->addItem(QString::fromUtf8(NoPrinter));
+    list->addItems(printers);
+}
+
+// A name not in the list chooses item 0, "Yazıcıya Gönderilmesin".
+void choosePrinter(QComboBox* list, const QString& name) { list->setCurrentIndex(std::max(0, list->findText(name))); }
+
+// The marketplace registration page: loaded with the settings, saved by the marketplace's own
+// button.
+const struct {
+    const char* key;
+    const char* control;
+} DerinovaTexts[] = {
+    {"FIRMAID", "edtDerinovaFirmaId"},
+    {"STORENAME", "edtDerinovaStoreName"},
+    {"USERFULLNAME", "edtDerinovaUserFullName"},
+    {"TAXNAME", "edtDerinovaTaxName"},
+    {"TAXNO", "edtDerinovaTaxNo"},
+    {"IBAN", "edtDerinovaIban"},
+    {"GSMNUMBER", "edtDerinovaGsmNumber"},
+    {"ADDRESS", "edtDerinovaAddress"},
+    {"BUILDINGNO", "edtDerinovaBuildingNo"},
+    {"DOORNO", "edtDerinovaDoorNo"},
+};
+
+const struct {
+    const char* key;
+    const char* control;
+} DerinovaChecks[] = {
+    {"PAYMENTTYPECASH", "chkDerinovaCash"},
+    {"PAYMENTTYPECREDITCARD", "chkDerinovaCreditCard"},
+    {"PAYMENTTYPEONLINECREDITCARD", "chkDerinovaOnlineCreditCard"},
+    {"ISDELIVERY", "chkDerinovaDelivery"},
+};
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::SettingsPanel>())
+    , m_lstSearch(new QListWidget(this))
+{
+    ui->setupUi(this);
+    setObjectName("pnlSettings");
+    m_lstSearch->setObjectName("lstSearch");
+    m_lstSearch->hide();
+    ui->layYetkiler->addWidget(new TYetkiAyarlari(ui->tsYetkiler));
+    ui->grdPrinters->setHorizontalHeaderLabels(
+        {"No", "Grup", "Yazıcı", "Kopya Yazıcı", "Kopya Yazıcı 2", "Kopya Yazıcı 3", "ID"});
+    ui->grdPrinters->setColumnHidden(GroupIdColumn, true);
+    ui->grdPrinters->verticalHeader()->hide();
+    ui->grdPrinters->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ui->grdPrinters->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    ui->edtSearch->installEventFilter(this);
+    m_lstSearch->installEventFilter(this);
+    connect(ui->edtSearch, &QLineEdit::textChanged, this, &SettingsPanel::edtSearchChange);
+    connect(m_lstSearch, &QListWidget::itemClicked, this, &SettingsPanel::lstSearchClick);
+    connect(m_lstSearch, &QListWidget::itemActivated, this, &SettingsPanel::lstSearchClick);
+    connect(ui->cbxYazarKasaTip, &QComboBox::currentIndexChanged, this, &SettingsPanel::cbxYazarKasaTipChange);
+    connect(ui->btnSettingsOk, &QPushButton::clicked, this, &SettingsPanel::settingsOk);
+    connect(ui->btnSettingsClose, &QPushButton::clicked, this, &SettingsPanel::settingsClose);
+    connect(ui->btnKuver, &QPushButton::clicked, this, &SettingsPanel::kuverClicked);
+    connect(ui->btnPairing, &QPushButton::clicked, this, &SettingsPanel::pairingClicked);
+    setPrinters({});
+    cbxYazarKasaTipChange();
+}
+
+SettingsPanel::~SettingsPanel() = default;
+
+QTabWidget* SettingsPanel::pgSettings() const { return ui->pgSettings; }
+
+QTableWidget* SettingsPanel::grdPrinters() const { return ui->grdPrinters; }
+
+QWidget* SettingsPanel::control(const QString& name) const { return findChild<QWidget*>(name); }
+
+QString SettingsPanel::load(const SettingsStore& store)
+{
+    setPrinters(InstalledPrinters());
+    QString error;
+    showValues(store.load(&error));
+    showPrinterGrid(store.loadPrinterGrid());
+    QStringList files;
+    for (int n = 0; n <= 100; ++n) {
+        const QString file = ReadReklamIniValue("FILES", QString::number(n));
+        if (!file.isEmpty())
+            files.append(file);
+    }
+    showMusteriEkraniFiles(files);
+    showDerinova();
+    return error;
+}
+
+void SettingsPanel::showDerinova()
+{
+    for (const auto& field : DerinovaTexts)
+        findChild<QLineEdit*>(field.control)->setText(ReadIniValue("DERINOVA", field.key));
+    for (const auto& field : DerinovaChecks) {
+        bool ok = false;
+        const int value = ReadIniValue("DERINOVA", field.key).trimmed().toInt(&ok);
+        findChild<QCheckBox*>(field.control)->setChecked(ok ? value != 0 : true);
+    }
+    const double minOrder = StrToFloatNoGroup(ReadIniValue("DERINOVA", "MINORDERPRICE"), 0);
+    ui->edtDerinovaMinOrderPrice->setText(QString::number(minOrder).replace(u'.', u','));
+}
+
+SaveOutcome SettingsPanel::save(const SettingsStore& store, QString* error) const
+{
+    return store.save(values(), printerGrid(), error);
+}
+
+void SettingsPanel::setPrinters(const QStringList& printers)
+{
+    m_printers = printers;
+    for (const SettingKey& key : SettingsKeys()) {
+        if (key.kind == SettingKind::PrinterIndex || key.kind == SettingKind::PrinterName)
+            fillPrinterList(findChild<QComboBox*>(key.control), printers);
+    }
+}
+
+void SettingsPanel::showValues(const SettingValues& values)
+{
+    for (const SettingKey& key : SettingsKeys()) {
+        const QString value = values.value(key.control);
+        QWidget* widget = control(key.control);
+        switch (key.kind) {
+        case SettingKind::Check: static_cast<QCheckBox*>(widget)->setChecked(value.toInt() != 0); break;
+        case SettingKind::Spin: static_cast<QSpinBox*>(widget)->setValue(value.toInt()); break;
+        case SettingKind::Money:
+        case SettingKind::Text: static_cast<QLineEdit*>(widget)->setText(value); break;
+        case SettingKind::ChoiceText:
+            static_cast<QComboBox*>(widget)->setCurrentIndex(static_cast<QComboBox*>(widget)->findText(value));
+            break;
+        case SettingKind::ChoiceIndex:
+        case SettingKind::PrinterIndex: {
+            auto* list = static_cast<QComboBox*>(widget);
+            const int index = value.toInt();
+            list->setCurrentIndex(index < list->count() ? index : -1);
+            break;
+        }
+        case SettingKind::PrinterName: choosePrinter(static_cast<QComboBox*>(widget), value); break;
+        }
+    }
+    cbxYazarKasaTipChange();
+}
+
+SettingValues SettingsPanel::values() const
+{
+    SettingValues values;
+    for (const SettingKey& key : SettingsKeys()) {
+        const QWidget* widget = control(key.control);
+        switch (key.kind) {
+        case SettingKind::Check:
+            values.insert(key.control, static_cast<const QCheckBox*>(widget)->isChecked() ? "1" : "0");
+            break;
+        case SettingKind::Spin:
+            values.insert(key.control, QString::number(static_cast<const QSpinBox*>(widget)->value()));
+            break;
+        case SettingKind::Money:
+            values.insert(key.control,
+                          Currency::fromString(static_cast<const QLineEdit*>(widget)->text().trimmed()).toString());
+            break;
+        case SettingKind::Text: values.insert(key.control, static_cast<const QLineEdit*>(widget)->text()); break;
+        case SettingKind::ChoiceText:
+        case SettingKind::PrinterName:
+            values.insert(key.control, static_cast<const QComboBox*>(widget)->currentText());
+            break;
+        case SettingKind::ChoiceIndex:
+            values.insert(key.control, QString::number(static_cast<const QComboBox*>(widget)->currentIndex()));
+            break;
+        case SettingKind::PrinterIndex:
+            if (static_cast<const QComboBox*>(widget)->currentIndex() >= 0)
+                values.insert(key.control, QString::number(static_cast<const QComboBox*>(widget)->currentIndex()));
+            break;
+        }
+    }
+    return values;
+}
+
+void SettingsPanel::showPrinterGrid(const QList<PrinterGroupRow>& rows)
+{
+    QTableWidget* grid = ui->grdPrinters;
+    grid->clearContents();
+    grid->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        grid->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+        grid->setItem(row, 1, new QTableWidgetItem(rows[row].grupAdi));
+        grid->setItem(row, GroupIdColumn, new QTableWidgetItem(QString::number(rows[row].id)));
+        for (int column = 0; column < PrinterGridSections().size(); ++column) {
+            auto* list = new QComboBox(grid);
+            fillPrinterList(list, m_printers);
+            choosePrinter(list, rows[row].printers.value(column));
+            grid->setCellWidget(row, FirstPrinterColumn + column, list);
+        }
+    }
+}
+
+QList<PrinterGroupRow> SettingsPanel::printerGrid() const
+{
+    QList<PrinterGroupRow> rows;
+    const QTableWidget* grid = ui->grdPrinters;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        PrinterGroupRow group {grid->item(row, GroupIdColumn)->text().toInt(), grid->item(row, 1)->text(), {}};
+        for (int column = 0; column < PrinterGridSections().size(); ++column) {
+            const auto* list = static_cast<const QComboBox*>(grid->cellWidget(row, FirstPrinterColumn + column));
+            group.printers.append(list->currentIndex() > 0 ? list->currentText() : QString());
+        }
+        rows.append(group);
+    }
+    return rows;
+}
+
+void SettingsPanel::showMusteriEkraniFiles(const QStringList& files)
+{
+    ui->lstMusteriEkrani->clear();
+    ui->lstMusteriEkrani->addItems(files);
+}
+
+void SettingsPanel::cbxYazarKasaTipChange()
+{
+    const int tip = ui->cbxYazarKasaTip->currentIndex();
+    const bool arabirim = tip == 4 || tip == 5;
+    ui->edtArabirimIpAdresi->setEnabled(arabirim);
+    ui->edtArabirimPortNo->setEnabled(arabirim);
+    ui->edtPosSeriNo->setEnabled(tip == 5);
+    ui->cbxPosPaperSize->setEnabled(tip == 5);
+    ui->btnPairing->setEnabled(tip == 5);
+    ui->chkEftPos->setVisible(tip == 3);
+}
+
+void SettingsPanel::SetSearchHighlight(QWidget* control, bool reset)
+{
+    control->setProperty(SearchHit, !reset);
+    control->setAutoFillBackground(!reset);
+    control->setStyleSheet(reset ? QString() : QStringLiteral("background-color: yellow;"));
+}
+
+bool SettingsPanel::IsSearchHighlighted(const QWidget* control) { return control->property(SearchHit).toBool(); }
+
+void SettingsPanel::ResetSearchHighlights()
+{
+    for (QWidget* control : ui->pgSettings->findChildren<QWidget*>()) {
+        if (IsSearchHighlighted(control))
+            SetSearchHighlight(control, true);
+    }
+}
+
+void SettingsPanel::SearchSettingControl(QWidget* control, QWidget* tabSheet, const QString& text)
+{
+    const QString caption = captionOf(control);
+    if (caption.isEmpty() || !asciiLower(caption).contains(asciiLower(text)))
+        return;
+    auto* item = new QListWidgetItem(caption, m_lstSearch);
+    item->setData(ControlRole, control->objectName());
+    item->setData(PageRole, ui->pgSettings->indexOf(tabSheet));
+}
+
+void SettingsPanel::edtSearchChange()
+{
+    m_lstSearch->clear();
+    ResetSearchHighlights();
+    const QString text = ui->edtSearch->text();
+    if (text.isEmpty()) {
+        m_lstSearch->hide();
+        return;
+    }
+    for (int page = 0; page < ui->pgSettings->count(); ++page) {
+        QWidget* tabSheet = ui->pgSettings->widget(page);
+        for (QWidget* control : tabSheet->findChildren<QWidget*>())
+            SearchSettingControl(control, tabSheet, text);
+    }
+    placeSearchList();
+    m_lstSearch->raise();
+    m_lstSearch->show();
+}
+
+void SettingsPanel::lstSearchClick()
+{
+    const QListWidgetItem* item = m_lstSearch->currentItem();
+    if (!item)
+        return;
+    ResetSearchHighlights();
+    ui->pgSettings->setCurrentIndex(item->data(PageRole).toInt());
+    if (QWidget* found = ui->pgSettings->findChild<QWidget*>(item->data(ControlRole).toString()))
+        SetSearchHighlight(found, false);
+}
+
+void SettingsPanel::placeSearchList()
+{
+    const QRect search = ui->pnlSearch->geometry();
+    m_lstSearch->setGeometry(search.left(), search.top() + search.height() + 2, search.width(),
+                             std::min(300, height() - search.bottom() - 2));
+}
+
+void SettingsPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeSearchList();
+}
+
+bool SettingsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+        ui->edtSearch->clear();
+        ui->edtSearch->setFocus();
+        return true;
+    }
+    if (watched == ui->edtSearch && key == Qt::Key_Down && m_lstSearch->count() > 0) {
+        m_lstSearch->setCurrentRow(0);
+        lstSearchClick();
+        m_lstSearch->setFocus();
+        return true;
+    }
+    if (watched == m_lstSearch && key == Qt::Key_Up && m_lstSearch->currentRow() <= 0) {
+        ui->edtSearch->setFocus();
+        ui->edtSearch->selectAll();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,262 @@
+// The product list's search through its trigram indexes answers row for row as the full scan
+// it replaced: for a table of typed patterns (Turkish I's, wildcards, digits inside barcodes,
+// one and two letters, no match, more candidates than are sorted, a candidate without a name),
+// after every kind of change to products and barcodes, and on a database upgraded from before
+// the indexes.
+#include "fixtures/AppFolderFixture.h"
+#include "fixtures/ProductBrowseFullScan.h"
+#include "fixtures/QtPrinters.h"
+
+#include "core/data/untDataModule.h"
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<QVariant>>;
+using Parameters = std::vector<std::pair<const char*, QVariant>>;
+
+constexpr int DemoProductCount = 81;
+constexpr int ManyProducts = 2100;  // more candidates than the search sorts
+
+// Names with every kind of Turkish I, a quote and a percent sign; one product with two
+// barcodes, one without any, one inactive, one without a name; and a run of products that
+// share a word, a code and a barcode prefix.
+const char* const SearchProducts = R"(
+INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV, AKTIF) VALUES
+    (910001, 'EKS001', 'Kırmızı Biber Salçası', 10, 1),
+    (910002, 'EKS002', 'KIRMIZI MERCİMEK', 10, 1),
+    (910003, 'EKS003', 'kırmızı şarap (İthal)', 10, 1),
+    (910004, 'EKS004', 'İNCİR Reçeli', 10, 1),
+    (910005, 'EKS005', 'Istakoz "Özel"', 10, 1),
+    (910006, 'EKS006', 'ıhlamur çayı', 10, 0),
+    (910007, 'EKS007', 'Irmik Helvası', 10, 1),
+    (910008, 'EKS008', 'İrmik 50% İndirimli', 10, 1),
+    (910009, 'TPL-ADSIZ', NULL, 10, 1);
+INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD) VALUES
+    (910001, '8690001000017'), (910001, '2000000123456'), (910002, '8690001000024'),
+    (910003, '8690001000031'), (910004, '8690001000048'), (910005, '8690001000055'),
+    (910006, '8690001000062'), (910008, '1234567890128');
+WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2100)
+INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)
+SELECT 920000 + I, 'TPL' || I, 'Toplu Ürün ' || printf('%04d', I), 10 FROM N;
+INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD)
+SELECT ID, 'TPLB' || substr(STOKADI, -4) FROM TBL_STOK_MAIN WHERE ID > 920000;
+)";
+
+Rows AllRows(const db::TCustomDataSet& data)
+{
+    const db::TRecordSet* set = data.currentRecordset();
+    return set ? set->rows : Rows();
+}
+
+// Runs the procedure and the full scan with the same parameters (the procedure's defaults for
+// the rest); expects the same rows, in the same order, with the same fields and types, also
+// when the procedure is read a page at a time. Returns the number of rows.
+int ExpectSameAsFullScan(db::TDbConnection& connection, const Parameters& given)
+{
+    db::TStoredProc search(connection);
+    search.setProcedureName(QStringLiteral("SP_STOK_MAIN_BROWSE;1"));
+    search.refreshParameters();
+    db::TQuery scan(connection);
+    scan.setSQL(QString::fromUtf8(ProductBrowseFullScan));
+    for (const db::TParameter& declared : search.parameters()) {
+        if (declared.direction() != db::TParamDirection::ReturnValue)
+            scan.addParam(declared.name(), declared.defaultValue());
+    }
+    for (const auto& [name, value] : given) {
+        search.paramByName(QString::fromLatin1(name)).setValue(value);
+        scan.addParam(QString::fromLatin1(name), value);
+    }
+    search.open();
+    scan.open();
+    EXPECT_EQ(AllRows(search), AllRows(scan));
+    EXPECT_EQ(search.fieldNames(), scan.fieldNames());
+    EXPECT_EQ(search.currentRecordset()->fieldTypes, scan.currentRecordset()->fieldTypes);
+
+    search.openPaged(100);
+    while (search.canFetchMore())
+        search.fetchMore(100);
+    EXPECT_EQ(AllRows(search), AllRows(scan)) << "read a page at a time";
+    return scan.recordCount();
+}
+
+class ProductSearchIndex : public DbTest {
+protected:
+    bool withDemoData() const override { return true; }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        dmdPrj->connDB.executeScript(QString::fromUtf8(SearchProducts));
+    }
+
+    int search(const Parameters& given) { return ExpectSameAsFullScan(dmdPrj->connDB, given); }
+
+    // Entries of the indexes that differ from the products and barcodes without being noted as
+    // waiting for the index: 0 when the triggers did their work.
+    int indexRowsOutOfStep() { return count(OutOfStep); }
+    int rowsWaitingForTheIndex()
+    {
+        return count("SELECT COUNT(*) AS N FROM (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN"
+                     " UNION ALL SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN)");
+    }
+
+private:
+    static constexpr const char* OutOfStep
+        = "SELECT COUNT(*) AS N FROM ("
+          " SELECT S.ID FROM TBL_STOK_MAIN S FULL JOIN TBL_STOK_ARAMA A ON A.rowid = S.ID"
+          "  WHERE (S.ID IS NULL OR A.rowid IS NULL OR A.STOKADI IS NOT SEARCHTEXT(S.STOKADI)"
+          "         OR A.STOKKODU IS NOT SEARCHTEXT(S.STOKKODU))"
+          "    AND IFNULL(S.ID, A.rowid) NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)"
+          " UNION ALL"
+          " SELECT B.ID FROM TBL_STOK_BARKOD B FULL JOIN TBL_STOK_BARKOD_ARAMA A ON A.rowid = B.ID"
+          "  WHERE (B.ID IS NULL OR A.rowid IS NULL OR A.BARKOD IS NOT SEARCHTEXT(B.BARKOD))"
+          "    AND IFNULL(B.ID, A.rowid) NOT IN (SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN))";
+
+    int count(const char* sql)
+    {
+        db::TQuery query(dmdPrj->connDB);
+        query.setSQL(QString::fromLatin1(sql));
+        query.open();
+        return query.fieldByName("N").asInteger();
+    }
+};
+
+struct PatternCase {
+    const char* name;
+    Parameters parameters;
+    int rows;  // what the full scan answers, counted by hand
+};
+
+void PrintTo(const PatternCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class IndexedSearch : public ProductSearchIndex, public ::testing::WithParamInterface<PatternCase> { };
+
+TEST_P(IndexedSearch, AnswersRowForRowAsTheFullScan)
+{
+    EXPECT_EQ(search(GetParam().parameters), GetParam().rows);
+}
+
+const int AllActive = DemoProductCount + 7 + ManyProducts;  // the product without a name not among them
+
+INSTANTIATE_TEST_SUITE_P(Patterns, IndexedSearch,
+    ::testing::Values(PatternCase {"DotlessI", {{"@STOKADI", "kırmızı"}}, 3},
+        PatternCase {"CapitalI", {{"@STOKADI", "KIRMIZI"}}, 3},
+        PatternCase {"DottedIForDotless", {{"@STOKADI", "kirmizi"}}, 3},
+        PatternCase {"CapitalDottedI", {{"@STOKADI", "İNCİR"}}, 1},
+        PatternCase {"DottedI", {{"@STOKADI", "incir"}}, 1},
+        PatternCase {"BothIsInOneWord", {{"@STOKADI", "ırmık"}}, 3},
+        PatternCase {"WildcardInside", {{"@STOKADI", "kır%şarap"}}, 1},
+        PatternCase {"OnlyWildcards", {{"@STOKADI", "%"}}, AllActive},
+        PatternCase {"SingleLetterWildcards", {{"@STOKADI", "k_rm_z_"}}, 3},
+        PatternCase {"Quote", {{"@STOKADI", "\"özel\""}}, 1},
+        PatternCase {"PercentAfterDigits", {{"@STOKADI", "irmik 50%indirim"}}, 1},
+        PatternCase {"OneLetter", {{"@STOKADI", "ş"}}, 16},
+        PatternCase {"TwoLetters", {{"@STOKADI", "ıh"}}, 1},
+        PatternCase {"NoMatch", {{"@STOKADI", "yokböyleürün"}}, 0},
+        PatternCase {"ManyNames", {{"@STOKADI", "toplu"}}, ManyProducts},
+        PatternCase {"ManyBarcodes", {{"@BARKOD", "tplb"}}, ManyProducts},
+        PatternCase {"ManyCodesOneWithoutName", {{"@STOKKODU", "tpl"}}, ManyProducts + 1},
+        PatternCase {"FewOfMany", {{"@STOKADI", "toplu ürün 012"}}, 10},
+        PatternCase {"FirstRowsOfMany", {{"@STOKADI", "toplu"}, {"@RECORDCOUNT", 50}}, 50},
+        PatternCase {"Code", {{"@STOKKODU", "eks00"}}, 7},
+        PatternCase {"BarcodeDigitsInside", {{"@BARKOD", "0001000"}}, 5},
+        PatternCase {"BarcodeSecondOfTwo", {{"@BARKOD", "123456"}}, 2},
+        PatternCase {"BarcodeTwoDigits", {{"@BARKOD", "12"}}, 4 + 140},  // 140 of TPLB0001..TPLB2100
+        PatternCase {"BarcodeOneDigit", {{"@BARKOD", "7"}}, 15 + 561},
+        PatternCase {"BarcodeNoMatch", {{"@BARKOD", "999999999999"}}, 0},
+        PatternCase {"NameAndBarcode", {{"@STOKADI", "kırmızı"}, {"@BARKOD", "000024"}}, 1},
+        PatternCase {"NameAndGroup", {{"@STOKADI", "çorba"}, {"@GRUPADI", "çorbalar"}}, 4},
+        PatternCase {"MenuButton", {{"@ADISYONDETAYID", 31}}, 6},
+        PatternCase {"MenuButtonAndName", {{"@ADISYONDETAYID", 31}, {"@STOKADI", "köfte"}}, 1},
+        PatternCase {"FirstOpen", {{"@RECORDCOUNT", 50}}, 50},
+        PatternCase {"AllRows", {}, AllActive + 1},
+        PatternCase {"PriceType", {{"@STOKADI", "çay"}, {"@FIYATTIPID", 3}}, 4}),
+    [](const ::testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
+
+struct ChangeCase {
+    const char* change;
+    Parameters search;
+    int rows;
+};
+
+// Every kind of write to the product tables, one after the other; after each the indexes hold
+// what the triggers should have written (or the change waits for the index, noted), a search
+// finds what the full scan finds, and no more than 255 changes of a kind wait.
+TEST_F(ProductSearchIndex, FollowsEveryChangeToProductsAndBarcodes)
+{
+    const ChangeCase steps[] = {
+        {"INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV) VALUES (930001, 'YEN1', 'Taze Çiçek', 10);"
+         "INSERT INTO TBL_STOK_BARKOD (ID, STOKID, BARKOD) VALUES (930001, 930001, '8690009990001');",
+            {{"@STOKADI", "çiçek"}}, 1},
+        {"", {{"@BARKOD", "999000"}}, 1},
+        {"UPDATE TBL_STOK_MAIN SET STOKADI = 'Kuru Lale' WHERE ID = 930001;", {{"@STOKADI", "çiçek"}}, 0},
+        {"", {{"@STOKADI", "kuru lale"}}, 1},
+        {"UPDATE TBL_STOK_MAIN SET STOKKODU = 'LALE-77' WHERE ID = 930001;", {{"@STOKKODU", "lale-7"}}, 1},
+        {"UPDATE TBL_STOK_MAIN SET PLUNO = 930 WHERE ID = 930001;", {{"@STOKADI", "kuru lale"}}, 1},
+        {"UPDATE TBL_STOK_BARKOD SET BARKOD = '8690009990002' WHERE ID = 930001;", {{"@BARKOD", "9990001"}}, 0},
+        {"", {{"@BARKOD", "9990002"}}, 1},
+        {"INSERT INTO TBL_STOK_BARKOD (ID, STOKID, BARKOD) VALUES (930002, 930001, 'LALE-KUTU');"
+         "DELETE FROM TBL_STOK_BARKOD WHERE ID = 930001;",
+            {{"@BARKOD", "9990002"}}, 0},
+        {"", {{"@BARKOD", "lale-k"}}, 1},
+        {"DELETE FROM TBL_STOK_MAIN WHERE ID = 930001;", {{"@STOKADI", "kuru lale"}}, 0},
+        {"", {{"@BARKOD", "lale-k"}}, 0},
+        {"DELETE FROM TBL_STOK_BARKOD WHERE STOKID = 910001;", {{"@BARKOD", "123456"}}, 1},
+        {"UPDATE TBL_STOK_MAIN SET ID = 930007 WHERE ID = 910007;", {{"@STOKADI", "irmik helva"}}, 2},
+        {"DELETE FROM TBL_STOK_MAIN WHERE ID > 920000;", {{"@STOKADI", "toplu"}}, 0},
+    };
+    for (const ChangeCase& step : steps) {
+        SCOPED_TRACE(step.change);
+        if (*step.change)
+            dmdPrj->connDB.executeScript(QString::fromUtf8(step.change));
+        EXPECT_EQ(indexRowsOutOfStep(), 0);
+        EXPECT_LT(rowsWaitingForTheIndex(), 2 * 256);
+        EXPECT_EQ(search(step.search), step.rows);
+    }
+}
+
+// A database made before the indexes gets them, filled with its products, when it is opened.
+TEST(ProductSearchUpgrade, IndexesTheProductsOfAnOlderDatabase)
+{
+    TestAppFolder app;
+    QFile shipped(QString::fromLatin1(BranchDbDefinitionDir) + QStringLiteral("/schema.sql"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray schema = shipped.readAll();
+    const qsizetype indexSection = schema.indexOf("-- VERSION 3");
+    ASSERT_GT(indexSection, 0);
+    QTemporaryDir before;
+    QFile older(QDir(before.path()).filePath(QStringLiteral("schema.sql")));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write(schema.left(indexSection));
+    older.close();
+
+    db::SetSqliteDefinitionDir(before.path());
+    {
+        db::TDbConnection connection;
+        connection.setConnectionString(app.connectionString());
+        connection.open();
+        connection.executeScript(QString::fromUtf8(SearchProducts));
+    }
+    db::SetSqliteDefinitionDir(QString::fromLatin1(BranchDbDefinitionDir));
+    db::TDbConnection connection;
+    connection.setConnectionString(app.connectionString());
+    connection.open();
+
+    EXPECT_EQ(ExpectSameAsFullScan(connection, {{"@STOKADI", "kırmızı"}}), 3);
+    EXPECT_EQ(ExpectSameAsFullScan(connection, {{"@BARKOD", "123456"}}), 2);
+    EXPECT_EQ(ExpectSameAsFullScan(connection, {{"@STOKADI", "toplu ürün 012"}}), 10);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The entry dialogs share one skeleton: fields, Cancel left of OK, the on-screen keyboard where
+// text is typed, and Enter that moves on in a field instead of answering (except where Enter is
+// the answer). One row per dialog.
+
+#include "core/dialogs/untAciklama.h"
+#include "core/dialogs/untFaturaSeri.h"
+#include "core/dialogs/untFiyatDegisiklik.h"
+#include "core/dialogs/untIkramIptalMiktar.h"
+#include "core/dialogs/untMasaAcma.h"
+#include "core/dialogs/untTarihKriter.h"
+#include "core/widgets/TouchDialog.h"
+
+#include "fixtures/AppFolderFixture.h"
+#include "fixtures/ModalHelpers.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct DialogCase {
+    const char* name;
+    std::function<std::unique_ptr<TouchDialog>()> make;
+    bool keyboard;
+    bool enterAnswers;  // Enter in the first field accepts instead of moving on
+};
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+
+const DialogCase dialogCases[] = {
+    {"Aciklama", [] { return std::make_unique<TfrmAciklama>("not"); }, true, false},
+    {"FaturaSeri", [] { return std::make_unique<TfrmFaturaSeri>(); }, true, false},
+    {"MasaAcma", [] { return std::make_unique<TfrmMasaAcma>(); }, true, false},
+    {"FiyatDegisiklik", [] { return std::make_unique<TfrmFiyatDegisiklik>(); }, true, true},
+    {"IkramIptalMiktar", [] { return std::make_unique<TfrmIkramIptalMiktar>("Ayran", 4.0); }, false, false},
+    {"TarihKriter", [] { return std::make_unique<TfrmTarihKriter>(); }, false, false},
+};
+
+class TouchDialogs : public DbTest, public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(TouchDialogs, CancelLeftOfOkKeyboardWhereTypedAndEnterMovesOn)
+{
+    const std::unique_ptr<TouchDialog> form = GetParam().make();
+    ShowActive(form.get());
+    QPushButton* ok = form->okButton();
+    QPushButton* cancel = form->cancelButton();
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_LT(cancel->geometry().right(), ok->geometry().left());
+    EXPECT_FALSE(ok->autoDefault() || cancel->autoDefault()) << "Enter never presses a button by chance";
+    EXPECT_EQ(form->keyboard() != nullptr, GetParam().keyboard);
+
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(first && form->isAncestorOf(first)) << "a field has the focus when the dialog shows";
+    QTest::keyClick(first, Qt::Key_Return);
+    if (GetParam().enterAnswers) {
+        EXPECT_EQ(form->result(), QDialog::Accepted);
+        return;
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_NE(QApplication::focusWidget(), first);
+    cancel->click();
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_P(TouchDialogs, FirstFieldHasTheFocusEveryTimeTheDialogShows)
+{
+    const std::unique_ptr<TouchDialog> form = GetParam().make();
+    ShowActive(form.get());
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(first);
+    form->cancelButton()->setFocus();
+    form->hide();
+    ShowActive(form.get());
+    EXPECT_EQ(QApplication::focusWidget(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skeleton, TouchDialogs, ::testing::ValuesIn(dialogCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
