@@ -443,18 +443,46 @@ TEST_F(SalesTimers, OrderKeyOfTheOrderProgramIsEmptiedInEveryCase)
     EXPECT_EQ(ReadIniValue("SIPARIS", "SIPARISID"), "8");
 }
 
+// The colour at the top and at the bottom of the button's face, as the skin paints it.
+std::pair<QColor, QColor> FaceColours(QWidget* button)
+{
+    const QImage face = button->grab().toImage();
+    return {face.pixelColor(face.width() / 2, 3), face.pixelColor(face.width() / 2, face.height() - 4)};
+}
+
+bool Near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12
+           && std::abs(a.blue() - b.blue()) <= 12;
+}
+
 TEST_F(SalesTimers, OrderButtonBlinksWhileANewOrderWaitsAndStopsIdle)
 {
     TfrmMain& f = quietForm();
     QWidget* button = f.ui->btnSiparis;
+    button->show();
+    button->resize(240, 80);
     const struct {
         const char* yeni;
-        const char* face;
-    } ticks[] = {{"", "idle"}, {"1", "alert"}, {"1", "idle"}, {"1", "alert"}, {"0", "idle"}, {"0", "idle"}};
+        const char* state;
+        QColor top, bottom;  // the colour and the gradient's end
+    } ticks[] = {
+        {"", "", QColor(0x80, 0, 0), QColor(0xf9, 0, 0)},
+        {"1", "alert", QColor(0, 0, 0xff), QColor(0x3c, 0x3c, 0xff)},
+        {"1", "", QColor(0x80, 0, 0), QColor(0xf9, 0, 0)},
+        {"1", "alert", QColor(0, 0, 0xff), QColor(0x3c, 0x3c, 0xff)},
+        {"0", "", QColor(0x80, 0, 0), QColor(0xf9, 0, 0)},
+        {"0", "", QColor(0x80, 0, 0), QColor(0xf9, 0, 0)},
+    };
+    int tick = 0;
     for (const auto& t : ticks) {
+        SCOPED_TRACE(tick++);
         WriteIniValue("SIPARIS", "YENISIPARIS", t.yeni);
         f.tmrSiparisButtonTimer();
-        EXPECT_EQ(button->property("face").toString(), t.face);
+        EXPECT_EQ(button->property("state").toString(), t.state);
+        const auto [top, bottom] = FaceColours(button);
+        EXPECT_TRUE(Near(top, t.top)) << top.name().toStdString();
+        EXPECT_TRUE(Near(bottom, t.bottom)) << bottom.name().toStdString();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "sales/forms/MessageDialog.h"
 
+#include "core/widgets/untTouchStyle.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -19,9 +21,8 @@ MessageDialog::MessageDialog(const QString& Name, const QList<Answer>& Answers, 
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
     for (const Answer& answer : Answers) {
-        auto* button = new QPushButton(answer.Caption, this);
-        button->setAutoDefault(false);
-        button->setMinimumHeight(96);
+        QPushButton* button
+            = NewTouchButton(answer.Caption, Buttons.isEmpty() ? TouchRole::Ok : TouchRole::Neutral, this);
         connect(button, &QPushButton::clicked, this, [this, result = answer.Result] { done(result); });
         row->addWidget(button);
         Buttons.append(button);

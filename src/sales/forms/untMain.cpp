@@ -28,6 +28,7 @@
 #include "core/system/untSystemHelpers.h"
 #include "core/system/untProcessHelpers.h"
 #include "core/system/untTextHelpers.h"
+#include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
 #include "platform/Shell.h"
 #include "platform/TimeService.h"
@@ -48,7 +49,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTimer>
 
 TfrmMain* frmMain = nullptr;
@@ -64,6 +64,7 @@ constexpr int OkDialogResult = 6;
 constexpr int ErrorAlertHeight = 300;
 constexpr int ErrorAlertTop = 50;
 constexpr int PosProgramEndMs = 1000;
+constexpr int LargeScreenHeight = 1000;
 constexpr int KrediMenuButtonCount = 20;
 constexpr quint32 WM_YENISIPARIS = 10900;
 constexpr quint32 WM_PROCESSMESSAGES = 3268;
@@ -99,15 +100,13 @@ QString YazarKasaProgram(int KasaTipi)
     }
 }
 
-// The online-order button's face; the style sheet gives each its colours.
+// The online-order button's face; the skin gives each its colours (the alert face is the
+// state "alert").
 void ShowSiparisFace(QWidget* Button, TSiparisFace Face)
 {
-    const char* face = Face == TSiparisFace::Alert ? "alert" : "idle";
-    if (Button->property("face").toString() == QLatin1String(face))
-        return;
-    Button->setProperty("face", QString::fromLatin1(face));
-    Button->style()->unpolish(Button);
-    Button->style()->polish(Button);
+    const char* state = Face == TSiparisFace::Alert ? "alert" : "";
+    if (Button->property("state").toString() != QLatin1String(state))
+        SetTouchState(Button, state);
 }
 
 QList<TMonitor> Monitors()
@@ -127,6 +126,10 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     , m_services(Services)
     , m_window(std::make_unique<TMessageWindow>("TfrmMain", "Zentoria"))
 {
+    // Set before the controls are made, so that the skin sees it: on a full-HD till the receipt
+    // and the display grow with the screen.
+    if (const QScreen* display = screen(); display && display->geometry().height() >= LargeScreenHeight)
+        setProperty("screenSize", "large");
     ui->setupUi(this);
     MyOKDialog = new MessageDialog("MyOKDialog", {{QStringLiteral("  .          T A M A M          ."), OkDialogResult}},
                                    this);
@@ -281,6 +284,7 @@ void TfrmMain::FormCreate()
     LoadPictures();
     FindKasa();
     sBarPanels[6]->setText(ProgramVersionText());
+    tmrDateTimer();
     CopyIadeTemplate();
     if (ReadIniValue("SETTINGS", "FATURAPRINTERINDEX").trimmed().toInt() > 0
         && ReadIniValue("SETTINGS", "IADEPRINTERINDEX").isEmpty())
