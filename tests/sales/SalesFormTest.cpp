@@ -319,7 +319,9 @@ TEST_F(SalesFormShow, FirstShowDefinesTheLoyaltyCardStartsTheTablePlanLoopAndANe
     EXPECT_EQ(ReadProgramIniValue("KREDI", "ISTICKET98"), "1");
     EXPECT_TRUE(form->tmrMasa->isActive() || !services.callsOf("EFaturaListesiGuncelle").isEmpty())
         << "the table-plan loop is enabled";
-    EXPECT_EQ(form->findChild<QPushButton*>("btnMenuKredi1")->font().pointSize(), 14);
+    auto* krediKey = form->findChild<QPushButton*>("btnMenuKredi1");
+    krediKey->ensurePolished();
+    EXPECT_EQ(krediKey->font().pointSize(), 14) << "the till's size wins over the skin's";
     EXPECT_EQ(frmSplashScreen, nullptr);
     EXPECT_EQ(services.callsOf("btnSiparisClick").size(), 1);
     EXPECT_EQ(services.callsOf("ClearPendingEntry").size(), 1) << "a new receipt";

@@ -3,15 +3,14 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/MessageDialog.h"
+#include "sales/model/AnswerMessages.h"
+#include "sales/model/MonitorPlacement.h"
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/ReceiptNumber.h"
 #include "sales/model/SiparisBlink.h"
 #include "sales/model/TillData.h"
-#include "sales/model/untFis.h"
-
-#include "sales/model/AnswerMessages.h"
-#include "sales/model/MonitorPlacement.h"
 #include "sales/model/VersionText.h"
+#include "sales/model/untFis.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untDataModule.h"
@@ -25,8 +24,8 @@
 #include "core/dialogs/untShowMessage.h"
 #include "core/dialogs/untSplashScreen.h"
 #include "core/system/untNetDir.h"
-#include "core/system/untSystemHelpers.h"
 #include "core/system/untProcessHelpers.h"
+#include "core/system/untSystemHelpers.h"
 #include "core/system/untTextHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
@@ -390,7 +389,8 @@ bool TfrmMain::ReconnectBranchDatabase()
 
 void TfrmMain::StartYazarKasaProgram()
 {
-    const QString program = YazarKasaProgram(qobject_cast<QComboBox*>(ui->pnlSettings->control("cbxYazarKasaTip"))->currentIndex());
+    const auto* kasaTipi = qobject_cast<const QComboBox*>(ui->pnlSettings->control("cbxYazarKasaTip"));
+    const QString program = YazarKasaProgram(kasaTipi->currentIndex());
     if (program.isEmpty() || IsProcessRunning(program))
         return;
     const QString file = AppFile(program);
@@ -447,7 +447,7 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
 
 void TfrmMain::FormShow()
 {
-    PlaceOnMonitors(false);
+    PlaceOnMonitor();
     IShortCuts& shortCuts = ServiceOrNone(m_services.ShortCuts);
     shortCuts.ArrangeScreen(*this);
     SizeImageLists();
@@ -460,17 +460,17 @@ void TfrmMain::FormShow()
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void TfrmMain::PlaceOnMonitors(bool FirstShow)
+void TfrmMain::PlaceOnMonitor()
 {
-    const QList<TMonitor> monitors = Monitors();
-    if (!FirstShow) {
-        if (const QRect area = SalesFormRect(monitors); area.isValid())
-            setGeometry(area);
-        return;
-    }
-    const TFirstShowPlacement placement = FirstShowPlacement(monitors);
-    if (monitors.size() < 2)
-        return;
+    if (const QRect area = SalesFormRect(Monitors()); area.isValid())
+        setGeometry(area);
+}
+
+// With a second monitor the customer screen goes to the monitor that does not start at the
+// left edge and the sales form to the one that does.
+void TfrmMain::PlaceCustomerScreen()
+{
+    const TFirstShowPlacement placement = FirstShowPlacement(Monitors());
     if (placement.CustomerScreen)
         ServiceOrNone(m_services.CustomerScreen).ShowCustomerScreen(*placement.CustomerScreen);
     if (placement.SalesForm)
@@ -498,6 +498,21 @@ void TfrmMain::SizeImageLists()
     }
 }
 
+// The payment menu's font size is chosen per till in Program.ini, so it cannot be part of the
+// shipped skin.
+void TfrmMain::ApplyKrediMenuFontSize()
+{
+    const QString size = ReadProgramIniValue("KREDIMENU", "FONT_SIZE");
+    if (size.isEmpty())
+        return;
+    bool number = false;
+    const int points = size.trimmed().toInt(&number);
+    for (int i = 1; i <= KrediMenuButtonCount; ++i) {
+        if (auto* key = findChild<QWidget*>(QStringLiteral("btnMenuKredi%1").arg(i)))
+            key->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(number ? points : 8));
+    }
+}
+
 void TfrmMain::FirstShow()
 {
     WriteProgramIniValue("KREDI", "ADI98", "PUVENIX");
@@ -505,16 +520,8 @@ void TfrmMain::FirstShow()
     IsParcaliTahsilat = false;
     ParcaliTahsilatButtonName.clear();
     tmrMasa->start();
-    PlaceOnMonitors(true);
-    if (const QString size = ReadProgramIniValue("KREDIMENU", "FONT_SIZE"); !size.isEmpty()) {
-        for (int i = 1; i <= KrediMenuButtonCount; ++i) {
-            if (auto* button = findChild<QWidget*>(QStringLiteral("btnMenuKredi%1").arg(i))) {
-                QFont font = button->font();
-                font.setPointSize(size.trimmed().toInt() > 0 ? size.trimmed().toInt() : 8);
-                button->setFont(font);
-            }
-        }
-    }
+    PlaceCustomerScreen();
+    ApplyKrediMenuFontSize();
     raise();
     activateWindow();
     FreeSplashScreen();

@@ -250,7 +250,9 @@ private:
     void StartYazarKasaProgram();
     void RestartPosProgram();
     void StartCallerID();
-    void PlaceOnMonitors(bool FirstShow);
+    void PlaceOnMonitor();
+    void PlaceCustomerScreen();
+    void ApplyKrediMenuFontSize();
     void SizeImageLists();
     void FirstShow();
     void BindList();
