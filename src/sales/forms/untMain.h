@@ -25,7 +25,6 @@
 #include <vector>
 
 class MessageDialog;
-class QItemSelection;
 class QLabel;
 class QModelIndex;
 class QTimer;
