@@ -1,5 +1,7 @@
 #include "platform/WindowMessages.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -143,24 +145,6 @@ std::optional<Registration> readEntry(const QString& path)
     return Registration{entry.value(QStringLiteral("class")).toString(),
                         entry.value(QStringLiteral("caption")).toString()};
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
-    ~FileDescriptor() { reset(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
-    void reset(int fd = -1)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
-
-private:
-    int m_fd;
-};
 
 // A warning that may come in floods (a program of another make connecting over and over, a
 // process out of descriptors) goes to the log at most once a minute, with how often it came.

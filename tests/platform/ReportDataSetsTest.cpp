@@ -3,7 +3,7 @@
 #include "platform/report/ReportDataSets.h"
 
 #include "fixtures/QtPrinters.h"
-#include "test_db_fixture.h"
+#include "SqliteTestFolder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // UPPER/LOWER/LIKE, the TRCI collation, GETDATE() and CHECKEMAILFORMAT().
 #include "platform/db/SqliteFunctions.h"
 
-#include "test_db_fixture.h"
+#include "SqliteTestFolder.h"
 
 #include <QDateTime>
 #include <QLocale>

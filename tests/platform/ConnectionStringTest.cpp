@@ -4,7 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/OdbcBackend.h"
 
-#include "test_db_fixture.h"
+#include "SqliteTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // locking between connections, exact money, and text statements as the program writes them.
 #include "platform/db/SqliteBackend.h"
 
-#include "programs_together.h"
-#include "test_db_fixture.h"
+#include "ProgramsTogether.h"
+#include "SqliteTestFolder.h"
 
 #include <QElapsedTimer>
 

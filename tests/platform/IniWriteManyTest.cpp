@@ -1,6 +1,6 @@
 #include "platform/IniFile.h"
 
-#include "programs_together.h"
+#include "ProgramsTogether.h"
 
 #include <QDir>
 #include <QFile>

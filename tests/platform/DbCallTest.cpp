@@ -1,6 +1,6 @@
 // The call helper and the transaction every caller goes through: parameters by name, rows or
 // execute, the first field; commit only when asked, roll back on every other way out.
-#include "test_db_fixture.h"
+#include "SqliteTestFolder.h"
 
 #include "platform/db/DbCall.h"
 #include "platform/db/OdbcBackend.h"

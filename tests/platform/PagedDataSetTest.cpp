@@ -1,7 +1,7 @@
 // Data sets opened a page at a time: the rows come in batches and add up to what a whole open
 // gives, whichever way the engine reads them; a half-read list neither blocks the till's own
 // writes nor misses what its transaction wrote; a failure while reading on keeps the rows read.
-#include "test_db_fixture.h"
+#include "SqliteTestFolder.h"
 
 #include <functional>
 #include <memory>

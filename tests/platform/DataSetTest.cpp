@@ -1,6 +1,6 @@
 // Reading fields (Turkish display text, exact money, tolerant booleans) and moving through a
 // data set the way the callers expect of their data-access layer.
-#include "test_db_fixture.h"
+#include "SqliteTestFolder.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // Stored procedures on the embedded database: declared parameters and defaults, output
 // values and "@RETURN_VALUE", several result sets, atomic bodies and the errors a real server
 // gives for unknown names.
-#include "test_db_fixture.h"
+#include "SqliteTestFolder.h"
 
 namespace {
 
