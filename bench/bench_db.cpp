@@ -16,21 +16,20 @@ namespace {
 
 constexpr int RowCount = 1000;
 
-const char* const Schema =
-    "-- VERSION 1\n"
-    "CREATE TABLE TBL_BENCH (ID INTEGER PRIMARY KEY, KOD TEXT NOT NULL, GRUP INTEGER NOT NULL,\n"
-    "  FIYAT MONEY NOT NULL, AKTIF BIT NOT NULL);\n"
-    "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 1000)\n"
-    "INSERT INTO TBL_BENCH SELECT I, 'K' || I, I % 10, I * 1.25, 1 FROM N;\n";
+const char* const Schema = "-- VERSION 1\n"
+                           "CREATE TABLE TBL_BENCH (ID INTEGER PRIMARY KEY, KOD TEXT NOT NULL, GRUP INTEGER NOT NULL,\n"
+                           "  FIYAT MONEY NOT NULL, AKTIF BIT NOT NULL);\n"
+                           "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 1000)\n"
+                           "INSERT INTO TBL_BENCH SELECT I, 'K' || I, I % 10, I * 1.25, 1 FROM N;\n";
 
 const char* const Statement = "SELECT ID, KOD, FIYAT FROM TBL_BENCH WHERE ID = @ID AND GRUP = @GRUP AND AKTIF = @AKTIF";
 
-const char* const Procedure =
-    "-- One product row for the benchmark.\n"
-    "-- @ID INTEGER\n"
-    "-- @GRUP INTEGER\n"
-    "-- @AKTIF BIT = 1\n"
-    "SELECT ID, KOD, FIYAT FROM TBL_BENCH WHERE ID = @ID AND GRUP = @GRUP AND AKTIF = @AKTIF;\n";
+const char* const Procedure
+    = "-- One product row for the benchmark.\n"
+      "-- @ID INTEGER\n"
+      "-- @GRUP INTEGER\n"
+      "-- @AKTIF BIT = 1\n"
+      "SELECT ID, KOD, FIYAT FROM TBL_BENCH WHERE ID = @ID AND GRUP = @GRUP AND AKTIF = @AKTIF;\n";
 
 void writeFile(const QString& path, const char* text)
 {

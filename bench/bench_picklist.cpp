@@ -65,16 +65,18 @@ DROP TABLE W2;
 )";
 
 // What cashiers type: rare pairs and common single words, Turkish letters typed either way.
-const char* const TypedNames[] = {"iskender köfte", "kebap", "fıstıklı baklava", "ıspanak", "çorba no 1",
-    "peynirli pide no 12", "tavuk şiş", "adana", "güveç", "sucuklu tost no 7", "urfa dürüm", "köfte no 1",
-    "yoğurtlu", "şerbet no 3"};
+const char* const TypedNames[] = {"iskender köfte",    "kebap",      "fıstıklı baklava",
+                                  "ıspanak",           "çorba no 1", "peynirli pide no 12",
+                                  "tavuk şiş",         "adana",      "güveç",
+                                  "sucuklu tost no 7", "urfa dürüm", "köfte no 1",
+                                  "yoğurtlu",          "şerbet no 3"};
 // One or two letters, which no trigram index can take: the names are read in order until a page
 // is full, or to the end when nothing matches.
 const char* const ShortNames[] = {"şi", "ev", "k", "qx"};
 // Whole barcodes scanned into the filter and parts of them typed: digits inside a barcode, a
 // prefix every product shares, and one that no product has.
-const char* const TypedBarcodes[] = {"8690000004321", "0000123", "12345", "8690000", "999999", "77777",
-    "0000045678", "4242"};
+const char* const TypedBarcodes[]
+    = {"8690000004321", "0000123", "12345", "8690000", "999999", "77777", "0000045678", "4242"};
 
 // The index path as the list reads it: the first page.
 constexpr int PageRows = 100;
@@ -131,9 +133,8 @@ public:
     void report(benchmark::State& state)
     {
         std::sort(m_ms.begin(), m_ms.end());
-        const auto at = [this](double q) {
-            return m_ms[size_t(std::max(0.0, std::ceil(q * double(m_ms.size())) - 1))];
-        };
+        const auto at
+            = [this](double q) { return m_ms[size_t(std::max(0.0, std::ceil(q * double(m_ms.size())) - 1))]; };
         state.counters["p50_ms"] = at(0.50);
         state.counters["p99_ms"] = at(0.99);
     }
@@ -189,7 +190,7 @@ template <size_t N> void FullScanSearch(benchmark::State& state, const char* par
     db::TQuery scan(Branch(int(state.range(0))).connection());
     scan.setSQL(QString::fromUtf8(ProductBrowseFullScan));
     for (const char* name :
-        {"@STOKADI", "@BARKOD", "@GRUPADI", "@STOKKODU", "@PLUNO", "@ADISYONDETAYID", "@RECORDCOUNT"})
+         {"@STOKADI", "@BARKOD", "@GRUPADI", "@STOKKODU", "@PLUNO", "@ADISYONDETAYID", "@RECORDCOUNT"})
         scan.addParam(QString::fromLatin1(name), QVariant());
     scan.addParam("@FIYATTIPID", 2);
     TimeSearches(state, texts, [&](const char* text) {
@@ -201,34 +202,15 @@ template <size_t N> void FullScanSearch(benchmark::State& state, const char* par
     });
 }
 
-void BM_NameSearch_Index(benchmark::State& state)
-{
-    IndexSearch(state, "@STOKADI", TypedNames);
-}
-void BM_NameSearch_FullScan(benchmark::State& state)
-{
-    FullScanSearch(state, "@STOKADI", TypedNames);
-}
-void BM_NameSearch_Short(benchmark::State& state)
-{
-    IndexSearch(state, "@STOKADI", ShortNames);
-}
-void BM_NameSearch_ShortFullScan(benchmark::State& state)
-{
-    FullScanSearch(state, "@STOKADI", ShortNames);
-}
-void BM_BarcodeSearch_Index(benchmark::State& state)
-{
-    IndexSearch(state, "@BARKOD", TypedBarcodes);
-}
-void BM_BarcodeSearch_FullScan(benchmark::State& state)
-{
-    FullScanSearch(state, "@BARKOD", TypedBarcodes);
-}
+void BM_NameSearch_Index(benchmark::State& state) { IndexSearch(state, "@STOKADI", TypedNames); }
+void BM_NameSearch_FullScan(benchmark::State& state) { FullScanSearch(state, "@STOKADI", TypedNames); }
+void BM_NameSearch_Short(benchmark::State& state) { IndexSearch(state, "@STOKADI", ShortNames); }
+void BM_NameSearch_ShortFullScan(benchmark::State& state) { FullScanSearch(state, "@STOKADI", ShortNames); }
+void BM_BarcodeSearch_Index(benchmark::State& state) { IndexSearch(state, "@BARKOD", TypedBarcodes); }
+void BM_BarcodeSearch_FullScan(benchmark::State& state) { FullScanSearch(state, "@BARKOD", TypedBarcodes); }
 
 // A search typed into a filter of the open list and Enter: the rows, the model and the grid.
-template <size_t N>
-void ListSearch(benchmark::State& state, const char* field, const char* const (&texts)[N])
+template <size_t N> void ListSearch(benchmark::State& state, const char* field, const char* const (&texts)[N])
 {
     Branch(int(state.range(0)));
     TfrmlstStok list;
@@ -243,19 +225,10 @@ void ListSearch(benchmark::State& state, const char* field, const char* const (&
     });
 }
 
-void BM_List_NameSearch(benchmark::State& state)
-{
-    ListSearch(state, "STOKADI", TypedNames);
-}
-void BM_List_BarcodeSearch(benchmark::State& state)
-{
-    ListSearch(state, "BARKOD", TypedBarcodes);
-}
+void BM_List_NameSearch(benchmark::State& state) { ListSearch(state, "STOKADI", TypedNames); }
+void BM_List_BarcodeSearch(benchmark::State& state) { ListSearch(state, "BARKOD", TypedBarcodes); }
 
-size_t HeapInUse()
-{
-    return mallinfo2().uordblks;
-}
+size_t HeapInUse() { return mallinfo2().uordblks; }
 
 // "All rows" in the open list: the time until the first page shows and the heap the list then
 // holds more than when it was closed.
@@ -350,20 +323,11 @@ void ImportProducts(benchmark::State& state, bool indexed)
     state.counters["load_s"] = branch.loadSeconds();
 }
 
-void BM_Import_Indexed(benchmark::State& state)
-{
-    ImportProducts(state, true);
-}
-void BM_Import_WithoutIndex(benchmark::State& state)
-{
-    ImportProducts(state, false);
-}
+void BM_Import_Indexed(benchmark::State& state) { ImportProducts(state, true); }
+void BM_Import_WithoutIndex(benchmark::State& state) { ImportProducts(state, false); }
 
 // Full scans are run fewer times: at 500,000 products one takes seconds.
-int FullScanRuns(int products)
-{
-    return std::max(10, 2000000 / products);
-}
+int FullScanRuns(int products) { return std::max(10, 2000000 / products); }
 
 void Register()
 {

@@ -13,10 +13,7 @@ namespace {
 // the form runs on the seams' defaults, which make a counter till without table plan, caller
 // ID, online orders, devices, e-invoice users or head-office exchange. Each part sets its seam
 // here as it arrives.
-TSalesFormServices SalesFormServices()
-{
-    return {};
-}
+TSalesFormServices SalesFormServices() { return {}; }
 
 }  // namespace
 

@@ -20,7 +20,10 @@ namespace {
 void writeSettings(const QDir& home, const QString& connectionString)
 {
     const QString ini = home.filePath("Zentoria.ini");
-    const struct { const char* key; QString value; } settings[] = {
+    const struct {
+        const char* key;
+        QString value;
+    } settings[] = {
         {"CONNSTR", connectionString},
         {"USERCODE", "001"},
         {"KASANO", "1"},

@@ -21,8 +21,8 @@ QString matchingEntry(const QString& dir, const QString& component)
 {
     if (QFileInfo::exists(dir + u'/' + component))
         return component;
-    const QStringList entries =
-        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entries
+        = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
         if (SameNameIgnoringCase(entry, component))
             return entry;
@@ -39,10 +39,7 @@ QString AppDir()
     return QDir::cleanPath(dir);
 }
 
-QString AppFile(const QString& name)
-{
-    return ResolvePath(AppDir(), name);
-}
+QString AppFile(const QString& name) { return ResolvePath(AppDir(), name); }
 
 QString ResolvePath(const QString& dir, const QString& name)
 {

@@ -18,10 +18,7 @@ constexpr uint64_t MaxMagnitude = uint64_t(1) << 63;  // |INT64_MIN|
 constexpr int MaxDecimals = 4;
 constexpr uint64_t Pow10[] = {1, 10, 100, 1000, 10000};
 
-[[noreturn]] void throwOverflow()
-{
-    throw std::overflow_error("Currency value out of range");
-}
+[[noreturn]] void throwOverflow() { throw std::overflow_error("Currency value out of range"); }
 
 int64_t toInt64(int128 value)
 {
@@ -30,15 +27,9 @@ int64_t toInt64(int128 value)
     return int64_t(value);
 }
 
-uint64_t magnitude(int64_t raw)
-{
-    return raw < 0 ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
-}
+uint64_t magnitude(int64_t raw) { return raw < 0 ? uint64_t(0) - uint64_t(raw) : uint64_t(raw); }
 
-uint128 magnitude128(int128 value)
-{
-    return value < 0 ? uint128(0) - uint128(value) : uint128(value);
-}
+uint128 magnitude128(int128 value) { return value < 0 ? uint128(0) - uint128(value) : uint128(value); }
 
 // n / d to the nearest integer, halves to the even neighbour; d is not zero.
 int128 divideHalfEven(int128 n, int128 d)
@@ -56,8 +47,7 @@ int128 divideHalfEven(int128 n, int128 d)
 // Reads exact decimal text into raw units of 0,0001: optional sign, digits with at most one
 // decimal mark ("," or "."), at least one digit. Digits past the fourth decimal round half to
 // even on the exact digits. Returns false for malformed text; a value out of range throws.
-template <typename Ch>
-bool parseDecimal(std::basic_string_view<Ch> text, int64_t& raw)
+template <typename Ch> bool parseDecimal(std::basic_string_view<Ch> text, int64_t& raw)
 {
     // Whole parts above this cannot fit even before the decimals are added, and below it
     // whole * 10 + 9 cannot wrap.
@@ -71,8 +61,8 @@ bool parseDecimal(std::basic_string_view<Ch> text, int64_t& raw)
     }
     uint64_t whole = 0;
     uint64_t fraction = 0;  // the first four decimals, as units of 0,0001 once scaled
-    int decimals = -1;      // -1 while reading the whole part
-    int firstDropped = 0;   // the fifth decimal
+    int decimals = -1;  // -1 while reading the whole part
+    int firstDropped = 0;  // the fifth decimal
     bool restDropped = false;  // any non-zero decimal after the fifth
     bool anyDigit = false;
     for (; i < text.size(); ++i) {
@@ -160,7 +150,7 @@ QString formatShortest(int64_t raw, char mark)
     return formatParts(raw < 0, units / Currency::Scale, fraction, significantDecimals(fraction), mark, false);
 }
 
-} // namespace
+}  // namespace
 
 Currency Currency::fromDouble(double value)
 {
@@ -198,20 +188,11 @@ Currency Currency::fromString(const QString& text, Currency def)
     return tryParse(text, value) ? value : def;
 }
 
-QString Currency::toString() const
-{
-    return formatShortest(m_raw, ',');
-}
+QString Currency::toString() const { return formatShortest(m_raw, ','); }
 
-QString Currency::toDotString() const
-{
-    return formatShortest(m_raw, '.');
-}
+QString Currency::toDotString() const { return formatShortest(m_raw, '.'); }
 
-QString Currency::display(int decimals) const
-{
-    return fixed(decimals, true);
-}
+QString Currency::display(int decimals) const { return fixed(decimals, true); }
 
 QString Currency::fixed(int decimals, bool thousands) const
 {
@@ -265,7 +246,4 @@ Currency& Currency::operator/=(Currency other)
     return *this;
 }
 
-Currency Currency::abs() const
-{
-    return m_raw < 0 ? -*this : *this;
-}
+Currency Currency::abs() const { return m_raw < 0 ? -*this : *this; }

@@ -13,11 +13,19 @@ class Currency {
 public:
     static constexpr int64_t Scale = 10000;
 
-    constexpr Currency() {}
+    constexpr Currency() { }
     // Whole units: Currency(12) is 12,0000.
-    constexpr Currency(int units) : m_raw(int64_t(units) * Scale) {}
+    constexpr Currency(int units)
+        : m_raw(int64_t(units) * Scale)
+    {
+    }
 
-    static constexpr Currency fromRaw(int64_t raw) { Currency c; c.m_raw = raw; return c; }
+    static constexpr Currency fromRaw(int64_t raw)
+    {
+        Currency c;
+        c.m_raw = raw;
+        return c;
+    }
     // Nearest 4-decimal value (halves to even, as the fixed-point type converts a float).
     static Currency fromDouble(double value);
     // Exact decimal text, "," or "." as the decimal mark, optional sign and blanks around it:

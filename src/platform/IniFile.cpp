@@ -55,10 +55,7 @@ struct IniLine {
     QStringView value;
 };
 
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 // Writers of one file take turns: each holds an exclusive flock on "<file>.lock" from reading
 // the file to renaming the new text over it. The lock file stays, so that waiting writers
@@ -106,7 +103,7 @@ struct LockWait {
 // Waiters that gave up but still sit in flock() until the lock comes. A program that holds a
 // lock that long is stuck; while a few such waiters are left, later writers poll instead of
 // leaving one more thread behind each.
-std::atomic<int> StuckWaiters{0};
+std::atomic<int> StuckWaiters {0};
 constexpr int MaxStuckWaiters = 4;
 
 Locking pollBefore(const FileDescriptor& fd, const QDeadlineTimer& deadline, int& error)
@@ -179,8 +176,8 @@ Locking lockBefore(FileDescriptor& fd, const QDeadlineTimer& deadline, int& erro
 
 bool stillNamed(const FileDescriptor& fd, const QByteArray& path)
 {
-    struct stat locked {};
-    struct stat named {};
+    struct stat locked { };
+    struct stat named { };
     return ::fstat(fd.get(), &locked) == 0 && ::stat(path.constData(), &named) == 0 && locked.st_dev == named.st_dev
         && locked.st_ino == named.st_ino;
 }
@@ -213,8 +210,7 @@ WriteLock::WriteLock(const QString& iniFile)
 {
     int error = 0;
     switch (lockByName(m_path, QDeadlineTimer(IniLockTimeoutMs), m_fd, error)) {
-    case Locking::Locked:
-        return;
+    case Locking::Locked: return;
     case Locking::TimedOut:
         m_error = QStringLiteral("Cannot change '%1': another program is changing it, and its lock '%2' was not "
                                  "free within %3 ms.")
@@ -391,11 +387,9 @@ std::optional<IniText> decodeIni(const FileBytes& file)
     return ini;
 }
 
-template <typename Text>
-Text unquoted(const Text& value)
+template <typename Text> Text unquoted(const Text& value)
 {
-    if (value.size() >= 2 && value.front() == value.back()
-        && (value.front() == u'"' || value.front() == u'\''))
+    if (value.size() >= 2 && value.front() == value.back() && (value.front() == u'"' || value.front() == u'\''))
         return value.mid(1, value.size() - 2);
     return value;
 }
@@ -481,9 +475,8 @@ bool storable(const QString& section, const QString& key, const QString& value)
 {
     const QString s = section.trimmed();
     const QString k = key.trimmed();
-    return !s.isEmpty() && !hasLineBreak(s) && !s.contains(u']')
-        && !k.isEmpty() && !hasLineBreak(k) && !k.contains(u'=') && !k.startsWith(u';') && !k.startsWith(u'[')
-        && !hasLineBreak(value);
+    return !s.isEmpty() && !hasLineBreak(s) && !s.contains(u']') && !k.isEmpty() && !hasLineBreak(k)
+        && !k.contains(u'=') && !k.startsWith(u';') && !k.startsWith(u'[') && !hasLineBreak(value);
 }
 
 // Blanks at either end, or a pair of enclosing quotes, would be lost on reading: such a value
@@ -603,7 +596,4 @@ bool IniWriteMany(const QString& file, const QList<IniEntry>& entries, QString* 
     return true;
 }
 
-void SetIniBeforeReplaceHook(IniBeforeReplaceHook hook)
-{
-    BeforeReplace = hook;
-}
+void SetIniBeforeReplaceHook(IniBeforeReplaceHook hook) { BeforeReplace = hook; }

@@ -13,9 +13,9 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,10 +32,7 @@ std::function<void()>& desktopBell()
 
 }  // namespace
 
-void SetDesktopBell(std::function<void()> Bell)
-{
-    desktopBell() = std::move(Bell);
-}
+void SetDesktopBell(std::function<void()> Bell) { desktopBell() = std::move(Bell); }
 
 namespace {
 
@@ -108,7 +105,7 @@ std::optional<ProcessStat> readStat(pid_t pid)
     constexpr int startTimeField = 19;
     if (fields.size() <= startTimeField || fields[stateField].isEmpty())
         return std::nullopt;
-    return ProcessStat{fields[stateField].at(0), fields[startTimeField]};
+    return ProcessStat {fields[stateField].at(0), fields[startTimeField]};
 }
 
 bool processMatches(pid_t pid, const QString& wanted)
@@ -252,7 +249,7 @@ TStartResult LinuxShell::startProgram(const QString& program, const QStringList&
                                       const QString& workDir, int timeoutMs)
 {
     if (program.isEmpty())
-        return TStartResult{.error = QStringLiteral("no program given")};
+        return TStartResult {.error = QStringLiteral("no program given")};
     if (wait)
         return startAndWait(program, args, workDir, timeoutMs);
     TStartResult result;
@@ -262,8 +259,8 @@ TStartResult LinuxShell::startProgram(const QString& program, const QStringList&
     return result;
 }
 
-bool LinuxShell::shellExecute(const QString& verb, const QString& file, const QString& params,
-                              const QString& workDir, TShowMode)
+bool LinuxShell::shellExecute(const QString& verb, const QString& file, const QString& params, const QString& workDir,
+                              TShowMode)
 {
     // "runas" asks Windows for elevation; a till runs its helpers with its own rights.
     if (!verb.isEmpty() && verb.compare(u"open", Qt::CaseInsensitive) != 0
@@ -283,10 +280,7 @@ bool LinuxShell::shellExecute(const QString& verb, const QString& file, const QS
     return !opener.isEmpty() && startDetached(opener, {target.absoluteFilePath()}, workDir);
 }
 
-bool LinuxShell::isProcessRunning(const QString& exeName)
-{
-    return !findProcesses(exeName).empty();
-}
+bool LinuxShell::isProcessRunning(const QString& exeName) { return !findProcesses(exeName).empty(); }
 
 bool LinuxShell::killProcess(const QString& exeName)
 {
@@ -301,10 +295,7 @@ bool LinuxShell::killProcess(const QString& exeName)
     return waitAllEnded(processes, forcedEndMs);
 }
 
-QString LinuxShell::computerName()
-{
-    return QSysInfo::machineHostName();
-}
+QString LinuxShell::computerName() { return QSysInfo::machineHostName(); }
 
 void LinuxShell::beep(int, int)
 {
@@ -341,7 +332,4 @@ IPlatformShell& Shell()
     return installedShell ? *installedShell : realShell;
 }
 
-void SetShell(IPlatformShell* shell)
-{
-    installedShell = shell;
-}
+void SetShell(IPlatformShell* shell) { installedShell = shell; }

@@ -11,7 +11,7 @@
 enum class TShowMode { Normal, Hidden, Minimized, Maximized };
 
 struct TStartResult {
-    bool ok = false;   // started, and when waited for: ended normally within the time limit
+    bool ok = false;  // started, and when waited for: ended normally within the time limit
     qint64 pid = 0;
     int exitCode = 0;  // only when waited for
     QString error;
@@ -24,19 +24,21 @@ public:
     // Starts a program. wait = block until it ends, serving Qt events meanwhile (the screen
     // repaints; user input waits until the program has ended), with no time limit unless
     // timeoutMs >= 0. A program still running at its time limit is ended and reported as failed.
-    virtual TStartResult startProgram(const QString& program, const QStringList& args, TShowMode mode,
-                                      bool wait, const QString& workDir, int timeoutMs = -1) = 0;
+    virtual TStartResult startProgram(const QString& program, const QStringList& args, TShowMode mode, bool wait,
+                                      const QString& workDir, int timeoutMs = -1)
+        = 0;
     // Shell verb "open", "runas" or "" on a file or folder, without waiting: executables run
     // directly, ".bat"/".cmd" (and ".sh" without the execute bit) through /bin/sh, folders and
     // documents go to xdg-open. params is one command-line text. "runas" runs with the till's own
     // rights (no elevation). False for a missing file, another verb, or when it cannot start.
-    virtual bool shellExecute(const QString& verb, const QString& file, const QString& params,
-                              const QString& workDir, TShowMode mode) = 0;
+    virtual bool shellExecute(const QString& verb, const QString& file, const QString& params, const QString& workDir,
+                              TShowMode mode)
+        = 0;
     // By executable file name (any folder), case-insensitive; see ExeNameMatches.
     virtual bool isProcessRunning(const QString& exeName) = 0;
     // Ends every matching process; true when there was one and all of them ended.
     virtual bool killProcess(const QString& exeName) = 0;
-    virtual QString computerName() = 0;                      // host name; "" when unreadable
+    virtual QString computerName() = 0;  // host name; "" when unreadable
     // One tone of the error signal. The desktop and terminal bells have no pitch or length to
     // choose, so the real one rings once and returns at once; callers keep their own pauses.
     virtual void beep(int frequencyHz, int durationMs) = 0;

@@ -13,10 +13,9 @@ constexpr int SmallestFixedExponent = -5;  // 0,00001 is still written without a
 
 // Windows-1254 bytes 0x80..0x9F; positions the code page leaves undefined keep their own value.
 constexpr char16_t Cp1254High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x008E, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x009E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x008E, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x009E, 0x0178,
 };
 
 char16_t cp1254ToUnicode(unsigned char byte)
@@ -56,10 +55,7 @@ QString withDecimalComma(QString digits, int pointAfter)
 
 }  // namespace
 
-QLocale TurkishLocale()
-{
-    return QLocale(QLocale::Turkish, QLocale::Turkey);
-}
+QLocale TurkishLocale() { return QLocale(QLocale::Turkish, QLocale::Turkey); }
 
 QString FormatFloatGeneral(double v)
 {
@@ -90,8 +86,7 @@ QString FormatFloatGeneral(double v)
 
 bool ParseFloatTr(const QString& text, double& out)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^\s*[+-]?(\d+(,\d*)?|,\d+)([eE][+-]?\d+)?\s*$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^\s*[+-]?(\d+(,\d*)?|,\d+)([eE][+-]?\d+)?\s*$)"));
     if (!pattern.match(text).hasMatch())
         return false;
     QString cText = text.trimmed();
@@ -104,15 +99,9 @@ bool ParseFloatTr(const QString& text, double& out)
     return true;
 }
 
-QString FormatDateTr(QDate date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
+QString FormatDateTr(QDate date) { return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
-QString FormatTimeTr(QTime time)
-{
-    return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString();
-}
+QString FormatTimeTr(QTime time) { return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString(); }
 
 QString FormatDateTimeTr(const QDateTime& dateTime)
 {
@@ -126,8 +115,8 @@ QString FormatDateTimeTr(const QDateTime& dateTime)
 
 bool ParseDateTimeTr(const QString& text, QDateTime& out)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
     const QRegularExpressionMatch m = pattern.match(text);
     if (!m.hasMatch())
         return false;

@@ -11,8 +11,8 @@
 #include <QString>
 #include <QTime>
 
-inline constexpr QChar DecimalSeparator{u','};
-inline constexpr QChar ThousandSeparator{u'.'};
+inline constexpr QChar DecimalSeparator {u','};
+inline constexpr QChar ThousandSeparator {u'.'};
 
 QLocale TurkishLocale();
 

@@ -68,8 +68,8 @@ std::optional<Frame> decodeFrame(const char* p)
     const quint32 flags = qFromLittleEndian<quint32>(p + 24);
     if (qFromLittleEndian<quint32>(p) != FrameMagic || (flags & ~FlagWantsAck) != 0)
         return std::nullopt;
-    return Frame{qFromLittleEndian<quint32>(p + 4), qFromLittleEndian<qint64>(p + 8),
-                 qFromLittleEndian<qint64>(p + 16), (flags & FlagWantsAck) != 0};
+    return Frame {qFromLittleEndian<quint32>(p + 4), qFromLittleEndian<qint64>(p + 8),
+                  qFromLittleEndian<qint64>(p + 16), (flags & FlagWantsAck) != 0};
 }
 
 // The registry folder, created on first use; "" when it cannot be used safely.
@@ -91,10 +91,7 @@ QString runtimeDir()
     return info.absoluteFilePath();
 }
 
-QString handleText(HWND handle)
-{
-    return QStringLiteral("%1").arg(handle, 16, 16, QLatin1Char('0'));
-}
+QString handleText(HWND handle) { return QStringLiteral("%1").arg(handle, 16, 16, QLatin1Char('0')); }
 
 QString socketPath(const QString& folder, HWND handle)
 {
@@ -110,7 +107,7 @@ QString entryPath(const QString& folder, HWND handle)
 // process that is given the same pid does not hand out the handles of an ended one again.
 HWND newHandle()
 {
-    static std::atomic<quint32> counter{QRandomGenerator::global()->generate()};
+    static std::atomic<quint32> counter {QRandomGenerator::global()->generate()};
     quint32 low = 0;
     while (low == 0)
         low = ++counter;
@@ -127,8 +124,8 @@ bool writeEntry(const QString& path, const Registration& registration)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QJsonObject entry{{QStringLiteral("class"), registration.className},
-                            {QStringLiteral("caption"), registration.caption}};
+    const QJsonObject entry {{QStringLiteral("class"), registration.className},
+                             {QStringLiteral("caption"), registration.caption}};
     file.write(QJsonDocument(entry).toJson(QJsonDocument::Compact));
     return file.commit();
 }
@@ -142,15 +139,18 @@ std::optional<Registration> readEntry(const QString& path)
     if (!document.isObject())
         return std::nullopt;
     const QJsonObject entry = document.object();
-    return Registration{entry.value(QStringLiteral("class")).toString(),
-                        entry.value(QStringLiteral("caption")).toString()};
+    return Registration {entry.value(QStringLiteral("class")).toString(),
+                         entry.value(QStringLiteral("caption")).toString()};
 }
 
 // A warning that may come in floods (a program of another make connecting over and over, a
 // process out of descriptors) goes to the log at most once a minute, with how often it came.
 class ThrottledWarning {
 public:
-    explicit ThrottledWarning(const char* text) : m_text(text) {}
+    explicit ThrottledWarning(const char* text)
+        : m_text(text)
+    {
+    }
 
     void note(const QString& detail = {})
     {
@@ -204,7 +204,7 @@ ThrottledWarning& droppedConnections()
 bool socketListening(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    sockaddr_un address{};
+    sockaddr_un address {};
     address.sun_family = AF_UNIX;
     if (native.size() >= qsizetype(sizeof(address.sun_path)))
         return false;
@@ -230,7 +230,9 @@ bool textMatches(const QString& wanted, const QString& actual)
 class MessagePeer : public QObject {
 public:
     MessagePeer(QLocalSocket* socket, TMessageWindow* window)
-        : QObject(window), m_socket(socket), m_window(window)
+        : QObject(window)
+        , m_socket(socket)
+        , m_window(window)
     {
         m_socket->setParent(this);
         connect(m_socket, &QLocalSocket::readyRead, this, &MessagePeer::scheduleServe);
@@ -251,7 +253,8 @@ private:
         if (m_scheduled || m_dropped)
             return;
         m_scheduled = true;
-        QMetaObject::invokeMethod(this, [this] { serve(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { serve(); }, Qt::QueuedConnection);
     }
 
     void serve()
@@ -357,7 +360,8 @@ Accepted acceptLeavingTwoSpare(int listener)
 // socket's backlog until one of them ends.
 class MessageListener : public QObject {
 public:
-    explicit MessageListener(TMessageWindow* window) : m_window(window)
+    explicit MessageListener(TMessageWindow* window)
+        : m_window(window)
     {
         m_pause.setSingleShot(true);
         connect(&m_pause, &QTimer::timeout, this, &MessageListener::updateNotifier);
@@ -367,7 +371,7 @@ public:
     QString listen(const QString& path)
     {
         const QByteArray native = QFile::encodeName(path);
-        sockaddr_un address{};
+        sockaddr_un address {};
         address.sun_family = AF_UNIX;
         if (native.size() >= qsizetype(sizeof(address.sun_path)))
             return QStringLiteral("the path is too long");
@@ -454,7 +458,7 @@ private:
 // waiting frames were sent, so counting them tells which sends have been handled.
 struct Link {
     QLocalSocket socket;
-    quint64 waiting = 0;       // frames sent that want an acknowledgement
+    quint64 waiting = 0;  // frames sent that want an acknowledgement
     quint64 acknowledged = 0;  // acknowledgements received
 };
 
@@ -462,7 +466,7 @@ bool peerHungUp(QLocalSocket& socket)
 {
     if (socket.state() != QLocalSocket::ConnectedState)
         return true;
-    pollfd poller{int(socket.socketDescriptor()), POLLRDHUP, 0};
+    pollfd poller {int(socket.socketDescriptor()), POLLRDHUP, 0};
     return ::poll(&poller, 1, 0) > 0 && (poller.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
@@ -473,7 +477,8 @@ public:
     // An open connection to the window, made on first use; nullptr when the window does not exist.
     std::shared_ptr<Link> to(HWND target)
     {
-        std::erase_if(m_links, [](const auto& entry) { return entry.second->socket.state() != QLocalSocket::ConnectedState; });
+        std::erase_if(m_links,
+                      [](const auto& entry) { return entry.second->socket.state() != QLocalSocket::ConnectedState; });
         if (const auto found = m_links.find(target); found != m_links.end()) {
             if (!peerHungUp(found->second->socket))
                 return found->second;
@@ -519,7 +524,10 @@ bool deliver(Link& link, const Frame& frame)
 
 class TMessageWindow::Private {
 public:
-    explicit Private(TMessageWindow* window) : listener(window) {}
+    explicit Private(TMessageWindow* window)
+        : listener(window)
+    {
+    }
 
     Registration registration;
     QString folder;
@@ -570,15 +578,9 @@ TMessageWindow::TMessageWindow(const QString& className, const QString& caption,
     d->registerWindow();
 }
 
-TMessageWindow::~TMessageWindow()
-{
-    d->unregisterWindow();
-}
+TMessageWindow::~TMessageWindow() { d->unregisterWindow(); }
 
-HWND TMessageWindow::handle() const
-{
-    return d->handle;
-}
+HWND TMessageWindow::handle() const { return d->handle; }
 
 void TMessageWindow::setCaption(const QString& caption)
 {
@@ -587,15 +589,9 @@ void TMessageWindow::setCaption(const QString& caption)
         qWarning("Window messages: cannot change the caption of %s", qPrintable(handleText(d->handle)));
 }
 
-QString TMessageWindow::className() const
-{
-    return d->registration.className;
-}
+QString TMessageWindow::className() const { return d->registration.className; }
 
-QString TMessageWindow::caption() const
-{
-    return d->registration.caption;
-}
+QString TMessageWindow::caption() const { return d->registration.caption; }
 
 HWND FindWindow(const QString& className, const QString& caption)
 {
@@ -621,14 +617,14 @@ bool PostMessage(HWND target, quint32 msg, qint64 wParam, qint64 lParam)
 {
     Links* all = links();
     const std::shared_ptr<Link> link = all ? all->to(target) : nullptr;
-    return link && deliver(*link, Frame{msg, wParam, lParam, false});
+    return link && deliver(*link, Frame {msg, wParam, lParam, false});
 }
 
 bool SendMessage(HWND target, quint32 msg, qint64 wParam, qint64 lParam, int timeoutMs)
 {
     Links* all = links();
     const std::shared_ptr<Link> link = all ? all->to(target) : nullptr;
-    if (!link || !deliver(*link, Frame{msg, wParam, lParam, true}))
+    if (!link || !deliver(*link, Frame {msg, wParam, lParam, true}))
         return false;
     const quint64 ticket = ++link->waiting;
     const auto handled = [&link, ticket] { return link->acknowledged >= ticket; };

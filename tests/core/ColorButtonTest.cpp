@@ -67,7 +67,7 @@ protected:
         bold.setPixelSize(20);
         button.setFont(bold);
     }
-    CountingButton button{"TAMAM"};
+    CountingButton button {"TAMAM"};
 };
 
 TEST_F(ColorButtonTest, FaceIsFilledWithTheBackColour)

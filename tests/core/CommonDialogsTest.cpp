@@ -1,8 +1,6 @@
-#include "core/widgets/ColorButton.h"
-#include "core/dialogs/untAciklama.h"
-#include "core/widgets/untCurrencyEdit.h"
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
+#include "core/dialogs/untAciklama.h"
 #include "core/dialogs/untError.h"
 #include "core/dialogs/untFiyatDegisiklik.h"
 #include "core/dialogs/untIkramIptalMiktar.h"
@@ -11,10 +9,12 @@
 #include "core/dialogs/untPorsiyon.h"
 #include "core/dialogs/untQuestion.h"
 #include "core/dialogs/untTarihKriter.h"
+#include "core/widgets/ColorButton.h"
+#include "core/widgets/untCurrencyEdit.h"
 #include "core/widgets/untTouchKeyboard.h"
 
-#include "fixtures/ModalHelpers.h"
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/ModalHelpers.h"
 #include "fixtures/RecordingShell.h"
 #include "fixtures/UiHelpers.h"
 #include "platform/IniFile.h"
@@ -122,7 +122,7 @@ struct SequenceCase {
 
 void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
 
-class QuestionKeys : public ::testing::TestWithParam<SequenceCase> {};
+class QuestionKeys : public ::testing::TestWithParam<SequenceCase> { };
 
 TEST_P(QuestionKeys, PosKeyboardSequenceAnswersAndNeverReachesTheForm)
 {
@@ -140,12 +140,20 @@ TEST_P(QuestionKeys, PosKeyboardSequenceAnswersAndNeverReachesTheForm)
     EXPECT_EQ(counter.keys, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, QuestionKeys, ::testing::Values(
-    SequenceCase{"cash key accepts", {Qt::Key_PageUp, Qt::Key_2, Qt::Key_2, Qt::Key_0, Qt::Key_PageDown}, TfrmQuestion::Accepted},
-    SequenceCase{"cancel key declines", {Qt::Key_PageUp, Qt::Key_1, Qt::Key_8, Qt::Key_9, Qt::Key_PageDown}, TfrmQuestion::Cancelled},
-    SequenceCase{"letters inside a sequence are swallowed", {Qt::Key_PageUp, Qt::Key_2, Qt::Key_A, Qt::Key_2, Qt::Key_0, Qt::Key_PageDown}, TfrmQuestion::Accepted},
-    SequenceCase{"other codes do nothing", {Qt::Key_PageUp, Qt::Key_2, Qt::Key_0, Qt::Key_1, Qt::Key_PageDown}, 0},
-    SequenceCase{"empty sequence does nothing", {Qt::Key_PageUp, Qt::Key_PageDown}, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuestionKeys,
+    ::testing::Values(
+        SequenceCase {"cash key accepts",
+                      {Qt::Key_PageUp, Qt::Key_2, Qt::Key_2, Qt::Key_0, Qt::Key_PageDown},
+                      TfrmQuestion::Accepted},
+        SequenceCase {"cancel key declines",
+                      {Qt::Key_PageUp, Qt::Key_1, Qt::Key_8, Qt::Key_9, Qt::Key_PageDown},
+                      TfrmQuestion::Cancelled},
+        SequenceCase {"letters inside a sequence are swallowed",
+                      {Qt::Key_PageUp, Qt::Key_2, Qt::Key_A, Qt::Key_2, Qt::Key_0, Qt::Key_PageDown},
+                      TfrmQuestion::Accepted},
+        SequenceCase {"other codes do nothing", {Qt::Key_PageUp, Qt::Key_2, Qt::Key_0, Qt::Key_1, Qt::Key_PageDown}, 0},
+        SequenceCase {"empty sequence does nothing", {Qt::Key_PageUp, Qt::Key_PageDown}, 0}),
     [](const ::testing::TestParamInfo<SequenceCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -159,9 +167,12 @@ TEST(Question, ButtonsAndCloseGiveTheirResults)
     EXPECT_EQ(form.windowTitle(), "YAZARKASA");
     EXPECT_EQ(form.btnOk->text(), "İŞLEMİ BİTİR (İptal)");
     EXPECT_EQ(form.btnCancel->text(), "TEKRAR YAZDIR (Nakit)");
-    EXPECT_TRUE(WhileModal([&] { EXPECT_EQ(form.exec(), TfrmQuestion::Accepted); }, [&](QWidget*) { form.btnOk->click(); }));
-    EXPECT_TRUE(WhileModal([&] { EXPECT_EQ(form.exec(), TfrmQuestion::Cancelled); }, [&](QWidget*) { form.btnCancel->click(); }));
-    EXPECT_TRUE(WhileModal([&] { EXPECT_EQ(form.exec(), TfrmQuestion::Cancelled); }, [&](QWidget* modal) { modal->close(); }));
+    EXPECT_TRUE(
+        WhileModal([&] { EXPECT_EQ(form.exec(), TfrmQuestion::Accepted); }, [&](QWidget*) { form.btnOk->click(); }));
+    EXPECT_TRUE(WhileModal([&] { EXPECT_EQ(form.exec(), TfrmQuestion::Cancelled); },
+                           [&](QWidget*) { form.btnCancel->click(); }));
+    EXPECT_TRUE(
+        WhileModal([&] { EXPECT_EQ(form.exec(), TfrmQuestion::Cancelled); }, [&](QWidget* modal) { modal->close(); }));
 }
 
 // ---- entry dialogs -------------------------------------------------------------------------
@@ -170,25 +181,27 @@ TEST(KisiSayisi, EnterOnAnEmptyFieldIsAnAnswerEscapeIsNot)
 {
     TfrmKisiSayisi form;
     form.setWindowTitle("Bekletme Kodunu Giriniz");
-    EXPECT_TRUE(WhileModal([&] { EXPECT_EQ(form.exec(), QDialog::Accepted); }, [&](QWidget*) {
-        form.edtKisiSayisi->setFocus();
-        QTest::keyClick(form.edtKisiSayisi, Qt::Key_Escape);
-        EXPECT_TRUE(form.isVisible());
-        QTest::keyClick(form.edtKisiSayisi, Qt::Key_Return);
-    }));
+    EXPECT_TRUE(WhileModal([&] { EXPECT_EQ(form.exec(), QDialog::Accepted); },
+                           [&](QWidget*) {
+                               form.edtKisiSayisi->setFocus();
+                               QTest::keyClick(form.edtKisiSayisi, Qt::Key_Escape);
+                               EXPECT_TRUE(form.isVisible());
+                               QTest::keyClick(form.edtKisiSayisi, Qt::Key_Return);
+                           }));
     EXPECT_TRUE(form.edtKisiSayisi->text().isEmpty());
 }
 
 TEST(KisiSayisi, TouchKeyboardTypesTurkishLettersAndItsEnterAnswers)
 {
     TfrmKisiSayisi form;
-    EXPECT_TRUE(WhileModal([&] { EXPECT_EQ(form.exec(), QDialog::Accepted); }, [&](QWidget*) {
-        form.edtKisiSayisi->setFocus();
-        for (const char* key : {"Ş", "İ", "Ş", "⇧", "Ğ", "I", "⌫", "İ", "4"})
-            form.TouchKeyboard1->Key(QString::fromUtf8(key))->click();
-        EXPECT_EQ(form.edtKisiSayisi->text(), "ŞİŞği4");
-        form.TouchKeyboard1->Key("ENTER")->click();
-    }));
+    EXPECT_TRUE(WhileModal([&] { EXPECT_EQ(form.exec(), QDialog::Accepted); },
+                           [&](QWidget*) {
+                               form.edtKisiSayisi->setFocus();
+                               for (const char* key : {"Ş", "İ", "Ş", "⇧", "Ğ", "I", "⌫", "İ", "4"})
+                                   form.TouchKeyboard1->Key(QString::fromUtf8(key))->click();
+                               EXPECT_EQ(form.edtKisiSayisi->text(), "ŞİŞği4");
+                               form.TouchKeyboard1->Key("ENTER")->click();
+                           }));
 }
 
 TEST(MasaAcma, EnterMovesOnAndTheNameIsLimitedTo50Characters)
@@ -226,11 +239,12 @@ TEST(FiyatDegisiklik, TypedAmountIsReadExactlyAndEscapeCancels)
     form.setWindowTitle("Tutar Değiştirme");
     form.edtFiyat->SetValue(Currency::fromString("1234,5"));
     EXPECT_EQ(form.edtFiyat->text(), "1.234,50");
-    EXPECT_TRUE(WhileModal([&] { EXPECT_EQ(form.exec(), QDialog::Accepted); }, [&](QWidget*) {
-        EXPECT_EQ(form.edtFiyat->selectedText(), "1.234,50");  // typing replaces the start value
-        QTest::keyClicks(form.edtFiyat, "12,345");
-        QTest::keyClick(form.edtFiyat, Qt::Key_Return);
-    }));
+    EXPECT_TRUE(WhileModal([&] { EXPECT_EQ(form.exec(), QDialog::Accepted); },
+                           [&](QWidget*) {
+                               EXPECT_EQ(form.edtFiyat->selectedText(), "1.234,50");  // typing replaces the start value
+                               QTest::keyClicks(form.edtFiyat, "12,345");
+                               QTest::keyClick(form.edtFiyat, Qt::Key_Return);
+                           }));
     EXPECT_EQ(form.edtFiyat->Value(), Currency::fromString("12,345"));
     EXPECT_TRUE(WhileModal([&] { EXPECT_EQ(form.exec(), QDialog::Rejected); },
                            [&](QWidget*) { QTest::keyClick(form.edtFiyat, Qt::Key_Escape); }));
@@ -326,13 +340,12 @@ protected:
     }
     void addReports()
     {
-        dmdPrj->connDB.execute(
-            "INSERT INTO TBL_POS_XZ_LOG (ID, TIP, FISNO, KASANO, TARIH) VALUES "
-            "(1, 'Z', '0001', 1, '2024-11-30 23:10:00.000'),"
-            "(2, 'Z', '0002', 1, '2025-01-31 22:45:10.000'),"
-            "(3, 'X', '0003', 1, '2025-02-15 12:00:00.000'),"
-            "(4, 'Z', '0004', 1, '2025-02-28 23:05:30.000'),"
-            "(5, 'Z', '0009', 2, '2025-02-20 21:00:00.000')");
+        dmdPrj->connDB.execute("INSERT INTO TBL_POS_XZ_LOG (ID, TIP, FISNO, KASANO, TARIH) VALUES "
+                               "(1, 'Z', '0001', 1, '2024-11-30 23:10:00.000'),"
+                               "(2, 'Z', '0002', 1, '2025-01-31 22:45:10.000'),"
+                               "(3, 'X', '0003', 1, '2025-02-15 12:00:00.000'),"
+                               "(4, 'Z', '0004', 1, '2025-02-28 23:05:30.000'),"
+                               "(5, 'Z', '0009', 2, '2025-02-20 21:00:00.000')");
     }
 };
 

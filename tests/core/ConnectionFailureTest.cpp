@@ -46,21 +46,26 @@ TEST_F(ConnectionFailure, DatabaseFilesAreToldApartByWhatIsWrongWithThem)
     EXPECT_EQ(describeOpening(sqlite("yok/sube.db")),
               "Veri tabanı dosyası bulunamadı: " + app.file("yok/sube.db") + " (klasör yok)");
     EXPECT_EQ(describeOpening(sqlite("fis.txt")), app.file("fis.txt") + " bir veri tabanı dosyası değil");
-    EXPECT_EQ(describeOpening(sqlite("veri.db")), "Veri tabanı dosyası bulunamadı: " + app.file("veri.db") + " bir klasör");
+    EXPECT_EQ(describeOpening(sqlite("veri.db")),
+              "Veri tabanı dosyası bulunamadı: " + app.file("veri.db") + " bir klasör");
     EXPECT_EQ(describeOpening(sqlite("yeni.db")), std::nullopt) << "a new file in an existing folder is created";
 }
 
 TEST_F(ConnectionFailure, AnUnusableSettingIsSaidToBeOne)
 {
-    for (const char* wrong : {"Provider=Yok;Data Source=x", "Provider=SQLOLEDB.1;Data Source=x;Password='Gizli", "Provider=SQLite"})
-        EXPECT_EQ(describeOpening(wrong), "Bağlantı ayarı eksik ya da hatalı: sağlayıcıyı ve veri tabanını kontrol ediniz") << wrong;
+    for (const char* wrong :
+         {"Provider=Yok;Data Source=x", "Provider=SQLOLEDB.1;Data Source=x;Password='Gizli", "Provider=SQLite"})
+        EXPECT_EQ(describeOpening(wrong),
+                  "Bağlantı ayarı eksik ya da hatalı: sağlayıcıyı ve veri tabanını kontrol ediniz")
+            << wrong;
     EXPECT_EQ(DescribeConnectionFailure("", "The connection string names no data source."), "Bağlantı ayarı boş");
 }
 
 TEST_F(ConnectionFailure, AServerThatDoesNotAnswerIsUnreachable)
 {
     // Nothing listens on port 1 of this machine.
-    EXPECT_EQ(describeOpening("Provider=SQLOLEDB.1;Data Source=127.0.0.1,1;Initial Catalog=QARVO;User ID=sa;Password=Gizli123"),
+    EXPECT_EQ(describeOpening(
+                  "Provider=SQLOLEDB.1;Data Source=127.0.0.1,1;Initial Catalog=QARVO;User ID=sa;Password=Gizli123"),
               "Sunucuya ulaşılamadı: 127.0.0.1,1");
 }
 
@@ -74,23 +79,29 @@ struct ServerCase {
 void PrintTo(const ServerCase& c, std::ostream* os) { *os << c.name; }
 
 const ServerCase serverCases[] = {
-    {"LoginRefused", "Provider=SQLOLEDB.1;Data Source=KASA-SRV\\SQLEXPRESS;Initial Catalog=QARVO;User ID=kasa;Password=Gizli123",
-     "[FreeTDS][SQL Server]Login failed for user 'kasa'. [FreeTDS][SQL Server]Unable to connect to data source QODBC: Unable to "
+    {"LoginRefused",
+     "Provider=SQLOLEDB.1;Data Source=KASA-SRV\\SQLEXPRESS;Initial Catalog=QARVO;User ID=kasa;Password=Gizli123",
+     "[FreeTDS][SQL Server]Login failed for user 'kasa'. [FreeTDS][SQL Server]Unable to connect to data source QODBC: "
+     "Unable to "
      "connect (connecting to KASA-SRV\\SQLEXPRESS)",
      "Sunucu girişi reddetti: kullanıcı adı ya da şifre yanlış (KASA-SRV\\SQLEXPRESS)"},
-    {"DatabaseMissing", "Provider=SQLOLEDB.1;Data Source=10.0.0.5,1433;Initial Catalog=QARVO2;User ID=sa;Password=Gizli123",
-     "[FreeTDS][SQL Server]Cannot open database \"QARVO2\" requested by the login. The login failed. [FreeTDS][SQL Server]Login "
+    {"DatabaseMissing",
+     "Provider=SQLOLEDB.1;Data Source=10.0.0.5,1433;Initial Catalog=QARVO2;User ID=sa;Password=Gizli123",
+     "[FreeTDS][SQL Server]Cannot open database \"QARVO2\" requested by the login. The login failed. [FreeTDS][SQL "
+     "Server]Login "
      "failed for user 'sa'. QODBC: Unable to connect (connecting to 10.0.0.5,1433)",
      "Sunucuda 'QARVO2' veri tabanı bulunamadı ya da kullanıcının erişimi yok (10.0.0.5,1433)"},
     {"UnknownHost", "Provider=SQLOLEDB.1;Data Source=KASA-YOK;Initial Catalog=QARVO;User ID=sa;Password=Gizli123",
-     "[FreeTDS][SQL Server]Unable to connect to data source [FreeTDS][SQL Server]Unknown host machine name. QODBC: Unable to "
+     "[FreeTDS][SQL Server]Unable to connect to data source [FreeTDS][SQL Server]Unknown host machine name. QODBC: "
+     "Unable to "
      "connect (connecting to KASA-YOK)",
      "Sunucuya ulaşılamadı: KASA-YOK"},
     {"TimedOut", "Provider=SQLOLEDB.1;Data Source=10.0.0.9;Initial Catalog=QARVO;User ID=sa;Password=Gizli123",
      "[FreeTDS][SQL Server]Login timeout expired QODBC: Unable to connect (connecting to 10.0.0.9)",
      "Sunucuya ulaşılamadı: 10.0.0.9"},
     {"NoDriver", "Provider=SQLOLEDB.1;Data Source=10.0.0.9;Initial Catalog=QARVO;User ID=sa;Password=Gizli123",
-     "The ODBC driver of Qt (QODBC) is not available. (connecting to 10.0.0.9)", "SQL Server sürücüsü (ODBC/FreeTDS) kurulu değil"},
+     "The ODBC driver of Qt (QODBC) is not available. (connecting to 10.0.0.9)",
+     "SQL Server sürücüsü (ODBC/FreeTDS) kurulu değil"},
     {"WindowsLogin", "Provider=SQLOLEDB.1;Data Source=10.0.0.9;Initial Catalog=QARVO;Integrated Security=SSPI",
      "Integrated (Windows) security is not supported on this system; give a User ID and Password.",
      "Windows oturumu ile giriş bu sistemde yapılamaz: kullanıcı adı ve şifre giriniz"},
@@ -100,7 +111,7 @@ const ServerCase serverCases[] = {
      "Sunucuya bağlanılamadı: 10.0.0.9 ([FreeTDS][SQL Server]Password *** has expired)"},
 };
 
-class ServerAnswers : public ::testing::TestWithParam<ServerCase> {};
+class ServerAnswers : public ::testing::TestWithParam<ServerCase> { };
 
 TEST_P(ServerAnswers, AreToldInTheTillsWordsWithoutSecrets)
 {

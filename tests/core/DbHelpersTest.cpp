@@ -50,7 +50,10 @@ TEST_F(DbHelpersTest, RoundSQLPassesDatabaseErrorsOn)
 
 TEST_F(DbHelpersTest, MoneyToDotStrWritesShortestDotText)
 {
-    const struct { double value; const char* expected; } cases[] = {
+    const struct {
+        double value;
+        const char* expected;
+    } cases[] = {
         {12.5, "12.5"}, {1234.565, "1234.57"}, {-0.005, "-0.01"}, {12.0, "12"}, {1234567.891, "1234567.89"},
     };
     for (const auto& c : cases)
@@ -117,9 +120,12 @@ TEST(FileInUse, MissingFreeAndHeldFiles)
 
 TEST(Conversions, StrToCurrNoGroup)
 {
-    const struct { const char* text; const char* expected; } cases[] = {
-        {"1.234,50", "1234,5"}, {"1234,5", "1234,5"}, {" 12 ", "12"}, {"-1.000.000,01", "-1000000,01"},
-        {"", "7"}, {"abc", "7"}, {"1,2,3", "7"},
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"1.234,50", "1234,5"}, {"1234,5", "1234,5"}, {" 12 ", "12"}, {"-1.000.000,01", "-1000000,01"}, {"", "7"},
+        {"abc", "7"},           {"1,2,3", "7"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StrToCurrNoGroup(c.text, Currency(7)).toString(), c.expected) << c.text;

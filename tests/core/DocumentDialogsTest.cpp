@@ -1,16 +1,16 @@
 // The document dialogs (invoice series, payment-type picker, bulk invoice lines, product check)
 // and the log viewer, driven as the cashier drives them.
-#include "core/widgets/ColorButton.h"
 #include "core/data/untDoviz.h"
 #include "core/dialogs/untFaturaPrint.h"
 #include "core/dialogs/untFaturaSeri.h"
 #include "core/dialogs/untLogs.h"
 #include "core/dialogs/untOdemeTipleri.h"
-#include "core/system/untTextHelpers.h"
 #include "core/dialogs/untUrunTakip.h"
+#include "core/system/untTextHelpers.h"
+#include "core/widgets/ColorButton.h"
 
-#include "fixtures/ModalHelpers.h"
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/ModalHelpers.h"
 #include "fixtures/UiHelpers.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
@@ -78,8 +78,9 @@ TEST_P(FaturaSeri, TakesOnlySevenCharacters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, FaturaSeri,
-    ::testing::Values(SeriCase {"ABC1234", true}, SeriCase {"ÇĞŞ4567", true}, SeriCase {"ABC123", false},
-        SeriCase {"ABC123 ", false}, SeriCase {"", false}));
+                         ::testing::Values(SeriCase {"ABC1234", true}, SeriCase {"ÇĞŞ4567", true},
+                                           SeriCase {"ABC123", false}, SeriCase {"ABC123 ", false},
+                                           SeriCase {"", false}));
 
 // ---- payment types ---------------------------------------------------------------------------
 
@@ -282,11 +283,13 @@ TEST_P(FaturaPrintRefuses, AndKeepsTheStoredLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, FaturaPrintRefuses,
-    ::testing::Values(RefusalCase {1, "", "15", "2. Satırda Açıklama Olmadan Tutar Girilmiş.!"},
-        RefusalCase {0, "Yemek Bedeli", "0", "Kalem Toplamı Sıfır Olamaz.!"},
-        RefusalCase {0, "Yemek Bedeli", "90", "Kalem Toplamı (90,00 TL) Fatura Tutarına (100,00 TL) Eşit Olmalıdır.!"},
-        RefusalCase {1, "İndirim", "-10", "2. Satırın Tutarı Eksi Olamaz.!"},
-        RefusalCase {0, "Yemek Bedeli", "yüz", "1. Satırın Tutarı Hatalı.!"}));
+                         ::testing::Values(RefusalCase {1, "", "15", "2. Satırda Açıklama Olmadan Tutar Girilmiş.!"},
+                                           RefusalCase {0, "Yemek Bedeli", "0", "Kalem Toplamı Sıfır Olamaz.!"},
+                                           RefusalCase {
+                                               0, "Yemek Bedeli", "90",
+                                               "Kalem Toplamı (90,00 TL) Fatura Tutarına (100,00 TL) Eşit Olmalıdır.!"},
+                                           RefusalCase {1, "İndirim", "-10", "2. Satırın Tutarı Eksi Olamaz.!"},
+                                           RefusalCase {0, "Yemek Bedeli", "yüz", "1. Satırın Tutarı Hatalı.!"}));
 
 TEST_F(FaturaPrint, AFailedSaveLeavesThePreviousLinesWhole)
 {
@@ -409,11 +412,12 @@ TEST_P(UrunTakipSave, StoresTheMarksOnlyAfterYes)
     ASSERT_EQ(answer.answered(), 1);
     EXPECT_EQ(answer.seenTexts().first(), "Kaydetmek İstiyor musunuz?");
     EXPECT_EQ(rows("SELECT OKUTULDU FROM TBL_POS_FIS_DETAY WHERE FISID = 80013 ORDER BY SATIRNO").join(""),
-        GetParam().stored);
+              GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answer, UrunTakipSave,
-    ::testing::Values(SaveCase {"Evet", "TrueFalseFalseTrue"}, SaveCase {"Hayır", "FalseFalseFalseFalse"}));
+                         ::testing::Values(SaveCase {"Evet", "TrueFalseFalseTrue"},
+                                           SaveCase {"Hayır", "FalseFalseFalseFalse"}));
 
 // ---- log viewer ------------------------------------------------------------------------------
 
@@ -471,8 +475,8 @@ TEST_P(LogsFolder, IsTestedBeforeAnythingIsWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, LogsFolder,
-    ::testing::Values(
-        FolderCase {"", "Path Dataya Ulaşılamadı.!"}, FolderCase {"/yok/arkaofis", "Path Data Bulunamadı.!"}));
+                         ::testing::Values(FolderCase {"", "Path Dataya Ulaşılamadı.!"},
+                                           FolderCase {"/yok/arkaofis", "Path Data Bulunamadı.!"}));
 
 TEST_F(Logs, CopiesEveryLogUnderItsOwnNameIntoTheBackOfficeFolder)
 {
@@ -481,7 +485,8 @@ TEST_F(Logs, CopiesEveryLogUnderItsOwnNameIntoTheBackOfficeFolder)
     ShowActive(&form);
     form.btnSave->click();
     EXPECT_EQ(form.lblInfo->text(), "Arka Büroya Kayıt Yapıldı.");
-    EXPECT_EQ(QDir(app->file("arkaofis")).entryList(QDir::Files, QDir::Name),
+    EXPECT_EQ(
+        QDir(app->file("arkaofis")).entryList(QDir::Files, QDir::Name),
         (QStringList {"Log_Hata_032025.TXT", "Log_" + movement, "Log_Pos_20250301.Log", "Log_Satis_01032025.Txt"}));
     EXPECT_EQ(app->readFile("arkaofis/Log_Satis_01032025.Txt"), QString("satış: Çay 15,00\n").toUtf8());
 }

@@ -17,20 +17,28 @@ QByteArray bulletin(const QByteArray& dateAttributes, const QByteArray& currenci
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<?xml-stylesheet type=\"text/xsl\" href=\"isokur.xsl\"?>\n"
-           "<Tarih_Date " + dateAttributes + " Bulten_No=\"2025/52\">\n" + currencies + "</Tarih_Date>\n";
+           "<Tarih_Date "
+        + dateAttributes + " Bulten_No=\"2025/52\">\n" + currencies + "</Tarih_Date>\n";
 }
 
 QByteArray currency(const QByteArray& attributes, const QByteArray& fb, const QByteArray& fs, const QByteArray& bb,
                     const QByteArray& bs)
 {
-    return "<Currency " + attributes + "><Unit>1</Unit><Isim>X</Isim><CurrencyName>X</CurrencyName>"
-           "<ForexBuying>" + fb + "</ForexBuying><ForexSelling>" + fs + "</ForexSelling>"
-           "<BanknoteBuying>" + bb + "</BanknoteBuying><BanknoteSelling>" + bs + "</BanknoteSelling>"
-           "<CrossRateUSD/><CrossRateOther/></Currency>\n";
+    return "<Currency " + attributes
+        + "><Unit>1</Unit><Isim>X</Isim><CurrencyName>X</CurrencyName>"
+          "<ForexBuying>"
+        + fb + "</ForexBuying><ForexSelling>" + fs
+        + "</ForexSelling>"
+          "<BanknoteBuying>"
+        + bb + "</BanknoteBuying><BanknoteSelling>" + bs
+        + "</BanknoteSelling>"
+          "<CrossRateUSD/><CrossRateOther/></Currency>\n";
 }
 
-const QByteArray Usd = currency("CrossOrder=\"0\" Kod=\"USD\" CurrencyCode=\"USD\"", "36.7512", "36.8174", "36.7255", "36.8726");
-const QByteArray Eur = currency("CrossOrder=\"9\" Kod=\"EUR\" CurrencyCode=\"EUR\"", "39.9012", "39.9731", "39.8733", "40.0331");
+const QByteArray Usd
+    = currency("CrossOrder=\"0\" Kod=\"USD\" CurrencyCode=\"USD\"", "36.7512", "36.8174", "36.7255", "36.8726");
+const QByteArray Eur
+    = currency("CrossOrder=\"9\" Kod=\"EUR\" CurrencyCode=\"EUR\"", "39.9012", "39.9731", "39.8733", "40.0331");
 const QByteArray Unknown = currency("CrossOrder=\"3\" Kod=\"XYZ\" CurrencyCode=\"XYZ\"", "1.5", "1.6", "1.4", "1.7");
 
 struct StoredRate {
@@ -58,7 +66,8 @@ protected:
         q.open();
         std::vector<StoredRate> rows;
         for (; !q.eof(); q.next()) {
-            rows.push_back({q.fieldByName("DOVIZKODU").asString(), q.fieldByName("TARIH").asDateTime().date().toString(Qt::ISODate),
+            rows.push_back({q.fieldByName("DOVIZKODU").asString(),
+                            q.fieldByName("TARIH").asDateTime().date().toString(Qt::ISODate),
                             q.fieldByName("DOVIZALIS").asCurrency(), q.fieldByName("DOVIZSATIS").asCurrency(),
                             q.fieldByName("EFEKTIFALIS").asCurrency(), q.fieldByName("EFEKTIFSATIS").asCurrency()});
         }
@@ -115,9 +124,10 @@ TEST_F(ExchangeRates, ReadsByNamesNotByPosition)
     const QByteArray reordered = "<Currency CurrencyCode=\"USD\" Kod=\"USD\" CrossOrder=\"0\">"
                                  "<BanknoteSelling></BanknoteSelling><ForexSelling>36.8174</ForexSelling>"
                                  "<Unit>1</Unit><BanknoteBuying/><ForexBuying>36.7512</ForexBuying></Currency>\n";
-    const QByteArray missingChild = "<Currency Kod=\"EUR\" CurrencyCode=\"EUR\"><Unit>1</Unit><Isim>EURO</Isim>"
-                                    "<ForexBuying>39.9</ForexBuying><ForexSelling>39.97</ForexSelling><BanknoteBuying>39.8</BanknoteBuying>"
-                                    "<CrossRateUSD/><CrossRateOther/><Extra/></Currency>\n";
+    const QByteArray missingChild
+        = "<Currency Kod=\"EUR\" CurrencyCode=\"EUR\"><Unit>1</Unit><Isim>EURO</Isim>"
+          "<ForexBuying>39.9</ForexBuying><ForexSelling>39.97</ForexSelling><BanknoteBuying>39.8</BanknoteBuying>"
+          "<CrossRateUSD/><CrossRateOther/><Extra/></Currency>\n";
     server.setAnswer(200, bulletin("Date=\"03/14/2025\" Tarih=\"14.03.2025\"", reordered + missingChild), "text/xml");
     ASSERT_TRUE(UpdateExchangeRates());
 
@@ -134,7 +144,8 @@ TEST_F(ExchangeRates, SecondRunOfTheDayReplacesTheRates)
 {
     server.setAnswer(200, bulletin("Tarih=\"14.03.2025\"", Usd), "text/xml");
     ASSERT_TRUE(UpdateExchangeRates());
-    server.setAnswer(200, bulletin("Tarih=\"14.03.2025\"", currency("Kod=\"USD\"", "37", "38", "36", "39")), "text/xml");
+    server.setAnswer(200, bulletin("Tarih=\"14.03.2025\"", currency("Kod=\"USD\"", "37", "38", "36", "39")),
+                     "text/xml");
     ASSERT_TRUE(UpdateExchangeRates());
     const auto rows = stored();
     ASSERT_EQ(rows.size(), 1u);
@@ -158,7 +169,7 @@ struct BadFeed {
 
 void PrintTo(const BadFeed& c, std::ostream* os) { *os << c.name; }
 
-class ExchangeRatesBadFeed : public ExchangeRates, public ::testing::WithParamInterface<BadFeed> {};
+class ExchangeRatesBadFeed : public ExchangeRates, public ::testing::WithParamInterface<BadFeed> { };
 
 TEST_P(ExchangeRatesBadFeed, StoresNothingAndFails)
 {
@@ -168,14 +179,16 @@ TEST_P(ExchangeRatesBadFeed, StoresNothingAndFails)
     EXPECT_FALSE(dmdPrj->connDB.inTransaction());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExchangeRatesBadFeed, ::testing::Values(
-    BadFeed{"server error", 500, bulletin("Tarih=\"14.03.2025\"", Usd)},
-    BadFeed{"empty answer", 200, ""},
-    BadFeed{"truncated document", 200, bulletin("Tarih=\"14.03.2025\"", Usd + Eur).left(300)},
-    BadFeed{"not a rate bulletin", 200, "<html><body>Bakım çalışması</body></html>"},
-    BadFeed{"bulletin date is no date", 200, bulletin("Tarih=\"31.02.2025\"", Usd)},
-    BadFeed{"a rate that is no number, after a good one", 200,
-            bulletin("Tarih=\"14.03.2025\"", Usd + currency("Kod=\"EUR\"", "39,90", "x", "1", "2"))}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExchangeRatesBadFeed,
+    ::testing::Values(BadFeed {"server error", 500, bulletin("Tarih=\"14.03.2025\"", Usd)},
+                      BadFeed {"empty answer", 200, ""},
+                      BadFeed {"truncated document", 200, bulletin("Tarih=\"14.03.2025\"", Usd + Eur).left(300)},
+                      BadFeed {"not a rate bulletin", 200, "<html><body>Bakım çalışması</body></html>"},
+                      BadFeed {"bulletin date is no date", 200, bulletin("Tarih=\"31.02.2025\"", Usd)},
+                      BadFeed {
+                          "a rate that is no number, after a good one", 200,
+                          bulletin("Tarih=\"14.03.2025\"", Usd + currency("Kod=\"EUR\"", "39,90", "x", "1", "2"))}),
     [](const ::testing::TestParamInfo<BadFeed>& info) {
         std::string name = info.param.name;
         for (char& ch : name)

@@ -72,7 +72,8 @@ TEST(ExitProgramProcess, RestartLeavesASecondProcessRunningWithTheSameCommandLin
     first.setStandardOutputFile(QProcess::nullDevice());
     first.setStandardErrorFile(QProcess::nullDevice());
     const QString program = QCoreApplication::applicationFilePath();
-    const QStringList args = {"--gtest_filter=ExitProgramChild.DISABLED_RestartsItself", "--gtest_also_run_disabled_tests"};
+    const QStringList args
+        = {"--gtest_filter=ExitProgramChild.DISABLED_RestartsItself", "--gtest_also_run_disabled_tests"};
 
     first.start(program, args);
     ASSERT_TRUE(first.waitForFinished(BoundMs));

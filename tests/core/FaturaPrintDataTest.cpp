@@ -30,7 +30,7 @@ protected:
         QStringList rows;
         for (; !query.eof(); query.next())
             rows << QStringList {query.fields(0).asString(), query.fields(1).asString(), query.fields(2).asString(),
-                        query.fields(3).asString()}
+                                 query.fields(3).asString()}
                         .join('|');
         return rows;
     }
@@ -48,7 +48,7 @@ TEST_F(FaturaPrintData, StartsWithTheRememberedLinesTheFirstCarryingTheAmount)
     remember(2, "Servis", "20");
     remember(5, "İçecek", "10");
     EXPECT_EQ(BaslangicKalemleri(tl("250")),
-        (std::vector<TFaturaKalemi> {{2, "Servis", "20", Currency()}, {5, "İçecek", "10", Currency()}}))
+              (std::vector<TFaturaKalemi> {{2, "Servis", "20", Currency()}, {5, "İçecek", "10", Currency()}}))
         << "without a first line no line carries the amount";
 
     remember(1, "Yemek", "10");
@@ -72,7 +72,8 @@ TEST_F(FaturaPrintData, WeighedInvoiceAmountIsMetInKurus)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fatura) + " / " + c.kalem);
-        EXPECT_EQ(FaturaKalemleriniKaydet({{1, "Yemek", "8", tl(c.kalem)}}, tl(c.fatura)), QString::fromUtf8(c.message));
+        EXPECT_EQ(FaturaKalemleriniKaydet({{1, "Yemek", "8", tl(c.kalem)}}, tl(c.fatura)),
+                  QString::fromUtf8(c.message));
     }
     EXPECT_EQ(lines(), QStringList {"1|Yemek|8|0,01"}) << "the last stored set";
     EXPECT_EQ(BaslangicKalemleri(tl("12,345")).front().Tutar, tl("12,35"));
@@ -89,8 +90,10 @@ TEST_F(FaturaPrintData, StoresTheLinesWithAnAmountAndRemembersEveryDescribedOne)
 {
     keepPreviousLine();
     remember(4, "Eski", "1");
-    const std::vector<TFaturaKalemi> rows {{1, " Yemek Bedeli ", "10", tl("60")}, {2, "İçecek", "20", tl("40")},
-        {3, "Servis", "", Currency()}, {4, "", "", Currency()}};
+    const std::vector<TFaturaKalemi> rows {{1, " Yemek Bedeli ", "10", tl("60")},
+                                           {2, "İçecek", "20", tl("40")},
+                                           {3, "Servis", "", Currency()},
+                                           {4, "", "", Currency()}};
     EXPECT_EQ(FaturaKalemleriniKaydet(rows, tl("100")), "");
     EXPECT_EQ(lines(), (QStringList {"1|Yemek Bedeli|10|60", "2|İçecek|20|40"}));
     EXPECT_FALSE(dmdPrj->connDB.inTransaction());
@@ -118,17 +121,21 @@ TEST_P(FaturaPrintDataRefuses, AndChangesNothing)
     EXPECT_EQ(IniRead(ini(), "FATURAPRINT", "ACIKLAMA1"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FaturaPrintDataRefuses,
-    ::testing::Values(
-        Refusal {"amount without description", {{1, "Yemek", "8", tl("85")}, {2, " ", "", tl("15")}},
-            "2. Satırda Açıklama Olmadan Tutar Girilmiş.!"},
-        Refusal {"negative line", {{1, "Yemek", "8", tl("110")}, {2, "İndirim", "8", tl("-10")}},
-            "2. Satırın Tutarı Eksi Olamaz.!"},
-        Refusal {"nothing", {{1, "Yemek", "8", Currency()}}, "Kalem Toplamı Sıfır Olamaz.!"},
-        Refusal {"short of the invoice", {{1, "Yemek", "8", tl("90")}},
-            "Kalem Toplamı (90,00 TL) Fatura Tutarına (100,00 TL) Eşit Olmalıdır.!"},
-        Refusal {"over the invoice", {{1, "Yemek", "8", tl("100,01")}},
-            "Kalem Toplamı (100,01 TL) Fatura Tutarına (100,00 TL) Eşit Olmalıdır.!"}),
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FaturaPrintDataRefuses,
+    ::testing::Values(Refusal {"amount without description",
+                               {{1, "Yemek", "8", tl("85")}, {2, " ", "", tl("15")}},
+                               "2. Satırda Açıklama Olmadan Tutar Girilmiş.!"},
+                      Refusal {"negative line",
+                               {{1, "Yemek", "8", tl("110")}, {2, "İndirim", "8", tl("-10")}},
+                               "2. Satırın Tutarı Eksi Olamaz.!"},
+                      Refusal {"nothing", {{1, "Yemek", "8", Currency()}}, "Kalem Toplamı Sıfır Olamaz.!"},
+                      Refusal {"short of the invoice",
+                               {{1, "Yemek", "8", tl("90")}},
+                               "Kalem Toplamı (90,00 TL) Fatura Tutarına (100,00 TL) Eşit Olmalıdır.!"},
+                      Refusal {"over the invoice",
+                               {{1, "Yemek", "8", tl("100,01")}},
+                               "Kalem Toplamı (100,01 TL) Fatura Tutarına (100,00 TL) Eşit Olmalıdır.!"}),
     [](const ::testing::TestParamInfo<Refusal>& info) {
         std::string name = info.param.name;
         for (char& ch : name)

@@ -151,7 +151,7 @@ struct StatusCase {
 
 void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
 
-class JsonRequestAnswers : public HttpClients, public ::testing::WithParamInterface<StatusCase> {};
+class JsonRequestAnswers : public HttpClients, public ::testing::WithParamInterface<StatusCase> { };
 
 TEST_P(JsonRequestAnswers, GiveNoValueAndAClearError)
 {
@@ -168,12 +168,15 @@ TEST_P(JsonRequestAnswers, GiveNoValueAndAClearError)
     expectNoSecrets(error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, JsonRequestAnswers, ::testing::Values(
-    StatusCase{"not JSON", 200, "<html>hata</html>", "/api", true, "JSon Parse Edilemedi. Hata : "},
-    StatusCase{"truncated JSON", 200, "{\"a\": [1, 2", "/api", true, "JSon Parse Edilemedi. Hata : "},
-    StatusCase{"unknown user is no error", 404, "", "/api/getuser/123", false, ""},
-    StatusCase{"404 elsewhere", 404, "yok", "/api/other", true, "[ErrorCode : 404] [ErrorMessage : yok] Url : "},
-    StatusCase{"empty answer shows the status text", 401, "", "/api", true, "[ErrorCode : 401] [ErrorMessage : Unauthorized] Url : "}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, JsonRequestAnswers,
+    ::testing::Values(
+        StatusCase {"not JSON", 200, "<html>hata</html>", "/api", true, "JSon Parse Edilemedi. Hata : "},
+        StatusCase {"truncated JSON", 200, "{\"a\": [1, 2", "/api", true, "JSon Parse Edilemedi. Hata : "},
+        StatusCase {"unknown user is no error", 404, "", "/api/getuser/123", false, ""},
+        StatusCase {"404 elsewhere", 404, "yok", "/api/other", true, "[ErrorCode : 404] [ErrorMessage : yok] Url : "},
+        StatusCase {"empty answer shows the status text", 401, "", "/api", true,
+                    "[ErrorCode : 401] [ErrorMessage : Unauthorized] Url : "}),
     [](const ::testing::TestParamInfo<StatusCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)

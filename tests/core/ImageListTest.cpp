@@ -27,7 +27,7 @@ QColor centreColour(const QPixmap& pixmap)
 class ImageList : public ::testing::Test {
 protected:
     TestAppFolder app;
-    TImageList list{60, 40};
+    TImageList list {60, 40};
 };
 
 TEST_F(ImageList, ProgramIconFillsThirtySixPlaceholdersOfTheListsSize)

@@ -69,13 +69,13 @@ bool isYellow(const QColor& c) { return c.red() > 200 && c.green() > 200 && c.bl
 
 struct LoginCase {
     const char* name;
-    const char* exitUser;      // [SETTINGS] EXITUSER
-    int onlineId;              // cashier already online before the attempt (0: none)
-    const char* onlineOn;      // ... on this terminal
+    const char* exitUser;  // [SETTINGS] EXITUSER
+    int onlineId;  // cashier already online before the attempt (0: none)
+    const char* onlineOn;  // ... on this terminal
     const char* password;
-    int expectedId;            // cashier logged in (0: refused)
+    int expectedId;  // cashier logged in (0: refused)
     const char* expectedInfo;  // text of lblInfo after the attempt
-    const char* fieldState;    // "" after a login, "red" or "yellow" after a refusal
+    const char* fieldState;  // "" after a login, "red" or "yellow" after a refusal
 };
 
 void PrintTo(const LoginCase& c, std::ostream* os) { *os << c.name; }
@@ -85,14 +85,13 @@ const LoginCase loginCases[] = {
     {"WrongPasswordNoMessage", "1", 0, "", "9876", 0, "", "red"},
     {"QuoteInPasswordIsOnlyWrong", "", 0, "", "1'1", 0, "", "red"},
     {"OnlineElsewhereRefused", "1", 2, "KASA2", "1111", 0,
-     "Zeynep Şen Kullanıcısı KASA2 İsimli Terminalde Aktif. Lütfen O Terminalden Öncelikle Çıkış Yapınız.!",
-     "yellow"},
+     "Zeynep Şen Kullanıcısı KASA2 İsimli Terminalde Aktif. Lütfen O Terminalden Öncelikle Çıkış Yapınız.!", "yellow"},
     {"OnlineElsewhereAllowedWithoutExitUser", "0", 2, "KASA2", "1111", 2, "", ""},
     {"OnlineElsewhereAllowedWithEmptyExitUser", "", 2, "KASA2", "1111", 2, "", ""},
     {"OnlineHereLogsInAgain", "1", 2, "KASA-01", "1111", 2, "", ""},
 };
 
-class LoginCases : public LoginTest, public ::testing::WithParamInterface<LoginCase> {};
+class LoginCases : public LoginTest, public ::testing::WithParamInterface<LoginCase> { };
 
 TEST_P(LoginCases, EnterInPasswordField)
 {

@@ -53,7 +53,8 @@ LocalHttpServer::LocalHttpServer(Transport transport)
 
 LocalHttpServer::~LocalHttpServer() = default;
 
-void LocalHttpServer::setAnswer(int status, const QByteArray& body, const QByteArray& contentType, const QByteArray& reason)
+void LocalHttpServer::setAnswer(int status, const QByteArray& body, const QByteArray& contentType,
+                                const QByteArray& reason)
 {
     m_status = status;
     m_body = body;

@@ -23,15 +23,16 @@ TEST(MessageForm, WithoutFocusButtonEnterKeepsItOpenUntilTamamIsTouched)
     bool focusOnHiddenButton = false;
     bool openAfterEnter = false;
     bool openAfterEscape = false;
-    const bool ran = WhileModal([] { ShowMessageForm("Ürün bulunamadı", mtWarning, false); }, [&](QWidget* modal) {
-        TfrmMessage* form = messageForm(modal);
-        focusOnHiddenButton = QApplication::focusWidget() == form->btnHide;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        openAfterEnter = form->isVisible();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        openAfterEscape = form->isVisible();
-        QTest::mouseClick(form->btnOk, Qt::LeftButton);
-    });
+    const bool ran = WhileModal([] { ShowMessageForm("Ürün bulunamadı", mtWarning, false); },
+                                [&](QWidget* modal) {
+                                    TfrmMessage* form = messageForm(modal);
+                                    focusOnHiddenButton = QApplication::focusWidget() == form->btnHide;
+                                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                                    openAfterEnter = form->isVisible();
+                                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                                    openAfterEscape = form->isVisible();
+                                    QTest::mouseClick(form->btnOk, Qt::LeftButton);
+                                });
     EXPECT_TRUE(ran);
     EXPECT_TRUE(focusOnHiddenButton);
     EXPECT_TRUE(openAfterEnter);
@@ -42,11 +43,12 @@ TEST(MessageForm, WithFocusButtonEnterClosesAndTheFormFreesItself)
 {
     QPointer<QWidget> seen;
     bool focusOnOk = false;
-    const bool ran = WhileModal([] { ShowMessageForm("Kayıt tamamlandı", mtOk, true); }, [&](QWidget* modal) {
-        seen = modal;
-        focusOnOk = QApplication::focusWidget() == messageForm(modal)->btnOk;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    });
+    const bool ran = WhileModal([] { ShowMessageForm("Kayıt tamamlandı", mtOk, true); },
+                                [&](QWidget* modal) {
+                                    seen = modal;
+                                    focusOnOk = QApplication::focusWidget() == messageForm(modal)->btnOk;
+                                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                                });
     EXPECT_TRUE(ran);
     EXPECT_TRUE(focusOnOk);
     QApplication::processEvents();
@@ -58,7 +60,7 @@ struct PictureCase {
     bool error, warning, ok;
 };
 
-class MessagePictures : public ::testing::TestWithParam<PictureCase> {};
+class MessagePictures : public ::testing::TestWithParam<PictureCase> { };
 
 TEST_P(MessagePictures, ShowOnlyThePictureOfTheType)
 {
@@ -72,10 +74,10 @@ TEST_P(MessagePictures, ShowOnlyThePictureOfTheType)
     EXPECT_EQ(form.btnOk->text(), "Tamam");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MessagePictures, ::testing::Values(
-    PictureCase{mtError, true, false, false},
-    PictureCase{mtWarning, false, true, false},
-    PictureCase{mtOk, false, false, true}));
+INSTANTIATE_TEST_SUITE_P(Table, MessagePictures,
+                         ::testing::Values(PictureCase {mtError, true, false, false},
+                                           PictureCase {mtWarning, false, true, false},
+                                           PictureCase {mtOk, false, false, true}));
 
 TEST(MessageForm, ComesBackInFrontOfAnotherWindowEveryThreeSeconds)
 {

@@ -4,18 +4,18 @@
 // adds.
 #include "core/lists/untlstBekletme.h"
 #include "core/lists/untlstCariDokunmatik.h"
+#include "core/lists/untlstDetail.h"
 #include "core/lists/untlstFis.h"
 #include "core/lists/untlstGrupStok.h"
 #include "core/lists/untlstOzelKodStok.h"
 #include "core/lists/untlstPosKrediTip.h"
 #include "core/lists/untlstRezervasyon.h"
 #include "core/lists/untlstStok.h"
-#include "core/lists/untlstDetail.h"
 #include "core/lists/untlstUrunTakip.h"
 #include "core/widgets/untTouchKeyboard.h"
 
-#include "fixtures/ModalHelpers.h"
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/ModalHelpers.h"
 #include "fixtures/UiHelpers.h"
 #include "platform/IniFile.h"
 
@@ -135,11 +135,11 @@ TEST_F(PickList, FirstOpenShowsFiftyRowsAndASearchShowsAll)
 TEST_F(PickList, ALongListShowsItsFirstPageAndReadsOnAsItIsScrolled)
 {
     constexpr int ExtraProducts = 1000;
-    dmdPrj->connDB.executeScript(QStringLiteral(
-        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
-        " INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)"
-        " SELECT 900000 + I, 'TOPLU' || I, 'Toplu Ürün ' || printf('%04d', I), 10 FROM N;")
-                                     .arg(ExtraProducts));
+    dmdPrj->connDB.executeScript(
+        QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
+                       " INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)"
+                       " SELECT 900000 + I, 'TOPLU' || I, 'Toplu Ürün ' || printf('%04d', I), 10 FROM N;")
+            .arg(ExtraProducts));
     const int all = DemoProductCount + ExtraProducts;
     TfrmlstStok list;
     ShowActive(&list);
@@ -176,8 +176,8 @@ TEST_F(PickList, StarsBecomePercentAndBlankFiltersStayUnset)
     EXPECT_EQ(list.spList.paramByName("@STOKADI").value().toString(), "%k%fte%");
     EXPECT_FALSE(list.spList.paramByName("@GRUPADI").isSet());
     EXPECT_FALSE(list.spList.paramByName("@BARKOD").isSet());
-    EXPECT_EQ(
-        Column(list, "STOKADI"), (std::set<QString> {"Izgara Köfte", "Şiş Köfte", "İçli Köfte", "Çiğ Köfte Dürüm"}));
+    EXPECT_EQ(Column(list, "STOKADI"),
+              (std::set<QString> {"Izgara Köfte", "Şiş Köfte", "İçli Köfte", "Çiğ Köfte Dürüm"}));
 }
 
 struct TurkishCase {
@@ -186,10 +186,7 @@ struct TurkishCase {
     std::set<QString> found;
 };
 
-void PrintTo(const TurkishCase& c, std::ostream* os)
-{
-    *os << c.field << " \"" << c.typed << '"';
-}
+void PrintTo(const TurkishCase& c, std::ostream* os) { *os << c.field << " \"" << c.typed << '"'; }
 
 class TurkishFilter : public PickList, public ::testing::WithParamInterface<TurkishCase> { };
 
@@ -202,8 +199,10 @@ TEST_P(TurkishFilter, FindsWhatATurkishUserExpects)
     EXPECT_EQ(Column(list, "STOKADI"), c.found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, TurkishFilter,
-    ::testing::Values(TurkishCase {"STOKADI", "işkembe", {"İşkembe Çorbası"}},
+INSTANTIATE_TEST_SUITE_P(
+    Products, TurkishFilter,
+    ::testing::Values(
+        TurkishCase {"STOKADI", "işkembe", {"İşkembe Çorbası"}},
         TurkishCase {"STOKADI", "İŞKEMBE", {"İşkembe Çorbası"}},
         TurkishCase {"STOKADI", "ıspanak", {"Ispanaklı Börek"}},
         TurkishCase {"STOKADI", "ispanak", {"Ispanaklı Börek"}},  // typed without Turkish letters
@@ -227,12 +226,14 @@ TEST_P(TurkishCustomerFilter, FindsWhatATurkishUserExpects)
     EXPECT_EQ(Column(list, "CARIADI"), c.found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Customers, TurkishCustomerFilter,
+INSTANTIATE_TEST_SUITE_P(
+    Customers, TurkishCustomerFilter,
     ::testing::Values(TurkishCase {"CARIADI", "ışık", {"Irmak Işıkçı", "Işık Mimarlık Ltd. Şti."}},
-        TurkishCase {"CARIADI", "IŞIL", {"Işıl Ünal"}}, TurkishCase {"CARIADI", "ilker", {"İlker Şahin"}},
-        TurkishCase {"CARIADI", "ağaoğlu", {"Gülşen Ağaoğlu"}}, TurkishCase {"TELEFON", "0532 801", {"İlker Şahin"}},
-        TurkishCase {"TELEFON", "5328010101", {"İlker Şahin"}},
-        TurkishCase {"CARIADI", "eski müşteri", {}}));  // inactive customers are not listed
+                      TurkishCase {"CARIADI", "IŞIL", {"Işıl Ünal"}}, TurkishCase {"CARIADI", "ilker", {"İlker Şahin"}},
+                      TurkishCase {"CARIADI", "ağaoğlu", {"Gülşen Ağaoğlu"}},
+                      TurkishCase {"TELEFON", "0532 801", {"İlker Şahin"}},
+                      TurkishCase {"TELEFON", "5328010101", {"İlker Şahin"}},
+                      TurkishCase {"CARIADI", "eski müşteri", {}}));  // inactive customers are not listed
 
 TEST_F(PickList, FilterTextIsDataEvenWhenItLooksLikeSql)
 {
@@ -424,7 +425,8 @@ TEST_F(PickList, ProductListOffersTheProductsOfAChoiceButton)
     TfrmlstStok list;
     ShowActive(&list);
     SearchFor(list, "STOKADI", "");
-    EXPECT_EQ(Column(list, "STOKADI"),
+    EXPECT_EQ(
+        Column(list, "STOKADI"),
         (std::set<QString> {"Adana Kebap", "Urfa Kebap", "İskender Kebap", "Izgara Köfte", "Tavuk Şiş", "Kuzu Şiş"}));
     EXPECT_EQ(list.spList.paramByName("@ADISYONDETAYID").value().toInt(), 31);
 }
@@ -453,8 +455,7 @@ TEST_F(PickList, RowsDraggedOntoTheSubListAreCopied)
     list.grdList->selectionModel()->select(
         QItemSelection(list.srcList->index(1, 0), list.srcList->index(2, list.srcList->columnCount() - 1)),
         QItemSelectionModel::ClearAndSelect);
-    const std::unique_ptr<QMimeData> dragged(
-        list.srcList->mimeData(list.grdList->selectionModel()->selectedIndexes()));
+    const std::unique_ptr<QMimeData> dragged(list.srcList->mimeData(list.grdList->selectionModel()->selectedIndexes()));
     ASSERT_TRUE(dragged);
 
     EXPECT_TRUE(DropOnSubList(list, *dragged));
@@ -487,10 +488,7 @@ struct StopCase {
     bool stopped;
 };
 
-void PrintTo(const StopCase& c, std::ostream* os)
-{
-    *os << c.answer;
-}
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.answer; }
 
 class EscapeDuringCopy : public PickList, public ::testing::WithParamInterface<StopCase> { };
 
@@ -499,11 +497,11 @@ class EscapeDuringCopy : public PickList, public ::testing::WithParamInterface<S
 TEST_P(EscapeDuringCopy, AsksAndStopsOrGoesOn)
 {
     constexpr int ExtraProducts = 400;
-    dmdPrj->connDB.executeScript(QStringLiteral(
-        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
-        " INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)"
-        " SELECT 900000 + I, 'TOPLU' || I, 'Toplu Ürün ' || I, 10 FROM N;")
-                                     .arg(ExtraProducts));
+    dmdPrj->connDB.executeScript(
+        QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
+                       " INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)"
+                       " SELECT 900000 + I, 'TOPLU' || I, 'Toplu Ürün ' || I, 10 FROM N;")
+            .arg(ExtraProducts));
     TfrmlstStok list(true, "ID");
     ShowActive(&list);
     SearchFor(list, "STOKADI", "");
@@ -529,8 +527,8 @@ TEST_P(EscapeDuringCopy, AsksAndStopsOrGoesOn)
     EXPECT_EQ(list.pBar->value(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answer, EscapeDuringCopy, ::testing::Values(StopCase {"Evet", true}, StopCase {"Hayır", false}));
+INSTANTIATE_TEST_SUITE_P(Answer, EscapeDuringCopy,
+                         ::testing::Values(StopCase {"Evet", true}, StopCase {"Hayır", false}));
 
 struct SubListDeleteCase {
     const char* name;
@@ -538,10 +536,7 @@ struct SubListDeleteCase {
     std::vector<int> left;  // positions (in the copied order) of the rows that stay
 };
 
-void PrintTo(const SubListDeleteCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const SubListDeleteCase& c, std::ostream* os) { *os << c.name; }
 
 class SubListDelete : public PickList, public ::testing::WithParamInterface<SubListDeleteCase> { };
 
@@ -584,18 +579,19 @@ void DoubleClickSubListRow(TfrmlstMain& list, int row)
     QTest::mouseDClick(list.grdSubList->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
-INSTANTIATE_TEST_SUITE_P(Way, SubListDelete,
-    ::testing::Values(SubListDeleteCase {"DoubleClick", [](TfrmlstMain& list) { DoubleClickSubListRow(list, 1); },
-                          {0, 2, 3}},
+INSTANTIATE_TEST_SUITE_P(
+    Way, SubListDelete,
+    ::testing::Values(
+        SubListDeleteCase {"DoubleClick", [](TfrmlstMain& list) { DoubleClickSubListRow(list, 1); }, {0, 2, 3}},
         SubListDeleteCase {"DeleteKey",
-            [](TfrmlstMain& list) {
-                list.grdSubList->selectionModel()->select(QItemSelection(list.srcSubList->index(1, 0),
-                                                              list.srcSubList->index(2, 0)),
-                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                list.grdSubList->setFocus();
-                QTest::keyClick(list.grdSubList, Qt::Key_Delete);
-            },
-            {0, 3}},
+                           [](TfrmlstMain& list) {
+                               list.grdSubList->selectionModel()->select(
+                                   QItemSelection(list.srcSubList->index(1, 0), list.srcSubList->index(2, 0)),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                               list.grdSubList->setFocus();
+                               QTest::keyClick(list.grdSubList, Qt::Key_Delete);
+                           },
+                           {0, 3}},
         SubListDeleteCase {"ClearAll", [](TfrmlstMain& list) { list.btnDeleteAll->click(); }, {}}),
     [](const ::testing::TestParamInfo<SubListDeleteCase>& info) { return std::string(info.param.name); });
 
@@ -608,15 +604,9 @@ struct ListCase {
     int rows;  // after a search with every filter blank
 };
 
-void PrintTo(const ListCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
-template <typename List> std::unique_ptr<TfrmlstMain> Make()
-{
-    return std::make_unique<List>();
-}
+template <typename List> std::unique_ptr<TfrmlstMain> Make() { return std::make_unique<List>(); }
 
 class EveryList : public PickList, public ::testing::WithParamInterface<ListCase> { };
 
@@ -643,16 +633,17 @@ TEST_P(EveryList, OpensAndSearchesOnTheDemoBranch)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, EveryList,
+INSTANTIATE_TEST_SUITE_P(
+    Demo, EveryList,
     ::testing::Values(ListCase {"Stok", Make<TfrmlstStok>, "Stok Listesi", DemoProductCount},
-        ListCase {"CariDokunmatik", Make<TfrmlstCariDokunmatik>, "Cari Listesi", 22},
-        ListCase {"Fis", Make<TfrmlstFis>, "Fiş Listesi", 14},
-        ListCase {"Rezervasyon", Make<TfrmlstRezervasyon>, "Rezervasyon Listesi", 4},
-        ListCase {"UrunTakip", Make<TfrmlstUrunTakip>, "Ürün Takip Listesi", 3},
-        ListCase {"Bekletme", Make<TfrmlstBekletme>, "Bekletme Listesi", 2},
-        ListCase {"OzelKodStok", Make<TfrmlstOzelKodStok>, "Özel Kod Listesi - Stok", 7},
-        ListCase {"GrupStok", Make<TfrmlstGrupStok>, "Stok Grup Listesi", 7},
-        ListCase {"PosKrediTip", Make<TfrmlstPosKrediTip>, "Pos Kredi Tip Listesi", 7}),
+                      ListCase {"CariDokunmatik", Make<TfrmlstCariDokunmatik>, "Cari Listesi", 22},
+                      ListCase {"Fis", Make<TfrmlstFis>, "Fiş Listesi", 14},
+                      ListCase {"Rezervasyon", Make<TfrmlstRezervasyon>, "Rezervasyon Listesi", 4},
+                      ListCase {"UrunTakip", Make<TfrmlstUrunTakip>, "Ürün Takip Listesi", 3},
+                      ListCase {"Bekletme", Make<TfrmlstBekletme>, "Bekletme Listesi", 2},
+                      ListCase {"OzelKodStok", Make<TfrmlstOzelKodStok>, "Özel Kod Listesi - Stok", 7},
+                      ListCase {"GrupStok", Make<TfrmlstGrupStok>, "Stok Grup Listesi", 7},
+                      ListCase {"PosKrediTip", Make<TfrmlstPosKrediTip>, "Pos Kredi Tip Listesi", 7}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PickList, ProductCheckListShowsTheLinesOfTheCurrentReceipt)
@@ -704,8 +695,8 @@ TEST_P(CustomerFocus, FollowsTheQuickSaleSetting)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), GetParam().focused);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Setting, CustomerFocus, ::testing::Values(FocusCase {"1", "CARIKODU"}, FocusCase {"0", "CARIADI"}));
+INSTANTIATE_TEST_SUITE_P(Setting, CustomerFocus,
+                         ::testing::Values(FocusCase {"1", "CARIKODU"}, FocusCase {"0", "CARIADI"}));
 
 TEST_F(PickList, CustomerListMarksDebtsAndEInvoiceCustomers)
 {
@@ -837,11 +828,12 @@ TEST_F(ReceiptList, SelectAllTwiceReturnsTheTotal)
 TEST_F(ReceiptList, SelectAllTicksReceiptsBeyondTheFirstPage)
 {
     constexpr int Receipts = 150;
-    dmdPrj->connDB.executeScript(QStringLiteral(
-        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
-        " INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, TARIH, TIP, TUTAR, CARIKODU, CARIADI, ODENDI)"
-        " SELECT 90000 + I, 1, 'T' || I, '2024-12-01 10:00:00.000', 0, 2, 'C0809', 'Toplu Cari', 0 FROM N;")
-                                     .arg(Receipts));
+    dmdPrj->connDB.executeScript(
+        QStringLiteral(
+            "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
+            " INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, TARIH, TIP, TUTAR, CARIKODU, CARIADI, ODENDI)"
+            " SELECT 90000 + I, 1, 'T' || I, '2024-12-01 10:00:00.000', 0, 2, 'C0809', 'Toplu Cari', 0 FROM N;")
+            .arg(Receipts));
     FisListeCariKodu = "C0809";
     TfrmlstFis list;
     ShowActive(&list);
@@ -872,8 +864,8 @@ TEST_P(ReceiptListClose, LeavesTheChoiceOnlyOnOk)
     EXPECT_EQ(SecilenFisTutari, Currency::fromString(GetParam().total));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Close, ReceiptListClose, ::testing::Values(CloseCase {true, 2, "20"}, CloseCase {false, 0, "0"}));
+INSTANTIATE_TEST_SUITE_P(Close, ReceiptListClose,
+                         ::testing::Values(CloseCase {true, 2, "20"}, CloseCase {false, 0, "0"}));
 
 TEST_F(ReceiptList, PlainListTakesTypedFiltersAndShowsTheScreenLines)
 {
@@ -908,9 +900,10 @@ TEST_P(ReservationList, AsksForActiveReservationsOnly)
     EXPECT_EQ(Column(list, "MUSTERIADI"), GetParam().customers);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReservationList,
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReservationList,
     ::testing::Values(ReservationCase {0, {"Gülşen Ağaoğlu", "İlker Şahin", "Işıl Ünal", "Şirket Yemeği"}},
-        ReservationCase {3, {"Gülşen Ağaoğlu", "İlker Şahin"}}));
+                      ReservationCase {3, {"Gülşen Ağaoğlu", "İlker Şahin"}}));
 
 TEST_F(PickList, SpecialCodeListShowsOneListAndForgetsItOnClose)
 {

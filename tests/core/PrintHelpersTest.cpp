@@ -1,5 +1,5 @@
-#include "core/widgets/untPrintHelpers.h"
 #include "core/data/untPrintItem.h"
+#include "core/widgets/untPrintHelpers.h"
 
 #include "fixtures/AppFolderFixture.h"
 #include "platform/IniFile.h"
@@ -31,14 +31,14 @@ TEST_P(PrinterIndex, IsThePositionOfTheConfiguredPrinter)
     EXPECT_EQ(GetPrinterIndex(c.kind, {"Kasa Yazıcısı", "FATURA-LASER", "Mutfak"}), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PrinterIndex, ::testing::Values(
-    PrinterCase{"Fatura", "", "", 0},
-    PrinterCase{"Fatura", "FATURAPRINTERNAME", "fatura-laser", 2},
-    PrinterCase{"Fatura", "DEFAULTPRINTERNAME", "Mutfak", 0},
-    PrinterCase{"Iade", "IADEPRINTERNAME", "Kasa Yazıcısı", 1},
-    PrinterCase{"Irsaliye", "IRSALIYEPRINTERNAME", "Depo", 0},
-    PrinterCase{"Default", "DEFAULTPRINTERNAME", "MUTFAK", 3},
-    PrinterCase{"Rapor", "DEFAULTPRINTERNAME", "Mutfak", 3}));
+INSTANTIATE_TEST_SUITE_P(Table, PrinterIndex,
+                         ::testing::Values(PrinterCase {"Fatura", "", "", 0},
+                                           PrinterCase {"Fatura", "FATURAPRINTERNAME", "fatura-laser", 2},
+                                           PrinterCase {"Fatura", "DEFAULTPRINTERNAME", "Mutfak", 0},
+                                           PrinterCase {"Iade", "IADEPRINTERNAME", "Kasa Yazıcısı", 1},
+                                           PrinterCase {"Irsaliye", "IRSALIYEPRINTERNAME", "Depo", 0},
+                                           PrinterCase {"Default", "DEFAULTPRINTERNAME", "MUTFAK", 3},
+                                           PrinterCase {"Rapor", "DEFAULTPRINTERNAME", "Mutfak", 3}));
 
 QString pngAsBase64()
 {
@@ -71,7 +71,7 @@ TEST(Base64Png, TextThatIsNoPngSavesNothing)
     EXPECT_FALSE(app.exists("b.png"));
 }
 
-class PrintItem : public DbTest {};
+class PrintItem : public DbTest { };
 
 TEST_F(PrintItem, MakesOneProcedureAndOneDataSetPerName)
 {

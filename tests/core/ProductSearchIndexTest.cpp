@@ -136,34 +136,27 @@ struct PatternCase {
     int rows;  // what the full scan answers, counted by hand
 };
 
-void PrintTo(const PatternCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.name; }
 
 class IndexedSearch : public ProductSearchIndex, public ::testing::WithParamInterface<PatternCase> { };
 
-TEST_P(IndexedSearch, AnswersRowForRowAsTheFullScan)
-{
-    EXPECT_EQ(search(GetParam().parameters), GetParam().rows);
-}
+TEST_P(IndexedSearch, AnswersRowForRowAsTheFullScan) { EXPECT_EQ(search(GetParam().parameters), GetParam().rows); }
 
 const int AllActive = DemoProductCount + 7 + ManyProducts;  // the product without a name not among them
 
-INSTANTIATE_TEST_SUITE_P(Patterns, IndexedSearch,
-    ::testing::Values(PatternCase {"DotlessI", {{"@STOKADI", "kırmızı"}}, 3},
-        PatternCase {"CapitalI", {{"@STOKADI", "KIRMIZI"}}, 3},
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, IndexedSearch,
+    ::testing::Values(
+        PatternCase {"DotlessI", {{"@STOKADI", "kırmızı"}}, 3}, PatternCase {"CapitalI", {{"@STOKADI", "KIRMIZI"}}, 3},
         PatternCase {"DottedIForDotless", {{"@STOKADI", "kirmizi"}}, 3},
-        PatternCase {"CapitalDottedI", {{"@STOKADI", "İNCİR"}}, 1},
-        PatternCase {"DottedI", {{"@STOKADI", "incir"}}, 1},
+        PatternCase {"CapitalDottedI", {{"@STOKADI", "İNCİR"}}, 1}, PatternCase {"DottedI", {{"@STOKADI", "incir"}}, 1},
         PatternCase {"BothIsInOneWord", {{"@STOKADI", "ırmık"}}, 3},
         PatternCase {"WildcardInside", {{"@STOKADI", "kır%şarap"}}, 1},
         PatternCase {"OnlyWildcards", {{"@STOKADI", "%"}}, AllActive},
         PatternCase {"SingleLetterWildcards", {{"@STOKADI", "k_rm_z_"}}, 3},
         PatternCase {"Quote", {{"@STOKADI", "\"özel\""}}, 1},
         PatternCase {"PercentAfterDigits", {{"@STOKADI", "irmik 50%indirim"}}, 1},
-        PatternCase {"OneLetter", {{"@STOKADI", "ş"}}, 16},
-        PatternCase {"TwoLetters", {{"@STOKADI", "ıh"}}, 1},
+        PatternCase {"OneLetter", {{"@STOKADI", "ş"}}, 16}, PatternCase {"TwoLetters", {{"@STOKADI", "ıh"}}, 1},
         PatternCase {"NoMatch", {{"@STOKADI", "yokböyleürün"}}, 0},
         PatternCase {"ManyNames", {{"@STOKADI", "toplu"}}, ManyProducts},
         PatternCase {"ManyBarcodes", {{"@BARKOD", "tplb"}}, ManyProducts},
@@ -180,8 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Patterns, IndexedSearch,
         PatternCase {"NameAndGroup", {{"@STOKADI", "çorba"}, {"@GRUPADI", "çorbalar"}}, 4},
         PatternCase {"MenuButton", {{"@ADISYONDETAYID", 31}}, 6},
         PatternCase {"MenuButtonAndName", {{"@ADISYONDETAYID", 31}, {"@STOKADI", "köfte"}}, 1},
-        PatternCase {"FirstOpen", {{"@RECORDCOUNT", 50}}, 50},
-        PatternCase {"AllRows", {}, AllActive + 1},
+        PatternCase {"FirstOpen", {{"@RECORDCOUNT", 50}}, 50}, PatternCase {"AllRows", {}, AllActive + 1},
         PatternCase {"PriceType", {{"@STOKADI", "çay"}, {"@FIYATTIPID", 3}}, 4}),
     [](const ::testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
 
@@ -199,7 +191,8 @@ TEST_F(ProductSearchIndex, FollowsEveryChangeToProductsAndBarcodes)
     const ChangeCase steps[] = {
         {"INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV) VALUES (930001, 'YEN1', 'Taze Çiçek', 10);"
          "INSERT INTO TBL_STOK_BARKOD (ID, STOKID, BARKOD) VALUES (930001, 930001, '8690009990001');",
-            {{"@STOKADI", "çiçek"}}, 1},
+         {{"@STOKADI", "çiçek"}},
+         1},
         {"", {{"@BARKOD", "999000"}}, 1},
         {"UPDATE TBL_STOK_MAIN SET STOKADI = 'Kuru Lale' WHERE ID = 930001;", {{"@STOKADI", "çiçek"}}, 0},
         {"", {{"@STOKADI", "kuru lale"}}, 1},
@@ -209,7 +202,8 @@ TEST_F(ProductSearchIndex, FollowsEveryChangeToProductsAndBarcodes)
         {"", {{"@BARKOD", "9990002"}}, 1},
         {"INSERT INTO TBL_STOK_BARKOD (ID, STOKID, BARKOD) VALUES (930002, 930001, 'LALE-KUTU');"
          "DELETE FROM TBL_STOK_BARKOD WHERE ID = 930001;",
-            {{"@BARKOD", "9990002"}}, 0},
+         {{"@BARKOD", "9990002"}},
+         0},
         {"", {{"@BARKOD", "lale-k"}}, 1},
         {"DELETE FROM TBL_STOK_MAIN WHERE ID = 930001;", {{"@STOKADI", "kuru lale"}}, 0},
         {"", {{"@BARKOD", "lale-k"}}, 0},

@@ -18,7 +18,8 @@ TEST(QtTranslations, StandardButtonsAreTurkishAndLoadingTwiceChangesNothing)
 {
     ASSERT_TRUE(LoadQtTranslations());
     ASSERT_TRUE(LoadQtTranslations());
-    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes
+                         | QDialogButtonBox::No);
     EXPECT_EQ(box.button(QDialogButtonBox::Ok)->text(), "Tamam");
     EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), "İptal");
     EXPECT_EQ(box.button(QDialogButtonBox::Yes)->text(), "&Evet");

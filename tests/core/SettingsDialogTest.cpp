@@ -4,8 +4,8 @@
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/RecordingShell.h"
 
-#include "core/dialogs/untDataLink.h"
 #include "core/data/untIniSettings.h"
+#include "core/dialogs/untDataLink.h"
 #include "core/dialogs/untSettings.h"
 #include "platform/db/ConnectionString.h"
 
@@ -32,10 +32,7 @@ protected:
         return ok.seenTexts();
     }
 
-    void save(TfrmSettings& dialog)
-    {
-        EXPECT_THROW(dialog.btnSaveClick(), TerminateCalled);
-    }
+    void save(TfrmSettings& dialog) { EXPECT_THROW(dialog.btnSaveClick(), TerminateCalled); }
 
     TestAppFolder app;
     ScopedShell shell;
@@ -49,9 +46,18 @@ TEST_F(SettingsDialogTest, FreshInstallationGetsItsDefaultsEvenWithoutSaving)
         const char* key;
         const char* value;
     } defaults[] = {
-        {"PATHDATA", "C:\\VEVIZIDE\\DATA"}, {"PATHHAREKET", "C:\\VEVIZIDE"}, {"PATHMESAJ", "C:\\VEVIZIDE\\DATA"},
-        {"USERCODE", "0001"},  {"FIYATTIPID1", "2"}, {"FIYATTIPID2", "2"}, {"FIYATTIPID3", "2"},
-        {"VARSAYILANCARIKODU", "GNL"}, {"KASANO", ""}, {"KASATIP", ""}, {"CONNSTR", ""}, {"AYARLAR", ""},
+        {"PATHDATA", "C:\\VEVIZIDE\\DATA"},
+        {"PATHHAREKET", "C:\\VEVIZIDE"},
+        {"PATHMESAJ", "C:\\VEVIZIDE\\DATA"},
+        {"USERCODE", "0001"},
+        {"FIYATTIPID1", "2"},
+        {"FIYATTIPID2", "2"},
+        {"FIYATTIPID3", "2"},
+        {"VARSAYILANCARIKODU", "GNL"},
+        {"KASANO", ""},
+        {"KASATIP", ""},
+        {"CONNSTR", ""},
+        {"AYARLAR", ""},
     };
     for (const auto& d : defaults)
         EXPECT_EQ(setting(d.key), QString::fromUtf8(d.value)) << d.key;
@@ -101,11 +107,23 @@ TEST_F(SettingsDialogTest, SaveWritesEveryKeyAndRestarts)
         const char* key;
         QString value;
     } saved[] = {
-        {"CONNSTR", sqliteString("zentoria.db")}, {"CONNSTRMRK", ""}, {"PATHDATA", "/srv/data"},
-        {"PATHHAREKET", "/srv/hareket"}, {"PATHMESAJ", "/srv/mesaj"}, {"USERCODE", "001"}, {"KASANO", "007"},
-        {"VARSAYILANCARIKODU", "PSK"}, {"FIYATTIPID1", "4"}, {"FIYATTIPID2", "5"}, {"FIYATTIPID3", "6"},
-        {"KASATIP", "4"}, {"AYARLAR", "0"}, {"ALISFIYATTIPID", "11"}, {"SATISFIYATTIPID", "12"},
-        {"SATISFIYATTIPID2", "13"}, {"SUBEID", "14"},
+        {"CONNSTR", sqliteString("zentoria.db")},
+        {"CONNSTRMRK", ""},
+        {"PATHDATA", "/srv/data"},
+        {"PATHHAREKET", "/srv/hareket"},
+        {"PATHMESAJ", "/srv/mesaj"},
+        {"USERCODE", "001"},
+        {"KASANO", "007"},
+        {"VARSAYILANCARIKODU", "PSK"},
+        {"FIYATTIPID1", "4"},
+        {"FIYATTIPID2", "5"},
+        {"FIYATTIPID3", "6"},
+        {"KASATIP", "4"},
+        {"AYARLAR", "0"},
+        {"ALISFIYATTIPID", "11"},
+        {"SATISFIYATTIPID", "12"},
+        {"SATISFIYATTIPID2", "13"},
+        {"SUBEID", "14"},
     };
     for (const auto& s : saved)
         EXPECT_EQ(setting(s.key), s.value) << s.key;
@@ -121,12 +139,12 @@ struct KasaTipCase {
 void PrintTo(const KasaTipCase& c, std::ostream* os) { *os << "KASATIP '" << c.stored << "'"; }
 
 const KasaTipCase kasaTipCases[] = {
-    {"", "YOK", "0"},        {"0", "YOK", "0"},    {"1", "INGENICO iWE280", "1"}, {"2", "HUGIN FP300", "2"},
-    {"3", "HUGIN VX675", "3"}, {"4", "INPOS", "4"}, {"5", "PAVO GMU", "5"},       {"9", "YOK", "0"},
-    {"-1", "YOK", "0"},      {"abc", "YOK", "0"},
+    {"", "YOK", "0"},          {"0", "YOK", "0"},   {"1", "INGENICO iWE280", "1"}, {"2", "HUGIN FP300", "2"},
+    {"3", "HUGIN VX675", "3"}, {"4", "INPOS", "4"}, {"5", "PAVO GMU", "5"},        {"9", "YOK", "0"},
+    {"-1", "YOK", "0"},        {"abc", "YOK", "0"},
 };
 
-class KasaTipCases : public SettingsDialogTest, public ::testing::WithParamInterface<KasaTipCase> {};
+class KasaTipCases : public SettingsDialogTest, public ::testing::WithParamInterface<KasaTipCase> { };
 
 TEST_P(KasaTipCases, DeviceListOffersAllSixTypesAndNeverSavesMinusOne)
 {
@@ -164,7 +182,7 @@ struct ConnectionCase {
     bool headOfficeSet;
     bool headOfficeReachable;
     bool branchReachable;
-    const char* heading;      // of the one message shown; nullptr: none
+    const char* heading;  // of the one message shown; nullptr: none
     const char* missingFile;  // the file the message names
 };
 void PrintTo(const ConnectionCase& c, std::ostream* os) { *os << c.name; }
@@ -173,10 +191,11 @@ const ConnectionCase connectionCases[] = {
     {"BothReachable", true, true, true, nullptr, nullptr},
     {"NoHeadOfficeBranchReachable", false, false, true, nullptr, nullptr},
     {"BranchUnreachable", false, false, false, "QARVO Veri Tabanına Bağlanılamadı.!", "yok/sube.db"},
-    {"HeadOfficeUnreachableBranchNotTested", true, false, false, "Merkez Veri Tabanına Bağlanılamadı.!", "yok/merkez.db"},
+    {"HeadOfficeUnreachableBranchNotTested", true, false, false, "Merkez Veri Tabanına Bağlanılamadı.!",
+     "yok/merkez.db"},
 };
 
-class ConnectionTestCases : public SettingsDialogTest, public ::testing::WithParamInterface<ConnectionCase> {};
+class ConnectionTestCases : public SettingsDialogTest, public ::testing::WithParamInterface<ConnectionCase> { };
 
 TEST_P(ConnectionTestCases, OpeningTestsTheStringsAndSaysWhatFailed)
 {
@@ -185,9 +204,10 @@ TEST_P(ConnectionTestCases, OpeningTestsTheStringsAndSaysWhatFailed)
     if (c.headOfficeSet)
         setSetting("CONNSTRMRK", sqliteString(c.headOfficeReachable ? "merkez.db" : "yok/merkez.db"));
     db::SetSqliteDefinitionDir(BranchDbDefinitionDir);
-    const QStringList expected = c.heading ? QStringList{QString::fromUtf8(c.heading) + "\nVeri tabanı dosyası bulunamadı: "
-                                                         + app.file(c.missingFile) + " (klasör yok)"}
-                                           : QStringList();
+    const QStringList expected = c.heading
+        ? QStringList {QString::fromUtf8(c.heading) + "\nVeri tabanı dosyası bulunamadı: " + app.file(c.missingFile)
+                       + " (klasör yok)"}
+        : QStringList();
     EXPECT_EQ(openAndClose(), expected);
 }
 
@@ -224,8 +244,9 @@ TEST_F(SettingsDialogTest, EditorButtonReplacesTheBranchStringAndTestsIt)
     dialog.edtConnStrButtonClick();
 
     EXPECT_EQ(dialog.BranchConnectionString(), sqliteString("yok/sube.db"));
-    EXPECT_EQ(ok.seenTexts(), QStringList({"QARVO Veri Tabanına Bağlanılamadı.!\nVeri tabanı dosyası bulunamadı: "
-                                           + app.file("yok/sube.db") + " (klasör yok)"}));
+    EXPECT_EQ(ok.seenTexts(),
+              QStringList({"QARVO Veri Tabanına Bağlanılamadı.!\nVeri tabanı dosyası bulunamadı: "
+                           + app.file("yok/sube.db") + " (klasör yok)"}));
 }
 
 TEST_F(SettingsDialogTest, SettingsThatCannotBeWrittenAreReportedAndNothingRestarts)
@@ -249,7 +270,8 @@ TEST_F(SettingsDialogTest, RemoteSupportStartsTheProgramOfTheSettingsOrSaysWhich
     {
         ModalAnswerer ok("Tamam");
         dialog.btnAmmyClick();
-        EXPECT_EQ(ok.seenTexts(), QStringList({"Uzak yardım programı tanımlı değil: Zentoria.ini [SETTINGS] UZAKYARDIMPROGRAMI"}));
+        EXPECT_EQ(ok.seenTexts(),
+                  QStringList({"Uzak yardım programı tanımlı değil: Zentoria.ini [SETTINGS] UZAKYARDIMPROGRAMI"}));
     }
     EXPECT_EQ(dialog.btnAmmy->text(), "AÇILAMADI.!");
     EXPECT_EQ(dialog.btnAmmy->property("state").toString(), "failed");
@@ -284,12 +306,12 @@ const LinkCase linkCases[] = {
     {"PasswordWithSeparatorsAndQuotes", 1, "", "10.0.0.5,1433", "QARVO", "kasa", "a;b=\"c'd "},
 };
 
-class DataLinkCases : public ::testing::TestWithParam<LinkCase> {};
+class DataLinkCases : public ::testing::TestWithParam<LinkCase> { };
 
 TEST_P(DataLinkCases, StringReadsBackAsTheFields)
 {
     const LinkCase& c = GetParam();
-    TfrmDataLink editor{QString()};
+    TfrmDataLink editor {QString()};
     editor.cbxProvider->setCurrentIndex(c.provider);
     editor.edtDosya->setText(QString::fromUtf8(c.file));
     editor.edtSunucu->setText(QString::fromUtf8(c.server));

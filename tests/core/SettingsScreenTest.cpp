@@ -26,10 +26,7 @@ namespace {
 
 constexpr int BoundMs = 60000;
 
-QRect onScreen(const QWidget* widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
+QRect onScreen(const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
 
 // Everything that can be touched: buttons and entry fields (not the line edits inside spin boxes).
 QList<QWidget*> controls(QWidget* dialog)
@@ -56,14 +53,17 @@ void expectFitsTheScreen(QWidget* dialog, const char* way)
     for (QWidget* control : touchable) {
         const std::string name = control->objectName().toStdString();
         EXPECT_TRUE(screen.contains(onScreen(control))) << way << ": " << name << " off the screen";
-        EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect()) << way << ": " << name << " not fully in view";
+        EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect())
+            << way << ": " << name << " not fully in view";
         const QSize least = control->minimumSizeHint().expandedTo(control->minimumSize());
-        EXPECT_TRUE(control->width() >= least.width() && control->height() >= least.height()) << way << ": " << name << " squeezed";
+        EXPECT_TRUE(control->width() >= least.width() && control->height() >= least.height())
+            << way << ": " << name << " squeezed";
     }
     for (const QLabel* label : dialog->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty())
             continue;
-        EXPECT_GE(label->width(), label->minimumSizeHint().width()) << way << ": label " << label->text().toStdString() << " cut";
+        EXPECT_GE(label->width(), label->minimumSizeHint().width())
+            << way << ": label " << label->text().toStdString() << " cut";
         for (QWidget* control : touchable)
             EXPECT_FALSE(onScreen(label).intersects(onScreen(control)))
                 << way << ": label " << label->text().toStdString() << " over " << control->objectName().toStdString();
@@ -83,7 +83,8 @@ const Way ways[] = {
      }},
     {"broken CONNSTR",
      [](const TestAppFolder& app) {
-         IniWrite(app.file("Zentoria.ini"), "SETTINGS", "CONNSTR", "Provider=SQLite;Data Source=" + app.file("yok/z.db"));
+         IniWrite(app.file("Zentoria.ini"), "SETTINGS", "CONNSTR",
+                  "Provider=SQLite;Data Source=" + app.file("yok/z.db"));
      }},
     {"empty application folder", [](const TestAppFolder&) {}},
 };
@@ -91,7 +92,7 @@ const Way ways[] = {
 class StandInMainForm : public IMainForm {
 public:
     QWidget* Form() override { return &m_form; }
-    void SetStatusPanelText(int, const QString&) override {}
+    void SetStatusPanelText(int, const QString&) override { }
 
 private:
     QWidget m_form;
@@ -119,7 +120,7 @@ TEST(SettingsScreenChild, DISABLED_FitsEachWayTheStartupOpensIt)
     }
 }
 
-class SettingsScreen : public ::testing::TestWithParam<QSize> {};
+class SettingsScreen : public ::testing::TestWithParam<QSize> { };
 
 TEST_P(SettingsScreen, FitsEachWayTheStartupOpensIt)
 {
@@ -141,7 +142,8 @@ TEST_P(SettingsScreen, FitsEachWayTheStartupOpensIt)
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=SettingsScreenChild.DISABLED_FitsEachWayTheStartupOpensIt", "--gtest_also_run_disabled_tests"});
+                {"--gtest_filter=SettingsScreenChild.DISABLED_FitsEachWayTheStartupOpensIt",
+                 "--gtest_also_run_disabled_tests"});
     ASSERT_TRUE(child.waitForFinished(BoundMs));
     const QString output = QString::fromUtf8(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
@@ -149,4 +151,6 @@ TEST_P(SettingsScreen, FitsEachWayTheStartupOpensIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Till, SettingsScreen, ::testing::Values(QSize(1024, 768), QSize(1920, 1080)),
-                         [](const auto& info) { return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height()); });
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });

@@ -10,7 +10,8 @@ namespace {
 
 const QDateTime ServerZamani(QDate(2025, 3, 5), QTime(12, 0, 0));
 
-std::unique_ptr<TAdisyon> makeBill(const QString& id, int kisi, double tutar, const QDateTime& sonDurum, bool hesapPrint = false)
+std::unique_ptr<TAdisyon> makeBill(const QString& id, int kisi, double tutar, const QDateTime& sonDurum,
+                                   bool hesapPrint = false)
 {
     TMasa masa;
     masa.SetMasaAdi("M" + id);
@@ -124,14 +125,13 @@ TEST_P(AdisyonListBusy, MarksTablesThatWaitedTooLong)
     EXPECT_EQ(list.IsMesgul(ServerZamani), c.busy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AdisyonListBusy, ::testing::Values(
-    BusyCase{"", 3 * 86400, false},
-    BusyCase{"0", 3 * 86400, false},
-    BusyCase{"abc", 3 * 86400, false},
-    BusyCase{"10", 9 * 60 + 59, false},
-    BusyCase{"10", 10 * 60, true},
-    BusyCase{"10", -10 * 60, true},   // a clock ahead of the server counts the same way
-    BusyCase{" 10 ", 11 * 60, true}));
+INSTANTIATE_TEST_SUITE_P(Table, AdisyonListBusy,
+                         ::testing::Values(BusyCase {"", 3 * 86400, false}, BusyCase {"0", 3 * 86400, false},
+                                           BusyCase {"abc", 3 * 86400, false}, BusyCase {"10", 9 * 60 + 59, false},
+                                           BusyCase {"10", 10 * 60, true},
+                                           BusyCase {"10", -10 * 60,
+                                                     true},  // a clock ahead of the server counts the same way
+                                           BusyCase {" 10 ", 11 * 60, true}));
 
 TEST(AdisyonListBusyWithoutBills, IsNeverBusy)
 {

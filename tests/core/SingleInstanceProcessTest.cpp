@@ -80,7 +80,8 @@ TEST_P(SecondInstance, ShowsTheMessageAndEndsBeforeOpeningAWindow)
     const QString program = besideTests("../src/app/zentoria");
     if (c.first == First::FakeWindow) {
         start(first, besideTests("fake_window"), {c.className, QString::fromUtf8(c.caption)});
-        ASSERT_TRUE(WaitUntil([&] { return FindWindow(c.className, QString::fromUtf8(c.caption)) != 0; }, StartBoundMs));
+        ASSERT_TRUE(
+            WaitUntil([&] { return FindWindow(c.className, QString::fromUtf8(c.caption)) != 0; }, StartBoundMs));
     } else if (c.first == First::RealProgramAtLogin) {
         start(first, program);
         ASSERT_TRUE(WaitUntil([] { return FindWindow("TfrmKasiyerPassword", "Kasiyer Şifresi") != 0; }, StartBoundMs));

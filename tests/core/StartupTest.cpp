@@ -8,10 +8,10 @@
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
 #include "core/dialogs/untKasiyerPassword.h"
-#include "core/system/untMyThread.h"
 #include "core/dialogs/untSplashScreen.h"
 #include "core/startup/untStartup.h"
 #include "core/system/untExitProgram.h"
+#include "core/system/untMyThread.h"
 #include "platform/IniFile.h"
 #include "platform/WindowMessages.h"
 
@@ -129,7 +129,7 @@ const ExitCase exitCases[] = {
     {"RestartWithDatabaseGone", true, true, false},
 };
 
-class ExitProgramCases : public StartupTest, public ::testing::WithParamInterface<ExitCase> {};
+class ExitProgramCases : public StartupTest, public ::testing::WithParamInterface<ExitCase> { };
 
 TEST_P(ExitProgramCases, SetsTheCashierOfflineRestartsWhenAskedAndEndsWithCodeOne)
 {
@@ -160,7 +160,8 @@ TEST_P(ExitProgramCases, SetsTheCashierOfflineRestartsWhenAskedAndEndsWithCodeOn
         dataModule->connDB.open();
     const bool offlineExpected = c.cashierLoggedIn && c.connected;
     EXPECT_EQ(scalar("SELECT ONLINE FROM TBL_KASIYER_MAIN WHERE ID = 2").toInt(), offlineExpected ? 0 : 1);
-    EXPECT_EQ(scalar("SELECT TERMINAL FROM TBL_KASIYER_MAIN WHERE ID = 2").toString(), offlineExpected ? "" : "KASA-01");
+    EXPECT_EQ(scalar("SELECT TERMINAL FROM TBL_KASIYER_MAIN WHERE ID = 2").toString(),
+              offlineExpected ? "" : "KASA-01");
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, ExitProgramCases, ::testing::ValuesIn(exitCases),
@@ -178,7 +179,8 @@ TEST_F(StartupTest, StartupThreadOpensTheExportFolderMinimised)
     const struct {
         const char* xmlPath;
         const char* opened;  // nullptr: nothing opened
-    } cases[] = {{"/srv/xml/", "/srv/xml"}, {"C:\\EFATURA\\XML\\", "C:\\EFATURA\\XML"}, {"/srv/xml", "/srv/xml"}, {"", nullptr}};
+    } cases[] = {
+        {"/srv/xml/", "/srv/xml"}, {"C:\\EFATURA\\XML\\", "C:\\EFATURA\\XML"}, {"/srv/xml", "/srv/xml"}, {"", nullptr}};
     for (const auto& c : cases) {
         shell->calls.clear();
         WriteIniValue("EARCHIVE", "XMLPATH", c.xmlPath);
@@ -201,7 +203,7 @@ TEST_F(StartupTest, StartupThreadOpensTheExportFolderMinimised)
 struct InstanceCase {
     const char* className;
     const char* caption;  // of the window already there
-    const char* asked;    // caption the check looks for
+    const char* asked;  // caption the check looks for
     bool found;
 };
 void PrintTo(const InstanceCase& c, std::ostream* os) { *os << c.className << " " << c.caption << " / " << c.asked; }
@@ -214,7 +216,7 @@ const InstanceCase instanceCases[] = {
     {"TfrmLogs", "Kelvora Zentoria", "Kelvora Zentoria", false},
 };
 
-class SingleInstanceCases : public StartupTest, public ::testing::WithParamInterface<InstanceCase> {};
+class SingleInstanceCases : public StartupTest, public ::testing::WithParamInterface<InstanceCase> { };
 
 TEST_P(SingleInstanceCases, FindsSalesFormOrLoginByCaption)
 {
@@ -279,9 +281,8 @@ protected:
 TEST_F(StartupSequenceTest, LoginLeadsThroughTheUpdateScriptToTheSalesForm)
 {
     app->writeFile("ZENTORIAUPDATE.TXT", "CREATE TABLE T_GUNCEL (A INTEGER);\nGO\n");
-    OnModal login("TfrmKasiyerPassword", [](QWidget* form) {
-        TypeAndEnter(static_cast<TfrmKasiyerPassword*>(form)->edtPassword, "1234");
-    });
+    OnModal login("TfrmKasiyerPassword",
+                  [](QWidget* form) { TypeAndEnter(static_cast<TfrmKasiyerPassword*>(form)->edtPassword, "1234"); });
 
     EXPECT_EQ(run(), 0);
 
@@ -336,9 +337,11 @@ TEST_F(StartupSequenceTest, WrongConnectionStringLeadsToTheSettingsDialogAndNoth
         QStringList messages;
     } wrong[] = {
         {"Provider=Yok;Data Source=x",
-         {"QARVO Veri Tabanına Bağlanılamadı.!\nBağlantı ayarı eksik ya da hatalı: sağlayıcıyı ve veri tabanını kontrol ediniz"}},
+         {"QARVO Veri Tabanına Bağlanılamadı.!\nBağlantı ayarı eksik ya da hatalı: sağlayıcıyı ve veri tabanını "
+          "kontrol ediniz"}},
         {"Provider=SQLite;Data Source=" + app->file("eksik/klasor/z.db"),
-         {"QARVO Veri Tabanına Bağlanılamadı.!\nVeri tabanı dosyası bulunamadı: " + app->file("eksik/klasor/z.db") + " (klasör yok)"}},
+         {"QARVO Veri Tabanına Bağlanılamadı.!\nVeri tabanı dosyası bulunamadı: " + app->file("eksik/klasor/z.db")
+          + " (klasör yok)"}},
         {QString(), {}},
     };
     for (const auto& [connStr, messages] : wrong) {
@@ -359,9 +362,8 @@ TEST_F(StartupSequenceTest, WrongConnectionStringLeadsToTheSettingsDialogAndNoth
 
 TEST_F(StartupSequenceTest, AMainFormThatCannotConnectLeadsToTheSettingsDialogAndTheEnd)
 {
-    OnModal login("TfrmKasiyerPassword", [](QWidget* form) {
-        TypeAndEnter(static_cast<TfrmKasiyerPassword*>(form)->edtPassword, "1234");
-    });
+    OnModal login("TfrmKasiyerPassword",
+                  [](QWidget* form) { TypeAndEnter(static_cast<TfrmKasiyerPassword*>(form)->edtPassword, "1234"); });
     ModalAnswerer close("Kapat");
     bool asked = false;
 
@@ -398,8 +400,9 @@ TEST_F(StartupSequenceTest, UnreachableHeadOfficeIsReportedAndTheLoginFollows)
 
     EXPECT_EQ(run(), 0);
 
-    EXPECT_EQ(ok.seenTexts(), QStringList({"Merkez Veri Tabanına Bağlanılamadı.!\n"
-                                           "Lütfen Ayarlardan Merkez Veri Tabanı Bağlantı Ayarlarını Kontrol Ediniz.!"}));
+    EXPECT_EQ(ok.seenTexts(),
+              QStringList({"Merkez Veri Tabanına Bağlanılamadı.!\n"
+                           "Lütfen Ayarlardan Merkez Veri Tabanı Bağlantı Ayarlarını Kontrol Ediniz.!"}));
     EXPECT_EQ(windows.classes, QStringList({"TfrmMessage", "TfrmKasiyerPassword"}));
 }
 
@@ -445,7 +448,7 @@ const CompanionCase companionCases[] = {
     {"NothingThere", true, false, false, false},
 };
 
-class CompanionCases : public StartupSequenceTest, public ::testing::WithParamInterface<CompanionCase> {};
+class CompanionCases : public StartupSequenceTest, public ::testing::WithParamInterface<CompanionCase> { };
 
 TEST_P(CompanionCases, StartedWhenTheirFilesAreThere)
 {

@@ -11,8 +11,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -43,8 +43,8 @@ TEST_F(NetDirectory, AnswersForExistingAndMissingFolders)
 
 TEST_F(NetDirectory, ShareThatDoesNotAnswerCostsAtMost300Ms)
 {
-    std::atomic<bool> release{false};
-    std::atomic<bool> finished{false};
+    std::atomic<bool> release {false};
+    std::atomic<bool> finished {false};
     TNetDirThread::SetDirectoryTest([&](const QString&) {
         QElapsedTimer waited;
         waited.start();
@@ -70,7 +70,7 @@ TEST_F(NetDirectory, FailingTestAnswersFalse)
 
 TEST_F(NetDirectory, LocalDriveIsTestedWithoutThreadOtherPathsThroughIt)
 {
-    std::atomic<int> threadTests{0};
+    std::atomic<int> threadTests {0};
     TNetDirThread::SetDirectoryTest([&](const QString&) {
         ++threadTests;
         return true;
@@ -109,8 +109,9 @@ TEST_P(NetworkTestSwitch, FollowsTheSettingWithItsLowestBitFlipped)
     EXPECT_EQ(NetworkTestEnabled(), GetParam().on);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NetworkTestSwitch, ::testing::Values(
-    SwitchCase{"", true}, SwitchCase{"0", true}, SwitchCase{"1", false}, SwitchCase{"2", true}, SwitchCase{"x", true}));
+INSTANTIATE_TEST_SUITE_P(Table, NetworkTestSwitch,
+                         ::testing::Values(SwitchCase {"", true}, SwitchCase {"0", true}, SwitchCase {"1", false},
+                                           SwitchCase {"2", true}, SwitchCase {"x", true}));
 
 // ---- processes ---------------------------------------------------------------------------
 
@@ -151,7 +152,7 @@ class Signals : public ::testing::Test {
 protected:
     void SetUp() override { TimeService::SetFixedNow(start); }
     void TearDown() override { TimeService::ClearFixedNow(); }
-    const QDateTime start{QDate(2025, 3, 5), QTime(12, 0)};
+    const QDateTime start {QDate(2025, 3, 5), QTime(12, 0)};
     TestAppFolder app;
     ScopedShell shell;
 };
@@ -204,35 +205,53 @@ TEST_P(PosPaymentType, IsSetByAnyOfTheTwentyTypes)
     EXPECT_EQ(HasPosPaymentType(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PosPaymentType, ::testing::Values(
-    PaymentFlagCase{"", "", false},
-    PaymentFlagCase{"ISPOS1", "0", false},
-    PaymentFlagCase{"ISPOS3", "1", true},
-    PaymentFlagCase{"ISPOS20", "2", true},
-    PaymentFlagCase{"ISPOS21", "1", false},
-    PaymentFlagCase{"ISPOS5", "evet", false}));
+INSTANTIATE_TEST_SUITE_P(Table, PosPaymentType,
+                         ::testing::Values(PaymentFlagCase {"", "", false}, PaymentFlagCase {"ISPOS1", "0", false},
+                                           PaymentFlagCase {"ISPOS3", "1", true},
+                                           PaymentFlagCase {"ISPOS20", "2", true},
+                                           PaymentFlagCase {"ISPOS21", "1", false},
+                                           PaymentFlagCase {"ISPOS5", "evet", false}));
 
 // ---- programs named in the settings: remote support and the screen keyboard ---------------
 
 struct SettingsProgramCase {
     const char* name;
     const char* ekranKlavyesi;  // [SETTINGS] EKRANKLAVYESI
-    const char* program;        // the program key's value
+    const char* program;  // the program key's value
     bool startFails;
     bool ok;
-    const char* started;        // program started; nullptr: none
+    const char* started;  // program started; nullptr: none
     QStringList args;
-    const char* message;        // "" when started or not wanted
+    const char* message;  // "" when started or not wanted
 };
 void PrintTo(const SettingsProgramCase& c, std::ostream* os) { *os << c.name; }
 
 const SettingsProgramCase keyboardCases[] = {
     {"NotWantedStartsNothing", "1", "onboard", false, true, nullptr, {}, ""},
     {"WantedAndNamed", "0", "onboard", false, true, "onboard", {}, ""},
-    {"WantedByDefault", "", "/usr/bin/onboard --layout Compact", false, true, "/usr/bin/onboard", {"--layout", "Compact"}, ""},
-    {"WantedButNotNamedSaysSo", "", "", false, false, nullptr, {},
+    {"WantedByDefault",
+     "",
+     "/usr/bin/onboard --layout Compact",
+     false,
+     true,
+     "/usr/bin/onboard",
+     {"--layout", "Compact"},
+     ""},
+    {"WantedButNotNamedSaysSo",
+     "",
+     "",
+     false,
+     false,
+     nullptr,
+     {},
      "Ekran klavyesi programı tanımlı değil: Zentoria.ini [SETTINGS] EKRANKLAVYESIPROGRAMI"},
-    {"ProgramThatCannotStartSaysSo", "0", "onboard", true, false, "onboard", {},
+    {"ProgramThatCannotStartSaysSo",
+     "0",
+     "onboard",
+     true,
+     false,
+     "onboard",
+     {},
      "Ekran klavyesi programı başlatılamadı: onboard (yok)"},
 };
 
@@ -247,7 +266,8 @@ TEST_P(ScreenKeyboard, StartsTheProgramOfTheSettingsOrSaysWhyNot)
     const SettingsProgramCase& c = GetParam();
     IniWrite(app.file("Zentoria.ini"), "SETTINGS", "EKRANKLAVYESI", c.ekranKlavyesi);
     IniWrite(app.file("Zentoria.ini"), "SETTINGS", "EKRANKLAVYESIPROGRAMI", c.program);
-    shell->startResult = c.startFails ? TStartResult{.ok = false, .error = "yok"} : TStartResult{.ok = true, .pid = 4242};
+    shell->startResult
+        = c.startFails ? TStartResult {.ok = false, .error = "yok"} : TStartResult {.ok = true, .pid = 4242};
 
     const TProgramStart result = ShowScreenKeyboard();
 

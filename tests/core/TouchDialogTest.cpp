@@ -2,13 +2,13 @@
 // text is typed, and Enter that moves on in a field instead of answering (except where Enter is
 // the answer). One row per dialog.
 
+#include "core/widgets/TouchDialog.h"
 #include "core/dialogs/untAciklama.h"
 #include "core/dialogs/untFaturaSeri.h"
 #include "core/dialogs/untFiyatDegisiklik.h"
 #include "core/dialogs/untIkramIptalMiktar.h"
 #include "core/dialogs/untMasaAcma.h"
 #include "core/dialogs/untTarihKriter.h"
-#include "core/widgets/TouchDialog.h"
 
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/ModalHelpers.h"
@@ -38,7 +38,7 @@ const DialogCase dialogCases[] = {
     {"TarihKriter", [] { return std::make_unique<TfrmTarihKriter>(); }, false, false},
 };
 
-class TouchDialogs : public DbTest, public ::testing::WithParamInterface<DialogCase> {};
+class TouchDialogs : public DbTest, public ::testing::WithParamInterface<DialogCase> { };
 
 TEST_P(TouchDialogs, CancelLeftOfOkKeyboardWhereTypedAndEnterMovesOn)
 {

@@ -30,10 +30,7 @@ QColor faceOf(QPushButton& button)
     return image.pixelColor(8, image.height() / 2);
 }
 
-TEST(TouchSkin, IsTheApplicationsStyleSheet)
-{
-    EXPECT_TRUE(qApp->styleSheet().contains("QPushButton"));
-}
+TEST(TouchSkin, IsTheApplicationsStyleSheet) { EXPECT_TRUE(qApp->styleSheet().contains("QPushButton")); }
 
 struct RoleCase {
     TouchRole role;
@@ -71,7 +68,7 @@ TEST(TouchSkin, ChangedRoleOrStateShowsAtOnce)
 }
 
 // Every look comes from the skin: a form that sets a sheet of its own escapes it.
-class FormsWithoutOwnSheets : public DbTest {};
+class FormsWithoutOwnSheets : public DbTest { };
 
 TEST_F(FormsWithoutOwnSheets, NoWidgetOfTheCoreDialogsHasAStyleSheet)
 {
@@ -91,7 +88,8 @@ TEST_F(FormsWithoutOwnSheets, NoWidgetOfTheCoreDialogsHasAStyleSheet)
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         EXPECT_TRUE(form->styleSheet().isEmpty()) << form->metaObject()->className();
         for (const QWidget* child : form->findChildren<QWidget*>())
-            EXPECT_TRUE(child->styleSheet().isEmpty()) << form->metaObject()->className() << " " << child->objectName().toStdString();
+            EXPECT_TRUE(child->styleSheet().isEmpty())
+                << form->metaObject()->className() << " " << child->objectName().toStdString();
     }
 }
 

@@ -31,7 +31,9 @@ protected:
         QString text;
         for (int row = 0; row < model.rowCount(); ++row)
             text += model.index(row, TUrunTakipModel::colOkundu).data(Qt::CheckStateRole).value<Qt::CheckState>()
-                    == Qt::Checked ? 'x' : '-';
+                    == Qt::Checked
+                ? 'x'
+                : '-';
         return text;
     }
 };

@@ -6,13 +6,13 @@
 #include "fixtures/RecordingShell.h"
 
 #include "core/data/untKasiyer.h"
-#include "core/dialogs/untKasiyerYetki.h"
-#include "core/widgets/untTouchKeypad.h"
 #include "core/data/untNotifier.h"
 #include "core/data/untYetki.h"
+#include "core/dialogs/untKasiyerYetki.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untYetkiAyarlari.h"
 #include "core/dialogs/untYetkiliPassword.h"
+#include "core/widgets/untTouchKeypad.h"
 #include "platform/TimeService.h"
 #include "platform/db/DbCall.h"
 
@@ -44,7 +44,7 @@ protected:
     }
     void loginAs(const QString& id, const QString& no, const QString& yetki)
     {
-        AktifKasiyer = TKasiyer{id, QString(), no, QString(), yetki, yetki == "A"};
+        AktifKasiyer = TKasiyer {id, QString(), no, QString(), yetki, yetki == "A"};
     }
     QVariant scalar(const QString& sql)
     {
@@ -68,11 +68,11 @@ struct KontrolCase {
 void PrintTo(const KontrolCase& c, std::ostream* os) { *os << c.yetki << " " << c.kod; }
 
 const KontrolCase kontrolCases[] = {
-    {"A", "ZRAPOR", true},  {"A", "YOKKOD", true},  {"R", "ADSADD", true}, {"R", "HSPALM", false},
-    {"X", "HSPALM", true},  {"X", "ZRAPOR", false}, {"R", "YOKKOD", false}, {"Z", "ADSADD", false},
+    {"A", "ZRAPOR", true}, {"A", "YOKKOD", true},  {"R", "ADSADD", true},  {"R", "HSPALM", false},
+    {"X", "HSPALM", true}, {"X", "ZRAPOR", false}, {"R", "YOKKOD", false}, {"Z", "ADSADD", false},
 };
 
-class YetkiKontrolCases : public YetkiTest, public ::testing::WithParamInterface<KontrolCase> {};
+class YetkiKontrolCases : public YetkiTest, public ::testing::WithParamInterface<KontrolCase> { };
 
 TEST_P(YetkiKontrolCases, AnswersFromTheCashiersType)
 {
@@ -124,7 +124,7 @@ const PromptCase promptCases[] = {
     {"Administrator", "1234", true, ""},
 };
 
-class KasiyerYetkiCases : public YetkiTest, public ::testing::WithParamInterface<PromptCase> {};
+class KasiyerYetkiCases : public YetkiTest, public ::testing::WithParamInterface<PromptCase> { };
 
 TEST_P(KasiyerYetkiCases, EnterChecksThePassword)
 {
@@ -149,7 +149,8 @@ TEST_F(YetkiTest, SupervisorPromptShowsThePermissionAndIsUsableByTouch)
     TfrmKasiyerYetki prompt("ZRAPOR");
     prompt.show();
     EXPECT_EQ(prompt.windowTitle(), "Yetkili Kasiyer Şifresi");
-    EXPECT_EQ(prompt.edtYetki->text(), scalar("SELECT YETKIADI FROM TBL_ADISYON_YETKI_TANIM WHERE YETKIKODU = 'ZRAPOR'"));
+    EXPECT_EQ(prompt.edtYetki->text(),
+              scalar("SELECT YETKIADI FROM TBL_ADISYON_YETKI_TANIM WHERE YETKIKODU = 'ZRAPOR'"));
     EXPECT_FALSE(prompt.edtYetkiKodu->isVisible());
 
     for (const char* key : {"1", "2", "3", "4"})
@@ -179,12 +180,13 @@ const PromptCase userPromptCases[] = {
     {"AdministratorUser", "9999", true, ""},
 };
 
-class YetkiliPasswordCases : public YetkiTest, public ::testing::WithParamInterface<PromptCase> {};
+class YetkiliPasswordCases : public YetkiTest, public ::testing::WithParamInterface<PromptCase> { };
 
 TEST_P(YetkiliPasswordCases, EnterChecksTheUser)
 {
     const PromptCase& c = GetParam();
-    exec("INSERT INTO TBL_USER_MAIN (ID, USERCODE, PASSWORD, DESCRIPTION, ADMIN) VALUES (3, '003', '7777', 'Garson', 0)");
+    exec("INSERT INTO TBL_USER_MAIN (ID, USERCODE, PASSWORD, DESCRIPTION, ADMIN) VALUES (3, '003', '7777', 'Garson', "
+         "0)");
     TfrmYetkiliPassword prompt("UPDATEYETKI");
     prompt.show();
     ModalAnswerer answer("Tamam");
@@ -207,7 +209,8 @@ TEST_F(YetkiTest, UserPromptShowsTheSettingsDescription)
 
 TEST_F(YetkiTest, UserSettingPermissionOfTheProgramUser)
 {
-    exec("INSERT INTO TBL_USER_MAIN (ID, USERCODE, PASSWORD, DESCRIPTION, ADMIN) VALUES (3, '003', '7777', 'Garson', 0)");
+    exec("INSERT INTO TBL_USER_MAIN (ID, USERCODE, PASSWORD, DESCRIPTION, ADMIN) VALUES (3, '003', '7777', 'Garson', "
+         "0)");
     const struct {
         int id;
         bool admin;
@@ -299,7 +302,10 @@ TEST_F(YetkiTest, LogKaydetErrorIsShownAndRollsBackWhatIsOpen)
 
 class YetkiAyarlariTest : public YetkiTest {
 protected:
-    QString sifre(int id) { return scalar(QString("SELECT KASIYERSIFRESI FROM TBL_KASIYER_MAIN WHERE ID = %1").arg(id)).toString(); }
+    QString sifre(int id)
+    {
+        return scalar(QString("SELECT KASIYERSIFRESI FROM TBL_KASIYER_MAIN WHERE ID = %1").arg(id)).toString();
+    }
 };
 
 TEST_F(YetkiAyarlariTest, EditorListsAndSavesTheGrantsOfAType)

@@ -13,7 +13,8 @@ namespace {
 class HomeVariable {
 public:
     explicit HomeVariable(const QString& value)
-        : m_had(qEnvironmentVariableIsSet("ZENTORIA_HOME")), m_old(qgetenv("ZENTORIA_HOME"))
+        : m_had(qEnvironmentVariableIsSet("ZENTORIA_HOME"))
+        , m_old(qgetenv("ZENTORIA_HOME"))
     {
         if (value.isNull())
             qunsetenv("ZENTORIA_HOME");
@@ -47,7 +48,7 @@ TEST(AppDir, WithoutHomeVariableIsTheExecutableFolderNotTheCurrentOne)
     QTemporaryDir elsewhere;
     const QString oldCurrent = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-    HomeVariable unset{QString()};
+    HomeVariable unset {QString()};
     const QString dir = AppDir();
     QDir::setCurrent(oldCurrent);
     EXPECT_EQ(dir, QCoreApplication::applicationDirPath());
@@ -80,18 +81,16 @@ TEST_P(ResolvePathTest, FindsEachComponentIgnoringCase)
     EXPECT_EQ(ResolvePath(dir.path(), QString::fromUtf8(c.name)), dir.path() + "/" + QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ResolvePathTest, ::testing::Values(
-    ResolveCase{"Print\\fis.fr3", "print/FIS.FR3"},
-    ResolveCase{"PRINT/Fis.Fr3", "print/FIS.FR3"},
-    ResolveCase{"SplashScreen.PNG", "SplashScreen.png"},
-    ResolveCase{"Data.txt", "Data.txt"},
-    ResolveCase{"DATA.TXT", "DATA.TXT"},
-    ResolveCase{"şube.txt", "ŞUBE.TXT"},
-    ResolveCase{"fiş.fr3", "FİŞ.FR3"},
-    ResolveCase{"LOGS\\TERAZI_01012025_LOG.TXT", "LOGS/TERAZI_01012025_LOG.TXT"},
-    ResolveCase{"logs\\TERAZI.TXT", "LOGS/TERAZI.TXT"},
-    ResolveCase{"XML\\SEND\\a.xml", "XML/SEND/a.xml"},
-    ResolveCase{"Print\\\\FATURA.FR3", "print/FATURA.FR3"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, ResolvePathTest,
+    ::testing::Values(ResolveCase {"Print\\fis.fr3", "print/FIS.FR3"}, ResolveCase {"PRINT/Fis.Fr3", "print/FIS.FR3"},
+                      ResolveCase {"SplashScreen.PNG", "SplashScreen.png"}, ResolveCase {"Data.txt", "Data.txt"},
+                      ResolveCase {"DATA.TXT", "DATA.TXT"}, ResolveCase {"şube.txt", "ŞUBE.TXT"},
+                      ResolveCase {"fiş.fr3", "FİŞ.FR3"},
+                      ResolveCase {"LOGS\\TERAZI_01012025_LOG.TXT", "LOGS/TERAZI_01012025_LOG.TXT"},
+                      ResolveCase {"logs\\TERAZI.TXT", "LOGS/TERAZI.TXT"},
+                      ResolveCase {"XML\\SEND\\a.xml", "XML/SEND/a.xml"},
+                      ResolveCase {"Print\\\\FATURA.FR3", "print/FATURA.FR3"}));
 
 TEST(AppFile, ResolvesUnderTheApplicationFolder)
 {

@@ -19,7 +19,7 @@ struct TranslationCase {
 
 void PrintTo(const TranslationCase& c, std::ostream* os) { *os << c.connectionString; }
 
-class OdbcTranslation : public ::testing::TestWithParam<TranslationCase> {};
+class OdbcTranslation : public ::testing::TestWithParam<TranslationCase> { };
 
 TEST_P(OdbcTranslation, GivesTheFreeTdsString)
 {
@@ -33,19 +33,21 @@ TEST_P(OdbcTranslation, GivesTheFreeTdsString)
 INSTANTIATE_TEST_SUITE_P(
     Table, OdbcTranslation,
     ::testing::Values(
-        TranslationCase{"Provider=SQLOLEDB.1;Data Source=SRV\\SQLEXPRESS;Initial Catalog=QARVO;User ID=sa;Password=abc",
-                        "DRIVER={FreeTDS};SERVER=SRV\\SQLEXPRESS;DATABASE=QARVO;UID=sa;PWD=abc;TDS_Version=7.4;Timeout=30"},
-        TranslationCase{"provider=SQLNCLI11; data source = 10.0.0.5,1433 ;initial catalog=DB;user id=u;"
-                        "password='p;w}d';Application Name=001;Persist Security Info=False",
-                        "DRIVER={FreeTDS};SERVER=10.0.0.5;PORT=1433;DATABASE=DB;UID=u;PWD={p;w}}d};APP=001;"
-                        "TDS_Version=7.4;Timeout=30"},
-        TranslationCase{"Provider=MSOLEDBSQL19;Server=host;Database=D;UID=x;PWD=\"a\"\"b\"",
-                        "DRIVER={FreeTDS};SERVER=host;DATABASE=D;UID=x;PWD=a\"b;TDS_Version=7.4;Timeout=30"},
-        TranslationCase{"Provider=SQLOLEDB;Data Source=h", "DRIVER={FreeTDS};SERVER=h;TDS_Version=7.4;Timeout=30"}));
+        TranslationCase {
+            "Provider=SQLOLEDB.1;Data Source=SRV\\SQLEXPRESS;Initial Catalog=QARVO;User ID=sa;Password=abc",
+            "DRIVER={FreeTDS};SERVER=SRV\\SQLEXPRESS;DATABASE=QARVO;UID=sa;PWD=abc;TDS_Version=7.4;Timeout=30"},
+        TranslationCase {"provider=SQLNCLI11; data source = 10.0.0.5,1433 ;initial catalog=DB;user id=u;"
+                         "password='p;w}d';Application Name=001;Persist Security Info=False",
+                         "DRIVER={FreeTDS};SERVER=10.0.0.5;PORT=1433;DATABASE=DB;UID=u;PWD={p;w}}d};APP=001;"
+                         "TDS_Version=7.4;Timeout=30"},
+        TranslationCase {"Provider=MSOLEDBSQL19;Server=host;Database=D;UID=x;PWD=\"a\"\"b\"",
+                         "DRIVER={FreeTDS};SERVER=host;DATABASE=D;UID=x;PWD=a\"b;TDS_Version=7.4;Timeout=30"},
+        TranslationCase {"Provider=SQLOLEDB;Data Source=h", "DRIVER={FreeTDS};SERVER=h;TDS_Version=7.4;Timeout=30"}));
 
 TEST(ConnectionString, SqliteProviderNamesTheFile)
 {
-    const ConnectionInfo info = ParseConnectionString("Provider=SQLite;Data Source=\"/var/lib/z/branch;1.db\";Application Name=001");
+    const ConnectionInfo info
+        = ParseConnectionString("Provider=SQLite;Data Source=\"/var/lib/z/branch;1.db\";Application Name=001");
     EXPECT_EQ(info.kind, BackendKind::Sqlite);
     EXPECT_EQ(info.dataSource, "/var/lib/z/branch;1.db");
     EXPECT_EQ(info.applicationName, "001");
@@ -54,11 +56,11 @@ TEST(ConnectionString, SqliteProviderNamesTheFile)
 TEST(ConnectionString, RefusesWhatItCannotConnectWith)
 {
     const char* const bad[] = {
-        "Data Source=x;Password=Gizli1",                                       // no provider
+        "Data Source=x;Password=Gizli1",  // no provider
         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb;Password=Gizli1",  // unknown provider
-        "Provider=SQLite;Password=Gizli1",                                     // no data source
-        "Provider=SQLOLEDB.1;Data Source=x;Password=Gizli1;junk",              // malformed
-        "Provider=SQLOLEDB.1;Data Source=x;Password='Gizli1",                  // unclosed quote
+        "Provider=SQLite;Password=Gizli1",  // no data source
+        "Provider=SQLOLEDB.1;Data Source=x;Password=Gizli1;junk",  // malformed
+        "Provider=SQLOLEDB.1;Data Source=x;Password='Gizli1",  // unclosed quote
     };
     for (const char* text : bad) {
         try {
@@ -88,7 +90,7 @@ struct MaskCase {
 
 void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.text; }
 
-class Masking : public ::testing::TestWithParam<MaskCase> {};
+class Masking : public ::testing::TestWithParam<MaskCase> { };
 
 TEST_P(Masking, HidesEveryPassword)
 {
@@ -101,20 +103,21 @@ TEST_P(Masking, HidesEveryPassword)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Masking,
-    ::testing::Values(MaskCase{"Provider=SQLOLEDB.1;Password=abc;User ID=sa", "Provider=SQLOLEDB.1;Password=***;User ID=sa"},
-                      MaskCase{"PWD='a;b';Data Source=x", "PWD=***;Data Source=x"},
-                      MaskCase{"password = abc ; Data Source=x", "password = ***; Data Source=x"},
-                      MaskCase{"Password=ab;cd;Data Source=x", "Password=***;***;Data Source=x"},
-                      MaskCase{"Data Source=x;Password='unterminated;x", "Data Source=x;***"},
-                      MaskCase{"Provider=SQLite;Data Source=/tmp/a.db", "Provider=SQLite;Data Source=/tmp/a.db"},
-                      MaskCase{"User ID=sa,Password=Gizli1;Data Source=x", "User ID=sa,Password=***;Data Source=x"},
-                      MaskCase{"Data Source=127.0.0.1,1 Password=Gizli1", "Data Source=127.0.0.1,1 Password=***"},
-                      MaskCase{"Data Source=x, pwd = 'Gi;zli1';APP=1", "Data Source=x, pwd = ***"},
-                      MaskCase{"APP='a;PWD=Gizli1';Data Source=x", "APP='a;PWD=***;Data Source=x"}));
+    ::testing::Values(MaskCase {"Provider=SQLOLEDB.1;Password=abc;User ID=sa",
+                                "Provider=SQLOLEDB.1;Password=***;User ID=sa"},
+                      MaskCase {"PWD='a;b';Data Source=x", "PWD=***;Data Source=x"},
+                      MaskCase {"password = abc ; Data Source=x", "password = ***; Data Source=x"},
+                      MaskCase {"Password=ab;cd;Data Source=x", "Password=***;***;Data Source=x"},
+                      MaskCase {"Data Source=x;Password='unterminated;x", "Data Source=x;***"},
+                      MaskCase {"Provider=SQLite;Data Source=/tmp/a.db", "Provider=SQLite;Data Source=/tmp/a.db"},
+                      MaskCase {"User ID=sa,Password=Gizli1;Data Source=x", "User ID=sa,Password=***;Data Source=x"},
+                      MaskCase {"Data Source=127.0.0.1,1 Password=Gizli1", "Data Source=127.0.0.1,1 Password=***"},
+                      MaskCase {"Data Source=x, pwd = 'Gi;zli1';APP=1", "Data Source=x, pwd = ***"},
+                      MaskCase {"APP='a;PWD=Gizli1';Data Source=x", "APP='a;PWD=***;Data Source=x"}));
 
 // Strings typed by hand with a "," for a ";" or a ";" missing: the password stands inside another
 // value, where neither the masked text nor an error may show it.
-class MalformedWithPassword : public ::testing::TestWithParam<const char*> {};
+class MalformedWithPassword : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(MalformedWithPassword, NeitherTheMaskedTextNorAnyErrorShowsThePassword)
 {
@@ -206,7 +209,8 @@ TEST(OdbcCall, ReplacesKnownPlaceholdersOutsideTextsAndComments)
     params.add(TParameter(":C", TFieldType::String, TParamDirection::Input, QVariant()));
     params[0].setValue(7);
     params[1].setValue(QStringLiteral("x"));
-    const OdbcCall call = BindOdbcPlaceholders("SELECT * FROM T WHERE A = @A AND B = '@A' AND C = :C AND D = @D -- @A", params);
+    const OdbcCall call
+        = BindOdbcPlaceholders("SELECT * FROM T WHERE A = @A AND B = '@A' AND C = :C AND D = @D -- @A", params);
     EXPECT_EQ(call.sql, "SELECT * FROM T WHERE A = ? AND B = '@A' AND C = ? AND D = @D -- @A");
     ASSERT_EQ(call.values.size(), 2);
     EXPECT_EQ(call.values[0].toInt(), 7);

@@ -14,10 +14,7 @@ namespace {
 constexpr int64_t MaxRaw = std::numeric_limits<int64_t>::max();
 constexpr int64_t MinRaw = std::numeric_limits<int64_t>::min();
 
-Currency raw(int64_t value)
-{
-    return Currency::fromRaw(value);
-}
+Currency raw(int64_t value) { return Currency::fromRaw(value); }
 
 enum class Outcome { Value, Overflow, DivideByZero, Malformed };
 
@@ -80,28 +77,18 @@ const ArithmeticCase arithmeticCases[] = {
     {"quotientNegatingMinimum", '/', MinRaw, -10000, Outcome::Overflow, 0},
 };
 
-void PrintTo(const ArithmeticCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const ArithmeticCase& c, std::ostream* os) { *os << c.name; }
 
-class CurrencyArithmetic : public testing::TestWithParam<ArithmeticCase> {};
+class CurrencyArithmetic : public testing::TestWithParam<ArithmeticCase> { };
 
 TEST_P(CurrencyArithmetic, GivesRoundedResultOrThrows)
 {
     const ArithmeticCase& c = GetParam();
     switch (c.outcome) {
-    case Outcome::Value:
-        EXPECT_EQ(apply(c.op, raw(c.left), raw(c.right)).raw(), c.expected);
-        break;
-    case Outcome::Overflow:
-        EXPECT_THROW(apply(c.op, raw(c.left), raw(c.right)), std::overflow_error);
-        break;
-    case Outcome::DivideByZero:
-        EXPECT_THROW(apply(c.op, raw(c.left), raw(c.right)), std::domain_error);
-        break;
-    case Outcome::Malformed:
-        FAIL() << "not an arithmetic outcome";
+    case Outcome::Value: EXPECT_EQ(apply(c.op, raw(c.left), raw(c.right)).raw(), c.expected); break;
+    case Outcome::Overflow: EXPECT_THROW(apply(c.op, raw(c.left), raw(c.right)), std::overflow_error); break;
+    case Outcome::DivideByZero: EXPECT_THROW(apply(c.op, raw(c.left), raw(c.right)), std::domain_error); break;
+    case Outcome::Malformed: FAIL() << "not an arithmetic outcome";
     }
 }
 
@@ -125,10 +112,8 @@ struct SignCase {
 };
 
 const SignCase signCases[] = {
-    {-50, Outcome::Value, 50, 50},
-    {50, Outcome::Value, -50, 50},
-    {0, Outcome::Value, 0, 0},
-    {MaxRaw, Outcome::Value, -MaxRaw, MaxRaw},
+    {-50, Outcome::Value, 50, 50},     {50, Outcome::Value, -50, 50},
+    {0, Outcome::Value, 0, 0},         {MaxRaw, Outcome::Value, -MaxRaw, MaxRaw},
     {MinRaw, Outcome::Overflow, 0, 0},
 };
 
@@ -261,8 +246,7 @@ TEST(CurrencyParse, ExactDecimalText)
             EXPECT_EQ(out, untouched);
             EXPECT_EQ(Currency::fromString(text, untouched), untouched);
             break;
-        case Outcome::DivideByZero:
-            FAIL() << "not a parse outcome";
+        case Outcome::DivideByZero: FAIL() << "not a parse outcome";
         }
     }
 }
@@ -305,15 +289,15 @@ struct DisplayCase {
 const DisplayCase displayCases[] = {
     {12345000, 2, "1.234,50"},
     {0, 2, "0,00"},
-    {124875, 2, "12,49"},               // a portion or quantity change leaves four decimals
+    {124875, 2, "12,49"},  // a portion or quantity change leaves four decimals
     {-33333, 2, "-3,33"},
     {12345678, 2, "1.234,57"},
     {-12345678910, 2, "-1.234.567,89"},
-    {1250, 2, "0,13"},                  // a half goes up
-    {-50, 2, "-0,01"},                  // and away from zero below it
-    {-40, 2, "0,00"},                   // what rounds to zero has no sign
+    {1250, 2, "0,13"},  // a half goes up
+    {-50, 2, "-0,01"},  // and away from zero below it
+    {-40, 2, "0,00"},  // what rounds to zero has no sign
     {9950, 2, "1,00"},
-    {9999950, 2, "1.000,00"},           // the carry reaches the thousands
+    {9999950, 2, "1.000,00"},  // the carry reaches the thousands
     {999000, 2, "99,90"},
     {1000000000, 2, "100.000,00"},
     {9990000, 2, "999,00"},
@@ -367,4 +351,4 @@ TEST(CurrencyText, FixedRoundsHalvesAwayFromZero)
     }
 }
 
-} // namespace
+}  // namespace

@@ -59,7 +59,7 @@ TEST(FieldReaders, AsCurrencyRoundsToFourDecimalsNeverTruncates)
     } cases[] = {
         {0.57, 5700},
         {0.5699999999999999, 5700},
-        {1.23455, 12346},           // shortest text 1.23455: half to even at the fifth decimal
+        {1.23455, 12346},  // shortest text 1.23455: half to even at the fifth decimal
         {1.23445, 12344},
         {QStringLiteral("-0,0001"), -1},
         {QStringLiteral("1234.5678"), 12345678},
@@ -130,7 +130,7 @@ protected:
                "INSERT INTO TBL_ROWS VALUES (1, 'Ab', 1.5), (2, 'cD', 2.25), (3, 'ef', NULL);\n";
     }
 
-    TQuery query{connection};
+    TQuery query {connection};
 };
 
 TEST_F(DataSet, MovesLikeTheCallersExpect)
@@ -148,7 +148,7 @@ TEST_F(DataSet, MovesLikeTheCallersExpect)
     QList<int> ids;
     for (query.first(); !query.eof(); query.next())
         ids << query.fieldByName("ID").asInteger();
-    EXPECT_EQ(ids, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(ids, (QList<int> {1, 2, 3}));
     EXPECT_EQ(query.fieldByName("ID").asInteger(), 3) << "past the end stays on the last row";
 
     query.last();
@@ -169,7 +169,7 @@ TEST_F(DataSet, MovesLikeTheCallersExpect)
     EXPECT_EQ(query.recNo(), 3) << "a failed locate keeps the row";
     EXPECT_THROW(query.locate("NOPE", 1), EDatabaseError);
 
-    EXPECT_EQ(query.fieldNames(), (QStringList{"ID", "KOD"}));
+    EXPECT_EQ(query.fieldNames(), (QStringList {"ID", "KOD"}));
     EXPECT_THROW(query.fields(2), EDatabaseError);
     query.close();
     EXPECT_FALSE(query.active());

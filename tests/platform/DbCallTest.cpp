@@ -37,7 +37,8 @@ protected:
 
 TEST_F(DbCall, SetsParametersByNameAndReadsRowsOrTheFirstField)
 {
-    const QVariant first = TDbCall(connection, "SP_KISI_INSERT;1").set("@ADI", "Ayşe").set("TUTAR", Currency(5)).firstValue();
+    const QVariant first
+        = TDbCall(connection, "SP_KISI_INSERT;1").set("@ADI", "Ayşe").set("TUTAR", Currency(5)).firstValue();
     EXPECT_EQ(first.toInt(), 1);
     insert("Ali");
 

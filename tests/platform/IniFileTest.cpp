@@ -45,27 +45,26 @@ private:
 };
 
 // Writers take turns on a lock file that stays beside the settings; nothing else may be left.
-const QStringList FileAndItsLock{"Zentoria.ini", "Zentoria.ini.lock"};
+const QStringList FileAndItsLock {"Zentoria.ini", "Zentoria.ini.lock"};
 
-const QByteArray MixedFile =
-    "; comment=not a key\n"
-    "[SETTINGS]\n"
-    "LOG=1\n"
-    "EMPTY=\n"
-    "  SPACED  =   some value   \n"
-    "QUOTED=\"  padded  \"\n"
-    "SINGLE='x'\n"
-    "EQ=a=b=c\n"
-    "this line has no equals sign\n"
-    "=no key\n"
-    "[broken header\n"
-    "AFTER=ok\n"
-    "INLINE=5 ; stays in the value\n"
-    "\n"
-    "[Second]\n"
-    "log=second\n"
-    "[MÜŞTERİ]\n"
-    "IŞIK=açık\n";
+const QByteArray MixedFile = "; comment=not a key\n"
+                             "[SETTINGS]\n"
+                             "LOG=1\n"
+                             "EMPTY=\n"
+                             "  SPACED  =   some value   \n"
+                             "QUOTED=\"  padded  \"\n"
+                             "SINGLE='x'\n"
+                             "EQ=a=b=c\n"
+                             "this line has no equals sign\n"
+                             "=no key\n"
+                             "[broken header\n"
+                             "AFTER=ok\n"
+                             "INLINE=5 ; stays in the value\n"
+                             "\n"
+                             "[Second]\n"
+                             "log=second\n"
+                             "[MÜŞTERİ]\n"
+                             "IŞIK=açık\n";
 
 struct ReadCase {
     const char* section;
@@ -87,25 +86,18 @@ TEST_P(IniReadTest, ReadsLikeTheWindowsProfileServices)
               QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, IniReadTest, ::testing::Values(
-    ReadCase{"SETTINGS", "LOG", "", "1"},
-    ReadCase{"settings", "log", "", "1"},
-    ReadCase{"SETTINGS", "EMPTY", "", ""},
-    ReadCase{"SETTINGS", "MISSING", "", ""},
-    ReadCase{"SETTINGS", "EMPTY", "dflt", ""},
-    ReadCase{"SETTINGS", "MISSING", "dflt", "dflt"},
-    ReadCase{"NOSECTION", "LOG", "dflt", "dflt"},
-    ReadCase{"SETTINGS", "spaced", "", "some value"},
-    ReadCase{"SETTINGS", "QUOTED", "", "  padded  "},
-    ReadCase{"SETTINGS", "SINGLE", "", "x"},
-    ReadCase{"SETTINGS", "EQ", "", "a=b=c"},
-    ReadCase{"SETTINGS", "AFTER", "", "ok"},
-    ReadCase{"SETTINGS", "INLINE", "", "5 ; stays in the value"},
-    ReadCase{"second", "LOG", "", "second"},
-    ReadCase{"müşteri", "ışık", "", "açık"},
-    ReadCase{"MÜŞTERI", "IŞIK", "dflt", "dflt"},
-    ReadCase{"SETTINGS", "", "dflt", "dflt"},
-    ReadCase{"", "LOG", "dflt", "dflt"}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, IniReadTest,
+    ::testing::Values(ReadCase {"SETTINGS", "LOG", "", "1"}, ReadCase {"settings", "log", "", "1"},
+                      ReadCase {"SETTINGS", "EMPTY", "", ""}, ReadCase {"SETTINGS", "MISSING", "", ""},
+                      ReadCase {"SETTINGS", "EMPTY", "dflt", ""}, ReadCase {"SETTINGS", "MISSING", "dflt", "dflt"},
+                      ReadCase {"NOSECTION", "LOG", "dflt", "dflt"}, ReadCase {"SETTINGS", "spaced", "", "some value"},
+                      ReadCase {"SETTINGS", "QUOTED", "", "  padded  "}, ReadCase {"SETTINGS", "SINGLE", "", "x"},
+                      ReadCase {"SETTINGS", "EQ", "", "a=b=c"}, ReadCase {"SETTINGS", "AFTER", "", "ok"},
+                      ReadCase {"SETTINGS", "INLINE", "", "5 ; stays in the value"},
+                      ReadCase {"second", "LOG", "", "second"}, ReadCase {"müşteri", "ışık", "", "açık"},
+                      ReadCase {"MÜŞTERI", "IŞIK", "dflt", "dflt"}, ReadCase {"SETTINGS", "", "dflt", "dflt"},
+                      ReadCase {"", "LOG", "dflt", "dflt"}));
 
 TEST(IniRead, MissingFileGivesTheDefault)
 {
@@ -131,13 +123,17 @@ TEST_P(IniEncodingTest, ReadsTurkishTextInEveryEncodingFound)
     EXPECT_EQ(IniRead(folder.file(), "MUSTERIEKRANI", "MESAJ1"), QString::fromUtf8(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, IniEncodingTest, ::testing::Values(
-    EncodingCase{"Utf8Lf", QByteArray("[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\n"), "Hoş geldiniz"},
-    EncodingCase{"Utf8BomCrlf", QByteArray("\xEF\xBB\xBF[MUSTERIEKRANI]\r\nMESAJ1=Şişli İğdır\r\n"), "Şişli İğdır"},
-    EncodingCase{"Windows1254Crlf",
-                 QByteArray("[MUSTERIEKRANI]\r\nMESAJ1=\xDE\x69\xFE\x6C\x69 \xDD\xF0\x64\xFD\x72 \xE7\x61\x79\r\n"),
-                 "Şişli İğdır çay"},
-    EncodingCase{"NoFinalLineEnd", QByteArray("[MUSTERIEKRANI]\r\nMESAJ1=son"), "son"}),
+INSTANTIATE_TEST_SUITE_P(
+    Files, IniEncodingTest,
+    ::testing::Values(
+        EncodingCase {"Utf8Lf", QByteArray("[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\n"), "Hoş geldiniz"},
+        EncodingCase {"Utf8BomCrlf", QByteArray("\xEF\xBB\xBF[MUSTERIEKRANI]\r\nMESAJ1=Şişli İğdır\r\n"),
+                      "Şişli İğdır"},
+        EncodingCase {
+            "Windows1254Crlf",
+            QByteArray("[MUSTERIEKRANI]\r\nMESAJ1=\xDE\x69\xFE\x6C\x69 \xDD\xF0\x64\xFD\x72 \xE7\x61\x79\r\n"),
+            "Şişli İğdır çay"},
+        EncodingCase {"NoFinalLineEnd", QByteArray("[MUSTERIEKRANI]\r\nMESAJ1=son"), "son"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class IniWriteTest : public ::testing::Test {
@@ -148,7 +144,16 @@ protected:
 TEST_F(IniWriteTest, ValueReadsBackExactlyAsWritten)
 {
     const QStringList values = {
-        "1", "", "Türkçe ğüşiöç İı", "a=b", "x ; y", "  padded  ", "\"quoted\"", "'single'", "\"", "\"\"",
+        "1",
+        "",
+        "Türkçe ğüşiöç İı",
+        "a=b",
+        "x ; y",
+        "  padded  ",
+        "\"quoted\"",
+        "'single'",
+        "\"",
+        "\"\"",
         "Provider=SQLite;Data Source=/tmp/z.db",
     };
     for (const QString& value : values) {
@@ -177,17 +182,18 @@ TEST_F(IniWriteTest, KeepsCommentsOtherKeysCaseOrderAndCrlf)
     ASSERT_TRUE(IniWrite(folder.file(), "SETTINGS", "LOG", "1"));
     ASSERT_TRUE(IniWrite(folder.file(), "settings", "NEWKEY", "yeni değer"));
     ASSERT_TRUE(IniWrite(folder.file(), "EARCHIVE", "VKN", "1234567890"));
-    EXPECT_EQ(folder.read(), QByteArray("; top comment\r\n"
-                                        "[Settings]\r\n"
-                                        "Log=1\r\n"
-                                        "not a key line\r\n"
-                                        "Other=1\r\n"
-                                        "NEWKEY=yeni değer\r\n"
-                                        "\r\n"
-                                        "[PRINTERS]\r\n"
-                                        "1=EPSON\r\n"
-                                        "[EARCHIVE]\r\n"
-                                        "VKN=1234567890\r\n"));
+    EXPECT_EQ(folder.read(),
+              QByteArray("; top comment\r\n"
+                         "[Settings]\r\n"
+                         "Log=1\r\n"
+                         "not a key line\r\n"
+                         "Other=1\r\n"
+                         "NEWKEY=yeni değer\r\n"
+                         "\r\n"
+                         "[PRINTERS]\r\n"
+                         "1=EPSON\r\n"
+                         "[EARCHIVE]\r\n"
+                         "VKN=1234567890\r\n"));
 }
 
 QByteArray Utf16(std::u16string_view text, bool bigEndian)
@@ -228,26 +234,28 @@ TEST_P(IniRoundTripTest, WriteKeepsTheEncodingAndEveryOtherByte)
     EXPECT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), "1");
 }
 
-constexpr std::u16string_view Utf16Before = u"[MUSTERIEKRANI]\r\nMESAJ1=Hoş geldiniz\r\nMESAJ2=eski\r\n\r\n[SETTINGS]\r\nLOG=1\r\n";
-constexpr std::u16string_view Utf16After =
-    u"[MUSTERIEKRANI]\r\nMESAJ1=Hoş geldiniz\r\nMESAJ2=Güle güle ŞİĞ\r\nYENI=ç\r\n\r\n[SETTINGS]\r\nLOG=1\r\n";
+constexpr std::u16string_view Utf16Before
+    = u"[MUSTERIEKRANI]\r\nMESAJ1=Hoş geldiniz\r\nMESAJ2=eski\r\n\r\n[SETTINGS]\r\nLOG=1\r\n";
+constexpr std::u16string_view Utf16After
+    = u"[MUSTERIEKRANI]\r\nMESAJ1=Hoş geldiniz\r\nMESAJ2=Güle güle ŞİĞ\r\nYENI=ç\r\n\r\n[SETTINGS]\r\nLOG=1\r\n";
 
-INSTANTIATE_TEST_SUITE_P(Files, IniRoundTripTest, ::testing::Values(
-    RoundTripCase{"Utf16LeBomCrlf", Utf16(Utf16Before, false), Utf16(Utf16After, false)},
-    RoundTripCase{"Utf16BeBomCrlf", Utf16(Utf16Before, true), Utf16(Utf16After, true)},
-    RoundTripCase{"Utf8BomLf",
-                  "\xEF\xBB\xBF[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\nMESAJ2=eski\n[SETTINGS]\nLOG=1\n",
-                  "\xEF\xBB\xBF[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\nMESAJ2=Güle güle ŞİĞ\nYENI=ç\n[SETTINGS]\nLOG=1\n"},
-    RoundTripCase{"Utf8CrOnly",
-                  "[MUSTERIEKRANI]\rMESAJ1=Hoş geldiniz\rMESAJ2=eski\r\r[SETTINGS]\rLOG=1\r",
-                  "[MUSTERIEKRANI]\rMESAJ1=Hoş geldiniz\rMESAJ2=Güle güle ŞİĞ\rYENI=ç\r\r[SETTINGS]\rLOG=1\r"},
-    RoundTripCase{"Windows1254Crlf",
-                  "[MUSTERIEKRANI]\r\nMESAJ1=Ho\xFE geldiniz\r\nMESAJ2=eski\r\n[SETTINGS]\r\nLOG=1\r\n",
-                  "[MUSTERIEKRANI]\r\nMESAJ1=Ho\xFE geldiniz\r\nMESAJ2=G\xFCle g\xFCle \xDE\xDD\xD0\r\nYENI=\xE7\r\n"
-                  "[SETTINGS]\r\nLOG=1\r\n"},
-    RoundTripCase{"MixedLineEndsNoFinalEnd",
-                  "[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\r\nMESAJ2=eski\r[SETTINGS]\r\nLOG=1",
-                  "[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\r\nMESAJ2=Güle güle ŞİĞ\rYENI=ç\n[SETTINGS]\r\nLOG=1"}),
+INSTANTIATE_TEST_SUITE_P(
+    Files, IniRoundTripTest,
+    ::testing::Values(
+        RoundTripCase {"Utf16LeBomCrlf", Utf16(Utf16Before, false), Utf16(Utf16After, false)},
+        RoundTripCase {"Utf16BeBomCrlf", Utf16(Utf16Before, true), Utf16(Utf16After, true)},
+        RoundTripCase {
+            "Utf8BomLf", "\xEF\xBB\xBF[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\nMESAJ2=eski\n[SETTINGS]\nLOG=1\n",
+            "\xEF\xBB\xBF[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\nMESAJ2=Güle güle ŞİĞ\nYENI=ç\n[SETTINGS]\nLOG=1\n"},
+        RoundTripCase {"Utf8CrOnly", "[MUSTERIEKRANI]\rMESAJ1=Hoş geldiniz\rMESAJ2=eski\r\r[SETTINGS]\rLOG=1\r",
+                       "[MUSTERIEKRANI]\rMESAJ1=Hoş geldiniz\rMESAJ2=Güle güle ŞİĞ\rYENI=ç\r\r[SETTINGS]\rLOG=1\r"},
+        RoundTripCase {
+            "Windows1254Crlf", "[MUSTERIEKRANI]\r\nMESAJ1=Ho\xFE geldiniz\r\nMESAJ2=eski\r\n[SETTINGS]\r\nLOG=1\r\n",
+            "[MUSTERIEKRANI]\r\nMESAJ1=Ho\xFE geldiniz\r\nMESAJ2=G\xFCle g\xFCle \xDE\xDD\xD0\r\nYENI=\xE7\r\n"
+            "[SETTINGS]\r\nLOG=1\r\n"},
+        RoundTripCase {"MixedLineEndsNoFinalEnd",
+                       "[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\r\nMESAJ2=eski\r[SETTINGS]\r\nLOG=1",
+                       "[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\r\nMESAJ2=Güle güle ŞİĞ\rYENI=ç\n[SETTINGS]\r\nLOG=1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IniWriteTest, LettersAWindows1254FileCannotHoldAreRefusedAndChangeNothing)
@@ -285,20 +293,19 @@ TEST_P(IniRefusedWriteTest, TextThatWouldBreakTheFileIsRefusedAndChangesNothing)
     const QByteArray before("[SETTINGS]\nCONNSTR=Provider=SQLite\n");
     folder.write(before);
     const RefusedWrite& w = GetParam();
-    EXPECT_FALSE(IniWrite(folder.file(), QString::fromUtf8(w.section), QString::fromUtf8(w.key), QString::fromUtf8(w.value)));
+    EXPECT_FALSE(
+        IniWrite(folder.file(), QString::fromUtf8(w.section), QString::fromUtf8(w.key), QString::fromUtf8(w.value)));
     EXPECT_EQ(folder.read(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, IniRefusedWriteTest, ::testing::Values(
-    RefusedWrite{"SETTINGS", "LOG", "1\n[SETTINGS]\nCONNSTR=evil"},
-    RefusedWrite{"SETTINGS", "LOG", "1\r"},
-    RefusedWrite{"SET\nTINGS", "LOG", "1"},
-    RefusedWrite{"A]B", "LOG", "1"},
-    RefusedWrite{"  ", "LOG", "1"},
-    RefusedWrite{"SETTINGS", "", "1"},
-    RefusedWrite{"SETTINGS", "A=B", "1"},
-    RefusedWrite{"SETTINGS", ";LOG", "1"},
-    RefusedWrite{"SETTINGS", "[LOG", "1"}));
+INSTANTIATE_TEST_SUITE_P(Names, IniRefusedWriteTest,
+                         ::testing::Values(RefusedWrite {"SETTINGS", "LOG", "1\n[SETTINGS]\nCONNSTR=evil"},
+                                           RefusedWrite {"SETTINGS", "LOG", "1\r"},
+                                           RefusedWrite {"SET\nTINGS", "LOG", "1"}, RefusedWrite {"A]B", "LOG", "1"},
+                                           RefusedWrite {"  ", "LOG", "1"}, RefusedWrite {"SETTINGS", "", "1"},
+                                           RefusedWrite {"SETTINGS", "A=B", "1"},
+                                           RefusedWrite {"SETTINGS", ";LOG", "1"},
+                                           RefusedWrite {"SETTINGS", "[LOG", "1"}));
 
 TEST_F(IniWriteTest, AnotherWriterBetweenTwoReadsIsSeen)
 {
@@ -391,7 +398,7 @@ public:
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    rlimit m_old{};
+    rlimit m_old {};
     void (*m_oldHandler)(int) = nullptr;
 };
 
@@ -409,10 +416,7 @@ TEST_F(IniWriteTest, FailedWriteReturnsFalseAndKeepsTheOldFile)
     EXPECT_EQ(folder.entries(), FileAndItsLock);
 }
 
-QString ExpectedValue(int n)
-{
-    return QStringLiteral("değer %1").arg(n);
-}
+QString ExpectedValue(int n) { return QStringLiteral("değer %1").arg(n); }
 
 QByteArray SeededSection(int keys)
 {

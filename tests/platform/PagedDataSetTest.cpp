@@ -30,8 +30,9 @@ protected:
                                   "  FROM TBL_ROWS WHERE @KOD IS NULL OR KOD LIKE @KOD ORDER BY ID;\n";
         folder.writeProcedure("SP_ROWS_LIST", "-- @KOD TEXT\n" + select);
         folder.writeProcedure("SP_ROWS_TWICE", "-- @KOD TEXT\n" + select + "SELECT COUNT(*) AS N FROM TBL_ROWS;\n");
-        folder.writeProcedure("SP_ROWS_FAILING", "SELECT ID, CASE WHEN ID > 120 THEN ROUND('x') ELSE ID END AS V\n"
-                                                 "  FROM TBL_ROWS ORDER BY ID;\n");
+        folder.writeProcedure("SP_ROWS_FAILING",
+                              "SELECT ID, CASE WHEN ID > 120 THEN ROUND('x') ELSE ID END AS V\n"
+                              "  FROM TBL_ROWS ORDER BY ID;\n");
     }
 
 public:
@@ -64,10 +65,7 @@ struct PagedCase {
     std::function<std::unique_ptr<TCustomDataSet>(PagedOpen&, TDbConnection&)> make;
 };
 
-void PrintTo(const PagedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const PagedCase& c, std::ostream* os) { *os << c.name; }
 
 class PagedKinds : public PagedOpen, public ::testing::WithParamInterface<PagedCase> {
 public:
@@ -87,7 +85,7 @@ TEST_P(PagedKinds, PagesAddUpToTheWholeResult)
     EXPECT_EQ(paged->recordCount(), 100);
     EXPECT_TRUE(paged->canFetchMore());
     EXPECT_EQ(paged->fieldByName("KOD").asString(), "K1") << "on the first row";
-    EXPECT_EQ(readAllPages(*paged, 100), (std::vector<int>{100, 50}));
+    EXPECT_EQ(readAllPages(*paged, 100), (std::vector<int> {100, 50}));
     EXPECT_FALSE(paged->canFetchMore());
     EXPECT_EQ(paged->fetchMore(100), 0);
 
@@ -100,22 +98,23 @@ TEST_P(PagedKinds, PagesAddUpToTheWholeResult)
     EXPECT_EQ(paged->fieldByName("TUTAR").asCurrency(), Currency::fromString("312,5"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kind, PagedKinds,
+INSTANTIATE_TEST_SUITE_P(
+    Kind, PagedKinds,
     ::testing::Values(PagedCase {"OneStatement",
-                          [](PagedOpen& t, TDbConnection&) -> std::unique_ptr<TCustomDataSet> {
-                              return t.procedure("SP_ROWS_LIST");
-                          }},
-        PagedCase {"SeveralStatements",
-            [](PagedOpen& t, TDbConnection&) -> std::unique_ptr<TCustomDataSet> {
-                return t.procedure("SP_ROWS_TWICE");
-            }},
-        PagedCase {"TextStatement",
-            [](PagedOpen&, TDbConnection& connection) -> std::unique_ptr<TCustomDataSet> {
-                auto query = std::make_unique<TQuery>(connection);
-                query->setSQL("SELECT ID, KOD, TUTAR, CASE WHEN ID > 150 THEN ID * 0.5 END AS X"
-                              " FROM TBL_ROWS ORDER BY ID");
-                return query;
-            }}),
+                                 [](PagedOpen& t, TDbConnection&) -> std::unique_ptr<TCustomDataSet> {
+                                     return t.procedure("SP_ROWS_LIST");
+                                 }},
+                      PagedCase {"SeveralStatements",
+                                 [](PagedOpen& t, TDbConnection&) -> std::unique_ptr<TCustomDataSet> {
+                                     return t.procedure("SP_ROWS_TWICE");
+                                 }},
+                      PagedCase {"TextStatement",
+                                 [](PagedOpen&, TDbConnection& connection) -> std::unique_ptr<TCustomDataSet> {
+                                     auto query = std::make_unique<TQuery>(connection);
+                                     query->setSQL("SELECT ID, KOD, TUTAR, CASE WHEN ID > 150 THEN ID * 0.5 END AS X"
+                                                   " FROM TBL_ROWS ORDER BY ID");
+                                     return query;
+                                 }}),
     [](const ::testing::TestParamInfo<PagedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PagedOpen, ParametersFilterAndAResultThatFitsOnAPageIsComplete)
@@ -185,7 +184,7 @@ TEST_F(PagedOpen, AHalfReadListDoesNotBlockTheTillsWrites)
     EXPECT_NO_THROW(connection.execute("UPDATE TBL_ROWS SET KOD = 'changed' WHERE ID = 1"));
     EXPECT_NO_THROW(connection.commitTrans());
 
-    EXPECT_EQ(readAllPages(*sp, 100), (std::vector<int>{100, 50})) << "the list reads the file as it opened it";
+    EXPECT_EQ(readAllPages(*sp, 100), (std::vector<int> {100, 50})) << "the list reads the file as it opened it";
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_ROWS"), QString::number(RowCount + 2));
 }
 
@@ -223,7 +222,7 @@ TEST_F(PagedOpen, AListHalfReadWhenTheConnectionClosesReadsOnOrCloses)
     const std::unique_ptr<TStoredProc> sp = procedure("SP_ROWS_LIST");
     sp->openPaged(100);
     connection.close();
-    EXPECT_EQ(readAllPages(*sp, 100), (std::vector<int>{100, 50}));
+    EXPECT_EQ(readAllPages(*sp, 100), (std::vector<int> {100, 50}));
 
     connection.open();
     sp->openPaged(100);

@@ -64,7 +64,7 @@ protected:
 
     int moneyRows() { return scalar("SELECT COUNT(*) FROM TBL_MONEY").toInt(); }
 
-    TStoredProc sp{connection};
+    TStoredProc sp {connection};
 };
 
 TEST_F(Procedures, RefreshGivesReturnValueFirstThenTheDeclaredParameters)

@@ -35,8 +35,7 @@ public:
     void go()
     {
         for (const auto& program : m_programs) {
-            while (!program->canReadLine() && program->waitForReadyRead(10000)) {
-            }
+            while (!program->canReadLine() && program->waitForReadyRead(10000)) { }
             ASSERT_EQ(program->readLine().trimmed(), "ready") << program->readAllStandardError().toStdString();
         }
         for (const auto& program : m_programs)

@@ -2,8 +2,8 @@
 // parameter set only where it is declared unless it is required.
 #include "platform/report/ReportDataSets.h"
 
-#include "fixtures/QtPrinters.h"
 #include "SqliteTestFolder.h"
+#include "fixtures/QtPrinters.h"
 
 namespace {
 

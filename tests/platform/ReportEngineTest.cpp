@@ -291,8 +291,9 @@ HEADER
 END
 )"),
                                                 data);
-    EXPECT_EQ(report.overflows, QStringList({"satır 3: \"1.234.567,89 TL\" 10 mm genişliğe sığmıyor",
-                                             "satır 5: \"%1\" 3 mm genişliğe sığmıyor"}));
+    EXPECT_EQ(report.overflows,
+              QStringList({"satır 3: \"1.234.567,89 TL\" 10 mm genişliğe sığmıyor",
+                           "satır 5: \"%1\" 3 mm genişliğe sığmıyor"}));
 }
 
 TEST(ReportLayout, AnOverflowInAPageHeaderIsReportedOnceNotPerPage)

@@ -20,10 +20,7 @@
 
 namespace {
 
-QString programBesideTests(const QString& name)
-{
-    return QCoreApplication::applicationDirPath() + u'/' + name;
-}
+QString programBesideTests(const QString& name) { return QCoreApplication::applicationDirPath() + u'/' + name; }
 
 QString readText(const QString& path)
 {
@@ -52,10 +49,7 @@ pid_t parentOf(qint64 pid)
 }
 
 // Tests run side by side: a name of this test process's own keeps each from ending another's programs.
-QString uniqueName(const char* pattern)
-{
-    return QString::fromUtf8(pattern).arg(::getpid());
-}
+QString uniqueName(const char* pattern) { return QString::fromUtf8(pattern).arg(::getpid()); }
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -89,12 +83,9 @@ struct NameCase {
     bool matches;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os)
-{
-    *os << c.wanted << " / " << c.running;
-}
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.wanted << " / " << c.running; }
 
-class ExeNameTest : public ::testing::TestWithParam<NameCase> {};
+class ExeNameTest : public ::testing::TestWithParam<NameCase> { };
 
 TEST_P(ExeNameTest, MatchesFileNamesOnly)
 {
@@ -103,29 +94,25 @@ TEST_P(ExeNameTest, MatchesFileNamesOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ExeNameTest,
-                         ::testing::Values(NameCase{"VerEvozaZiza.exe", "VerEvozaZiza.exe", true},
-                                           NameCase{"VEREVOZAZIZA.EXE", "VerEvozaZiza.exe", true},
-                                           NameCase{"VerEvozaZiza.exe", "VerEvozaZiza", true},
-                                           NameCase{"ZentoriaSiparis.Exe", "zentoriasiparis", true},
-                                           NameCase{"C:\\Kelvora\\FP300Service.exe", "FP300Service", true},
-                                           NameCase{"/opt/kelvora/FP300Service.exe", "fp300service.exe", true},
-                                           NameCase{"VerEvozaZiza", "VerEvozaZiza.exe", false},
-                                           NameCase{"VerEvoza", "VerEvozaZiza.exe", false},
-                                           NameCase{"VerEvozaZiza.exe", "VerEvozaZiza.exe.old", false},
-                                           NameCase{".exe", "", false},
-                                           NameCase{"", "VerEvozaZiza", false}));
+                         ::testing::Values(NameCase {"VerEvozaZiza.exe", "VerEvozaZiza.exe", true},
+                                           NameCase {"VEREVOZAZIZA.EXE", "VerEvozaZiza.exe", true},
+                                           NameCase {"VerEvozaZiza.exe", "VerEvozaZiza", true},
+                                           NameCase {"ZentoriaSiparis.Exe", "zentoriasiparis", true},
+                                           NameCase {"C:\\Kelvora\\FP300Service.exe", "FP300Service", true},
+                                           NameCase {"/opt/kelvora/FP300Service.exe", "fp300service.exe", true},
+                                           NameCase {"VerEvozaZiza", "VerEvozaZiza.exe", false},
+                                           NameCase {"VerEvoza", "VerEvozaZiza.exe", false},
+                                           NameCase {"VerEvozaZiza.exe", "VerEvozaZiza.exe.old", false},
+                                           NameCase {".exe", "", false}, NameCase {"", "VerEvozaZiza", false}));
 
 struct RunningCase {
     const char* fileOnDisk;
     const char* askedFor;
 };
 
-void PrintTo(const RunningCase& c, std::ostream* os)
-{
-    *os << c.fileOnDisk << " asked as " << c.askedFor;
-}
+void PrintTo(const RunningCase& c, std::ostream* os) { *os << c.fileOnDisk << " asked as " << c.askedFor; }
 
-class ProcessByNameTest : public ShellTest, public ::testing::WithParamInterface<RunningCase> {};
+class ProcessByNameTest : public ShellTest, public ::testing::WithParamInterface<RunningCase> { };
 
 TEST_P(ProcessByNameTest, FindsAndEndsARunningProgram)
 {
@@ -145,10 +132,10 @@ TEST_P(ProcessByNameTest, FindsAndEndsARunningProgram)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ProcessByNameTest,
-                         ::testing::Values(RunningCase{"VerEvozaZiza%1.exe", "VERevozaZIZA%1.EXE"},
+                         ::testing::Values(RunningCase {"VerEvozaZiza%1.exe", "VERevozaZIZA%1.EXE"},
                                            // longer than the 15 characters the kernel keeps as its name
-                                           RunningCase{"KelvoraOnlineSiparis%1.Exe", "kelvoraonlinesiparis%1.exe"},
-                                           RunningCase{"InposArabirim%1", "InposArabirim%1.exe"}));
+                                           RunningCase {"KelvoraOnlineSiparis%1.Exe", "kelvoraonlinesiparis%1.exe"},
+                                           RunningCase {"InposArabirim%1", "InposArabirim%1.exe"}));
 
 TEST_F(ShellTest, UnknownNameIsNeitherRunningNorKilled)
 {
@@ -174,8 +161,7 @@ TEST_F(ShellTest, KillForcesAProgramThatIgnoresTheRequestToEnd)
 
 TEST_F(ShellTest, NeverFindsOrEndsItself)
 {
-    const QString probe = copyProgram(programBesideTests(QStringLiteral("shell_probe")),
-                                      uniqueName("SelfProbe%1.exe"));
+    const QString probe = copyProgram(programBesideTests(QStringLiteral("shell_probe")), uniqueName("SelfProbe%1.exe"));
     QProcess child;
     child.start(probe, {QStringLiteral("self")});
     ASSERT_TRUE(child.waitForFinished(10000));
@@ -224,26 +210,24 @@ struct FailedStartCase {
     const char* script;
 };
 
-void PrintTo(const FailedStartCase& c, std::ostream* os)
-{
-    *os << '"' << c.program << "\" " << c.script;
-}
+void PrintTo(const FailedStartCase& c, std::ostream* os) { *os << '"' << c.program << "\" " << c.script; }
 
-class FailedStartTest : public ShellTest, public ::testing::WithParamInterface<FailedStartCase> {};
+class FailedStartTest : public ShellTest, public ::testing::WithParamInterface<FailedStartCase> { };
 
 TEST_P(FailedStartTest, IsNotReportedAsSuccess)
 {
     const FailedStartCase& c = GetParam();
-    const QStringList args = *c.script ? QStringList{QStringLiteral("-c"), QString::fromUtf8(c.script)} : QStringList{};
-    const TStartResult waited = shell.startProgram(QString::fromUtf8(c.program), args, TShowMode::Normal, true, dir.path());
+    const QStringList args
+        = *c.script ? QStringList {QStringLiteral("-c"), QString::fromUtf8(c.script)} : QStringList {};
+    const TStartResult waited
+        = shell.startProgram(QString::fromUtf8(c.program), args, TShowMode::Normal, true, dir.path());
     EXPECT_FALSE(waited.ok);
     EXPECT_FALSE(waited.error.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedStartTest,
-                         ::testing::Values(FailedStartCase{"/nonexistent/Program.exe", ""},
-                                           FailedStartCase{"", ""},
-                                           FailedStartCase{"/bin/sh", "kill -9 $$"}));
+                         ::testing::Values(FailedStartCase {"/nonexistent/Program.exe", ""}, FailedStartCase {"", ""},
+                                           FailedStartCase {"/bin/sh", "kill -9 $$"}));
 
 TEST_F(ShellTest, MissingProgramIsNotStartedWithoutWaitingEither)
 {
@@ -254,7 +238,8 @@ TEST_F(ShellTest, UnwaitedProgramRunsOnItsOwn)
 {
     const QString name = uniqueName("TolvexReklam%1.Exe");
     const QString program = copyProgram(QStringLiteral("/bin/sleep"), name);
-    const TStartResult result = shell.startProgram(program, {QStringLiteral("30")}, TShowMode::Minimized, false, dir.path());
+    const TStartResult result
+        = shell.startProgram(program, {QStringLiteral("30")}, TShowMode::Minimized, false, dir.path());
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     ASSERT_NE(parentOf(result.pid), 0) << "no process " << result.pid;
     EXPECT_TRUE(shell.isProcessRunning(name));
@@ -273,7 +258,7 @@ void PrintTo(const ScriptCase& c, std::ostream* os)
     *os << c.fileName << " (" << (c.executable ? "executable" : "not executable") << ", verb \"" << c.verb << "\")";
 }
 
-class ShellExecuteScriptTest : public ShellTest, public ::testing::WithParamInterface<ScriptCase> {};
+class ShellExecuteScriptTest : public ShellTest, public ::testing::WithParamInterface<ScriptCase> { };
 
 TEST_P(ShellExecuteScriptTest, RunsWithParametersInTheWorkingFolder)
 {
@@ -291,10 +276,9 @@ TEST_P(ShellExecuteScriptTest, RunsWithParametersInTheWorkingFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ShellExecuteScriptTest,
-                         ::testing::Values(ScriptCase{"Mapping.Bat", false, "open"},
-                                           ScriptCase{"Verifone_Servis_Kur.cmd", false, "runas"},
-                                           ScriptCase{"tool.sh", false, ""},
-                                           ScriptCase{"companion", true, "open"}));
+                         ::testing::Values(ScriptCase {"Mapping.Bat", false, "open"},
+                                           ScriptCase {"Verifone_Servis_Kur.cmd", false, "runas"},
+                                           ScriptCase {"tool.sh", false, ""}, ScriptCase {"companion", true, "open"}));
 
 TEST_F(ShellTest, ShellExecuteRefusesWhatItCannotStart)
 {
@@ -359,17 +343,18 @@ TEST_F(ShellTest, RestartStartsTheSameCommandLineAsAProcessOfItsOwn)
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 1);
 
-    ASSERT_TRUE(WaitUntil([&] { return readText(log).split(u'\n').size() == 2; }, 10000)) << readText(log).toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return readText(log).split(u'\n').size() == 2; }, 10000))
+        << readText(log).toStdString();
     const QStringList lines = readText(log).split(u'\n');
     const QStringList before = lines.at(0).split(u'|');
     const QStringList after = lines.at(1).split(u'|');
     ASSERT_EQ(before.size(), 5);
     ASSERT_EQ(after.size(), 5);
-    EXPECT_NE(after[0], before[0]);                   // a new process
-    EXPECT_NE(after[1], before[0]);                   // not a child of the one that ended
-    EXPECT_NE(after[2], before[2]);                   // in a process group of its own
+    EXPECT_NE(after[0], before[0]);  // a new process
+    EXPECT_NE(after[1], before[0]);  // not a child of the one that ended
+    EXPECT_NE(after[2], before[2]);  // in a process group of its own
     EXPECT_EQ(after[3], QFileInfo(probe).canonicalPath());  // the executable's folder
-    EXPECT_EQ(after[4], before[4]);                   // the same arguments
+    EXPECT_EQ(after[4], before[4]);  // the same arguments
     EXPECT_EQ(after[4].split(u'\t').value(2), QStringLiteral("Kasiyer Şifresi"));
 }
 

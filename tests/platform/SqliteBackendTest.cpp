@@ -80,7 +80,8 @@ TEST(SqliteSchema, AFailingSectionLeavesTheOlderVersion)
     connection.open();
     connection.close();
 
-    folder.writeSchema(VersionOne + "-- VERSION 2\nCREATE TABLE TBL_B (ID INTEGER);\nINSERT INTO NO_SUCH_TABLE VALUES (1);\n");
+    folder.writeSchema(VersionOne
+                       + "-- VERSION 2\nCREATE TABLE TBL_B (ID INTEGER);\nINSERT INTO NO_SUCH_TABLE VALUES (1);\n");
     const QString message = openError(connection);
     EXPECT_TRUE(message.contains("NO_SUCH_TABLE")) << message.toStdString();
     EXPECT_TRUE(message.contains("version 2")) << message.toStdString();
@@ -215,9 +216,11 @@ protected:
         return "-- VERSION 1\n"
                "CREATE TABLE TBL_SETTINGS (NAME TEXT COLLATE TRCI PRIMARY KEY, VALUE TEXT);\n"
                "INSERT INTO TBL_SETTINGS VALUES ('DIL', 'TR'), ('KASA', '003');\n"
-               "CREATE TABLE TBL_MONEY (ID INTEGER PRIMARY KEY, TUTAR MONEY, ISAKTIF BIT, TARIH DATETIME, ORAN FLOAT);\n"
+               "CREATE TABLE TBL_MONEY (ID INTEGER PRIMARY KEY, TUTAR MONEY, ISAKTIF BIT, TARIH DATETIME, ORAN "
+               "FLOAT);\n"
                "CREATE TABLE TBL_FIS (ID INTEGER PRIMARY KEY, EFATURAKODU TEXT, BELGEKODU TEXT, TARIH DATETIME);\n"
-               "INSERT INTO TBL_FIS VALUES (1, NULL, 'B1', '2024-03-05 10:11:12.000'), (2, 'E2', 'B2', '2024-03-06 09:00:00.000');\n"
+               "INSERT INTO TBL_FIS VALUES (1, NULL, 'B1', '2024-03-05 10:11:12.000'), (2, 'E2', 'B2', '2024-03-06 "
+               "09:00:00.000');\n"
                "CREATE TABLE TBL_CHILD (ID INTEGER PRIMARY KEY, FISID INTEGER REFERENCES TBL_FIS (ID));\n";
     }
 
@@ -286,14 +289,16 @@ TEST_F(SqliteDatabase, ValuesBindByType)
 
 TEST_F(SqliteDatabase, ProgramStatementsRunAsWritten)
 {
-    EXPECT_EQ(scalar("SELECT TOP 1 ISNULL(VALUE, '') AS VALUE FROM TBL_SETTINGS WITH (NOLOCK) ORDER BY NAME DESC"), "003");
+    EXPECT_EQ(scalar("SELECT TOP 1 ISNULL(VALUE, '') AS VALUE FROM TBL_SETTINGS WITH (NOLOCK) ORDER BY NAME DESC"),
+              "003");
     EXPECT_EQ(scalar("SELECT VALUE FROM TBL_SETTINGS (NOLOCK) WHERE NAME = 'dıl'"), "TR");
     EXPECT_EQ(scalar("SELECT VALUE FROM TBL_SETTINGS (NOLOCK) WHERE NAME = 'dil'"), "") << "Turkish: i is not I";
 
     TQuery query(connection);
-    query.setSQL("SELECT TOP 100 ID, CONVERT(BIT, CASE WHEN ISNULL(EFATURAKODU, '') <> '' THEN 1 ELSE 0 END) AS ISEARSIV, "
-                 "CASE WHEN ISNULL(EFATURAKODU,'') = '' THEN BELGEKODU ELSE EFATURAKODU END AS BELGEKODU "
-                 "FROM TBL_FIS WITH (NOLOCK) ORDER BY ID DESC");
+    query.setSQL(
+        "SELECT TOP 100 ID, CONVERT(BIT, CASE WHEN ISNULL(EFATURAKODU, '') <> '' THEN 1 ELSE 0 END) AS ISEARSIV, "
+        "CASE WHEN ISNULL(EFATURAKODU,'') = '' THEN BELGEKODU ELSE EFATURAKODU END AS BELGEKODU "
+        "FROM TBL_FIS WITH (NOLOCK) ORDER BY ID DESC");
     query.open();
     EXPECT_EQ(query.fieldByName("ISEARSIV").dataType(), TFieldType::Boolean);
     EXPECT_EQ(query.fieldByName("ISEARSIV").asString(), "True");

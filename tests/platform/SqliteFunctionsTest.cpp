@@ -78,7 +78,8 @@ TEST_F(SqliteFunctions, RoundOfTheProgramsStatementGivesMoney)
     } cases[] = {{"1234.565", "1234,57"}, {"-0.005", "-0,01"}, {"2.345", "2,35"}, {"0.57", "0,57"}, {"12", "12"}};
     for (const auto& c : cases) {
         db::TQuery query(connection);
-        query.setSQL(QStringLiteral("SELECT  ROUND(CAST(%1 AS decimal(21,8)),2) AS SAYI").arg(QLatin1String(c.literal)));
+        query.setSQL(
+            QStringLiteral("SELECT  ROUND(CAST(%1 AS decimal(21,8)),2) AS SAYI").arg(QLatin1String(c.literal)));
         query.open();
         EXPECT_EQ(query.fieldByName("SAYI").asCurrency().toString(), QString::fromUtf8(c.expected)) << c.literal;
     }
@@ -165,7 +166,7 @@ TEST_F(SqliteFunctions, TrciComparesTurkishCaseAndTrailingBlanks)
     QStringList order;
     for (; !query.eof(); query.next())
         order << query.fieldByName("ADI").asString();
-    EXPECT_EQ(order, (QStringList{"Cem", "Çiçek", "Deniz", "ılgaz", "Irmak", "İpek", "Osman", "Ömer", "Zeynep"}));
+    EXPECT_EQ(order, (QStringList {"Cem", "Çiçek", "Deniz", "ılgaz", "Irmak", "İpek", "Osman", "Ömer", "Zeynep"}));
 }
 
 TEST_F(SqliteFunctions, GetDateIsTheLocalClock)

@@ -61,7 +61,12 @@ TEST_F(TimeServiceTest, WaitForGivesUpAfterTheScaledTimeout)
     TimeService::SetTimeScale(0.001);
     int checks = 0;
     elapsed.start();
-    EXPECT_FALSE(TimeService::WaitFor([&] { ++checks; return false; }, 200000));
+    EXPECT_FALSE(TimeService::WaitFor(
+        [&] {
+            ++checks;
+            return false;
+        },
+        200000));
     EXPECT_GE(elapsed.elapsed(), 200);
     EXPECT_LT(elapsed.elapsed(), 30000);
     EXPECT_GT(checks, 2);

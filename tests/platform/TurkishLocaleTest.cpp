@@ -12,31 +12,24 @@ struct FloatText {
     const char* text;
 };
 
-class FormatFloatGeneralTest : public ::testing::TestWithParam<FloatText> {};
+class FormatFloatGeneralTest : public ::testing::TestWithParam<FloatText> { };
 
 TEST_P(FormatFloatGeneralTest, WritesFifteenSignificantDigitsWithComma)
 {
     EXPECT_EQ(FormatFloatGeneral(GetParam().value), QString::fromUtf8(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatFloatGeneralTest, ::testing::Values(
-    FloatText{1234.565, "1234,565"},
-    FloatText{0.1 + 0.2, "0,3"},
-    FloatText{12.0, "12"},
-    FloatText{1234567.0, "1234567"},
-    FloatText{-0.5, "-0,5"},
-    FloatText{0.0, "0"},
-    FloatText{-0.0, "0"},
-    FloatText{1.0 / 3.0, "0,333333333333333"},
-    FloatText{2.0 / 3.0, "0,666666666666667"},
-    FloatText{0.00001, "0,00001"},
-    FloatText{0.0000012, "1,2E-6"},
-    FloatText{123456789012345.0, "123456789012345"},
-    FloatText{1e15, "1E15"},
-    FloatText{1.5e20, "1,5E20"},
-    FloatText{-2.25e-10, "-2,25E-10"},
-    FloatText{std::numeric_limits<double>::quiet_NaN(), "NAN"},
-    FloatText{-std::numeric_limits<double>::infinity(), "-INF"}));
+INSTANTIATE_TEST_SUITE_P(Values, FormatFloatGeneralTest,
+                         ::testing::Values(FloatText {1234.565, "1234,565"}, FloatText {0.1 + 0.2, "0,3"},
+                                           FloatText {12.0, "12"}, FloatText {1234567.0, "1234567"},
+                                           FloatText {-0.5, "-0,5"}, FloatText {0.0, "0"}, FloatText {-0.0, "0"},
+                                           FloatText {1.0 / 3.0, "0,333333333333333"},
+                                           FloatText {2.0 / 3.0, "0,666666666666667"}, FloatText {0.00001, "0,00001"},
+                                           FloatText {0.0000012, "1,2E-6"},
+                                           FloatText {123456789012345.0, "123456789012345"}, FloatText {1e15, "1E15"},
+                                           FloatText {1.5e20, "1,5E20"}, FloatText {-2.25e-10, "-2,25E-10"},
+                                           FloatText {std::numeric_limits<double>::quiet_NaN(), "NAN"},
+                                           FloatText {-std::numeric_limits<double>::infinity(), "-INF"}));
 
 struct ParseCase {
     const char* text;
@@ -44,7 +37,7 @@ struct ParseCase {
     double value;
 };
 
-class ParseFloatTrTest : public ::testing::TestWithParam<ParseCase> {};
+class ParseFloatTrTest : public ::testing::TestWithParam<ParseCase> { };
 
 TEST_P(ParseFloatTrTest, AcceptsOnlyTheTurkishFormat)
 {
@@ -54,42 +47,35 @@ TEST_P(ParseFloatTrTest, AcceptsOnlyTheTurkishFormat)
     EXPECT_DOUBLE_EQ(out, c.ok ? c.value : -777);  // untouched on failure
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseFloatTrTest, ::testing::Values(
-    ParseCase{"1234,565", true, 1234.565},
-    ParseCase{" -12,5 ", true, -12.5},
-    ParseCase{"+3", true, 3},
-    ParseCase{",5", true, 0.5},
-    ParseCase{"7,", true, 7},
-    ParseCase{"1,5E3", true, 1500},
-    ParseCase{"2e-2", true, 0.02},
-    ParseCase{"", false, 0},
-    ParseCase{"abc", false, 0},
-    ParseCase{"1.5", false, 0},
-    ParseCase{"1.234,5", false, 0},
-    ParseCase{"1,2,3", false, 0},
-    ParseCase{"12a", false, 0},
-    ParseCase{"-", false, 0},
-    ParseCase{",", false, 0},
-    ParseCase{"1e400", false, 0}));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseFloatTrTest,
+                         ::testing::Values(ParseCase {"1234,565", true, 1234.565}, ParseCase {" -12,5 ", true, -12.5},
+                                           ParseCase {"+3", true, 3}, ParseCase {",5", true, 0.5},
+                                           ParseCase {"7,", true, 7}, ParseCase {"1,5E3", true, 1500},
+                                           ParseCase {"2e-2", true, 0.02}, ParseCase {"", false, 0},
+                                           ParseCase {"abc", false, 0}, ParseCase {"1.5", false, 0},
+                                           ParseCase {"1.234,5", false, 0}, ParseCase {"1,2,3", false, 0},
+                                           ParseCase {"12a", false, 0}, ParseCase {"-", false, 0},
+                                           ParseCase {",", false, 0}, ParseCase {"1e400", false, 0}));
 
 struct DateTimeText {
     QDateTime value;
     const char* text;
 };
 
-class FormatDateTimeTrTest : public ::testing::TestWithParam<DateTimeText> {};
+class FormatDateTimeTrTest : public ::testing::TestWithParam<DateTimeText> { };
 
 TEST_P(FormatDateTimeTrTest, OmitsTheTimeOnlyAtExactMidnight)
 {
     EXPECT_EQ(FormatDateTimeTr(GetParam().value), QString::fromUtf8(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatDateTimeTrTest, ::testing::Values(
-    DateTimeText{QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "05.03.2024"},
-    DateTimeText{QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)), "05.03.2024 09:07:03"},
-    DateTimeText{QDateTime(QDate(2024, 12, 31), QTime(0, 0, 0, 1)), "31.12.2024 00:00:00"},
-    DateTimeText{QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)), "31.12.2024 23:59:59"},
-    DateTimeText{QDateTime(), ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatDateTimeTrTest,
+    ::testing::Values(DateTimeText {QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "05.03.2024"},
+                      DateTimeText {QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)), "05.03.2024 09:07:03"},
+                      DateTimeText {QDateTime(QDate(2024, 12, 31), QTime(0, 0, 0, 1)), "31.12.2024 00:00:00"},
+                      DateTimeText {QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)), "31.12.2024 23:59:59"},
+                      DateTimeText {QDateTime(), ""}));
 
 TEST(FormatDateTr, DateAndTimeAloneUseTheFixedFormat)
 {
@@ -103,7 +89,7 @@ struct ParseDateCase {
     QDateTime expected;  // invalid: the text must be rejected
 };
 
-class ParseDateTimeTrTest : public ::testing::TestWithParam<ParseDateCase> {};
+class ParseDateTimeTrTest : public ::testing::TestWithParam<ParseDateCase> { };
 
 TEST_P(ParseDateTimeTrTest, AcceptsTurkishDatesWithOptionalTime)
 {
@@ -114,30 +100,26 @@ TEST_P(ParseDateTimeTrTest, AcceptsTurkishDatesWithOptionalTime)
     EXPECT_EQ(out, c.expected.isValid() ? c.expected : untouched);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseDateTimeTrTest, ::testing::Values(
-    ParseDateCase{"05.03.2024", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
-    ParseDateCase{"5.3.2024", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
-    ParseDateCase{"05.03.2024 14:30", QDateTime(QDate(2024, 3, 5), QTime(14, 30))},
-    ParseDateCase{"05.03.2024 14:30:15", QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15))},
-    ParseDateCase{" 1.1.2024 9:05 ", QDateTime(QDate(2024, 1, 1), QTime(9, 5))},
-    ParseDateCase{"29.02.2024", QDateTime(QDate(2024, 2, 29), QTime(0, 0))},
-    ParseDateCase{"31.02.2024", QDateTime()},
-    ParseDateCase{"29.02.2023", QDateTime()},
-    ParseDateCase{"13.13.2024", QDateTime()},
-    ParseDateCase{"2024-03-05", QDateTime()},
-    ParseDateCase{"05.03.24", QDateTime()},
-    ParseDateCase{"05.03.2024 25:00", QDateTime()},
-    ParseDateCase{"05.03.2024 12:60", QDateTime()},
-    ParseDateCase{"05.03.2024x", QDateTime()},
-    ParseDateCase{"abc", QDateTime()},
-    ParseDateCase{"", QDateTime()}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseDateTimeTrTest,
+    ::testing::Values(ParseDateCase {"05.03.2024", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
+                      ParseDateCase {"5.3.2024", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
+                      ParseDateCase {"05.03.2024 14:30", QDateTime(QDate(2024, 3, 5), QTime(14, 30))},
+                      ParseDateCase {"05.03.2024 14:30:15", QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15))},
+                      ParseDateCase {" 1.1.2024 9:05 ", QDateTime(QDate(2024, 1, 1), QTime(9, 5))},
+                      ParseDateCase {"29.02.2024", QDateTime(QDate(2024, 2, 29), QTime(0, 0))},
+                      ParseDateCase {"31.02.2024", QDateTime()}, ParseDateCase {"29.02.2023", QDateTime()},
+                      ParseDateCase {"13.13.2024", QDateTime()}, ParseDateCase {"2024-03-05", QDateTime()},
+                      ParseDateCase {"05.03.24", QDateTime()}, ParseDateCase {"05.03.2024 25:00", QDateTime()},
+                      ParseDateCase {"05.03.2024 12:60", QDateTime()}, ParseDateCase {"05.03.2024x", QDateTime()},
+                      ParseDateCase {"abc", QDateTime()}, ParseDateCase {"", QDateTime()}));
 
 struct CasePair {
     const char* lower;
     const char* upper;
 };
 
-class TurkishCaseTest : public ::testing::TestWithParam<CasePair> {};
+class TurkishCaseTest : public ::testing::TestWithParam<CasePair> { };
 
 TEST_P(TurkishCaseTest, MapsDottedAndDotlessIApart)
 {
@@ -147,12 +129,10 @@ TEST_P(TurkishCaseTest, MapsDottedAndDotlessIApart)
     EXPECT_EQ(TurkishLower(upper), lower);
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, TurkishCaseTest, ::testing::Values(
-    CasePair{"istanbul", "İSTANBUL"},
-    CasePair{"ılık", "ILIK"},
-    CasePair{"ığdır", "IĞDIR"},
-    CasePair{"çğöşü", "ÇĞÖŞÜ"},
-    CasePair{"fiş 12,50 tl", "FİŞ 12,50 TL"}));
+INSTANTIATE_TEST_SUITE_P(Words, TurkishCaseTest,
+                         ::testing::Values(CasePair {"istanbul", "İSTANBUL"}, CasePair {"ılık", "ILIK"},
+                                           CasePair {"ığdır", "IĞDIR"}, CasePair {"çğöşü", "ÇĞÖŞÜ"},
+                                           CasePair {"fiş 12,50 tl", "FİŞ 12,50 TL"}));
 
 struct NamePair {
     const char* a;
@@ -160,39 +140,40 @@ struct NamePair {
     bool same;
 };
 
-class SameNameTest : public ::testing::TestWithParam<NamePair> {};
+class SameNameTest : public ::testing::TestWithParam<NamePair> { };
 
 TEST_P(SameNameTest, IgnoresCaseInBothSenses)
 {
     EXPECT_EQ(SameNameIgnoringCase(QString::fromUtf8(GetParam().a), QString::fromUtf8(GetParam().b)), GetParam().same);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, SameNameTest, ::testing::Values(
-    NamePair{"fis.fr3", "FIS.FR3", true},
-    NamePair{"fiş.fr3", "FİŞ.FR3", true},
-    NamePair{"şube", "ŞUBE", true},
-    NamePair{"Settings", "SETTINGS", true},
-    NamePair{"FIS.FR3", "FİS.FR3", false},
-    NamePair{"FIS.FR3", "FIS.FR", false}));
+INSTANTIATE_TEST_SUITE_P(Names, SameNameTest,
+                         ::testing::Values(NamePair {"fis.fr3", "FIS.FR3", true}, NamePair {"fiş.fr3", "FİŞ.FR3", true},
+                                           NamePair {"şube", "ŞUBE", true}, NamePair {"Settings", "SETTINGS", true},
+                                           NamePair {"FIS.FR3", "FİS.FR3", false},
+                                           NamePair {"FIS.FR3", "FIS.FR", false}));
 
 struct DecodeCase {
     QByteArray bytes;
     const char* text;
 };
 
-class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
+class DecodeTest : public ::testing::TestWithParam<DecodeCase> { };
 
 TEST_P(DecodeTest, ReadsUtf8ElseWindows1254)
 {
     EXPECT_EQ(DecodeUtf8OrWindows1254(GetParam().bytes), QString::fromUtf8(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, DecodeTest, ::testing::Values(
-    DecodeCase{QByteArray("ŞİŞLİ ığdır"), "ŞİŞLİ ığdır"},
-    DecodeCase{QByteArray("\xEF\xBB\xBF" "çay"), "çay"},
-    DecodeCase{QByteArray("\xDE\xDD\xDE\x4C\xDD \xFD\xF0\x64\xFD\x72"), "ŞİŞLİ ığdır"},
-    DecodeCase{QByteArray("\xC7\xFC\xF6\xE7\xD6\xDC"), "ÇüöçÖÜ"},
-    DecodeCase{QByteArray("10\x80 \x93x\x94"), "10€ “x”"},
-    DecodeCase{QByteArray("ascii"), "ascii"}));
+INSTANTIATE_TEST_SUITE_P(Bytes, DecodeTest,
+                         ::testing::Values(DecodeCase {QByteArray("ŞİŞLİ ığdır"), "ŞİŞLİ ığdır"},
+                                           DecodeCase {QByteArray("\xEF\xBB\xBF"
+                                                                  "çay"),
+                                                       "çay"},
+                                           DecodeCase {QByteArray("\xDE\xDD\xDE\x4C\xDD \xFD\xF0\x64\xFD\x72"),
+                                                       "ŞİŞLİ ığdır"},
+                                           DecodeCase {QByteArray("\xC7\xFC\xF6\xE7\xD6\xDC"), "ÇüöçÖÜ"},
+                                           DecodeCase {QByteArray("10\x80 \x93x\x94"), "10€ “x”"},
+                                           DecodeCase {QByteArray("ascii"), "ascii"}));
 
 }  // namespace

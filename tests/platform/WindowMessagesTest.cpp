@@ -38,10 +38,7 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-void PrintTo(const Message& m, std::ostream* os)
-{
-    *os << m.msg << ' ' << m.wParam << ' ' << m.lParam;
-}
+void PrintTo(const Message& m, std::ostream* os) { *os << m.msg << ' ' << m.wParam << ' ' << m.lParam; }
 
 // Every test gets a registry folder of its own, also handed to the programs it starts.
 class WindowMessagesTest : public ::testing::Test {
@@ -66,7 +63,7 @@ protected:
     QProcess& startWindow(const QString& className, const QString& caption, bool echo = false)
     {
         auto& process = *m_programs.emplace_back(std::make_unique<QProcess>());
-        QStringList args{className, caption};
+        QStringList args {className, caption};
         if (echo)
             args << QStringLiteral("--echo");
         process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/fake_window"), args);
@@ -79,13 +76,16 @@ protected:
     static std::vector<Message> echoed(QProcess& process, size_t count)
     {
         std::vector<Message> messages;
-        WaitUntil([&] {
-            while (process.canReadLine()) {
-                const QList<QByteArray> fields = process.readLine().trimmed().split(' ');
-                messages.push_back({fields.value(0).toUInt(), fields.value(1).toLongLong(), fields.value(2).toLongLong()});
-            }
-            return messages.size() >= count;
-        }, 10000);
+        WaitUntil(
+            [&] {
+                while (process.canReadLine()) {
+                    const QList<QByteArray> fields = process.readLine().trimmed().split(' ');
+                    messages.push_back(
+                        {fields.value(0).toUInt(), fields.value(1).toLongLong(), fields.value(2).toLongLong()});
+                }
+                return messages.size() >= count;
+            },
+            10000);
         return messages;
     }
 
@@ -114,10 +114,11 @@ private:
 // A connection made by hand, as a program of another make (or a flood of them) makes it.
 class RawConnection {
 public:
-    explicit RawConnection(const QString& socketPath) : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    explicit RawConnection(const QString& socketPath)
+        : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
         const QByteArray native = QFile::encodeName(socketPath);
-        sockaddr_un address{};
+        sockaddr_un address {};
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
         EXPECT_EQ(::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0)
@@ -135,7 +136,7 @@ public:
     // True once the window has closed its end.
     bool closedByPeer() const
     {
-        pollfd poller{m_fd, POLLRDHUP, 0};
+        pollfd poller {m_fd, POLLRDHUP, 0};
         return ::poll(&poller, 1, 0) > 0 && (poller.revents & (POLLRDHUP | POLLHUP)) != 0;
     }
 
@@ -180,8 +181,9 @@ struct Receiver {
     explicit Receiver(const QString& className, const QString& caption = {})
         : window(std::make_unique<TMessageWindow>(className, caption))
     {
-        QObject::connect(window.get(), &TMessageWindow::messageReceived,
-                         [this](quint32 msg, qint64 w, qint64 l) { received.push_back({msg, w, l}); });
+        QObject::connect(window.get(), &TMessageWindow::messageReceived, [this](quint32 msg, qint64 w, qint64 l) {
+            received.push_back({msg, w, l});
+        });
     }
     std::unique_ptr<TMessageWindow> window;
     std::vector<Message> received;
@@ -195,12 +197,9 @@ struct FindCase {
     bool found;
 };
 
-void PrintTo(const FindCase& c, std::ostream* os)
-{
-    *os << '"' << c.className << "\" \"" << c.caption << '"';
-}
+void PrintTo(const FindCase& c, std::ostream* os) { *os << '"' << c.className << "\" \"" << c.caption << '"'; }
 
-class FindWindowTest : public WindowMessagesTest, public ::testing::WithParamInterface<FindCase> {};
+class FindWindowTest : public WindowMessagesTest, public ::testing::WithParamInterface<FindCase> { };
 
 TEST_P(FindWindowTest, FindsAnotherProgramsWindowByClassAndCaption)
 {
@@ -211,13 +210,13 @@ TEST_P(FindWindowTest, FindsAnotherProgramsWindowByClassAndCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lookups, FindWindowTest,
-                         ::testing::Values(FindCase{"TfrmKasiyerPassword", "Kasiyer Şifresi", true},
-                                           FindCase{"tfrmkasiyerpassword", "KASIYER ŞIFRESI", true},
-                                           FindCase{"", "Kasiyer Şifresi", true},
-                                           FindCase{"TfrmKasiyerPassword", "", true},
-                                           FindCase{"TfrmMain", "Kasiyer Şifresi", false},
-                                           FindCase{"TfrmKasiyerPassword", "Kasiyer Sifresi", false},
-                                           FindCase{"TfrmKasiyerPassword", "Kasiyer", false}));
+                         ::testing::Values(FindCase {"TfrmKasiyerPassword", "Kasiyer Şifresi", true},
+                                           FindCase {"tfrmkasiyerpassword", "KASIYER ŞIFRESI", true},
+                                           FindCase {"", "Kasiyer Şifresi", true},
+                                           FindCase {"TfrmKasiyerPassword", "", true},
+                                           FindCase {"TfrmMain", "Kasiyer Şifresi", false},
+                                           FindCase {"TfrmKasiyerPassword", "Kasiyer Sifresi", false},
+                                           FindCase {"TfrmKasiyerPassword", "Kasiyer", false}));
 
 TEST_F(WindowMessagesTest, WindowOfAKilledProgramIsGoneAndItsEntryRemoved)
 {
@@ -290,17 +289,17 @@ TEST_F(WindowMessagesTest, PostAndSendFromOneSenderKeepTheirOrder)
     ASSERT_TRUE(PostMessage(target, 2421, 1, 'a'));
     ASSERT_TRUE(SendMessage(target, 2421, 1, 'b'));
     ASSERT_TRUE(PostMessage(target, 2421, 1, 0));
-    const std::vector<Message> expected{{2421, 1, 'a'}, {2421, 1, 'b'}, {2421, 1, 0}};
+    const std::vector<Message> expected {{2421, 1, 'a'}, {2421, 1, 'b'}, {2421, 1, 0}};
     EXPECT_EQ(echoed(program, expected.size()), expected);
 }
 
 TEST_F(WindowMessagesTest, SendReturnsOnlyAfterTheReceiverHandledTheMessage)
 {
     Receiver receiver(QStringLiteral("TfrmMain"), QStringLiteral("Kelvora Zentoria"));
-    const std::vector<Message> messages{{2421, qint64(receiver.window->handle()), 'A'},
-                                        {std::numeric_limits<quint32>::max(), std::numeric_limits<qint64>::min(),
-                                         std::numeric_limits<qint64>::max()},
-                                        {10900, -1, 0}};
+    const std::vector<Message> messages {
+        {2421, qint64(receiver.window->handle()), 'A'},
+        {std::numeric_limits<quint32>::max(), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()},
+        {10900, -1, 0}};
     for (const Message& m : messages) {
         const size_t before = receiver.received.size();
         ASSERT_TRUE(SendMessage(receiver.window->handle(), m.msg, m.wParam, m.lParam));
@@ -323,7 +322,7 @@ TEST_F(WindowMessagesTest, AnotherProgramsSendWaitsUntilOurHandlerHasRun)
                   QStringLiteral("79")});
     ASSERT_TRUE(WaitUntil([&] { return sender.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(sender.exitCode(), 0) << sender.readAllStandardError().toStdString();
-    EXPECT_EQ(receiver.received, (std::vector<Message>{{2421, 0, 79}}));
+    EXPECT_EQ(receiver.received, (std::vector<Message> {{2421, 0, 79}}));
     EXPECT_TRUE(senderWaitedForHandler);
 }
 
@@ -338,7 +337,7 @@ TEST_F(WindowMessagesTest, ReceiverMaySendOnWhileHandlingASentMessage)
     });
     ASSERT_TRUE(SendMessage(device.handle(), 2421, qint64(answers.window->handle()), 'X'));
     ASSERT_TRUE(WaitUntil([&] { return answers.received.size() == 2; }, 5000));
-    EXPECT_EQ(answers.received, (std::vector<Message>{{2421, 0, 'O'}, {2421, 0, 2}}));
+    EXPECT_EQ(answers.received, (std::vector<Message> {{2421, 0, 'O'}, {2421, 0, 2}}));
 }
 
 TEST_F(WindowMessagesTest, HandlerThatServesEventsGetsTheSendersNextMessageAfterItEnds)
@@ -355,7 +354,7 @@ TEST_F(WindowMessagesTest, HandlerThatServesEventsGetsTheSendersNextMessageAfter
     });
     ASSERT_TRUE(PostMessage(window.handle(), 2421, 0, 1));
     ASSERT_TRUE(WaitUntil([&] { return steps.size() == 4; }, 5000));
-    EXPECT_EQ(steps, (QStringList{"begin 1", "end 1", "begin 2", "end 2"}));
+    EXPECT_EQ(steps, (QStringList {"begin 1", "end 1", "begin 2", "end 2"}));
 }
 
 TEST_F(WindowMessagesTest, WindowDeletedByItsOwnHandlerDropsTheRest)
@@ -392,7 +391,7 @@ TEST_F(WindowMessagesTest, SendToAStoppedProgramTimesOutWithinItsBound)
     // Once it runs again, the late message is handled and later sends are answered in turn.
     ASSERT_EQ(::kill(pid_t(program.processId()), SIGCONT), 0);
     EXPECT_TRUE(SendMessage(target, MsgPosAraBirimi, 0, 0));
-    const std::vector<Message> expected{{MsgPosAraBirimi, 0, 'Z'}, {MsgPosAraBirimi, 0, 'R'}, {MsgPosAraBirimi, 0, 0}};
+    const std::vector<Message> expected {{MsgPosAraBirimi, 0, 'Z'}, {MsgPosAraBirimi, 0, 'R'}, {MsgPosAraBirimi, 0, 0}};
     EXPECT_EQ(echoed(program, expected.size()), expected);
 
     ASSERT_TRUE(PostMessage(target, WM_CLOSE, 0, 0));
@@ -413,7 +412,7 @@ TEST_F(WindowMessagesTest, WindowOutOfDescriptorsReceivesAgainOnceTheConnections
     QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
     const HWND target = FindWindow(QStringLiteral("TfrmPos"), QString());
     const qint64 pid = program.processId();
-    rlimit limit{};
+    rlimit limit {};
     ASSERT_EQ(::prlimit(pid_t(pid), RLIMIT_NOFILE, nullptr, &limit), 0);
     constexpr int Free = 4;
     limit.rlim_cur = LimitLeaving(pid, Free);
@@ -424,10 +423,13 @@ TEST_F(WindowMessagesTest, WindowOutOfDescriptorsReceivesAgainOnceTheConnections
         for (int i = 0; i < 4 * Free; ++i)
             held.push_back(std::make_unique<RawConnection>(socketOf(target)));
         QByteArray errors;
-        ASSERT_TRUE(WaitUntil([&] {
-            errors += program.readAllStandardError();
-            return errors.contains("cannot take a connection");
-        }, 10000)) << "the window did not run out of descriptors: " << errors.toStdString();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                errors += program.readAllStandardError();
+                return errors.contains("cannot take a connection");
+            },
+            10000))
+            << "the window did not run out of descriptors: " << errors.toStdString();
     }
 
     EXPECT_EQ(FindWindow(QStringLiteral("TfrmPos"), QString()), target);
@@ -437,7 +439,7 @@ TEST_F(WindowMessagesTest, WindowOutOfDescriptorsReceivesAgainOnceTheConnections
                   QStringLiteral("15000")});
     ASSERT_TRUE(sender.waitForFinished(20000));
     EXPECT_EQ(sender.exitCode(), 0) << program.readAllStandardError().toStdString();
-    EXPECT_EQ(echoed(program, 1), (std::vector<Message>{{MsgPosAraBirimi, 0, 75}}));
+    EXPECT_EQ(echoed(program, 1), (std::vector<Message> {{MsgPosAraBirimi, 0, 75}}));
 }
 
 TEST_F(WindowMessagesTest, SendersBeyondTheConnectionLimitWaitUntilOthersEnd)
@@ -476,12 +478,12 @@ TEST_F(WindowMessagesTest, ConnectionsThatBringNoWholeMessageAreDroppedAndOthers
     const RawConnection silent(socketOf(target));
     RawConnection whole(socketOf(target));
     whole.send(FrameBytes(2421, 0, 'W'));
-    EXPECT_EQ(echoed(program, 1), (std::vector<Message>{{2421, 0, 'W'}}));
+    EXPECT_EQ(echoed(program, 1), (std::vector<Message> {{2421, 0, 'W'}}));
 
     EXPECT_TRUE(WaitUntil([&] { return half.closedByPeer() && silent.closedByPeer(); }, 15000));
     EXPECT_FALSE(whole.closedByPeer());
     whole.send(FrameBytes(2421, 0, 'X'));
-    EXPECT_EQ(echoed(program, 1), (std::vector<Message>{{2421, 0, 'X'}}));
+    EXPECT_EQ(echoed(program, 1), (std::vector<Message> {{2421, 0, 'X'}}));
 }
 
 TEST_F(WindowMessagesTest, AFloodOfBadConnectionsIsDroppedQuietlyAndReportedOnce)
@@ -495,12 +497,12 @@ TEST_F(WindowMessagesTest, AFloodOfBadConnectionsIsDroppedQuietlyAndReportedOnce
         if (i % 2 == 0)
             flood.pop_back();  // half of them hang up at once
     }
-    ASSERT_TRUE(WaitUntil([&] {
-        return std::all_of(flood.begin(), flood.end(), [](const auto& c) { return c->closedByPeer(); });
-    }, 15000));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return std::all_of(flood.begin(), flood.end(), [](const auto& c) { return c->closedByPeer(); }); },
+        15000));
 
     ASSERT_TRUE(SendMessage(target, 2421, 0, 'Z'));
-    EXPECT_EQ(echoed(program, 1), (std::vector<Message>{{2421, 0, 'Z'}}));
+    EXPECT_EQ(echoed(program, 1), (std::vector<Message> {{2421, 0, 'Z'}}));
     ASSERT_TRUE(PostMessage(target, WM_CLOSE, 0, 0));
     ASSERT_TRUE(program.waitForFinished(5000));
     const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');

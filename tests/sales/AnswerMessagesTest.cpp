@@ -30,7 +30,7 @@ const AnswerCase answerCases[] = {
     {"OpenAnswerKeepsTheLastOne", {{2421, 'Y'}}, "önceki", "Y"},
 };
 
-class AnswerMessages : public ::testing::TestWithParam<AnswerCase> {};
+class AnswerMessages : public ::testing::TestWithParam<AnswerCase> { };
 
 TEST_P(AnswerMessages, BufferFillsAndTheEndMarkerMakesTheAnswer)
 {

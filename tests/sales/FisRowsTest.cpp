@@ -19,7 +19,7 @@ TEST_F(FisRowsTest, PaymentRowsStoreAmountsNegated)
         const char* expectedTutar;
         const char* expectedDoviz;
     } cases[] = {
-        {"TL", "100", "0", "-100", "-100"},   // no foreign amount: it takes the amount
+        {"TL", "100", "0", "-100", "-100"},  // no foreign amount: it takes the amount
         {"EUR", "105", "3", "-105", "-3"},
     };
     for (const auto& c : cases) {
@@ -164,8 +164,8 @@ TEST_F(FisRowsTest, AddRowShowsEachKindOfRow)
     ASSERT_TRUE(fis->AddRow(kofte));
 
     const ShownCase cases[] = {
-        {"sale line", [] { return Satis("AYRAN", "2", "7,5", 10); },
-         "2 X AYRAN                  15,00", "SATIŞ", "AYRAN|2 ADET         15,00"},
+        {"sale line", [] { return Satis("AYRAN", "2", "7,5", 10); }, "2 X AYRAN                  15,00", "SATIŞ",
+         "AYRAN|2 ADET         15,00"},
         {"complimentary line",
          [] {
              auto* cay = Satis("ÇAY", "1", "15", 10);
@@ -199,16 +199,16 @@ TEST_F(FisRowsTest, AddRowShowsEachKindOfRow)
          "EUR 3,00                  105,00", "ODEME", "EUR 3,00|              105,00"},
         {"discount", [] { return new TIndirimRow(nullptr, "", true, 0, M("-4,5")); },
          "İNDİRİM TUTARI             -4,50", "INDRM", "İNDİRİM TUTARI|               -4,50"},
-        {"surcharge", [] { return new TArttirimRow(0, true, 0, M("5")); },
-         "ARTTIRIM TUTARI             5,00", "ARTRM", "ARTTIRIM TUTARI|                5,00"},
-        {"subtotal", [] { return new TAraToplamRow(M("1234,5")); },
-         "ARA TOPLAM              1.234,50", "ARTOP", "ARA TOPLAM|            1.234,50"},
-        {"total", [] { return new TToplamRow(M("99")); },
-         "TOPLAM                     99,00", "TOPLM", "TOPLAM|               99,00"},
-        {"VAT total", [] { return new TKDVToplamRow(M("16,5")); },
-         "TOPKDV                     16,50", "KDVTO", "TOPKDV|               16,50"},
-        {"change", [] { return new TParaUstuRow(M("29,5"), "TL", M("1")); },
-         "PARA ÜSTÜ                  29,50", "PUSTU", "PARA ÜSTÜ|               29,50"},
+        {"surcharge", [] { return new TArttirimRow(0, true, 0, M("5")); }, "ARTTIRIM TUTARI             5,00", "ARTRM",
+         "ARTTIRIM TUTARI|                5,00"},
+        {"subtotal", [] { return new TAraToplamRow(M("1234,5")); }, "ARA TOPLAM              1.234,50", "ARTOP",
+         "ARA TOPLAM|            1.234,50"},
+        {"total", [] { return new TToplamRow(M("99")); }, "TOPLAM                     99,00", "TOPLM",
+         "TOPLAM|               99,00"},
+        {"VAT total", [] { return new TKDVToplamRow(M("16,5")); }, "TOPKDV                     16,50", "KDVTO",
+         "TOPKDV|               16,50"},
+        {"change", [] { return new TParaUstuRow(M("29,5"), "TL", M("1")); }, "PARA ÜSTÜ                  29,50",
+         "PUSTU", "PARA ÜSTÜ|               29,50"},
         {"stock-count line", [] { return new TSayimRow("869", "UN", "KG", 2.5); }, "", "", "|"},
     };
     for (const ShownCase& c : cases) {
@@ -276,10 +276,12 @@ TEST_F(FisRowsTest, ReceiptOfAnotherFormDoesNotTouchTheSalesScreen)
 TEST_F(FisRowsTest, DocumentTypeSetsItsCaption)
 {
     useScreen();
-    const struct { int tip; const char* caption; } cases[] = {
-        {0, "FİŞ"}, {1, "FATURA"}, {2, "İADE"}, {3, "İPTAL"}, {4, "KASA GİRİŞ"},
-        {5, "KASA ÇIKIŞ"}, {6, "TAHSİLAT"}, {7, "ÖDEME"}, {9, "ADİSYON"},
-        {8, "ADİSYON"},  // 8 keeps the caption it had
+    const struct {
+        int tip;
+        const char* caption;
+    } cases[] = {
+        {0, "FİŞ"},        {1, "FATURA"},   {2, "İADE"},  {3, "İPTAL"},   {4, "KASA GİRİŞ"},
+        {5, "KASA ÇIKIŞ"}, {6, "TAHSİLAT"}, {7, "ÖDEME"}, {9, "ADİSYON"}, {8, "ADİSYON"},  // 8 keeps the caption it had
     };
     for (const auto& c : cases) {
         fis->SetBelgeTipi(c.tip);
@@ -308,8 +310,8 @@ TEST_F(FisRowsTest, FindSatisRowWantsExactQuantityAndPrefersTheLatest)
     TSatisRow* other = Satis("B", "1", "10", 10, 6);
     TSatisRow* latest = Satis("A", "1", "10", 10, 5);
     TSatisRow* half = Satis("A", "0,5", "10", 10, 5);
-    for (TRow* row : {static_cast<TRow*>(first), static_cast<TRow*>(other), static_cast<TRow*>(latest),
-                      static_cast<TRow*>(half)})
+    for (TRow* row :
+         {static_cast<TRow*>(first), static_cast<TRow*>(other), static_cast<TRow*>(latest), static_cast<TRow*>(half)})
         ASSERT_TRUE(fis->AddRow(row));
 
     EXPECT_EQ(fis->FindSatisRow(5, Currency(1)), latest);
@@ -329,7 +331,7 @@ TEST_F(FisRowsTest, SaleLineQueriesSkipVoidedLinesWhereTheySay)
     ASSERT_TRUE(fis->AddRow(new TOdemeRow(0, M("20"), Currency(), "", "", "TL", Currency(1), Currency())));
 
     EXPECT_EQ(fis->SatisRowCount(), 2);
-    EXPECT_EQ(fis->SatisRows(), (QList<TSatisRow*>{a, c}));
+    EXPECT_EQ(fis->SatisRows(), (QList<TSatisRow*> {a, c}));
     EXPECT_EQ(fis->OdemeRows().size(), 1);
     EXPECT_TRUE(fis->IsOdeme());
     // The position counts voided lines; a line that is no longer in its receipt gets the count.
@@ -385,7 +387,10 @@ TEST_F(FisRowsTest, ClearOdemeRowsLeavesTheListAndTheRowsAlive)
 
 TEST_F(FisRowsTest, DeviceRowHookStopsSendingForFileAndNetworkDevices)
 {
-    const struct { const char* kasaTipi; bool sending; } cases[] = {{"0", true}, {"1", true}, {"2", false}, {"5", false}};
+    const struct {
+        const char* kasaTipi;
+        bool sending;
+    } cases[] = {{"0", true}, {"1", true}, {"2", false}, {"5", false}};
     for (const auto& c : cases) {
         IniWrite(app->file("Zentoria.ini"), "SETTINGS", "KASATIP", c.kasaTipi);
         TFis receipt;
@@ -399,16 +404,16 @@ TEST_F(FisRowsTest, IsTartiliAsksTheProduct)
 {
     dmdPrj->connDB.execute("INSERT INTO TBL_STOK_MAIN (STOKKODU, PLUNO, TARTILI) VALUES ('PEYNIR', 301, 'E'), "
                            "('SU', 302, 'H')");
-    const struct { int plu; bool tartili; } cases[] = {{301, true}, {302, false}, {999, false}};
+    const struct {
+        int plu;
+        bool tartili;
+    } cases[] = {{301, true}, {302, false}, {999, false}};
     for (const auto& c : cases) {
         std::unique_ptr<TSatisRow> line(Satis("X", "1", "1", 1, c.plu));
         EXPECT_EQ(line->IsTartili(), c.tartili) << c.plu;
     }
 }
 
-TEST_F(FisRowsTest, NoktaVirgulReplace)
-{
-    EXPECT_EQ(TFis::NoktaVirgulReplace("1.234.5"), "1,234,5");
-}
+TEST_F(FisRowsTest, NoktaVirgulReplace) { EXPECT_EQ(TFis::NoktaVirgulReplace("1.234.5"), "1,234,5"); }
 
 }  // namespace

@@ -37,15 +37,9 @@ struct WorkedReceipt {
 };
 
 // Keeps the test list readable: a case is named, not dumped byte by byte.
-void PrintTo(const WorkedReceipt& receipt, std::ostream* os)
-{
-    *os << receipt.name;
-}
+void PrintTo(const WorkedReceipt& receipt, std::ostream* os) { *os << receipt.name; }
 
-void Add(TFis& fis, TRow* row)
-{
-    ASSERT_TRUE(fis.AddRow(row));
-}
+void Add(TFis& fis, TRow* row) { ASSERT_TRUE(fis.AddRow(row)); }
 
 TOdemeRow* Nakit(const char* tutar, const char* paraUstu = "0")
 {
@@ -144,25 +138,89 @@ void ItemPromotionsWithVoidedLine(TFis& fis)
 }
 
 const WorkedReceipt workedReceipts[] = {
-    {"MixedRatesWithReceiptDiscount", MixedRatesWithReceiptDiscount, "144", "144", "-16", "0", "0", "0", "0", "0",
+    {"MixedRatesWithReceiptDiscount",
+     MixedRatesWithReceiptDiscount,
+     "144",
+     "144",
+     "-16",
+     "0",
+     "0",
+     "0",
+     "0",
+     "0",
      "140,309",
      {{"20", "100", "75", "15"}, {"10", "30", "24,5455", "2,4545"}, {"1", "30", "26,7327", "0,2673"}},
-     "17,72", "126,28", {"10", "3", "3"}, {"0", "0", "0"}},
-    {"LineEditsOptionsPortionsVoidsAndChange", LineEditsOptionsPortionsVoidsAndChange, "120,5", "-29,5", "0", "0",
-     "29,5", "-150", "0", "12,5", "103,4091",
+     "17,72",
+     "126,28",
+     {"10", "3", "3"},
+     {"0", "0", "0"}},
+    {"LineEditsOptionsPortionsVoidsAndChange",
+     LineEditsOptionsPortionsVoidsAndChange,
+     "120,5",
+     "-29,5",
+     "0",
+     "0",
+     "29,5",
+     "-150",
+     "0",
+     "12,5",
+     "103,4091",
      {{"10", "40,5", "32,2727", "3,2273"}, {"20", "80", "62,5", "12,5"}},
-     "15,73", "94,77", {"0", "0", "0"}, {"0", "0", "0"}},
-    {"ForeignCurrencyWithChange", ForeignCurrencyWithChange, "100", "-5", "0", "0", "5", "-105", "0", "0", "83,3333",
-     {{"20", "100", "83,3333", "16,6667"}}, "16,67", "83,33", {"0"}, {"0"}},
-    {"SplitPaymentWithReceiptSurcharge", SplitPaymentWithReceiptSurcharge, "62,75", "0", "0", "5,7", "0", "-22,75",
-     "-40", "0", "53,4838",
-     {{"10", "37,05", "33,6818", "3,3682"}, {"1", "20", "19,802", "0,198"}}, "3,57", "53,48", {"0", "0"},
+     "15,73",
+     "94,77",
+     {"0", "0", "0"},
+     {"0", "0", "0"}},
+    {"ForeignCurrencyWithChange",
+     ForeignCurrencyWithChange,
+     "100",
+     "-5",
+     "0",
+     "0",
+     "5",
+     "-105",
+     "0",
+     "0",
+     "83,3333",
+     {{"20", "100", "83,3333", "16,6667"}},
+     "16,67",
+     "83,33",
+     {"0"},
+     {"0"}},
+    {"SplitPaymentWithReceiptSurcharge",
+     SplitPaymentWithReceiptSurcharge,
+     "62,75",
+     "0",
+     "0",
+     "5,7",
+     "0",
+     "-22,75",
+     "-40",
+     "0",
+     "53,4838",
+     {{"10", "37,05", "33,6818", "3,3682"}, {"1", "20", "19,802", "0,198"}},
+     "3,57",
+     "53,48",
+     {"0", "0"},
      {"3,7", "2"}},
-    {"ItemPromotionsWithVoidedLine", ItemPromotionsWithVoidedLine, "72,9", "72,9", "-8,1", "0", "0", "0", "0", "9",
-     "81,8182", {{"10", "81", "66,2727", "6,6273"}}, "6,63", "66,27", {"8,1"}, {"0"}},
+    {"ItemPromotionsWithVoidedLine",
+     ItemPromotionsWithVoidedLine,
+     "72,9",
+     "72,9",
+     "-8,1",
+     "0",
+     "0",
+     "0",
+     "0",
+     "9",
+     "81,8182",
+     {{"10", "81", "66,2727", "6,6273"}},
+     "6,63",
+     "66,27",
+     {"8,1"},
+     {"0"}},
 };
 
-class WorkedReceiptTest : public ReceiptTest, public ::testing::WithParamInterface<WorkedReceipt> {};
+class WorkedReceiptTest : public ReceiptTest, public ::testing::WithParamInterface<WorkedReceipt> { };
 
 TEST_P(WorkedReceiptTest, TotalsAndVatGroupsAreExact)
 {
@@ -231,8 +289,8 @@ TEST_F(FisTotalsTest, ShareOfTheDiscountFollowsTheSpecifiedExample)
     TSatisRow* a = Satis("A", "1", "100", 18);
     TSatisRow* ikram = Satis("C", "1", "40", 18);
     ikram->SetIsIkram(true);
-    for (TRow* row : {static_cast<TRow*>(a), static_cast<TRow*>(Satis("B", "1", "50", 8)),
-                      static_cast<TRow*>(ikram), static_cast<TRow*>(new TIndirimRow(nullptr, "", true, 0, M("-15")))})
+    for (TRow* row : {static_cast<TRow*>(a), static_cast<TRow*>(Satis("B", "1", "50", 8)), static_cast<TRow*>(ikram),
+                      static_cast<TRow*>(new TIndirimRow(nullptr, "", true, 0, M("-15")))})
         ASSERT_TRUE(fis->AddRow(row));
 
     const TKDVList kdv = fis->KDVList();
@@ -314,14 +372,18 @@ const SecondReceiptCase secondReceiptCases[] = {
          bill.Rows().Add(Satis("B", "1", "50", 8));
          bill.Rows().Add(new TIndirimRow(nullptr, "", true, 0, M("-15")));
      },
-     {"10", "5"}, {"0", "0"}, {0, 2}},
+     {"10", "5"},
+     {"0", "0"},
+     {0, 2}},
     {"regenerated document, receipt surcharge 6.00 over 150.00",
      [](TFis& document) {
          Add(document, Satis("A", "1", "100", 18));
          Add(document, Satis("B", "1", "50", 8));
          Add(document, new TArttirimRow(0, true, 0, M("6")));
      },
-     {"0", "0"}, {"4", "2"}, {0, 1}},
+     {"0", "0"},
+     {"4", "2"},
+     {0, 1}},
 };
 
 TEST_F(FisTotalsTest, LinesOfASecondReceiptReadTheirOwnReceipt)
@@ -415,9 +477,23 @@ const OdemeTuruCase odemeTuruCases[] = {
     {"open account allowed on e-archive", {{"BKM2", "-1"}}, {2}, "1", false, false, false, true, true},
     {"the last payment decides", {{"BKM1", "64"}}, {2, 1}, "", false, false, false, false, true},
     {"meal ticket without discount flag", {{"ISTICKET3", "1"}}, {3}, "", true, false, false, false, false},
-    {"meal ticket that is a discount", {{"ISTICKET3", "1"}, {"ISINDIRIM3", "1"}}, {3}, "", true, false, false, false,
+    {"meal ticket that is a discount",
+     {{"ISTICKET3", "1"}, {"ISINDIRIM3", "1"}},
+     {3},
+     "",
+     true,
+     false,
+     false,
+     false,
      true},
-    {"ticket flag whose low byte is 0", {{"ISTICKET3", "256"}, {"BKM3", "5"}}, {3}, "", false, false, false, false,
+    {"ticket flag whose low byte is 0",
+     {{"ISTICKET3", "256"}, {"BKM3", "5"}},
+     {3},
+     "",
+     false,
+     false,
+     false,
+     false,
      true},
     {"loyalty voucher", {{"ISPUVENIX4", "1"}, {"BKM4", "7"}}, {4}, "", false, true, false, false, true},
 };

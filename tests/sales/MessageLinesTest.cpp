@@ -21,7 +21,7 @@ const FitCase fitCases[] = {
     {"NewlineIsNotWrapped", QStringLiteral("AB\nCD"), QStringLiteral("AB\nCD") + QString(15, ' ')},
 };
 
-class MessageLinesFit : public ::testing::TestWithParam<FitCase> {};
+class MessageLinesFit : public ::testing::TestWithParam<FitCase> { };
 
 TEST_P(MessageLinesFit, EveryLineIsExactlyTwentyCharacters)
 {
@@ -86,7 +86,7 @@ TEST(MessageLines, ShowLastBeforeAnyMessageShowsBlankLines)
 
 namespace {
 
-class FormMessageLines : public SalesFormTest {};
+class FormMessageLines : public SalesFormTest { };
 
 TEST_F(FormMessageLines, LinesShowTwentyCharactersAndThePoleDisplayGetsTheTextsAsGiven)
 {
@@ -177,13 +177,14 @@ TEST_F(FormMessageLines, QuestionAnswersByPositionWhateverTheCaptions)
     for (const auto& c : cases) {
         int result = 0;
         QStringList captions;
-        WhileModal([&] { result = f.ShowMyQuestionDialog("Masa açılsın mı?", "İşleme Devam Et", "Masa Listesini Göster"); },
-                   [&](QWidget* modal) {
-                       const auto buttons = static_cast<MessageDialog*>(modal)->Buttons;
-                       for (auto* button : buttons)
-                           captions << button->text();
-                       buttons.at(c.pressed)->click();
-                   });
+        WhileModal(
+            [&] { result = f.ShowMyQuestionDialog("Masa açılsın mı?", "İşleme Devam Et", "Masa Listesini Göster"); },
+            [&](QWidget* modal) {
+                const auto buttons = static_cast<MessageDialog*>(modal)->Buttons;
+                for (auto* button : buttons)
+                    captions << button->text();
+                buttons.at(c.pressed)->click();
+            });
         EXPECT_EQ(captions, QStringList({"İşleme Devam Et", "Masa Listesini Göster"}));
         EXPECT_EQ(result, c.result);
     }

@@ -18,7 +18,8 @@ protected:
 
     void customer(const char* kod, const char* indirim, int aktif = 1)
     {
-        sql(QStringLiteral("INSERT INTO TBL_CARI_MAIN (CARIKODU, CARIADI, INDIRIM, AKTIF) VALUES ('%1', 'MÜŞTERİ', %2, %3)")
+        sql(QStringLiteral(
+                "INSERT INTO TBL_CARI_MAIN (CARIKODU, CARIADI, INDIRIM, AKTIF) VALUES ('%1', 'MÜŞTERİ', %2, %3)")
                 .arg(kod, indirim)
                 .arg(aktif));
     }
@@ -26,8 +27,9 @@ protected:
     // A promotion running from 2000 to 2099 all day, every day, unless told otherwise.
     int promotion(const char* tur, const char* cariTipi = "", const char* sonTarih = "2099-12-31 00:00:00.000")
     {
-        sql(QStringLiteral("INSERT INTO TBL_POS_PROMOSYON_MAIN (TUR, BELGEKODU, ILKTARIH, SONTARIH, CARITIPI, ACIKLAMA) "
-                           "VALUES ('%1', 'P', '2000-01-01 00:00:00.000', '%2', '%3', '%1 KAMPANYASI')")
+        sql(QStringLiteral(
+                "INSERT INTO TBL_POS_PROMOSYON_MAIN (TUR, BELGEKODU, ILKTARIH, SONTARIH, CARITIPI, ACIKLAMA) "
+                "VALUES ('%1', 'P', '2000-01-01 00:00:00.000', '%2', '%3', '%1 KAMPANYASI')")
                 .arg(tur, sonTarih, cariTipi));
         db::TQuery q(dmdPrj->connDB);
         q.setSQL("SELECT MAX(ID) AS ID FROM TBL_POS_PROMOSYON_MAIN");
@@ -56,8 +58,8 @@ protected:
         QStringList list;
         for (int i = 0; i < fis->PromosyonList().Count(); ++i) {
             const TPromosyon* p = fis->PromosyonList()[i];
-            list << QStringLiteral("%1 %2 %3 %4").arg(p->PromosyonTipi(), p->IndYuzde().toString(),
-                                                      p->IndTutar().toString(), p->Aciklama());
+            list << QStringLiteral("%1 %2 %3 %4")
+                        .arg(p->PromosyonTipi(), p->IndYuzde().toString(), p->IndTutar().toString(), p->Aciklama());
         }
         return list;
     }
@@ -152,7 +154,10 @@ TEST_F(PromosyonTest, AmountPromotionsComeFromTheDatabaseRules)
         {"first tier: 5 % of 150", "150", 0, "", {"10 5 7,5 TUTAR KAMPANYASI"}},
         {"highest tier reached", "250", 0, "", {"10 0 20 TUTAR KAMPANYASI"}},
         {"threshold per person of a table", "250", 2, "", {"10 5 12,5 TUTAR KAMPANYASI"}},
-        {"customer-only promotion for a customer", "150", 0, "C001",
+        {"customer-only promotion for a customer",
+         "150",
+         0,
+         "C001",
          {"10 5 7,5 TUTAR KAMPANYASI", "10 0 3 TUTAR KAMPANYASI"}},
     };
     for (const TutarKampanyaCase& c : cases) {
@@ -205,9 +210,9 @@ TEST_F(PromosyonTest, ItemPromotionAnswersFollowTheRules)
     product("P1", 101);
     product("P2", 102);
     product("P3", 103);
-    tier(promotion("URUN"), "P1", "0", "3", "0", "2");    // 2.00 off each, from 3 pieces
+    tier(promotion("URUN"), "P1", "0", "3", "0", "2");  // 2.00 off each, from 3 pieces
     tier(promotion("URUN", "M"), "P2", "0", "0", "20", "0");  // customers only
-    tier(promotion("URUN"), "P3", "0", "0", "0", "0");    // gives nothing
+    tier(promotion("URUN"), "P3", "0", "0", "0", "0");  // gives nothing
 
     const struct {
         const char* name;
@@ -272,7 +277,7 @@ TEST_F(YuvarlamaTest, RoundsTheTotalDownToTheTarget)
     ASSERT_TRUE(fis->CalculateYuvarlama(M("100")));
 
     EXPECT_EQ(fis->ToplamTutar(), M("100"));
-    EXPECT_EQ(promotions(), QStringList{"97 0 -1,37 YUVARLAMA 1,37"});
+    EXPECT_EQ(promotions(), QStringList {"97 0 -1,37 YUVARLAMA 1,37"});
     auto* row = dynamic_cast<TIndirimRow*>(fis->LastRow());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->IndirimTipi(), "97");
@@ -309,7 +314,7 @@ TEST_F(YuvarlamaTest, TargetAlreadyReachedAddsNoRounding)
     ASSERT_TRUE(fis->CalculateYuvarlama(M("95")));
 
     EXPECT_EQ(fis->ToplamTutar(), M("91,23"));
-    EXPECT_EQ(promotions(), QStringList{"77 10 10,14 MUSTERI INDIRIMI"});
+    EXPECT_EQ(promotions(), QStringList {"77 10 10,14 MUSTERI INDIRIMI"});
 }
 
 TEST_F(YuvarlamaTest, RoundingBeyondTheLimitKeepsTheEarlierOne)
@@ -321,7 +326,7 @@ TEST_F(YuvarlamaTest, RoundingBeyondTheLimitKeepsTheEarlierOne)
     EXPECT_FALSE(fis->CalculateYuvarlama(M("99,5")));
 
     EXPECT_EQ(fis->ToplamTutar(), M("100"));
-    EXPECT_EQ(promotions(), QStringList{"97 0 -1,37 YUVARLAMA 1,37"});
+    EXPECT_EQ(promotions(), QStringList {"97 0 -1,37 YUVARLAMA 1,37"});
 }
 
 TEST_F(YuvarlamaTest, RoundingIsOffWithoutALimit)
@@ -345,5 +350,5 @@ TEST_F(DemoPromosyonTest, DemoRestaurantGivesItsReceiptDiscounts)
 
     fis->CalculatePromosyon();
 
-    EXPECT_EQ(promotions(), (QStringList{"10 10 210 BÜYÜK HESAP İNDİRİMİ", "10 0 25 MÜŞTERİ KARTI İNDİRİMİ"}));
+    EXPECT_EQ(promotions(), (QStringList {"10 10 210 BÜYÜK HESAP İNDİRİMİ", "10 0 25 MÜŞTERİ KARTI İNDİRİMİ"}));
 }

@@ -46,13 +46,14 @@ TEST_F(ReceiptListItems, LineWithNoteTwoOptionsAndDiscountShowsFiveItems)
 
     const QList<TReceiptListItem> items = BuildReceiptListItems(*fis, nullptr);
 
-    EXPECT_EQ(captions(items), QStringList({
-                                   "2 X KÖFTE                  20,00|SATIŞ",
-                                   "AZ PİŞMİŞ|",
-                                   "     ACILI                  3,00|OZELK",
-                                   "     EKSTRA PEYNİRLİ        4,00|OZELK",
-                                   "İNDİRİM TUTARI             -2,70|INDRM",
-                               }));
+    EXPECT_EQ(captions(items),
+              QStringList({
+                  "2 X KÖFTE                  20,00|SATIŞ",
+                  "AZ PİŞMİŞ|",
+                  "     ACILI                  3,00|OZELK",
+                  "     EKSTRA PEYNİRLİ        4,00|OZELK",
+                  "İNDİRİM TUTARI             -2,70|INDRM",
+              }));
     ASSERT_EQ(items.size(), 5);
     EXPECT_EQ(items.at(0).Row, line);
     EXPECT_EQ(items.at(1).Row, nullptr) << "a note has no row";
@@ -262,8 +263,8 @@ TEST_F(SalesFormList, RefreshListRebuildsTheItemsAndShowsTheLastLine)
     EXPECT_EQ(services.callsOf("SaveAski"), QStringList({"SaveAski 0"}));
     EXPECT_TRUE(services.callsOf("KuverHesapla").isEmpty()) << "no table bill, no cover charge";
 
-    f.SetAdisyon(std::make_unique<TAdisyon>(TMasa(), "7", "A7", "", "", "", "", "", "", 0.0, 2, QDateTime(), QDateTime(),
-                                            0, false, Currency()));
+    f.SetAdisyon(std::make_unique<TAdisyon>(TMasa(), "7", "A7", "", "", "", "", "", "", 0.0, 2, QDateTime(),
+                                            QDateTime(), 0, false, Currency()));
     f.RefreshList();
     EXPECT_EQ(services.callsOf("KuverHesapla").size(), 1);
 }
@@ -394,10 +395,10 @@ TEST_F(SalesFormList, ClearStartsTheNextNumberedReceiptForTheCashier)
     EXPECT_EQ(ReadIniValue("ORDER", "ORDERID"), "");
     EXPECT_EQ(PlatformSiparisID, "");
     EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), "MASA LİSTESİ");
-    EXPECT_EQ(services.calls, QStringList({"ClearPendingEntry", "ClearAktifBekletmeKodu", "ClearPendingEdits",
-                                           "Puvenix Reset", "SetAdisyon none", "SetIsAdisyon 0",
-                                           "SetBelgeFiyatTipId 2", "SetIsKrediMenu 0", "SetBelgeFiyatTipId 2",
-                                           "SetCariBakiye", "SetTeraziMiktar 0", "ClearDara"}));
+    EXPECT_EQ(services.calls,
+              QStringList({"ClearPendingEntry", "ClearAktifBekletmeKodu", "ClearPendingEdits", "Puvenix Reset",
+                           "SetAdisyon none", "SetIsAdisyon 0", "SetBelgeFiyatTipId 2", "SetIsKrediMenu 0",
+                           "SetBelgeFiyatTipId 2", "SetCariBakiye", "SetTeraziMiktar 0", "ClearDara"}));
 }
 
 TEST_F(SalesFormList, ClearReadsThePriceTypeOfNewReceipts)

@@ -10,10 +10,7 @@
 
 #include <vector>
 
-inline Currency M(const char* text)
-{
-    return Currency::fromString(QString::fromUtf8(text));
-}
+inline Currency M(const char* text) { return Currency::fromString(QString::fromUtf8(text)); }
 
 // A sale line of quantity × price (amount worked out as the caller does), VAT rate in percent.
 inline TSatisRow* Satis(const char* name, const char* miktar, const char* fiyat, int kdv, int plu = 1)

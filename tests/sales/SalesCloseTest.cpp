@@ -50,9 +50,9 @@ TEST_F(SalesClose, AnOpenReceiptKeepsTheFormOpenAndTheLinesComeBack)
     EXPECT_FALSE(f.close());
 
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(services.callsOf("GostergeYaz"),
-              QStringList({"GostergeYaz  FİŞ  TAMAMLANMADAN |  ÇIKIŞ  YAPILAMAZ  ",
-                           "GostergeYaz " + line1 + "|" + line2}));
+    EXPECT_EQ(
+        services.callsOf("GostergeYaz"),
+        QStringList({"GostergeYaz  FİŞ  TAMAMLANMADAN |  ÇIKIŞ  YAPILAMAZ  ", "GostergeYaz " + line1 + "|" + line2}));
     EXPECT_EQ(shell->ofKind(ShellCall::Kind::Beep).size(), 3u) << "the error signal between the two";
     EXPECT_EQ(f.ui->lblMesaj1->text(), line1);
     EXPECT_EQ(f.ui->lblMesaj2->text(), line2);
@@ -99,8 +99,10 @@ TEST_F(SalesClose, AHandlerThatWasRunningWhenTheFormClosedDoesNotStartItsTimerAg
     };
 
     f.tmrSiparis->start();
-    EXPECT_TRUE(WaitUntil([&] { return !services.callsOf("LoadPlatformSiparis").isEmpty() && Fis == nullptr
-                                       && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(WaitUntil([&] {
+        return !services.callsOf("LoadPlatformSiparis").isEmpty() && Fis == nullptr
+            && !QApplication::activeModalWidget();
+    }));
 
     EXPECT_FALSE(f.tmrSiparis->isActive());
     EXPECT_FALSE(f.isVisible()) << "a closed form is not brought back for the order";

@@ -190,7 +190,7 @@ protected:
         QImage icon(32, 32, QImage::Format_ARGB32);
         icon.fill(Qt::darkGreen);
         icon.save(app->file("Zentoria.ico"), "ICO");
-        AktifKasiyer = TKasiyer{"1", "1234", "1", "Kemal Aksoy", "A", true};
+        AktifKasiyer = TKasiyer {"1", "1234", "1", "Kemal Aksoy", "A", true};
     }
     void TearDown() override
     {

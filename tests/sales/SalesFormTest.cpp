@@ -42,7 +42,8 @@ TEST_F(SalesFormCreation, CallsTheLaterPartsInTheOrderOfCreation)
                            "SetIsAdisyon 0", "SetBelgeFiyatTipId 2", "SetIsKrediMenu 0", "SetBelgeFiyatTipId 2",
                            "SetCariBakiye", "SetTeraziMiktar 0", "ClearDara", "LoadSettings", "LoadKrediButtons"}));
     EXPECT_EQ(Fis->KasiyerAdi(), "Kemal Aksoy") << "the first receipt is started";
-    EXPECT_EQ(Fis->BelgeKodu(), BelgeKoduFromCount(scalar("SELECT COUNT(*) FROM TBL_POS_FIS_MAIN WHERE KASANO = 1").toInt()));
+    EXPECT_EQ(Fis->BelgeKodu(),
+              BelgeKoduFromCount(scalar("SELECT COUNT(*) FROM TBL_POS_FIS_MAIN WHERE KASANO = 1").toInt()));
 }
 
 TEST_F(SalesFormCreation, ReadsTheTillTheCoverProductAndTheSettings)
@@ -290,7 +291,8 @@ TEST_F(SalesFormCreation, HeadOfficePollingOnlyWithTheHeadOfficeConnected)
 TEST_F(SalesFormCreation, UnitPriceLabelFollowsItsSetting)
 {
     for (bool ticked : {true, false}) {
-        services.onLoadSettings = [ticked](TfrmMain& f) { SettingsCheck(f, "chkOzellikBirimFiyat")->setChecked(ticked); };
+        services.onLoadSettings
+            = [ticked](TfrmMain& f) { SettingsCheck(f, "chkOzellikBirimFiyat")->setChecked(ticked); };
         TfrmMain& f = makeForm();
         EXPECT_EQ(f.ui->lblBirimFiyat->isVisibleTo(f.ui->pnlOzellik), ticked);
     }
@@ -298,7 +300,7 @@ TEST_F(SalesFormCreation, UnitPriceLabelFollowsItsSetting)
 
 // ---- show -------------------------------------------------------------------------------------
 
-class SalesFormShow : public SalesFormTest {};
+class SalesFormShow : public SalesFormTest { };
 
 TEST_F(SalesFormShow, FirstShowDefinesTheLoyaltyCardStartsTheTablePlanLoopAndANewReceipt)
 {

@@ -58,10 +58,10 @@ TEST_F(SalesTimers, EveryTimerWithItsIntervalAndStartState)
         int interval;
         bool on;
     } table[] = {
-        {f.tmrData, 3000, true},        {f.tmrGosterge, 10, false},     {f.tmrDate, 10000, true},
-        {f.tmrMasa, 1, false},          {f.tmrCallerID, 5000, true},    {f.tmrConnection, 1000, true},
-        {f.tmrOrder, 300, false},       {f.tmrSiparis, 500, false},     {f.tmrSiparisButton, 500, true},
-        {f.tmrPosMesaj, 10000, false},  {f.tmrCallerIdWeb, 1000, false}, {f.tmrAski, 2000, true},
+        {f.tmrData, 3000, true},       {f.tmrGosterge, 10, false},      {f.tmrDate, 10000, true},
+        {f.tmrMasa, 1, false},         {f.tmrCallerID, 5000, true},     {f.tmrConnection, 1000, true},
+        {f.tmrOrder, 300, false},      {f.tmrSiparis, 500, false},      {f.tmrSiparisButton, 500, true},
+        {f.tmrPosMesaj, 10000, false}, {f.tmrCallerIdWeb, 1000, false}, {f.tmrAski, 2000, true},
     };
     for (const auto& t : table) {
         SCOPED_TRACE(t.timer->objectName().toStdString());
@@ -151,8 +151,7 @@ TEST_F(SalesTimers, CounterTillTickKeepsSellingWithTheOrderAndCallerIdTimersOn)
 
     f.tmrMasaTimer();
 
-    EXPECT_EQ(services.calls, QStringList({"EFaturaListesiGuncelle",
-                                           "GostergeYaz *** SATIŞ İŞLEMİ ***|"}));
+    EXPECT_EQ(services.calls, QStringList({"EFaturaListesiGuncelle", "GostergeYaz *** SATIŞ İŞLEMİ ***|"}));
     EXPECT_EQ(f.ui->lblMesaj1->text(), "*** SATIŞ İŞLEMİ ***");
     EXPECT_EQ(f.ui->lblMesaj2->text(), QString(20, ' '));
     EXPECT_EQ(ReadIniValue("SETTINGS", "ISFIRSTSHOW"), "0");
@@ -245,18 +244,33 @@ TEST_F(SalesTimers, CoverChargeOfTheChosenBill)
 {
     const struct {
         const char* name;
-        int kuverTipi;     // the settings' cover type
-        int tanimTipi;     // the definition's KUVERTIPI
+        int kuverTipi;  // the settings' cover type
+        int tanimTipi;  // the definition's KUVERTIPI
         bool kisiSorulsun;
         int kisi;
         bool rowsBefore;
         QStringList expected;
     } cases[] = {
-        {"PerPersonAmount", 2, 2, true, 3, false,
+        {"PerPersonAmount",
+         2,
+         2,
+         true,
+         3,
+         false,
          {"SetIsFiyatliSatis 1 30,00", "btnEnterClick KUVER x3", "SetIsFiyatliSatis 0 0,00"}},
-        {"OtherTypePricesOne", 1, 1, false, 2, false,
+        {"OtherTypePricesOne",
+         1,
+         1,
+         false,
+         2,
+         false,
          {"SetIsFiyatliSatis 1 1,00", "btnEnterClick KUVER x2", "SetIsFiyatliSatis 0 0,00"}},
-        {"NoPersonsCountOne", 2, 2, false, 0, false,
+        {"NoPersonsCountOne",
+         2,
+         2,
+         false,
+         0,
+         false,
          {"SetIsFiyatliSatis 1 30,00", "btnEnterClick KUVER x1", "SetIsFiyatliSatis 0 0,00"}},
         {"PersonsAskedButNone", 2, 2, true, 0, false, {}},
         {"NoCoverType", 0, 2, false, 3, false, {}},
@@ -264,7 +278,8 @@ TEST_F(SalesTimers, CoverChargeOfTheChosenBill)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        dataModule->connDB.execute(QStringLiteral("UPDATE TBL_ZENTORIA_KUVER_TANIM SET KUVERTIPI = %1").arg(c.tanimTipi));
+        dataModule->connDB.execute(
+            QStringLiteral("UPDATE TBL_ZENTORIA_KUVER_TANIM SET KUVERTIPI = %1").arg(c.tanimTipi));
         TfrmMain& f = quietForm();
         tableTill(f);
         f.KuverTipi = c.kuverTipi;
@@ -453,7 +468,7 @@ std::pair<QColor, QColor> FaceColours(QWidget* button)
 bool Near(const QColor& a, const QColor& b)
 {
     return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12
-           && std::abs(a.blue() - b.blue()) <= 12;
+        && std::abs(a.blue() - b.blue()) <= 12;
 }
 
 TEST_F(SalesTimers, OrderButtonBlinksWhileANewOrderWaitsAndStopsIdle)
@@ -467,12 +482,9 @@ TEST_F(SalesTimers, OrderButtonBlinksWhileANewOrderWaitsAndStopsIdle)
         const char* state;
         QColor top, bottom;  // the colour and the gradient's end
     } ticks[] = {
-        {"", "", QColor(0x80, 0, 0), QColor(0xf9, 0, 0)},
-        {"1", "alert", QColor(0, 0, 0xff), QColor(0x3c, 0x3c, 0xff)},
-        {"1", "", QColor(0x80, 0, 0), QColor(0xf9, 0, 0)},
-        {"1", "alert", QColor(0, 0, 0xff), QColor(0x3c, 0x3c, 0xff)},
-        {"0", "", QColor(0x80, 0, 0), QColor(0xf9, 0, 0)},
-        {"0", "", QColor(0x80, 0, 0), QColor(0xf9, 0, 0)},
+        {"", "", QColor(0x80, 0, 0), QColor(0xf9, 0, 0)},  {"1", "alert", QColor(0, 0, 0xff), QColor(0x3c, 0x3c, 0xff)},
+        {"1", "", QColor(0x80, 0, 0), QColor(0xf9, 0, 0)}, {"1", "alert", QColor(0, 0, 0xff), QColor(0x3c, 0x3c, 0xff)},
+        {"0", "", QColor(0x80, 0, 0), QColor(0xf9, 0, 0)}, {"0", "", QColor(0x80, 0, 0), QColor(0xf9, 0, 0)},
     };
     int tick = 0;
     for (const auto& t : ticks) {

@@ -32,11 +32,7 @@ const PlacementCase placementCases[] = {
     {"OneMonitor", {{left1024, true}}, QRect(0, 0, 1024, 768), std::nullopt, std::nullopt},
     {"OneMonitorNotPrimary", {{QRect(100, 0, 800, 600), false}}, QRect(0, 0, 800, 600), std::nullopt, std::nullopt},
     {"TwoMonitorsFirstPrimary", {{left1024, true}, {right1920, false}}, QRect(0, 0, 1024, 768), left1024, right1920},
-    {"TwoMonitorsSecondPrimary",
-     {{right1024, false}, {left1920, true}},
-     QRect(0, 0, 1920, 1080),
-     left1920,
-     right1024},
+    {"TwoMonitorsSecondPrimary", {{right1024, false}, {left1920, true}}, QRect(0, 0, 1920, 1080), left1920, right1024},
     {"ThirdMonitorIgnored",
      {{left1024, true}, {right1920, false}, {QRect(2944, 0, 800, 600), false}},
      QRect(0, 0, 1024, 768),
@@ -49,7 +45,7 @@ const PlacementCase placementCases[] = {
      QRect(810, 0, 1024, 768)},
 };
 
-class MonitorPlacement : public ::testing::TestWithParam<PlacementCase> {};
+class MonitorPlacement : public ::testing::TestWithParam<PlacementCase> { };
 
 TEST_P(MonitorPlacement, SalesFormAndCustomerScreen)
 {

@@ -45,7 +45,7 @@ const AnswerCase answerCases[] = {
     {"TurkishLetters", {"2421:304", "2421:351", "2421:2"}, QStringLiteral("İş")},
 };
 
-class SalesAnswers : public SalesWindowMessages, public ::testing::WithParamInterface<AnswerCase> {};
+class SalesAnswers : public SalesWindowMessages, public ::testing::WithParamInterface<AnswerCase> { };
 
 TEST_P(SalesAnswers, AnswerArrivesOneCharacterPerMessage)
 {
@@ -85,7 +85,8 @@ TEST_F(SalesWindowMessages, ProcessMessagesHandlesWhatIsPending)
 {
     TfrmMain& f = makeForm();
     bool handled = false;
-    QMetaObject::invokeMethod(&f, [&] { handled = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &f, [&] { handled = true; }, Qt::QueuedConnection);
 
     f.WndProc(3268, 0, 0);
 

@@ -53,7 +53,8 @@ QString describeFile(const QString& message, const QString& connectionString, co
         return QStringLiteral("%1 bir veri tabanı dosyası değil").arg(file);
     if (mentions(message, {"read-only", "readonly"}))
         return QStringLiteral("Veri tabanı dosyasına yazılamıyor: %1").arg(file);
-    return QStringLiteral("Veri tabanı dosyası açılamadı: %1 (%2)").arg(file, engineWords(message, connectionString, info));
+    return QStringLiteral("Veri tabanı dosyası açılamadı: %1 (%2)")
+        .arg(file, engineWords(message, connectionString, info));
 }
 
 QString describeServer(const QString& message, const QString& connectionString, const db::ConnectionInfo& info)
@@ -65,11 +66,13 @@ QString describeServer(const QString& message, const QString& connectionString, 
         return QStringLiteral("SQL Server sürücüsü (ODBC/FreeTDS) kurulu değil");
     // SQL Server refuses a missing database with a failed login too: the database comes first.
     if (mentions(message, {"Cannot open database", "4060"}))
-        return QStringLiteral("Sunucuda '%1' veri tabanı bulunamadı ya da kullanıcının erişimi yok (%2)").arg(info.initialCatalog, server);
+        return QStringLiteral("Sunucuda '%1' veri tabanı bulunamadı ya da kullanıcının erişimi yok (%2)")
+            .arg(info.initialCatalog, server);
     if (mentions(message, {"Login failed", "28000", "18456"}))
         return QStringLiteral("Sunucu girişi reddetti: kullanıcı adı ya da şifre yanlış (%1)").arg(server);
-    if (mentions(message, {"Unable to connect", "unavailable or does not exist", "Unknown host", "Connection refused",
-                           "timeout expired", "timed out", "08001", "HYT00", "08S01"}))
+    if (mentions(message,
+                 {"Unable to connect", "unavailable or does not exist", "Unknown host", "Connection refused",
+                  "timeout expired", "timed out", "08001", "HYT00", "08S01"}))
         return QStringLiteral("Sunucuya ulaşılamadı: %1").arg(server);
     return QStringLiteral("Sunucuya bağlanılamadı: %1 (%2)").arg(server, engineWords(message, connectionString, info));
 }

@@ -57,8 +57,8 @@ TAdisyon& TAdisyonList::Add(std::unique_ptr<TAdisyon> Adisyon)
 
 TAdisyon* TAdisyonList::FindAdisyon(const QString& AdisyonID) const
 {
-    const auto it = std::find_if(fItems.begin(), fItems.end(),
-                                 [&](const auto& item) { return item->AdisyonID() == AdisyonID; });
+    const auto it
+        = std::find_if(fItems.begin(), fItems.end(), [&](const auto& item) { return item->AdisyonID() == AdisyonID; });
     return it == fItems.end() ? nullptr : it->get();
 }
 

@@ -64,11 +64,11 @@ private:
 class TAdisyon {
 public:
     // The bill keeps its own copy of the table.
-    TAdisyon(const TMasa& AMasa, const QString& AAdisyonID, const QString& AAdisyonKodu,
-             const QString& AAdisyonCariID, const QString& AAdisyonCariKodu, const QString& AAdisyonCariAdi,
-             const QString& AAdisyonAdresID, const QString& AAdisyonAciklama, const QString& AAdisyonRumuz,
-             double AAdisyonTutari, int AKisiSayisi, const QDateTime& ASonDurumTarihi,
-             const QDateTime& ACreateDate, int ASonDurum, bool AIsHesapPrint, Currency AHarcamaLimiti);
+    TAdisyon(const TMasa& AMasa, const QString& AAdisyonID, const QString& AAdisyonKodu, const QString& AAdisyonCariID,
+             const QString& AAdisyonCariKodu, const QString& AAdisyonCariAdi, const QString& AAdisyonAdresID,
+             const QString& AAdisyonAciklama, const QString& AAdisyonRumuz, double AAdisyonTutari, int AKisiSayisi,
+             const QDateTime& ASonDurumTarihi, const QDateTime& ACreateDate, int ASonDurum, bool AIsHesapPrint,
+             Currency AHarcamaLimiti);
 
     // Copies what identifies the bill and its table; not the print flag, the spending limit
     // or the discount.

@@ -10,10 +10,10 @@ public:
     TdmdPrj(const TdmdPrj&) = delete;
     TdmdPrj& operator=(const TdmdPrj&) = delete;
 
-    db::TDbConnection connDB;   // branch database
+    db::TDbConnection connDB;  // branch database
     db::TDbConnection ConnMrk;  // head-office database, connected only when configured
-    db::TQuery QryGenel;        // statements built by the program
-    db::TQuery qryRound;        // reserved for RoundSQL
+    db::TQuery QryGenel;  // statements built by the program
+    db::TQuery qryRound;  // reserved for RoundSQL
 };
 
 // The process-wide data module; created at start-up (or by a test) and alive until the end.

@@ -61,10 +61,7 @@ Currency RoundSQL(double Value, int8_t Digits)
     return result;
 }
 
-QString MoneyToDotStr(double Value, int8_t Digits)
-{
-    return RoundSQL(Value, Digits).toDotString();
-}
+QString MoneyToDotStr(double Value, int8_t Digits) { return RoundSQL(Value, Digits).toDotString(); }
 
 QDateTime GetServerDate()
 {
@@ -124,10 +121,7 @@ QDateTime StrToDateTimeDefTrim(const QString& Text, const QDateTime& Default)
     return ParseDateTimeTr(Text.trimmed(), value) ? value : Default;
 }
 
-QDate StrToDateTrim(const QString& Text)
-{
-    return StrToDateTimeTrim(Text).date();
-}
+QDate StrToDateTrim(const QString& Text) { return StrToDateTimeTrim(Text).date(); }
 
 QDateTime StrToDateTimeTrim(const QString& Text)
 {

@@ -12,7 +12,7 @@ TDoviz& TDovizList::Add(std::unique_ptr<TDoviz> Doviz)
 
 TDoviz* TDovizList::FindDoviz(const QString& DovizKodu) const
 {
-    const auto it = std::find_if(fItems.begin(), fItems.end(),
-                                 [&](const auto& item) { return item->DovizKodu() == DovizKodu; });
+    const auto it
+        = std::find_if(fItems.begin(), fItems.end(), [&](const auto& item) { return item->DovizKodu() == DovizKodu; });
     return it == fItems.end() ? nullptr : it->get();
 }

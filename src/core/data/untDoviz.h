@@ -10,8 +10,13 @@
 
 class TDoviz {
 public:
-    TDoviz(int ADovizID, const QString& ADovizKodu, const QString& ADovizAdi, const QString& AGuncelTarih, Currency ADovizKuru)
-        : FDovizKodu(ADovizKodu), FDovizID(ADovizID), FDovizKuru(ADovizKuru), FDovizAdi(ADovizAdi), FGuncelTarih(AGuncelTarih)
+    TDoviz(int ADovizID, const QString& ADovizKodu, const QString& ADovizAdi, const QString& AGuncelTarih,
+           Currency ADovizKuru)
+        : FDovizKodu(ADovizKodu)
+        , FDovizID(ADovizID)
+        , FDovizKuru(ADovizKuru)
+        , FDovizAdi(ADovizAdi)
+        , FGuncelTarih(AGuncelTarih)
     {
     }
 

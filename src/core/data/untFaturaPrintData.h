@@ -33,7 +33,8 @@ QStringList KdvOranlari();
 
 // Stores the editor's rows (every row, described or not) for an invoice of FaturaTutari:
 // refuses an amount without a description, a negative amount, a total of nothing or a total other
-// than the invoice amount (both rounded to kuruş: a weighed sale's 12,345 is met by 12,35); otherwise replaces TBL_FATURA_PRINT with the described rows that carry
-// an amount, in one transaction, and then remembers every described row for next time. Gives the
-// message for the cashier, empty when stored; on a refusal or a database error nothing changes.
+// than the invoice amount (both rounded to kuruş: a weighed sale's 12,345 is met by 12,35); otherwise replaces
+// TBL_FATURA_PRINT with the described rows that carry an amount, in one transaction, and then remembers every described
+// row for next time. Gives the message for the cashier, empty when stored; on a refusal or a database error nothing
+// changes.
 QString FaturaKalemleriniKaydet(const std::vector<TFaturaKalemi>& Satirlar, Currency FaturaTutari);

@@ -8,7 +8,10 @@
 class TID {
 public:
     TID() = default;
-    explicit TID(const QString& AID) : fID(AID) {}
+    explicit TID(const QString& AID)
+        : fID(AID)
+    {
+    }
 
     const QString& ID() const { return fID; }
     void SetID(const QString& Value) { fID = Value; }

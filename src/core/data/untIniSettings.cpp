@@ -3,8 +3,8 @@
 #include "core/data/untDataModule.h"
 #include "platform/AppDir.h"
 #include "platform/IniFile.h"
-#include "platform/db/DbCall.h"
 #include "platform/TimeService.h"
+#include "platform/db/DbCall.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -36,11 +36,20 @@ bool appendLine(const QString& fileName, const QString& line)
 }  // namespace
 
 QString ReadIniValue(const QString& Section, const QString& Key) { return readFrom(ZentoriaIni, Section, Key); }
-void WriteIniValue(const QString& Section, const QString& Key, const QString& Value) { writeTo(ZentoriaIni, Section, Key, Value); }
+void WriteIniValue(const QString& Section, const QString& Key, const QString& Value)
+{
+    writeTo(ZentoriaIni, Section, Key, Value);
+}
 QString ReadProgramIniValue(const QString& Section, const QString& Key) { return readFrom(ProgramIni, Section, Key); }
-void WriteProgramIniValue(const QString& Section, const QString& Key, const QString& Value) { writeTo(ProgramIni, Section, Key, Value); }
+void WriteProgramIniValue(const QString& Section, const QString& Key, const QString& Value)
+{
+    writeTo(ProgramIni, Section, Key, Value);
+}
 QString ReadReklamIniValue(const QString& Section, const QString& Key) { return readFrom(ReklamIni, Section, Key); }
-void WriteReklamIniValue(const QString& Section, const QString& Key, const QString& Value) { writeTo(ReklamIni, Section, Key, Value); }
+void WriteReklamIniValue(const QString& Section, const QString& Key, const QString& Value)
+{
+    writeTo(ReklamIni, Section, Key, Value);
+}
 
 QString ReadDBSetting(const QString& Name)
 {

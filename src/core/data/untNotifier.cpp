@@ -12,10 +12,7 @@ TErrorNotifier& notifier()
 
 }  // namespace
 
-void SetErrorNotifier(TErrorNotifier Notifier)
-{
-    notifier() = std::move(Notifier);
-}
+void SetErrorNotifier(TErrorNotifier Notifier) { notifier() = std::move(Notifier); }
 
 void NotifyError(const QString& Text)
 {

@@ -9,7 +9,7 @@
 
 struct TStokPorsiyonu {
     Currency Miktar;  // the portion size: 0.5, 1.5, ...
-    Currency Fiyat;   // the portion's own price; 0 = none
+    Currency Fiyat;  // the portion's own price; 0 = none
 };
 
 // The rows of "SP_STOK_PORSIYON_LIST;1" for the barcode, in the procedure's order. Database errors

@@ -2,7 +2,8 @@
 
 #include "core/data/untDataModule.h"
 
-TPrintItem::TPrintItem(const QString& ADosyaAdi, const QString& AProcedures, bool AIsPreview, bool AIsPrinter, bool AIsDesign)
+TPrintItem::TPrintItem(const QString& ADosyaAdi, const QString& AProcedures, bool AIsPreview, bool AIsPrinter,
+                       bool AIsDesign)
     : fDosyaAdi(ADosyaAdi)
     , fProcedures(AProcedures)
     , fIsPreview(AIsPreview)

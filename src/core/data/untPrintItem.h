@@ -14,8 +14,8 @@
 
 // A named data set of the report, bound to one report procedure.
 struct TFrxDataSet {
-    QString Name;                // "Data_<i>"
-    db::TStoredProc* DataSet;    // owned by the print item
+    QString Name;  // "Data_<i>"
+    db::TStoredProc* DataSet;  // owned by the print item
 };
 
 class TPrintItem {

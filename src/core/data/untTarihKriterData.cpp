@@ -22,8 +22,8 @@ std::vector<TZRaporu> ZRaporlari(int KasaNo)
     q.open();
     std::vector<TZRaporu> raporlar;
     for (; !q.eof(); q.next())
-        raporlar.push_back({q.fieldByName("ID").asString(), q.fieldByName("FISNO").asString(),
-                            q.fieldByName("TARIH").asString()});
+        raporlar.push_back(
+            {q.fieldByName("ID").asString(), q.fieldByName("FISNO").asString(), q.fieldByName("TARIH").asString()});
     return raporlar;
 }
 

@@ -9,10 +9,9 @@ std::optional<TUrunTakipBasligi> UrunTakipBasligi(int FisId)
     const db::TStoredProc& sp = call.set(QStringLiteral("@ID"), FisId).open();
     if (sp.isEmpty())
         return std::nullopt;
-    return TUrunTakipBasligi{sp.fieldByName(QStringLiteral("TARIH")).asDateTime(),
-                             sp.fieldByName(QStringLiteral("CARIADI")).asString(),
-                             sp.fieldByName(QStringLiteral("TUTAR")).asCurrency(),
-                             sp.fieldByName(QStringLiteral("ACIKLAMA")).asString()};
+    return TUrunTakipBasligi {
+        sp.fieldByName(QStringLiteral("TARIH")).asDateTime(), sp.fieldByName(QStringLiteral("CARIADI")).asString(),
+        sp.fieldByName(QStringLiteral("TUTAR")).asCurrency(), sp.fieldByName(QStringLiteral("ACIKLAMA")).asString()};
 }
 
 std::vector<TUrunTakipSatiri> UrunTakipSatirlari(int FisId)
@@ -51,15 +50,9 @@ TUrunTakipModel::TUrunTakipModel(std::vector<TUrunTakipSatiri> Satirlar, QObject
 {
 }
 
-int TUrunTakipModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(fSatirlar.size());
-}
+int TUrunTakipModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(fSatirlar.size()); }
 
-int TUrunTakipModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
+int TUrunTakipModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant TUrunTakipModel::data(const QModelIndex& index, int role) const
 {
@@ -131,10 +124,7 @@ void TUrunTakipModel::HepsiniIsaretle(bool Okundu)
         emit dataChanged(index(0, colOkundu), index(rowCount() - 1, colOkundu), {Qt::CheckStateRole});
 }
 
-bool TUrunTakipModel::Okundu(int Row) const
-{
-    return Row >= 0 && Row < rowCount() && fSatirlar[size_t(Row)].Okundu;
-}
+bool TUrunTakipModel::Okundu(int Row) const { return Row >= 0 && Row < rowCount() && fSatirlar[size_t(Row)].Okundu; }
 
 void TUrunTakipModel::Isaretle(int Row, bool Okundu)
 {

@@ -7,7 +7,11 @@
 class TUser {
 public:
     TUser(int AUserID, const QString& AUserCode, const QString& APassword, const QString& ADescription, bool AIsAdmin)
-        : fUserID(AUserID), fUserCode(AUserCode), fPassword(APassword), fDescription(ADescription), fIsAdmin(AIsAdmin)
+        : fUserID(AUserID)
+        , fUserCode(AUserCode)
+        , fPassword(APassword)
+        , fDescription(ADescription)
+        , fIsAdmin(AIsAdmin)
     {
     }
 

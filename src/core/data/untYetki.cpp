@@ -12,10 +12,7 @@ IMesajSatirlari* mesajSatirlari = nullptr;
 
 }  // namespace
 
-void SetMesajSatirlari(IMesajSatirlari* Satirlar)
-{
-    mesajSatirlari = Satirlar;
-}
+void SetMesajSatirlari(IMesajSatirlari* Satirlar) { mesajSatirlari = Satirlar; }
 
 bool TipYetkili(const QString& Tip, const QString& YetkiKodu)
 {
@@ -52,7 +49,7 @@ std::optional<TUserSetting> UserSettingByName(const QString& Name)
     const db::TStoredProc& sp = call.set("@NAME", Name).open();
     if (sp.isEmpty())
         return std::nullopt;
-    return TUserSetting{sp.fieldByName("ID").asInteger(), sp.fieldByName("DESCRIPTION").asString()};
+    return TUserSetting {sp.fieldByName("ID").asInteger(), sp.fieldByName("DESCRIPTION").asString()};
 }
 
 TUserGrant UserSettingGrant(const QString& Password, int SettingsID)
@@ -64,8 +61,8 @@ TUserGrant UserSettingGrant(const QString& Password, int SettingsID)
     if (found.fieldByName("ADMIN").asBoolean())
         return TUserGrant::Granted;
     db::TDbCall permission(dmdPrj->connDB, "SP_USER_SETTINGS_PERMISSION_LIST;1");
-    const db::TStoredProc& value =
-        permission.set("@USERID", found.fieldByName("ID").asInteger()).set("@SETTINGSID", SettingsID).open();
+    const db::TStoredProc& value
+        = permission.set("@USERID", found.fieldByName("ID").asInteger()).set("@SETTINGSID", SettingsID).open();
     return !value.isEmpty() && value.fieldByName("VALUE").asString() == "1" ? TUserGrant::Granted : TUserGrant::Refused;
 }
 

@@ -12,10 +12,7 @@ const char* const TRecordSetModel::RowsMimeType = "application/x-zentoria-list-r
 namespace {
 
 // What names a model in the data of a drag of its rows.
-QByteArray DragOrigin(const TRecordSetModel* Model)
-{
-    return QByteArray::number(reinterpret_cast<quintptr>(Model));
-}
+QByteArray DragOrigin(const TRecordSetModel* Model) { return QByteArray::number(reinterpret_cast<quintptr>(Model)); }
 
 }  // namespace
 
@@ -73,10 +70,7 @@ void TRecordSetModel::fetchMore(const QModelIndex& parent)
         fetch(PageRows);
 }
 
-void TRecordSetModel::fetchAll()
-{
-    fetch(std::numeric_limits<int>::max());
-}
+void TRecordSetModel::fetchAll() { fetch(std::numeric_limits<int>::max()); }
 
 // A view asks for rows from deep inside its painting and layout, where an exception must not
 // pass: a failure is reported by a signal instead.
@@ -92,10 +86,7 @@ void TRecordSetModel::fetch(int Rows)
     rowsAppended();
 }
 
-void TRecordSetModel::beginRemove(int First, int Last)
-{
-    beginRemoveRows(QModelIndex(), First, Last);
-}
+void TRecordSetModel::beginRemove(int First, int Last) { beginRemoveRows(QModelIndex(), First, Last); }
 
 void TRecordSetModel::endRemove()
 {
@@ -132,16 +123,11 @@ QString TRecordSetModel::displayText(int Row, int Column) const
     if (value.isNull())
         return QString();
     switch (m_columns[size_t(Column)].Format) {
-    case TColumnFormat::Money:
-        return value.asCurrency().display(2);
-    case TColumnFormat::Quantity:
-        return value.asCurrency().fixed(3, true);
-    case TColumnFormat::DateTime:
-        return value.asDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-    case TColumnFormat::Date:
-        return FormatDateTr(value.asDateTime().date());
-    case TColumnFormat::Auto:
-        break;
+    case TColumnFormat::Money: return value.asCurrency().display(2);
+    case TColumnFormat::Quantity: return value.asCurrency().fixed(3, true);
+    case TColumnFormat::DateTime: return value.asDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    case TColumnFormat::Date: return FormatDateTr(value.asDateTime().date());
+    case TColumnFormat::Auto: break;
     }
     return value.dataType() == db::TFieldType::Currency ? value.asCurrency().toString() : value.asString();
 }
@@ -155,10 +141,7 @@ void TRecordSetModel::refreshRows(int First, int Last)
     emit dataChanged(index(First, 0), index(Last, columnCount() - 1));
 }
 
-int TRecordSetModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_count;
-}
+int TRecordSetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_count; }
 
 int TRecordSetModel::columnCount(const QModelIndex& parent) const
 {
@@ -175,8 +158,7 @@ QVariant TRecordSetModel::data(const QModelIndex& index, int role) const
             return decorated;
     }
     switch (role) {
-    case Qt::DisplayRole:
-        return displayText(index.row(), index.column());
+    case Qt::DisplayRole: return displayText(index.row(), index.column());
     case Qt::TextAlignmentRole: {
         const int fieldColumn = fieldIndex(index.column());
         if (fieldColumn < 0)
@@ -186,8 +168,7 @@ QVariant TRecordSetModel::data(const QModelIndex& index, int role) const
             = type == db::TFieldType::Currency || type == db::TFieldType::Float || type == db::TFieldType::Integer;
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
@@ -206,10 +187,7 @@ Qt::ItemFlags TRecordSetModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
 }
 
-QStringList TRecordSetModel::mimeTypes() const
-{
-    return {QString::fromLatin1(RowsMimeType)};
-}
+QStringList TRecordSetModel::mimeTypes() const { return {QString::fromLatin1(RowsMimeType)}; }
 
 // The dragged rows travel as the view's selection; the drop target copies that selection, so
 // the data only names the model the rows come from.
@@ -227,7 +205,4 @@ bool TRecordSetModel::isOwnRowsDrag(const QMimeData* Data) const
     return Data && Data->data(QString::fromLatin1(RowsMimeType)) == DragOrigin(this);
 }
 
-Qt::DropActions TRecordSetModel::supportedDragActions() const
-{
-    return Qt::CopyAction;
-}
+Qt::DropActions TRecordSetModel::supportedDragActions() const { return Qt::CopyAction; }

@@ -4,8 +4,12 @@
 #include <QVBoxLayout>
 
 TfrmAciklama::TfrmAciklama(const QString& AAciklama, QWidget* parent)
-    : TouchDialog({.caption = QStringLiteral("Açıklama"), .ok = QStringLiteral("TAMAM"), .cancel = QStringLiteral("KAPAT"),
-                   .keyboard = true, .enterMovesFocus = true, .keepInFront = true},
+    : TouchDialog({.caption = QStringLiteral("Açıklama"),
+                   .ok = QStringLiteral("TAMAM"),
+                   .cancel = QStringLiteral("KAPAT"),
+                   .keyboard = true,
+                   .enterMovesFocus = true,
+                   .keepInFront = true},
                   parent)
     , btnSave(okButton())
     , btnCancel(cancelButton())

@@ -12,8 +12,8 @@ public:
     explicit TfrmAciklama(const QString& AAciklama, QWidget* parent = nullptr);
 
     QPlainTextEdit* edtAciklama;
-    QPushButton* btnSave;    // "TAMAM"
+    QPushButton* btnSave;  // "TAMAM"
     QPushButton* btnCancel;  // "KAPAT"
-    QTimer* Timer1;          // keeps the dialog in front
+    QTimer* Timer1;  // keeps the dialog in front
     TTouchKeyboard* TouchKeyboard1;
 };

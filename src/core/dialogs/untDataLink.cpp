@@ -20,8 +20,8 @@ enum TProvider { ProviderSqlite = 0, ProviderServer = 1 };
 
 QString quoted(const QString& Value)
 {
-    const bool plain = !Value.contains(';') && !Value.startsWith('"') && !Value.startsWith('\'') &&
-                       Value.trimmed() == Value;
+    const bool plain
+        = !Value.contains(';') && !Value.startsWith('"') && !Value.startsWith('\'') && Value.trimmed() == Value;
     if (plain)
         return Value;
     return '"' + QString(Value).replace("\"", "\"\"") + '"';

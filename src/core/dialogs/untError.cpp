@@ -74,15 +74,9 @@ TfrmError::TfrmError(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, &TfrmError::Button2Click);
 }
 
-void TfrmError::SetRestartProgramHandler(std::function<void()> Handler)
-{
-    restartHandler() = std::move(Handler);
-}
+void TfrmError::SetRestartProgramHandler(std::function<void()> Handler) { restartHandler() = std::move(Handler); }
 
-void TfrmError::btnCloseClick()
-{
-    close();
-}
+void TfrmError::btnCloseClick() { close(); }
 
 void TfrmError::Button1Click()
 {

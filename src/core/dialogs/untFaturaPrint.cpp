@@ -20,10 +20,7 @@
 
 namespace {
 
-QString TL(Currency Value)
-{
-    return Value.display(2) + QStringLiteral(" TL");
-}
+QString TL(Currency Value) { return Value.display(2) + QStringLiteral(" TL"); }
 
 // An amount as the grid holds it: "1.234,50", "12,5", "" (0). False for anything else.
 bool ParseAmount(const QString& Text, Currency& Amount)
@@ -137,7 +134,7 @@ TfrmFaturaPrint::TfrmFaturaPrint(Currency ATutar, QWidget* parent)
     grdMain->horizontalHeader()->setStretchLastSection(true);
     grdMain->setSelectionMode(QAbstractItemView::SingleSelection);
     grdMain->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked
-        | QAbstractItemView::SelectedClicked | QAbstractItemView::AnyKeyPressed);
+                             | QAbstractItemView::SelectedClicked | QAbstractItemView::AnyKeyPressed);
     grdMain->setItemDelegate(new TLineDelegate([this] { MoveToNextCell(); }, grdMain));
     grdMain->installEventFilter(this);
 
@@ -172,10 +169,7 @@ TfrmFaturaPrint::TfrmFaturaPrint(Currency ATutar, QWidget* parent)
 }
 
 // The grid outlives this part of the form while the widget base tears it down.
-TfrmFaturaPrint::~TfrmFaturaPrint()
-{
-    grdMain->disconnect(this);
-}
+TfrmFaturaPrint::~TfrmFaturaPrint() { grdMain->disconnect(this); }
 
 void TfrmFaturaPrint::FormCreate()
 {

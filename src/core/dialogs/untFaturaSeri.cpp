@@ -15,8 +15,11 @@ constexpr int SeriNoLength = 7;
 }  // namespace
 
 TfrmFaturaSeri::TfrmFaturaSeri(QWidget* parent)
-    : TouchDialog({.caption = QStringLiteral("Fatura Seri - Tarih Girişi"), .ok = QStringLiteral("TAMAM"),
-                   .cancel = QStringLiteral("VAZGEÇ"), .keyboard = true, .enterMovesFocus = true},
+    : TouchDialog({.caption = QStringLiteral("Fatura Seri - Tarih Girişi"),
+                   .ok = QStringLiteral("TAMAM"),
+                   .cancel = QStringLiteral("VAZGEÇ"),
+                   .keyboard = true,
+                   .enterMovesFocus = true},
                   parent)
     , btnRezervasyonSave(okButton())
     , btnCancel(cancelButton())

@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 
 TfrmFiyatDegisiklik::TfrmFiyatDegisiklik(QWidget* parent)
-    : TouchDialog({.caption = QStringLiteral("Fiyat Değiştirme"), .ok = QStringLiteral("TAMAM"), .cancel = QStringLiteral("İPTAL"),
+    : TouchDialog({.caption = QStringLiteral("Fiyat Değiştirme"),
+                   .ok = QStringLiteral("TAMAM"),
+                   .cancel = QStringLiteral("İPTAL"),
                    .keyboard = true},
                   parent)
     , btnNakit(okButton())

@@ -23,7 +23,9 @@ int wholeQuantity(double miktar)
 }  // namespace
 
 TfrmIkramIptalMiktar::TfrmIkramIptalMiktar(const QString& Isim, double Miktar, QWidget* parent)
-    : TouchDialog({.caption = QStringLiteral("İkram"), .ok = QStringLiteral("Tamam"), .cancel = QStringLiteral("Vazgeç"),
+    : TouchDialog({.caption = QStringLiteral("İkram"),
+                   .ok = QStringLiteral("Tamam"),
+                   .cancel = QStringLiteral("Vazgeç"),
                    .enterMovesFocus = true},
                   parent)
     , btnOk(okButton())

@@ -176,8 +176,8 @@ void TfrmKasiyerPassword::login()
     const QString terminal = GetComputerNameStr();
     const bool tekTerminal = ReadIniValue("SETTINGS", "EXITUSER").toInt() != 0;
     if (tekTerminal && kayit->Online && kayit->Terminal != terminal) {
-        lblInfo->setText(kayit->Kasiyer.KasiyerAdi + " Kullanıcısı " + kayit->Terminal +
-                         " İsimli Terminalde Aktif. Lütfen O Terminalden Öncelikle Çıkış Yapınız.!");
+        lblInfo->setText(kayit->Kasiyer.KasiyerAdi + " Kullanıcısı " + kayit->Terminal
+                         + " İsimli Terminalde Aktif. Lütfen O Terminalden Öncelikle Çıkış Yapınız.!");
         refuse(TEditState::OnlineElsewhere);
         return;
     }

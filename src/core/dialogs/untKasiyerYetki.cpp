@@ -1,8 +1,8 @@
 #include "core/dialogs/untKasiyerYetki.h"
 
 #include "core/data/untKasiyer.h"
-#include "core/dialogs/untMessage.h"
 #include "core/data/untYetki.h"
+#include "core/dialogs/untMessage.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -35,10 +35,7 @@ void TfrmKasiyerYetki::tmrBringToFrontTimer()
     activateWindow();
 }
 
-void TfrmKasiyerYetki::TusBasildi()
-{
-    YetkiKeyBusy = true;
-}
+void TfrmKasiyerYetki::TusBasildi() { YetkiKeyBusy = true; }
 
 void TfrmKasiyerYetki::SifreGirildi(const QString& Sifre)
 {

@@ -24,12 +24,8 @@ bool TfrmKisiSayisi::edtKisiSayisiKeyDown(QKeyEvent* Key)
 {
     switch (Key->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        return true;
-    case Qt::Key_Escape:
-        return true;  // the dialog has no cancel: the answer is given with Enter
-    default:
-        return false;
+    case Qt::Key_Enter: accept(); return true;
+    case Qt::Key_Escape: return true;  // the dialog has no cancel: the answer is given with Enter
+    default: return false;
     }
 }

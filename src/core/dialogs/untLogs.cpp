@@ -2,8 +2,8 @@
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
-#include "core/system/untNetDir.h"
 #include "core/dialogs/untShowMessage.h"
+#include "core/system/untNetDir.h"
 #include "core/system/untTextHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
@@ -44,8 +44,8 @@ TfrmLogs::TfrmLogs(QWidget* parent)
     pgMain->addTab(AddPage(QStringLiteral("Hata Logları"), lblError, MmoError), QStringLiteral("Hata Logları"));
     pgMain->addTab(AddPage(QStringLiteral("Satış Logları"), lblSatis, mMoSatis), QStringLiteral("Satış Logları"));
     pgMain->addTab(AddPage(QStringLiteral("Pos Logları"), lblPos, mMoPos), QStringLiteral("Pos Logları"));
-    pgMain->addTab(
-        AddPage(QStringLiteral("Hareket Dosyası"), lblHareket, mMoHareket), QStringLiteral("Hareket Dosyası"));
+    pgMain->addTab(AddPage(QStringLiteral("Hareket Dosyası"), lblHareket, mMoHareket),
+                   QStringLiteral("Hareket Dosyası"));
     mMoNew = new QPlainTextEdit(this);
     mMoNew->setReadOnly(true);
     pgMain->addTab(mMoNew, QStringLiteral("Neler Yeni ?"));
@@ -91,13 +91,13 @@ void TfrmLogs::FormCreate()
     const QString kasaNo = ReadIniValue(QStringLiteral("SETTINGS"), QStringLiteral("KASANO"));
     fLogs = {{
         {AppFile(QStringLiteral("Logs\\") + today.toString(QStringLiteral("MMyyyy")) + QStringLiteral(".Txt")),
-            QStringLiteral("Log_Hata_"), lblError, MmoError},
+         QStringLiteral("Log_Hata_"), lblError, MmoError},
         {AppFile(QStringLiteral("SatisLogs\\") + today.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".Txt")),
-            QStringLiteral("Log_Satis_"), lblSatis, mMoSatis},
+         QStringLiteral("Log_Satis_"), lblSatis, mMoSatis},
         {AppFile(today.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".Log")), QStringLiteral("Log_Pos_"),
-            lblPos, mMoPos},
+         lblPos, mMoPos},
         {AppFile(QStringLiteral("HAREKET\\") + GetHrFileName(kasaNo, GetServerDate().date())), QStringLiteral("Log_"),
-            lblHareket, mMoHareket},
+         lblHareket, mMoHareket},
     }};
     for (const TLog& log : fLogs) {
         log.Label->setText(QDir::toNativeSeparators(log.File));
@@ -146,7 +146,4 @@ void TfrmLogs::btnSaveClick()
     lblInfo->setText(QStringLiteral("Arka Büroya Kayıt Yapıldı."));
 }
 
-void TfrmLogs::btnCloseClick()
-{
-    reject();
-}
+void TfrmLogs::btnCloseClick() { reject(); }

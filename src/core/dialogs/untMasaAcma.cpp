@@ -6,8 +6,11 @@
 #include <QVBoxLayout>
 
 TfrmMasaAcma::TfrmMasaAcma(QWidget* parent)
-    : TouchDialog({.caption = QStringLiteral("Masa Açma"), .ok = QStringLiteral("MASA AÇ"), .cancel = QStringLiteral("VAZGEÇ"),
-                   .keyboard = true, .enterMovesFocus = true},
+    : TouchDialog({.caption = QStringLiteral("Masa Açma"),
+                   .ok = QStringLiteral("MASA AÇ"),
+                   .cancel = QStringLiteral("VAZGEÇ"),
+                   .keyboard = true,
+                   .enterMovesFocus = true},
                   parent)
     , btnRezervasyonSave(okButton())
     , btnCancel(cancelButton())

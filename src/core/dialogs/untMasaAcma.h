@@ -12,6 +12,6 @@ public:
 
     QLineEdit* edtMasaAdi;
     QPushButton* btnRezervasyonSave;  // "MASA AÇ"
-    QPushButton* btnCancel;           // "VAZGEÇ"
+    QPushButton* btnCancel;  // "VAZGEÇ"
     TTouchKeyboard* TouchKeyboard1;
 };

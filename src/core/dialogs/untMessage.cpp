@@ -131,10 +131,7 @@ TfrmMessage::TfrmMessage(const QString& AMessage, TMessageType AMessageType, boo
     tmrBringToFront->start();
 }
 
-void TfrmMessage::btnOkClick()
-{
-    done(QDialog::Accepted);
-}
+void TfrmMessage::btnOkClick() { done(QDialog::Accepted); }
 
 void TfrmMessage::tmrBringToFrontTimer()
 {

@@ -1,8 +1,8 @@
 #include "core/dialogs/untOdemeTipleri.h"
 
-#include "core/widgets/ColorButton.h"
 #include "core/data/untDoviz.h"
 #include "core/data/untIniSettings.h"
+#include "core/widgets/ColorButton.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -116,7 +116,4 @@ void TfrmOdemeTipleri::btnMenuKrediClick()
     accept();
 }
 
-void TfrmOdemeTipleri::btnIptalClick()
-{
-    reject();
-}
+void TfrmOdemeTipleri::btnIptalClick() { reject(); }

@@ -1,7 +1,7 @@
 #include "core/dialogs/untPorsiyon.h"
 
-#include "core/widgets/ColorButton.h"
 #include "core/data/untPorsiyonData.h"
+#include "core/widgets/ColorButton.h"
 
 namespace {
 

@@ -15,7 +15,11 @@ class TColorButton;
 // One portion button's data: the portion size (0.5, 1.5, ...) and its own price (0 = none).
 class TPorsiyon {
 public:
-    TPorsiyon(Currency APorsiyon, Currency AFiyat) : FPorsiyon(APorsiyon), FFiyat(AFiyat) {}
+    TPorsiyon(Currency APorsiyon, Currency AFiyat)
+        : FPorsiyon(APorsiyon)
+        , FFiyat(AFiyat)
+    {
+    }
     Currency Porsiyon() const { return FPorsiyon; }
     Currency Fiyat() const { return FFiyat; }
 

@@ -61,20 +61,11 @@ TfrmQuestion::TfrmQuestion(const QString& ACaption, const QString& AQuestion, co
     Timer1->start();
 }
 
-void TfrmQuestion::btnOkClick()
-{
-    done(Accepted);
-}
+void TfrmQuestion::btnOkClick() { done(Accepted); }
 
-void TfrmQuestion::btnCancelClick()
-{
-    done(Cancelled);
-}
+void TfrmQuestion::btnCancelClick() { done(Cancelled); }
 
-void TfrmQuestion::reject()
-{
-    done(Cancelled);
-}
+void TfrmQuestion::reject() { done(Cancelled); }
 
 void TfrmQuestion::Timer1Timer()
 {

@@ -36,5 +36,5 @@ private:
     void RunKeyboardCode(int Code);
 
     bool bKeyWait = false;  // a POS-keyboard sequence is open (after Page Up)
-    QString fKeyBuffer;     // "#" and the digits of the open sequence
+    QString fKeyBuffer;  // "#" and the digits of the open sequence
 };

@@ -1,11 +1,11 @@
 #include "core/dialogs/untSettings.h"
 
 #include "core/data/ConnectionFailure.h"
-#include "core/dialogs/untDataLink.h"
 #include "core/data/untIniSettings.h"
+#include "core/dialogs/untDataLink.h"
 #include "core/dialogs/untMessage.h"
-#include "core/system/untProcessHelpers.h"
 #include "core/system/untExitProgram.h"
+#include "core/system/untProcessHelpers.h"
 #include "core/system/untTextHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
@@ -37,10 +37,7 @@ const struct {
     {"USERCODE", "0001"},
 };
 
-QString setting(const char* key)
-{
-    return ReadIniValue("SETTINGS", QString::fromLatin1(key));
-}
+QString setting(const char* key) { return ReadIniValue("SETTINGS", QString::fromLatin1(key)); }
 
 int settingInt(const char* key, int def)
 {
@@ -80,8 +77,8 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     connect(btnConnStr, &QPushButton::clicked, this, &TfrmSettings::edtConnStrButtonClick);
     connect(btnConnMrk, &QPushButton::clicked, this, &TfrmSettings::edtConnMrkButtonClick);
     connect(edtFiyatTipID1, &QSpinBox::editingFinished, this, &TfrmSettings::edtFiyatTipID1Exit);
-    const std::pair<QPushButton*, QLineEdit*> folders[] = {
-        {btnPathData, edtPathData}, {btnPathHareket, edtPathHareket}, {btnPathMesaj, edtPathMesaj}};
+    const std::pair<QPushButton*, QLineEdit*> folders[]
+        = {{btnPathData, edtPathData}, {btnPathHareket, edtPathHareket}, {btnPathMesaj, edtPathMesaj}};
     for (const auto& [browse, edit] : folders)
         connect(browse, &QPushButton::clicked, this, [this, edit = edit] { browseFolder(edit); });
 }
@@ -91,8 +88,8 @@ TfrmSettings::~TfrmSettings() = default;
 void TfrmSettings::browseFolder(QLineEdit* Edit)
 {
     // Qt's own chooser, in the till's skin and language whatever the desktop would offer.
-    const QString folder = QFileDialog::getExistingDirectory(this, QString(), Edit->text(),
-                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QString(), Edit->text(), QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (!folder.isEmpty())
         Edit->setText(folder);
 }
@@ -227,10 +224,7 @@ void TfrmSettings::btnSaveClick()
     ExitProgram(true);
 }
 
-void TfrmSettings::btnCancelClick()
-{
-    reject();
-}
+void TfrmSettings::btnCancelClick() { reject(); }
 
 void TfrmSettings::setCaption(QPushButton* Button, const QString& Caption, bool Failed)
 {

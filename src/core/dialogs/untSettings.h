@@ -24,7 +24,7 @@ public:
     void SetBranchConnectionString(const QString& Value);
     void SetHeadOfficeConnectionString(const QString& Value);
 
-    db::TDbConnection ConnDB;   // only to test the strings
+    db::TDbConnection ConnDB;  // only to test the strings
     db::TDbConnection ConnMrk;
 
 public slots:

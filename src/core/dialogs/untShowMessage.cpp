@@ -9,7 +9,7 @@
 void ShowMessage(const QString& Text, QWidget* Parent)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zentoria"), Text, QMessageBox::NoButton,
-        Parent ? Parent : QApplication::activeWindow());
+                    Parent ? Parent : QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     QPushButton* ok = box.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
     SetTouchRole(ok, TouchRole::Neutral);

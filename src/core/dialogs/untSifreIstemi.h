@@ -27,7 +27,7 @@ protected:
     // Checks the typed password; accepts the dialog or shows why not.
     virtual void SifreGirildi(const QString& Sifre) = 0;
     // Every key typed into the password field, from the keyboard or the keypad.
-    virtual void TusBasildi() {}
+    virtual void TusBasildi() { }
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

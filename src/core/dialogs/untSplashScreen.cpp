@@ -75,7 +75,4 @@ void HideSplashScreen()
         frmSplashScreen->hide();
 }
 
-void FreeSplashScreen()
-{
-    frmSplashScreen.reset();
-}
+void FreeSplashScreen() { frmSplashScreen.reset(); }

@@ -16,10 +16,7 @@
 
 namespace {
 
-int kasaNo()
-{
-    return ReadIniValue("SETTINGS", "KASANO").trimmed().toInt();
-}
+int kasaNo() { return ReadIniValue("SETTINGS", "KASANO").trimmed().toInt(); }
 
 QDateEdit* makeDateEdit(QWidget* parent)
 {
@@ -47,7 +44,9 @@ QLabel* caption(const QString& text, QWidget* parent)
 }  // namespace
 
 TfrmTarihKriter::TfrmTarihKriter(QWidget* parent)
-    : TouchDialog({.caption = QStringLiteral("Tarih Kriteri"), .ok = QStringLiteral("Tamam"), .cancel = QStringLiteral("Vazgeç"),
+    : TouchDialog({.caption = QStringLiteral("Tarih Kriteri"),
+                   .ok = QStringLiteral("Tamam"),
+                   .cancel = QStringLiteral("Vazgeç"),
                    .enterMovesFocus = true},
                   parent)
     , btnNewSiparis(okButton())
@@ -101,17 +100,12 @@ void TfrmTarihKriter::cbxZNoChange()
         return;  // the report is gone: the range stays as it was
     edtSonTarih->setDate(chosen->date());
     edtSonSaat->setTime(chosen->time());
-    const QDateTime start = OncekiZRaporuTarihi(kasaNo(), *chosen).value_or(QDateTime(QDate(chosen->date().year(), 1, 1), QTime(0, 0, 1)));
+    const QDateTime start = OncekiZRaporuTarihi(kasaNo(), *chosen)
+                                .value_or(QDateTime(QDate(chosen->date().year(), 1, 1), QTime(0, 0, 1)));
     edtIlkTarih->setDate(start.date());
     edtIlkSaat->setTime(start.time());
 }
 
-QDateTime TfrmTarihKriter::IlkTarih() const
-{
-    return QDateTime(edtIlkTarih->date(), edtIlkSaat->time());
-}
+QDateTime TfrmTarihKriter::IlkTarih() const { return QDateTime(edtIlkTarih->date(), edtIlkSaat->time()); }
 
-QDateTime TfrmTarihKriter::SonTarih() const
-{
-    return QDateTime(edtSonTarih->date(), edtSonSaat->time());
-}
+QDateTime TfrmTarihKriter::SonTarih() const { return QDateTime(edtSonTarih->date(), edtSonSaat->time()); }

@@ -22,7 +22,7 @@ public:
     QTimeEdit* edtSonSaat;
     QComboBox* cbxZNo;  // "Z RAPORLARI" and the stored Z reports, newest first
     QPushButton* btnNewSiparis;  // "Tamam"
-    QPushButton* btnCancel;      // "Vazgeç"
+    QPushButton* btnCancel;  // "Vazgeç"
 
     QDateTime IlkTarih() const;
     QDateTime SonTarih() const;

@@ -114,10 +114,7 @@ bool TfrmUrunTakip::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool TfrmUrunTakip::IsTicked(int Row) const
-{
-    return Lines->Okundu(Row);
-}
+bool TfrmUrunTakip::IsTicked(int Row) const { return Lines->Okundu(Row); }
 
 void TfrmUrunTakip::edtBarkodEnter()
 {
@@ -151,7 +148,4 @@ void TfrmUrunTakip::btnOkClick()
     accept();
 }
 
-void TfrmUrunTakip::btnCancelClick()
-{
-    reject();
-}
+void TfrmUrunTakip::btnCancelClick() { reject(); }

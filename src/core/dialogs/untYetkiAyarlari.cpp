@@ -1,8 +1,8 @@
 #include "core/dialogs/untYetkiAyarlari.h"
 
+#include "core/data/untYetki.h"
 #include "core/dialogs/untError.h"
 #include "core/dialogs/untMessage.h"
-#include "core/data/untYetki.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,8 +15,7 @@
 namespace {
 
 // A database error in a handler is shown and leaves the page as it is.
-template <typename Handler>
-void guarded(Handler handler)
+template <typename Handler> void guarded(Handler handler)
 {
     try {
         handler();

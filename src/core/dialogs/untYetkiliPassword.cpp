@@ -23,14 +23,10 @@ void TfrmYetkiliPassword::SifreGirildi(const QString& Sifre)
         return;
     }
     switch (UserSettingGrant(Sifre, edtYetkiID->text().toInt())) {
-    case TUserGrant::UnknownPassword:
-        ShowMessageForm("Şifre Geçerli Değil.!", mtWarning, true);
-        return;
+    case TUserGrant::UnknownPassword: ShowMessageForm("Şifre Geçerli Değil.!", mtWarning, true); return;
     case TUserGrant::Refused:
         ShowMessageForm("Girmiş Olduğunu Şifreye Ait Kullanıcı Yetkili Değil.!", mtWarning, true);
         return;
-    case TUserGrant::Granted:
-        accept();
-        return;
+    case TUserGrant::Granted: accept(); return;
     }
 }

@@ -9,7 +9,8 @@ class TfrmlstBekletme : public TfrmlstMain {
     Q_OBJECT
 public:
     explicit TfrmlstBekletme(bool AMultiSelect = false, const QString& AIndexFieldName = QString(),
-        const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(), QWidget* parent = nullptr);
+                             const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(),
+                             QWidget* parent = nullptr);
 
     TDetailList* spDetay;  // "PR_ADISYON_BEKLETME;1" of the current parked receipt
 

@@ -1,7 +1,7 @@
 #include "core/lists/untlstCariDokunmatik.h"
 
-#include "core/widgets/untFormHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "core/widgets/untFormHelpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,18 +23,20 @@ const QString GrupAdiField = QStringLiteral("GRUPADI");
 }  // namespace
 
 TfrmlstCariDokunmatik::TfrmlstCariDokunmatik(bool AMultiSelect, const QString& AIndexFieldName,
-    const QString& ASetFieldName, const QString& ASetFieldValue, QWidget* parent)
-    : TfrmlstMain({QStringLiteral("frmlstCariDokunmatik"), QStringLiteral("Cari Listesi"),
-                      QStringLiteral("SP_CARI_MAIN_BROWSE;1"),
-                      {
-                          {QStringLiteral("CARIADI"), QStringLiteral("Cari Adı"), 280},
-                          {QStringLiteral("CARIKODU"), QStringLiteral("Cari Kodu"), 120},
-                          {QStringLiteral("TIPADI"), QStringLiteral("Tip Adı"), 120},
-                          {GrupAdiField, QStringLiteral("Grup Adı"), 150},
-                          {QStringLiteral("TELEFON"), QStringLiteral("Telefon"), 160},
-                          {QStringLiteral("BAKIYE"), QStringLiteral("Bakiye"), 120, TColumnFormat::Money},
-                      }},
-        AMultiSelect, AIndexFieldName, ASetFieldName, ASetFieldValue, parent)
+                                             const QString& ASetFieldName, const QString& ASetFieldValue,
+                                             QWidget* parent)
+    : TfrmlstMain({QStringLiteral("frmlstCariDokunmatik"),
+                   QStringLiteral("Cari Listesi"),
+                   QStringLiteral("SP_CARI_MAIN_BROWSE;1"),
+                   {
+                       {QStringLiteral("CARIADI"), QStringLiteral("Cari Adı"), 280},
+                       {QStringLiteral("CARIKODU"), QStringLiteral("Cari Kodu"), 120},
+                       {QStringLiteral("TIPADI"), QStringLiteral("Tip Adı"), 120},
+                       {GrupAdiField, QStringLiteral("Grup Adı"), 150},
+                       {QStringLiteral("TELEFON"), QStringLiteral("Telefon"), 160},
+                       {QStringLiteral("BAKIYE"), QStringLiteral("Bakiye"), 120, TColumnFormat::Money},
+                   }},
+                  AMultiSelect, AIndexFieldName, ASetFieldName, ASetFieldValue, parent)
 {
     cbxGrupTipi = new QComboBox(this);
     cbxGrupTipi->addItem(QStringLiteral("Grup Adı"));
@@ -126,11 +128,11 @@ void TfrmlstCariDokunmatik::FocusFilter(QLineEdit* Edit, bool SelectText)
     if (!Edit)
         return;
     const QPointF centre = QRectF(Edit->rect()).center();
-    QMouseEvent press(
-        QEvent::MouseButtonPress, centre, Edit->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, Edit->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(Edit, &press);
-    QMouseEvent release(
-        QEvent::MouseButtonRelease, centre, Edit->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, Edit->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(Edit, &release);
     Edit->setFocus(Qt::MouseFocusReason);
     if (SelectText)

@@ -14,7 +14,8 @@ class TfrmlstCariDokunmatik : public TfrmlstMain {
     Q_OBJECT
 public:
     explicit TfrmlstCariDokunmatik(bool AMultiSelect = false, const QString& AIndexFieldName = QString(),
-        const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(), QWidget* parent = nullptr);
+                                   const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(),
+                                   QWidget* parent = nullptr);
 
     QComboBox* cbxGrupTipi;  // "Grup Adı", "ÖZEL KOD 1" .. "ÖZEL KOD 10"
     QWidget* pnlOzelKod;

@@ -8,7 +8,7 @@
 #include <QTableView>
 
 TDetailList::TDetailList(const QString& ProcedureName, const QString& KeyParameter, std::vector<TListColumn> Columns,
-    int Height, QWidget* parent)
+                         int Height, QWidget* parent)
     : QObject(parent)
     , sp(dmdPrj->connDB)
     , fKeyParameter(KeyParameter)
@@ -32,10 +32,7 @@ TDetailList::TDetailList(const QString& ProcedureName, const QString& KeyParamet
         grid->setColumnWidth(int(i), Columns[i].Width);
 }
 
-TDetailList::~TDetailList()
-{
-    source->setRecordSet(nullptr);
-}
+TDetailList::~TDetailList() { source->setRecordSet(nullptr); }
 
 void TDetailList::ShowFor(const QVariant& Key)
 {

@@ -17,7 +17,7 @@ class TDetailList : public QObject {
     Q_OBJECT
 public:
     TDetailList(const QString& ProcedureName, const QString& KeyParameter, std::vector<TListColumn> Columns, int Height,
-        QWidget* parent);
+                QWidget* parent);
     ~TDetailList() override;
 
     // Shows the rows for the key; a null or empty key leaves the detail empty. A procedure that

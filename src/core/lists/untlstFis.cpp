@@ -16,18 +16,19 @@ Currency SecilenFisTutari;
 const QColor TfrmlstFis::PaidColor(136, 250, 103);
 
 TfrmlstFis::TfrmlstFis(bool AMultiSelect, const QString& AIndexFieldName, const QString& ASetFieldName,
-    const QString& ASetFieldValue, QWidget* parent)
-    : TfrmlstMain(
-        {QStringLiteral("frmlstFis"), QStringLiteral("Fiş Listesi"), QStringLiteral("SP_POS_FIS_MAIN_BROWSE;1"),
-            {
-                {QString(), QStringLiteral("Seç"), 60},
-                {QStringLiteral("BELGEKODU"), QStringLiteral("Belge Kodu"), 140},
-                {QStringLiteral("TIPADI"), QStringLiteral("Tip Adı"), 140},
-                {QStringLiteral("TARIH"), QStringLiteral("Tarih"), 190, TColumnFormat::DateTime},
-                {QStringLiteral("CARIADI"), QStringLiteral("Cari Adı"), 280},
-                {QStringLiteral("TUTAR"), QStringLiteral("Tutar"), 130, TColumnFormat::Money},
-            }},
-        AMultiSelect, AIndexFieldName, ASetFieldName, ASetFieldValue, parent)
+                       const QString& ASetFieldValue, QWidget* parent)
+    : TfrmlstMain({QStringLiteral("frmlstFis"),
+                   QStringLiteral("Fiş Listesi"),
+                   QStringLiteral("SP_POS_FIS_MAIN_BROWSE;1"),
+                   {
+                       {QString(), QStringLiteral("Seç"), 60},
+                       {QStringLiteral("BELGEKODU"), QStringLiteral("Belge Kodu"), 140},
+                       {QStringLiteral("TIPADI"), QStringLiteral("Tip Adı"), 140},
+                       {QStringLiteral("TARIH"), QStringLiteral("Tarih"), 190, TColumnFormat::DateTime},
+                       {QStringLiteral("CARIADI"), QStringLiteral("Cari Adı"), 280},
+                       {QStringLiteral("TUTAR"), QStringLiteral("Tutar"), 130, TColumnFormat::Money},
+                   }},
+                  AMultiSelect, AIndexFieldName, ASetFieldName, ASetFieldValue, parent)
 {
     btnAllSelect = new QPushButton(QStringLiteral("Tümünü Seç"), this);
     btnAllSelect->setAutoDefault(false);
@@ -39,24 +40,21 @@ TfrmlstFis::TfrmlstFis(bool AMultiSelect, const QString& AIndexFieldName, const 
     AddToBottomPanel(lblBelgeTotal);
 
     spDetay = new TDetailList(QStringLiteral("SP_POS_FIS_LOG_LIST;1"), QStringLiteral("@FISID"),
-        {{QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 600}}, 110, this);
+                              {{QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 600}}, 110, this);
     AddBelowGrid(spDetay->grid);
 
     connect(btnAllSelect, &QPushButton::clicked, this, &TfrmlstFis::btnAllSelectClick);
     connect(chkOdenmeyenler, &QCheckBox::clicked, this, &TfrmlstFis::chkOdenmeyenlerClick);
     connect(grdList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        [this](const QItemSelection& selected, const QItemSelection& deselected) {
-            for (const QItemSelection& range : {selected, deselected}) {
-                for (const QItemSelectionRange& part : range)
-                    srcList->refreshRows(part.top(), part.bottom());
-            }
-        });
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                for (const QItemSelection& range : {selected, deselected}) {
+                    for (const QItemSelectionRange& part : range)
+                        srcList->refreshRows(part.top(), part.bottom());
+                }
+            });
 }
 
-bool TfrmlstFis::ForCollection() const
-{
-    return !FisListeCariKodu.isEmpty();
-}
+bool TfrmlstFis::ForCollection() const { return !FisListeCariKodu.isEmpty(); }
 
 void TfrmlstFis::FormCreate()
 {
@@ -96,15 +94,9 @@ void TfrmlstFis::spListAfterScroll()
     spDetay->ShowFor(row < 0 ? QVariant() : srcList->field(row, QStringLiteral("ID")).value());
 }
 
-void TfrmlstFis::chkOdenmeyenlerClick()
-{
-    Search();
-}
+void TfrmlstFis::chkOdenmeyenlerClick() { Search(); }
 
-int TfrmlstFis::RowID(int Row) const
-{
-    return srcList->field(Row, QStringLiteral("ID")).asInteger();
-}
+int TfrmlstFis::RowID(int Row) const { return srcList->field(Row, QStringLiteral("ID")).asInteger(); }
 
 // Only a true boolean (or bit) marks an unpaid receipt; anything else counts as paid and is
 // never added to the total.
@@ -112,13 +104,10 @@ bool TfrmlstFis::RowIsPaid(int Row) const
 {
     const QVariant paid = srcList->field(Row, QStringLiteral("ODENDI")).value();
     switch (paid.metaType().id()) {
-    case QMetaType::Bool:
-        return paid.toBool();
+    case QMetaType::Bool: return paid.toBool();
     case QMetaType::Int:
-    case QMetaType::LongLong:
-        return paid.toLongLong() != 0;
-    default:
-        return true;
+    case QMetaType::LongLong: return paid.toLongLong() != 0;
+    default: return true;
     }
 }
 
@@ -161,8 +150,8 @@ void TfrmlstFis::btnAllSelectClick()
 
 void TfrmlstFis::ShowTotal()
 {
-    lblBelgeTotal->setText(
-        QStringLiteral("Seçilen Belge Tutarı = ") + SecilenFisTutari.display(2) + QStringLiteral(" TL"));
+    lblBelgeTotal->setText(QStringLiteral("Seçilen Belge Tutarı = ") + SecilenFisTutari.display(2)
+                           + QStringLiteral(" TL"));
 }
 
 QVariant TfrmlstFis::CellDecoration(int Row, int Column, int Role) const
@@ -176,8 +165,7 @@ QVariant TfrmlstFis::CellDecoration(int Row, int Column, int Role) const
         if (chkOdenmeyenler->isHidden())
             return QVariant();
         return RowIsPaid(Row) ? PaidColor : QColor(Qt::white);
-    case Qt::ForegroundRole:
-        return QColor(Qt::black);
+    case Qt::ForegroundRole: return QColor(Qt::black);
     case Qt::FontRole: {
         if (!grdList->selectionModel()->isRowSelected(Row, QModelIndex()))
             return QVariant();
@@ -185,8 +173,7 @@ QVariant TfrmlstFis::CellDecoration(int Row, int Column, int Role) const
         bold.setBold(true);
         return bold;
     }
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 

@@ -24,7 +24,8 @@ class TfrmlstFis : public TfrmlstMain {
     Q_OBJECT
 public:
     explicit TfrmlstFis(bool AMultiSelect = false, const QString& AIndexFieldName = QString(),
-        const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(), QWidget* parent = nullptr);
+                        const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(),
+                        QWidget* parent = nullptr);
 
     // A click on the "Seç" cell of a row: ticks or unticks an unpaid receipt.
     void ToggleRow(int Row);

@@ -7,5 +7,6 @@ class TfrmlstGrupStok : public TfrmlstMain {
     Q_OBJECT
 public:
     explicit TfrmlstGrupStok(bool AMultiSelect = false, const QString& AIndexFieldName = QString(),
-        const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(), QWidget* parent = nullptr);
+                             const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(),
+                             QWidget* parent = nullptr);
 };

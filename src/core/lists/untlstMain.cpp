@@ -1,10 +1,10 @@
 #include "core/lists/untlstMain.h"
 
 #include "core/data/untDataModule.h"
-#include "core/dialogs/untError.h"
-#include "core/widgets/untFormHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "core/dialogs/untError.h"
 #include "core/dialogs/untShowMessage.h"
+#include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchKeyboard.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/db/DbCall.h"
@@ -19,8 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -40,10 +40,7 @@ constexpr int SubListHeight = 120;
 constexpr int RowsPerRefresh = 256;  // sub-list rows copied between two event-loop runs
 const QString RecordCountParam = QStringLiteral("@RECORDCOUNT");
 
-QString CriteriaSection(const QObject* form)
-{
-    return form->objectName() + QStringLiteral("_Kriter");
-}
+QString CriteriaSection(const QObject* form) { return form->objectName() + QStringLiteral("_Kriter"); }
 
 void ConfigureGrid(QTableView* grid, int rowHeight)
 {
@@ -94,7 +91,7 @@ private:
 }  // namespace
 
 TfrmlstMain::TfrmlstMain(TLayout Layout, bool AMultiSelect, const QString& AIndexFieldName,
-    const QString& ASetFieldName, const QString& ASetFieldValue, QWidget* parent)
+                         const QString& ASetFieldName, const QString& ASetFieldValue, QWidget* parent)
     : QDialog(parent)
     , spList(dmdPrj->connDB)
     , fLayout(std::move(Layout))
@@ -115,8 +112,8 @@ TfrmlstMain::~TfrmlstMain()
 {
     // The grids outlive this part of the form while the widget base tears them down: they must
     // not call back into it, and their models point into spList's rows and csSubList.
-    for (QObject* sender : std::initializer_list<QObject*> {
-             grdList->horizontalHeader(), grdList->selectionModel(), grdSubList->selectionModel(), srcList, srcSubList})
+    for (QObject* sender : std::initializer_list<QObject*> {grdList->horizontalHeader(), grdList->selectionModel(),
+                                                            grdSubList->selectionModel(), srcList, srcSubList})
         sender->disconnect();
     srcList->setRecordSet(nullptr);
     srcSubList->setRecordSet(nullptr);
@@ -153,7 +150,7 @@ void TfrmlstMain::BuildForm()
     fFormLayout->setContentsMargins(8, 8, 8, 0);
     fFormLayout->setSpacing(6);
     for (QWidget* part :
-        std::initializer_list<QWidget*> {pnlTop, grdList, grdSubList, pBar, pnlBottom, TouchKeyboard1, sBar})
+         std::initializer_list<QWidget*> {pnlTop, grdList, grdSubList, pBar, pnlBottom, TouchKeyboard1, sBar})
         fFormLayout->addWidget(part, part == grdList ? 1 : 0);
     new TKeyPreview(this, [this](QKeyEvent* Key) { return FormKeyDown(Key); });
     fBuilt = true;
@@ -182,11 +179,11 @@ void TfrmlstMain::BuildGrid()
 
     connect(grdList, &QAbstractItemView::doubleClicked, this, &TfrmlstMain::grdListDBTableView1DblClick);
     connect(grdList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this](const QModelIndex& current) { CurrentRowChanged(current.row()); });
+            [this](const QModelIndex& current) { CurrentRowChanged(current.row()); });
     connect(grdList->horizontalHeader(), &QHeaderView::sectionResized, this, &TfrmlstMain::LayoutFilterEdits);
     connect(grdList->horizontalHeader(), &QHeaderView::geometriesChanged, this, &TfrmlstMain::LayoutFilterEdits);
-    connect(
-        srcList, &QAbstractItemModel::modelReset, this, [this] { lblNoData->setVisible(srcList->rowCount() == 0); });
+    connect(srcList, &QAbstractItemModel::modelReset, this,
+            [this] { lblNoData->setVisible(srcList->rowCount() == 0); });
     connect(srcList, &QAbstractItemModel::rowsInserted, this, &TfrmlstMain::ShowRecordCount);
     // The view asks for more rows while it lays itself out: the message waits until it is done.
     connect(
@@ -200,7 +197,7 @@ void TfrmlstMain::BuildSubList()
 {
     std::vector<TListColumn> subColumns;
     std::copy_if(fLayout.Columns.begin(), fLayout.Columns.end(), std::back_inserter(subColumns),
-        [](const TListColumn& c) { return !c.FieldName.isEmpty(); });
+                 [](const TListColumn& c) { return !c.FieldName.isEmpty(); });
     grdSubList = new QTableView(this);
     grdSubList->setObjectName(QStringLiteral("grdSubList"));
     srcSubList = new TRecordSetModel(this);
@@ -303,8 +300,8 @@ void TfrmlstMain::AddToBottomPanel(QWidget* Widget)
     fBottomLayout->insertWidget(fBottomLayout->count() - 1, Widget);
 }
 
-void TfrmlstMain::SetParameters(
-    QLineEdit* AIDObj, const QString& AIDFieldName, QLineEdit* ARetObj, const QString& ARetFieldName)
+void TfrmlstMain::SetParameters(QLineEdit* AIDObj, const QString& AIDFieldName, QLineEdit* ARetObj,
+                                const QString& ARetFieldName)
 {
     IDObj = AIDObj;
     IDFieldName = AIDFieldName;
@@ -353,9 +350,7 @@ void TfrmlstMain::FormShow()
         fFilterEdits.first()->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmlstMain::FormClose(int)
-{
-}
+void TfrmlstMain::FormClose(int) { }
 
 void TfrmlstMain::done(int r)
 {
@@ -406,8 +401,8 @@ void TfrmlstMain::LayoutFilterEdits()
     const int origin = pnlTop->mapFrom(this, grdList->viewport()->mapTo(this, QPoint(0, 0))).x();
     for (qsizetype k = 0; k < fFilterEdits.size(); ++k) {
         const int column = fFilterColumns[size_t(k)];
-        fFilterEdits[k]->setGeometry(
-            origin + header->sectionViewportPosition(column), FilterTop, header->sectionSize(column), FilterHeight);
+        fFilterEdits[k]->setGeometry(origin + header->sectionViewportPosition(column), FilterTop,
+                                     header->sectionSize(column), FilterHeight);
     }
 }
 
@@ -490,19 +485,11 @@ void TfrmlstMain::ShowRecordCount()
     sBarPanel1->setText(QString::number(spList.recordCount()) + more);
 }
 
-void TfrmlstMain::spListAfterScroll()
-{
-}
+void TfrmlstMain::spListAfterScroll() { }
 
-QVariant TfrmlstMain::CellDecoration(int, int, int) const
-{
-    return QVariant();
-}
+QVariant TfrmlstMain::CellDecoration(int, int, int) const { return QVariant(); }
 
-QString TfrmlstMain::StatusText(int Panel) const
-{
-    return Panel == 0 ? sBarPanel0->text() : sBarPanel1->text();
-}
+QString TfrmlstMain::StatusText(int Panel) const { return Panel == 0 ? sBarPanel0->text() : sBarPanel1->text(); }
 
 // ---- cursor ----------------------------------------------------------------------------------
 
@@ -580,15 +567,10 @@ bool TfrmlstMain::FormKeyDown(QKeyEvent* Key)
 bool TfrmlstMain::edtDefaultKeyDown(QLineEdit*, QKeyEvent* Key)
 {
     switch (Key->key()) {
-    case Qt::Key_Down:
-        grdList->setFocus(Qt::OtherFocusReason);
-        return true;
+    case Qt::Key_Down: grdList->setFocus(Qt::OtherFocusReason); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Search();
-        return true;
-    default:
-        return false;
+    case Qt::Key_Enter: Search(); return true;
+    default: return false;
     }
 }
 
@@ -596,17 +578,14 @@ bool TfrmlstMain::grdListDBTableView1KeyDown(QKeyEvent* Key)
 {
     switch (Key->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        ChooseRows(!fMultiSelect);
-        return true;
+    case Qt::Key_Enter: ChooseRows(!fMultiSelect); return true;
     case Qt::Key_Up:
         if (spList.active() && (srcList->rowCount() == 0 || CurrentRow() <= 0) && !fFilterEdits.isEmpty()) {
             fFilterEdits.first()->setFocus(Qt::OtherFocusReason);
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -648,10 +627,7 @@ void TfrmlstMain::ChooseRows(bool PressOk)
         btnOkClick();
 }
 
-void TfrmlstMain::grdListDBTableView1DblClick()
-{
-    ChooseRows(!fMultiSelect);
-}
+void TfrmlstMain::grdListDBTableView1DblClick() { ChooseRows(!fMultiSelect); }
 
 void TfrmlstMain::btnSelectAllClick()
 {
@@ -692,10 +668,7 @@ void TfrmlstMain::btnOkClick()
     accept();
 }
 
-void TfrmlstMain::btnCancelClick()
-{
-    reject();
-}
+void TfrmlstMain::btnCancelClick() { reject(); }
 
 // ---- sub list --------------------------------------------------------------------------------
 
@@ -774,10 +747,7 @@ void TfrmlstMain::CopySelectedToSubList()
     }
 }
 
-bool TfrmlstMain::AskStopCopy()
-{
-    return ConfirmYesNo(this, QStringLiteral("Aktarım durdurulsun mu ?"));
-}
+bool TfrmlstMain::AskStopCopy() { return ConfirmYesNo(this, QStringLiteral("Aktarım durdurulsun mu ?")); }
 
 void TfrmlstMain::DeleteSubListRows(QList<int> Rows)
 {

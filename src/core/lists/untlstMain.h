@@ -40,13 +40,13 @@ public:
     };
 
     TfrmlstMain(TLayout Layout, bool AMultiSelect, const QString& AIndexFieldName, const QString& ASetFieldName,
-        const QString& ASetFieldValue, QWidget* parent = nullptr);
+                const QString& ASetFieldValue, QWidget* parent = nullptr);
     ~TfrmlstMain() override;
 
     // The caller's edits that OK fills from the chosen row: AIDObj with AIDFieldName, ARetObj
     // with ARetFieldName. Either may be nullptr.
-    void SetParameters(
-        QLineEdit* AIDObj, const QString& AIDFieldName, QLineEdit* ARetObj, const QString& ARetFieldName);
+    void SetParameters(QLineEdit* AIDObj, const QString& AIDFieldName, QLineEdit* ARetObj,
+                       const QString& ARetFieldName);
 
     // Runs the search as Enter in a filter edit does. Returns false when the procedure refused
     // (its message was shown and the list stays closed, ready for another try).

@@ -11,7 +11,8 @@ class TfrmlstOzelKodStok : public TfrmlstMain {
     Q_OBJECT
 public:
     explicit TfrmlstOzelKodStok(bool AMultiSelect = false, const QString& AIndexFieldName = QString(),
-        const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(), QWidget* parent = nullptr);
+                                const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(),
+                                QWidget* parent = nullptr);
 
 protected:
     void spListBeforeOpen() override;

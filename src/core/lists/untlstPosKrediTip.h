@@ -7,5 +7,6 @@ class TfrmlstPosKrediTip : public TfrmlstMain {
     Q_OBJECT
 public:
     explicit TfrmlstPosKrediTip(bool AMultiSelect = false, const QString& AIndexFieldName = QString(),
-        const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(), QWidget* parent = nullptr);
+                                const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(),
+                                QWidget* parent = nullptr);
 };

@@ -12,7 +12,8 @@ class TfrmlstRezervasyon : public TfrmlstMain {
     Q_OBJECT
 public:
     explicit TfrmlstRezervasyon(bool AMultiSelect = false, const QString& AIndexFieldName = QString(),
-        const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(), QWidget* parent = nullptr);
+                                const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(),
+                                QWidget* parent = nullptr);
 
 protected:
     void spListBeforeOpen() override;

@@ -10,7 +10,8 @@ class TfrmlstUrunTakip : public TfrmlstMain {
     Q_OBJECT
 public:
     explicit TfrmlstUrunTakip(bool AMultiSelect = false, const QString& AIndexFieldName = QString(),
-        const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(), QWidget* parent = nullptr);
+                              const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(),
+                              QWidget* parent = nullptr);
 
     TDetailList* spDetay;  // "SP_POS_FIS_DETAY_LIST;1" of the current receipt
 

@@ -2,8 +2,8 @@
 
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
-#include "core/net/untHttpClients.h"
 #include "core/data/untIniSettings.h"
+#include "core/net/untHttpClients.h"
 #include "platform/TurkishLocale.h"
 #include "platform/db/DbCall.h"
 
@@ -67,7 +67,8 @@ QDate bulletinDate(const QDomElement& root)
 // currency the till does not know.
 std::optional<KurSatiri> readCurrency(const QDomElement& node, const QHash<QString, int>& codes)
 {
-    const QString code = node.attribute(QStringLiteral("Kod"), node.attribute(QStringLiteral("CurrencyCode"))).trimmed();
+    const QString code
+        = node.attribute(QStringLiteral("Kod"), node.attribute(QStringLiteral("CurrencyCode"))).trimmed();
     const auto known = codes.constFind(code);
     if (code.isEmpty() || known == codes.cend())
         return std::nullopt;
@@ -77,7 +78,7 @@ std::optional<KurSatiri> readCurrency(const QDomElement& node, const QHash<QStri
     const QDomElement banknoteSelling = node.firstChildElement(QStringLiteral("BanknoteSelling"));
     if (forexBuying.isNull() || forexSelling.isNull() || banknoteBuying.isNull() || banknoteSelling.isNull())
         return std::nullopt;
-    return KurSatiri{*known, rate(forexBuying), rate(forexSelling), rate(banknoteBuying), rate(banknoteSelling)};
+    return KurSatiri {*known, rate(forexBuying), rate(forexSelling), rate(banknoteBuying), rate(banknoteSelling)};
 }
 
 std::vector<KurSatiri> readBulletin(const QDomElement& root, const QHash<QString, int>& codes)

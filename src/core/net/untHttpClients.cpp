@@ -58,10 +58,8 @@ bool isIgnorableCertificateError(const QSslError& error)
     case QSslError::InvalidPurpose:
     case QSslError::HostNameMismatch:
     case QSslError::CertificateExpired:
-    case QSslError::CertificateNotYetValid:
-        return true;
-    default:
-        return false;
+    case QSslError::CertificateNotYetValid: return true;
+    default: return false;
     }
 }
 
@@ -84,10 +82,11 @@ HttpAnswer send(const QNetworkRequest& request, const RequestOptions& options)
         manager.setProxyFactory(new SystemProxyFactory);
     std::unique_ptr<QNetworkReply> reply(manager.sendCustomRequest(request, options.method, options.body));
     if (options.ignoreCertificateErrors) {
-        QObject::connect(reply.get(), &QNetworkReply::sslErrors, reply.get(), [r = reply.get()](const QList<QSslError>& errors) {
-            if (std::all_of(errors.begin(), errors.end(), isIgnorableCertificateError))
-                r->ignoreSslErrors(errors);
-        });
+        QObject::connect(reply.get(), &QNetworkReply::sslErrors, reply.get(),
+                         [r = reply.get()](const QList<QSslError>& errors) {
+                             if (std::all_of(errors.begin(), errors.end(), isIgnorableCertificateError))
+                                 r->ignoreSslErrors(errors);
+                         });
     }
     HttpAnswer answer;
     if (!TimeService::WaitFor([&] { return reply->isFinished(); }, HttpTimeoutMs)) {
@@ -133,9 +132,10 @@ QString statusError(int status, const QString& message, const QString& url)
 void PostJson(const QString& Url, const QString& Data, const QString& Method, QString& Error, QString& Response)
 {
     Error.clear();
-    QNetworkRequest request{QUrl(Url)};
+    QNetworkRequest request {QUrl(Url)};
     setJsonHeaders(request, "application/json-patch+json");
-    const HttpAnswer answer = send(request, {Method.toUtf8(), Data.toUtf8(), Url.startsWith(QLatin1String("https")), false});
+    const HttpAnswer answer
+        = send(request, {Method.toUtf8(), Data.toUtf8(), Url.startsWith(QLatin1String("https")), false});
     if (!answer.delivered) {
         Error = QStringLiteral("Hata : Veri Alınamadı. Hata : ") + answer.transportError;
         return;
@@ -150,7 +150,7 @@ std::optional<QJsonValue> JsonRequest(const QString& Url, const QString& Body, c
                                       const QString& Token, QString& Error, QString& Response, bool IsJson)
 {
     Error.clear();
-    QNetworkRequest request{QUrl(Url)};
+    QNetworkRequest request {QUrl(Url)};
     setJsonHeaders(request, IsJson ? "application/json" : "application/x-www-form-urlencoded");
     if (!Token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + Token.toUtf8());
@@ -162,7 +162,8 @@ std::optional<QJsonValue> JsonRequest(const QString& Url, const QString& Body, c
     Response = QString::fromUtf8(answer.body);
     if (answer.status == 200) {
         QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(StripBlanksOutsideQuotes(Response).toUtf8(), &parseError);
+        const QJsonDocument document
+            = QJsonDocument::fromJson(StripBlanksOutsideQuotes(Response).toUtf8(), &parseError);
         if (parseError.error != QJsonParseError::NoError) {
             Error = QStringLiteral("JSon Parse Edilemedi. Hata : ") + parseError.errorString();
             return std::nullopt;

@@ -6,9 +6,9 @@
 #include "core/data/untNotifier.h"
 #include "core/dialogs/untKasiyerPassword.h"
 #include "core/dialogs/untMessage.h"
-#include "core/system/untMyThread.h"
 #include "core/dialogs/untSettings.h"
 #include "core/dialogs/untSplashScreen.h"
+#include "core/system/untMyThread.h"
 #include "platform/AppDir.h"
 #include "platform/Shell.h"
 #include "platform/WindowMessages.h"
@@ -46,10 +46,7 @@ void showAlreadyRunning()
 }
 
 // The card-terminal kind: 3 Verifone, 4 Pavo, anything else none.
-int posTipi()
-{
-    return ReadIniValue("POS", "POSTIPI").toInt();
-}
+int posTipi() { return ReadIniValue("POS", "POSTIPI").toInt(); }
 
 bool writeLines(const QString& fileName, const QStringList& lines)
 {
@@ -154,8 +151,8 @@ bool TStartupSequence::openBranchDatabase()
         connection.close();
         connection.setCommandTimeout(BranchTimeoutSeconds);
         connection.setConnectionTimeout(BranchTimeoutSeconds);
-        connection.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR") + ";Application Name=" +
-                                       ReadIniValue("SETTINGS", "USERCODE"));
+        connection.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR")
+                                       + ";Application Name=" + ReadIniValue("SETTINGS", "USERCODE"));
         connection.open();
         return true;
     } catch (const std::exception&) {
@@ -194,8 +191,8 @@ bool TStartupSequence::readProgramUser()
         return false;
     }
     AktifUser = std::make_unique<TUser>(sp.fieldByName("ID").asInteger(), sp.fieldByName("USERCODE").asString(),
-                                        sp.fieldByName("PASSWORD").asString(),
-                                        sp.fieldByName("DESCRIPTION").asString(), sp.fieldByName("ADMIN").asBoolean());
+                                        sp.fieldByName("PASSWORD").asString(), sp.fieldByName("DESCRIPTION").asString(),
+                                        sp.fieldByName("ADMIN").asBoolean());
     return true;
 }
 
@@ -296,7 +293,4 @@ void RunUpdateScript()
     QFile::remove(scriptFile);
 }
 
-QString KasiyerStatusText()
-{
-    return "KASİYER ADI : " + AktifKasiyer.KasiyerAdi + " (" + AktifKasiyer.Yetki + ")  ";
-}
+QString KasiyerStatusText() { return "KASİYER ADI : " + AktifKasiyer.KasiyerAdi + " (" + AktifKasiyer.Yetki + ")  "; }

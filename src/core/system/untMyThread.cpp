@@ -9,10 +9,7 @@ TMyThread::TMyThread(bool CreateSuspended)
         start();
 }
 
-TMyThread::~TMyThread()
-{
-    wait();
-}
+TMyThread::~TMyThread() { wait(); }
 
 void TMyThread::Execute()
 {

@@ -17,15 +17,12 @@ namespace {
 
 constexpr int NetDirTimeoutMs = 300;
 
-std::atomic<bool> networkTestEnabled{false};
+std::atomic<bool> networkTestEnabled {false};
 
 QMutex testMutex;
 TNetDirThread::DirectoryTest directoryTest;
 
-bool folderExists(const QString& path)
-{
-    return QFileInfo(path).isDir();
-}
+bool folderExists(const QString& path) { return QFileInfo(path).isDir(); }
 
 TNetDirThread::DirectoryTest currentTest()
 {

@@ -31,13 +31,12 @@ bool answersTo(const QString& wanted, const QString& runningPath)
     const bool hasFolder = wanted.contains(u'/') || wanted.contains(u'\\');
     if (!hasFolder)
         return ExeNameMatches(wanted, fileNamePart(runningPath));
-    return QDir::cleanPath(QString(wanted).replace(u'\\', u'/')).compare(QDir::cleanPath(runningPath), Qt::CaseInsensitive) == 0;
+    return QDir::cleanPath(QString(wanted).replace(u'\\', u'/'))
+               .compare(QDir::cleanPath(runningPath), Qt::CaseInsensitive)
+        == 0;
 }
 
-QString executableOf(const QString& pid)
-{
-    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-}
+QString executableOf(const QString& pid) { return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget(); }
 
 QString firstArgumentOf(const QString& pid)
 {
@@ -51,7 +50,8 @@ QStringList processIds()
 {
     QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     pids.removeIf([](const QString& entry) { return entry.isEmpty() || !entry.front().isDigit(); });
-    std::sort(pids.begin(), pids.end(), [](const QString& a, const QString& b) { return a.toLongLong() < b.toLongLong(); });
+    std::sort(pids.begin(), pids.end(),
+              [](const QString& a, const QString& b) { return a.toLongLong() < b.toLongLong(); });
     return pids;
 }
 
@@ -113,15 +113,9 @@ HWND FindProcessWindow(qint64 ProcessId)
     return first.value_or(0);
 }
 
-bool IsProcessRunning(const QString& ExeName)
-{
-    return Shell().isProcessRunning(ExeName);
-}
+bool IsProcessRunning(const QString& ExeName) { return Shell().isProcessRunning(ExeName); }
 
-bool KillProcess(const QString& ExeName)
-{
-    return Shell().killProcess(ExeName);
-}
+bool KillProcess(const QString& ExeName) { return Shell().killProcess(ExeName); }
 
 TProgramStart StartSettingsProgram(const QString& Key, const QString& What)
 {

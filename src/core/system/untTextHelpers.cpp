@@ -22,20 +22,22 @@ const QHash<char16_t, QChar>& asciiFolding()
 {
     // The Turkish letters and the characters they turn into when code page 857 text is read
     // as Windows-1252 or Latin-1.
-    static const QHash<char16_t, QChar> table{
-        {0x0081, u'u'}, {0x008D, u'i'}, {0x009E, u'S'}, {0x00A6, u'G'}, {0x00A7, u'g'},
-        {0x00C7, u'C'}, {0x00D6, u'O'}, {0x00DC, u'U'}, {0x00E7, u'c'}, {0x00F6, u'o'},
-        {0x00FC, u'u'}, {0x011E, u'G'}, {0x011F, u'g'}, {0x0130, u'I'}, {0x0131, u'i'},
-        {0x015E, u'S'}, {0x015F, u's'}, {0x0161, u'U'}, {0x0178, u's'}, {0x02DC, u'I'},
-        {0x201D, u'o'}, {0x2021, u'c'}, {0x20AC, u'C'}, {0x2122, u'O'},
+    static const QHash<char16_t, QChar> table {
+        {0x0081, u'u'}, {0x008D, u'i'}, {0x009E, u'S'}, {0x00A6, u'G'}, {0x00A7, u'g'}, {0x00C7, u'C'},
+        {0x00D6, u'O'}, {0x00DC, u'U'}, {0x00E7, u'c'}, {0x00F6, u'o'}, {0x00FC, u'u'}, {0x011E, u'G'},
+        {0x011F, u'g'}, {0x0130, u'I'}, {0x0131, u'i'}, {0x015E, u'S'}, {0x015F, u's'}, {0x0161, u'U'},
+        {0x0178, u's'}, {0x02DC, u'I'}, {0x201D, u'o'}, {0x2021, u'c'}, {0x20AC, u'C'}, {0x2122, u'O'},
     };
     return table;
 }
 
-constexpr std::array<const char16_t*, 10> Birler{u"", u"BİR", u"İKİ", u"ÜÇ", u"DÖRT", u"BEŞ", u"ALTI", u"YEDİ", u"SEKİZ", u"DOKUZ"};
-constexpr std::array<const char16_t*, 10> Onlar{u"", u"ON", u"YİRMİ", u"OTUZ", u"KIRK", u"ELLİ", u"ALTMIŞ", u"YETMİŞ", u"SEKSEN", u"DOKSAN"};
-constexpr std::array<const char16_t*, 10> Yuzler{u"", u"YÜZ", u"İKİYÜZ", u"ÜÇYÜZ", u"DÖRTYÜZ", u"BEŞYÜZ", u"ALTIYÜZ", u"YEDİYÜZ", u"SEKİZYÜZ", u"DOKUZYÜZ"};
-constexpr std::array<const char16_t*, 6> Gruplar{u"", u"BİN", u"MİLYON", u"MİLYAR", u"TRİLYON", u"TRİLYAR"};
+constexpr std::array<const char16_t*, 10> Birler {u"",    u"BİR",  u"İKİ",  u"ÜÇ",    u"DÖRT",
+                                                  u"BEŞ", u"ALTI", u"YEDİ", u"SEKİZ", u"DOKUZ"};
+constexpr std::array<const char16_t*, 10> Onlar {u"",     u"ON",     u"YİRMİ",  u"OTUZ",   u"KIRK",
+                                                 u"ELLİ", u"ALTMIŞ", u"YETMİŞ", u"SEKSEN", u"DOKSAN"};
+constexpr std::array<const char16_t*, 10> Yuzler {u"",       u"YÜZ",     u"İKİYÜZ",  u"ÜÇYÜZ",    u"DÖRTYÜZ",
+                                                  u"BEŞYÜZ", u"ALTIYÜZ", u"YEDİYÜZ", u"SEKİZYÜZ", u"DOKUZYÜZ"};
+constexpr std::array<const char16_t*, 6> Gruplar {u"", u"BİN", u"MİLYON", u"MİLYAR", u"TRİLYON", u"TRİLYAR"};
 
 // 0..999 in words written together: 56 -> ELLİALTI, 100 -> YÜZ, 0 -> "".
 QString threeDigitWords(int64_t n)
@@ -94,7 +96,7 @@ QString BlankSpecialChars(const QString& Text)
 
 QString TurkishToLowerAscii(const QString& Text)
 {
-    static const QHash<char16_t, QChar> folding{
+    static const QHash<char16_t, QChar> folding {
         {u'Ç', u'c'}, {u'ç', u'c'}, {u'Ö', u'o'}, {u'ö', u'o'}, {u'Ü', u'u'}, {u'ü', u'u'},
         {u'Ğ', u'g'}, {u'ğ', u'g'}, {u'İ', u'i'}, {u'ı', u'i'}, {u'Ş', u's'}, {u'ş', u's'},
     };
@@ -125,11 +127,23 @@ QString TurkishToAscii(const QString& Text)
 QString FixTurkishUtf8(const QString& Text)
 {
     // Order matters: the Windows-1252 readings come before the Latin-1 ones.
-    static const std::array<std::pair<const char16_t*, const char16_t*>, 17> pairs{{
-        {u"\u00C4\u00B1", u"ı"}, {u"\u00C4\u00B0", u"İ"}, {u"\u00C4\u0178", u"ğ"}, {u"\u00C4\u009E", u"Ğ"},
-        {u"\u00C3\u00BC", u"ü"}, {u"\u00C3\u0153", u"Ü"}, {u"\u00C5\u0178", u"ş"}, {u"\u00C5\u009E", u"Ş"},
-        {u"\u00C3\u00B6", u"ö"}, {u"\u00C3\u2013", u"Ö"}, {u"\u00C3\u00A7", u"ç"}, {u"\u00C3\u2021", u"Ç"},
-        {u"\u00C3\u0087", u"Ç"}, {u"\u00C3\u009C", u"Ü"}, {u"\u00C3\u0096", u"Ö"}, {u"\u00C4\u009F", u"ğ"},
+    static const std::array<std::pair<const char16_t*, const char16_t*>, 17> pairs {{
+        {u"\u00C4\u00B1", u"ı"},
+        {u"\u00C4\u00B0", u"İ"},
+        {u"\u00C4\u0178", u"ğ"},
+        {u"\u00C4\u009E", u"Ğ"},
+        {u"\u00C3\u00BC", u"ü"},
+        {u"\u00C3\u0153", u"Ü"},
+        {u"\u00C5\u0178", u"ş"},
+        {u"\u00C5\u009E", u"Ş"},
+        {u"\u00C3\u00B6", u"ö"},
+        {u"\u00C3\u2013", u"Ö"},
+        {u"\u00C3\u00A7", u"ç"},
+        {u"\u00C3\u2021", u"Ç"},
+        {u"\u00C3\u0087", u"Ç"},
+        {u"\u00C3\u009C", u"Ü"},
+        {u"\u00C3\u0096", u"Ö"},
+        {u"\u00C4\u009F", u"ğ"},
         {u"\u00C5\u009F", u"ş"},
     }};
     QString result = Text;

@@ -12,10 +12,10 @@ class QVBoxLayout;
 class TTouchKeyboard;
 
 struct TouchDialogParts {
-    QString caption;         // window title
-    QString ok;              // OK button (right): accepts; no button row when empty
-    QString cancel;          // Cancel button (left): rejects
-    bool keyboard = false;   // on-screen keyboard under the buttons
+    QString caption;  // window title
+    QString ok;  // OK button (right): accepts; no button row when empty
+    QString cancel;  // Cancel button (left): rejects
+    bool keyboard = false;  // on-screen keyboard under the buttons
     bool enterMovesFocus = false;
     bool keepInFront = false;  // raised and activated every second while open
 };

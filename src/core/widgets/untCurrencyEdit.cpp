@@ -11,7 +11,8 @@ TCurrencyEdit::TCurrencyEdit(QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?[0-9.]{0,19}(,[0-9]{0,4})?$")), this));
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?[0-9.]{0,19}(,[0-9]{0,4})?$")), this));
     SetValue(Currency());
 }
 

@@ -30,14 +30,16 @@ void TImageList::SetSize(int Width, int Height)
 
 void TImageList::Add(const QPixmap& Image)
 {
-    fImages.append(Image.size() == fSize ? Image : Image.scaled(fSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    fImages.append(Image.size() == fSize ? Image
+                                         : Image.scaled(fSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 bool TImageList::Replace(int Index, const QPixmap& Image)
 {
     if (Index < 0 || Index >= fImages.size())
         return false;
-    fImages[Index] = Image.size() == fSize ? Image : Image.scaled(fSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fImages[Index]
+        = Image.size() == fSize ? Image : Image.scaled(fSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return true;
 }
 

@@ -10,7 +10,10 @@ class QAbstractButton;
 
 class TImageList {
 public:
-    TImageList(int Width, int Height) : fSize(Width, Height) {}
+    TImageList(int Width, int Height)
+        : fSize(Width, Height)
+    {
+    }
 
     QSize Size() const { return fSize; }
     // Changing the size empties the list.

@@ -28,7 +28,8 @@ QString printerSettingOf(const QString& kind)
 
 QImage decodePng(const QString& base64)
 {
-    const auto decoded = QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded
+        = QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         throw std::runtime_error("the picture text is not Base64");
     QBuffer buffer;
@@ -50,10 +51,7 @@ void choosePrinter(QPrinter& printer)
 
 }  // namespace
 
-QStringList InstalledPrinters()
-{
-    return AllPrinterNames();
-}
+QStringList InstalledPrinters() { return AllPrinterNames(); }
 
 int GetPrinterIndex(const QString& Kind, const QStringList& Printers)
 {

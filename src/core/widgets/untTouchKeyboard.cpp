@@ -16,7 +16,7 @@ const QString Backspace = QStringLiteral("⌫");
 const QString Enter = QStringLiteral("ENTER");
 const QString Shift = QStringLiteral("⇧");
 
-const QStringList Rows{
+const QStringList Rows {
     QStringLiteral("1 2 3 4 5 6 7 8 9 0 * -"),
     QStringLiteral("Q W E R T Y U I O P Ğ Ü"),
     QStringLiteral("A S D F G H J K L Ş İ ,"),
@@ -76,7 +76,7 @@ TTouchKeyboard::TTouchKeyboard(QWidget* parent)
     }
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(4);
-    for (const auto& [caption, stretch] : {std::pair{Shift, 1}, {Space, 6}, {Backspace, 2}, {Enter, 2}}) {
+    for (const auto& [caption, stretch] : {std::pair {Shift, 1}, {Space, 6}, {Backspace, 2}, {Enter, 2}}) {
         QPushButton* key = makeKey(this, caption, 48);
         connect(key, &QPushButton::clicked, this, [this, caption] { press(caption); });
         bottom->addWidget(key, stretch);

@@ -15,7 +15,7 @@ const QString MaskText = QStringLiteral("***");
 
 // One "key=value" fragment of the string, with the positions needed to mask it in place.
 struct Fragment {
-    QString key;    // trimmed, as written
+    QString key;  // trimmed, as written
     QString value;  // unquoted
     qsizetype begin = 0;
     qsizetype end = 0;  // one past the fragment, before its ';'
@@ -171,10 +171,7 @@ BackendKind backendForProvider(const QString& provider)
     throw EDatabaseError(QStringLiteral("The provider %1is not supported.").arg(shownProvider(provider.trimmed())));
 }
 
-bool isTrue(const QString& value)
-{
-    return keyIs(value, {"SSPI", "true", "yes"});
-}
+bool isTrue(const QString& value) { return keyIs(value, {"SSPI", "true", "yes"}); }
 
 // ODBC attribute values with a ';', braces or edge blanks go in braces, '}' doubled inside.
 QString odbcValue(const QString& value)
@@ -227,8 +224,7 @@ ConnectionInfo ParseConnectionString(const QString& connectionString)
     return info;
 }
 
-OdbcConnectParams TranslateToOdbc(const ConnectionInfo& info, int connectionTimeoutSeconds,
-                                  int commandTimeoutSeconds)
+OdbcConnectParams TranslateToOdbc(const ConnectionInfo& info, int connectionTimeoutSeconds, int commandTimeoutSeconds)
 {
     if (info.integratedSecurity)
         throw EDatabaseError(QStringLiteral(
@@ -242,7 +238,7 @@ OdbcConnectParams TranslateToOdbc(const ConnectionInfo& info, int connectionTime
         server = server.left(comma).trimmed();
     }
 
-    QStringList parts{QStringLiteral("DRIVER={FreeTDS}")};
+    QStringList parts {QStringLiteral("DRIVER={FreeTDS}")};
     appendAttribute(parts, "SERVER", server);  // "HOST\INSTANCE" is resolved by FreeTDS itself
     appendAttribute(parts, "PORT", port);
     appendAttribute(parts, "DATABASE", info.initialCatalog);
@@ -256,8 +252,8 @@ OdbcConnectParams TranslateToOdbc(const ConnectionInfo& info, int connectionTime
     OdbcConnectParams params;
     params.connectionString = parts.join(u';');
     if (connectionTimeoutSeconds > 0)
-        params.connectOptions = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
-                                    .arg(connectionTimeoutSeconds);
+        params.connectOptions
+            = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(connectionTimeoutSeconds);
     return params;
 }
 

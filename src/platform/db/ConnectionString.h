@@ -10,7 +10,7 @@ enum class BackendKind { Sqlite, Odbc };
 
 struct ConnectionInfo {
     BackendKind kind = BackendKind::Sqlite;
-    QString dataSource;       // the database file (SQLite) or "HOST", "HOST\INST", "HOST,PORT"
+    QString dataSource;  // the database file (SQLite) or "HOST", "HOST\INST", "HOST,PORT"
     QString initialCatalog;
     QString userId;
     QString password;
@@ -27,12 +27,11 @@ ConnectionInfo ParseConnectionString(const QString& connectionString);
 // What QODBC needs to reach SQL Server through FreeTDS.
 struct OdbcConnectParams {
     QString connectionString;  // for QSqlDatabase::setDatabaseName
-    QString connectOptions;    // for QSqlDatabase::setConnectOptions
+    QString connectOptions;  // for QSqlDatabase::setConnectOptions
 };
 
 // Raises EDatabaseError for integrated (Windows) security, which FreeTDS on Linux cannot do.
-OdbcConnectParams TranslateToOdbc(const ConnectionInfo& info, int connectionTimeoutSeconds,
-                                  int commandTimeoutSeconds);
+OdbcConnectParams TranslateToOdbc(const ConnectionInfo& info, int connectionTimeoutSeconds, int commandTimeoutSeconds);
 
 // The string with every password value replaced, for anything shown or logged: the value after
 // "Password=" or "PWD=" wherever it stands, inside another value too. A fragment that cannot

@@ -39,10 +39,8 @@ bool isWholeNumber(const QVariant& v)
     case QMetaType::Long:
     case QMetaType::ULong:
     case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
+    case QMetaType::UShort: return true;
+    default: return false;
     }
 }
 
@@ -298,7 +296,7 @@ QString TField::fieldName() const { return m_set ? m_set->fieldNames.value(m_col
 TFieldType TField::dataType() const
 {
     return m_set && m_column >= 0 && size_t(m_column) < m_set->fieldTypes.size() ? m_set->fieldTypes[size_t(m_column)]
-                                                                                  : TFieldType::Unknown;
+                                                                                 : TFieldType::Unknown;
 }
 
 bool TField::isNull() const { return cell().isNull(); }
@@ -338,7 +336,8 @@ int TField::asInteger() const
 {
     const qint64 whole = asLargeInt();
     if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
-        throw EDatabaseError(QStringLiteral("The value %1 of field '%2' is out of the integer range.").arg(whole).arg(fieldName()));
+        throw EDatabaseError(
+            QStringLiteral("The value %1 of field '%2' is out of the integer range.").arg(whole).arg(fieldName()));
     return int(whole);
 }
 

@@ -39,8 +39,10 @@ enum class TFieldType { Unknown, String, Integer, Boolean, Float, Currency, Date
 enum class TParamDirection { Input, InputOutput, Output, ReturnValue };
 
 template <typename T>
-concept PlainValue = !std::is_same_v<std::decay_t<T>, QVariant> && !std::is_same_v<std::decay_t<T>, Currency>
-    && std::is_constructible_v<QVariant, const T&>;
+concept PlainValue
+    = !std::is_same_v<
+          std::decay_t<T>,
+          QVariant> && !std::is_same_v<std::decay_t<T>, Currency> && std::is_constructible_v<QVariant, const T&>;
 
 class TParameter {
 public:
@@ -60,7 +62,7 @@ public:
     // Plain values (int, bool, double, QString, QDateTime, "text", …): Currency converts from int
     // too, so without this setValue(5) would be ambiguous.
     template <typename T>
-        requires PlainValue<T>
+    requires PlainValue<T>
     void setValue(const T& value) { setValue(QVariant(value)); }
     void setNull();
     const QVariant& defaultValue() const { return m_default; }
@@ -198,8 +200,8 @@ public:
     TParameters& parameters() { return m_parameters; }
     TParameter& paramByName(const QString& name) { return m_parameters.paramByName(name); }
 
-    void open();      // runs and keeps the result sets; the first one is current
-    void execSQL();   // runs and keeps output values only
+    void open();  // runs and keeps the result sets; the first one is current
+    void execSQL();  // runs and keeps output values only
     void close();
     bool active() const { return m_active; }
 
@@ -294,8 +296,10 @@ public:
     TParameter& addParam(const QString& name, const QVariant& value);
     TParameter& addParam(const QString& name, const Currency& value);
     template <typename T>
-        requires PlainValue<T>
-    TParameter& addParam(const QString& name, const T& value) { return addParam(name, QVariant(value)); }
+    requires PlainValue<T> TParameter& addParam(const QString& name, const T& value)
+    {
+        return addParam(name, QVariant(value));
+    }
 
 protected:
     void run(bool wantRows) override;

@@ -35,10 +35,7 @@ void ResetCall(TStoredProc& proc)
     proc.refreshParameters();
 }
 
-void SetCallListener(TCallListener listener)
-{
-    callListener() = std::move(listener);
-}
+void SetCallListener(TCallListener listener) { callListener() = std::move(listener); }
 
 TDbCall::TDbCall(TDbConnection& connection, const QString& procedureName)
     : m_proc(connection)
@@ -88,10 +85,7 @@ QVariant TDbCall::firstValue()
     return m_proc.fields(0).value();
 }
 
-void TDbCall::reset()
-{
-    ResetCall(m_proc);
-}
+void TDbCall::reset() { ResetCall(m_proc); }
 
 TTransaction::TTransaction(TDbConnection& connection, TTransactionMode mode)
     : m_connection(connection)

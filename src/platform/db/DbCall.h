@@ -35,8 +35,7 @@ public:
     TDbCall& set(const QString& name, const QVariant& value);
     TDbCall& set(const QString& name, const Currency& value);
     template <typename T>
-        requires PlainValue<T>
-    TDbCall& set(const QString& name, const T& value) { return set(name, QVariant(value)); }
+    requires PlainValue<T> TDbCall& set(const QString& name, const T& value) { return set(name, QVariant(value)); }
     TDbCall& setNull(const QString& name);
 
     // Runs and keeps the rows; the returned data set stands on the first row.
@@ -57,7 +56,7 @@ private:
 };
 
 enum class TTransactionMode {
-    Own,   // begins a transaction; one already open on the connection is an error
+    Own,  // begins a transaction; one already open on the connection is an error
     Join,  // works inside the caller's open transaction when there is one, else owns its own
 };
 

@@ -18,7 +18,7 @@ constexpr int SqlNumeric = 2;  // ODBC SQL_NUMERIC
 constexpr int SqlDecimal = 3;  // ODBC SQL_DECIMAL (money arrives as decimal(19,4))
 constexpr int CurrencyScale = 4;
 
-std::atomic<int> ConnectionCounter{0};
+std::atomic<int> ConnectionCounter {0};
 
 const QString ReturnValueName = QStringLiteral("@RETURN_VALUE");
 
@@ -33,13 +33,25 @@ QString bracketed(const QString& name)
 
 TFieldType typeFromServerType(const QString& type, int scale)
 {
-    static const QHash<QString, TFieldType> types{
-        {"int", TFieldType::Integer},        {"bigint", TFieldType::Integer},     {"smallint", TFieldType::Integer},
-        {"tinyint", TFieldType::Integer},    {"bit", TFieldType::Boolean},        {"money", TFieldType::Currency},
-        {"smallmoney", TFieldType::Currency}, {"float", TFieldType::Float},       {"real", TFieldType::Float},
-        {"datetime", TFieldType::DateTime},  {"smalldatetime", TFieldType::DateTime}, {"date", TFieldType::DateTime},
-        {"datetime2", TFieldType::DateTime}, {"char", TFieldType::String},        {"varchar", TFieldType::String},
-        {"nchar", TFieldType::String},       {"nvarchar", TFieldType::String},    {"text", TFieldType::String},
+    static const QHash<QString, TFieldType> types {
+        {"int", TFieldType::Integer},
+        {"bigint", TFieldType::Integer},
+        {"smallint", TFieldType::Integer},
+        {"tinyint", TFieldType::Integer},
+        {"bit", TFieldType::Boolean},
+        {"money", TFieldType::Currency},
+        {"smallmoney", TFieldType::Currency},
+        {"float", TFieldType::Float},
+        {"real", TFieldType::Float},
+        {"datetime", TFieldType::DateTime},
+        {"smalldatetime", TFieldType::DateTime},
+        {"date", TFieldType::DateTime},
+        {"datetime2", TFieldType::DateTime},
+        {"char", TFieldType::String},
+        {"varchar", TFieldType::String},
+        {"nchar", TFieldType::String},
+        {"nvarchar", TFieldType::String},
+        {"text", TFieldType::String},
         {"ntext", TFieldType::String},
     };
     const QString t = type.toLower();
@@ -69,8 +81,7 @@ TFieldType typeFromField(const QSqlField& field)
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return TFieldType::Integer;
+    case QMetaType::ULongLong: return TFieldType::Integer;
     case QMetaType::Bool: return TFieldType::Boolean;
     case QMetaType::Double: return TFieldType::Float;
     case QMetaType::QDateTime:
@@ -136,9 +147,9 @@ qsizetype skipLiteral(const QString& sql, qsizetype i)
 OdbcCall BuildOdbcCall(const QString& procedure, const TParameters& params, const QHash<QString, QString>& sqlTypes)
 {
     OdbcCall call;
-    QStringList declarations{QStringLiteral("SET NOCOUNT ON;"), QStringLiteral("DECLARE @RETURN_VALUE int;")};
+    QStringList declarations {QStringLiteral("SET NOCOUNT ON;"), QStringLiteral("DECLARE @RETURN_VALUE int;")};
     QStringList arguments;
-    QStringList outputs{QStringLiteral("@RETURN_VALUE AS [@RETURN_VALUE]")};
+    QStringList outputs {QStringLiteral("@RETURN_VALUE AS [@RETURN_VALUE]")};
     int outputCount = 0;
     for (const TParameter& p : params) {
         const TParamDirection direction = p.direction();
@@ -152,12 +163,14 @@ OdbcCall BuildOdbcCall(const QString& procedure, const TParameters& params, cons
             continue;
         }
         const QString variable = QStringLiteral("@zentoria_out%1").arg(++outputCount);
-        declarations << QStringLiteral("DECLARE %1 %2 = ?;").arg(variable, sqlTypes.value(p.name().toUpper(), QStringLiteral("sql_variant")));
+        declarations << QStringLiteral("DECLARE %1 %2 = ?;")
+                            .arg(variable, sqlTypes.value(p.name().toUpper(), QStringLiteral("sql_variant")));
         call.values << (p.isSet() ? serverValue(p.value()) : QVariant());
         arguments << QStringLiteral("%1 = %2 OUTPUT").arg(p.name(), variable);
         outputs << QStringLiteral("%1 AS %2").arg(variable, bracketed(p.name()));
     }
-    call.sql = declarations.join(u'\n') + QStringLiteral("\nEXEC @RETURN_VALUE = ") + bracketed(ProcedureCatalog::baseName(procedure))
+    call.sql = declarations.join(u'\n') + QStringLiteral("\nEXEC @RETURN_VALUE = ")
+        + bracketed(ProcedureCatalog::baseName(procedure))
         + (arguments.isEmpty() ? QString() : u' ' + arguments.join(QStringLiteral(", "))) + QStringLiteral(";\nSELECT ")
         + outputs.join(QStringLiteral(", ")) + u';';
     return call;
@@ -345,7 +358,8 @@ ProcedureResult OdbcBackend::runProcedure(const QString& name, TParameters& para
 {
     const Procedure& proc = procedure(name);
     for (const TParameter& given : params) {
-        if (given.isSet() && given.direction() != TParamDirection::ReturnValue && !proc.parameters.findParam(given.name()))
+        if (given.isSet() && given.direction() != TParamDirection::ReturnValue
+            && !proc.parameters.findParam(given.name()))
             throw EDatabaseError(QStringLiteral("%1 is not a parameter for procedure %2.")
                                      .arg(given.name(), ProcedureCatalog::baseName(name)));
     }
@@ -371,10 +385,10 @@ ProcedureResult OdbcBackend::runProcedure(const QString& name, TParameters& para
 
 std::vector<TRecordSet> OdbcBackend::runStatement(const QString& sql, const TParameters& params, bool wantRows)
 {
-    const OdbcCall call = params.count() > 0 ? BindOdbcPlaceholders(sql, params) : OdbcCall{sql, {}};
+    const OdbcCall call = params.count() > 0 ? BindOdbcPlaceholders(sql, params) : OdbcCall {sql, {}};
     return run(call, wantRows, QStringLiteral("statement: ") + snippet(sql));
 }
 
-void OdbcBackend::runScript(const QString& script) { run(OdbcCall{script, {}}, false, QStringLiteral("script")); }
+void OdbcBackend::runScript(const QString& script) { run(OdbcCall {script, {}}, false, QStringLiteral("script")); }
 
 }  // namespace db

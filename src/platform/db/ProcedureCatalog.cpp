@@ -17,9 +17,9 @@ const QString ReturnValueName = QStringLiteral("@RETURN_VALUE");
 
 TFieldType declaredType(const QString& word)
 {
-    static const QHash<QString, TFieldType> types{
-        {"TEXT", TFieldType::String},  {"INTEGER", TFieldType::Integer}, {"BIT", TFieldType::Boolean},
-        {"FLOAT", TFieldType::Float},  {"MONEY", TFieldType::Currency},  {"DATETIME", TFieldType::DateTime},
+    static const QHash<QString, TFieldType> types {
+        {"TEXT", TFieldType::String}, {"INTEGER", TFieldType::Integer}, {"BIT", TFieldType::Boolean},
+        {"FLOAT", TFieldType::Float}, {"MONEY", TFieldType::Currency},  {"DATETIME", TFieldType::DateTime},
     };
     return types.value(word.toUpper(), TFieldType::Unknown);
 }
@@ -34,23 +34,16 @@ QVariant numericDefault(const QString& procedure, TFieldType type, const QString
     bool ok = true;
     QVariant value;
     switch (type) {
-    case TFieldType::Integer:
-        value = number.toLongLong(&ok);
-        break;
-    case TFieldType::Boolean:
-        value = number.toLongLong(&ok) != 0;
-        break;
-    case TFieldType::Float:
-        value = number.toDouble(&ok);
-        break;
+    case TFieldType::Integer: value = number.toLongLong(&ok); break;
+    case TFieldType::Boolean: value = number.toLongLong(&ok) != 0; break;
+    case TFieldType::Float: value = number.toDouble(&ok); break;
     case TFieldType::Currency: {
         Currency money;
         ok = Currency::tryParse(number, money);
         value = QVariant::fromValue(money);
         break;
     }
-    default:
-        value = number;
+    default: value = number;
     }
     if (!ok)
         badFile(procedure, QStringLiteral("the default %1 does not fit its type").arg(number));
@@ -124,7 +117,8 @@ ProcedureDefinition ProcedureCatalog::parse(const QString& name, const QString& 
 {
     ProcedureDefinition definition;
     definition.name = name;
-    definition.parameters.add(TParameter(ReturnValueName, TFieldType::Integer, TParamDirection::ReturnValue, QVariant()));
+    definition.parameters.add(
+        TParameter(ReturnValueName, TFieldType::Integer, TParamDirection::ReturnValue, QVariant()));
     QSet<QString> declared;
     const QStringList lines = text.split(u'\n');
     qsizetype bodyLine = lines.size();

@@ -34,7 +34,10 @@ bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'@'
 
 class Tokenizer {
 public:
-    explicit Tokenizer(const QString& source) : m_s(source) {}
+    explicit Tokenizer(const QString& source)
+        : m_s(source)
+    {
+    }
 
     Tokens run()
     {
@@ -133,7 +136,7 @@ private:
                 ++m_i;
             return (c == u'@' || c == u':') ? Kind::Parameter : Kind::Word;
         }
-        static const QStringList pairs{"<>", "<=", ">=", "!=", "||", "==", "!<", "!>"};
+        static const QStringList pairs {"<>", "<=", ">=", "!=", "||", "==", "!<", "!>"};
         m_i += pairs.contains(m_s.mid(m_i, 2)) ? 2 : 1;
         return Kind::Punct;
     }
@@ -181,10 +184,7 @@ QString joinTokens(const Tokens& tokens)
     return text.trimmed();
 }
 
-QString unquoted(const Token& t)
-{
-    return t.kind == Kind::Quoted ? t.text.mid(1, t.text.size() - 2) : t.text;
-}
+QString unquoted(const Token& t) { return t.kind == Kind::Quoted ? t.text.mid(1, t.text.size() - 2) : t.text; }
 
 Token makeToken(Kind kind, const QString& text, const QString& prefix = QStringLiteral(" "))
 {
@@ -195,15 +195,18 @@ Token makeToken(Kind kind, const QString& text, const QString& prefix = QStringL
     return t;
 }
 
-const QSet<QString> OperatorKeywords{
-    "SELECT", "WHERE", "AND", "OR", "NOT", "THEN", "ELSE", "WHEN", "CASE", "ON", "SET", "BY",
-    "IN", "IS", "LIKE", "BETWEEN", "AS", "VALUES", "HAVING", "RETURN", "DISTINCT", "TOP", "FROM",
-    "JOIN", "UNION", "ALL", "EXISTS", "ESCAPE", "LIMIT", "OFFSET", "WITH", "INTO", "ORDER", "GROUP",
+const QSet<QString> OperatorKeywords {
+    "SELECT", "WHERE", "AND",    "OR",      "NOT",   "THEN",   "ELSE",   "WHEN",   "CASE",     "ON",    "SET",  "BY",
+    "IN",     "IS",    "LIKE",   "BETWEEN", "AS",    "VALUES", "HAVING", "RETURN", "DISTINCT", "TOP",   "FROM", "JOIN",
+    "UNION",  "ALL",   "EXISTS", "ESCAPE",  "LIMIT", "OFFSET", "WITH",   "INTO",   "ORDER",    "GROUP",
 };
 
 class StatementRewriter {
 public:
-    explicit StatementRewriter(Tokens tokens) : m_t(std::move(tokens)) {}
+    explicit StatementRewriter(Tokens tokens)
+        : m_t(std::move(tokens))
+    {
+    }
 
     RewrittenStatement run()
     {
@@ -217,7 +220,8 @@ public:
 private:
     bool isWord(size_t i, const char* word) const
     {
-        return i < m_t.size() && m_t[i].kind == Kind::Word && m_t[i].text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+        return i < m_t.size() && m_t[i].kind == Kind::Word
+            && m_t[i].text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
     }
     bool isPunct(size_t i, const char* p) const
     {
@@ -487,14 +491,10 @@ private:
         case Kind::Number:
         case Kind::String:
         case Kind::Quoted:
-        case Kind::Parameter:
-            return true;
-        case Kind::Word:
-            return !OperatorKeywords.contains(t.text.toUpper());
-        case Kind::Punct:
-            return t.text == u")";
-        default:
-            return false;
+        case Kind::Parameter: return true;
+        case Kind::Word: return !OperatorKeywords.contains(t.text.toUpper());
+        case Kind::Punct: return t.text == u")";
+        default: return false;
         }
     }
 

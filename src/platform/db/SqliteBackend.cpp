@@ -78,9 +78,7 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
         return;
     }
     switch (value.metaType().id()) {
-    case QMetaType::QString:
-        bindText(statement, index, *static_cast<const QString*>(value.constData()));
-        break;
+    case QMetaType::QString: bindText(statement, index, *static_cast<const QString*>(value.constData())); break;
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -92,29 +90,20 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
     case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        sqlite3_bind_int64(statement, index, value.toLongLong());
-        break;
+    case QMetaType::UChar: sqlite3_bind_int64(statement, index, value.toLongLong()); break;
     case QMetaType::Double:
-    case QMetaType::Float:
-        sqlite3_bind_double(statement, index, value.toDouble());
-        break;
+    case QMetaType::Float: sqlite3_bind_double(statement, index, value.toDouble()); break;
     case QMetaType::QDateTime:
         bindText(statement, index, value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
         break;
-    case QMetaType::QDate:
-        bindText(statement, index, value.toDate().toString(QStringLiteral("yyyy-MM-dd")));
-        break;
-    case QMetaType::QTime:
-        bindText(statement, index, value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")));
-        break;
+    case QMetaType::QDate: bindText(statement, index, value.toDate().toString(QStringLiteral("yyyy-MM-dd"))); break;
+    case QMetaType::QTime: bindText(statement, index, value.toTime().toString(QStringLiteral("HH:mm:ss.zzz"))); break;
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
         break;
     }
-    default:
-        bindText(statement, index, value.toString());
+    default: bindText(statement, index, value.toString());
     }
 }
 
@@ -142,15 +131,18 @@ QVariant columnValue(sqlite3_stmt* statement, int column, TFieldType type)
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
                           sqlite3_column_bytes(statement, column));
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
 // Another connection held a lock that the statement needed.
 class BusyError : public EDatabaseError {
 public:
-    BusyError(const QString& message, QString doing) : EDatabaseError(message), m_doing(std::move(doing)) {}
+    BusyError(const QString& message, QString doing)
+        : EDatabaseError(message)
+        , m_doing(std::move(doing))
+    {
+    }
     const QString& doing() const { return m_doing; }
 
 private:
@@ -160,7 +152,10 @@ private:
 // Leaves a cached statement ready for its next use, however the run ends.
 class ResetOnExit {
 public:
-    explicit ResetOnExit(sqlite3_stmt* statement) : m_statement(statement) {}
+    explicit ResetOnExit(sqlite3_stmt* statement)
+        : m_statement(statement)
+    {
+    }
     ~ResetOnExit()
     {
         sqlite3_reset(m_statement);
@@ -223,9 +218,9 @@ struct SqliteBackend::Statement {
     QString sql;
     QStringList columnNames;
     std::vector<TFieldType> columnTypes;  // Unknown: taken from the values
-    std::vector<int> bindTargets;         // procedure parameter of each bind parameter
-    std::vector<int> outputTargets;       // procedure parameter of each column of an output statement
-    QStringList bindNames;                // text statements: the placeholder names, looked up per run
+    std::vector<int> bindTargets;  // procedure parameter of each bind parameter
+    std::vector<int> outputTargets;  // procedure parameter of each column of an output statement
+    QStringList bindNames;  // text statements: the placeholder names, looked up per run
     bool isOutput = false;
 };
 
@@ -351,8 +346,9 @@ void SqliteBackend::open()
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     DatabasePtr db(raw);
     if (rc != SQLITE_OK)
-        throw EDatabaseError(QStringLiteral("Cannot open the database '%1': %2")
-                                 .arg(m_file, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory")));
+        throw EDatabaseError(
+            QStringLiteral("Cannot open the database '%1': %2")
+                .arg(m_file, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory")));
     m_db = std::move(db);
     try {
         configure();
@@ -368,7 +364,8 @@ void SqliteBackend::configure()
     sqlite3_extended_result_codes(m_db.get(), 1);
     sqlite3_busy_timeout(m_db.get(), m_busyTimeoutMs);
     if (sqlite3_db_readonly(m_db.get(), "main") == 1)
-        throw EDatabaseError(QStringLiteral("Cannot open the database '%1' for writing: the file is read-only.").arg(m_file));
+        throw EDatabaseError(
+            QStringLiteral("Cannot open the database '%1' for writing: the file is read-only.").arg(m_file));
     exec("PRAGMA foreign_keys=ON", QStringLiteral("opening '%1'").arg(m_file));
     RegisterSqliteFunctions(m_db.get());
     m_catalog = CurrentProcedureCatalog();
@@ -496,10 +493,7 @@ void SqliteBackend::fail(const QString& doing) const
 
 // --- transactions ---------------------------------------------------------------------------
 
-bool SqliteBackend::inTransaction() const
-{
-    return m_userTransaction && m_db && !sqlite3_get_autocommit(m_db.get());
-}
+bool SqliteBackend::inTransaction() const { return m_userTransaction && m_db && !sqlite3_get_autocommit(m_db.get()); }
 
 void SqliteBackend::beginTrans()
 {
@@ -635,16 +629,15 @@ ProcedureResult SqliteBackend::runProcedure(const QString& name, TParameters& pa
         throw;
     }
     if (!proc.readOnlyKnown) {
-        proc.readOnly = std::all_of(proc.statements.begin(), proc.statements.end(), [](const auto& s) {
-            return !s->handle || sqlite3_stmt_readonly(s->handle.get());
-        });
+        proc.readOnly = std::all_of(proc.statements.begin(), proc.statements.end(),
+                                    [](const auto& s) { return !s->handle || sqlite3_stmt_readonly(s->handle.get()); });
         proc.readOnlyKnown = true;
     }
     return result;
 }
 
-void SqliteBackend::runProcedureBody(Procedure& proc, const std::vector<const QVariant*>& values,
-                                     TParameters& params, bool wantRows, ProcedureResult& result)
+void SqliteBackend::runProcedureBody(Procedure& proc, const std::vector<const QVariant*>& values, TParameters& params,
+                                     bool wantRows, ProcedureResult& result)
 {
     const ProcedureDefinition& definition = *proc.definition;
     for (size_t i = 0; i < proc.statements.size(); ++i) {
@@ -878,8 +871,8 @@ std::unique_ptr<IRowCursor> SqliteBackend::openProcedureCursor(const QString& na
     if (!handle) {
         const QByteArray sql = described.sql.toUtf8();
         sqlite3_stmt* raw = nullptr;
-        const int rc = sqlite3_prepare_v3(shared->db.get(), sql.constData(), int(sql.size()),
-                                          SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        const int rc = sqlite3_prepare_v3(shared->db.get(), sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                          &raw, nullptr);
         handle.reset(raw);
         // What only the main connection knows (its temporary tables) is read there, whole.
         if (rc != SQLITE_OK || !raw)

@@ -107,7 +107,7 @@ Decimal roundHalfAwayFromZero(Decimal d, int decimals)
     const long drop = long(target) - d.exponent;
     const long length = long(d.digits.size());
     if (drop > length)
-        return Decimal{};
+        return Decimal {};
     const bool roundUp = d.digits[size_t(length - drop)] >= '5';
     d.digits.resize(size_t(length - drop));
     if (roundUp)
@@ -165,14 +165,10 @@ void resultQString(sqlite3_context* context, const QString& text)
 std::optional<Decimal> roundOperand(sqlite3_value* value)
 {
     switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER:
-        return parseDecimal(std::to_string(sqlite3_value_int64(value)));
-    case SQLITE_FLOAT:
-        return parseDecimal(shortestText(sqlite3_value_double(value)));
-    case SQLITE_TEXT:
-        return parseDecimal(valueText(value));
-    default:
-        return std::nullopt;
+    case SQLITE_INTEGER: return parseDecimal(std::to_string(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT: return parseDecimal(shortestText(sqlite3_value_double(value)));
+    case SQLITE_TEXT: return parseDecimal(valueText(value));
+    default: return std::nullopt;
     }
 }
 
@@ -402,10 +398,7 @@ void sqlLike(sqlite3_context* context, int argc, sqlite3_value** argv)
         sqlite3_set_auxdata(context, 0, cached, deleteFoldedPattern);
 }
 
-QString fromText32(const std::u32string& text)
-{
-    return QString::fromUcs4(text.data(), qsizetype(text.size()));
-}
+QString fromText32(const std::u32string& text) { return QString::fromUcs4(text.data(), qsizetype(text.size())); }
 
 // searchtext(text): the text as a search compares it (searchText). The product search index
 // holds this of every name, code and barcode.

@@ -14,10 +14,10 @@ public:
     // `ShowCallerID`. False (or an exception) when the device cannot be set up.
     virtual bool StartCallerID(TfrmMain& /*Form*/) { return true; }
     // Disables and frees the control, if one was made; never raises.
-    virtual void StopCallerID() {}
+    virtual void StopCallerID() { }
     // `TfrmMain.ShowCallerID`: serves an incoming phone number.
-    virtual void ShowCallerID(TfrmMain& /*Form*/, const QString& /*PhoneNumber*/) {}
+    virtual void ShowCallerID(TfrmMain& /*Form*/, const QString& /*PhoneNumber*/) { }
     // One tick of `tmrCallerID` (device probe) and of `tmrCallerIdWeb` (stored numbers).
-    virtual void tmrCallerIDTimer(TfrmMain& /*Form*/) {}
-    virtual void tmrCallerIdWebTimer(TfrmMain& /*Form*/) {}
+    virtual void tmrCallerIDTimer(TfrmMain& /*Form*/) { }
+    virtual void tmrCallerIdWebTimer(TfrmMain& /*Form*/) { }
 };

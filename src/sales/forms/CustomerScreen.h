@@ -9,5 +9,5 @@ public:
     virtual ~ICustomerScreen() = default;
 
     // Creates and shows the customer screen on that monitor area.
-    virtual void ShowCustomerScreen(const QRect& /*Area*/) {}
+    virtual void ShowCustomerScreen(const QRect& /*Area*/) { }
 };

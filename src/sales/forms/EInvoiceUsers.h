@@ -10,5 +10,5 @@ public:
     virtual ~IEInvoiceUsers() = default;
 
     // `TfrmMain.EFaturaListesiGuncelle`.
-    virtual void EFaturaListesiGuncelle(TfrmMain& /*Form*/) {}
+    virtual void EFaturaListesiGuncelle(TfrmMain& /*Form*/) { }
 };

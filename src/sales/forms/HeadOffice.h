@@ -10,6 +10,6 @@ public:
     virtual ~IHeadOffice() = default;
 
     // One tick of `tmrData` and of `tmrPosMesaj`; each pauses its own timer as it needs.
-    virtual void tmrDataTimer(TfrmMain& /*Form*/) {}
-    virtual void tmrPosMesajTimer(TfrmMain& /*Form*/) {}
+    virtual void tmrDataTimer(TfrmMain& /*Form*/) { }
+    virtual void tmrPosMesajTimer(TfrmMain& /*Form*/) { }
 };

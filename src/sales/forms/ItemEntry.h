@@ -17,27 +17,27 @@ public:
     // while daily stock tracking (`chkDepoGiris`) is on.
     virtual double GetStokKalan(int /*PluNo*/) { return 0; }
     // `SetBelgeFiyatTipId`: the price type of the receipt being rung up.
-    virtual void SetBelgeFiyatTipId(TfrmMain& /*Form*/, int /*FiyatTipId*/) {}
+    virtual void SetBelgeFiyatTipId(TfrmMain& /*Form*/, int /*FiyatTipId*/) { }
     // Keypad modes: table-bill mode, the payment-type menu, and the keypad's warning text.
-    virtual void SetIsAdisyon(TfrmMain& /*Form*/, bool /*Value*/) {}
-    virtual void SetIsKrediMenu(TfrmMain& /*Form*/, bool /*Value*/) {}
-    virtual void SetWarningMessage(TfrmMain& /*Form*/, const QString& /*Text*/) {}
+    virtual void SetIsAdisyon(TfrmMain& /*Form*/, bool /*Value*/) { }
+    virtual void SetIsKrediMenu(TfrmMain& /*Form*/, bool /*Value*/) { }
+    virtual void SetWarningMessage(TfrmMain& /*Form*/, const QString& /*Text*/) { }
     // Priced-sale mode (`IsFiyatliSatis`): the next ENTER sells at this price.
-    virtual void SetIsFiyatliSatis(TfrmMain& /*Form*/, bool /*Value*/, Currency /*Fiyat*/) {}
+    virtual void SetIsFiyatliSatis(TfrmMain& /*Form*/, bool /*Value*/, Currency /*Fiyat*/) { }
     // The ENTER key: sells `Form.Barkod` with `Form.Miktar` (`btnEnterClick`).
-    virtual void btnEnterClick(TfrmMain& /*Form*/) {}
+    virtual void btnEnterClick(TfrmMain& /*Form*/) { }
     // The scale: the weight (`SetTeraziMiktar`) and the tares `TeraziDara` and `UrunDara`,
     // which a new receipt sets to 0.
-    virtual void SetTeraziMiktar(TfrmMain& /*Form*/, Currency /*Value*/) {}
-    virtual void ClearDara(TfrmMain& /*Form*/) {}
+    virtual void SetTeraziMiktar(TfrmMain& /*Form*/, Currency /*Value*/) { }
+    virtual void ClearDara(TfrmMain& /*Form*/) { }
     // What a new receipt forgets of the keypad: the customer key's busy flag, the entry
     // started by a shortcut or a recalled parked receipt, the shortcut whose definition menu
     // was opened, the cash in/out reason, the repeated caller-ID order, the keypad's pending
     // value, the amount fixed by the payment menu and the pending amount and price of the
     // amount-sale and price-sale modes.
-    virtual void ClearPendingEntry(TfrmMain& /*Form*/) {}
+    virtual void ClearPendingEntry(TfrmMain& /*Form*/) { }
     // `TfrmMain.SaveAski`: rewrites the current hold-slot file (AIsShare: also on the share).
-    virtual void SaveAski(TfrmMain& /*Form*/, bool /*AIsShare*/) {}
+    virtual void SaveAski(TfrmMain& /*Form*/, bool /*AIsShare*/) { }
     // `TfrmMain.SetCariBakiye`: refreshes the customer's remaining credit on the screen.
-    virtual void SetCariBakiye(TfrmMain& /*Form*/) {}
+    virtual void SetCariBakiye(TfrmMain& /*Form*/) { }
 };

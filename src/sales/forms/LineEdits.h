@@ -15,8 +15,8 @@ public:
     virtual bool HasOzellik(TfrmMain& /*Form*/, TSatisRow& /*Line*/) { return false; }
     // `TfrmMain.KuverHesapla`: recomputes the cover charge of the loaded table bill before
     // the list is rebuilt.
-    virtual void KuverHesapla(TfrmMain& /*Form*/) {}
+    virtual void KuverHesapla(TfrmMain& /*Form*/) { }
     // What a new receipt forgets of the line edits: the rounding target and the pending
     // complimentary and void quantities.
-    virtual void ClearPendingEdits(TfrmMain& /*Form*/) {}
+    virtual void ClearPendingEdits(TfrmMain& /*Form*/) { }
 };

@@ -8,5 +8,5 @@ public:
 
     // Sector discount 0, phone and member name empty, points 0, SMS password empty, and the
     // caption of the shortcut button that started the loyalty sale emptied.
-    virtual void Reset() {}
+    virtual void Reset() { }
 };

@@ -9,11 +9,11 @@ public:
     virtual ~IParkedReceipts() = default;
 
     // A new receipt empties `AktifBekletmeKodu` (the parked receipt recalled into it).
-    virtual void ClearAktifBekletmeKodu(TfrmMain& /*Form*/) {}
+    virtual void ClearAktifBekletmeKodu(TfrmMain& /*Form*/) { }
     // The live copy of the receipt being rung up: the header (true when it was written; a
     // product is not added otherwise), then its lines.
     virtual bool SavePosBekletmeMain(TfrmMain& /*Form*/) { return true; }
-    virtual void SavePosBekletmeDetay(TfrmMain& /*Form*/) {}
+    virtual void SavePosBekletmeDetay(TfrmMain& /*Form*/) { }
     // `tmrAskiTimer`: one tick of the hold-slot indicators.
-    virtual void tmrAskiTimer(TfrmMain& /*Form*/) {}
+    virtual void tmrAskiTimer(TfrmMain& /*Form*/) { }
 };

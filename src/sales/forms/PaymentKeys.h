@@ -10,5 +10,5 @@ public:
 
     // `TfrmMain.LoadKrediButtons`: the payment keys and the payment-type menu
     // (`btnMenuKredi1` to `btnMenuKredi20`) from "Program.ini" [KREDI].
-    virtual void LoadKrediButtons(TfrmMain& /*Form*/) {}
+    virtual void LoadKrediButtons(TfrmMain& /*Form*/) { }
 };

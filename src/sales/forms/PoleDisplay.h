@@ -12,7 +12,7 @@ public:
     virtual ~IPoleDisplay() = default;
 
     // `GostergeYaz`: the two texts as the caller passed them (not yet cut to 20 characters).
-    virtual void GostergeYaz(const QString& /*Mesaj1*/, const QString& /*Mesaj2*/) {}
+    virtual void GostergeYaz(const QString& /*Mesaj1*/, const QString& /*Mesaj2*/) { }
     // `tmrGostergeTimer`: one tick of the pole-display queue.
-    virtual void tmrGostergeTimer(TfrmMain& /*Form*/) {}
+    virtual void tmrGostergeTimer(TfrmMain& /*Form*/) { }
 };

@@ -41,8 +41,7 @@ struct TSalesFormServices {
 };
 
 // The given service, or the one that does nothing.
-template <typename T>
-T& ServiceOrNone(T* Service)
+template <typename T> T& ServiceOrNone(T* Service)
 {
     static T none;
     return Service ? *Service : none;

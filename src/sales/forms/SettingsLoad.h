@@ -14,5 +14,5 @@ public:
     // Fills the panel's controls (`chkMasa`, `chkKisi`, `chkCallerID`, `cbxYazarKasaTip` ...)
     // and sets the status panels of the till, the serial ports, the currencies, the fonts and
     // the cover-charge type `KuverTipi`.
-    virtual void LoadSettings(TfrmMain& /*Form*/) {}
+    virtual void LoadSettings(TfrmMain& /*Form*/) { }
 };

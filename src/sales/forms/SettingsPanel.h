@@ -29,8 +29,8 @@ public:
 
     // The panel's part of the settings load: the printers of InstalledPrinters() (the system's,
     // then the virtual ones, the order the index keys are read in), every key, the printer grid,
-    // the customer screen's list and the marketplace page's [DERINOVA] fields. Gives why the keys written when empty could not be
-    // written, or "". Database errors raise.
+    // the customer screen's list and the marketplace page's [DERINOVA] fields. Gives why the keys written when empty
+    // could not be written, or "". Database errors raise.
     QString load(const SettingsStore& store);
     // Every value of the panel through store.save.
     SaveOutcome save(const SettingsStore& store, QString* error = nullptr) const;

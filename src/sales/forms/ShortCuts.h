@@ -11,9 +11,9 @@ public:
 
     // `CreateShortCutButtons` and `LoadShortCutPages`: the buttons beyond the designed ones
     // and the pages.
-    virtual void CreateShortCuts(TfrmMain& /*Form*/) {}
+    virtual void CreateShortCuts(TfrmMain& /*Form*/) { }
     // `TfrmMain.ArrangeScreen`: the layout of the shortcut grid and the keypad area.
-    virtual void ArrangeScreen(TfrmMain& /*Form*/) {}
+    virtual void ArrangeScreen(TfrmMain& /*Form*/) { }
     // `TfrmMain.LoadShortCuts` of all pages.
-    virtual void LoadShortCuts(TfrmMain& /*Form*/) {}
+    virtual void LoadShortCuts(TfrmMain& /*Form*/) { }
 };

@@ -11,5 +11,5 @@ public:
 
     // `TfrmMain.SetAdisyon`: the form has taken the bill (nullptr: none) as `fAdisyon`; this
     // loads its lines into the receipt and locks its table for the cashier.
-    virtual void SetAdisyon(TfrmMain& /*Form*/, TAdisyon* /*Adisyon*/) {}
+    virtual void SetAdisyon(TfrmMain& /*Form*/, TAdisyon* /*Adisyon*/) { }
 };

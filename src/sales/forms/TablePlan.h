@@ -13,5 +13,7 @@ public:
 
     // Shows the plan modally and returns when it closes. IsParcaliTahsilat and
     // ParcaliTahsilatButtonName are the part payment the previous plan handed over.
-    virtual void ShowMasa(TfrmMain& /*Form*/, bool /*IsParcaliTahsilat*/, const QString& /*ParcaliTahsilatButtonName*/) {}
+    virtual void ShowMasa(TfrmMain& /*Form*/, bool /*IsParcaliTahsilat*/, const QString& /*ParcaliTahsilatButtonName*/)
+    {
+    }
 };

@@ -72,30 +72,20 @@ constexpr quint32 WM_PROCESSMESSAGES = 3268;
 // its own folder: the developers' copy of them.
 const char* const DevelopmentFolder = "/opt/zentoria-dev";
 
-QString CallerIdHatasi()
-{
-    return QStringLiteral("Caller ID Hatası, Cihaz kurulumu yapılmamış olabilir.");
-}
+QString CallerIdHatasi() { return QStringLiteral("Caller ID Hatası, Cihaz kurulumu yapılmamış olabilir."); }
 
 // A boolean setting read as a whole number (empty or not a number: 0).
-bool IniFlag(const char* Section, const char* Key)
-{
-    return ReadIniValue(Section, Key).trimmed().toInt() != 0;
-}
+bool IniFlag(const char* Section, const char* Key) { return ReadIniValue(Section, Key).trimmed().toInt() != 0; }
 
 // The fiscal device's interface program for a device type; empty when the type has none.
 QString YazarKasaProgram(int KasaTipi)
 {
     switch (KasaTipi) {
-    case 1:
-        return QStringLiteral("KelvoraIWE280.exe");
+    case 1: return QStringLiteral("KelvoraIWE280.exe");
     case 2:
-    case 3:
-        return QStringLiteral("FP300Service.exe");
-    case 4:
-        return QStringLiteral("InposArabirim.exe");
-    default:
-        return QString();
+    case 3: return QStringLiteral("FP300Service.exe");
+    case 4: return QStringLiteral("InposArabirim.exe");
+    default: return QString();
     }
 }
 
@@ -130,11 +120,10 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     if (const QScreen* display = screen(); display && display->geometry().height() >= LargeScreenHeight)
         setProperty("screenSize", "large");
     ui->setupUi(this);
-    MyOKDialog = new MessageDialog("MyOKDialog", {{QStringLiteral("  .          T A M A M          ."), OkDialogResult}},
-                                   this);
-    MyDialog = new MessageDialog("MyDialog",
-                                 {{QStringLiteral("Masa Listesini Göster"), 1}, {QStringLiteral("İşleme Devam Et"), 2}},
-                                 this);
+    MyOKDialog = new MessageDialog("MyOKDialog",
+                                   {{QStringLiteral("  .          T A M A M          ."), OkDialogResult}}, this);
+    MyDialog = new MessageDialog(
+        "MyDialog", {{QStringLiteral("Masa Listesini Göster"), 1}, {QStringLiteral("İşleme Devam Et"), 2}}, this);
     tmrErrorAlert = new QTimer(this);
     tmrErrorAlert->setSingleShot(true);
     tmrErrorAlert->setInterval(ErrorAlertMs);
@@ -153,7 +142,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
             [this](quint32 Msg, qint64 WParam, qint64 LParam) { Guarded([&] { WndProc(Msg, WParam, LParam); }); });
     frmMain = this;
     // The form never stands without a receipt, whatever its creation meets later.
-    Fis = std::make_unique<TFis>(lstSatisModel, ReceiptScreen{this, this, this});
+    Fis = std::make_unique<TFis>(lstSatisModel, ReceiptScreen {this, this, this});
     FormCreate();
 }
 
@@ -234,7 +223,7 @@ void TfrmMain::Paused(QTimer* Timer, const std::function<void()>& Handler)
             if (!closed)
                 timer->start();
         }
-    } resume{Timer, m_closed};
+    } resume {Timer, m_closed};
     Handler();
 }
 
@@ -378,8 +367,8 @@ bool TfrmMain::ReconnectBranchDatabase()
     db::TDbConnection& connection = dmdPrj->connDB;
     try {
         connection.close();
-        connection.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR") + ";Application Name="
-                                       + ReadIniValue("SETTINGS", "USERCODE"));
+        connection.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR")
+                                       + ";Application Name=" + ReadIniValue("SETTINGS", "USERCODE"));
         connection.open();
         return true;
     } catch (const std::exception&) {
@@ -427,10 +416,7 @@ void TfrmMain::StartCallerID()
         ui->lblInfo->setText(CallerIdHatasi());
 }
 
-void TfrmMain::SetStatusPanelText(int Index, const QString& Text)
-{
-    sBarPanels[Index]->setText(Text);
-}
+void TfrmMain::SetStatusPanelText(int Index, const QString& Text) { sBarPanels[Index]->setText(Text); }
 
 void TfrmMain::showEvent(QShowEvent* event)
 {
@@ -628,7 +614,7 @@ void TfrmMain::SellKuver()
         TfrmMain& form;
         IItemEntry& entry;
         ~PricedSaleOff() { entry.SetIsFiyatliSatis(form, false, Currency()); }
-    } off{*this, entry};
+    } off {*this, entry};
     Miktar = Currency(kisi > 0 ? kisi : 1);
     Barkod = kuver->StokKodu;
     ui->btnEnter->click();
@@ -727,10 +713,7 @@ void TfrmMain::FormClose()
 
 // ---- window messages -------------------------------------------------------------------------
 
-HWND TfrmMain::Handle() const
-{
-    return m_window->handle();
-}
+HWND TfrmMain::Handle() const { return m_window->handle(); }
 
 void TfrmMain::WndProc(quint32 Msg, qint64, qint64 LParam)
 {
@@ -782,10 +765,7 @@ void TfrmMain::ShowErrorAlert(const QString& Text, const std::exception* Error)
     tmrErrorAlert->start();
 }
 
-int TfrmMain::ShowMyOkDialog(const QString& ACaption)
-{
-    return MyOKDialog->Execute(ACaption);
-}
+int TfrmMain::ShowMyOkDialog(const QString& ACaption) { return MyOKDialog->Execute(ACaption); }
 
 int TfrmMain::ShowMyQuestionDialog(const QString& ACaption, const QString& OkButtonCaption,
                                    const QString& CancelButtonCaption)
@@ -810,10 +790,7 @@ void TfrmMain::RefreshList()
     SaveAski(false);
 }
 
-void TfrmMain::lstSatisClick(const QModelIndex& Index)
-{
-    ChooseListItem(Index.isValid() ? Index.row() : -1, true);
-}
+void TfrmMain::lstSatisClick(const QModelIndex& Index) { ChooseListItem(Index.isValid() ? Index.row() : -1, true); }
 
 void TfrmMain::lstSatisSelectItem()
 {
@@ -921,7 +898,7 @@ void TfrmMain::ClearScreenOfReceipt()
 void TfrmMain::StartNewReceipt()
 {
     Fis.reset();
-    Fis = std::make_unique<TFis>(lstSatisModel, ReceiptScreen{this, this, this});
+    Fis = std::make_unique<TFis>(lstSatisModel, ReceiptScreen {this, this, this});
 }
 
 void TfrmMain::SetAdisyon(std::unique_ptr<TAdisyon> Value)
@@ -930,10 +907,7 @@ void TfrmMain::SetAdisyon(std::unique_ptr<TAdisyon> Value)
     ServiceOrNone(m_services.TableBill).SetAdisyon(*this, fAdisyon.get());
 }
 
-void TfrmMain::ShowToplamTutar(Currency Value)
-{
-    ui->edtToplamTutar->setText(Value.display(2));
-}
+void TfrmMain::ShowToplamTutar(Currency Value) { ui->edtToplamTutar->setText(Value.display(2)); }
 
 void TfrmMain::ResetBarkod()
 {
@@ -941,30 +915,15 @@ void TfrmMain::ResetBarkod()
     Miktar = Currency(1);
 }
 
-void TfrmMain::SetBelgeTipiCaption(const QString& Caption)
-{
-    ui->lblBelgeTipi->setText(Caption);
-}
+void TfrmMain::SetBelgeTipiCaption(const QString& Caption) { ui->lblBelgeTipi->setText(Caption); }
 
-void TfrmMain::SetCariBakiye()
-{
-    ServiceOrNone(m_services.ItemEntry).SetCariBakiye(*this);
-}
+void TfrmMain::SetCariBakiye() { ServiceOrNone(m_services.ItemEntry).SetCariBakiye(*this); }
 
-void TfrmMain::SaveAski(bool AIsShare)
-{
-    ServiceOrNone(m_services.ItemEntry).SaveAski(*this, AIsShare);
-}
+void TfrmMain::SaveAski(bool AIsShare) { ServiceOrNone(m_services.ItemEntry).SaveAski(*this, AIsShare); }
 
-bool TfrmMain::SavePosBekletmeMain()
-{
-    return ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeMain(*this);
-}
+bool TfrmMain::SavePosBekletmeMain() { return ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeMain(*this); }
 
-void TfrmMain::SavePosBekletmeDetay()
-{
-    ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeDetay(*this);
-}
+void TfrmMain::SavePosBekletmeDetay() { ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeDetay(*this); }
 
 bool TfrmMain::SettingChecked(const char* Control) const
 {
@@ -972,17 +931,8 @@ bool TfrmMain::SettingChecked(const char* Control) const
     return check && check->isChecked();
 }
 
-bool TfrmMain::IsDepoGiris() const
-{
-    return SettingChecked("chkDepoGiris");
-}
+bool TfrmMain::IsDepoGiris() const { return SettingChecked("chkDepoGiris"); }
 
-double TfrmMain::GetStokKalan(int PluNo)
-{
-    return ServiceOrNone(m_services.ItemEntry).GetStokKalan(PluNo);
-}
+double TfrmMain::GetStokKalan(int PluNo) { return ServiceOrNone(m_services.ItemEntry).GetStokKalan(PluNo); }
 
-int TfrmMain::AdisyonKisiSayisi() const
-{
-    return fAdisyon ? fAdisyon->KisiSayisi() : 0;
-}
+int TfrmMain::AdisyonKisiSayisi() const { return fAdisyon ? fAdisyon->KisiSayisi() : 0; }

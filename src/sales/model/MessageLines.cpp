@@ -2,10 +2,7 @@
 
 #include "core/system/untTextHelpers.h"
 
-QString TMessageLines::Fit(const QString& Text)
-{
-    return PadRightSpace(Text.left(Width), Width);
-}
+QString TMessageLines::Fit(const QString& Text) { return PadRightSpace(Text.left(Width), Width); }
 
 void TMessageLines::Show(const QString& Mesaj1, const QString& Mesaj2)
 {

@@ -9,10 +9,7 @@ namespace {
 
 using TPair = std::pair<QString, QString>;
 
-QString Para(Currency Value)
-{
-    return Value.display(2);
-}
+QString Para(Currency Value) { return Value.display(2); }
 
 // Start, then the text padded on the left so that the whole fills Width (never cut).
 QString Doldur(const QString& Start, const QString& Text, int Width)
@@ -27,10 +24,7 @@ QString OdemeAdi(const TOdemeRow& Row)
     return QStringLiteral("NAKİT ÖDEME");
 }
 
-QString NegatifPara(Currency Value)
-{
-    return Para(-Value.abs());
-}
+QString NegatifPara(Currency Value) { return Para(-Value.abs()); }
 
 void AddSatisItems(QList<TReceiptListItem>& Items, TSatisRow& Line, IReceiptContext* Context)
 {
@@ -39,7 +33,7 @@ void AddSatisItems(QList<TReceiptListItem>& Items, TSatisRow& Line, IReceiptCont
         Items.append({Line.Aciklama(), QString(), nullptr});
     for (TOzellikRow* ozellik : Line.Ozellikler()) {
         const QString caption = QString(5, ' ') + PadRightSpace(ozellik->Aciklama().left(15), 15)
-                                + PadLeftSpace(Para(ozellik->Tutar()), 12);
+            + PadLeftSpace(Para(ozellik->Tutar()), 12);
         Items.append({caption, QStringLiteral("OZELK"), ozellik});
     }
     if (TIndirimRow* indirim = Line.IndirimRow(); !indirim->Tutar().isZero())
@@ -55,15 +49,17 @@ std::optional<TReceiptListItem> MarkerItem(TRow* Row)
 {
     const QString tutar = Para(Row->Tutar());
     if (dynamic_cast<TAraToplamRow*>(Row))
-        return TReceiptListItem{"ARA TOPLAM   " + PadLeftSpace(tutar, 19), QStringLiteral("ARTOP"), Row};
+        return TReceiptListItem {"ARA TOPLAM   " + PadLeftSpace(tutar, 19), QStringLiteral("ARTOP"), Row};
     if (dynamic_cast<TToplamRow*>(Row))
-        return TReceiptListItem{"TOPLAM   " + PadLeftSpace(tutar, 23), QStringLiteral("TOPLM"), Row};
+        return TReceiptListItem {"TOPLAM   " + PadLeftSpace(tutar, 23), QStringLiteral("TOPLM"), Row};
     if (dynamic_cast<TKDVToplamRow*>(Row))
-        return TReceiptListItem{"TOPKDV   " + PadLeftSpace(tutar, 23), QString(), Row};
+        return TReceiptListItem {"TOPKDV   " + PadLeftSpace(tutar, 23), QString(), Row};
     if (auto* odeme = dynamic_cast<TOdemeRow*>(Row))
-        return TReceiptListItem{Doldur(OdemeAdi(*odeme), Para(odeme->Tutar().abs()), 32), QStringLiteral("ODEME"), Row};
+        return TReceiptListItem {Doldur(OdemeAdi(*odeme), Para(odeme->Tutar().abs()), 32), QStringLiteral("ODEME"),
+                                 Row};
     if (dynamic_cast<TParaUstuRow*>(Row))
-        return TReceiptListItem{QStringLiteral("PARA ÜSTÜ   ") + PadLeftSpace(tutar, 20), QStringLiteral("PUSTU"), Row};
+        return TReceiptListItem {QStringLiteral("PARA ÜSTÜ   ") + PadLeftSpace(tutar, 20), QStringLiteral("PUSTU"),
+                                 Row};
     return std::nullopt;
 }
 
@@ -71,12 +67,12 @@ QString MiktarBirim(const TSatisRow& Line)
 {
     const bool tam = Line.Porsiyon() == Currency(1);
     return Line.Miktar().toString() + (tam ? QString() : "(" + Line.Porsiyon().toString() + ")")
-           + (tam ? " " + Line.Birim() : Line.Birim());
+        + (tam ? " " + Line.Birim() : Line.Birim());
 }
 
 std::optional<TPair> SatisMessage(const TSatisRow& Line)
 {
-    TPair pair{Line.StokAdi(), Doldur(Line.Miktar().toString() + " " + Line.Birim(), Para(Line.GetTutar()), 20)};
+    TPair pair {Line.StokAdi(), Doldur(Line.Miktar().toString() + " " + Line.Birim(), Para(Line.GetTutar()), 20)};
     if (const Currency indirim = Line.IndirimRow()->Tutar(); !indirim.isZero())
         pair = {QStringLiteral("İNDİRİM TUTARI"), PadLeftSpace(NegatifPara(indirim), 20)};
     if (const Currency arttirim = Line.ArttirimRow()->Tutar(); !arttirim.isZero())
@@ -90,19 +86,19 @@ std::optional<TPair> MessageOf(TRow* Row)
         return SatisMessage(*satis);
     if (auto* ozellik = dynamic_cast<TOzellikRow*>(Row)) {
         const TSatisRow& line = *ozellik->SatisRow();
-        return TPair{line.StokAdi(), Doldur(MiktarBirim(line), Para(line.GetTutar() + line.OzellikTutar()), 20)};
+        return TPair {line.StokAdi(), Doldur(MiktarBirim(line), Para(line.GetTutar() + line.OzellikTutar()), 20)};
     }
     const QString tutar = PadLeftSpace(Para(Row->Tutar()), 20);
     if (dynamic_cast<TAraToplamRow*>(Row))
-        return TPair{QStringLiteral("ARA TOPLAM"), tutar};
+        return TPair {QStringLiteral("ARA TOPLAM"), tutar};
     if (dynamic_cast<TToplamRow*>(Row))
-        return TPair{QStringLiteral("TOPLAM"), tutar};
+        return TPair {QStringLiteral("TOPLAM"), tutar};
     if (dynamic_cast<TKDVToplamRow*>(Row))
-        return TPair{QStringLiteral("TOPKDV"), tutar};
+        return TPair {QStringLiteral("TOPKDV"), tutar};
     if (auto* odeme = dynamic_cast<TOdemeRow*>(Row))
-        return TPair{OdemeAdi(*odeme), PadLeftSpace(Para(odeme->Tutar().abs()), 20)};
+        return TPair {OdemeAdi(*odeme), PadLeftSpace(Para(odeme->Tutar().abs()), 20)};
     if (dynamic_cast<TParaUstuRow*>(Row))
-        return TPair{QStringLiteral("PARA ÜSTÜ"), tutar};
+        return TPair {QStringLiteral("PARA ÜSTÜ"), tutar};
     return std::nullopt;
 }
 

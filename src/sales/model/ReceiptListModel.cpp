@@ -4,15 +4,9 @@
 
 namespace {
 
-bool LineVoided(const TSatisRow* Line)
-{
-    return Line && Line->IsIptal();
-}
+bool LineVoided(const TSatisRow* Line) { return Line && Line->IsIptal(); }
 
-TReceiptItemStyle BoldIn(const QColor& Color)
-{
-    return {Color, true, false, false, 0};
-}
+TReceiptItemStyle BoldIn(const QColor& Color) { return {Color, true, false, false, 0}; }
 
 TReceiptItemStyle SatisStyle(const TSatisRow& Line)
 {
@@ -82,15 +76,9 @@ void TReceiptListModel::SetItems(QList<TReceiptListItem> Items)
     endResetModel();
 }
 
-int TReceiptListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(fItems.size());
-}
+int TReceiptListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(fItems.size()); }
 
-int TReceiptListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : 2;
-}
+int TReceiptListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
 QVariant TReceiptListModel::data(const QModelIndex& index, int role) const
 {
@@ -98,8 +86,7 @@ QVariant TReceiptListModel::data(const QModelIndex& index, int role) const
         return {};
     const TReceiptListItem& item = fItems.at(index.row());
     switch (role) {
-    case Qt::DisplayRole:
-        return index.column() == CaptionColumn ? item.Caption : item.Status;
+    case Qt::DisplayRole: return index.column() == CaptionColumn ? item.Caption : item.Status;
     case Qt::ForegroundRole: {
         const QColor color = ReceiptItemStyle(item).Color;
         return color.isValid() ? QVariant(color) : QVariant();
@@ -121,7 +108,6 @@ QVariant TReceiptListModel::data(const QModelIndex& index, int role) const
             font.setPointSize(style.PointSize);
         return font;
     }
-    default:
-        return {};
+    default: return {};
     }
 }

@@ -7,10 +7,7 @@
 #include "core/system/untTextHelpers.h"
 #include "platform/db/DbCall.h"
 
-QString BelgeKoduFromCount(int FisCount)
-{
-    return PadLeftZero(QString::number(FisCount + 1), 6);
-}
+QString BelgeKoduFromCount(int FisCount) { return PadLeftZero(QString::number(FisCount + 1), 6); }
 
 QString ReadBelgeKodu()
 {

@@ -11,7 +11,10 @@
 class TRowList {
 public:
     // The list of AReceipt's rows.
-    explicit TRowList(TFis* AReceipt) : m_receipt(AReceipt) {}
+    explicit TRowList(TFis* AReceipt)
+        : m_receipt(AReceipt)
+    {
+    }
     TRowList(const TRowList&) = delete;
     TRowList& operator=(const TRowList&) = delete;
 

@@ -10,8 +10,8 @@ std::optional<TKuverTanim> ReadKuverTanim()
     const db::TStoredProc& kuver = call.open();
     if (kuver.isEmpty())
         return std::nullopt;
-    return TKuverTanim{kuver.fieldByName("KUVERTIPI").asInteger(), kuver.fieldByName("TUTARORAN").asCurrency(),
-                       kuver.fieldByName("STOKKODU").asString()};
+    return TKuverTanim {kuver.fieldByName("KUVERTIPI").asInteger(), kuver.fieldByName("TUTARORAN").asCurrency(),
+                        kuver.fieldByName("STOKKODU").asString()};
 }
 
 std::optional<int> ReadKasaSubeID(const QString& KasaNo)

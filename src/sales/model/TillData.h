@@ -11,9 +11,9 @@
 
 // The cover and service charge definition ("SP_ZENTORIA_KUVER_TANIM_LIST;1").
 struct TKuverTanim {
-    int KuverTipi = 0;     // 2: a fixed amount per person (TutarOran); other types price 1,00
+    int KuverTipi = 0;  // 2: a fixed amount per person (TutarOran); other types price 1,00
     Currency TutarOran;
-    QString StokKodu;      // the cover-charge product; empty when none is chosen
+    QString StokKodu;  // the cover-charge product; empty when none is chosen
 };
 std::optional<TKuverTanim> ReadKuverTanim();
 

@@ -8,7 +8,4 @@ QString VersionText(const QDateTime& Modified)
     return "V1.3." + Modified.toString("ddMMyy") + "." + Modified.toString("hhmmss");
 }
 
-QString ProgramVersionText()
-{
-    return VersionText(QFileInfo(QCoreApplication::applicationFilePath()).lastModified());
-}
+QString ProgramVersionText() { return VersionText(QFileInfo(QCoreApplication::applicationFilePath()).lastModified()); }

@@ -8,10 +8,7 @@
 namespace {
 
 // The money format "0,.#0".
-QString Para(Currency Value)
-{
-    return Value.display(2);
-}
+QString Para(Currency Value) { return Value.display(2); }
 
 // Start, then the amount padded on the left so that the whole fills Width (never cut).
 QString Doldur(const QString& Start, const QString& Amount, int Width)
@@ -48,7 +45,7 @@ RowTexts OzellikTexts(const TOzellikRow& Row)
     const TSatisRow& line = *Row.SatisRow();
     const bool tam = line.Porsiyon() == Currency(1);
     const QString miktar = line.Miktar().toString() + (tam ? QString() : "(" + line.Porsiyon().toString() + ")")
-                           + (tam ? " " + line.Birim() : line.Birim());
+        + (tam ? " " + line.Birim() : line.Birim());
     return {QStringLiteral("OZELK"), line.StokAdi(), Doldur(miktar, Para(line.GetTutar() + line.OzellikTutar()), 20),
             QString()};
 }
@@ -212,10 +209,7 @@ bool TFis::IsAraToplamIndirim() const
     return false;
 }
 
-int TFis::SatisRowCount() const
-{
-    return int(SatisRows().size());
-}
+int TFis::SatisRowCount() const { return int(SatisRows().size()); }
 
 QList<TSatisRow*> TFis::SatisRows() const
 {
@@ -238,10 +232,7 @@ QList<TOdemeRow*> TFis::OdemeRows() const
     return odemeler;
 }
 
-QString TFis::NoktaVirgulReplace(const QString& Value)
-{
-    return QString(Value).replace('.', ',');
-}
+QString TFis::NoktaVirgulReplace(const QString& Value) { return QString(Value).replace('.', ','); }
 
 bool TFis::addLineDiscount(TSatisRow* Line, TIndirimRow* Row)
 {
@@ -252,7 +243,7 @@ bool TFis::addLineDiscount(TSatisRow* Line, TIndirimRow* Row)
         TakeOut(eski);
     fPromosyonList.RemoveIf([Line](const TPromosyon& p) {
         return p.SatisRow() == Line
-               && (p.PromosyonTipi() == PromosyonManuelYuzde || p.PromosyonTipi() == PromosyonManuelTutar);
+            && (p.PromosyonTipi() == PromosyonManuelYuzde || p.PromosyonTipi() == PromosyonManuelTutar);
     });
     if (!AddRow(Row))
         return false;
@@ -309,8 +300,8 @@ void TFis::SetMusteriKodu(const QString& Value)
 void TFis::SetBelgeTipi(int Value)
 {
     fBelgeTipi = Value;
-    static const char* const Captions[] = {"FİŞ", "FATURA", "İADE", "İPTAL", "KASA GİRİŞ", "KASA ÇIKIŞ",
-                                           "TAHSİLAT", "ÖDEME", nullptr, "ADİSYON"};
+    static const char* const Captions[]
+        = {"FİŞ", "FATURA", "İADE", "İPTAL", "KASA GİRİŞ", "KASA ÇIKIŞ", "TAHSİLAT", "ÖDEME", nullptr, "ADİSYON"};
     if (Value < 0 || Value > 9 || !Captions[Value] || !fScreen.Display)
         return;
     fScreen.Display->SetBelgeTipiCaption(QString::fromUtf8(Captions[Value]));

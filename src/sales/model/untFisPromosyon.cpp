@@ -12,21 +12,15 @@
 
 namespace {
 
-Currency Rounded2(Currency Value)
-{
-    return RoundSQL(Value.toDouble(), -2);
-}
+Currency Rounded2(Currency Value) { return RoundSQL(Value.toDouble(), -2); }
 
-bool IsSatirTipi(const QString& Tipi)
-{
-    return Tipi == "01" || Tipi == "02" || Tipi == "03" || Tipi == "04";
-}
+bool IsSatirTipi(const QString& Tipi) { return Tipi == "01" || Tipi == "02" || Tipi == "03" || Tipi == "04"; }
 
 // The types CalculatePromosyon keeps; every other one it computes again.
 bool IsKalici(const QString& Tipi)
 {
     return IsSatirTipi(Tipi) || Tipi == PromosyonAraToplamYuzde || Tipi == PromosyonAraToplamTutar
-           || Tipi == PromosyonYuvarlama;
+        || Tipi == PromosyonYuvarlama;
 }
 
 QString CariTipi(const QString& MusteriKodu)
@@ -58,7 +52,8 @@ void TFis::CalculatePromosyon()
             const Currency araToplam = AraToplam();
             if (yuzde > Currency() && araToplam > Currency()) {
                 const Currency tutar = Rounded2(araToplam * yuzde / Currency(100));
-                fPromosyonList.AddPromosyon(PromosyonMusteri, yuzde, tutar, QStringLiteral("MUSTERI INDIRIMI"), nullptr);
+                fPromosyonList.AddPromosyon(PromosyonMusteri, yuzde, tutar, QStringLiteral("MUSTERI INDIRIMI"),
+                                            nullptr);
             }
         }
     }
@@ -70,15 +65,15 @@ void TFis::CalculatePromosyon()
         promosyonCall.set("@KISISAYISI", kisiSayisi);
     db::TStoredProc& promosyon = promosyonCall.open();
     for (; !promosyon.eof(); promosyon.next()) {
-        fPromosyonList.AddPromosyon(promosyon.fieldByName("PROMOSYONTIPI").asString(),
-                                    promosyon.fieldByName("INDYUZDE").asCurrency(),
-                                    promosyon.fieldByName("INDTUTAR").asCurrency(),
-                                    promosyon.fieldByName("ACIKLAMA").asString(), nullptr);
+        fPromosyonList.AddPromosyon(
+            promosyon.fieldByName("PROMOSYONTIPI").asString(), promosyon.fieldByName("INDYUZDE").asCurrency(),
+            promosyon.fieldByName("INDTUTAR").asCurrency(), promosyon.fieldByName("ACIKLAMA").asString(), nullptr);
     }
 
     if (!fTicketTutar.isZero()) {
         const Currency ticket = fTicketTutar.abs();
-        fPromosyonList.AddPromosyon(PromosyonTicket, Currency(), -ticket, "Y.IND. TUTARI " + ticket.display(2), nullptr);
+        fPromosyonList.AddPromosyon(PromosyonTicket, Currency(), -ticket, "Y.IND. TUTARI " + ticket.display(2),
+                                    nullptr);
     }
 }
 
@@ -104,9 +99,8 @@ bool TFis::CalculateYuvarlama(Currency Hedef)
         if (p->PromosyonTipi() == PromosyonYuvarlama)
             eskiYuvarlama.push_back({p->PromosyonTipi(), p->IndYuzde(), p->IndTutar(), p->Aciklama()});
     }
-    fPromosyonList.RemoveIf([](const TPromosyon& p) {
-        return p.PromosyonTipi() == PromosyonYuvarlama || p.SatisRow() == nullptr;
-    });
+    fPromosyonList.RemoveIf(
+        [](const TPromosyon& p) { return p.PromosyonTipi() == PromosyonYuvarlama || p.SatisRow() == nullptr; });
     fIndirimYuzde = 0;
     fIndirimTutar = Currency();
     applySubtotal();
@@ -125,8 +119,8 @@ bool TFis::CalculateYuvarlama(Currency Hedef)
     }
 
     auto row = std::make_unique<TIndirimRow>(nullptr, PromosyonYuvarlama, true, 0, -fark);
-    TPromosyon* promosyon = fPromosyonList.AddPromosyon(PromosyonYuvarlama, Currency(), -fark,
-                                                        "YUVARLAMA " + fark.display(2), nullptr);
+    TPromosyon* promosyon
+        = fPromosyonList.AddPromosyon(PromosyonYuvarlama, Currency(), -fark, "YUVARLAMA " + fark.display(2), nullptr);
     if (!AddRow(row.get())) {
         fPromosyonList.Remove(promosyon);
         return false;

@@ -7,15 +7,9 @@
 
 namespace {
 
-Currency Rounded2(Currency Value)
-{
-    return RoundSQL(Value.toDouble(), -2);
-}
+Currency Rounded2(Currency Value) { return RoundSQL(Value.toDouble(), -2); }
 
-Currency Percent(Currency Base, int Yuzde)
-{
-    return Base * Currency(Yuzde) / Currency(100);
-}
+Currency Percent(Currency Base, int Yuzde) { return Base * Currency(Yuzde) / Currency(100); }
 
 }  // namespace
 
@@ -51,10 +45,7 @@ TSatisRow::TSatisRow(const QString& ABarkod, const QString& AStokAdi, const QStr
     SetArttirimRow(new TArttirimRow(0, false, 0, Currency()));
 }
 
-Currency TSatisRow::GetTutar() const
-{
-    return fIsIkram ? Currency() : TRow::GetTutar();
-}
+Currency TSatisRow::GetTutar() const { return fIsIkram ? Currency() : TRow::GetTutar(); }
 
 void TSatisRow::SetIndirimRow(TIndirimRow* Value)
 {
@@ -165,10 +156,7 @@ QString TSatisRow::DurumAciklama() const
     }
 }
 
-Currency TSatisRow::NetMiktar() const
-{
-    return fMiktar * fPorsiyon;
-}
+Currency TSatisRow::NetMiktar() const { return fMiktar * fPorsiyon; }
 
 Currency TSatisRow::ToplamTutar() const
 {
@@ -177,10 +165,7 @@ Currency TSatisRow::ToplamTutar() const
     return GetTutar() - fIndirimRow->Tutar().abs() + fArttirimRow->Tutar() + OzellikTutar();
 }
 
-Currency TSatisRow::IndirimsizTutar() const
-{
-    return fIsIkram ? Currency() : GetTutar() + OzellikTutar();
-}
+Currency TSatisRow::IndirimsizTutar() const { return fIsIkram ? Currency() : GetTutar() + OzellikTutar(); }
 
 Currency TSatisRow::OzellikTutar() const
 {
@@ -234,8 +219,8 @@ Currency TSatisRow::AraTopArtTutari() const
 
 // --- other rows --------------------------------------------------------------------------
 
-TOzellikRow::TOzellikRow(TSatisRow* ASatisRow, int AOzellikID, const QString& AAciklama, double AFiyat,
-                         double ATutar, bool AIsGenel)
+TOzellikRow::TOzellikRow(TSatisRow* ASatisRow, int AOzellikID, const QString& AAciklama, double AFiyat, double ATutar,
+                         bool AIsGenel)
     : TRow(Currency::fromDouble(ATutar))
     , fSatisRow(ASatisRow)
     , fFiyat(AFiyat)
@@ -245,10 +230,7 @@ TOzellikRow::TOzellikRow(TSatisRow* ASatisRow, int AOzellikID, const QString& AA
 {
 }
 
-Currency TOzellikRow::GetTutar() const
-{
-    return fSatisRow && fSatisRow->IsIkram() ? Currency() : TRow::GetTutar();
-}
+Currency TOzellikRow::GetTutar() const { return fSatisRow && fSatisRow->IsIkram() ? Currency() : TRow::GetTutar(); }
 
 void TOzellikRow::SetFiyat(double Value)
 {

@@ -30,13 +30,16 @@ enum class TBarkodType { btNormal = 0, btTarti = 1, btAdet = 2, btTutar = 3 };
 class TRow {
 public:
     TRow() = default;
-    explicit TRow(Currency ATutar) : fTutar(ATutar) {}
+    explicit TRow(Currency ATutar)
+        : fTutar(ATutar)
+    {
+    }
     virtual ~TRow() = default;
     TRow(const TRow&) = delete;
     TRow& operator=(const TRow&) = delete;
 
     virtual Currency GetTutar() const { return fTutar; }
-    virtual void Update() {}
+    virtual void Update() { }
 
     int SatirNo() const { return fSatirNo; }
     void SetSatirNo(int Value) { fSatirNo = Value; }
@@ -69,9 +72,9 @@ private:
 class TSatisRow : public TRow {
 public:
     // Asks the database for the order time (the local clock when it cannot answer).
-    TSatisRow(const QString& ABarkod, const QString& AStokAdi, const QString& ABirim, Currency AMiktar,
-              Currency AFiyat, Currency ATutar, Currency AKDV, int APluNo, int ADepartman,
-              const QString& APlasiyerKodu, const QString& APlasiyerAdi, TBarkodType ABarkodType);
+    TSatisRow(const QString& ABarkod, const QString& AStokAdi, const QString& ABirim, Currency AMiktar, Currency AFiyat,
+              Currency ATutar, Currency AKDV, int APluNo, int ADepartman, const QString& APlasiyerKodu,
+              const QString& APlasiyerAdi, TBarkodType ABarkodType);
 
     Currency GetTutar() const override;
 
@@ -328,17 +331,26 @@ private:
 
 class TAraToplamRow : public TRow {
 public:
-    explicit TAraToplamRow(Currency ATutar) : TRow(ATutar) {}
+    explicit TAraToplamRow(Currency ATutar)
+        : TRow(ATutar)
+    {
+    }
 };
 
 class TToplamRow : public TRow {
 public:
-    explicit TToplamRow(Currency ATutar) : TRow(ATutar) {}
+    explicit TToplamRow(Currency ATutar)
+        : TRow(ATutar)
+    {
+    }
 };
 
 class TKDVToplamRow : public TRow {
 public:
-    explicit TKDVToplamRow(Currency ATutar) : TRow(ATutar) {}
+    explicit TKDVToplamRow(Currency ATutar)
+        : TRow(ATutar)
+    {
+    }
 };
 
 class TParaUstuRow : public TRow {

@@ -10,16 +10,10 @@
 
 namespace {
 
-Currency Rounded2(Currency Value)
-{
-    return RoundSQL(Value.toDouble(), -2);
-}
+Currency Rounded2(Currency Value) { return RoundSQL(Value.toDouble(), -2); }
 
 // 1 + rate / 100: what a VAT-inclusive amount is divided by to take the VAT out.
-Currency KdvBoleni(Currency Oran)
-{
-    return Currency(1) + Oran / Currency(100);
-}
+Currency KdvBoleni(Currency Oran) { return Currency(1) + Oran / Currency(100); }
 
 // The VAT-exclusive part of an amount; an amount whose divisor is not positive (a rate of
 // -100 % or below, which no product carries) is left whole instead of being divided.
@@ -37,10 +31,7 @@ int KrediIniInt(const char* Key, int KrediNo, int Default)
 }
 
 // Boolean keys of a payment type: set when the low byte of the integer is not zero.
-bool KrediFlag(const char* Key, int KrediNo)
-{
-    return (KrediIniInt(Key, KrediNo, 0) & 0xFF) != 0;
-}
+bool KrediFlag(const char* Key, int KrediNo) { return (KrediIniInt(Key, KrediNo, 0) & 0xFF) != 0; }
 
 // The sale lines of a receipt that are in it and not voided: a line's own discount and
 // surcharge rows, and the separate row of its item promotion, count only with such a line.
@@ -121,15 +112,9 @@ Currency TFis::SumRows(bool WithPayments) const
     return sum;
 }
 
-Currency TFis::AraToplam() const
-{
-    return SumRows(true);
-}
+Currency TFis::AraToplam() const { return SumRows(true); }
 
-Currency TFis::ToplamTutar() const
-{
-    return SumRows(false);
-}
+Currency TFis::ToplamTutar() const { return SumRows(false); }
 
 TIndirimRow* TFis::FirstAraToplamIndirim() const
 {
@@ -270,9 +255,8 @@ bool TFis::Istisna() const
         const Currency k = satis->KDV();
         if (k.isZero() || KdvBoleni(k) <= Currency())
             return true;
-        const Currency kdv = (KdvHaric(satis->GetTutar(), k) - discounts.Of(satis)
-                              - satis->ToplamTutar() * r)
-                             * k / Currency(100);
+        const Currency kdv
+            = (KdvHaric(satis->GetTutar(), k) - discounts.Of(satis) - satis->ToplamTutar() * r) * k / Currency(100);
         if (Rounded2(kdv).isZero())
             return true;
     }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-TPromosyon::TPromosyon(const QString& APromosyonTipi, Currency AIndYuzde, Currency AIndTutar,
-                       const QString& AAciklama, TSatisRow* ASatisRow)
+TPromosyon::TPromosyon(const QString& APromosyonTipi, Currency AIndYuzde, Currency AIndTutar, const QString& AAciklama,
+                       TSatisRow* ASatisRow)
     : fSatisRow(ASatisRow)
     , fPromosyonTipi(APromosyonTipi)
     , fIndTutar(AIndTutar)
@@ -39,8 +39,8 @@ bool TPromosyonList::Remove(TPromosyon* APromosyon)
 
 void TPromosyonList::RemoveIf(const std::function<bool(const TPromosyon&)>& Test)
 {
-    const auto kept = std::stable_partition(m_items.begin(), m_items.end(),
-                                            [&Test](const auto& item) { return !Test(*item); });
+    const auto kept
+        = std::stable_partition(m_items.begin(), m_items.end(), [&Test](const auto& item) { return !Test(*item); });
     std::move(kept, m_items.end(), std::back_inserter(m_removed));
     m_items.erase(kept, m_items.end());
 }
