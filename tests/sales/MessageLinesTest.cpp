@@ -83,6 +83,7 @@ TEST(MessageLines, ShowLastBeforeAnyMessageShowsBlankLines)
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -158,10 +159,12 @@ TEST_F(FormMessageLines, OkDialogHasOneButtonAndAnswersSix)
     QStringList buttons;
     WhileModal([&] { result = f.ShowMyOkDialog("KAYIT TAMAMLANDI"); },
                [&](QWidget* modal) {
-                   for (auto* button : modal->findChildren<QPushButton*>())
-                       buttons << button->text();
+                   for (auto* button : modal->findChildren<QPushButton*>()) {
+                       if (button->isVisible())
+                           buttons << button->text();
+                   }
                    EXPECT_EQ(modal->findChild<QLabel*>("lblText")->text(), "KAYIT TAMAMLANDI");
-                   modal->findChildren<QPushButton*>().first()->click();
+                   static_cast<MessageDialog*>(modal)->okButton()->click();
                });
     EXPECT_EQ(buttons, QStringList({"  .          T A M A M          ."}));
     EXPECT_EQ(result, 6);
@@ -171,19 +174,25 @@ TEST_F(FormMessageLines, QuestionAnswersByPositionWhateverTheCaptions)
 {
     TfrmMain& f = makeForm();
     const struct {
-        int pressed;
+        const char* name;
+        std::function<void(MessageDialog*)> answer;
         int result;
-    } cases[] = {{0, 1}, {1, 2}};
+    } cases[] = {
+        {"FirstAnswer", [](MessageDialog* d) { d->okButton()->click(); }, 1},
+        {"SecondAnswer", [](MessageDialog* d) { d->cancelButton()->click(); }, 2},
+        {"ClosedOtherwise", [](MessageDialog* d) { d->reject(); }, 2},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         int result = 0;
         QStringList captions;
         WhileModal(
             [&] { result = f.ShowMyQuestionDialog("Masa açılsın mı?", "İşleme Devam Et", "Masa Listesini Göster"); },
             [&](QWidget* modal) {
-                const auto buttons = static_cast<MessageDialog*>(modal)->Buttons;
-                for (auto* button : buttons)
-                    captions << button->text();
-                buttons.at(c.pressed)->click();
+                auto* dialog = static_cast<MessageDialog*>(modal);
+                captions << dialog->okButton()->text() << dialog->cancelButton()->text();
+                EXPECT_TRUE(dialog->raiseTimer() && dialog->raiseTimer()->isActive()) << "kept in front";
+                c.answer(dialog);
             });
         EXPECT_EQ(captions, QStringList({"İşleme Devam Et", "Masa Listesini Göster"}));
         EXPECT_EQ(result, c.result);

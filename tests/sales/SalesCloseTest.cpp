@@ -4,6 +4,7 @@
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
 
+#include "sales/forms/MessageDialog.h"
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/untFis.h"
 #include "ui_untMain.h"
@@ -94,7 +95,7 @@ TEST_F(SalesClose, AHandlerThatWasRunningWhenTheFormClosedDoesNotStartItsTimerAg
         WhileModal([&] { form.ShowMyOkDialog("SİPARİŞ YÜKLENİYOR"); },
                    [&](QWidget* modal) {
                        form.close();
-                       modal->findChild<QPushButton*>()->click();
+                       static_cast<MessageDialog*>(modal)->okButton()->click();
                    });
     };
 

@@ -4,6 +4,7 @@
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
 
+#include "sales/forms/MessageDialog.h"
 #include "sales/model/untFis.h"
 #include "ui_untMain.h"
 
@@ -107,7 +108,7 @@ TEST_F(SalesTimers, SelfPausingTimersAreOffWhileTheirHandlerRunsAndOnAfterwards)
             modalRan = WhileModal([&] { f.ShowMyOkDialog("BEKLEYİN"); },
                                   [&](QWidget* modal) {
                                       EXPECT_FALSE(c.timer->isActive()) << "the dialog does not start it again";
-                                      modal->findChild<QPushButton*>()->click();
+                                      static_cast<MessageDialog*>(modal)->okButton()->click();
                                   });
         };
         c.timer->start();

@@ -120,10 +120,10 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     if (const QScreen* display = screen(); display && display->geometry().height() >= LargeScreenHeight)
         setProperty("screenSize", "large");
     ui->setupUi(this);
-    MyOKDialog = new MessageDialog("MyOKDialog",
-                                   {{QStringLiteral("  .          T A M A M          ."), OkDialogResult}}, this);
-    MyDialog = new MessageDialog(
-        "MyDialog", {{QStringLiteral("Masa Listesini Göster"), 1}, {QStringLiteral("İşleme Devam Et"), 2}}, this);
+    MyOKDialog = new MessageDialog("MyOKDialog", {QStringLiteral("  .          T A M A M          ."), OkDialogResult},
+                                   std::nullopt, this);
+    MyDialog = new MessageDialog("MyDialog", {QStringLiteral("Masa Listesini Göster"), 1},
+                                 MessageDialog::Answer {QStringLiteral("İşleme Devam Et"), 2}, this);
     tmrErrorAlert = new QTimer(this);
     tmrErrorAlert->setSingleShot(true);
     tmrErrorAlert->setInterval(ErrorAlertMs);
