@@ -1,7 +1,9 @@
 #include "sales/model/EBelgeNo.h"
 
+#include "sales/model/EDocumentSettings.h"
 #include "sales/model/untFis.h"
 
+#include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
 #include "core/system/untTextHelpers.h"
 
@@ -22,4 +24,13 @@ QString GetEBelgeNo(EBelgeKind Kind, const QString& Seri, int Year)
 {
     const qint64 stored = ReadIniValue("EARCHIVE", EBelgeCounterKey(Kind, Year)).trimmed().toLongLong();
     return PadLeftZero(Seri, 3) + QString::number(Year) + PadLeftZero(QString::number(stored + 1), 9);
+}
+
+QString GetEBelgeNo(const TFis& Fis, const EDocumentSettings& Settings)
+{
+    const EBelgeKind kind = EBelgeKindOf(Fis);
+    const QString& seri = kind == EBelgeKind::Fatura ? Settings.FaturaSeri
+        : kind == EBelgeKind::Iade                   ? Settings.IadeSeri
+                                                     : Settings.ArsivSeri;
+    return GetEBelgeNo(kind, seri, GetServerDate().date().year());
 }

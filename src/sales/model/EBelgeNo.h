@@ -6,6 +6,7 @@
 #include <QString>
 
 class TFis;
+struct EDocumentSettings;
 
 enum class EBelgeKind {
     Fatura,  // the customer is a registered e-invoice taxpayer
@@ -19,3 +20,6 @@ EBelgeKind EBelgeKindOf(const TFis& Fis);
 QString EBelgeCounterKey(EBelgeKind Kind, int Year);
 // Series padded to 3 with "0", the year, the stored counter + 1 padded to 9 (never cut).
 QString GetEBelgeNo(EBelgeKind Kind, const QString& Seri, int Year);
+// `TfrmMain.GetEBelgeNo`: the receipt's kind, that kind's series of Settings, the year of the
+// server's date.
+QString GetEBelgeNo(const TFis& Fis, const EDocumentSettings& Settings);
