@@ -29,5 +29,3 @@ EDocumentSettings EDocumentSettings::FromValues(const SettingValues& Values)
     s.ArsivSeri = text("edtArsivSeri");
     return s;
 }
-
-EDocumentSettings EDocumentSettings::Load() { return FromValues(SettingsStore().load()); }

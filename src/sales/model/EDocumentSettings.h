@@ -1,7 +1,6 @@
 #pragma once
 // The seller data and the switches of the e-documents, as the settings panel's e-archive page
-// holds them at the moment a document is written. The sales form fills it from its panel;
-// where no panel is shown, it is read from "Zentoria.ini" the way the panel loads it.
+// holds them at the moment a document is written. The sales form fills it from its panel.
 
 #include "core/data/SettingsStore.h"
 
@@ -33,6 +32,4 @@ struct EDocumentSettings {
 
     // From the panel's values (by control name, as SettingsPanel::values() gives them).
     static EDocumentSettings FromValues(const SettingValues& Values);
-    // From "Zentoria.ini" as the panel loads it (an empty bank account gets the panel's default).
-    static EDocumentSettings Load();
 };
