@@ -2,6 +2,7 @@
 #include "core/startup/QtTranslations.h"
 #include "core/startup/untStartup.h"
 #include "core/widgets/untTouchStyle.h"
+#include "einvoice/model/EDocumentWriter.h"
 #include "platform/Shell.h"
 #include "sales/forms/untMain.h"
 
@@ -9,11 +10,17 @@
 
 namespace {
 
-// The parts of the till the sales form reaches through its seams. None of them is built yet:
-// the form runs on the seams' defaults, which make a counter till without table plan, caller
-// ID, online orders, devices, e-invoice users or head-office exchange. Each part sets its seam
-// here as it arrives.
-TSalesFormServices SalesFormServices() { return {}; }
+// The parts of the till the sales form reaches through its seams. The e-document writer is
+// built; the others are not yet, and the form runs on their defaults, which make a counter
+// till without table plan, caller ID, online orders, devices, e-invoice users or head-office
+// exchange. Each part sets its seam here as it arrives.
+TSalesFormServices SalesFormServices()
+{
+    static EDocumentWriter eDocumentWriter;
+    TSalesFormServices services;
+    services.EDocumentWriter = &eDocumentWriter;
+    return services;
+}
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // The sales form's seams: what the form calls of the parts of the till that later work fills
 // in (settings panel, payment keys, item entry, line edits, table bill, parked receipts,
 // shortcuts, loyalty card, customer screen, pole display, table plan, caller ID, online
-// orders, e-invoice users, head office). Each is a small interface whose default does nothing;
+// orders, e-invoice users, head office, the e-document writer). Each is a small interface whose default does nothing;
 // the program (src/app) hands the form the implementations it has, and a missing one is the
 // default. The form does not own them.
 
@@ -21,6 +21,7 @@
 #include "sales/forms/ShortCuts.h"
 #include "sales/forms/TableBill.h"
 #include "sales/forms/TablePlan.h"
+#include "sales/model/EDocuments.h"
 
 struct TSalesFormServices {
     ISettingsLoad* SettingsLoad = nullptr;
@@ -38,6 +39,8 @@ struct TSalesFormServices {
     IOnlineOrders* OnlineOrders = nullptr;
     IEInvoiceUsers* EInvoiceUsers = nullptr;
     IHeadOffice* HeadOffice = nullptr;
+    // The e-document writer has no default: a till without one writes no e-documents.
+    IEDocumentWriter* EDocumentWriter = nullptr;
 };
 
 // The given service, or the one that does nothing.

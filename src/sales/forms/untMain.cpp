@@ -2,6 +2,7 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/EDocumentCalls.h"
 #include "sales/forms/MessageDialog.h"
 #include "sales/model/AnswerMessages.h"
 #include "sales/model/MonitorPlacement.h"
@@ -924,6 +925,15 @@ void TfrmMain::SaveAski(bool AIsShare) { ServiceOrNone(m_services.ItemEntry).Sav
 bool TfrmMain::SavePosBekletmeMain() { return ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeMain(*this); }
 
 void TfrmMain::SavePosBekletmeDetay() { ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeDetay(*this); }
+
+EDocumentResult TfrmMain::CreateEFaturaXML(const QDateTime& Tarih)
+{
+    if (!m_services.EDocumentWriter)
+        return EDocumentResult();
+    const EDocumentSettings settings = EDocumentSettings::FromValues(ui->pnlSettings->values());
+    EDocumentCalls calls(*this, settings);
+    return m_services.EDocumentWriter->CreateEFaturaXML(*Fis, Tarih, settings, calls);
+}
 
 bool TfrmMain::SettingChecked(const char* Control) const
 {

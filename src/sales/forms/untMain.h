@@ -164,6 +164,11 @@ public:
     TSatisRow* PopupSatisRow = nullptr;
     TIndirimRow* IndirimIptalRow = nullptr;
 
+    // `TfrmMain.CreateEFaturaXML`: the current receipt as an e-document dated Tarih, through
+    // the e-document writer with the settings panel's values of this moment. Without a writer
+    // nothing is written and the result is not Ok.
+    EDocumentResult CreateEFaturaXML(const QDateTime& Tarih);
+
     // Whether the check box of the settings panel with this name is ticked.
     bool SettingChecked(const char* Control) const;
 

@@ -1,0 +1,25 @@
+#pragma once
+// Writes the receipt as a UBL-TR 2.1 invoice (e-invoice for a registered taxpayer, else
+// e-archive) into "XML" beside the executable, where the integrator's client picks it up.
+//
+// Before anything is built the receipt is corrected and checked: a customer without a name
+// becomes the unnamed consumer, a number is drawn when the receipt has none, an e-mail address
+// the database rejects is dropped, the stored address never reaches the document and the tax
+// office is read again. The caller sees these changes on the receipt afterwards.
+
+#include "einvoice/xml/EDocumentFile.h"
+
+#include "sales/model/EDocuments.h"
+
+class EDocumentWriter : public IEDocumentWriter {
+public:
+    // Files beside the executable.
+    EDocumentWriter() = default;
+    explicit EDocumentWriter(EDocumentFile File);
+
+    EDocumentResult CreateEFaturaXML(TFis& Fis, const QDateTime& Tarih, const EDocumentSettings& Settings,
+                                     IEDocumentForm& Form) override;
+
+private:
+    EDocumentFile m_file;
+};

@@ -1,0 +1,155 @@
+#include "einvoice/model/InvoiceTotals.h"
+
+#include "einvoice/model/UnitCodes.h"
+
+namespace {
+
+const QString CurrencyID = QStringLiteral("currencyID");
+const QString TRY = QStringLiteral("TRY");
+
+void SetMoney(ubl::UblNode& Parent, const QString& Child, Currency Value, ServerRounding& Round)
+{
+    Parent.Set(Child, Round.Money(Value)).SetAttribute(CurrencyID, TRY);
+}
+
+void WriteTaxCategory(ubl::UblNode& Subtotal, Currency Rate, Currency Vat, ServerRounding& Round)
+{
+    ubl::UblNode& category = Subtotal.Get(QStringLiteral("TaxCategory"));
+    if (Rate.isZero() || Round.Round(Vat, 2).isZero()) {
+        category.Set(QStringLiteral("TaxExemptionReasonCode"), QStringLiteral("350"));
+        category.Set(QStringLiteral("TaxExemptionReason"), QStringLiteral("İstisna Diğer"));
+    }
+    ubl::UblNode& scheme = category.Get(QStringLiteral("TaxScheme"));
+    scheme.Set(QStringLiteral("Name"), QStringLiteral("KDV"));
+    scheme.Set(QStringLiteral("TaxTypeCode"), QStringLiteral("0015"));
+}
+
+void WriteSubtotal(ubl::UblNode& TaxTotal, int Sequence, Currency Base, Currency Vat, Currency Rate,
+                   ServerRounding& Round)
+{
+    ubl::UblNode& subtotal = TaxTotal.List(QStringLiteral("TaxSubtotal")).Add();
+    SetMoney(subtotal, QStringLiteral("TaxableAmount"), Base, Round);
+    SetMoney(subtotal, QStringLiteral("TaxAmount"), Vat, Round);
+    subtotal.Set(QStringLiteral("CalculationSequenceNumeric"), QString::number(Sequence));
+    subtotal.Set(QStringLiteral("Percent"), Rate.toDotString());
+    WriteTaxCategory(subtotal, Rate, Vat, Round);
+}
+
+// Sums of the groups' VAT and taxable bases, each group rounded first.
+struct GroupSums {
+    Currency Vat;
+    Currency Base;
+};
+
+GroupSums SumGroups(const TKDVList& Groups, ServerRounding& Round)
+{
+    GroupSums sums;
+    for (int i = 0; i < Groups.Count(); ++i) {
+        sums.Vat += Round.Round(Groups[i]->KDVTutari(), 2);
+        sums.Base += Round.Round(Groups[i]->TaxableAmount(), 2);
+    }
+    return sums;
+}
+
+void WriteTaxTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const GroupSums& Sums)
+{
+    ubl::UblNode& taxTotal = Invoice.List(QStringLiteral("TaxTotal")).Add();
+    SetMoney(taxTotal, QStringLiteral("TaxAmount"), Sums.Vat, Input.Round);
+    for (int i = 0; i < Input.KDV.Count(); ++i) {
+        const TKDV& group = *Input.KDV[i];
+        WriteSubtotal(taxTotal, i + 1, group.TaxableAmount(), group.KDVTutari(), group.KDVOrani(), Input.Round);
+    }
+}
+
+void WriteMonetaryTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const GroupSums& Sums)
+{
+    const TFis& fis = Input.Fis;
+    Currency lineDiscounts;
+    for (const TSatisRow* line : fis.SatisRows())
+        lineDiscounts += line->IndirimRow()->Tutar();
+    const Currency total = fis.ToplamTutar();
+    ubl::UblNode& monetary = Invoice.Get(QStringLiteral("LegalMonetaryTotal"));
+    SetMoney(monetary, QStringLiteral("LineExtensionAmount"), Sums.Base, Input.Round);
+    SetMoney(monetary, QStringLiteral("TaxExclusiveAmount"), Sums.Base, Input.Round);
+    SetMoney(monetary, QStringLiteral("TaxInclusiveAmount"), total, Input.Round);
+    SetMoney(monetary, QStringLiteral("AllowanceTotalAmount"), fis.IndirimTutar().abs() + lineDiscounts.abs(),
+             Input.Round);
+    SetMoney(monetary, QStringLiteral("ChargeTotalAmount"), fis.ArttirimTutar(), Input.Round);
+    SetMoney(monetary, QStringLiteral("PayableAmount"), total, Input.Round);
+}
+
+Currency DiscountRatio(const TFis& Fis)
+{
+    const Currency total = Fis.ToplamTutar();
+    if (total <= Currency())
+        return Currency();
+    const Currency discount = Fis.IndirimTutar().abs();
+    return discount / (total + discount);
+}
+
+// The line-note form: two decimals with grouping, every "," then read as ".".
+QString LineNoteAmount(Currency Value) { return Value.display(2).replace(u',', u'.'); }
+
+struct LineAmounts {
+    Currency Total;  // T
+    Currency Allowance;  // D
+    Currency Base;  // B
+    Currency Vat;  // V
+};
+
+LineAmounts AmountsOf(const TSatisRow& Line, Currency Ratio)
+{
+    LineAmounts a;
+    a.Total = Line.ToplamTutar();
+    const Currency share = a.Total * Ratio;
+    a.Allowance = share + Line.IndirimRow()->Tutar().abs();
+    const Currency net = a.Total - share;
+    const Currency divisor = Currency(1) + Line.KDV() / Currency(100);
+    a.Base = divisor > Currency() ? net / divisor : net;
+    a.Vat = net - a.Base;
+    return a;
+}
+
+void WriteLine(ubl::UblNode& Invoice, const InvoiceInput& Input, const TSatisRow& Line, int Number, Currency Ratio)
+{
+    ServerRounding& round = Input.Round;
+    const LineAmounts a = AmountsOf(Line, Ratio);
+    const Currency q = Line.Miktar();
+    ubl::UblNode& node = Invoice.List(QStringLiteral("InvoiceLine")).Add();
+    node.Set(QStringLiteral("ID"), QString::number(Number));
+    if (Input.Entegrator() == 0) {
+        ubl::UblList notes = node.List(QStringLiteral("Note"));
+        notes.Add(QStringLiteral("#TUTAR:") + LineNoteAmount(a.Total));
+        if (!q.isZero())
+            notes.Add(QStringLiteral("#FIYAT:") + LineNoteAmount(a.Total / q));
+    }
+    node.Set(QStringLiteral("InvoicedQuantity"), round.Quantity(q))
+        .SetAttribute(QStringLiteral("unitCode"), UnitCodeOf(Line.Birim()));
+    SetMoney(node, QStringLiteral("LineExtensionAmount"), a.Total, round);
+    ubl::UblNode& allowance = node.List(QStringLiteral("AllowanceCharge")).Add();
+    allowance.Set(QStringLiteral("ChargeIndicator"), QStringLiteral("false"));
+    allowance.Set(QStringLiteral("AllowanceChargeReason"), QStringLiteral("ISKONTO"));
+    SetMoney(allowance, QStringLiteral("Amount"), a.Allowance, round);
+    SetMoney(allowance, QStringLiteral("BaseAmount"), a.Total, round);
+    ubl::UblNode& taxTotal = node.Get(QStringLiteral("TaxTotal"));
+    SetMoney(taxTotal, QStringLiteral("TaxAmount"), a.Vat, round);
+    WriteSubtotal(taxTotal, 1, a.Base, a.Vat, Line.KDV(), round);
+    ubl::UblNode& item = node.Get(QStringLiteral("Item"));
+    item.Set(QStringLiteral("Name"), Line.StokAdi());
+    item.Get(QStringLiteral("SellersItemIdentification")).Set(QStringLiteral("ID"), Line.Barkod());
+    SetMoney(node.Get(QStringLiteral("Price")), QStringLiteral("PriceAmount"), q.isZero() ? Line.Fiyat() : a.Total / q,
+             round);
+}
+
+}  // namespace
+
+void WriteInvoiceTotals(ubl::UblNode& Invoice, const InvoiceInput& Input)
+{
+    const GroupSums sums = SumGroups(Input.KDV, Input.Round);
+    WriteTaxTotal(Invoice, Input, sums);
+    WriteMonetaryTotal(Invoice, Input, sums);
+    const Currency ratio = DiscountRatio(Input.Fis);
+    int number = 0;
+    for (const TSatisRow* line : Input.Fis.SatisRows())
+        WriteLine(Invoice, Input, *line, ++number, ratio);
+}

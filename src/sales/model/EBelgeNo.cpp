@@ -1,0 +1,36 @@
+#include "sales/model/EBelgeNo.h"
+
+#include "sales/model/EDocumentSettings.h"
+#include "sales/model/untFis.h"
+
+#include "core/data/untDbHelpers.h"
+#include "core/data/untIniSettings.h"
+#include "core/system/untTextHelpers.h"
+
+EBelgeKind EBelgeKindOf(const TFis& Fis)
+{
+    if (Fis.IsEFatura())
+        return EBelgeKind::Fatura;
+    return Fis.BelgeTipi() == 2 ? EBelgeKind::Iade : EBelgeKind::Arsiv;
+}
+
+QString EBelgeCounterKey(EBelgeKind Kind, int Year)
+{
+    const char* prefix = Kind == EBelgeKind::Fatura ? "FATURA_" : Kind == EBelgeKind::Iade ? "IADE_" : "ARSIV_";
+    return QString::fromLatin1(prefix) + QString::number(Year);
+}
+
+QString GetEBelgeNo(EBelgeKind Kind, const QString& Seri, int Year)
+{
+    const qint64 stored = ReadIniValue("EARCHIVE", EBelgeCounterKey(Kind, Year)).trimmed().toLongLong();
+    return PadLeftZero(Seri, 3) + QString::number(Year) + PadLeftZero(QString::number(stored + 1), 9);
+}
+
+QString GetEBelgeNo(const TFis& Fis, const EDocumentSettings& Settings)
+{
+    const EBelgeKind kind = EBelgeKindOf(Fis);
+    const QString& seri = kind == EBelgeKind::Fatura ? Settings.FaturaSeri
+        : kind == EBelgeKind::Iade                   ? Settings.IadeSeri
+                                                     : Settings.ArsivSeri;
+    return GetEBelgeNo(kind, seri, GetServerDate().date().year());
+}

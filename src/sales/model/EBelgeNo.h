@@ -1,0 +1,25 @@
+#pragma once
+// E-document numbers: three characters of series, the year and a nine-digit running number
+// kept per kind and year in "Zentoria.ini" [EARCHIVE] ("FATURA_2025", "IADE_2025",
+// "ARSIV_2025"). Drawing a number reads the counter and never raises it.
+
+#include <QString>
+
+class TFis;
+struct EDocumentSettings;
+
+enum class EBelgeKind {
+    Fatura,  // the customer is a registered e-invoice taxpayer
+    Iade,  // a return that is not an e-invoice
+    Arsiv,  // every other document
+};
+
+// The kind a receipt's number is drawn from as the receipt stands.
+EBelgeKind EBelgeKindOf(const TFis& Fis);
+// "FATURA_" / "IADE_" / "ARSIV_" + year.
+QString EBelgeCounterKey(EBelgeKind Kind, int Year);
+// Series padded to 3 with "0", the year, the stored counter + 1 padded to 9 (never cut).
+QString GetEBelgeNo(EBelgeKind Kind, const QString& Seri, int Year);
+// `TfrmMain.GetEBelgeNo`: the receipt's kind, that kind's series of Settings, the year of the
+// server's date.
+QString GetEBelgeNo(const TFis& Fis, const EDocumentSettings& Settings);

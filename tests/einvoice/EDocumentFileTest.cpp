@@ -1,0 +1,143 @@
+// The document file is put in place whole or not at all; "Temp.xml" is written at every run.
+#include "FailingDevice.h"
+
+#include "einvoice/xml/EDocumentFile.h"
+#include "einvoice/xml/InvoiceXmlWriter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString No = QStringLiteral("ABC2025000000001");
+
+QByteArray ReadAll(const QString& Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& Path, const QByteArray& Bytes)
+{
+    QFile file(Path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Bytes);
+}
+
+class EDocumentFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ubl::GetInvoice(document).Set("UBLVersionID", "2.1");
+        ubl::GetInvoice(document).Set("ID", No);
+        bytes = InvoiceXmlBytes(document);
+    }
+    QString Path(const QString& Name) const { return QDir(dir.path()).filePath(Name); }
+    QString Target() const { return Path("XML/" + No + ".xml"); }
+    // Nothing but the expected entries: no staging file is left behind anywhere.
+    QStringList Entries(const QString& Folder = QString()) const
+    {
+        return QDir(Path(Folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+
+    QTemporaryDir dir;
+    ubl::UblDocument document;
+    QByteArray bytes;
+};
+
+}  // namespace
+
+TEST_F(EDocumentFileTest, WritesTempXmlAndTheDocumentFileWithTheSameBytes)
+{
+    const EDocumentFileResult result = EDocumentFile(dir.path()).Write(document, No, true);
+    ASSERT_TRUE(result.Ok) << qPrintable(result.Error);
+    EXPECT_EQ(result.Path, Target());
+    EXPECT_EQ(ReadAll(Target()), bytes);
+    EXPECT_EQ(ReadAll(Path("Temp.xml")), bytes);
+    EXPECT_EQ(Entries(), QStringList({"SEND", "Temp.xml", "XML"}));
+    EXPECT_EQ(Entries("XML"), QStringList({No + ".xml"}));
+}
+
+TEST_F(EDocumentFileTest, ReplacesAnEarlierFileAndTempXml)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("XML"));
+    WriteFile(Target(), "old");
+    WriteFile(Path("Temp.xml"), "older and longer than the document ever is ...........................");
+    ASSERT_TRUE(EDocumentFile(dir.path()).Write(document, No, true).Ok);
+    EXPECT_EQ(ReadAll(Target()), bytes);
+    EXPECT_EQ(ReadAll(Path("Temp.xml")), bytes);
+}
+
+TEST_F(EDocumentFileTest, SavingSwitchedOffLeavesOnlyTempXml)
+{
+    const EDocumentFileResult result = EDocumentFile(dir.path()).Write(document, No, false);
+    EXPECT_TRUE(result.Ok);
+    EXPECT_TRUE(result.Path.isEmpty());
+    EXPECT_EQ(Entries(), QStringList({"Temp.xml"}));
+}
+
+// The number becomes a file name: a path or anything but letters and digits is refused
+// before a byte is written.
+TEST_F(EDocumentFileTest, RefusesANumberThatIsNotLettersAndDigits)
+{
+    for (const QString& no :
+         {QString("../../etc/x"), QString("ABC/2025"), QString(""), QString("ABC 2025"), QString("ABÇ2025000000001")}) {
+        const EDocumentFileResult result = EDocumentFile(dir.path()).Write(document, no, true);
+        EXPECT_FALSE(result.Ok) << qPrintable(no);
+        EXPECT_TRUE(result.Error.contains(no)) << qPrintable(result.Error);
+        EXPECT_TRUE(Entries().isEmpty()) << qPrintable(no);
+    }
+}
+
+// A write that stops at any byte leaves the earlier file whole, or no file, and no staging
+// file anywhere.
+TEST_F(EDocumentFileTest, AWriteFailingAtAnyByteLeavesTheEarlierFile)
+{
+    for (const bool earlier : {false, true}) {
+        for (const qint64 limit : {qint64(0), qint64(1), bytes.size() / 2, bytes.size() - 1}) {
+            QDir(Path("XML")).removeRecursively();
+            if (earlier) {
+                ASSERT_TRUE(QDir(dir.path()).mkpath("XML"));
+                WriteFile(Target(), "earlier document");
+            }
+            EDocumentFile file(dir.path());
+            file.SetDeviceFilter([limit](QIODevice& target) { return std::make_unique<FailingDevice>(target, limit); });
+            const EDocumentFileResult result = file.Write(document, No, true);
+            EXPECT_FALSE(result.Ok) << limit;
+            EXPECT_TRUE(result.Path.isEmpty());
+            EXPECT_TRUE(result.Error.contains("No space left")) << qPrintable(result.Error);
+            EXPECT_EQ(Entries(), QStringList({"SEND", "Temp.xml", "XML"})) << limit;
+            EXPECT_EQ(Entries("XML"), earlier ? QStringList({No + ".xml"}) : QStringList()) << limit;
+            if (earlier) {
+                EXPECT_EQ(ReadAll(Target()), "earlier document");
+            }
+        }
+    }
+}
+
+TEST_F(EDocumentFileTest, ANameTakenByAFolderFailsWithoutTouchingIt)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("XML/" + No + ".xml/inside"));
+    const EDocumentFileResult result = EDocumentFile(dir.path()).Write(document, No, true);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_TRUE(result.Error.contains(No)) << qPrintable(result.Error);
+    EXPECT_TRUE(QFileInfo(Target()).isDir());
+    EXPECT_EQ(Entries(), QStringList({"SEND", "Temp.xml", "XML"}));
+}
+
+TEST(InvoiceXmlDevice, ReportsADeviceThatRefusesABufferedWrite)
+{
+    ubl::UblDocument document;
+    ubl::GetInvoice(document).Set("UBLVersionID", "2.1");
+    QByteArray sink;
+    QBuffer buffer(&sink);
+    buffer.open(QIODevice::WriteOnly);
+    FailingDevice device(buffer, 10);
+    EXPECT_FALSE(WriteInvoiceXml(document, device));
+    EXPECT_EQ(sink.size(), 10);
+}
