@@ -35,10 +35,11 @@ ReportStatus RunReport(const ReportJob& job, QWidget* parent)
     const ReportResult<PreparedReport> prepared = prepare(job, path);
     if (!prepared.ok())
         return prepared.status();
+    const QString printer = job.printerName.isEmpty() ? prepared.value().printer : job.printerName;
     if (job.mode == ReportJob::Mode::Preview) {
-        ReportPreviewDialog dialog(prepared.value(), job.printerName, parent);
+        ReportPreviewDialog dialog(prepared.value(), printer, parent);
         dialog.exec();
         return dialog.printStatus();
     }
-    return PrintReport(prepared.value(), job.printerName, job.showPrintDialog, parent);
+    return PrintReport(prepared.value(), printer, job.showPrintDialog, parent);
 }
