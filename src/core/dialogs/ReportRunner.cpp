@@ -2,6 +2,7 @@
 
 #include "core/dialogs/ReportDesignDialog.h"
 #include "core/dialogs/ReportPreviewDialog.h"
+#include "core/widgets/PrinterList.h"
 #include "core/widgets/ReportPrinter.h"
 #include "platform/AppDir.h"
 
@@ -43,3 +44,7 @@ ReportStatus RunReport(const ReportJob& job, QWidget* parent)
     }
     return PrintReport(prepared.value(), printer, job.showPrintDialog, parent);
 }
+
+QStringList ReportOutput::printerNames() const { return AllPrinterNames(); }
+
+ReportStatus ReportOutput::run(const ReportJob& job) { return RunReport(job, m_parent); }
