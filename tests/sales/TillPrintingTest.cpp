@@ -5,6 +5,7 @@
 #include "sales/model/TillPrinter.h"
 #include "sales/model/untPrinterGrupList.h"
 
+#include "PrintTestSupport.h"
 #include "core/data/DefaultTemplates.h"
 #include "core/data/SettingsKeys.h"
 #include "core/data/untNotifier.h"
@@ -53,43 +54,6 @@ VALUES (1, 1, 'SAT', 303, '303', 'Menemen', 'PORSİYON', 10, 2, 1, 150, 150),
        (2, 1, 'SAT', 501, '501', 'Adana Kebap', 'PORSİYON', 10, 2, 1, 380, 380),
        (3, 1, 'SAT', 303, '303', 'Menemen', 'PORSİYON', 10, 2, 1, 150, 150);
 )";
-
-struct PrintedJob {
-    QString templateFile;
-    QString printer;
-    ReportJob::Mode mode;
-    QString groups;  // the product groups of Data_1's rows, in order, without repeats
-    QString belgeTekrari;
-};
-
-// The printers are the virtual ones only (BAR, KASA, MUTFAK: numbered 1, 2, 3), whatever the
-// machine has installed. Jobs print through the till's report runner; the editor is only
-// recorded.
-class VirtualOutput : public IReportOutput {
-public:
-    QStringList printerNames() const override { return VirtualPrinter::names(); }
-
-    ReportStatus run(const ReportJob& job) override
-    {
-        QStringList groups;
-        const int detail = job.data.indexOf(QStringLiteral("Data_1"));
-        if (detail >= 0) {
-            const db::TRecordSet& rows = job.data.rows(detail);
-            const int column = rows.indexOf(u"GRUPID");
-            for (size_t row = 0; column >= 0 && row < rows.rows.size(); ++row) {
-                const QString id = rows.rows[row][size_t(column)].toString();
-                if (!groups.contains(id))
-                    groups << id;
-            }
-        }
-        const auto marker = job.environment.variables(QStringLiteral("BELGETEKRARI"));
-        jobs.push_back(
-            {job.templateFile, job.printerName, job.mode, groups.join(u','), marker ? marker->toText() : QString()});
-        return job.mode == ReportJob::Mode::Design ? ReportStatus::success() : RunReport(job);
-    }
-
-    std::vector<PrintedJob> jobs;
-};
 
 class TillPrinting : public DbTest {
 protected:
