@@ -272,14 +272,13 @@ void SettingsPanel::showMusteriEkraniFiles(const QStringList& files)
 
 void SettingsPanel::addPrintingControls()
 {
+    // Small keys named after their template; the hint says which document it is.
     constexpr int ButtonsPerRow = 7;
     int index = 0;
     for (const TemplateDesignButton& design : TemplateDesignButtons()) {
-        const QString caption = QString::fromUtf8(design.caption);
-        auto* button = new QPushButton(caption + u'\n' + QString::fromLatin1(design.templateFile).section(u'.', 0, 0),
-                                       ui->grpDizayn);
+        auto* button = new QPushButton(QString::fromLatin1(design.templateFile).section(u'.', 0, 0), ui->grpDizayn);
         button->setObjectName(QString::fromLatin1(design.button));
-        button->setToolTip(caption);
+        button->setToolTip(QString::fromUtf8(design.caption));
         ui->layDizayn->addWidget(button, index / ButtonsPerRow, index % ButtonsPerRow);
         connect(button, &QPushButton::clicked, this, [this, name = button->objectName()] { emit designClicked(name); });
         ++index;
