@@ -20,7 +20,6 @@
 #include <vector>
 
 class TPrintItem;
-class TPrinterGrupList;
 struct TPrinterGrup;
 
 // The data sets of the documents, as the templates number them (Data_0, Data_1, …).
@@ -83,7 +82,8 @@ public:
     // only when those groups have lines to print. After each main ticket printed, its groups'
     // lines are marked printed; when every main ticket printed, every line of the bill is. A
     // group whose printer is set but not installed counts as failed: its lines stay unmarked.
-    // True when every ticket printed. Database errors pass to the caller.
+    // True when the control ticket and every main ticket printed (a failed copy is reported
+    // but does not keep the lines from being marked). Database errors pass to the caller.
     bool PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint, bool ZentoriaPrint, const QString& GarsonAdi);
     // The same routing for a stored counter receipt with "TEZGAHGRUP.FR3"; marks nothing.
     bool PrintFisGrup(const QString& FisID);
