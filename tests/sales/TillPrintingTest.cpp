@@ -169,6 +169,15 @@ TEST_F(TillPrinting, TheControlTicketGoesFirstToTheControlPrinterWithEveryGroup)
     EXPECT_EQ(output.jobs[0].printer, "KASA");
     EXPECT_EQ(output.jobs[0].groups, "3,5,6,7,9");
     EXPECT_EQ(output.jobs[1].printer, "BAR");
+
+    // A control printer that is not installed is a failure the cashier is told of.
+    output.jobs.clear();
+    setting("SETTINGS", "KONTROLPRINTER", "KONTROL");
+    EXPECT_FALSE(printer.PrintAdisyonGrup("1", false, false, "Zeynep Şen"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("\"KONTROL\" yazıcısı bulunamadı")) << errors[0].toStdString();
+    ASSERT_EQ(output.jobs.size(), 1u);
+    EXPECT_EQ(output.jobs[0].printer, "BAR");
 }
 
 TEST_F(TillPrinting, WithThePrintQueueTheBillIsOnlyQueued)

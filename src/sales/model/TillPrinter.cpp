@@ -52,10 +52,12 @@ QStringList groupIds(const char* procedure, const char* parameter, const QString
     return ids;
 }
 
-void markBillLines(const QString& AdisyonID, const QString* GrupIDs)
+// Marks the bill's lines printed: every line, or with GrupIDs ("3,7") the lines of those
+// product groups.
+void markBillLines(const QString& AdisyonID, const QString& GrupIDs = QString())
 {
     QString sql = QStringLiteral("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ADISYONID = @ADISYONID");
-    if (GrupIDs) {
+    if (!GrupIDs.isEmpty()) {
         sql += QStringLiteral(" AND BARKOD IN (SELECT BARKOD FROM TBL_STOK_BARKOD WITH (NOLOCK) WHERE STOKID IN ("
                               "SELECT ID FROM TBL_STOK_MAIN WITH (NOLOCK) WHERE GRUPID IN "
                               "(SELECT CODE FROM dbo.GETPARAMS(@GRUPIDS))))");
@@ -63,8 +65,8 @@ void markBillLines(const QString& AdisyonID, const QString* GrupIDs)
     db::TQuery update(dmdPrj->connDB);
     update.setSQL(sql);
     update.addParam("@ADISYONID", AdisyonID);
-    if (GrupIDs)
-        update.addParam("@GRUPIDS", *GrupIDs);
+    if (!GrupIDs.isEmpty())
+        update.addParam("@GRUPIDS", GrupIDs);
     update.execSQL();
 }
 
@@ -218,24 +220,28 @@ bool TillPrinter::PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint, bool 
     routing.id = AdisyonID;
     routing.isPrint = IsPrint;
     routing.groups = groupIds("SP_ADISYON_DETAY_GRUP_LIST;1", "@ADISYONID", AdisyonID);
-    routing.mainPrinted = [&AdisyonID](const QString& GrupIDs) { markBillLines(AdisyonID, &GrupIDs); };
+    routing.mainPrinted = [&AdisyonID](const QString& GrupIDs) { markBillLines(AdisyonID, GrupIDs); };
 
-    bool printed = true;
-    const QString kontrol = configuredPrinter(QStringLiteral("SETTINGS"), QStringLiteral("KONTROLPRINTER"));
-    if (!kontrol.isEmpty()) {
-        TPrintItem pi(QStringLiteral("ADISYONKONTROL.FR3"), routing.procedures, false, false, false);
-        pi.SetPrinterIndex(PrinterIndexOf(kontrol));
-        if (pi.PrinterIndex() == 0) {
-            NotifyError(QStringLiteral("\"%1\" yazıcısı bulunamadı: adisyon kontrol fişi yazdırılamadı").arg(kontrol));
-            printed = false;
-        } else {
-            printed = SendPrint(pi, AdisyonID, IsPrint, 0, QStringLiteral("-1")).ok;
-        }
-    }
+    const bool printed = printControlTicket(AdisyonID, IsPrint);
     const bool allMainsPrinted = printGroupTickets(routing);
     if (allMainsPrinted)
-        markBillLines(AdisyonID, nullptr);
+        markBillLines(AdisyonID);
     return printed && allMainsPrinted;
+}
+
+// "ADISYONKONTROL.FR3" with every group on KONTROLPRINTER; true when none is set.
+bool TillPrinter::printControlTicket(const QString& AdisyonID, bool IsPrint)
+{
+    const QString kontrol = configuredPrinter(QStringLiteral("SETTINGS"), QStringLiteral("KONTROLPRINTER"));
+    if (kontrol.isEmpty())
+        return true;
+    TPrintItem pi(QStringLiteral("ADISYONKONTROL.FR3"), QString::fromLatin1(PrintSets::Adisyon), false, false, false);
+    pi.SetPrinterIndex(PrinterIndexOf(kontrol));
+    if (pi.PrinterIndex() == 0) {
+        NotifyError(QStringLiteral("\"%1\" yazıcısı bulunamadı: adisyon kontrol fişi yazdırılamadı").arg(kontrol));
+        return false;
+    }
+    return SendPrint(pi, AdisyonID, IsPrint, 0, QStringLiteral("-1")).ok;
 }
 
 bool TillPrinter::PrintFisGrup(const QString& FisID)

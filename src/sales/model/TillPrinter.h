@@ -110,6 +110,7 @@ public:
 private:
     struct GroupRouting;
     ReportStatus sendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID, const QString& GrupIDs);
+    bool printControlTicket(const QString& AdisyonID, bool IsPrint);
     bool printGroupTickets(const GroupRouting& routing);
     bool printEntry(const GroupRouting& routing, const TPrinterGrup& entry);
     bool hasLinesToPrint(const GroupRouting& routing, const QString& GrupIDs);
