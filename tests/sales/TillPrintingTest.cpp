@@ -266,7 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PrinterIndexCase {1, "BAR", ""}, PrinterIndexCase {2, "KASA", ""},
                       PrinterIndexCase {0, "MUTFAK", ""}, PrinterIndexCase {-1, "MUTFAK", ""},
                       PrinterIndexCase {4, "",
-                                        "SAYI.FR3 yazdırılamadı: 4. yazıcı yok, yazıcı listesinde 3 yazıcı var"}));
+                                        "SAYI.FR3 yazdırılamadı: 4. yazıcı yok, yazıcı listesinde 3 yazıcı var"}),
+    [](const ::testing::TestParamInfo<PrinterIndexCase>& info) {
+        const int index = info.param.index;
+        return index < 0 ? "IndexMinus" + std::to_string(-index) : "Index" + std::to_string(index);
+    });
 
 TEST_F(TillPrinting, TheParametersOfEveryDataSetFollowTheCall)
 {
@@ -406,7 +410,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReprintCase {0, false, 1, "FIS.FR3", "KASA"}, ReprintCase {0, true, 1, "EARSIV.FR3", "KASA"},
                       ReprintCase {3, true, 1, "FIS.FR3", "KASA"}, ReprintCase {1, false, 2, "FATURA.FR3", "MUTFAK"},
                       ReprintCase {1, true, 2, "EARSIV.FR3", "KASA"}, ReprintCase {2, false, 3, "IADE.FR3", "BAR"},
-                      ReprintCase {5, false, 1, "", ""}));
+                      ReprintCase {5, false, 1, "", ""}),
+    [](const ::testing::TestParamInfo<ReprintCase>& info) {
+        return "Tip" + std::to_string(info.param.tip) + (info.param.isEArsiv ? "EArsiv" : "");
+    });
 
 TEST_F(TillPrinting, ReprintWithoutAPrinterForTheDocumentPrintsNothing)
 {
