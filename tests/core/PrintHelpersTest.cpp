@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,22 @@ TEST(Base64Png, IsSavedAsPictureWithoutPrintingWhenTheSettingSaysSo)
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), QSize(4, 3));
     EXPECT_EQ(QColor(saved.pixel(2, 1)), QColor(10, 200, 30));
+}
+
+TEST(Base64Png, IsPrintedOnTheDefaultPrinterThroughTheReportLayer)
+{
+    TestAppFolder app;
+    app.writeFile("Print/RAPORPNG.FR3", "REPORT 1\nPAGE width=60 margin=2\n");
+    ASSERT_TRUE(QDir(app.path()).mkpath("VirtualPrinters/KASA"));
+    IniWrite(app.file("Zentoria.ini"), "SETTINGS", "YAZARKASAXZPRINT", "0");
+    IniWrite(app.file("Zentoria.ini"), "SETTINGS", "DEFAULTPRINTERNAME", "kasa");
+
+    SaveBase64PngAndPrint(pngAsBase64(), app.file("ZRAPORU.png"));
+
+    const QStringList journal = QString::fromUtf8(app.readFile("VirtualPrinters/KASA/journal.txt")).split(u'\t');
+    ASSERT_GE(journal.size(), 5);
+    EXPECT_EQ(journal[2], "ZRAPORU.png");
+    EXPECT_TRUE(app.exists("VirtualPrinters/KASA/000001_ZRAPORU.png.pdf"));
 }
 
 TEST(Base64Png, TextThatIsNoPngSavesNothing)

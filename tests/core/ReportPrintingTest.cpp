@@ -76,6 +76,15 @@ TEST_F(ReportPrinting, PrintsTheTemplateBesideTheExecutableOnAVirtualPrinter)
     EXPECT_TRUE(app.exists("VirtualPrinters/KASA/000001_FIS.FR3.pdf"));
 }
 
+TEST_F(ReportPrinting, AJobWithoutAPrinterPrintsOnTheTemplatesOwn)
+{
+    app.writeFile("Print/FIS.FR3", QByteArray(Receipt).replace("margin=4", "margin=4 printer=\"kasa\""));
+    job.printerName.clear();
+    const ReportStatus status = RunReport(job);
+    ASSERT_TRUE(status.ok) << status.message.toStdString();
+    EXPECT_EQ(printedTexts(), QStringList({"000001_FIS.FR3.txt"}));
+}
+
 struct FailureCase {
     const char* name;
     std::function<void(TestAppFolder&, ReportJob&)> arrange;

@@ -10,7 +10,7 @@ namespace {
 
 const char* const Receipt = R"(# A small receipt
 REPORT 1
-PAGE width=80 height=auto margin=4,2,4,3 font="DejaVu Sans Mono" size=9
+PAGE width=80 height=auto margin=4,2,4,3 font="DejaVu Sans Mono" size=9 printer="MUTFAK 2"
 
 HEADER
   TEXT 0 0 72 5 align=center size=12 bold : [Data_0."SUBEADI"]
@@ -47,6 +47,7 @@ TEST(TemplateFormat, ReadsPageBandsItemsAndTheirSettings)
     EXPECT_EQ(t.page.height, 0);
     EXPECT_EQ(t.page.margins, QMarginsF(4, 2, 4, 3));
     EXPECT_EQ(t.page.font.family, QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(t.page.printer, QStringLiteral("MUTFAK 2"));
     ASSERT_EQ(t.body.size(), 3u);
 
     const ReportItem& title = t.body[0].items[0];

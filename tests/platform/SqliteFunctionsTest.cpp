@@ -1,5 +1,5 @@
 // The T-SQL built-ins registered on the embedded database: decimal-exact ROUND, Turkish
-// UPPER/LOWER/LIKE, the TRCI collation, GETDATE() and CHECKEMAILFORMAT().
+// UPPER/LOWER/LIKE, the TRCI collation, GETDATE(), CHECKEMAILFORMAT() and the GETPARAMS split.
 #include "platform/db/SqliteFunctions.h"
 
 #include "SqliteTestFolder.h"
@@ -18,7 +18,9 @@ protected:
         return "-- VERSION 1\n"
                "CREATE TABLE TBL_SETTINGS (NAME TEXT COLLATE TRCI PRIMARY KEY, VALUE TEXT);\n"
                "INSERT INTO TBL_SETTINGS VALUES ('KASA', '003'), ('DIL', 'TR');\n"
-               "CREATE TABLE TBL_NAMES (ADI TEXT COLLATE TRCI);\n";
+               "CREATE TABLE TBL_NAMES (ADI TEXT COLLATE TRCI);\n"
+               "CREATE TABLE TBL_LINES (ID INTEGER PRIMARY KEY, GRUPID INTEGER, ISPRINT BIT NOT NULL DEFAULT 0);\n"
+               "INSERT INTO TBL_LINES (ID, GRUPID) VALUES (1, 3), (2, 7), (3, 5), (4, 12), (5, NULL);\n";
     }
 
     // The value of an expression as stored text, and its storage class.
@@ -186,6 +188,43 @@ TEST_F(SqliteFunctions, CheckEmailFormat)
     EXPECT_EQ(scalar("SELECT CHECKEMAILFORMAT('ali@example')"), "0");
     EXPECT_EQ(scalar("SELECT CHECKEMAILFORMAT('ali veli@example.com')"), "0");
     EXPECT_EQ(scalar("SELECT CHECKEMAILFORMAT(NULL)"), "0");
+}
+
+TEST_F(SqliteFunctions, GetParamsSplitsAListIntoRowsOfCode)
+{
+    const struct {
+        const char* list;
+        const char* codes;
+    } cases[] = {
+        {"3,7,12", "3|7|12"}, {" 3 , 7,,12,", "3|7|12"}, {"A01,B 02", "A01|B 02"}, {"", ""}, {",", ""},
+    };
+    for (const auto& c : cases) {
+        db::TQuery query(connection);
+        query.setSQL("SELECT CODE FROM dbo.GETPARAMS(@LIST)");
+        query.addParam("@LIST", QString::fromUtf8(c.list));
+        query.open();
+        QStringList codes;
+        for (; !query.eof(); query.next())
+            codes << query.fieldByName("CODE").asString();
+        EXPECT_EQ(codes.join(u'|'), QString::fromUtf8(c.codes)) << c.list;
+    }
+}
+
+TEST_F(SqliteFunctions, GetParamsInTheKitchenMarkingStatementComparesGroupsAsNumbers)
+{
+    db::TQuery update(connection);
+    update.setSQL("UPDATE TBL_LINES SET ISPRINT = 1 WHERE ID IN (SELECT ID FROM TBL_LINES WITH (NOLOCK) "
+                  "WHERE GRUPID IN (SELECT CODE FROM dbo.GETPARAMS(@GRUPIDS)))");
+    update.addParam("@GRUPIDS", QStringLiteral("3,12"));
+    update.execSQL();
+    EXPECT_EQ(scalar("SELECT group_concat(ID) FROM (SELECT ID FROM TBL_LINES WHERE ISPRINT = 1 ORDER BY ID)"), "1,4");
+}
+
+TEST_F(SqliteFunctions, GetParamsWithoutItsListIsAnError)
+{
+    db::TQuery query(connection);
+    query.setSQL("SELECT CODE FROM GETPARAMS");
+    EXPECT_THROW(query.open(), db::EDatabaseError);
 }
 
 }  // namespace

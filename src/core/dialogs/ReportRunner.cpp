@@ -2,6 +2,7 @@
 
 #include "core/dialogs/ReportDesignDialog.h"
 #include "core/dialogs/ReportPreviewDialog.h"
+#include "core/widgets/PrinterList.h"
 #include "core/widgets/ReportPrinter.h"
 #include "platform/AppDir.h"
 
@@ -35,10 +36,15 @@ ReportStatus RunReport(const ReportJob& job, QWidget* parent)
     const ReportResult<PreparedReport> prepared = prepare(job, path);
     if (!prepared.ok())
         return prepared.status();
+    const QString printer = job.printerName.isEmpty() ? prepared.value().printer : job.printerName;
     if (job.mode == ReportJob::Mode::Preview) {
-        ReportPreviewDialog dialog(prepared.value(), job.printerName, parent);
+        ReportPreviewDialog dialog(prepared.value(), printer, parent);
         dialog.exec();
         return dialog.printStatus();
     }
-    return PrintReport(prepared.value(), job.printerName, job.showPrintDialog, parent);
+    return PrintReport(prepared.value(), printer, job.showPrintDialog, parent);
 }
+
+QStringList ReportOutput::printerNames() const { return AllPrinterNames(); }
+
+ReportStatus ReportOutput::run(const ReportJob& job) { return RunReport(job, m_parent); }

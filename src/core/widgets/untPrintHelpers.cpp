@@ -2,14 +2,13 @@
 
 #include "core/data/untIniSettings.h"
 #include "core/widgets/PrinterList.h"
+#include "core/widgets/ReportPrinter.h"
 #include "platform/AppDir.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
-#include <QPrinter>
 
 #include <stdexcept>
 
@@ -41,14 +40,6 @@ QImage decodePng(const QString& base64)
     return image;
 }
 
-void choosePrinter(QPrinter& printer)
-{
-    const QStringList printers = InstalledPrinters();
-    const int index = GetPrinterIndex(QStringLiteral("Default"), printers);
-    if (index > 0)
-        printer.setPrinterName(printers.at(index - 1));
-}
-
 }  // namespace
 
 QStringList InstalledPrinters() { return AllPrinterNames(); }
@@ -77,17 +68,22 @@ void SaveBase64PngAndPrint(const QString& Base64, const QString& FileName)
 
 void PrintPngReport(const QString& ReportFile, const QString& PictureFile)
 {
-    Q_UNUSED(ReportFile);
     const QImage picture(PictureFile);
     if (picture.isNull())
         throw std::runtime_error(("the picture cannot be read: " + PictureFile).toStdString());
-    QPrinter printer(QPrinter::HighResolution);
-    choosePrinter(printer);
-    QPainter painter;
-    if (!printer.isValid() || !painter.begin(&printer))
-        throw std::runtime_error("Yazıcı Bulunamadı.!");
-    const QRect page = painter.viewport();
-    const QSize size = picture.size().scaled(page.width(), page.height(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(QPoint(0, 0), size), picture);
-    painter.end();
+    // The page of the report template when it is one of ours; a receipt roll otherwise.
+    const ReportResult<ReportTemplate> layout = ReportTemplate::load(ReportFile);
+    const ReportPage page = layout.ok() ? layout.value().page : ReportPage();
+    const double width = page.width - page.margins.left() - page.margins.right();
+    const double height = width * picture.height() / picture.width();
+    PreparedReport report;
+    report.name = QFileInfo(PictureFile).fileName();
+    report.pages.push_back(
+        {QSizeF(page.width, page.margins.top() + height + page.margins.bottom()),
+         {PreparedImage {QRectF(page.margins.left(), page.margins.top(), width, height), picture, Qt::AlignCenter}}});
+    const QStringList printers = InstalledPrinters();
+    const int index = GetPrinterIndex(QStringLiteral("Default"), printers);
+    const ReportStatus printed = PrintReport(report, index > 0 ? printers.at(index - 1) : QString());
+    if (!printed.ok)
+        throw std::runtime_error(printed.message.toStdString());
 }

@@ -21,7 +21,8 @@ int GetPrinterIndex(const QString& Kind, const QStringList& Printers = Installed
 // Base64 PNG picture or the file cannot be written.
 void SaveBase64PngAndPrint(const QString& Base64, const QString& FileName);
 
-// Prints the picture on the printer set for the kind "Default" (the system's default printer
-// when none is set), scaled to the page width. Raises std::runtime_error when the picture
-// cannot be read or no printer can be opened.
+// Prints the picture through the report layer on the printer set for the kind "Default" (the
+// system's default printer when none is set; a virtual printer as well), scaled to the width of
+// ReportFile's page (a receipt roll when ReportFile is not a template of ours). Raises
+// std::runtime_error, naming the cause, when the picture cannot be read or the printer fails.
 void PrintPngReport(const QString& ReportFile, const QString& PictureFile);

@@ -2,6 +2,7 @@
 
 #include "platform/TurkishLocale.h"
 #include "platform/db/Database.h"
+#include "platform/db/SqliteGetParams.h"
 
 #include <QChar>
 #include <QDateTime>
@@ -503,6 +504,7 @@ void RegisterSqliteFunctions(sqlite3* db)
     if (sqlite3_create_collation_v2(db, "TRCI", SQLITE_UTF8, nullptr, compareTrci, nullptr) != SQLITE_OK)
         throw EDatabaseError(
             QStringLiteral("Cannot register the TRCI collation: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+    RegisterGetParams(db);
 }
 
 }  // namespace db

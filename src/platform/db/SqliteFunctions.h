@@ -1,8 +1,8 @@
 #pragma once
 // The T-SQL built-ins the program's statements and procedure bodies rely on, registered on
 // every embedded connection: GETDATE(), a decimal-exact ROUND, Turkish UPPER/LOWER and LIKE,
-// the "TRCI" collation and CHECKEMAILFORMAT(); and SEARCHTEXT()/SEARCHMATCH() of the product
-// search index.
+// the "TRCI" collation and CHECKEMAILFORMAT(); SEARCHTEXT()/SEARCHMATCH() of the product
+// search index; and the list-splitting table function GETPARAMS (SqliteGetParams.h).
 
 #include <optional>
 #include <string>

@@ -56,6 +56,7 @@ struct PreparedPage {
 
 struct PreparedReport {
     QString name;
+    QString printer;  // the template's own printer (PAGE printer=…); "" when it names none
     std::vector<PreparedPage> pages;
     // Texts wider than their box on one line (items without wrap): "satır 12: ..." each.
     QStringList overflows;

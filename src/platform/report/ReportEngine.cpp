@@ -58,6 +58,7 @@ public:
         m_totalPages = totalPages;
         m_result = PreparedReport();
         m_result.name = m_report.name;
+        m_result.printer = m_report.page.printer;
         m_page = 0;
         m_headerHeight = pageBandHeight(m_report.pageHeader);
         m_footerHeight = pageBandHeight(m_report.pageFooter);

@@ -232,6 +232,8 @@ private:
                     : number(a.value, QStringLiteral("height"));
             else if (a.key == u"MARGIN")
                 page.margins = margins(a.value);
+            else if (a.key == u"PRINTER")
+                page.printer = a.value;
             else if (!applyFontAttribute(page.font, a))
                 throw ReportError(QStringLiteral("PAGE için bilinmeyen ayar \"%1\"").arg(a.key.toLower()));
         }

@@ -56,6 +56,7 @@ struct ReportPage {
     double height = 0;  // mm; 0 = "auto": one page as long as its content (receipt roll)
     QMarginsF margins {3, 3, 3, 3};
     ReportFont font;
+    QString printer;  // the template's own printer when the job names none; "" = the system's default
 };
 
 struct ReportTemplate {

@@ -3,11 +3,14 @@
 #include "core/data/SettingsKeys.h"
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "core/dialogs/untQuestion.h"
 #include "core/dialogs/untYetkiAyarlari.h"
 #include "core/widgets/untPrintHelpers.h"
 #include "platform/Currency.h"
+#include "sales/model/TillPrinter.h"
 #include "ui_SettingsPanel.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -114,6 +117,7 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     connect(ui->btnPairing, &QPushButton::clicked, this, &SettingsPanel::pairingClicked);
     setPrinters({});
     cbxYazarKasaTipChange();
+    addPrintingControls();
 }
 
 SettingsPanel::~SettingsPanel() = default;
@@ -264,6 +268,53 @@ void SettingsPanel::showMusteriEkraniFiles(const QStringList& files)
 {
     ui->lstMusteriEkrani->clear();
     ui->lstMusteriEkrani->addItems(files);
+}
+
+void SettingsPanel::addPrintingControls()
+{
+    // Small keys named after their template; the hint says which document it is.
+    constexpr int ButtonsPerRow = 7;
+    int index = 0;
+    for (const TemplateDesignButton& design : TemplateDesignButtons()) {
+        auto* button = new QPushButton(QString::fromLatin1(design.templateFile).section(u'.', 0, 0), ui->grpDizayn);
+        button->setObjectName(QString::fromLatin1(design.button));
+        button->setToolTip(QString::fromUtf8(design.caption));
+        ui->layDizayn->addWidget(button, index / ButtonsPerRow, index % ButtonsPerRow);
+        connect(button, &QPushButton::clicked, this, [this, name = button->objectName()] { emit designClicked(name); });
+        ++index;
+    }
+    auto* a1 = new QAction(QStringLiteral("Yazıcı Bilgisini Diğer Satırlara Kopyala"), ui->grdPrinters);
+    a1->setObjectName("A1");
+    ui->grdPrinters->addAction(a1);
+    ui->grdPrinters->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(a1, &QAction::triggered, this, &SettingsPanel::A1Click);
+}
+
+QPushButton* SettingsPanel::designButton(const QString& name) const
+{
+    return ui->grpDizayn->findChild<QPushButton*>(name);
+}
+
+void SettingsPanel::A1Click()
+{
+    const int row = ui->grdPrinters->currentRow();
+    if (row < 0)
+        return;
+    TfrmQuestion question(QStringLiteral("Yazıcılar"),
+                          QStringLiteral("Yazıcıyı Alt Satırlara Kopyalamak İstiyor musunuz?"), QStringLiteral("Evet"),
+                          QStringLiteral("Hayır"), this);
+    if (question.exec() == TfrmQuestion::Accepted)
+        CopyPrintersDown(row);
+}
+
+void SettingsPanel::CopyPrintersDown(int Row)
+{
+    QTableWidget* grid = ui->grdPrinters;
+    for (int column = FirstPrinterColumn; column < FirstPrinterColumn + PrinterGridSections().size(); ++column) {
+        const int chosen = static_cast<QComboBox*>(grid->cellWidget(Row, column))->currentIndex();
+        for (int below = Row + 1; below < grid->rowCount(); ++below)
+            static_cast<QComboBox*>(grid->cellWidget(below, column))->setCurrentIndex(chosen);
+    }
 }
 
 void SettingsPanel::cbxYazarKasaTipChange()

@@ -15,6 +15,7 @@ class SettingsPanel;
 }
 
 class QListWidget;
+class QPushButton;
 class QTableWidget;
 class QTabWidget;
 
@@ -48,6 +49,13 @@ public:
     QListWidget* lstSearch() const { return m_lstSearch; }
     QWidget* control(const QString& name) const;
 
+    // Printing: the design buttons (one per TemplateDesignButtons(), in grpDizayn) and the
+    // printer grid's command "Yazıcı Bilgisini Diğer Satırlara Kopyala" (A1), which asks first
+    // and then copies the current row's four printers into every row below it.
+    QPushButton* designButton(const QString& name) const;
+    void A1Click();
+    void CopyPrintersDown(int Row);
+
     // The interface, serial-number, paper-size and pairing controls follow the device type.
     void cbxYazarKasaTipChange();
 
@@ -63,6 +71,8 @@ signals:
     void settingsClose();
     void kuverClicked();
     void pairingClicked();
+    // A design button was pressed: its object name.
+    void designClicked(const QString& button);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +83,7 @@ private:
     void SearchSettingControl(QWidget* control, QWidget* tabSheet, const QString& text);
     void placeSearchList();
     void showDerinova();
+    void addPrintingControls();
 
     std::unique_ptr<Ui::SettingsPanel> ui;
     QListWidget* m_lstSearch;

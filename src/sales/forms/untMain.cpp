@@ -4,12 +4,14 @@
 
 #include "sales/forms/EDocumentCalls.h"
 #include "sales/forms/MessageDialog.h"
+#include "sales/forms/PrintKeys.h"
 #include "sales/model/AnswerMessages.h"
 #include "sales/model/MonitorPlacement.h"
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/ReceiptNumber.h"
 #include "sales/model/SiparisBlink.h"
 #include "sales/model/TillData.h"
+#include "sales/model/TillPrinter.h"
 #include "sales/model/VersionText.h"
 #include "sales/model/untFis.h"
 
@@ -19,6 +21,7 @@
 #include "core/data/untDoviz.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
+#include "core/dialogs/ReportRunner.h"
 #include "core/dialogs/untError.h"
 #include "core/dialogs/untKasiyerPassword.h"
 #include "core/dialogs/untMessage.h"
@@ -46,6 +49,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
@@ -135,6 +139,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     CreateTimers();
     ConnectTimers();
     BindList();
+    ConnectPrinting();
     connect(ui->btnEnter, &QPushButton::clicked, this,
             [this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(*this); });
     connect(ui->btnSiparis, &QPushButton::clicked, this,
@@ -946,3 +951,37 @@ bool TfrmMain::IsDepoGiris() const { return SettingChecked("chkDepoGiris"); }
 double TfrmMain::GetStokKalan(int PluNo) { return ServiceOrNone(m_services.ItemEntry).GetStokKalan(PluNo); }
 
 int TfrmMain::AdisyonKisiSayisi() const { return fAdisyon ? fAdisyon->KisiSayisi() : 0; }
+
+// Printing ------------------------------------------------------------------------------------
+
+void TfrmMain::ConnectPrinting()
+{
+    m_reportOutput = std::make_unique<ReportOutput>(this);
+    m_printer = std::make_unique<TillPrinter>(*m_reportOutput);
+    m_printer->VergiNo = [this] {
+        const auto* vergiNo = qobject_cast<const QLineEdit*>(ui->pnlSettings->control("edtVkn"));
+        return vergiNo ? vergiNo->text().trimmed() : QString();
+    };
+    connect(ui->btnCekmeceAc, &QPushButton::clicked, this, [this] { Guarded([this] { btnCekmeceAcClick(); }); });
+    connect(ui->pnlSettings, &SettingsPanel::designClicked, this,
+            [this](const QString& Button) { Guarded([&] { m_printer->DesignTemplate(Button); }); });
+}
+
+bool TfrmMain::SendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID, const QString& GrupIDs)
+{
+    return m_printer->SendPrint(pi, AID, IsPrint, GrupID, GrupIDs).ok;
+}
+
+void TfrmMain::PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint)
+{
+    m_printer->PrintAdisyonGrup(AdisyonID, IsPrint, ZentoriaPrint, AktifKasiyer.KasiyerAdi);
+}
+
+void TfrmMain::PrintFisGrup(const QString& FisID) { m_printer->PrintFisGrup(FisID); }
+
+void TfrmMain::ShowAndPrintFisList(int FisID, int Tip, bool IsEArsiv, Currency)
+{
+    ::ShowAndPrintFisList(*m_printer, FisID, Tip, IsEArsiv, this);
+}
+
+void TfrmMain::btnCekmeceAcClick() { CekmeceAcKey(*m_printer, this); }

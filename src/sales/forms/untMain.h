@@ -28,10 +28,13 @@ class MessageDialog;
 class QLabel;
 class QModelIndex;
 class QTimer;
+class ReportOutput;
 class TAdisyon;
 class TDovizList;
 class TFis;
 class TIndirimRow;
+class TillPrinter;
+class TPrintItem;
 class TReceiptListModel;
 class TSatisRow;
 
@@ -169,6 +172,23 @@ public:
     // nothing is written and the result is not Ok.
     EDocumentResult CreateEFaturaXML(const QDateTime& Tarih);
 
+    // Printing --------------------------------------------------------------------------------
+
+    // The print routine of every document (TillPrinter::SendPrint): true when it printed,
+    // previewed or opened the editor; a failure was shown naming its cause.
+    bool SendPrint(const TPrintItem& pi, const QString& AID = QString(), bool IsPrint = false, int GrupID = 0,
+                   const QString& GrupIDs = QString());
+    // Kitchen and bar tickets of a table bill (or its print-queue row with ZentoriaPrint).
+    void PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint);
+    // Group tickets of a stored counter receipt.
+    void PrintFisGrup(const QString& FisID);
+    // Reprint of a stored document; FisID 0 chooses from the receipt list. Tutar is not used.
+    void ShowAndPrintFisList(int FisID, int Tip, bool IsEArsiv, Currency Tutar);
+    // The drawer key "ÇEKMECE" (permission "CKMCAC").
+    void btnCekmeceAcClick();
+    // The till's printing, for every other key that prints or opens the drawer.
+    TillPrinter& Printer() const { return *m_printer; }
+
     // Whether the check box of the settings panel with this name is ticked.
     bool SettingChecked(const char* Control) const;
 
@@ -266,6 +286,7 @@ private:
     void StartNewReceipt();
     void FormShow();
     void CreateStatusPanels();
+    void ConnectPrinting();
 
     TSalesFormServices m_services;
     std::unique_ptr<TDovizList> m_dovizList;
@@ -278,6 +299,8 @@ private:
     bool m_closed = false;
     int m_siparisButtonPhase = 0;
     TOrderRetry m_orderRetry;
+    std::unique_ptr<ReportOutput> m_reportOutput;
+    std::unique_ptr<TillPrinter> m_printer;
 };
 
 // The sales form while it lives; nullptr otherwise.
