@@ -34,10 +34,10 @@ Currency readValue(const QString& digits)
 void applyValue(TBarkodRec& rec, const Currency& value)
 {
     switch (rec.BarkodType) {
-    case btTarti: rec.Miktar = value / Currency(1000); break;
-    case btAdet: rec.Miktar = value; break;
-    case btTutar: rec.Tutar = value / Currency(100); break;
-    case btNormal: break;
+    case TBarkodType::btTarti: rec.Miktar = value / Currency(1000); break;
+    case TBarkodType::btAdet: rec.Miktar = value; break;
+    case TBarkodType::btTutar: rec.Tutar = value / Currency(100); break;
+    case TBarkodType::btNormal: break;
     }
 }
 
@@ -60,10 +60,10 @@ bool tryList(TBarkodRec& rec, const QString& barcode, const QString& list, TBark
 
 TBarkodRec ParseTartiBarkod(const QString& ABarkod, Currency AMiktar, Currency ATutar, const TTartiFlags& flags)
 {
-    TBarkodRec rec {btNormal, ABarkod, AMiktar, ATutar};
+    TBarkodRec rec {TBarkodType::btNormal, ABarkod, AMiktar, ATutar};
     if (ABarkod.isEmpty())
         return rec;
-    tryList(rec, ABarkod, flags.Tarti, btTarti) || tryList(rec, ABarkod, flags.Adet, btAdet)
-        || tryList(rec, ABarkod, flags.Tutar, btTutar);
+    tryList(rec, ABarkod, flags.Tarti, TBarkodType::btTarti) || tryList(rec, ABarkod, flags.Adet, TBarkodType::btAdet)
+        || tryList(rec, ABarkod, flags.Tutar, TBarkodType::btTutar);
     return rec;
 }

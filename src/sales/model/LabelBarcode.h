@@ -6,13 +6,12 @@
 // value's length ("2855": prefix 28, a five-character code, a five-digit value).
 
 #include "platform/Currency.h"
+#include "sales/model/untFisRows.h"
 
 #include <QString>
 
-enum TBarkodType { btNormal = 0, btTarti = 1, btAdet = 2, btTutar = 3 };
-
 struct TBarkodRec {
-    TBarkodType BarkodType = btNormal;
+    TBarkodType BarkodType = TBarkodType::btNormal;
     QString Barkod;  // the product's barcode to look up
     Currency Miktar;  // kilograms for a weight label, pieces for a count label
     Currency Tutar;  // the amount of an amount label
