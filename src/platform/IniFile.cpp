@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringList>
@@ -297,39 +296,6 @@ DecodedText decodeText(const QByteArray& bytes)
 }
 
 // Windows-1254 as TurkishLocale reads it, turned round, so that the code page has one table.
-const QHash<char16_t, char>& windows1254Bytes()
-{
-    static const QHash<char16_t, char> bytes = [] {
-        QByteArray high;
-        for (int byte = 0x80; byte <= 0xFF; ++byte)
-            high.append(char(byte));
-        const QString letters = DecodeUtf8OrWindows1254(high);  // not UTF-8: read byte by byte
-        QHash<char16_t, char> table;
-        for (qsizetype i = 0; i < letters.size(); ++i)
-            table.insert(letters[i].unicode(), high[i]);
-        return table;
-    }();
-    return bytes;
-}
-
-// nullopt when a letter has no place in the code page.
-std::optional<QByteArray> encodeWindows1254(const QString& text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar letter : text) {
-        if (letter.unicode() < 0x80) {
-            bytes.append(char(letter.unicode()));
-            continue;
-        }
-        const auto found = windows1254Bytes().constFind(letter.unicode());
-        if (found == windows1254Bytes().constEnd())
-            return std::nullopt;
-        bytes.append(*found);
-    }
-    return bytes;
-}
-
 // nullopt only for Windows-1254: the Unicode encodings hold every letter.
 std::optional<QByteArray> encodeText(const QString& text, Encoding encoding)
 {
@@ -338,7 +304,7 @@ std::optional<QByteArray> encodeText(const QString& text, Encoding encoding)
     case Encoding::Utf8Bom: return Utf8Bom + text.toUtf8();
     case Encoding::Utf16Le: return Utf16LeBom + QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(text));
     case Encoding::Utf16Be: return Utf16BeBom + QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(text));
-    case Encoding::Windows1254: return encodeWindows1254(text);
+    case Encoding::Windows1254: return EncodeWindows1254(text);
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "platform/TurkishLocale.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -158,4 +159,31 @@ QString DecodeUtf8OrWindows1254(const QByteArray& bytes)
         return text;
     static const QByteArray bom("\xEF\xBB\xBF");
     return decodeWindows1254(bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes);
+}
+
+std::optional<QByteArray> EncodeWindows1254(const QString& text)
+{
+    static const QHash<char16_t, char> bytes = [] {
+        QByteArray high;
+        for (int byte = 0x80; byte <= 0xFF; ++byte)
+            high.append(char(byte));
+        const QString letters = decodeWindows1254(high);
+        QHash<char16_t, char> table;
+        for (qsizetype i = 0; i < letters.size(); ++i)
+            table.insert(letters[i].unicode(), high[i]);
+        return table;
+    }();
+    QByteArray encoded;
+    encoded.reserve(text.size());
+    for (const QChar letter : text) {
+        if (letter.unicode() < 0x80) {
+            encoded.append(char(letter.unicode()));
+            continue;
+        }
+        const auto found = bytes.constFind(letter.unicode());
+        if (found == bytes.constEnd())
+            return std::nullopt;
+        encoded.append(*found);
+    }
+    return encoded;
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTime>
 
+#include <optional>
+
 inline constexpr QChar DecimalSeparator {u','};
 inline constexpr QChar ThousandSeparator {u'.'};
 
@@ -51,3 +53,7 @@ bool SameNameIgnoringCase(const QString& a, const QString& b);
 // Text from files written by this program (UTF-8, BOM tolerated) or by older Windows tools
 // (Windows-1254): valid UTF-8 is read as UTF-8, anything else byte by byte as Windows-1254.
 QString DecodeUtf8OrWindows1254(const QByteArray& bytes);
+
+// Text as Windows-1254 bytes for files that older Windows tools read; nullopt when a letter has
+// no place in the code page (the caller decides whether that is an error or a "?").
+std::optional<QByteArray> EncodeWindows1254(const QString& text);

@@ -227,4 +227,19 @@ TEST_F(SqliteFunctions, GetParamsWithoutItsListIsAnError)
     EXPECT_THROW(query.open(), db::EDatabaseError);
 }
 
+// What a procedure called without the till's number reads to know the till: set before or
+// after the connection opens, kept across a reconnect, NULL for a key never set.
+TEST_F(SqliteFunctions, SessionContextIsKeptAcrossReconnects)
+{
+    EXPECT_EQ(scalar("SELECT IFNULL(SESSION_CONTEXT('KASANO'), 'none')"), "none");
+    connection.setSessionContext("KASANO", 3);
+    EXPECT_EQ(scalar("SELECT SESSION_CONTEXT('KASANO') + 1"), "4") << "a whole number stays a number";
+    connection.setSessionContext("KASIYERADI", "Ayşe");
+    connection.close();
+    connection.open();
+    EXPECT_EQ(scalar("SELECT SESSION_CONTEXT('KASANO') || '/' || SESSION_CONTEXT('KASIYERADI')"), "3/Ayşe");
+    connection.setSessionContext("KASANO", 5);
+    EXPECT_EQ(scalar("SELECT SESSION_CONTEXT('KASANO')"), "5") << "a later value replaces the first";
+}
+
 }  // namespace

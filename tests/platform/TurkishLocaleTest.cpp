@@ -176,4 +176,23 @@ INSTANTIATE_TEST_SUITE_P(Bytes, DecodeTest,
                                            DecodeCase {QByteArray("10\x80 \x93x\x94"), "10€ “x”"},
                                            DecodeCase {QByteArray("ascii"), "ascii"}));
 
+struct EncodeCase {
+    const char* text;
+    std::optional<QByteArray> bytes;
+};
+
+class EncodeTest : public ::testing::TestWithParam<EncodeCase> { };
+
+TEST_P(EncodeTest, WritesWindows1254OrRefusesALetterItCannotHold)
+{
+    EXPECT_EQ(EncodeWindows1254(QString::fromUtf8(GetParam().text)), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EncodeTest,
+    ::testing::Values(EncodeCase {"ŞİŞLİ ığdır", QByteArray("\xDE\xDD\xDE\x4C\xDD \xFD\xF0\x64\xFD\x72")},
+                      EncodeCase {"ÇüöçÖÜ", QByteArray("\xC7\xFC\xF6\xE7\xD6\xDC")},
+                      EncodeCase {"10€ “x”", QByteArray("10\x80 \x93x\x94")}, EncodeCase {"", QByteArray()},
+                      EncodeCase {"Őz", std::nullopt}, EncodeCase {"çay 茶", std::nullopt}));
+
 }  // namespace

@@ -16,6 +16,10 @@ public:
     db::TQuery qryRound;  // reserved for RoundSQL
 };
 
+// Tells the branch connection which till it serves ([SETTINGS] KASANO), for the procedures
+// that are called without the till's number; kept across reconnects.
+void SetTillSession(db::TDbConnection& connection);
+
 // The process-wide data module; created at start-up (or by a test) and alive until the end.
 extern TdmdPrj* dmdPrj;
 

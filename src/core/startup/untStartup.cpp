@@ -153,6 +153,7 @@ bool TStartupSequence::openBranchDatabase()
         connection.setConnectionTimeout(BranchTimeoutSeconds);
         connection.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR")
                                        + ";Application Name=" + ReadIniValue("SETTINGS", "USERCODE"));
+        SetTillSession(connection);
         connection.open();
         return true;
     } catch (const std::exception&) {

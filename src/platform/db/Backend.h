@@ -47,6 +47,10 @@ public:
     virtual std::vector<TRecordSet> runStatement(const QString& sql, const TParameters& params, bool wantRows) = 0;
     // A script in the engine's own SQL dialect, run statement by statement, rows discarded.
     virtual void runScript(const QString& script) = 0;
+    // Values the procedures of this connection read with SESSION_CONTEXT('KEY'), as SQL Server
+    // keeps them per session: what a procedure called without parameters needs to know about
+    // the till (its number). Given again after every open.
+    virtual void setSessionContext(const QString& key, const QVariant& value) = 0;
     // The first result set of a procedure as a cursor that reads its rows as they are wanted.
     // This default runs the procedure whole and hands its rows out from memory.
     virtual std::unique_ptr<IRowCursor> openProcedureCursor(const QString& name, TParameters& params);

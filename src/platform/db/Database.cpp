@@ -429,7 +429,18 @@ void TDbConnection::open()
     else
         backend = std::make_unique<OdbcBackend>(info, m_connectionTimeout, m_commandTimeout);
     backend->open();
+    for (const auto& [key, value] : m_sessionContext)
+        backend->setSessionContext(key, value);
     m_backend = std::move(backend);
+}
+
+void TDbConnection::setSessionContext(const QString& key, const QVariant& value)
+{
+    const auto same = [&key](const auto& entry) { return entry.first == key; };
+    m_sessionContext.removeIf(same);
+    m_sessionContext.append({key, value});
+    if (connected())
+        m_backend->setSessionContext(key, value);
 }
 
 void TDbConnection::close()

@@ -176,11 +176,16 @@ public:
     // statement by statement, without the T-SQL rewriting of text statements.
     void executeScript(const QString& script);
 
+    // A value the procedures read with SESSION_CONTEXT('KEY'); kept and given again on every
+    // open, so a reconnect does not lose it.
+    void setSessionContext(const QString& key, const QVariant& value);
+
     IBackend& backend();
 
 private:
     std::unique_ptr<IBackend> m_backend;
     QString m_connectionString;
+    QList<std::pair<QString, QVariant>> m_sessionContext;
     int m_connectionTimeout = 15;
     int m_commandTimeout = 30;
 };

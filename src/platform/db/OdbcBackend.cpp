@@ -391,4 +391,8 @@ std::vector<TRecordSet> OdbcBackend::runStatement(const QString& sql, const TPar
 
 void OdbcBackend::runScript(const QString& script) { run(OdbcCall {script, {}}, false, QStringLiteral("script")); }
 
+// The branch server's own procedures know the till from the connection (its application name
+// and host), as they always have; nothing is sent.
+void OdbcBackend::setSessionContext(const QString&, const QVariant&) { }
+
 }  // namespace db

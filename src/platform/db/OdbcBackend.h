@@ -53,6 +53,7 @@ public:
     ProcedureResult runProcedure(const QString& name, TParameters& params, bool wantRows) override;
     std::vector<TRecordSet> runStatement(const QString& sql, const TParameters& params, bool wantRows) override;
     void runScript(const QString& script) override;
+    void setSessionContext(const QString& key, const QVariant& value) override;
 
 private:
     struct Procedure {

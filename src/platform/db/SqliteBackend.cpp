@@ -359,6 +359,8 @@ void SqliteBackend::open()
     }
 }
 
+void SqliteBackend::setSessionContext(const QString& key, const QVariant& value) { m_session.insert(key, value); }
+
 void SqliteBackend::configure()
 {
     sqlite3_extended_result_codes(m_db.get(), 1);
@@ -368,6 +370,7 @@ void SqliteBackend::configure()
             QStringLiteral("Cannot open the database '%1' for writing: the file is read-only.").arg(m_file));
     exec("PRAGMA foreign_keys=ON", QStringLiteral("opening '%1'").arg(m_file));
     RegisterSqliteFunctions(m_db.get());
+    RegisterSessionContext(m_db.get(), &m_session);
     m_catalog = CurrentProcedureCatalog();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/db/Backend.h"
 #include "platform/db/SqlRewriter.h"
+#include "platform/db/SqliteFunctions.h"
 
 #include <QHash>
 #include <QString>
@@ -40,6 +41,7 @@ public:
     ProcedureResult runProcedure(const QString& name, TParameters& params, bool wantRows) override;
     std::vector<TRecordSet> runStatement(const QString& sql, const TParameters& params, bool wantRows) override;
     void runScript(const QString& script) override;
+    void setSessionContext(const QString& key, const QVariant& value) override;
     // Steps a procedure of one reading statement on a connection of its own (below); any other
     // procedure is read whole.
     std::unique_ptr<IRowCursor> openProcedureCursor(const QString& name, TParameters& params) override;
@@ -82,6 +84,7 @@ private:
     DatabasePtr m_db;
     bool m_userTransaction = false;
     std::shared_ptr<ProcedureCatalog> m_catalog;
+    SqliteSessionContext m_session;
     QHash<QString, std::shared_ptr<Procedure>> m_procedures;  // by the name as called
     QHash<QString, std::shared_ptr<Statement>> m_textStatements;
     QHash<QString, Rewrite> m_rewrites;

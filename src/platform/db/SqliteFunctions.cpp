@@ -491,6 +491,26 @@ std::optional<std::string> RoundDecimalText(std::string_view number, int digits)
     return toText(roundHalfAwayFromZero(*d, std::clamp(digits, -MaxExponent, MaxExponent)));
 }
 
+void RegisterSessionContext(sqlite3* db, const SqliteSessionContext* values)
+{
+    const auto lookup = [](sqlite3_context* context, int, sqlite3_value** argv) {
+        const auto* session = static_cast<const SqliteSessionContext*>(sqlite3_user_data(context));
+        const auto* key = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        const QVariant value = key ? session->value(QString::fromUtf8(key)) : QVariant();
+        if (!value.isValid() || value.isNull())
+            sqlite3_result_null(context);
+        else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
+            sqlite3_result_int64(context, value.toLongLong());
+        else
+            sqlite3_result_text(context, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    };
+    if (sqlite3_create_function_v2(db, "SESSION_CONTEXT", 1, SQLITE_UTF8, const_cast<SqliteSessionContext*>(values),
+                                   lookup, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        throw EDatabaseError(QStringLiteral("Cannot register the SQL function SESSION_CONTEXT: %1")
+                                 .arg(QString::fromUtf8(sqlite3_errmsg(db))));
+}
+
 void RegisterSqliteFunctions(sqlite3* db)
 {
     for (const Registration& r : Registrations) {

@@ -4,6 +4,10 @@
 // the "TRCI" collation and CHECKEMAILFORMAT(); SEARCHTEXT()/SEARCHMATCH() of the product
 // search index; and the list-splitting table function GETPARAMS (SqliteGetParams.h).
 
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +18,11 @@ namespace db {
 
 // Registers the functions and the collation; raises EDatabaseError when SQLite refuses one.
 void RegisterSqliteFunctions(sqlite3* db);
+
+// SESSION_CONTEXT('KEY'): the connection's value of that key (NULL when not set), read from
+// `values` at each call; `values` must outlive the connection.
+using SqliteSessionContext = QHash<QString, QVariant>;
+void RegisterSessionContext(sqlite3* db, const SqliteSessionContext* values);
 
 // A decimal number as text ("-1234.565", "12", "1e-3", blanks around allowed) rounded exactly
 // to `digits` decimals (negative: to tens, hundreds, …), halves away from zero, as the

@@ -1,0 +1,25 @@
+#pragma once
+// The product look-ups of item entry: a product by any of its barcodes at the receipt's price
+// type, and the stock left today under daily stock tracking.
+
+#include "platform/Currency.h"
+
+#include <QString>
+
+#include <optional>
+
+struct TStokRec {
+    Currency Fiyat;  // unit price of the asked price type; 0 when the product has none
+    QString StokAdi;
+    QString Birim;
+    Currency KDV;  // VAT rate in percent
+    int PluNo = 0;
+    int Departman = 0;  // the fiscal device's department
+};
+
+// "SP_POS_STOK_MAIN_LIST;1"; nothing for an unknown code.
+std::optional<TStokRec> FindStok(const QString& barkod, int fiyatTipId);
+
+// "SP_DEPO_GIRIS_KALAN_MIKTAR": what is left today of the product after today's sales and
+// `kaydedilmemis`, the quantity on the open receipt not yet stored.
+double StokKalanMiktar(int pluNo, Currency kaydedilmemis);

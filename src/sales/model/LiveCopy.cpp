@@ -1,0 +1,76 @@
+#include "sales/model/LiveCopy.h"
+
+#include "sales/model/untFis.h"
+
+#include "core/data/untDataModule.h"
+#include "core/data/untDbHelpers.h"
+#include "platform/db/DbCall.h"
+
+namespace {
+
+QList<const TSatisRow*> allSaleLines(const TFis& fis)
+{
+    QList<const TSatisRow*> lines;
+    for (int i = 0; i < fis.Rows().Count(); ++i)
+        if (const auto* line = dynamic_cast<const TSatisRow*>(fis.Rows()[i]))
+            lines.append(line);
+    return lines;
+}
+
+}  // namespace
+
+int SavePosBekletmeMain(const TFis& fis, const TLiveCopyTill& till)
+{
+    db::TDbCall(dmdPrj->connDB, "SP_POS_BEKLETME_MAIN_DELETE;1").execute();
+    const QDateTime now = GetServerDate();
+    db::TDbCall call(dmdPrj->connDB, "SP_POS_BEKLETME_MAIN_INSERT_UPDATE;1");
+    call.set("@KASANO", till.KasaNo)
+        .set("@BELGEKODU", now.toString("yyMMddHHmmss"))
+        .set("@TARIH", now)
+        .set("@TIP", fis.BelgeTipi())
+        .set("@ISBEKLETME", false)
+        .set("@VERGINO", fis.VKN())
+        .set("@CARIKODU", fis.MusteriKodu())
+        .set("@CARIADI", fis.MusteriAdi())
+        .set("@TUTAR", fis.ToplamTutar())
+        .set("@INDYUZDE", fis.IndirimYuzde())
+        .set("@INDTUTAR", fis.IndirimTutar())
+        .set("@ARTYUZDE", fis.ArttirimYuzde())
+        .set("@ARTTUTAR", fis.ArttirimTutar())
+        .set("@KASIYERKODU", till.KasiyerKodu)
+        .set("@KASIYERADI", till.KasiyerAdi)
+        .set("@ISEFATURA", fis.IsEFatura())
+        .set("@ALIAS", fis.EfaturaAlias())
+        .execute();
+    return call.returnValue().toInt();
+}
+
+void SavePosBekletmeDetay(const TFis& fis, int fisId, const TLiveCopyTill& till)
+{
+    for (const TSatisRow* line : allSaleLines(fis)) {
+        db::TDbCall call(dmdPrj->connDB, "SP_POS_BEKLETME_DETAY_INSERT;1");
+        call.set("@FISID", fisId)
+            .set("@SATIRNO", line->SatirNo())
+            .set("@TIP", QStringLiteral("SAT"))
+            .set("@PLUNO", line->PluNo())
+            .set("@BARKOD", line->Barkod())
+            .set("@STOKADI", line->StokAdi())
+            .set("@KDV", line->KDV())
+            .set("@DEPARTMAN", line->Departman())
+            .set("@MIKTAR", line->NetMiktar())
+            .set("@BIRIM", line->Birim())
+            .set("@FIYAT", line->Fiyat())
+            .set("@TUTAR", line->NetTutar())
+            .set("@INDYUZDE", line->IndirimRow()->Yuzde())
+            .set("@INDTUTAR", -line->IndirimRow()->Tutar().abs())
+            .set("@ARTYUZDE", line->ArttirimRow()->Yuzde())
+            .set("@ARTTUTAR", line->ArttirimRow()->Tutar())
+            .set("@KASIYERKODU", till.KasiyerKodu)
+            .set("@KASIYERADI", till.KasiyerAdi)
+            .set("@PLASIYERKODU", line->PlasiyerKodu())
+            .set("@PLASIYERADI", line->PlasiyerAdi())
+            .set("@BARKODTYPE", int(line->BarkodType()))
+            .set("@ACIKLAMA", line->Aciklama());
+        call.execute();
+    }
+}

@@ -1,0 +1,68 @@
+// The hold-slot file: its fixed columns, what it leaves out, and that a rewrite replaces the
+// whole file or nothing.
+#include "ReceiptTestSupport.h"
+
+#include "sales/model/AskiFile.h"
+
+#include <QFile>
+
+namespace {
+
+using AskiFileTest = ReceiptTest;
+
+TSatisRow* Line(const char* barkod, const char* miktar, const char* fiyat)
+{
+    TSatisRow* row = Satis("Ürün", miktar, fiyat, 10);
+    row->SetBarkod(QString::fromUtf8(barkod));
+    return row;
+}
+
+TEST_F(AskiFileTest, WritesFixedColumnsWithDotDecimalsAndCrLf)
+{
+    fis->SetMusteriKodu("C1");
+    fis->AddRow(Line("8690504012345", "2", "7,75"));
+    fis->AddRow(Line("123", "0,5", "3"));
+    const QByteArray expected = "SATC1                  8690504012345       2         15.5      \r\n"
+                                "SATC1                  123                 0.5       1.5       \r\n";
+    EXPECT_EQ(AskiFileContent(*fis), expected);
+    EXPECT_EQ(expected.indexOf("\r\n"), 63);
+}
+
+TEST_F(AskiFileTest, LeavesOutVoidedAndZeroLinesAndNeverCutsALongValue)
+{
+    fis->SetMusteriKodu("MÜŞTERİ-KODU-ÇOK-UZUN-1");
+    TSatisRow* voided = Line("111", "1", "5");
+    fis->AddRow(voided);
+    voided->SetIsIptal(true);
+    fis->AddRow(Line("222", "0", "5"));
+    fis->AddRow(Line("333", "1", "5"));
+    EXPECT_EQ(AskiFileContent(*fis),
+              QByteArray("SATM\xDC\xDETER\xDD-KODU-\xC7OK-UZUN-1"
+                         "333                 1         5         \r\n"));
+}
+
+TEST_F(AskiFileTest, AnEmptyReceiptIsAnEmptyFile)
+{
+    EXPECT_TRUE(AskiFileContent(*fis).isEmpty());
+    EXPECT_EQ(AskiFileName(1), "ASKI.001");
+    EXPECT_EQ(AskiFileName(10), "ASKI.010");
+}
+
+TEST_F(AskiFileTest, ARewriteReplacesTheWholeFileOrLeavesTheOldOne)
+{
+    const QString path = app->file("ASKI/" + AskiFileName(3));
+    ASSERT_TRUE(WriteAskiFile(path, "SAT old\r\n"));
+    ASSERT_TRUE(WriteAskiFile(path, "SAT new\r\n"));
+    EXPECT_EQ(app->readFile("ASKI/ASKI.003"), "SAT new\r\n");
+
+    app->writeFile("blocked", "a file where the folder should be");
+    EXPECT_FALSE(WriteAskiFile(app->file("blocked/ASKI.001"), "SAT x\r\n"));
+
+    // A folder of the file's name cannot be replaced: the write fails and leaves it alone.
+    ASSERT_TRUE(QDir(app->path()).mkpath("ASKI/ASKI.004"));
+    EXPECT_FALSE(WriteAskiFile(app->file("ASKI/ASKI.004"), "SAT y\r\n"));
+    EXPECT_TRUE(QFileInfo(app->file("ASKI/ASKI.004")).isDir());
+    EXPECT_EQ(QDir(app->file("ASKI")).entryList(QDir::Files), QStringList({"ASKI.003"})) << "no staging file is left";
+}
+
+}  // namespace
