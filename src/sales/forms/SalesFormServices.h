@@ -1,8 +1,8 @@
 #pragma once
 // The sales form's seams: what the form calls of the parts of the till that later work fills
-// in (settings panel, payment keys, item entry, line edits, table bill, parked receipts,
-// shortcuts, loyalty card, customer screen, pole display, table plan, caller ID, online
-// orders, e-invoice users, head office). Each is a small interface whose default does nothing;
+// in (payment keys, item entry, line edits, table bill, parked receipts, shortcuts, loyalty
+// card, customer screen, pole display, table plan, caller ID, online orders, e-invoice users,
+// head office, the settings panel's device commands). Each is a small interface whose default does nothing;
 // the program (src/app) hands the form the implementations it has, and a missing one is the
 // default. The form does not own them.
 
@@ -17,13 +17,12 @@
 #include "sales/forms/ParkedReceipts.h"
 #include "sales/forms/PaymentKeys.h"
 #include "sales/forms/PoleDisplay.h"
-#include "sales/forms/SettingsLoad.h"
+#include "sales/forms/SettingsCommands.h"
 #include "sales/forms/ShortCuts.h"
 #include "sales/forms/TableBill.h"
 #include "sales/forms/TablePlan.h"
 
 struct TSalesFormServices {
-    ISettingsLoad* SettingsLoad = nullptr;
     IPaymentKeys* PaymentKeys = nullptr;
     IItemEntry* ItemEntry = nullptr;
     ILineEdits* LineEdits = nullptr;
@@ -38,6 +37,7 @@ struct TSalesFormServices {
     IOnlineOrders* OnlineOrders = nullptr;
     IEInvoiceUsers* EInvoiceUsers = nullptr;
     IHeadOffice* HeadOffice = nullptr;
+    ISettingsCommands* SettingsCommands = nullptr;
 };
 
 // The given service, or the one that does nothing.

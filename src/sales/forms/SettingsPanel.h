@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel of the sales form (pnlSettings): the pages of pgSettings with one control
-// per key of SettingsKeys(), the printer grid, the customer-screen list and the settings
-// search. It moves values in and out of its controls; the form loads and saves them through
+// per key of SettingsKeys(), the printer grid, the customer-screen list with its picture
+// commands, the permission and password editors, the Z-report dates and the settings search.
+// It moves values in and out of its controls; the form loads and saves them through
 // SettingsStore and reacts to the buttons' signals.
 
 #include "core/data/SettingsStore.h"
@@ -51,6 +52,13 @@ public:
     // The interface, serial-number, paper-size and pairing controls follow the device type.
     void cbxYazarKasaTipChange();
 
+    // "Görsel Ekle": a picture chosen in the folder "REKLAM" beside the program joins the
+    // customer screen's list and Reklam.ini [FILES] under its row number.
+    void MenuItem5Click();
+    // "Listeden Sil": the chosen row leaves the list, and [FILES] "0" to "100" are written anew
+    // with the rows left, in one write; when that write fails the row stays and the reason is shown.
+    void S1Click();
+
     // Settings search over the captions of the labels and check boxes of every page.
     void edtSearchChange();
     void lstSearchClick();
@@ -63,6 +71,7 @@ signals:
     void settingsClose();
     void kuverClicked();
     void pairingClicked();
+    void zSaveClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
