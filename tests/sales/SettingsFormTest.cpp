@@ -148,6 +148,21 @@ TEST_F(SettingsForm, ANonNumericFontSizeIsReportedAndTheFormStillOpens)
     EXPECT_TRUE(ok.seenTexts().first().contains("büyük")) << ok.seenTexts().first().toStdString();
 }
 
+TEST_F(SettingsForm, ThePermissionPageShowsTheFirstTypesPermissionsFromTheStart)
+{
+    TfrmMain& f = makeForm();
+    auto* tip = panel(f)->findChild<QWidget*>("tsYetkiler")->findChild<QComboBox*>();
+    auto* yetkiler = panel(f)->findChild<QWidget*>("tsYetkiler")->findChild<QListWidget*>();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(yetkiler, nullptr);
+    EXPECT_EQ(tip->currentText(), "R");
+    ASSERT_EQ(yetkiler->count(), scalar("SELECT COUNT(*) FROM TBL_ADISYON_YETKI_TIP WHERE TIP = 'R'").toInt());
+    int ticked = 0;
+    for (int i = 0; i < yetkiler->count(); ++i)
+        ticked += yetkiler->item(i)->checkState() == Qt::Checked ? 1 : 0;
+    EXPECT_EQ(ticked, 10) << "the waiters' ten permissions of the demo";
+}
+
 // The currencies the till takes, after the day's rates when the panel asks for them; a failed
 // update (also one the database refused half-way) leaves no transaction open and the load goes
 // on without currencies, weight label or cover-charge type.

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -105,11 +106,11 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     m_lstSearch->setObjectName("lstSearch");
     m_lstSearch->hide();
-    auto* yetkiler = new TYetkiAyarlari(ui->tsYetkiler);
-    ui->layYetkiler->addWidget(yetkiler);
+    m_yetkiler = new TYetkiAyarlari(ui->tsYetkiler);
+    ui->layYetkiler->addWidget(m_yetkiler);
     // The administrator's password belongs with the service settings.
-    yetkiler->grpAdminSifre->setObjectName(QStringLiteral("grpAdminSifre"));
-    ui->layServis->insertWidget(0, yetkiler->grpAdminSifre);
+    m_yetkiler->grpAdminSifre->setObjectName(QStringLiteral("grpAdminSifre"));
+    ui->layServis->insertWidget(0, m_yetkiler->grpAdminSifre);
     ui->grdPrinters->setHorizontalHeaderLabels(
         {"No", "Grup", "Yazıcı", "Kopya Yazıcı", "Kopya Yazıcı 2", "Kopya Yazıcı 3", "ID"});
     ui->grdPrinters->setColumnHidden(GroupIdColumn, true);
@@ -282,6 +283,13 @@ void SettingsPanel::showMusteriEkraniFiles(const QStringList& files)
 {
     ui->lstMusteriEkrani->clear();
     ui->lstMusteriEkrani->addItems(files);
+}
+
+void SettingsPanel::cbxYetkiTipiChange()
+{
+    const QSignalBlocker quiet(m_yetkiler->cbxYetkiTipi);
+    m_yetkiler->cbxYetkiTipi->setCurrentIndex(0);
+    m_yetkiler->cbxYetkiTipiChange();
 }
 
 void SettingsPanel::MenuItem5Click()

@@ -18,6 +18,7 @@ class SettingsPanel;
 class QListWidget;
 class QTableWidget;
 class QTabWidget;
+class TYetkiAyarlari;
 
 class SettingsPanel : public QWidget {
     Q_OBJECT
@@ -52,6 +53,9 @@ public:
     // The interface, serial-number, paper-size and pairing controls follow the device type.
     void cbxYazarKasaTipChange();
 
+    // The permission page on its first type, "R", with that type's permissions.
+    void cbxYetkiTipiChange();
+
     // "Görsel Ekle": a picture chosen in the folder "REKLAM" beside the program joins the
     // customer screen's list and Reklam.ini [FILES] under its row number.
     void MenuItem5Click();
@@ -85,5 +89,6 @@ private:
 
     std::unique_ptr<Ui::SettingsPanel> ui;
     QListWidget* m_lstSearch;
+    TYetkiAyarlari* m_yetkiler = nullptr;
     QStringList m_printers;
 };

@@ -313,6 +313,7 @@ void TfrmMain::FormCreate()
     QDir().mkpath(AppFile("ASKI"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size());
+    ui->pnlSettings->cbxYetkiTipiChange();
     ServiceOrNone(m_services.ShortCuts).CreateShortCuts(*this);
     Clear();
     Guarded([this] { LoadSettings(); });
