@@ -561,6 +561,20 @@ TEST_F(SettingsForm, PicturesAreAddedFromTheReklamFolderAndRemovedWithTheRestRen
         EXPECT_EQ(ReadReklamIniValue("FILES", QString::number(n)), left[n]);
     }
     EXPECT_EQ(ReadReklamIniValue("FILES", "3"), "");
+
+    // While another program holds Reklam.ini nothing is removed, on the screen or in the file.
+    const QByteArray reklam = app->readFile("Reklam.ini");
+    const QByteArray lockPath = QFile::encodeName(app->file("Reklam.ini.lock"));
+    FileDescriptor lock(::open(lockPath.constData(), O_RDWR | O_CREAT, 0644));
+    ASSERT_EQ(::flock(lock.get(), LOCK_EX), 0);
+    ModalAnswerer ok("Tamam");
+    list->setCurrentRow(0);
+    click(f, "btnListedenSil");
+    ASSERT_EQ(ok.seenTexts().size(), 1);
+    EXPECT_TRUE(ok.seenTexts().first().startsWith("Görsel Listeden Silinemedi.\nHata : "))
+        << ok.seenTexts().first().toStdString();
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(app->readFile("Reklam.ini"), reklam);
 }
 
 }  // namespace
