@@ -32,10 +32,9 @@ inline QComboBox* SettingsCombo(TfrmMain& f, const char* name)
     return qobject_cast<QComboBox*>(f.findChild<SettingsPanel*>("pnlSettings")->control(name));
 }
 
-// Every seam at once; each call is recorded as one line ("LoadSettings", "btnEnterClick ...")
+// Every seam at once; each call is recorded as one line ("LoadKrediButtons", "btnEnterClick ...")
 // in the order the form made them. A test may hang an action on a call.
-class RecordingServices : public ISettingsLoad,
-                          public IPaymentKeys,
+class RecordingServices : public IPaymentKeys,
                           public IItemEntry,
                           public ILineEdits,
                           public ITableBill,
@@ -48,7 +47,8 @@ class RecordingServices : public ISettingsLoad,
                           public ICallerId,
                           public IOnlineOrders,
                           public IEInvoiceUsers,
-                          public IHeadOffice {
+                          public IHeadOffice,
+                          public ISettingsCommands {
 public:
     TSalesFormServices services()
     {
@@ -65,8 +65,14 @@ public:
         return found;
     }
 
-    void LoadSettings(TfrmMain& Form) override { record("LoadSettings", Form, onLoadSettings); }
     void LoadKrediButtons(TfrmMain& Form) override { record("LoadKrediButtons", Form, onLoadKrediButtons); }
+    void FillDovizTipleri(TfrmMain&, const std::vector<TDoviz>& Dovizler) override
+    {
+        QStringList codes;
+        for (const TDoviz& doviz : Dovizler)
+            codes << doviz.DovizKodu();
+        calls << "FillDovizTipleri " + codes.join(u',');
+    }
     double GetStokKalan(int PluNo) override
     {
         calls << QStringLiteral("GetStokKalan %1").arg(PluNo);
@@ -158,12 +164,30 @@ public:
     }
     void tmrDataTimer(TfrmMain&) override { calls << "tmrDataTimer"; }
     void tmrPosMesajTimer(TfrmMain&) override { calls << "tmrPosMesajTimer"; }
+    void SendHareketDosyalari(TfrmMain&) override { calls << "SendHareketDosyalari"; }
+    bool ShowKuverTanim(TfrmMain& Form) override
+    {
+        record("ShowKuverTanim", Form, onShowKuverTanim);
+        return tablesWired;
+    }
+    bool btnPairingClick(TfrmMain&) override
+    {
+        calls << "btnPairingClick";
+        return devicesWired;
+    }
+    bool btnZSaveClick(TfrmMain&, QDate IlkTarih, QDate SonTarih) override
+    {
+        calls << "btnZSaveClick " + IlkTarih.toString(Qt::ISODate) + " " + SonTarih.toString(Qt::ISODate);
+        return devicesWired;
+    }
 
     QStringList calls;
     double stokKalan = 0;
     bool hasOzellik = false;
     bool callerIdStarts = true;
-    std::function<void(TfrmMain&)> onLoadSettings;
+    bool tablesWired = true;
+    bool devicesWired = true;
+    std::function<void(TfrmMain&)> onShowKuverTanim;
     std::function<void(TfrmMain&)> onLoadKrediButtons;
     std::function<void(TfrmMain&)> onEnter;
     std::function<void(TfrmMain&)> onShowMasa;

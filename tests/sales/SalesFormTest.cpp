@@ -40,7 +40,8 @@ TEST_F(SalesFormCreation, CallsTheLaterPartsInTheOrderOfCreation)
               QStringList({"SetWarningMessage ", "SetBelgeFiyatTipId 0", "CreateShortCuts", "ClearPendingEntry",
                            "ClearAktifBekletmeKodu", "ClearPendingEdits", "Puvenix Reset", "SetAdisyon none",
                            "SetIsAdisyon 0", "SetBelgeFiyatTipId 2", "SetIsKrediMenu 0", "SetBelgeFiyatTipId 2",
-                           "SetCariBakiye", "SetTeraziMiktar 0", "ClearDara", "LoadSettings", "LoadKrediButtons"}));
+                           "SetCariBakiye", "SetTeraziMiktar 0", "ClearDara", "FillDovizTipleri TL,USD,EUR",
+                           "LoadKrediButtons"}));
     EXPECT_EQ(Fis->KasiyerAdi(), "Kemal Aksoy") << "the first receipt is started";
     EXPECT_EQ(Fis->BelgeKodu(),
               BelgeKoduFromCount(scalar("SELECT COUNT(*) FROM TBL_POS_FIS_MAIN WHERE KASANO = 1").toInt()));
@@ -91,7 +92,7 @@ TEST_F(SalesFormCreation, AnUnknownTillIsReportedAndTheFormOpensAllTheSame)
     EXPECT_EQ(ok.seenTexts(), QStringList({"Kasa Numarasının Doğru Girildiğinden Emin Olunuz.!"}));
     EXPECT_EQ(f.SubeID, 0);
     EXPECT_TRUE(f.Created());
-    EXPECT_TRUE(services.calls.contains("LoadSettings"));
+    EXPECT_FALSE(services.callsOf("FillDovizTipleri").isEmpty()) << "the settings are loaded";
 }
 
 TEST_F(SalesFormCreation, AFailedReconnectStopsTheCreationWithAnEmptyReceipt)
@@ -101,7 +102,7 @@ TEST_F(SalesFormCreation, AFailedReconnectStopsTheCreationWithAnEmptyReceipt)
     TfrmMain& f = makeForm();
 
     EXPECT_FALSE(f.Created());
-    EXPECT_FALSE(services.calls.contains("LoadSettings"));
+    EXPECT_TRUE(services.callsOf("FillDovizTipleri").isEmpty()) << "no settings load";
     EXPECT_FALSE(services.calls.contains("CreateShortCuts"));
     ASSERT_NE(Fis, nullptr) << "the form never stands without a receipt";
     EXPECT_TRUE(Fis->Rows().isEmpty());
@@ -191,7 +192,7 @@ TEST_F(SalesFormCreation, FiscalDeviceProgramByDeviceType)
         shell->running.clear();
         if (c.running)
             shell->running << c.started << "KelvoraIWE280.exe";
-        services.onLoadSettings = [&c](TfrmMain& f) { SettingsCombo(f, "cbxYazarKasaTip")->setCurrentIndex(c.type); };
+        setting("KASATIP", QString::number(c.type));
         makeForm();
         QStringList programs;
         for (const ShellCall& call : started()) {
@@ -206,7 +207,7 @@ TEST_F(SalesFormCreation, FiscalDeviceProgramByDeviceType)
 
     QFile::remove(app->file("FP300Service.exe"));
     shell->calls.clear();
-    services.onLoadSettings = [](TfrmMain& f) { SettingsCombo(f, "cbxYazarKasaTip")->setCurrentIndex(2); };
+    setting("KASATIP", "2");
     makeForm();
     EXPECT_TRUE(started().empty()) << "a missing program is not started";
 }
@@ -269,7 +270,7 @@ TEST_F(SalesFormCreation, CallerIdDeviceIsStartedWhenTicked)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         services.calls.clear();
-        services.onLoadSettings = [&c](TfrmMain& f) { SettingsCheck(f, "chkCallerID")->setChecked(c.ticked); };
+        setting("CALLERID", c.ticked ? "1" : "0");
         services.onStartCallerID = c.start;
         services.callerIdStarts = c.starts;
         TfrmMain& f = makeForm();
@@ -291,8 +292,7 @@ TEST_F(SalesFormCreation, HeadOfficePollingOnlyWithTheHeadOfficeConnected)
 TEST_F(SalesFormCreation, UnitPriceLabelFollowsItsSetting)
 {
     for (bool ticked : {true, false}) {
-        services.onLoadSettings
-            = [ticked](TfrmMain& f) { SettingsCheck(f, "chkOzellikBirimFiyat")->setChecked(ticked); };
+        setting("OZELLIKBIRIMFIYAT", ticked ? "1" : "0");
         TfrmMain& f = makeForm();
         EXPECT_EQ(f.ui->lblBirimFiyat->isVisibleTo(f.ui->pnlOzellik), ticked);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The head-office data exchange (subsystem "Head-office data exchange"): the data timer
-// (share reachability, movement and head-office files) and the head-office message poll. The
-// defaults exchange nothing.
+// (share reachability, movement and head-office files), the head-office message poll and the
+// hand-over of files to the shared folders. The defaults exchange nothing.
 
 class TfrmMain;
 
@@ -12,4 +12,7 @@ public:
     // One tick of `tmrData` and of `tmrPosMesaj`; each pauses its own timer as it needs.
     virtual void tmrDataTimer(TfrmMain& /*Form*/) { }
     virtual void tmrPosMesajTimer(TfrmMain& /*Form*/) { }
+    // `SendHareketDosyalari`: hands the e-document XML files and the day's movement files over
+    // to the shared folders; the settings load calls it once when the movement folder answers.
+    virtual void SendHareketDosyalari(TfrmMain& /*Form*/) { }
 };

@@ -1,6 +1,10 @@
 #pragma once
-// The payment keys of the sales form (`pnlKredi`, filled in by the pay-and-store work). The
-// default makes none.
+// The payment keys of the sales form (`pnlKredi`, filled in by the pay-and-store work) and the
+// payment-type editor's currency picker. The default makes none.
+
+#include "core/data/untDoviz.h"
+
+#include <vector>
 
 class TfrmMain;
 
@@ -11,4 +15,7 @@ public:
     // `TfrmMain.LoadKrediButtons`: the payment keys and the payment-type menu
     // (`btnMenuKredi1` to `btnMenuKredi20`) from "Program.ini" [KREDI].
     virtual void LoadKrediButtons(TfrmMain& /*Form*/) { }
+    // The currency picker of the payment-type editor (`cbxDovizTipi`): "< Seçim Yapılmamış >"
+    // (no currency), then one entry per currency the settings load read, TL included.
+    virtual void FillDovizTipleri(TfrmMain& /*Form*/, const std::vector<TDoviz>& /*Dovizler*/) { }
 };

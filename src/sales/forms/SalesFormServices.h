@@ -1,8 +1,9 @@
 #pragma once
 // The sales form's seams: what the form calls of the parts of the till that later work fills
-// in (settings panel, payment keys, item entry, line edits, table bill, parked receipts,
-// shortcuts, loyalty card, customer screen, pole display, table plan, caller ID, online
-// orders, e-invoice users, head office, the e-document writer). Each is a small interface whose default does nothing;
+// in (payment keys, item entry, line edits, table bill, parked receipts, shortcuts, loyalty
+// card, customer screen, pole display, table plan, caller ID, online orders, e-invoice users,
+// head office, the settings panel's device commands, the e-document writer). Each is a small
+// interface whose default does nothing;
 // the program (src/app) hands the form the implementations it has, and a missing one is the
 // default. The form does not own them.
 
@@ -17,14 +18,13 @@
 #include "sales/forms/ParkedReceipts.h"
 #include "sales/forms/PaymentKeys.h"
 #include "sales/forms/PoleDisplay.h"
-#include "sales/forms/SettingsLoad.h"
+#include "sales/forms/SettingsCommands.h"
 #include "sales/forms/ShortCuts.h"
 #include "sales/forms/TableBill.h"
 #include "sales/forms/TablePlan.h"
 #include "sales/model/EDocuments.h"
 
 struct TSalesFormServices {
-    ISettingsLoad* SettingsLoad = nullptr;
     IPaymentKeys* PaymentKeys = nullptr;
     IItemEntry* ItemEntry = nullptr;
     ILineEdits* LineEdits = nullptr;
@@ -39,6 +39,7 @@ struct TSalesFormServices {
     IOnlineOrders* OnlineOrders = nullptr;
     IEInvoiceUsers* EInvoiceUsers = nullptr;
     IHeadOffice* HeadOffice = nullptr;
+    ISettingsCommands* SettingsCommands = nullptr;
     // The e-document writer has no default: a till without one writes no e-documents.
     IEDocumentWriter* EDocumentWriter = nullptr;
 };

@@ -3,21 +3,29 @@
 #include "core/data/SettingsKeys.h"
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "core/dialogs/untMessage.h"
 #include "core/dialogs/untQuestion.h"
 #include "core/dialogs/untYetkiAyarlari.h"
 #include "core/widgets/untPrintHelpers.h"
+#include "platform/AppDir.h"
 #include "platform/Currency.h"
+#include "platform/IniFile.h"
 #include "sales/model/TillPrinter.h"
 #include "ui_SettingsPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -28,6 +36,7 @@ constexpr int PageRole = Qt::UserRole + 1;
 constexpr int GroupIdColumn = 6;
 constexpr int FirstPrinterColumn = 2;
 const char* const SearchHit = "searchHit";
+constexpr int LastReklamFile = 100;
 
 // Only the letters A to Z change case, as the till's search always did: "Ö" stays "Ö".
 QString asciiLower(const QString& text)
@@ -96,15 +105,22 @@ SettingsPanel::SettingsPanel(QWidget* parent)
 {
     ui->setupUi(this);
     setObjectName("pnlSettings");
+    // The skin gives the panel its own face over the sales screen.
+    setAttribute(Qt::WA_StyledBackground);
     m_lstSearch->setObjectName("lstSearch");
     m_lstSearch->hide();
-    ui->layYetkiler->addWidget(new TYetkiAyarlari(ui->tsYetkiler));
+    m_yetkiler = new TYetkiAyarlari(ui->tsYetkiler);
+    ui->layYetkiler->addWidget(m_yetkiler);
+    // The administrator's password belongs with the service settings.
+    m_yetkiler->grpAdminSifre->setObjectName(QStringLiteral("grpAdminSifre"));
+    ui->layServis->insertWidget(0, m_yetkiler->grpAdminSifre);
     ui->grdPrinters->setHorizontalHeaderLabels(
         {"No", "Grup", "Yazıcı", "Kopya Yazıcı", "Kopya Yazıcı 2", "Kopya Yazıcı 3", "ID"});
     ui->grdPrinters->setColumnHidden(GroupIdColumn, true);
     ui->grdPrinters->verticalHeader()->hide();
     ui->grdPrinters->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui->grdPrinters->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    ui->grdPrinters->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     ui->edtSearch->installEventFilter(this);
     m_lstSearch->installEventFilter(this);
     connect(ui->edtSearch, &QLineEdit::textChanged, this, &SettingsPanel::edtSearchChange);
@@ -115,6 +131,9 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     connect(ui->btnSettingsClose, &QPushButton::clicked, this, &SettingsPanel::settingsClose);
     connect(ui->btnKuver, &QPushButton::clicked, this, &SettingsPanel::kuverClicked);
     connect(ui->btnPairing, &QPushButton::clicked, this, &SettingsPanel::pairingClicked);
+    connect(ui->btnZSave, &QPushButton::clicked, this, &SettingsPanel::zSaveClicked);
+    connect(ui->btnGorselEkle, &QPushButton::clicked, this, &SettingsPanel::MenuItem5Click);
+    connect(ui->btnListedenSil, &QPushButton::clicked, this, &SettingsPanel::S1Click);
     setPrinters({});
     cbxYazarKasaTipChange();
     addPrintingControls();
@@ -135,7 +154,7 @@ QString SettingsPanel::load(const SettingsStore& store)
     showValues(store.load(&error));
     showPrinterGrid(store.loadPrinterGrid());
     QStringList files;
-    for (int n = 0; n <= 100; ++n) {
+    for (int n = 0; n <= LastReklamFile; ++n) {
         const QString file = ReadReklamIniValue("FILES", QString::number(n));
         if (!file.isEmpty())
             files.append(file);
@@ -315,6 +334,49 @@ void SettingsPanel::CopyPrintersDown(int Row)
         for (int below = Row + 1; below < grid->rowCount(); ++below)
             static_cast<QComboBox*>(grid->cellWidget(below, column))->setCurrentIndex(chosen);
     }
+}
+
+void SettingsPanel::cbxYetkiTipiChange()
+{
+    const QSignalBlocker quiet(m_yetkiler->cbxYetkiTipi);
+    m_yetkiler->cbxYetkiTipi->setCurrentIndex(0);
+    m_yetkiler->cbxYetkiTipiChange();
+}
+
+void SettingsPanel::MenuItem5Click()
+{
+    const QString folder = AppFile(QStringLiteral("REKLAM"));
+    QDir().mkpath(folder);
+    QFileDialog dialog(this, QString(), folder);
+    dialog.setObjectName(QStringLiteral("dlgGorselEkle"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString name = QFileInfo(dialog.selectedFiles().constFirst()).fileName();
+    ui->lstMusteriEkrani->addItem(name);
+    WriteReklamIniValue("FILES", QString::number(ui->lstMusteriEkrani->count() - 1), name);
+}
+
+void SettingsPanel::S1Click()
+{
+    const int row = ui->lstMusteriEkrani->currentRow();
+    if (row < 0)
+        return;
+    QList<IniEntry> entries;
+    int next = 0;
+    for (int n = 0; n < ui->lstMusteriEkrani->count(); ++n) {
+        if (n != row)
+            entries.append({"FILES", QString::number(next++), ui->lstMusteriEkrani->item(n)->text()});
+    }
+    for (; next <= LastReklamFile; ++next)
+        entries.append({"FILES", QString::number(next), QString()});
+    QString error;
+    if (!IniWriteMany(AppFile(QString::fromLatin1(ReklamIni)), entries, &error)) {
+        ShowMessageForm(QStringLiteral("Görsel Listeden Silinemedi.\nHata : ") + error, mtError, true);
+        return;
+    }
+    delete ui->lstMusteriEkrani->takeItem(row);
 }
 
 void SettingsPanel::cbxYazarKasaTipChange()

@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel of the sales form (pnlSettings): the pages of pgSettings with one control
-// per key of SettingsKeys(), the printer grid, the customer-screen list and the settings
-// search. It moves values in and out of its controls; the form loads and saves them through
+// per key of SettingsKeys(), the printer grid, the customer-screen list with its picture
+// commands, the permission and password editors, the Z-report dates and the settings search.
+// It moves values in and out of its controls; the form loads and saves them through
 // SettingsStore and reacts to the buttons' signals.
 
 #include "core/data/SettingsStore.h"
@@ -18,6 +19,7 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 class QTabWidget;
+class TYetkiAyarlari;
 
 class SettingsPanel : public QWidget {
     Q_OBJECT
@@ -59,6 +61,16 @@ public:
     // The interface, serial-number, paper-size and pairing controls follow the device type.
     void cbxYazarKasaTipChange();
 
+    // The permission page on its first type, "R", with that type's permissions.
+    void cbxYetkiTipiChange();
+
+    // "Görsel Ekle": a picture chosen in the folder "REKLAM" beside the program joins the
+    // customer screen's list and Reklam.ini [FILES] under its row number.
+    void MenuItem5Click();
+    // "Listeden Sil": the chosen row leaves the list, and [FILES] "0" to "100" are written anew
+    // with the rows left, in one write; when that write fails the row stays and the reason is shown.
+    void S1Click();
+
     // Settings search over the captions of the labels and check boxes of every page.
     void edtSearchChange();
     void lstSearchClick();
@@ -73,6 +85,7 @@ signals:
     void pairingClicked();
     // A design button was pressed: its object name.
     void designClicked(const QString& button);
+    void zSaveClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,5 +100,6 @@ private:
 
     std::unique_ptr<Ui::SettingsPanel> ui;
     QListWidget* m_lstSearch;
+    TYetkiAyarlari* m_yetkiler = nullptr;
     QStringList m_printers;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The table plan (`TfrmMasa`, subsystem "Tables, bills and delivery"). The sales form's
 // table-plan timer shows it modally; choosing a bill hands it to the sales form (`Clear`,
-// `SetAdisyon`) and closes the plan. The default shows nothing and hands over no bill.
+// `SetAdisyon`) and closes the plan. The same subsystem defines the cover and service charge.
+// The default shows nothing and hands over no bill.
 
 #include <QString>
 
@@ -16,4 +17,7 @@ public:
     virtual void ShowMasa(TfrmMain& /*Form*/, bool /*IsParcaliTahsilat*/, const QString& /*ParcaliTahsilatButtonName*/)
     {
     }
+    // Shows the cover and service charge definition (`TfrmKuverTanim`, "Kuver - Servis
+    // Tanımlama") modally and returns when it closes; false when the till has no such form.
+    virtual bool ShowKuverTanim(TfrmMain& /*Form*/) { return false; }
 };

@@ -3,8 +3,10 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/EDocumentCalls.h"
+#include "sales/forms/FontPanel.h"
 #include "sales/forms/MessageDialog.h"
 #include "sales/forms/PrintKeys.h"
+#include "sales/forms/SettingsPanel.h"
 #include "sales/model/AnswerMessages.h"
 #include "sales/model/MonitorPlacement.h"
 #include "sales/model/ReceiptListModel.h"
@@ -15,6 +17,7 @@
 #include "sales/model/VersionText.h"
 #include "sales/model/untFis.h"
 
+#include "core/data/SettingsStore.h"
 #include "core/data/untAdisyon.h"
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
@@ -27,12 +30,15 @@
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untShowMessage.h"
 #include "core/dialogs/untSplashScreen.h"
+#include "core/net/untExchangeRates.h"
+#include "core/system/untExitProgram.h"
 #include "core/system/untNetDir.h"
 #include "core/system/untProcessHelpers.h"
 #include "core/system/untSystemHelpers.h"
 #include "core/system/untTextHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
+#include "platform/SerialPort.h"
 #include "platform/Shell.h"
 #include "platform/TimeService.h"
 #include "platform/TurkishLocale.h"
@@ -42,6 +48,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +60,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QTimer>
 
 TfrmMain* frmMain = nullptr;
@@ -144,6 +152,15 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
             [this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(*this); });
     connect(ui->btnSiparis, &QPushButton::clicked, this,
             [this] { ServiceOrNone(m_services.OnlineOrders).btnSiparisClick(*this); });
+    const SettingsPanel* panel = ui->pnlSettings;
+    const auto onPanel = [this, panel](void (SettingsPanel::*Signal)(), void (TfrmMain::*Handler)()) {
+        connect(panel, Signal, this, [this, Handler] { Guarded([this, Handler] { (this->*Handler)(); }); });
+    };
+    onPanel(&SettingsPanel::settingsOk, &TfrmMain::btnSettingsOkClick);
+    onPanel(&SettingsPanel::settingsClose, &TfrmMain::btnSettingsCloseClick);
+    onPanel(&SettingsPanel::kuverClicked, &TfrmMain::btnKuverClick);
+    onPanel(&SettingsPanel::pairingClicked, &TfrmMain::btnPairingClick);
+    onPanel(&SettingsPanel::zSaveClicked, &TfrmMain::btnZSaveClick);
     connect(m_window.get(), &TMessageWindow::messageReceived, this,
             [this](quint32 Msg, qint64 WParam, qint64 LParam) { Guarded([&] { WndProc(Msg, WParam, LParam); }); });
     frmMain = this;
@@ -279,6 +296,8 @@ void TfrmMain::FormCreate()
     FindKasa();
     sBarPanels[6]->setText(ProgramVersionText());
     tmrDateTimer();
+    for (const char* name : {"edtZIlkTarih", "edtZSonTarih"})
+        qobject_cast<QDateEdit*>(ui->pnlSettings->control(QString::fromLatin1(name)))->setDate(Now().date());
     CopyIadeTemplate();
     if (ReadIniValue("SETTINGS", "FATURAPRINTERINDEX").trimmed().toInt() > 0
         && ReadIniValue("SETTINGS", "IADEPRINTERINDEX").isEmpty())
@@ -299,9 +318,10 @@ void TfrmMain::FormCreate()
     QDir().mkpath(AppFile("ASKI"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size());
+    ui->pnlSettings->cbxYetkiTipiChange();
     ServiceOrNone(m_services.ShortCuts).CreateShortCuts(*this);
     Clear();
-    ServiceOrNone(m_services.SettingsLoad).LoadSettings(*this);
+    Guarded([this] { LoadSettings(); });
     ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(*this);
     ui->lblBirimFiyat->setVisible(SettingChecked("chkOzellikBirimFiyat"));
     StartYazarKasaProgram();
@@ -985,3 +1005,200 @@ void TfrmMain::ShowAndPrintFisList(int FisID, int Tip, bool IsEArsiv, Currency)
 }
 
 void TfrmMain::btnCekmeceAcClick() { CekmeceAcKey(*m_printer, this); }
+
+// ---- settings --------------------------------------------------------------------------------
+
+namespace {
+
+// The scale models the sales form reads itself, also when the weighing dialog is on.
+const QStringList& FormTeraziTipleri()
+{
+    static const QStringList types = {QStringLiteral("CASPD2"), QStringLiteral("TEMBT2"), QStringLiteral("CASED15"),
+                                      QStringLiteral("METTLERBRITE"), QStringLiteral("CAS SWII-C")};
+    return types;
+}
+
+constexpr int ScaleBufferSize = 128;
+// The settings panel covers the sales screen but for a margin, up to a size that still reads as
+// one panel on a large screen.
+constexpr int SettingsPanelMargin = 8;
+constexpr QSize SettingsPanelMaxSize(1600, 1000);
+const char* const GostergePortSettings = "9600,n,8,1";
+
+}  // namespace
+
+void TfrmMain::LoadSettings()
+{
+    ShowNetworkState();
+    SettingsPanel* panel = ui->pnlSettings;
+    const QString written = panel->load(SettingsStore());
+    const int kasaNo = qobject_cast<const QSpinBox*>(panel->control("edtKasaNo"))->value();
+    sBarPanels[2]->setText("KASANO : " + PadLeftZero(QString::number(kasaNo), 3) + "  ");
+    if (!written.isEmpty())
+        ShowErrorAlert(QStringLiteral("Ayar Dosyasına Yazılamadı : ") + written);
+    ui->btnMiktarDegistir->setEnabled(!SettingChecked("chkDepoGiris"));
+    if (TeraziOnForm())
+        OpenTeraziPort();
+    OpenGostergePort();
+    ApplyFonts();
+    if (SettingChecked("chkDovizGuncelle") && !UpdateExchangeRates()) {
+        ShowMyMessage(QStringLiteral("   DÖVİZ  KURLARI   "), QStringLiteral("!  GÜNCELLENEMEDİ  !"));
+        Buzzer();
+        ShowLastMessage();
+        return;
+    }
+    LoadDovizList();
+    if (TeraziOnForm())
+        ui->lblTerazi->setVisible(qobject_cast<const QSpinBox*>(panel->control("edtTeraziPortNo"))->value() != 0);
+    const std::optional<TKuverTanim> kuver = ReadKuverTanim();
+    KuverTipi = kuver ? kuver->KuverTipi : 0;
+}
+
+void TfrmMain::ShowNetworkState()
+{
+    const QString hareket = ReadIniValue("SETTINGS", "PATHHAREKET");
+    const bool online = !hareket.isEmpty() && NetDirectoryExists(hareket);
+    sBarPanels[1]->setText(online ? QStringLiteral("ONLINE  ") : QStringLiteral("OFFLINE  "));
+    if (online)
+        ServiceOrNone(m_services.HeadOffice).SendHareketDosyalari(*this);
+}
+
+bool TfrmMain::TeraziOnForm() const
+{
+    const auto* tip = qobject_cast<const QComboBox*>(ui->pnlSettings->control("cbxTeraziTip"));
+    return FormTeraziTipleri().contains(tip->currentText()) || !SettingChecked("chkGramajEkran");
+}
+
+// The payment-type editor offers every currency; the till's list keeps those it can take.
+void TfrmMain::LoadDovizList()
+{
+    const std::vector<TDoviz> dovizler = ReadGuncelKurlar();
+    ServiceOrNone(m_services.PaymentKeys).FillDovizTipleri(*this, dovizler);
+    m_dovizList->Clear();
+    for (const TDoviz& doviz : dovizler) {
+        if (doviz.DovizKodu() != QLatin1String("TL") && doviz.DovizKuru() > Currency())
+            m_dovizList->Add(std::make_unique<TDoviz>(doviz));
+    }
+}
+
+void TfrmMain::ApplyFonts() { FontPanel::ApplyFonts(this); }
+
+void TfrmMain::OpenTeraziPort()
+{
+    // The weighing dialog opens the scale itself for every weighing.
+    if (SettingChecked("chkGramajEkran"))
+        return;
+    const int port = qobject_cast<const QSpinBox*>(ui->pnlSettings->control("edtTeraziPortNo"))->value();
+    if (port <= 0)
+        return;
+    if (!MSCommTerazi)
+        MSCommTerazi = NewSerialPort();
+    const QString settings = qobject_cast<const QLineEdit*>(ui->pnlSettings->control("edtTeraziCom"))->text();
+    const TSerialResult opened = MSCommTerazi->open(port, settings, {true, true, ScaleBufferSize});
+    if (!opened.ok)
+        ShowMessage(QStringLiteral("Terazi Portu Açılamadı.\nHata :") + opened.error, this);
+}
+
+void TfrmMain::OpenGostergePort()
+{
+    const int port = qobject_cast<const QSpinBox*>(ui->pnlSettings->control("edtGostergePort"))->value();
+    if (port == 0)
+        return;
+    if (!MSCommGosterge)
+        MSCommGosterge = NewSerialPort();
+    const TSerialResult opened = MSCommGosterge->open(port, QString::fromLatin1(GostergePortSettings), {});
+    if (!opened.ok) {
+        ui->lblPlasiyer->setText(QStringLiteral("Port Açılamadı. Göstergeye Bilgi Gönderilemedi.\nHata :")
+                                 + opened.error);
+        ui->lblPlasiyer->show();
+        return;
+    }
+    tmrGosterge->start();
+}
+
+void TfrmMain::ShowSettingsRefusal(const QString& Mesaj1, const QString& Mesaj2)
+{
+    ShowMyMessage(Mesaj1, Mesaj2);
+    Buzzer();
+    ShowLastMessage();
+}
+
+void TfrmMain::btnSettingsClick()
+{
+    ResetBarkod();
+    if (!Fis->Rows().isEmpty()) {
+        ShowSettingsRefusal(QStringLiteral(" FİŞ  TAMAMLANMADAN "), QStringLiteral("AYAR  DEĞİŞTİRİLEMEZ"));
+        return;
+    }
+    if (!AktifKasiyer.IsAdmin) {
+        ShowMyMessage(QStringLiteral("YÖNETİCİ  OLMAYANLAR"), QStringLiteral("AYARLARI DEĞİŞTREMEZ"));
+        Buzzer();
+        return;
+    }
+    SettingsPanel* panel = ui->pnlSettings;
+    const QSize area = ui->pnlForm->size();
+    const QSize size = (area - QSize(2 * SettingsPanelMargin, 2 * SettingsPanelMargin)).boundedTo(SettingsPanelMaxSize);
+    panel->setGeometry(QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
+    panel->raise();
+    panel->show();
+    ShowMyMessage(QString(), QString());
+}
+
+void TfrmMain::btnSettingsCloseClick() { ui->pnlSettings->hide(); }
+
+void TfrmMain::btnSettingsOkClick()
+{
+    QString error;
+    switch (ui->pnlSettings->save(SettingsStore(), &error)) {
+    case SaveOutcome::UnknownKasa:
+        ShowSettingsRefusal(QStringLiteral("KASA NUMARASINA  AİT"), QStringLiteral("  KASA  BULUNAMADI  "));
+        return;
+    case SaveOutcome::WriteFailed:
+        ShowMessageForm(QStringLiteral("Ayarlar Kaydedilemedi.\nHata : ") + error, mtError, true);
+        return;
+    case SaveOutcome::Saved: break;
+    }
+    CloseSerialPorts();
+    ExitProgram(true);
+}
+
+void TfrmMain::CloseSerialPorts()
+{
+    for (ISerialPort* port : {MSCommTerazi.get(), MSCommGosterge.get()}) {
+        if (port)
+            port->close();
+    }
+    tmrGosterge->stop();
+}
+
+void TfrmMain::ShowNotAvailable(const QString& Text) { ShowMessageForm(Text, mtWarning, true); }
+
+void TfrmMain::btnKuverClick()
+{
+    if (!ServiceOrNone(m_services.TablePlan).ShowKuverTanim(*this)) {
+        ShowNotAvailable(QStringLiteral("Masa modülü kurulu olmadığından Kuver - Servis Tanımlama açılamıyor."));
+        return;
+    }
+    const std::optional<TKuverTanim> kuver = ReadKuverTanim();
+    KuverTipi = kuver ? kuver->KuverTipi : 0;
+}
+
+void TfrmMain::btnPairingClick()
+{
+    const SettingsPanel* panel = ui->pnlSettings;
+    if (qobject_cast<const QComboBox*>(panel->control("cbxYazarKasaTip"))->currentIndex() != 5
+        || qobject_cast<const QLineEdit*>(panel->control("edtArabirimIpAdresi"))->text().isEmpty()
+        || qobject_cast<const QLineEdit*>(panel->control("edtPosSeriNo"))->text().isEmpty())
+        return;
+    if (!ServiceOrNone(m_services.SettingsCommands).btnPairingClick(*this))
+        ShowNotAvailable(QStringLiteral("Pavo modülü kurulu olmadığından eşleştirme yapılamıyor."));
+}
+
+void TfrmMain::btnZSaveClick()
+{
+    const SettingsPanel* panel = ui->pnlSettings;
+    const QDate ilk = qobject_cast<const QDateEdit*>(panel->control("edtZIlkTarih"))->date();
+    const QDate son = qobject_cast<const QDateEdit*>(panel->control("edtZSonTarih"))->date();
+    if (!ServiceOrNone(m_services.SettingsCommands).btnZSaveClick(*this, ilk, son))
+        ShowNotAvailable(QStringLiteral("Rapor modülü kurulu olmadığından Z raporları yeniden alınamıyor."));
+}

@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+class ISerialPort;
 class MessageDialog;
 class QLabel;
 class QModelIndex;
@@ -192,6 +193,42 @@ public:
     // Whether the check box of the settings panel with this name is ticked.
     bool SettingChecked(const char* Control) const;
 
+    // Settings ------------------------------------------------------------------------------
+
+    // Run once by the creation: the status bar's ONLINE/OFFLINE (with the hand-over of files
+    // to the shared folders when the movement folder answers) and till number, every key of
+    // the panel, the quantity-change key, the scale and pole-display ports, the fonts, then the
+    // currencies (after the day's rates when the panel asks for them), the weight label and the
+    // cover-charge type. When the rates cannot be updated, the message lines say so and the
+    // currencies, the weight label and the cover-charge type stay as they were.
+    void LoadSettings();
+    // The [FONTS] sizes of the sales screen's controls.
+    void ApplyFonts();
+    // The scale's port, unless the weighing dialog owns the scale; a port that cannot be opened
+    // is reported in a message box and the till goes on without a scale.
+    void OpenTeraziPort();
+    // The pole display's port (fixed "9600,n,8,1") and its timer; a port that cannot be opened
+    // is reported on the salesperson label, without a dialog.
+    void OpenGostergePort();
+    // "6 - AYARLAR": refused while the receipt has lines and for a cashier who is not an
+    // administrator; otherwise the panel shows in front, centred on the form.
+    void btnSettingsClick();
+    void btnSettingsCloseClick();
+    // Saves every value when the panel's till number has a row in the database, closes the
+    // ports and restarts the program. An unknown till writes nothing; a write that fails is
+    // reported, the file stays as it was and the program goes on.
+    void btnSettingsOkClick();
+    // The cover and service charge definition, then the cover-charge type read again.
+    void btnKuverClick();
+    // The Pavo terminal's pairing, with the device type 5 and its address and serial number.
+    void btnPairingClick();
+    // The Z reports of the Servis page's date range rebuilt.
+    void btnZSaveClick();
+
+    // The serial ports of the scale (`MSCommTerazi`) and the pole display (`MSCommGosterge`).
+    std::unique_ptr<ISerialPort> MSCommTerazi;
+    std::unique_ptr<ISerialPort> MSCommGosterge;
+
     // Form state ------------------------------------------------------------------------------
 
     // The branch of this till (`SUBEID` of "SP_KASA_MAIN_LIST;1"); 0 when the till is unknown.
@@ -287,6 +324,12 @@ private:
     void FormShow();
     void CreateStatusPanels();
     void ConnectPrinting();
+    void ShowNetworkState();
+    bool TeraziOnForm() const;
+    void LoadDovizList();
+    void ShowSettingsRefusal(const QString& Mesaj1, const QString& Mesaj2);
+    void ShowNotAvailable(const QString& Text);
+    void CloseSerialPorts();
 
     TSalesFormServices m_services;
     std::unique_ptr<TDovizList> m_dovizList;

@@ -2,6 +2,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/system/untTextHelpers.h"
+#include "platform/TurkishLocale.h"
 #include "platform/db/DbCall.h"
 
 std::optional<TKuverTanim> ReadKuverTanim()
@@ -22,6 +23,22 @@ std::optional<int> ReadKasaSubeID(const QString& KasaNo)
     if (kasa.isEmpty() || kasa.fieldByName("SUBEID").isNull())
         return std::nullopt;
     return kasa.fieldByName("SUBEID").asInteger();
+}
+
+std::vector<TDoviz> ReadGuncelKurlar()
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_DOVIZ_GUNCEL_KUR_LIST;1");
+    call.set("@ALISSATIS", QStringLiteral("S"));
+    db::TStoredProc& kurlar = call.open();
+    std::vector<TDoviz> rows;
+    for (; !kurlar.eof(); kurlar.next()) {
+        const db::TField& lastUpdate = kurlar.fieldByName("LASTUPDATE");
+        rows.emplace_back(kurlar.fieldByName("DOVIZID").asInteger(), kurlar.fieldByName("DOVIZKODU").asString(),
+                          kurlar.fieldByName("DOVIZADI").asString(),
+                          lastUpdate.isNull() ? QString() : FormatDateTimeTr(lastUpdate.asDateTime()),
+                          kurlar.fieldByName("DOVIZKURU").asCurrency());
+    }
+    return rows;
 }
 
 void ReleaseKasiyerTables(const QString& KasiyerKodu)

@@ -3,11 +3,13 @@
 // whole: the cover-charge definition, the till's branch, and the table locks of a cashier.
 // Database errors pass to the caller.
 
+#include "core/data/untDoviz.h"
 #include "platform/Currency.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The cover and service charge definition ("SP_ZENTORIA_KUVER_TANIM_LIST;1").
 struct TKuverTanim {
@@ -20,6 +22,10 @@ std::optional<TKuverTanim> ReadKuverTanim();
 // The branch of the till with this number (padded to three digits for "SP_KASA_MAIN_LIST;1");
 // none when the till is unknown or belongs to no branch.
 std::optional<int> ReadKasaSubeID(const QString& KasaNo);
+
+// Every currency with its latest selling rate ("SP_DOVIZ_GUNCEL_KUR_LIST;1", @ALISSATIS "S"), TL
+// and currencies without a rate included.
+std::vector<TDoviz> ReadGuncelKurlar();
 
 // Releases every table the cashier holds ("SP_ADISYON_ISLEM_DELETE;1").
 void ReleaseKasiyerTables(const QString& KasiyerKodu);
