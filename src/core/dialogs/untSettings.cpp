@@ -81,14 +81,16 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     // A touch till has no keyboard of its own: the on-screen one types into the field touched last.
     kbdEkran->hide();
     connect(btnKlavye, &QPushButton::toggled, this, &TfrmSettings::btnKlavyeClick);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
+    m_focusWatch
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
     const std::pair<QPushButton*, QLineEdit*> folders[]
         = {{btnPathData, edtPathData}, {btnPathHareket, edtPathHareket}, {btnPathMesaj, edtPathMesaj}};
     for (const auto& [browse, edit] : folders)
         connect(browse, &QPushButton::clicked, this, [this, edit = edit] { browseFolder(edit); });
 }
 
-TfrmSettings::~TfrmSettings() = default;
+// The focus moves on while the widgets are taken down, after this part of the dialog is gone.
+TfrmSettings::~TfrmSettings() { disconnect(m_focusWatch); }
 
 void TfrmSettings::browseFolder(QLineEdit* Edit)
 {

@@ -55,4 +55,5 @@ private:
     QString m_connStr;
     QString m_connMrk;
     bool m_shown = false;
+    QMetaObject::Connection m_focusWatch;
 };
