@@ -1432,12 +1432,13 @@ INSERT INTO TBL_STOK_BARKOD_ARAMA (rowid, BARKOD) SELECT ID, SEARCHTEXT(BARKOD) 
 -- without moving them: a new or renamed product waits in TBL_STOK_ARAMA_BEKLEYEN as before,
 -- and a search places the waiting ones between their neighbours itself (V_STOK_ARAMA_BEKLEYEN).
 -- From 256 waiting, the trigger gives each a place of its own between its neighbours, spread
--- over the free room (at most 2^40 apart); a waiting product's place is the one before it plus
--- 1 to 1023, so placed products are 1024 apart at least. Where neighbours lie too close for
--- that (a long run of names stored one after another into the same gap), the placed products
--- around are spread out again with the new ones, and their index entries written anew; only
--- when even 65,536 on either side leave no room is every product placed afresh, which at
--- 500,000 products takes seconds.
+-- over the middle of the free room (at most 2^40 apart); a waiting product's place is the one
+-- before it plus 1 to 1023, so placed products are 1024 apart at least. Where neighbours lie
+-- too close for that (a long run of names stored one after another into the same gap), the
+-- placed products around are spread out again with the new ones, and their index entries
+-- written anew; only when even 65,536 on either side leave no room is every product placed
+-- afresh, which at 500,000 products takes seconds. Entries are written in rowid order: the
+-- full-text index writes out what it holds each time a rowid is not above the last.
 DROP TRIGGER TR_STOK_ARAMA_BEKLEYEN_INSERT;
 DROP TABLE TBL_STOK_ARAMA;
 CREATE VIRTUAL TABLE TBL_STOK_ARAMA USING fts5 (STOKADI, STOKKODU, tokenize = 'trigram case_sensitive 1');
@@ -1494,14 +1495,38 @@ SELECT X.ID AS STOKID, X.STOKADI,
   FROM TBL_STOK_ARAMA_BEKLEYEN P CROSS JOIN TBL_STOK_MAIN X
  WHERE X.ID = P.STOKID;
 
+-- A row here asks for every product to be placed afresh, evenly; a trigger of its own, so that
+-- the batch does not read the whole index each time only to find it need not.
+CREATE TABLE TBL_STOK_SIRA_YENIDEN (ISTEK INTEGER PRIMARY KEY);
+
+CREATE TRIGGER TR_STOK_SIRA_YENIDEN_INSERT AFTER INSERT ON TBL_STOK_SIRA_YENIDEN
+BEGIN
+    DELETE FROM TBL_STOK_ARAMA;
+    DELETE FROM TBL_STOK_SIRA;
+    INSERT INTO TBL_STOK_SIRA (STOKID, SIRA)
+    SELECT ID, ROW_NUMBER() OVER (ORDER BY STOKADI, ID)
+               * MIN(1099511627776, 4611686018427387904 / ((SELECT COUNT(*) FROM TBL_STOK_MAIN) + 1) / 1024 * 1024)
+      FROM TBL_STOK_MAIN;
+    INSERT INTO TBL_STOK_ARAMA (rowid, STOKADI, STOKKODU)
+    SELECT Z.SIRA, SEARCHTEXT(S.STOKADI), SEARCHTEXT(S.STOKKODU)
+      FROM TBL_STOK_SIRA Z CROSS JOIN TBL_STOK_MAIN S
+     WHERE S.ID = Z.STOKID
+     ORDER BY Z.SIRA;
+    DELETE FROM TBL_STOK_SIRA_YENIDEN;
+END;
+
 CREATE TRIGGER TR_STOK_ARAMA_BEKLEYEN_INSERT AFTER INSERT ON TBL_STOK_ARAMA_BEKLEYEN
 WHEN (SELECT COUNT(*) FROM TBL_STOK_ARAMA_BEKLEYEN) >= 256
 BEGIN
-    -- Each waiting product between its neighbours; none (NULL) where they lie too close.
+    -- Each waiting product between its neighbours, those between the same two spread over the
+    -- middle third of the room (at most 2^40 from the one before): a run of names stored one
+    -- after another, either way, leaves room for the next run. None (NULL) where the
+    -- neighbours lie too close.
     INSERT INTO TBL_STOK_SIRA_YENI (STOKID, SIRA, ONCE, SONRA)
-    SELECT STOKID, CASE WHEN ADIM >= 1024 THEN ONCE + SIRASI * ADIM END, ONCE, SONRA
+    SELECT STOKID, CASE WHEN ADIM >= 1024 THEN ONCE + MIN(1099511627776, (SONRA - ONCE) / 3) / 1024 * 1024 + SIRASI * ADIM END,
+           ONCE, SONRA
       FROM (SELECT STOKID, ONCE, SONRA, ROW_NUMBER() OVER (PARTITION BY ONCE ORDER BY STOKADI, STOKID) AS SIRASI,
-                   MIN(1099511627776, (SONRA - ONCE) / (COUNT(*) OVER (PARTITION BY ONCE) + 1)) / 1024 * 1024 AS ADIM
+                   MIN(1099511627776, (SONRA - ONCE) / 3 / (COUNT(*) OVER (PARTITION BY ONCE) + 1)) / 1024 * 1024 AS ADIM
               FROM V_STOK_ARAMA_BEKLEYEN);
     -- Where they lie too close, the placed products around are spread out again together with
     -- the new ones: the 256 before and after the crowded stretch, else 4096, else 65536, the
@@ -1574,19 +1599,11 @@ BEGIN
     INSERT INTO TBL_STOK_ARAMA (rowid, STOKADI, STOKKODU)
     SELECT Y.SIRA, SEARCHTEXT(S.STOKADI), SEARCHTEXT(S.STOKKODU)
       FROM TBL_STOK_SIRA_YENI Y CROSS JOIN TBL_STOK_MAIN S
-     WHERE S.ID = Y.STOKID AND NOT EXISTS (SELECT 1 FROM TBL_STOK_SIRA_YENI WHERE SIRA IS NULL);
-    -- Crowded everywhere: every product afresh.
-    DELETE FROM TBL_STOK_ARAMA WHERE EXISTS (SELECT 1 FROM TBL_STOK_SIRA_YENI WHERE SIRA IS NULL);
-    DELETE FROM TBL_STOK_SIRA WHERE EXISTS (SELECT 1 FROM TBL_STOK_SIRA_YENI WHERE SIRA IS NULL);
-    INSERT INTO TBL_STOK_SIRA (STOKID, SIRA)
-    SELECT ID, ROW_NUMBER() OVER (ORDER BY STOKADI, ID)
-               * MIN(1099511627776, 4611686018427387904 / ((SELECT COUNT(*) FROM TBL_STOK_MAIN) + 1) / 1024 * 1024)
-      FROM TBL_STOK_MAIN
-     WHERE EXISTS (SELECT 1 FROM TBL_STOK_SIRA_YENI WHERE SIRA IS NULL);
-    INSERT INTO TBL_STOK_ARAMA (rowid, STOKADI, STOKKODU)
-    SELECT Z.SIRA, SEARCHTEXT(S.STOKADI), SEARCHTEXT(S.STOKKODU)
-      FROM TBL_STOK_SIRA Z CROSS JOIN TBL_STOK_MAIN S
-     WHERE S.ID = Z.STOKID AND EXISTS (SELECT 1 FROM TBL_STOK_SIRA_YENI WHERE SIRA IS NULL);
+     WHERE S.ID = Y.STOKID AND NOT EXISTS (SELECT 1 FROM TBL_STOK_SIRA_YENI WHERE SIRA IS NULL)
+     ORDER BY Y.SIRA;
+    -- Crowded everywhere: every product afresh (TR_STOK_SIRA_YENIDEN_INSERT).
+    INSERT INTO TBL_STOK_SIRA_YENIDEN (ISTEK)
+    SELECT 1 WHERE EXISTS (SELECT 1 FROM TBL_STOK_SIRA_YENI WHERE SIRA IS NULL);
     DELETE FROM TBL_STOK_SIRA_YENI;
     DELETE FROM TBL_STOK_ARAMA_BEKLEYEN;
 END;
@@ -1598,5 +1615,6 @@ SELECT ID, ROW_NUMBER() OVER (ORDER BY STOKADI, ID)
 INSERT INTO TBL_STOK_ARAMA (rowid, STOKADI, STOKKODU)
 SELECT Z.SIRA, SEARCHTEXT(S.STOKADI), SEARCHTEXT(S.STOKKODU)
   FROM TBL_STOK_SIRA Z CROSS JOIN TBL_STOK_MAIN S
- WHERE S.ID = Z.STOKID;
+ WHERE S.ID = Z.STOKID
+ ORDER BY Z.SIRA;
 DELETE FROM TBL_STOK_ARAMA_BEKLEYEN;

@@ -253,7 +253,7 @@ TEST_F(ProductSearchIndex, FollowsEveryChangeToProductsAndBarcodes)
 // stay right throughout.
 TEST_F(ProductSearchIndex, KeepsTheNameOrderWhenTheRoomBetweenTwoNamesIsUsedUp)
 {
-    constexpr int Runs = 8;
+    constexpr int Runs = 16;
     bool placedProductMoved = false;
     std::map<int, qint64> before = places();
     for (int run = 0; run < Runs; ++run) {
