@@ -281,11 +281,27 @@ DEMO_RULES = [
            AND M.BARKOD NOT IN ('CEKMECEAC', 'CARIKART', 'BEKLETME', 'BEKLETMELISTESI',
                                 'YUVARLAMA', 'SIMGE', 'DARA')"""),
     # An index entry may differ only for a product or barcode noted as waiting for the index.
+    # The name index is keyed by the product's place in name order (TBL_STOK_SIRA).
     ("product search index differs from the products",
-     """SELECT S.ID, A.rowid FROM TBL_STOK_MAIN S FULL JOIN TBL_STOK_ARAMA A ON A.rowid = S.ID
-         WHERE (S.ID IS NULL OR A.rowid IS NULL OR A.STOKADI IS NOT SEARCHTEXT(S.STOKADI)
+     """SELECT S.ID, A.STOKID FROM TBL_STOK_MAIN S FULL JOIN
+               (SELECT Z.STOKID, X.STOKADI, X.STOKKODU
+                  FROM TBL_STOK_SIRA Z JOIN TBL_STOK_ARAMA X ON X.rowid = Z.SIRA) A ON A.STOKID = S.ID
+         WHERE (S.ID IS NULL OR A.STOKID IS NULL OR A.STOKADI IS NOT SEARCHTEXT(S.STOKADI)
                 OR A.STOKKODU IS NOT SEARCHTEXT(S.STOKKODU))
-           AND IFNULL(S.ID, A.rowid) NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)"""),
+           AND IFNULL(S.ID, A.STOKID) NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+        UNION ALL
+        SELECT NULL, A.rowid FROM TBL_STOK_ARAMA A WHERE A.rowid NOT IN (SELECT SIRA FROM TBL_STOK_SIRA)"""),
+    ("product places out of name order",
+     """SELECT ONCEID, ID FROM (
+               SELECT S.ID, S.STOKADI, LAG(S.STOKADI) OVER W AS ONCEAD, LAG(S.ID) OVER W AS ONCEID
+                 FROM TBL_STOK_SIRA Z JOIN TBL_STOK_MAIN S ON S.ID = Z.STOKID
+                WHERE S.ID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+               WINDOW W AS (ORDER BY Z.SIRA))
+         WHERE ONCEID IS NOT NULL
+           AND NOT ((ONCEAD IS NULL AND (STOKADI IS NOT NULL OR ONCEID < ID))
+                    OR (ONCEAD IS NOT NULL AND STOKADI IS NOT NULL
+                        AND (ONCEAD < STOKADI COLLATE TRCI
+                             OR (ONCEAD = STOKADI COLLATE TRCI AND ONCEID < ID))))"""),
     ("barcode search index differs from the barcodes",
      """SELECT B.ID, A.rowid FROM TBL_STOK_BARKOD B FULL JOIN TBL_STOK_BARKOD_ARAMA A ON A.rowid = B.ID
          WHERE (B.ID IS NULL OR A.rowid IS NULL OR A.BARKOD IS NOT SEARCHTEXT(B.BARKOD))

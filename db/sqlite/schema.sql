@@ -1420,3 +1420,201 @@ END;
 INSERT INTO TBL_STOK_ARAMA (rowid, STOKADI, STOKKODU)
 SELECT ID, SEARCHTEXT(STOKADI), SEARCHTEXT(STOKKODU) FROM TBL_STOK_MAIN;
 INSERT INTO TBL_STOK_BARKOD_ARAMA (rowid, BARKOD) SELECT ID, SEARCHTEXT(BARKOD) FROM TBL_STOK_BARKOD;
+
+-- VERSION 4
+
+-- The name and code index answers in name order. A search by name shows its first page after
+-- reading only the first matches, however many products match: the index's rowid is no longer
+-- the product's ID but its place in the list's order (TBL_STOK_SIRA.SIRA grows with STOKADI,
+-- then ID), and the full-text index hands out its matches in rowid order.
+--
+-- Places are spread apart, so that a product stored later gets one between its neighbours
+-- without moving them: a new or renamed product waits in TBL_STOK_ARAMA_BEKLEYEN as before,
+-- and a search places the waiting ones between their neighbours itself (V_STOK_ARAMA_BEKLEYEN).
+-- From 256 waiting, the trigger gives each a place of its own between its neighbours, spread
+-- over the middle of the free room (at most 2^40 apart); a waiting product's place is the one
+-- before it plus 1 to 1023, so placed products are 1024 apart at least. Where neighbours lie
+-- too close for that (a long run of names stored one after another into the same gap), the
+-- placed products around are spread out again with the new ones, and their index entries
+-- written anew; only when even 65,536 on either side leave no room is every product placed
+-- afresh, which at 500,000 products takes seconds. Entries are written in rowid order: the
+-- full-text index writes out what it holds each time a rowid is not above the last.
+DROP TRIGGER TR_STOK_ARAMA_BEKLEYEN_INSERT;
+DROP TABLE TBL_STOK_ARAMA;
+CREATE VIRTUAL TABLE TBL_STOK_ARAMA USING fts5 (STOKADI, STOKKODU, tokenize = 'trigram case_sensitive 1');
+CREATE TABLE TBL_STOK_SIRA (
+    STOKID INTEGER PRIMARY KEY,
+    SIRA   INTEGER NOT NULL UNIQUE
+);
+-- The places the trigger works out: for the waiting products and the products it moves
+-- (YENI), and for those it spreads out again (YAYMA); both empty outside it.
+CREATE TABLE TBL_STOK_SIRA_YAYMA (
+    STOKID INTEGER PRIMARY KEY,
+    SIRA   INTEGER NOT NULL
+);
+CREATE TABLE TBL_STOK_SIRA_YENI (
+    STOKID INTEGER PRIMARY KEY,
+    SIRA   INTEGER,
+    ONCE   INTEGER,
+    SONRA  INTEGER
+);
+
+-- Each waiting product that exists, with the places of the nearest placed products before
+-- (ONCE, 0 when none) and after it (SONRA, 2^62 when none) in the list's order. The neighbours
+-- are found by walking the name index from the product, past waiting products.
+CREATE VIEW V_STOK_ARAMA_BEKLEYEN AS
+SELECT X.ID AS STOKID, X.STOKADI,
+       MAX(IFNULL((SELECT Z.SIRA FROM TBL_STOK_MAIN S CROSS JOIN TBL_STOK_SIRA Z
+                    WHERE S.STOKADI = X.STOKADI AND S.ID < X.ID AND Z.STOKID = S.ID
+                      AND S.ID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+                    ORDER BY S.ID DESC LIMIT 1), 0),
+           IFNULL((SELECT Z.SIRA FROM TBL_STOK_MAIN S CROSS JOIN TBL_STOK_SIRA Z
+                    WHERE S.STOKADI < X.STOKADI AND Z.STOKID = S.ID
+                      AND S.ID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+                    ORDER BY S.STOKADI DESC, S.ID DESC LIMIT 1), 0),
+           IFNULL((SELECT Z.SIRA FROM TBL_STOK_MAIN S CROSS JOIN TBL_STOK_SIRA Z
+                    WHERE S.STOKADI IS NULL AND (X.STOKADI IS NOT NULL OR S.ID < X.ID) AND Z.STOKID = S.ID
+                      AND S.ID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+                    ORDER BY S.ID DESC LIMIT 1), 0)) AS ONCE,
+       MIN(IFNULL((SELECT Z.SIRA FROM TBL_STOK_MAIN S CROSS JOIN TBL_STOK_SIRA Z
+                    WHERE S.STOKADI = X.STOKADI AND S.ID > X.ID AND Z.STOKID = S.ID
+                      AND S.ID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+                    ORDER BY S.ID LIMIT 1), 4611686018427387904),
+           IFNULL((SELECT Z.SIRA FROM TBL_STOK_MAIN S CROSS JOIN TBL_STOK_SIRA Z
+                    WHERE S.STOKADI > X.STOKADI AND Z.STOKID = S.ID
+                      AND S.ID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+                    ORDER BY S.STOKADI, S.ID LIMIT 1), 4611686018427387904),
+           IFNULL((SELECT Z.SIRA FROM TBL_STOK_MAIN S CROSS JOIN TBL_STOK_SIRA Z
+                    WHERE X.STOKADI IS NULL AND S.STOKADI IS NOT NULL AND Z.STOKID = S.ID
+                      AND S.ID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+                    ORDER BY S.STOKADI, S.ID LIMIT 1), 4611686018427387904),
+           IFNULL((SELECT Z.SIRA FROM TBL_STOK_MAIN S CROSS JOIN TBL_STOK_SIRA Z
+                    WHERE X.STOKADI IS NULL AND S.STOKADI IS NULL AND S.ID > X.ID AND Z.STOKID = S.ID
+                      AND S.ID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+                    ORDER BY S.ID LIMIT 1), 4611686018427387904)) AS SONRA
+  FROM TBL_STOK_ARAMA_BEKLEYEN P CROSS JOIN TBL_STOK_MAIN X
+ WHERE X.ID = P.STOKID;
+
+-- A row here asks for every product to be placed afresh, evenly; a trigger of its own, so that
+-- the batch does not read the whole index each time only to find it need not.
+CREATE TABLE TBL_STOK_SIRA_YENIDEN (ISTEK INTEGER PRIMARY KEY);
+
+CREATE TRIGGER TR_STOK_SIRA_YENIDEN_INSERT AFTER INSERT ON TBL_STOK_SIRA_YENIDEN
+BEGIN
+    DELETE FROM TBL_STOK_ARAMA;
+    DELETE FROM TBL_STOK_SIRA;
+    INSERT INTO TBL_STOK_SIRA (STOKID, SIRA)
+    SELECT ID, ROW_NUMBER() OVER (ORDER BY STOKADI, ID)
+               * MIN(1099511627776, 4611686018427387904 / ((SELECT COUNT(*) FROM TBL_STOK_MAIN) + 1) / 1024 * 1024)
+      FROM TBL_STOK_MAIN;
+    INSERT INTO TBL_STOK_ARAMA (rowid, STOKADI, STOKKODU)
+    SELECT Z.SIRA, SEARCHTEXT(S.STOKADI), SEARCHTEXT(S.STOKKODU)
+      FROM TBL_STOK_SIRA Z CROSS JOIN TBL_STOK_MAIN S
+     WHERE S.ID = Z.STOKID
+     ORDER BY Z.SIRA;
+    DELETE FROM TBL_STOK_SIRA_YENIDEN;
+END;
+
+CREATE TRIGGER TR_STOK_ARAMA_BEKLEYEN_INSERT AFTER INSERT ON TBL_STOK_ARAMA_BEKLEYEN
+WHEN (SELECT COUNT(*) FROM TBL_STOK_ARAMA_BEKLEYEN) >= 256
+BEGIN
+    -- Each waiting product between its neighbours, those between the same two spread over the
+    -- middle third of the room (at most 2^40 from the one before): a run of names stored one
+    -- after another, either way, leaves room for the next run. None (NULL) where the
+    -- neighbours lie too close.
+    INSERT INTO TBL_STOK_SIRA_YENI (STOKID, SIRA, ONCE, SONRA)
+    SELECT STOKID, CASE WHEN ADIM >= 1024 THEN ONCE + MIN(1099511627776, (SONRA - ONCE) / 3) / 1024 * 1024 + SIRASI * ADIM END,
+           ONCE, SONRA
+      FROM (SELECT STOKID, ONCE, SONRA, ROW_NUMBER() OVER (PARTITION BY ONCE ORDER BY STOKADI, STOKID) AS SIRASI,
+                   MIN(1099511627776, (SONRA - ONCE) / 3 / (COUNT(*) OVER (PARTITION BY ONCE) + 1)) / 1024 * 1024 AS ADIM
+              FROM V_STOK_ARAMA_BEKLEYEN);
+    -- Where they lie too close, the placed products around are spread out again together with
+    -- the new ones: the 256 before and after the crowded stretch, else 4096, else 65536, the
+    -- fewest that leave room.
+    INSERT INTO TBL_STOK_SIRA_YAYMA (STOKID, SIRA)
+    WITH DAR (ALT, UST) AS (SELECT MIN(ONCE), MAX(SONRA) FROM TBL_STOK_SIRA_YENI WHERE SIRA IS NULL),
+         SINIR (GENISLIK, ALT, UST) AS (
+             SELECT 256,
+                    IFNULL((SELECT Z.SIRA FROM TBL_STOK_SIRA Z
+                             WHERE Z.SIRA <= DAR.ALT AND Z.STOKID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+                             ORDER BY Z.SIRA DESC LIMIT 1 OFFSET 255), 0),
+                    IFNULL((SELECT Z.SIRA FROM TBL_STOK_SIRA Z
+                             WHERE Z.SIRA >= DAR.UST AND Z.STOKID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+                             ORDER BY Z.SIRA LIMIT 1 OFFSET 255), 4611686018427387904)
+               FROM DAR WHERE DAR.ALT IS NOT NULL
+             UNION ALL
+             SELECT 4096,
+                    IFNULL((SELECT Z.SIRA FROM TBL_STOK_SIRA Z
+                             WHERE Z.SIRA <= DAR.ALT AND Z.STOKID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+                             ORDER BY Z.SIRA DESC LIMIT 1 OFFSET 4095), 0),
+                    IFNULL((SELECT Z.SIRA FROM TBL_STOK_SIRA Z
+                             WHERE Z.SIRA >= DAR.UST AND Z.STOKID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+                             ORDER BY Z.SIRA LIMIT 1 OFFSET 4095), 4611686018427387904)
+               FROM DAR WHERE DAR.ALT IS NOT NULL
+             UNION ALL
+             SELECT 65536,
+                    IFNULL((SELECT Z.SIRA FROM TBL_STOK_SIRA Z
+                             WHERE Z.SIRA <= DAR.ALT AND Z.STOKID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+                             ORDER BY Z.SIRA DESC LIMIT 1 OFFSET 65535), 0),
+                    IFNULL((SELECT Z.SIRA FROM TBL_STOK_SIRA Z
+                             WHERE Z.SIRA >= DAR.UST AND Z.STOKID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+                             ORDER BY Z.SIRA LIMIT 1 OFFSET 65535), 4611686018427387904)
+               FROM DAR WHERE DAR.ALT IS NOT NULL),
+         OLCU (GENISLIK, ALT, UST, ADIM) AS (
+             SELECT GENISLIK, ALT, UST,
+                    (UST - ALT)
+                        / ((SELECT COUNT(*) FROM TBL_STOK_SIRA Z
+                             WHERE Z.SIRA > SINIR.ALT AND Z.SIRA < SINIR.UST
+                               AND Z.STOKID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN))
+                           + (SELECT COUNT(*) FROM TBL_STOK_SIRA_YENI Y
+                               WHERE Y.ONCE >= SINIR.ALT AND Y.SONRA <= SINIR.UST) + 1)
+                        / 1024 * 1024
+               FROM SINIR),
+         SECIM (ALT, UST, ADIM) AS (SELECT ALT, UST, ADIM FROM OLCU WHERE ADIM >= 1024 ORDER BY GENISLIK LIMIT 1),
+         KUME (STOKID, STOKADI) AS (
+             SELECT Z.STOKID, S.STOKADI
+               FROM SECIM CROSS JOIN TBL_STOK_SIRA Z CROSS JOIN TBL_STOK_MAIN S
+              WHERE Z.SIRA > SECIM.ALT AND Z.SIRA < SECIM.UST
+                AND Z.STOKID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN) AND S.ID = Z.STOKID
+             UNION ALL
+             SELECT Y.STOKID, S.STOKADI
+               FROM SECIM CROSS JOIN TBL_STOK_SIRA_YENI Y CROSS JOIN TBL_STOK_MAIN S
+              WHERE Y.ONCE >= SECIM.ALT AND Y.SONRA <= SECIM.UST AND S.ID = Y.STOKID)
+    SELECT K.STOKID, SECIM.ALT + ROW_NUMBER() OVER (ORDER BY K.STOKADI, K.STOKID) * SECIM.ADIM
+      FROM KUME K CROSS JOIN SECIM;
+    -- Not INSERT OR REPLACE: a trigger's statements take the conflict handling of the statement
+    -- that fired it, here INSERT OR IGNORE.
+    DELETE FROM TBL_STOK_SIRA_YENI WHERE STOKID IN (SELECT STOKID FROM TBL_STOK_SIRA_YAYMA);
+    INSERT INTO TBL_STOK_SIRA_YENI (STOKID, SIRA) SELECT STOKID, SIRA FROM TBL_STOK_SIRA_YAYMA;
+    DELETE FROM TBL_STOK_SIRA_YAYMA;
+    DELETE FROM TBL_STOK_ARAMA
+     WHERE rowid IN (SELECT Z.SIRA FROM TBL_STOK_SIRA Z
+                      WHERE Z.STOKID IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN
+                                         UNION ALL SELECT STOKID FROM TBL_STOK_SIRA_YENI));
+    DELETE FROM TBL_STOK_SIRA
+     WHERE STOKID IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN UNION ALL SELECT STOKID FROM TBL_STOK_SIRA_YENI);
+    INSERT INTO TBL_STOK_SIRA (STOKID, SIRA)
+    SELECT STOKID, SIRA FROM TBL_STOK_SIRA_YENI
+     WHERE NOT EXISTS (SELECT 1 FROM TBL_STOK_SIRA_YENI WHERE SIRA IS NULL);
+    INSERT INTO TBL_STOK_ARAMA (rowid, STOKADI, STOKKODU)
+    SELECT Y.SIRA, SEARCHTEXT(S.STOKADI), SEARCHTEXT(S.STOKKODU)
+      FROM TBL_STOK_SIRA_YENI Y CROSS JOIN TBL_STOK_MAIN S
+     WHERE S.ID = Y.STOKID AND NOT EXISTS (SELECT 1 FROM TBL_STOK_SIRA_YENI WHERE SIRA IS NULL)
+     ORDER BY Y.SIRA;
+    -- Crowded everywhere: every product afresh (TR_STOK_SIRA_YENIDEN_INSERT).
+    INSERT INTO TBL_STOK_SIRA_YENIDEN (ISTEK)
+    SELECT 1 WHERE EXISTS (SELECT 1 FROM TBL_STOK_SIRA_YENI WHERE SIRA IS NULL);
+    DELETE FROM TBL_STOK_SIRA_YENI;
+    DELETE FROM TBL_STOK_ARAMA_BEKLEYEN;
+END;
+
+INSERT INTO TBL_STOK_SIRA (STOKID, SIRA)
+SELECT ID, ROW_NUMBER() OVER (ORDER BY STOKADI, ID)
+           * MIN(1099511627776, 4611686018427387904 / ((SELECT COUNT(*) FROM TBL_STOK_MAIN) + 1) / 1024 * 1024)
+  FROM TBL_STOK_MAIN;
+INSERT INTO TBL_STOK_ARAMA (rowid, STOKADI, STOKKODU)
+SELECT Z.SIRA, SEARCHTEXT(S.STOKADI), SEARCHTEXT(S.STOKKODU)
+  FROM TBL_STOK_SIRA Z CROSS JOIN TBL_STOK_MAIN S
+ WHERE S.ID = Z.STOKID
+ ORDER BY Z.SIRA;
+DELETE FROM TBL_STOK_ARAMA_BEKLEYEN;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,17 @@ protected:
     // Entries of the indexes that differ from the products and barcodes without being noted as
     // waiting for the index: 0 when the triggers did their work.
     int indexRowsOutOfStep() { return count(OutOfStep); }
+    // The places in the list's order that the name index gives the placed products, by ID.
+    std::map<int, qint64> places()
+    {
+        db::TQuery query(dmdPrj->connDB);
+        query.setSQL(QStringLiteral("SELECT STOKID, SIRA FROM TBL_STOK_SIRA"));
+        query.open();
+        std::map<int, qint64> found;
+        for (query.first(); !query.eof(); query.next())
+            found[query.fields(0).asInteger()] = query.fields(1).asLargeInt();
+        return found;
+    }
     int rowsWaitingForTheIndex()
     {
         return count("SELECT COUNT(*) AS N FROM (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN"
@@ -110,12 +122,27 @@ protected:
     }
 
 private:
+    // Index entries must hold the texts of their products at their places, and the places must
+    // follow the list's order (name, then ID; products without a name first).
     static constexpr const char* OutOfStep
         = "SELECT COUNT(*) AS N FROM ("
-          " SELECT S.ID FROM TBL_STOK_MAIN S FULL JOIN TBL_STOK_ARAMA A ON A.rowid = S.ID"
-          "  WHERE (S.ID IS NULL OR A.rowid IS NULL OR A.STOKADI IS NOT SEARCHTEXT(S.STOKADI)"
+          " SELECT S.ID FROM TBL_STOK_MAIN S FULL JOIN"
+          "  (SELECT Z.STOKID, A.STOKADI, A.STOKKODU FROM TBL_STOK_SIRA Z JOIN TBL_STOK_ARAMA A ON A.rowid = Z.SIRA) A"
+          "  ON A.STOKID = S.ID"
+          "  WHERE (S.ID IS NULL OR A.STOKID IS NULL OR A.STOKADI IS NOT SEARCHTEXT(S.STOKADI)"
           "         OR A.STOKKODU IS NOT SEARCHTEXT(S.STOKKODU))"
-          "    AND IFNULL(S.ID, A.rowid) NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)"
+          "    AND IFNULL(S.ID, A.STOKID) NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)"
+          " UNION ALL"
+          " SELECT A.rowid FROM TBL_STOK_ARAMA A WHERE A.rowid NOT IN (SELECT SIRA FROM TBL_STOK_SIRA)"
+          " UNION ALL"
+          " SELECT ID FROM (SELECT S.ID, S.STOKADI, LAG(S.STOKADI) OVER W AS ONCEAD, LAG(S.ID) OVER W AS ONCEID"
+          "                   FROM TBL_STOK_SIRA Z JOIN TBL_STOK_MAIN S ON S.ID = Z.STOKID"
+          "                  WHERE S.ID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)"
+          "                 WINDOW W AS (ORDER BY Z.SIRA))"
+          "  WHERE ONCEID IS NOT NULL"
+          "    AND NOT ((ONCEAD IS NULL AND (STOKADI IS NOT NULL OR ONCEID < ID))"
+          "             OR (ONCEAD IS NOT NULL AND STOKADI IS NOT NULL"
+          "                 AND (ONCEAD < STOKADI COLLATE TRCI OR (ONCEAD = STOKADI COLLATE TRCI AND ONCEID < ID))))"
           " UNION ALL"
           " SELECT B.ID FROM TBL_STOK_BARKOD B FULL JOIN TBL_STOK_BARKOD_ARAMA A ON A.rowid = B.ID"
           "  WHERE (B.ID IS NULL OR A.rowid IS NULL OR A.BARKOD IS NOT SEARCHTEXT(B.BARKOD))"
@@ -219,6 +246,35 @@ TEST_F(ProductSearchIndex, FollowsEveryChangeToProductsAndBarcodes)
         EXPECT_LT(rowsWaitingForTheIndex(), 2 * 256);
         EXPECT_EQ(search(step.search), step.rows);
     }
+}
+
+// Runs of names stored each just before the one stored before it use up the room between two
+// neighbours; then the products around are spread out again, and the order and the searches
+// stay right throughout.
+TEST_F(ProductSearchIndex, KeepsTheNameOrderWhenTheRoomBetweenTwoNamesIsUsedUp)
+{
+    constexpr int Runs = 16;
+    bool placedProductMoved = false;
+    std::map<int, qint64> before = places();
+    for (int run = 0; run < Runs; ++run) {
+        SCOPED_TRACE(run);
+        const int first = 940000 + (Runs - run) * 1000;
+        dmdPrj->connDB.executeScript(
+            QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N WHERE I < 255)"
+                           " INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)"
+                           " SELECT %1 + I, 'SRA' || (%1 + I), 'Kırmızı Biber Salçası ' || (%1 + I), 10 FROM N;")
+                .arg(first));
+        EXPECT_EQ(indexRowsOutOfStep(), 0);
+        EXPECT_LT(rowsWaitingForTheIndex(), 2 * 256);
+        EXPECT_EQ(search({{"@STOKADI", "kırmızı biber"}}), 1 + 256 * (run + 1));
+        EXPECT_EQ(search({{"@STOKADI", QStringLiteral("salçası %1").arg(first / 100)}, {"@RECORDCOUNT", 20}}), 20);
+        const std::map<int, qint64> now = places();
+        for (const auto& [id, place] : before)
+            placedProductMoved = placedProductMoved || (now.count(id) && now.at(id) != place);
+        before = now;
+    }
+    EXPECT_TRUE(placedProductMoved) << "the runs were long enough to spread placed products out again";
+    EXPECT_EQ(search({{"@STOKADI", "kırmızı"}}), 3 + Runs * 256);
 }
 
 // A database made before the indexes gets them, filled with its products, when it is opened.

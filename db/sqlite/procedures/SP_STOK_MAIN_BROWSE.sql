@@ -7,18 +7,22 @@
 -- row count in @RECORDCOUNT the list holds at most that many rows.
 --
 -- How the rows are found; they are the rows of LISTE whichever way is taken:
--- * A search narrows the products down to candidates (ADAY): those of the menu button, else
---   those whose name and code hold every run of three or more typed letters (the trigram index
---   TBL_STOK_ARAMA), else those with a barcode that holds them (TBL_STOK_BARKOD_ARAMA); with
---   either index the products and barcodes changed since it was last brought up to date too.
+-- * A name or code with a run of three or more letters (ARAMA.URUN) is looked up in the trigram
+--   index TBL_STOK_ARAMA, whose rowid is the product's place in name order (TBL_STOK_SIRA):
+--   its matches come in the list's order, and the first page costs the reading of its own rows
+--   however many products match (SIRAYLA). Products changed since the index was last brought up to date are taken
+--   from V_STOK_ARAMA_BEKLEYEN, each at a place between its neighbours, and merged in.
+-- * Otherwise a search narrows the products down to candidates (ADAY): those of the menu button,
+--   else those with a barcode that holds the typed runs (TBL_STOK_BARKOD_ARAMA) and the barcodes
+--   changed since that index was last brought up to date.
 -- * Fewer than 2000 candidates: they are read and sorted by name (SIRALA).
 -- * 2000 to 24999: the names are read in order from the first candidate's name on (ILKADDAN);
 --   that many matches fill a page long before the end, and the names before are skipped.
 -- * Nothing the indexes can take (no filter, runs of one or two letters, a group or PLU filter
 --   alone), 25000 candidates or more, or a candidate without a name: the names are read in
 --   order from the first (TUMU), which a filter that many products pass also fills quickly.
--- Each way is one arm of the UNION; the arms not taken read nothing (an empty candidate list,
--- AKTIF = NULL).
+-- Each way is one arm of the query; the arms not taken read nothing (an empty candidate list,
+-- AKTIF = NULL, a full-text query that matches nothing).
 -- @STOKADI TEXT
 -- @BARKOD TEXT
 -- @GRUPADI TEXT
@@ -59,14 +63,6 @@ WITH ARAMA AS (
            FROM TBL_ADISYON_MENU_DETAY M CROSS JOIN TBL_STOK_BARKOD B
           WHERE M.ADISYONDETAYID = @ADISYONDETAYID AND B.BARKOD = M.BARKOD
          UNION ALL
-         SELECT U.rowid, 0
-           FROM ARAMA CROSS JOIN TBL_STOK_ARAMA U
-          WHERE @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NOT NULL AND TBL_STOK_ARAMA MATCH ARAMA.URUN
-         UNION ALL
-         SELECT P.STOKID, 1
-           FROM ARAMA CROSS JOIN TBL_STOK_ARAMA_BEKLEYEN P
-          WHERE @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NOT NULL
-         UNION ALL
          SELECT B.STOKID, 0
            FROM ARAMA CROSS JOIN TBL_STOK_BARKOD_ARAMA K CROSS JOIN TBL_STOK_BARKOD B
           WHERE @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NULL AND ARAMA.BARKOD IS NOT NULL
@@ -90,20 +86,42 @@ WITH ARAMA AS (
                    FROM SAYI CROSS JOIN ILK I CROSS JOIN LISTE L
                   WHERE SAYI.N BETWEEN 2000 AND 24999 AND I.BEKLIYOR = 1 AND L.ID = I.ID AND +L.AKTIF = 1)),
      YOL (KIP, ILKAD) AS MATERIALIZED (
-         SELECT CASE WHEN @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NULL AND ARAMA.BARKOD IS NULL THEN 'TUMU'
+         SELECT CASE WHEN @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NOT NULL THEN 'SIRAYLA'
+                     WHEN @ADISYONDETAYID IS NULL AND ARAMA.BARKOD IS NULL THEN 'TUMU'
                      WHEN SAYI.N < 2000 THEN 'SIRALA'
                      WHEN SAYI.N < 25000 AND IFNULL(ADAYAD.ADSIZ, 0) = 0 THEN 'ILKADDAN'
                      ELSE 'TUMU'
                 END,
                 ADAYAD.ILKAD
            FROM ARAMA, SAYI, ADAYAD)
-SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM LISTE
- WHERE +AKTIF = 1 AND ID IN (SELECT I.ID FROM YOL CROSS JOIN ILK I WHERE YOL.KIP = 'SIRALA')
+SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM (
+    -- The full-text query of a way not taken is one that finds nothing: the index cannot be
+    -- skipped, and NULL is no query.
+    SELECT L.ID, L.STOKKODU, L.STOKADI, L.BARKOD, L.GRUPADI, L.FIYAT, L.PLUNO, L.TARTILI, L.KDV, L.BIRIM, L.GRUPID, A.rowid AS SIRA
+      FROM TBL_STOK_ARAMA A CROSS JOIN TBL_STOK_SIRA Z CROSS JOIN LISTE L
+     WHERE TBL_STOK_ARAMA MATCH IFNULL((SELECT ARAMA.URUN FROM ARAMA, YOL WHERE YOL.KIP = 'SIRAYLA'),
+                                       'STOKADI : "' || char(1, 1, 1) || '"')
+       AND Z.SIRA = A.rowid AND Z.STOKID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+       AND L.ID = Z.STOKID AND +L.AKTIF = 1
+    UNION ALL
+    -- A waiting product's place: the one before it plus its number among the waiting ones there.
+    SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID,
+           ONCE + ROW_NUMBER() OVER (PARTITION BY ONCE ORDER BY STOKADI, ID)
+      FROM (SELECT L.ID, L.STOKKODU, L.STOKADI, L.BARKOD, L.GRUPADI, L.FIYAT, L.PLUNO, L.TARTILI, L.KDV, L.BIRIM,
+                   L.GRUPID, V.ONCE
+              FROM YOL CROSS JOIN TBL_STOK_ARAMA_BEKLEYEN P CROSS JOIN LISTE L CROSS JOIN V_STOK_ARAMA_BEKLEYEN V
+             WHERE YOL.KIP = 'SIRAYLA' AND L.ID = P.STOKID AND +L.AKTIF = 1 AND V.STOKID = L.ID)
+     ORDER BY SIRA
+     LIMIT IFNULL(@RECORDCOUNT, -1))
 UNION ALL
-SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM LISTE
- WHERE AKTIF = (SELECT CASE WHEN KIP = 'ILKADDAN' THEN 1 END FROM YOL) AND STOKADI >= (SELECT ILKAD FROM YOL)
-UNION ALL
-SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM LISTE
- WHERE AKTIF = (SELECT CASE WHEN KIP = 'TUMU' THEN 1 END FROM YOL)
- ORDER BY STOKADI, ID
- LIMIT IFNULL(@RECORDCOUNT, -1);
+SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM (
+    SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM LISTE
+     WHERE +AKTIF = 1 AND ID IN (SELECT I.ID FROM YOL CROSS JOIN ILK I WHERE YOL.KIP = 'SIRALA')
+    UNION ALL
+    SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM LISTE
+     WHERE AKTIF = (SELECT CASE WHEN KIP = 'ILKADDAN' THEN 1 END FROM YOL) AND STOKADI >= (SELECT ILKAD FROM YOL)
+    UNION ALL
+    SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM LISTE
+     WHERE AKTIF = (SELECT CASE WHEN KIP = 'TUMU' THEN 1 END FROM YOL)
+     ORDER BY STOKADI, ID
+     LIMIT IFNULL(@RECORDCOUNT, -1));

@@ -12,6 +12,7 @@
 #include "platform/IniFile.h"
 #include "platform/db/ConnectionString.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -77,13 +78,19 @@ TfrmSettings::TfrmSettings(QWidget* parent)
     connect(btnConnStr, &QPushButton::clicked, this, &TfrmSettings::edtConnStrButtonClick);
     connect(btnConnMrk, &QPushButton::clicked, this, &TfrmSettings::edtConnMrkButtonClick);
     connect(edtFiyatTipID1, &QSpinBox::editingFinished, this, &TfrmSettings::edtFiyatTipID1Exit);
+    // A touch till has no keyboard of its own: the on-screen one types into the field touched last.
+    kbdEkran->hide();
+    connect(btnKlavye, &QPushButton::toggled, this, &TfrmSettings::btnKlavyeClick);
+    m_focusWatch
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
     const std::pair<QPushButton*, QLineEdit*> folders[]
         = {{btnPathData, edtPathData}, {btnPathHareket, edtPathHareket}, {btnPathMesaj, edtPathMesaj}};
     for (const auto& [browse, edit] : folders)
         connect(browse, &QPushButton::clicked, this, [this, edit = edit] { browseFolder(edit); });
 }
 
-TfrmSettings::~TfrmSettings() = default;
+// The focus moves on while the widgets are taken down, after this part of the dialog is gone.
+TfrmSettings::~TfrmSettings() { disconnect(m_focusWatch); }
 
 void TfrmSettings::browseFolder(QLineEdit* Edit)
 {
@@ -225,6 +232,18 @@ void TfrmSettings::btnSaveClick()
 }
 
 void TfrmSettings::btnCancelClick() { reject(); }
+
+void TfrmSettings::btnKlavyeClick(bool Shown)
+{
+    kbdEkran->setVisible(Shown);
+    keepInView(focusWidget());
+}
+
+void TfrmSettings::keepInView(QWidget* Field)
+{
+    if (Field && pnlFields->isAncestorOf(Field))
+        scrFields->ensureWidgetVisible(Field);
+}
 
 void TfrmSettings::setCaption(QPushButton* Button, const QString& Caption, bool Failed)
 {

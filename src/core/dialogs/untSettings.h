@@ -5,7 +5,8 @@
 // Connection strings are shown with their passwords masked and edited in their own dialog.
 //
 // The layout is untSettings.ui: it fills the screen it opens on, from 1024x768 up, with the
-// buttons always in view; the fields scroll only on a smaller screen.
+// buttons always in view; the fields scroll only on a smaller screen or while the on-screen
+// keyboard is shown under them.
 
 #include "platform/db/Database.h"
 #include "ui_untSettings.h"
@@ -37,6 +38,8 @@ public slots:
     void edtConnMrkButtonClick();
     void edtFiyatTipID1Exit();
     void btnAmmyClick();
+    // Shows or hides the on-screen keyboard under the fields.
+    void btnKlavyeClick(bool Shown);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,8 +49,11 @@ private:
     void testConnections();
     void testBranchString();
     void setCaption(QPushButton* Button, const QString& Caption, bool Failed);
+    // Scrolls the fields so that the field with the focus is not hidden behind the keyboard.
+    void keepInView(QWidget* Field);
 
     QString m_connStr;
     QString m_connMrk;
     bool m_shown = false;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -32,14 +32,16 @@ QPushButton* makeKey(QWidget* parent, const QString& caption, int width)
     return key;
 }
 
-void sendKey(int key, const QString& text)
+// The key goes to the field with the focus in the keyboard's own window, whether or not the
+// window system has made that window the active one again after a dialog over it closed.
+void sendKey(QWidget* window, int key, const QString& text)
 {
-    QWidget* target = QApplication::focusWidget();
+    QWidget* target = window->focusWidget();
     if (!target)
         return;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(target, &press);
-    if (QWidget* still = QApplication::focusWidget()) {  // Enter may have moved the focus on
+    if (QWidget* still = window->focusWidget()) {  // Enter may have moved the focus on
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
         QApplication::sendEvent(still, &release);
     }
@@ -98,14 +100,14 @@ void TTouchKeyboard::press(const QString& Caption)
     if (Caption == Shift) {
         setLower(!m_lower);
     } else if (Caption == Space) {
-        sendKey(Qt::Key_Space, QStringLiteral(" "));
+        sendKey(window(), Qt::Key_Space, QStringLiteral(" "));
     } else if (Caption == Backspace) {
-        sendKey(Qt::Key_Backspace, QString());
+        sendKey(window(), Qt::Key_Backspace, QString());
     } else if (Caption == Enter) {
-        sendKey(Qt::Key_Return, QStringLiteral("\r"));
+        sendKey(window(), Qt::Key_Return, QStringLiteral("\r"));
     } else {
         const QString text = m_lower ? TurkishLower(Caption) : Caption;
-        sendKey(keyCodeOf(Caption), text);
+        sendKey(window(), keyCodeOf(Caption), text);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen keyboard of the text-entry dialogs (Turkish Q layout). Its keys never take the
-// focus: each touch is delivered as a key press to the control that has the focus, so Enter
-// and Backspace behave exactly as on a real keyboard.
+// focus: each touch is delivered as a key press to the control that has the focus in the
+// keyboard's window, so Enter and Backspace behave exactly as on a real keyboard.
 
 #include <QWidget>
 
