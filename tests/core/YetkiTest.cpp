@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -322,8 +323,16 @@ TEST_F(YetkiAyarlariTest, EditorListsAndSavesTheGrantsOfAType)
     ASSERT_TRUE(granted && refused);
     const int grantedId = granted->data(Qt::UserRole).toInt();
     const int refusedId = refused->data(Qt::UserRole).toInt();
-    granted->setCheckState(Qt::Unchecked);
-    refused->setCheckState(Qt::Checked);
+    // A tap anywhere on the row turns it over once, the text as well as the box.
+    page.resize(1000, 700);
+    page.show();
+    for (QListWidgetItem* item : {granted, refused}) {
+        page.lstYetki->scrollToItem(item);
+        const QRect row = page.lstYetki->visualItemRect(item);
+        QTest::mouseClick(page.lstYetki->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 4, row.center().y()));
+    }
+    EXPECT_EQ(granted->checkState(), Qt::Unchecked);
+    EXPECT_EQ(refused->checkState(), Qt::Checked);
     ModalAnswerer yes("Evet");
     ModalAnswerer ok("Tamam");
 

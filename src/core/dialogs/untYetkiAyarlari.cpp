@@ -38,7 +38,14 @@ TYetkiAyarlari::TYetkiAyarlari(QWidget* parent)
     tipRow->addStretch(1);
     tipRow->addWidget(btnYetkiSave);
     column->addLayout(tipRow);
+    // Permissions run down in columns, so a till screen shows all of them with touch-sized rows;
+    // a tap anywhere on a row ticks or clears it, not only on its small box.
     lstYetki = new QListWidget(this);
+    lstYetki->setObjectName("lstYetki");
+    lstYetki->setFlow(QListView::TopToBottom);
+    lstYetki->setWrapping(true);
+    lstYetki->setResizeMode(QListView::Adjust);
+    lstYetki->setUniformItemSizes(true);
     column->addWidget(lstYetki, 1);
 
     grpAdminSifre = new QGroupBox("Admin Şifre Değiştirme", this);
@@ -51,6 +58,9 @@ TYetkiAyarlari::TYetkiAyarlari(QWidget* parent)
     column->addWidget(grpAdminSifre);
 
     connect(cbxYetkiTipi, &QComboBox::currentIndexChanged, this, &TYetkiAyarlari::cbxYetkiTipiChange);
+    connect(lstYetki, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
     connect(btnYetkiSave, &QPushButton::clicked, this, &TYetkiAyarlari::btnYetkiSaveClick);
     connect(btnAdminPasswordSave, &QPushButton::clicked, this, &TYetkiAyarlari::btnAdminPasswordSaveClick);
 }
@@ -65,7 +75,7 @@ void TYetkiAyarlari::fillList()
 {
     for (const TYetkiTipSatiri& satir : YetkiTipListesi(cbxYetkiTipi->currentText())) {
         auto* item = new QListWidgetItem(satir.YetkiAdi, lstYetki);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         item->setCheckState(satir.Aktif ? Qt::Checked : Qt::Unchecked);
         item->setData(Qt::UserRole, satir.ID);
     }
