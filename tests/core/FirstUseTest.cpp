@@ -6,6 +6,7 @@
 // that lies wholly inside the screen.
 
 #include "StartupTestSupport.h"
+#include "fixtures/ScreenChild.h"
 
 #include "core/data/untDataModule.h"
 #include "core/data/untDemoData.h"
@@ -176,16 +177,6 @@ void makeBranchDatabase(const QString& file)
     LoadDemoData(connection);
 }
 
-QString tillScreen(const QTemporaryDir& dir)
-{
-    const QString config = dir.filePath("screen.json");
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(R"({"screens": [{"name": "till", "x": 0, "y": 0, "width": 1024, "height": 768,
-                                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    return config;
-}
-
 QStringList logLines(const QString& file)
 {
     QFile log(file);
@@ -245,7 +236,7 @@ TEST(FirstUse, AnEmptyFolderIsSetUpByTouchAt1024x768AndReachesTheLogin)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ZENTORIA_HOME", home);
     env.insert("ZENTORIA_RUNTIME_DIR", top.filePath("run"));
-    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + tillScreen(root));
+    env.insert("QT_QPA_PLATFORM", OffscreenScreenPlatform(root, QSize(1024, 768)));
     till.setProcessEnvironment(env);
     till.setWorkingDirectory(root.path());
     // The restarted program inherits the output; it must outlive the first one.

@@ -5,6 +5,7 @@
 #include "StartupTestSupport.h"
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/RecordingShell.h"
+#include "fixtures/ScreenChild.h"
 
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untSettings.h"
@@ -124,30 +125,10 @@ class SettingsScreen : public ::testing::TestWithParam<QSize> { };
 
 TEST_P(SettingsScreen, FitsEachWayTheStartupOpensIt)
 {
-    const QSize size = GetParam();
-    QTemporaryDir dir;
-    const QString config = dir.filePath("screen.json");
-    QFile file(config);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(R"({"screens": [{"name": "till", "x": 0, "y": 0, "width": %1, "height": %2,
-                                               "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(size.width())
-                   .arg(size.height())
-                   .toUtf8());
-    file.close();
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=SettingsScreenChild.DISABLED_FitsEachWayTheStartupOpensIt",
-                 "--gtest_also_run_disabled_tests"});
-    ASSERT_TRUE(child.waitForFinished(BoundMs));
-    const QString output = QString::fromUtf8(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    const ScreenChildRun run
+        = RunDisabledTestOnScreen("SettingsScreenChild.DISABLED_FitsEachWayTheStartupOpensIt", GetParam(), BoundMs);
+    ASSERT_TRUE(run.finished) << run.output.toStdString();
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Till, SettingsScreen, ::testing::Values(QSize(1024, 768), QSize(1920, 1080)),
