@@ -24,6 +24,9 @@ public:
     virtual void SetWarningMessage(TfrmMain& /*Form*/, const QString& /*Text*/) { }
     // Priced-sale mode (`IsFiyatliSatis`): the next ENTER sells at this price.
     virtual void SetIsFiyatliSatis(TfrmMain& /*Form*/, bool /*Value*/, Currency /*Fiyat*/) { }
+    // One keypad key (`KeypadValue`): 0 to 9 a digit, 10 the decimal point, 11 SİL (the last
+    // character off), 12 X (the buffer becomes the quantity); any other value redraws the lines.
+    virtual void KeypadValue(TfrmMain& /*Form*/, int /*Key*/) { }
     // The ENTER key: sells `Form.Barkod` with `Form.Miktar` (`btnEnterClick`).
     virtual void btnEnterClick(TfrmMain& /*Form*/) { }
     // The scale: the weight (`SetTeraziMiktar`) and the tares `TeraziDara` and `UrunDara`,
