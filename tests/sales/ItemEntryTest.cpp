@@ -9,10 +9,14 @@
 #include "ui_untMain.h"
 
 #include "core/data/untIniSettings.h"
+#include "fixtures/PseudoTerminal.h"
+#include "platform/TimeService.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <csignal>
 
@@ -232,6 +236,51 @@ TEST_F(ItemEntryTest, TheHoldSlotFileSurvivesAKillRightAfterEnter)
         testing::KilledBySignal(SIGKILL), "");
 
     EXPECT_EQ(askiFile(), askiLine("1", "15") + askiLine("2", "30"));
+}
+
+// A CAS PD-II scale on the till's scale port (a pseudo terminal stands in for it).
+class ScaleOnFormTest : public ItemEntryTest {
+protected:
+    void SetUp() override
+    {
+        ItemEntryTest::SetUp();
+        ASSERT_TRUE(scale.ok());
+        ASSERT_TRUE(QFile::link(scale.device(), app->file("COM2")));
+        for (const auto& [key, value] :
+             {std::pair {"TERAZITIPI", "CASPD2"}, std::pair {"TERAZIPORTNO", "2"},
+              std::pair {"TERAZIPORTSETTINGS", "9600,n,8,1"}, std::pair {"TARTFLAG", "2755"}})
+            WriteIniValue("SETTINGS", key, value);
+    }
+    PseudoTerminal scale;
+};
+
+TEST_F(ScaleOnFormTest, TheWeightLabelShowsTheNetWeight)
+{
+    TfrmMain& f = openForm();
+
+    ASSERT_TRUE(scale.write(" 0.755 \r"));
+
+    EXPECT_TRUE(TimeService::WaitFor([&] { return f.ui->lblTerazi->text() == "0,755 kg"; }, 5000))
+        << f.ui->lblTerazi->text().toStdString();
+    EXPECT_EQ(entry.TeraziMiktar(), Currency::fromString("0,755"));
+}
+
+TEST_F(ScaleOnFormTest, EnterOfAWeighedProductAsksTheScaleAndHoldsOffTheCashier)
+{
+    TfrmMain& f = openForm();
+    // The scale answers while the till waits; a key the cashier presses meanwhile is held off.
+    QTimer::singleShot(0, &f, [&] {
+        QTest::mouseClick(f.ui->btn7, Qt::LeftButton);
+        scale.write(" 0.500 \r");
+    });
+
+    ring(f, "2700605");
+
+    EXPECT_EQ(scale.read(1), "$") << "the weight was asked for";
+    EXPECT_EQ(sold(), QStringList({"2700605 0,5 x 1200 = 600"}));
+    EXPECT_TRUE(f.Barkod.isEmpty()) << "the key pressed during the wait was not taken";
+    EXPECT_EQ(f.ui->lblTerazi->text(), "0.000 kg");
+    EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "the sold weight is not used again";
 }
 
 }  // namespace

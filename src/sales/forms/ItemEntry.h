@@ -33,6 +33,8 @@ public:
     // which a new receipt sets to 0.
     virtual void SetTeraziMiktar(TfrmMain& /*Form*/, Currency /*Value*/) { }
     virtual void ClearDara(TfrmMain& /*Form*/) { }
+    // The scale's port (`MSCommTerazi`) has just been opened: its weights are read from now on.
+    virtual void TeraziPortOpened(TfrmMain& /*Form*/) { }
     // What a new receipt forgets of the keypad: the customer key's busy flag, the entry
     // started by a shortcut or a recalled parked receipt, the shortcut whose definition menu
     // was opened, the cash in/out reason, the repeated caller-ID order, the keypad's pending

@@ -17,8 +17,14 @@
 #include "core/system/untSystemHelpers.h"
 #include "core/system/untTextHelpers.h"
 #include "platform/AppDir.h"
+#include "platform/SerialPort.h"
+#include "platform/TimeService.h"
 #include "platform/TurkishLocale.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 
 #include <memory>
@@ -61,6 +67,37 @@ Currency MiktarOnFis(int PluNo)
 }
 
 void ShowTeraziIdle(TfrmMain& Form) { Form.ui->lblTerazi->setText(QStringLiteral("0.000 kg")); }
+
+// How long ENTER waits for the scale's answer to a weight request.
+constexpr int TeraziBeklemeMs = 2000;
+
+// Keys, clicks, touches and scans wait while the till waits for the scale: a press in between
+// would ring an item into the middle of the weighing. Presses the program makes itself are
+// not input events and still go through.
+class UserInputHold : public QObject {
+public:
+    UserInputHold() { QCoreApplication::instance()->installEventFilter(this); }
+    ~UserInputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
+    UserInputHold(const UserInputHold&) = delete;
+    UserInputHold& operator=(const UserInputHold&) = delete;
+
+protected:
+    bool eventFilter(QObject* /*Watched*/, QEvent* Event) override
+    {
+        switch (Event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Shortcut: return true;
+        default: return false;
+        }
+    }
+};
 
 }  // namespace
 
@@ -238,6 +275,10 @@ void TillItemEntry::SellItem(TfrmMain& Form)
         Form.Barkod.clear();
         return;
     }
+    if (label.BarkodType == TBarkodType::btTarti && !isLabel)
+        WeighOnScale(Form);
+    SetTeraziMiktar(Form, Currency());
+    ClearDara(Form);
     ShowTeraziIdle(Form);
     if (Form.Miktar.isZero()) {
         Refuse(Form, QStringLiteral("   MİKTAR BİLGİSİ   "), QStringLiteral("    SIFIR OLAMAZ    "));
@@ -302,4 +343,68 @@ void TillItemEntry::SaveAski(TfrmMain& Form, bool /*AIsShare*/)
     const QString path = AppFile(QStringLiteral("ASKI/") + AskiFileName(AskiSlot(Form.AskiIndex)));
     if (!WriteAskiFile(path, AskiFileContent(*Fis)))
         Form.ShowErrorAlert(QStringLiteral("Askı dosyası yazılamadı: ") + path);
+}
+
+Currency TillItemEntry::TeraziMiktar() const
+{
+    return (m_scale ? m_scale->FTeraziMiktar : Currency()) - m_teraziDara - m_urunDara;
+}
+
+void TillItemEntry::SetTeraziMiktar(TfrmMain& /*Form*/, Currency Value)
+{
+    if (m_scale)
+        m_scale->FTeraziMiktar = Value;
+}
+
+void TillItemEntry::ClearDara(TfrmMain& /*Form*/)
+{
+    m_teraziDara = Currency();
+    m_urunDara = Currency();
+}
+
+void TillItemEntry::TeraziPortOpened(TfrmMain& Form)
+{
+    const SettingsPanel& panel = *Form.ui->pnlSettings;
+    const int model = ScaleModelOfName(qobject_cast<const QComboBox*>(panel.control("cbxTeraziTip"))->currentText());
+    m_scale.reset();
+    if (model < 0)
+        return;
+    m_scale = std::make_unique<TScaleClient>(*Form.MSCommTerazi, model);
+    m_scalePort = Form.MSCommTerazi.get();
+    m_scale->SetLog(!Form.SettingChecked("chkTeraziLog"));
+    m_scale->OnWeight([this, &Form] { ShowTerazi(Form); });
+    m_scale->OnWriteError(
+        [&Form](const QString& Error) { Form.ShowErrorDialog(QStringLiteral("OutPut Hata : ") + Error); });
+    Form.MSCommTerazi->setReceiver([this](const QByteArray& Bytes) { m_scale->Receive(Bytes); });
+}
+
+// The net weight on the weight label, three decimals; the CAS PDI shows a weight that is not
+// above 0 as 0.
+void TillItemEntry::ShowTerazi(TfrmMain& Form)
+{
+    Currency net = TeraziMiktar();
+    if (m_scale->Model() == ScaleModelCasPdi && net <= Currency())
+        net = Currency();
+    const QString text = net.display(3) + QStringLiteral(" kg");
+    if (Form.ui->lblTerazi->text() != text) {
+        Form.ui->lblTerazi->setText(text);
+        Form.ui->lblTerazi->repaint();
+    }
+}
+
+// A product of the weight-label prefix typed or scanned without its weight: scales that answer a
+// request are asked, and the net weight they give within the wait becomes the quantity.
+void TillItemEntry::WeighOnScale(TfrmMain& Form)
+{
+    if (!m_scale || m_scalePort != Form.MSCommTerazi.get() || Form.Miktar != Currency(1)
+        || !Form.MSCommTerazi->isOpen())
+        return;
+    if (!m_scale->Request())
+        return;
+    {
+        const UserInputHold hold;
+        TimeService::WaitFor([this] { return TeraziMiktar() > Currency(); }, TeraziBeklemeMs);
+    }
+    if (TeraziMiktar() > Currency())
+        Form.Miktar = TeraziMiktar();
 }

@@ -7,8 +7,12 @@
 
 #include "sales/forms/ItemEntry.h"
 #include "sales/model/KeypadInput.h"
+#include "sales/model/ScaleClient.h"
+
+#include <memory>
 
 class IParkedReceipts;
+class ISerialPort;
 class TfrmMain;
 
 class TillItemEntry : public IItemEntry {
@@ -27,6 +31,12 @@ public:
     void SetIsKrediMenu(TfrmMain& Form, bool Value) override;
     void ClearPendingEntry(TfrmMain& Form) override;
     void SaveAski(TfrmMain& Form, bool AIsShare) override;
+    void SetTeraziMiktar(TfrmMain& Form, Currency Value) override;
+    void ClearDara(TfrmMain& Form) override;
+    void TeraziPortOpened(TfrmMain& Form) override;
+
+    // The net weight on the scale: the last weight read less the scale's and the product's tare.
+    Currency TeraziMiktar() const;
 
     int FiyatTipId() const { return m_fiyatTipId; }
 
@@ -38,6 +48,8 @@ private:
     void Refuse(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2);
     void RedrawKeypad(TfrmMain& Form);
     TKeypadModes Modes() const;
+    void ShowTerazi(TfrmMain& Form);
+    void WeighOnScale(TfrmMain& Form);
 
     IParkedReceipts& m_parked;
 
@@ -45,4 +57,9 @@ private:
     bool m_isFiyatliSatis = false;
     Currency m_girilenFiyat;
     bool m_isKrediMenu = false;
+    // The client reads the port of the form that opened it.
+    std::unique_ptr<TScaleClient> m_scale;
+    const ISerialPort* m_scalePort = nullptr;
+    Currency m_teraziDara;
+    Currency m_urunDara;
 };

@@ -1112,6 +1112,8 @@ void TfrmMain::OpenTeraziPort()
     const TSerialResult opened = MSCommTerazi->open(port, settings, {true, true, ScaleBufferSize});
     if (!opened.ok)
         ShowMessage(QStringLiteral("Terazi Portu Açılamadı.\nHata :") + opened.error, this);
+    else
+        ServiceOrNone(m_services.ItemEntry).TeraziPortOpened(*this);
 }
 
 void TfrmMain::OpenGostergePort()
