@@ -312,7 +312,8 @@ void TillItemEntry::SellItem(TfrmMain& Form)
         return;
     if (!Fis->AddRow(row.get()))
         return;
-    row.release();
+    TSatisRow* line = row.release();
+    Fis->UrunPromosyonKontrol(line);
     Form.SavePosBekletmeDetay();
     m_isFiyatliSatis = false;
     m_girilenFiyat = Currency();

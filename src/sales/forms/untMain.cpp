@@ -149,7 +149,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     BindList();
     ConnectPrinting();
     connect(ui->btnEnter, &QPushButton::clicked, this,
-            [this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(*this); });
+            [this] { Guarded([this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(*this); }); });
     ConnectKeypad();
     connect(ui->btnSiparis, &QPushButton::clicked, this,
             [this] { ServiceOrNone(m_services.OnlineOrders).btnSiparisClick(*this); });
