@@ -31,6 +31,11 @@ void writeSettings(const QDir& home, const QString& connectionString)
         {"LOG", "1"},
         {"MASA", "1"},
         {"KASATIP", "0"},
+        // The demo's scale prints weight labels only: "27", the 5-digit PLU, then 5 digits of
+        // grams. No count or amount labels.
+        {"TARTFLAG", "2755"},
+        {"ADETFLAG", ""},
+        {"TUTARFLAG", ""},
     };
     for (const auto& s : settings)
         IniWrite(ini, "SETTINGS", s.key, s.value);

@@ -24,12 +24,17 @@ public:
     virtual void SetWarningMessage(TfrmMain& /*Form*/, const QString& /*Text*/) { }
     // Priced-sale mode (`IsFiyatliSatis`): the next ENTER sells at this price.
     virtual void SetIsFiyatliSatis(TfrmMain& /*Form*/, bool /*Value*/, Currency /*Fiyat*/) { }
+    // One keypad key (`KeypadValue`): 0 to 9 a digit, 10 the decimal point, 11 SİL (the last
+    // character off), 12 X (the buffer becomes the quantity); any other value redraws the lines.
+    virtual void KeypadValue(TfrmMain& /*Form*/, int /*Key*/) { }
     // The ENTER key: sells `Form.Barkod` with `Form.Miktar` (`btnEnterClick`).
     virtual void btnEnterClick(TfrmMain& /*Form*/) { }
     // The scale: the weight (`SetTeraziMiktar`) and the tares `TeraziDara` and `UrunDara`,
     // which a new receipt sets to 0.
     virtual void SetTeraziMiktar(TfrmMain& /*Form*/, Currency /*Value*/) { }
     virtual void ClearDara(TfrmMain& /*Form*/) { }
+    // The scale's port (`MSCommTerazi`) has just been opened: its weights are read from now on.
+    virtual void TeraziPortOpened(TfrmMain& /*Form*/) { }
     // What a new receipt forgets of the keypad: the customer key's busy flag, the entry
     // started by a shortcut or a recalled parked receipt, the shortcut whose definition menu
     // was opened, the cash in/out reason, the repeated caller-ID order, the keypad's pending

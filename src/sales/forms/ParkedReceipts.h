@@ -2,6 +2,8 @@
 // Parked receipts, the live database copy of the open receipt and the hold-slot indicators
 // (filled in by the parked-receipts work). The defaults keep no copy and show no slots.
 
+#include <QString>
+
 class TfrmMain;
 
 class IParkedReceipts {
@@ -10,6 +12,12 @@ public:
 
     // A new receipt empties `AktifBekletmeKodu` (the parked receipt recalled into it).
     virtual void ClearAktifBekletmeKodu(TfrmMain& /*Form*/) { }
+    // A scanned 17-character code read as the code of a parked receipt (`LoadBekletme`) or,
+    // on an empty return, as the document barcode of a stored receipt (`LoadFisByBarkod`):
+    // true when one was found and recalled into the receipt. A code that matches nothing
+    // leaves the open receipt as it was.
+    virtual bool LoadBekletme(TfrmMain& /*Form*/, const QString& /*Kod*/) { return false; }
+    virtual bool LoadFisByBarkod(TfrmMain& /*Form*/, const QString& /*Barkod*/) { return false; }
     // The live copy of the receipt being rung up: the header (true when it was written; a
     // product is not added otherwise), then its lines.
     virtual bool SavePosBekletmeMain(TfrmMain& /*Form*/) { return true; }

@@ -149,7 +149,8 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     BindList();
     ConnectPrinting();
     connect(ui->btnEnter, &QPushButton::clicked, this,
-            [this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(*this); });
+            [this] { Guarded([this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(*this); }); });
+    ConnectKeypad();
     connect(ui->btnSiparis, &QPushButton::clicked, this,
             [this] { ServiceOrNone(m_services.OnlineOrders).btnSiparisClick(*this); });
     const SettingsPanel* panel = ui->pnlSettings;
@@ -279,6 +280,20 @@ void TfrmMain::CreateStatusPanels()
     }
     sBarPanels[0]->hide();
     sBarPanels[1]->setText("OFFLINE");
+}
+
+void TfrmMain::ConnectKeypad()
+{
+    // `btn0Click`: every keypad key hands its number to the item entry.
+    const std::pair<QPushButton*, int> keys[] = {
+        {ui->btn0, 0},      {ui->btn1, 1},     {ui->btn2, 2},  {ui->btn3, 3}, {ui->btn4, 4},
+        {ui->btn5, 5},      {ui->btn6, 6},     {ui->btn7, 7},  {ui->btn8, 8}, {ui->btn9, 9},
+        {ui->btnNokta, 10}, {ui->btnBack, 11}, {ui->btnX, 12},
+    };
+    for (const auto& [button, key] : keys) {
+        connect(button, &QPushButton::clicked, this,
+                [this, key] { Guarded([this, key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(*this, key); }); });
+    }
 }
 
 void TfrmMain::FormCreate()
@@ -1097,6 +1112,8 @@ void TfrmMain::OpenTeraziPort()
     const TSerialResult opened = MSCommTerazi->open(port, settings, {true, true, ScaleBufferSize});
     if (!opened.ok)
         ShowMessage(QStringLiteral("Terazi Portu Açılamadı.\nHata :") + opened.error, this);
+    else
+        ServiceOrNone(m_services.ItemEntry).TeraziPortOpened(*this);
 }
 
 void TfrmMain::OpenGostergePort()

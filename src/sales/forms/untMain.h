@@ -291,6 +291,7 @@ private:
     void FormCreate();
     void CreateTimers();
     void ConnectTimers();
+    void ConnectKeypad();
     // Runs a handler as the framework runs an event: an error it raises is shown in the error
     // box and the program goes on.
     void Guarded(const std::function<void()>& Handler);

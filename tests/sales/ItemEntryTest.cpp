@@ -1,0 +1,286 @@
+// Ringing items on the real sales form: keys clicked on the keypad, ENTER, and what the
+// cashier sees (the line, the total, the message lines), the back office's live copy and the
+// hold-slot file.
+#include "SalesFormSupport.h"
+
+#include "sales/forms/TillItemEntry.h"
+#include "sales/forms/TillLiveCopy.h"
+#include "sales/model/untFis.h"
+#include "ui_untMain.h"
+
+#include "core/data/untIniSettings.h"
+#include "fixtures/PseudoTerminal.h"
+#include "platform/TimeService.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+// Message lines as the form shows them: each padded to 20 characters.
+QStringList padded(const QStringList& texts)
+{
+    QStringList lines;
+    for (const QString& text : texts)
+        lines << text.leftJustified(20);
+    return lines;
+}
+
+// A hold-slot file line of product 101 without a customer.
+QByteArray askiLine(const char* miktar, const char* tutar)
+{
+    return "SAT" + QByteArray(20, ' ') + QByteArray("101").leftJustified(20) + QByteArray(miktar).leftJustified(10)
+        + QByteArray(tutar).leftJustified(10) + "\r\n";
+}
+
+class ItemEntryTest : public SalesFormTest {
+protected:
+    // The form with the till's own item entry and live copy; the other seams record.
+    TfrmMain& openForm()
+    {
+        TSalesFormServices seams = services.services();
+        seams.ItemEntry = &entry;
+        seams.ParkedReceipts = &liveCopy;
+        form.reset();
+        form = std::make_unique<TfrmMain>(seams);
+        ShowActive(form.get());
+        return *form;
+    }
+    // Clicks the keypad key of each character, then ENTER.
+    void ring(TfrmMain& f, const QString& keys)
+    {
+        for (const QChar key : keys) {
+            if (key == u'X')
+                f.ui->btnX->click();
+            else if (key == u',')
+                f.ui->btnNokta->click();
+            else
+                f.findChild<QPushButton*>(QStringLiteral("btn") + key)->click();
+        }
+        f.ui->btnEnter->click();
+    }
+    QStringList lines(TfrmMain& f) const { return {f.ui->lblMesaj1->text(), f.ui->lblMesaj2->text()}; }
+    QStringList sold() const
+    {
+        QStringList rows;
+        for (const TSatisRow* row : Fis->SatisRows())
+            rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " = "
+                    + row->GetTutar().toString();
+        return rows;
+    }
+    QByteArray askiFile() const
+    {
+        QFile file(app->file("ASKI/ASKI.001"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+    int liveCopyLines() { return scalar("SELECT COUNT(*) FROM TBL_POS_BEKLETME_DETAY").toInt(); }
+
+    TillLiveCopy liveCopy;
+    TillItemEntry entry {liveCopy};
+};
+
+TEST_F(ItemEntryTest, AProductTypedOnTheKeypadIsSoldWithItsLineTotalAndMessages)
+{
+    TfrmMain& f = openForm();
+
+    f.ui->btn1->click();
+    f.ui->btn0->click();
+    f.ui->btn1->click();
+    EXPECT_EQ(f.Barkod, "101");
+    EXPECT_EQ(f.ui->lblMesaj1->text().trimmed(), "101_") << "the typed code shows with a cursor";
+    f.ui->btnEnter->click();
+
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+    EXPECT_EQ(f.ui->edtToplamTutar->text(), "15,00");
+    EXPECT_EQ(lines(f)[0].trimmed(), "Çay");
+    EXPECT_TRUE(lines(f)[1].endsWith("15,00")) << lines(f)[1].toStdString();
+    EXPECT_TRUE(f.Barkod.isEmpty());
+    EXPECT_EQ(f.Miktar, Currency(1));
+    EXPECT_EQ(f.ui->lblTerazi->text(), "0.000 kg");
+    EXPECT_EQ(liveCopyLines(), 1) << "the back office sees the line";
+}
+
+TEST_F(ItemEntryTest, TheXKeyTakesTheQuantityAndSilTakesBackACharacter)
+{
+    TfrmMain& f = openForm();
+
+    for (QPushButton* key : {f.ui->btn3, f.ui->btnX, f.ui->btn1, f.ui->btn0, f.ui->btn1, f.ui->btn9, f.ui->btnBack})
+        key->click();
+    EXPECT_EQ(lines(f), padded({"101_", "3 ADET"}));
+    f.ui->btnEnter->click();
+
+    EXPECT_EQ(sold(), QStringList({"101 3 x 15 = 45"}));
+    EXPECT_EQ(f.ui->edtToplamTutar->text(), "45,00");
+
+    for (QPushButton* key : {f.ui->btn1, f.ui->btn0, f.ui->btn0, f.ui->btn0, f.ui->btnX})
+        key->click();
+    EXPECT_EQ(f.Miktar, Currency(1)) << "X takes at most 999,99";
+    EXPECT_EQ(f.Barkod, "1000");
+}
+
+TEST_F(ItemEntryTest, AnUnknownCodeEmptiesTheBufferAndKeepsTheQuantity)
+{
+    TfrmMain& f = openForm();
+
+    ring(f, "3X999");
+
+    EXPECT_EQ(lines(f), padded({"999", "! ÜRÜN  BULUNAMADI !"}));
+    EXPECT_TRUE(f.Barkod.isEmpty());
+    EXPECT_EQ(f.Miktar, Currency(3));
+    EXPECT_TRUE(sold().isEmpty());
+}
+
+TEST_F(ItemEntryTest, RefusalsLeaveTheReceiptAsItWas)
+{
+    struct Case {
+        const char* name;
+        const char* fisLimiti;
+        QString keys;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"receipt limit", "20", "101", {" FİŞ LİMİTİ  AŞILDI ", " BELGE KAYDEDİLEMEZ "}},
+        {"default limit 900,00", "yok", "61X101", {" FİŞ LİMİTİ  AŞILDI ", " BELGE KAYDEDİLEMEZ "}},
+        {"quantity 0", "", "0X101", {"   MİKTAR BİLGİSİ   ", "    SIFIR OLAMAZ    "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteIniValue("SETTINGS", "FISLIMITI", QString::fromLatin1(c.fisLimiti));
+        TfrmMain& f = openForm();
+        ring(f, "101");
+        ASSERT_EQ(sold().size(), 1);
+
+        ring(f, c.keys);
+
+        EXPECT_EQ(lines(f), c.messages);
+        EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+        EXPECT_EQ(f.ui->edtToplamTutar->text(), "15,00");
+        EXPECT_EQ(liveCopyLines(), 1);
+    }
+}
+
+TEST_F(ItemEntryTest, ALabelBarcodeSellsTheWeightOnTheLabel)
+{
+    WriteIniValue("SETTINGS", "TARTFLAG", "2755");
+    TfrmMain& f = openForm();
+
+    ring(f, "2700605002505");
+
+    EXPECT_EQ(sold(), QStringList({"2700605 0,25 x 1200 = 300"}));
+    EXPECT_EQ(Fis->SatisRows().value(0)->BarkodType(), TBarkodType::btTarti);
+    EXPECT_EQ(f.ui->edtToplamTutar->text(), "300,00");
+}
+
+TEST_F(ItemEntryTest, AMultiItemBarcodeSellsEachItem)
+{
+    TfrmMain& f = openForm();
+    f.Barkod = "101*2\"101*1,5";
+
+    f.ui->btnEnter->click();
+
+    EXPECT_EQ(sold(), QStringList({"101 2 x 15 = 30", "101 1,5 x 15 = 22,5"}));
+    EXPECT_EQ(f.ui->edtToplamTutar->text(), "52,50");
+}
+
+TEST_F(ItemEntryTest, ASeventeenCharacterCodeThatParksNothingKeepsTheOpenReceipt)
+{
+    TfrmMain& f = openForm();
+    ring(f, "101");
+
+    ring(f, "12345678901234567");
+
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+    EXPECT_EQ(lines(f), padded({"12345678901234567", "! ÜRÜN  BULUNAMADI !"}))
+        << "looked up as a product code with the text as typed";
+}
+
+TEST_F(ItemEntryTest, ALiveCopyThatCannotBeWrittenKeepsTheLineOff)
+{
+    TfrmMain& f = openForm();
+    ring(f, "101");
+    const QByteArray before = askiFile();
+    dataModule->connDB.execute("DROP TABLE TBL_POS_BEKLETME_MAIN");
+
+    ring(f, "101");
+
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+    EXPECT_EQ(f.ui->edtToplamTutar->text(), "15,00");
+    EXPECT_TRUE(f.ui->AdvErrorWindow->isVisible()) << "the failure is shown";
+    EXPECT_EQ(askiFile(), before);
+}
+
+TEST_F(ItemEntryTest, TheHoldSlotFileHoldsEveryLineInItsColumns)
+{
+    TfrmMain& f = openForm();
+    ring(f, "101");
+    ring(f, "2X101");
+
+    EXPECT_EQ(askiFile(), askiLine("1", "15") + askiLine("2", "30"));
+}
+
+TEST_F(ItemEntryTest, TheHoldSlotFileSurvivesAKillRightAfterEnter)
+{
+    TfrmMain& f = openForm();
+    ring(f, "101");
+
+    EXPECT_EXIT(
+        {
+            ring(f, "2X101");
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+
+    EXPECT_EQ(askiFile(), askiLine("1", "15") + askiLine("2", "30"));
+}
+
+// A CAS PD-II scale on the till's scale port (a pseudo terminal stands in for it).
+class ScaleOnFormTest : public ItemEntryTest {
+protected:
+    void SetUp() override
+    {
+        ItemEntryTest::SetUp();
+        ASSERT_TRUE(scale.ok());
+        ASSERT_TRUE(QFile::link(scale.device(), app->file("COM2")));
+        for (const auto& [key, value] :
+             {std::pair {"TERAZITIPI", "CASPD2"}, std::pair {"TERAZIPORTNO", "2"},
+              std::pair {"TERAZIPORTSETTINGS", "9600,n,8,1"}, std::pair {"TARTFLAG", "2755"}})
+            WriteIniValue("SETTINGS", key, value);
+    }
+    PseudoTerminal scale;
+};
+
+TEST_F(ScaleOnFormTest, TheWeightLabelShowsTheNetWeight)
+{
+    TfrmMain& f = openForm();
+
+    ASSERT_TRUE(scale.write(" 0.755 \r"));
+
+    EXPECT_TRUE(TimeService::WaitFor([&] { return f.ui->lblTerazi->text() == "0,755 kg"; }, 5000))
+        << f.ui->lblTerazi->text().toStdString();
+    EXPECT_EQ(entry.TeraziMiktar(), Currency::fromString("0,755"));
+}
+
+TEST_F(ScaleOnFormTest, EnterOfAWeighedProductAsksTheScaleAndHoldsOffTheCashier)
+{
+    TfrmMain& f = openForm();
+    // The scale answers while the till waits; a key the cashier presses meanwhile is held off.
+    QTimer::singleShot(0, &f, [&] {
+        QTest::mouseClick(f.ui->btn7, Qt::LeftButton);
+        scale.write(" 0.500 \r");
+    });
+
+    ring(f, "2700605");
+
+    EXPECT_EQ(scale.read(1), "$") << "the weight was asked for";
+    EXPECT_EQ(sold(), QStringList({"2700605 0,5 x 1200 = 600"}));
+    EXPECT_TRUE(f.Barkod.isEmpty()) << "the key pressed during the wait was not taken";
+    EXPECT_EQ(f.ui->lblTerazi->text(), "0.000 kg");
+    EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "the sold weight is not used again";
+}
+
+}  // namespace
