@@ -283,4 +283,20 @@ TEST_F(ScaleOnFormTest, EnterOfAWeighedProductAsksTheScaleAndHoldsOffTheCashier)
     EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "the sold weight is not used again";
 }
 
+// Stock left counts what the open receipt still has to store, portions applied: a half portion
+// takes half, a line already stored is counted by the database, not again.
+TEST_F(ItemEntryTest, StockLeftTakesTheReceiptsUnstoredQuantityWithItsPortions)
+{
+    TfrmMain& f = openForm();
+    dataModule->connDB.execute("INSERT INTO TBL_DEPO_GIRIS (TARIH, STOKID, MIKTAR) VALUES (GETDATE(), 1, 10)");
+    ring(f, "2X101");
+    ring(f, "101");
+    ring(f, "3X101");
+    const QList<TSatisRow*> rows = Fis->SatisRows();
+    ASSERT_EQ(rows.size(), 3);
+    rows[1]->SetPorsiyon(Currency::fromString("0.5"));
+    rows[2]->SetID(7);
+    EXPECT_DOUBLE_EQ(entry.GetStokKalan(101), 10 - 2 - 0.5);
+}
+
 }  // namespace

@@ -37,6 +37,8 @@ const Currency FisLimitiVarsayilan = Currency(900);
 const Currency FiyatUstSinir = Currency(9'999'999);
 
 QString IdleLine() { return QStringLiteral("*** SATIŞ İŞLEMİ ***"); }
+const QString MiktarLimitMesaj1 = QStringLiteral("!  MİKTAR BİLGİSİ  !");
+const QString MiktarLimitMesaj2 = QStringLiteral("999.99  BÜYÜK OLAMAZ");
 
 QString PanelText(TfrmMain& Form, const char* Name)
 {
@@ -53,15 +55,15 @@ Currency FisLimiti()
 // The hold slot in use; one outside the slots writes slot 1.
 int AskiSlot(int AskiIndex) { return AskiIndex >= 1 && AskiIndex <= AskiSlotCount ? AskiIndex : 1; }
 
-// What the receipt holds of the product and is not stored yet.
+// What the receipt holds of the product and is not stored yet, portions applied.
 Currency MiktarOnFis(int PluNo)
 {
     Currency miktar;
     if (!Fis)
         return miktar;
     for (const TSatisRow* row : Fis->SatisRows()) {
-        if (row->PluNo() == PluNo)
-            miktar += row->Miktar();
+        if (row->PluNo() == PluNo && row->ID() <= 0)
+            miktar += row->NetMiktar();
     }
     return miktar;
 }
@@ -133,8 +135,7 @@ void TillItemEntry::KeypadValue(TfrmMain& Form, int Key)
             return;
         const std::optional<Currency> miktar = KeypadXMiktar(Form.Barkod);
         if (!miktar) {
-            Form.ShowMyMessage(QStringLiteral("!  MİKTAR BİLGİSİ  !"), QStringLiteral("999.99  BÜYÜK OLAMAZ"));
-            Buzzer();
+            Refuse(Form, MiktarLimitMesaj1, MiktarLimitMesaj2);
             Form.ShowLastMessage();
             return;
         }
@@ -230,7 +231,7 @@ void TillItemEntry::EnterMultiBarkod(TfrmMain& Form)
     Form.ResetBarkod();
     for (const TMultiBarkodItem& item : items) {
         if (item.Miktar > KeypadMaxMiktar) {
-            Refuse(Form, QStringLiteral("!  MİKTAR BİLGİSİ  !"), QStringLiteral("999.99  BÜYÜK OLAMAZ"));
+            Refuse(Form, MiktarLimitMesaj1, MiktarLimitMesaj2);
             continue;
         }
         Form.Barkod = item.Barkod;
@@ -259,7 +260,7 @@ void TillItemEntry::SellItem(TfrmMain& Form)
     Currency labelTutar;
     if (isLabel && label.BarkodType != TBarkodType::btNormal) {
         if (label.BarkodType == TBarkodType::btAdet && label.Miktar > KeypadMaxMiktar) {
-            Refuse(Form, QStringLiteral("!  MİKTAR BİLGİSİ  !"), QStringLiteral("999.99  BÜYÜK OLAMAZ"));
+            Refuse(Form, MiktarLimitMesaj1, MiktarLimitMesaj2);
             return;
         }
         barkodType = label.BarkodType;
