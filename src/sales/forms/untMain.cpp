@@ -11,6 +11,7 @@
 #include "sales/model/MonitorPlacement.h"
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/ReceiptNumber.h"
+#include "sales/model/ScaleFrames.h"
 #include "sales/model/SiparisBlink.h"
 #include "sales/model/TillData.h"
 #include "sales/model/TillPrinter.h"
@@ -1025,14 +1026,6 @@ void TfrmMain::btnCekmeceAcClick() { CekmeceAcKey(*m_printer, this); }
 
 namespace {
 
-// The scale models the sales form reads itself, also when the weighing dialog is on.
-const QStringList& FormTeraziTipleri()
-{
-    static const QStringList types = {QStringLiteral("CASPD2"), QStringLiteral("TEMBT2"), QStringLiteral("CASED15"),
-                                      QStringLiteral("METTLERBRITE"), QStringLiteral("CAS SWII-C")};
-    return types;
-}
-
 constexpr int ScaleBufferSize = 128;
 // The settings panel covers the sales screen but for a margin, up to a size that still reads as
 // one panel on a large screen.
@@ -1081,7 +1074,8 @@ void TfrmMain::ShowNetworkState()
 bool TfrmMain::TeraziOnForm() const
 {
     const auto* tip = qobject_cast<const QComboBox*>(ui->pnlSettings->control("cbxTeraziTip"));
-    return FormTeraziTipleri().contains(tip->currentText()) || !SettingChecked("chkGramajEkran");
+    // Scales the till asks for a weight are read by the form itself, also with the weighing dialog on.
+    return !ScaleRequest(ScaleModelOfName(tip->currentText())).isEmpty() || !SettingChecked("chkGramajEkran");
 }
 
 // The payment-type editor offers every currency; the till's list keeps those it can take.
