@@ -100,9 +100,9 @@ public:
     void ClearPendingEntry(TfrmMain&) override { calls << "ClearPendingEntry"; }
     void SaveAski(TfrmMain&, bool AIsShare) override { calls << QStringLiteral("SaveAski %1").arg(AIsShare); }
     void SetCariBakiye(TfrmMain&) override { calls << "SetCariBakiye"; }
-    bool HasOzellik(TfrmMain&, TSatisRow&) override
+    bool ShowOzellik(TfrmMain&, TSatisRow&, bool IsShow, bool IsShowPorsiyon) override
     {
-        calls << "HasOzellik";
+        calls << QStringLiteral("ShowOzellik %1 %2").arg(IsShow).arg(IsShowPorsiyon);
         return hasOzellik;
     }
     void KuverHesapla(TfrmMain&) override { calls << "KuverHesapla"; }

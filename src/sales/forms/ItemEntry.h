@@ -4,6 +4,7 @@
 // nothing: no stock figures, no price types, ENTER sells nothing.
 
 #include "platform/Currency.h"
+#include "sales/model/KeypadMode.h"
 
 #include <QString>
 
@@ -18,6 +19,11 @@ public:
     virtual double GetStokKalan(int /*PluNo*/) { return 0; }
     // `SetBelgeFiyatTipId`: the price type of the receipt being rung up.
     virtual void SetBelgeFiyatTipId(TfrmMain& /*Form*/, int /*FiyatTipId*/) { }
+    // The write accessor of a keypad mode (`SetIsKasaGiris`, `SetIsLockAllKeys` ...): enters
+    // the mode with Value (a step, or 1) or leaves it with 0, with the mode's timer, keys,
+    // prompt and clean-up. Mode reads the value the mode has now.
+    virtual void SetMode(TfrmMain& /*Form*/, TKeypadMode /*Mode*/, int /*Value*/) { }
+    virtual int Mode(TKeypadMode /*Mode*/) const { return 0; }
     // Keypad modes: table-bill mode, the payment-type menu, and the keypad's warning text.
     virtual void SetIsAdisyon(TfrmMain& /*Form*/, bool /*Value*/) { }
     virtual void SetIsKrediMenu(TfrmMain& /*Form*/, bool /*Value*/) { }

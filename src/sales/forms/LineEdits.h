@@ -1,6 +1,6 @@
 #pragma once
 // What the sales form's list calls of the line edits (options, voids, complimentary lines,
-// discounts and the cover charge of a table bill; filled in by the line-edits work). The
+// discounts, surcharges, the subtotal and the round-down; filled in by the line-edits work). The
 // defaults do nothing.
 
 class TfrmMain;
@@ -10,12 +10,15 @@ class ILineEdits {
 public:
     virtual ~ILineEdits() = default;
 
-    // `TfrmMain.ShowOzellik` asked without showing anything: whether the line's product has
-    // options (the pop-up's `btnOzellikler` is enabled accordingly).
-    virtual bool HasOzellik(TfrmMain& /*Form*/, TSatisRow& /*Line*/) { return false; }
-    // `TfrmMain.KuverHesapla`: recomputes the cover charge of the loaded table bill before
-    // the list is rebuilt.
-    virtual void KuverHesapla(TfrmMain& /*Form*/) { }
+    // `TfrmMain.ShowOzellik`: whether the line's product has options; IsShow opens the option
+    // panel for the line, IsShowPorsiyon the portion dialog where the product has portions.
+    // Asked with neither, it only answers (the pop-up's `btnOzellikler` is enabled accordingly).
+    virtual bool ShowOzellik(TfrmMain& /*Form*/, TSatisRow& /*Line*/, bool /*IsShow*/, bool /*IsShowPorsiyon*/)
+    {
+        return false;
+    }
+    // ENTER in round-down mode with no target yet: the typed buffer is the new total to pay.
+    virtual void EnterYuvarlamaTutari(TfrmMain& /*Form*/) { }
     // What a new receipt forgets of the line edits: the rounding target and the pending
     // complimentary and void quantities.
     virtual void ClearPendingEdits(TfrmMain& /*Form*/) { }

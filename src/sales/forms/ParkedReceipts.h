@@ -12,6 +12,9 @@ public:
 
     // A new receipt empties `AktifBekletmeKodu` (the parked receipt recalled into it).
     virtual void ClearAktifBekletmeKodu(TfrmMain& /*Form*/) { }
+    // `TfrmMain.SaveBekletme`: parks the open receipt under Kod (empty: a code made from the
+    // server's time); 1 parked, 0 not (the refusal or failure was shown).
+    virtual int SaveBekletme(TfrmMain& /*Form*/, const QString& /*Kod*/) { return 0; }
     // A scanned 17-character code read as the code of a parked receipt (`LoadBekletme`) or,
     // on an empty return, as the document barcode of a stored receipt (`LoadFisByBarkod`):
     // true when one was found and recalled into the receipt. A code that matches nothing

@@ -15,6 +15,9 @@ public:
     // `TfrmMain.LoadKrediButtons`: the payment keys and the payment-type menu
     // (`btnMenuKredi1` to `btnMenuKredi20`) from "Program.ini" [KREDI].
     virtual void LoadKrediButtons(TfrmMain& /*Form*/) { }
+    // `TfrmMain.OdemeAl`: one press of a payment key (0 cash, 1 to 50 a payment type of
+    // [KREDI], 98 the loyalty card); in order-entry mode it stores the table bill instead.
+    virtual void OdemeAl(TfrmMain& /*Form*/, int /*KrediNo*/) { }
     // The currency picker of the payment-type editor (`cbxDovizTipi`): "< Seçim Yapılmamış >"
     // (no currency), then one entry per currency the settings load read, TL included.
     virtual void FillDovizTipleri(TfrmMain& /*Form*/, const std::vector<TDoviz>& /*Dovizler*/) { }

@@ -1,6 +1,6 @@
 #pragma once
 // The sales form's seams: what the form calls of the parts of the till that later work fills
-// in (payment keys, item entry, line edits, table bill, parked receipts, shortcuts, loyalty
+// in (payment keys, storing the receipt, item entry, line edits, table bill, parked receipts, shortcuts, loyalty
 // card, customer screen, pole display, table plan, caller ID, online orders, e-invoice users,
 // head office, the settings panel's device commands, the e-document writer). Each is a small
 // interface whose default does nothing;
@@ -10,6 +10,7 @@
 #include "sales/forms/CallerId.h"
 #include "sales/forms/CustomerScreen.h"
 #include "sales/forms/EInvoiceUsers.h"
+#include "sales/forms/FisStore.h"
 #include "sales/forms/HeadOffice.h"
 #include "sales/forms/ItemEntry.h"
 #include "sales/forms/LineEdits.h"
@@ -42,6 +43,7 @@ struct TSalesFormServices {
     ISettingsCommands* SettingsCommands = nullptr;
     // The e-document writer has no default: a till without one writes no e-documents.
     IEDocumentWriter* EDocumentWriter = nullptr;
+    IFisStore* FisStore = nullptr;
 };
 
 // The given service, or the one that does nothing.

@@ -1,6 +1,9 @@
 #pragma once
 // The table bill on the sales screen (filled in by the table-bill work): loading a bill's
-// lines into the receipt and locking its table. The default loads nothing.
+// lines into the receipt, locking its table, storing it and its cover charge. The defaults
+// load nothing, refuse no table and store nothing.
+
+#include "platform/Currency.h"
 
 class TAdisyon;
 class TfrmMain;
@@ -12,4 +15,16 @@ public:
     // `TfrmMain.SetAdisyon`: the form has taken the bill (nullptr: none) as `fAdisyon`; this
     // loads its lines into the receipt and locks its table for the cashier.
     virtual void SetAdisyon(TfrmMain& /*Form*/, TAdisyon* /*Adisyon*/) { }
+    // `TfrmMain.AdisyonIslemKontrol`: false, after telling the cashier, when another cashier
+    // holds the table.
+    virtual bool AdisyonIslemKontrol(TfrmMain& /*Form*/, int /*MasaID*/) { return true; }
+    // `TfrmMain.SaveAdisyon`: stores the bill on the screen in one transaction (AIsHesap: as the
+    // first step of taking its payment). The bill id; -1 when there is no bill or the paid
+    // amount refuses it; 0 when a step failed and was rolled back.
+    virtual int SaveAdisyon(TfrmMain& /*Form*/, bool /*AIsHesap*/) { return -1; }
+    // The part payments already taken on the loaded bill ("SP_ADISYON_ODEME_LIST;1").
+    virtual Currency ParcaliOdemeToplami(TfrmMain& /*Form*/) { return Currency(); }
+    // `TfrmMain.KuverHesapla`: recomputes the cover charge of the loaded table bill before the
+    // list is rebuilt and after a surcharge.
+    virtual void KuverHesapla(TfrmMain& /*Form*/) { }
 };

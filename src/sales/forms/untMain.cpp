@@ -820,7 +820,7 @@ int TfrmMain::ShowMyQuestionDialog(const QString& ACaption, const QString& OkBut
 void TfrmMain::RefreshList()
 {
     if (fAdisyon)
-        ServiceOrNone(m_services.LineEdits).KuverHesapla(*this);
+        ServiceOrNone(m_services.TableBill).KuverHesapla(*this);
     lstSatisModel->SetItems(BuildReceiptListItems(*Fis, this));
     if (const int count = lstSatisModel->ItemCount(); count > 0) {
         lstSatisModel->MakeVisible(count - 1);
@@ -848,7 +848,7 @@ void TfrmMain::ChooseListItem(int Row, bool FromClick)
         if (satis->IsIptal())
             return;
         SelectedLineIndex = Row;
-        ui->btnOzellikler->setEnabled(ServiceOrNone(m_services.LineEdits).HasOzellik(*this, *satis));
+        ui->btnOzellikler->setEnabled(ServiceOrNone(m_services.LineEdits).ShowOzellik(*this, *satis, false, false));
         ui->pnlOzellik->hide();
         ui->pnlIndirimIptal->hide();
         PopupSatisRow = satis;
