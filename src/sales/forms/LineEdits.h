@@ -17,6 +17,16 @@ public:
     {
         return false;
     }
+    // The discount and surcharge keys (`btnIndYuzdeClick`, Tag 0 "-%", 1 "-TL", 2 "+ %",
+    // 3 "+ TL") on the typed buffer; AskYetki false replays a stored bill discount without
+    // asking the cashier's permission again.
+    virtual void btnIndYuzdeClick(TfrmMain& /*Form*/, int /*Tag*/, bool /*AskYetki*/) { }
+    // The subtotal keys `btnAraToplam` and `btnAdisyonAraToplam`.
+    virtual void btnAraToplamClick(TfrmMain& /*Form*/) { }
+    // `TfrmMain.DeleteAraToplamRows`: the subtotal-time rows out of the receipt and the list.
+    virtual void DeleteAraToplamRows(TfrmMain& /*Form*/) { }
+    // The round-down key (`btnYuvarlamaClick`).
+    virtual void btnYuvarlamaClick(TfrmMain& /*Form*/) { }
     // ENTER in round-down mode with no target yet: the typed buffer is the new total to pay.
     virtual void EnterYuvarlamaTutari(TfrmMain& /*Form*/) { }
     // What a new receipt forgets of the line edits: the rounding target and the pending
