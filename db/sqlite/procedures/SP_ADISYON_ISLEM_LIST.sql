@@ -1,0 +1,9 @@
+-- The locks on a table that stand against the asking cashier: those of every other cashier.
+-- Table 0 (delivery bills) has none. DAKIKASURE: whole minutes since the lock was set.
+-- @MASAID INTEGER = 0
+-- @KASIYERKODU TEXT
+SELECT I.ISLEMTIPI, I.KASIYERADI, IFNULL(M.MASAADI, '') AS MASAADI,
+       CAST((strftime('%s', GETDATE()) - strftime('%s', I.TARIH)) / 60 AS INTEGER) AS DAKIKASURE
+  FROM TBL_ADISYON_ISLEM I
+  LEFT JOIN TBL_ADISYON_MASA M ON M.ID = I.MASAID
+ WHERE @MASAID <> 0 AND I.MASAID = @MASAID AND I.KASIYERKODU <> @KASIYERKODU;

@@ -1,0 +1,3 @@
+-- Drops the part payments of a bill.
+-- @ADISYONID INTEGER
+DELETE FROM TBL_ADISYON_ODEME WHERE ADISYONID = @ADISYONID;

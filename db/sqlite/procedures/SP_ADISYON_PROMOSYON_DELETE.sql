@@ -1,0 +1,3 @@
+-- Drops the promotions stored with a bill.
+-- @ADISYONID INTEGER
+DELETE FROM TBL_ADISYON_PROMOSYON WHERE ADISYONID = @ADISYONID;
