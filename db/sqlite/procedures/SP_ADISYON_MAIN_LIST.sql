@@ -1,7 +1,7 @@
 -- Bills, in three call forms: one bill by id, open or closed (@ID); the open bills of a table
 -- (@MASAID, @ISIPTAL, @BELGETIPI); the delivery bills in one state (@BELGETIPI, @MASANO 0,
--- @ISIPTAL, @ADISYONDURUMU). Without any filter nothing is listed. DURUM and SONDURUMTARIHI
--- follow the kitchen state of the lines; SERVERZAMANI is the server's time.
+-- with @ISIPTAL and @ADISYONDURUMU). Without any filter nothing is listed. DURUM and
+-- SONDURUMTARIHI follow the kitchen state of the lines; SERVERZAMANI is the server's time.
 -- @ID INTEGER
 -- @MASAID INTEGER
 -- @ISIPTAL BIT
