@@ -12,7 +12,8 @@ std::optional<TKuverTanim> ReadKuverTanim()
     if (kuver.isEmpty())
         return std::nullopt;
     return TKuverTanim {kuver.fieldByName("KUVERTIPI").asInteger(), kuver.fieldByName("TUTARORAN").asCurrency(),
-                        kuver.fieldByName("STOKKODU").asString()};
+                        kuver.fieldByName("STOKKODU").asString(), kuver.fieldByName("BAHSISSTOKKODU").asString(),
+                        kuver.fieldByName("MASABEDELISTOKKODU").asString()};
 }
 
 std::optional<int> ReadKasaSubeID(const QString& KasaNo)

@@ -16,6 +16,8 @@ struct TKuverTanim {
     int KuverTipi = 0;  // 2: a fixed amount per person (TutarOran); other types price 1,00
     Currency TutarOran;
     QString StokKodu;  // the cover-charge product; empty when none is chosen
+    QString BahsisStokKodu;  // the tip product; may be empty
+    QString MasaBedeliStokKodu;  // the table-fee product; may be empty
 };
 std::optional<TKuverTanim> ReadKuverTanim();
 
