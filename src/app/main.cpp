@@ -6,6 +6,7 @@
 #include "platform/Shell.h"
 #include "sales/forms/TillItemEntry.h"
 #include "sales/forms/TillLiveCopy.h"
+#include "sales/forms/TillTableBill.h"
 #include "sales/forms/untMain.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ TSalesFormServices SalesFormServices()
     services.EDocumentWriter = &eDocumentWriter;
     services.ItemEntry = &itemEntry;
     services.ParkedReceipts = &liveCopy;
+    static TillTableBill tableBill(itemEntry, ServiceOrNone(services.LineEdits), liveCopy);
+    services.TableBill = &tableBill;
     return services;
 }
 

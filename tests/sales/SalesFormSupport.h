@@ -107,9 +107,10 @@ public:
     }
     void KuverHesapla(TfrmMain&) override { calls << "KuverHesapla"; }
     void ClearPendingEdits(TfrmMain&) override { calls << "ClearPendingEdits"; }
-    void SetAdisyon(TfrmMain&, TAdisyon* Adisyon) override
+    bool SetAdisyon(TfrmMain&, TAdisyon* Adisyon) override
     {
         calls << (Adisyon ? QStringLiteral("SetAdisyon bill") : QStringLiteral("SetAdisyon none"));
+        return true;
     }
     void ClearAktifBekletmeKodu(TfrmMain&) override { calls << "ClearAktifBekletmeKodu"; }
     bool SavePosBekletmeMain(TfrmMain&) override

@@ -1,7 +1,7 @@
 #pragma once
 // The table bill on the sales screen (filled in by the table-bill work): loading a bill's
 // lines into the receipt, locking its table, storing it and its cover charge. The defaults
-// load nothing, refuse no table and store nothing.
+// load nothing, refuse no table, store nothing and leave the screen as it is.
 
 #include "platform/Currency.h"
 
@@ -13,8 +13,10 @@ public:
     virtual ~ITableBill() = default;
 
     // `TfrmMain.SetAdisyon`: the form has taken the bill (nullptr: none) as `fAdisyon`; this
-    // loads its lines into the receipt and locks its table for the cashier.
-    virtual void SetAdisyon(TfrmMain& /*Form*/, TAdisyon* /*Adisyon*/) { }
+    // loads its lines into the receipt and locks its table for the cashier. False when another
+    // cashier holds the table: the bill was not loaded, the cashier was told and the table
+    // plan comes back.
+    virtual bool SetAdisyon(TfrmMain& /*Form*/, TAdisyon* /*Adisyon*/) { return true; }
     // `TfrmMain.AdisyonIslemKontrol`: false, after telling the cashier, when another cashier
     // holds the table.
     virtual bool AdisyonIslemKontrol(TfrmMain& /*Form*/, int /*MasaID*/) { return true; }
@@ -27,4 +29,7 @@ public:
     // `TfrmMain.KuverHesapla`: recomputes the cover charge of the loaded table bill before the
     // list is rebuilt and after a surcharge.
     virtual void KuverHesapla(TfrmMain& /*Form*/) { }
+    // `TfrmMain.btnMasaListesiClick`: the table-list keys leave the bill (keeping the payments
+    // taken as part payments when the cashier says so) and bring the table plan back.
+    virtual void btnMasaListesiClick(TfrmMain& /*Form*/) { }
 };

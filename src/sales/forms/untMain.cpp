@@ -295,6 +295,11 @@ void TfrmMain::ConnectKeypad()
         connect(button, &QPushButton::clicked, this,
                 [this, key] { Guarded([this, key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(*this, key); }); });
     }
+    // The table-list keys leave the bill for the table plan.
+    for (QPushButton* masaListesi : {ui->btnMasaListesi, ui->btnAdisyonMasaListesiSimple}) {
+        connect(masaListesi, &QPushButton::clicked, this,
+                [this] { Guarded([this] { ServiceOrNone(m_services.TableBill).btnMasaListesiClick(*this); }); });
+    }
 }
 
 void TfrmMain::FormCreate()
@@ -943,10 +948,13 @@ void TfrmMain::StartNewReceipt()
     Fis = std::make_unique<TFis>(lstSatisModel, ReceiptScreen {this, this, this});
 }
 
-void TfrmMain::SetAdisyon(std::unique_ptr<TAdisyon> Value)
+bool TfrmMain::SetAdisyon(std::unique_ptr<TAdisyon> Value)
 {
     fAdisyon = std::move(Value);
-    ServiceOrNone(m_services.TableBill).SetAdisyon(*this, fAdisyon.get());
+    if (ServiceOrNone(m_services.TableBill).SetAdisyon(*this, fAdisyon.get()))
+        return true;
+    fAdisyon.reset();
+    return false;
 }
 
 void TfrmMain::ShowToplamTutar(Currency Value) { ui->edtToplamTutar->setText(Value.display(2)); }

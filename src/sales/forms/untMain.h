@@ -144,9 +144,10 @@ public:
     void lstSatisSelectItem();
 
     // The table bill on the screen (`fAdisyon`); the form owns it. Setting it also has the
-    // table-bill seam load it (nullptr: none).
+    // table-bill seam load it (nullptr: none). False when the bill's table is held by another
+    // cashier: the form then holds no bill and the table plan comes back.
     TAdisyon* Adisyon() const { return fAdisyon.get(); }
-    void SetAdisyon(std::unique_ptr<TAdisyon> Value);
+    bool SetAdisyon(std::unique_ptr<TAdisyon> Value);
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.
