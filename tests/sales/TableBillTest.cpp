@@ -13,11 +13,13 @@
 #include "sales/model/TillData.h"
 #include "sales/model/untFis.h"
 
+#include "core/data/DefaultTemplates.h"
 #include "core/data/untAdisyon.h"
 #include "core/dialogs/untError.h"
 #include "platform/IniFile.h"
 #include "platform/db/DbCall.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMap>
 #include <QProcess>
@@ -56,10 +58,11 @@ public:
 };
 
 // Answers the modal windows that open one after another while open() runs, in order; a window
-// beyond the answers, or one still open 5 s later, is closed. Returns how many were answered.
+// beyond the answers, or one still open 5 s later, is closed. Returns how many opened.
 int AnswerModals(const std::function<void()>& open, const std::vector<std::function<void(QWidget*)>>& answers)
 {
     size_t next = 0;
+    int opened = 0;
     QWidget* last = nullptr;
     QTimer poll;
     poll.setInterval(10);
@@ -68,6 +71,7 @@ int AnswerModals(const std::function<void()>& open, const std::vector<std::funct
         if (!modal || modal == last)
             return;
         last = modal;
+        ++opened;
         QPointer<QWidget> guard(modal);
         QTimer::singleShot(5000, modal, [guard] {
             if (guard)
@@ -80,7 +84,7 @@ int AnswerModals(const std::function<void()>& open, const std::vector<std::funct
     });
     poll.start();
     open();
-    return int(next);
+    return opened;
 }
 
 QString OkDialogText(QWidget* Modal) { return Modal->findChild<QLabel*>("lblText")->text(); }
@@ -519,6 +523,48 @@ TEST_F(TableBill, StoringRemovesTheParkedCopyRecalledIntoTheBill)
     EXPECT_EQ(rows("SELECT ISLEMKODU FROM TBL_ADISYON_BEKLETME WHERE ISLEMKODU IN ('it''s', 'BASKA')"),
               QStringList({"BASKA"}));
     EXPECT_TRUE(services.bekletmeKodu.isEmpty());
+}
+
+TEST_F(TableBill, TicketsFollowOrderEntryAndTheDeliverySettings)
+{
+    const struct {
+        const char* name;
+        int masaNo;
+        bool hesap;
+        const char* paketPrinter;
+        const char* paketGrupPrint;
+        bool paketTicket;
+        bool grupTickets;
+    } cases[] = {
+        {"TableOrder", 5, false, "PAKET", "0", false, true},
+        {"TablePayment", 5, true, "PAKET", "1", false, false},
+        {"DeliveryOnItsPrinter", 0, false, "PAKET", "0", true, false},
+        {"DeliveryPrinterNotInstalled", 0, false, "YOK", "1", false, true},
+    };
+    QDir().mkpath(app->file("VirtualPrinters/PAKET"));
+    ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniWrite(app->file("Zentoria.ini"), "SETTINGS", "PAKETPRINTER", c.paketPrinter);
+        IniWrite(app->file("Zentoria.ini"), "SETTINGS", "PAKETGRUPPRINT", c.paketGrupPrint);
+        TfrmMain& f = makeForm();
+        f.ZentoriaPrint = true;
+        orderEntry();
+        ASSERT_TRUE(f.SetAdisyon(bill("", c.masaNo, c.masaNo, "", 1)));
+        ASSERT_TRUE(Fis->AddRow(Satis("Ayran", "1", "20", 10, 111)));
+        QStringList procedures;
+        db::SetCallListener([&](const QString& name, const db::TParameters&) { procedures << name; });
+        int id = 0;
+
+        EXPECT_EQ(AnswerModals([&] { id = tableBill.SaveAdisyon(f, c.hesap); }, {}), 0) << "no failure shown";
+
+        db::SetCallListener({});
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(!procedures.filter("PR_ADISYON_MAIN").isEmpty(), c.paketTicket);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TBL_ADISYON_PRINT WHERE ADISYONID = %1").arg(id)).toInt(),
+                  c.grupTickets ? 1 : 0);
+        ReleaseKasiyerTables("1");
+    }
 }
 
 // ---- back to the table list ------------------------------------------------------------------
