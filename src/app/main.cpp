@@ -6,6 +6,7 @@
 #include "platform/Shell.h"
 #include "sales/forms/TillItemEntry.h"
 #include "sales/forms/TillLiveCopy.h"
+#include "sales/forms/TillShortCuts.h"
 #include "sales/forms/untMain.h"
 
 #include <QApplication>
@@ -25,6 +26,10 @@ TSalesFormServices SalesFormServices()
     services.EDocumentWriter = &eDocumentWriter;
     services.ItemEntry = &itemEntry;
     services.ParkedReceipts = &liveCopy;
+    static TillShortCuts shortCuts({itemEntry, ServiceOrNone(services.LineEdits), liveCopy,
+                                    ServiceOrNone(services.LoyaltyCard), ServiceOrNone(services.TablePlan),
+                                    ServiceOrNone(services.SettingsCommands), ServiceOrNone(services.HeadOffice)});
+    services.ShortCuts = &shortCuts;
     return services;
 }
 
