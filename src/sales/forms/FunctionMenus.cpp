@@ -5,6 +5,7 @@
 #include "sales/forms/FormKeys.h"
 #include "sales/forms/ShortCutButton.h"
 #include "sales/forms/TillShortCuts.h"
+#include "sales/forms/WrapButton.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/untFis.h"
 
@@ -68,6 +69,14 @@ FunctionMenus::FunctionMenus(TfrmMain& Form, TillShortCuts& ShortCuts)
 QPushButton* FunctionMenus::NewKey(QWidget* Parent, const char* Name, const QString& Caption)
 {
     auto* key = new QPushButton(Caption, Parent);
+    key->setObjectName(QString::fromLatin1(Name));
+    key->setFocusPolicy(Qt::NoFocus);
+    return key;
+}
+
+QPushButton* FunctionMenus::NewMenuKey(QWidget* Parent, const char* Name, const QString& Caption)
+{
+    auto* key = new WrapButton(Caption, Parent);
     key->setObjectName(QString::fromLatin1(Name));
     key->setFocusPolicy(Qt::NoFocus);
     return key;
@@ -147,8 +156,7 @@ void FunctionMenus::CreateMenu()
     };
     int index = 0;
     for (const auto& key : keys) {
-        QPushButton* button = NewKey(islemler, key.name, Text(key.caption));
-        button->setMinimumWidth(0);
+        QPushButton* button = NewMenuKey(islemler, key.name, Text(key.caption));
         OnKey(button, key.handler);
         grid->addWidget(button, index / MenuColumns, index % MenuColumns);
         ++index;
@@ -187,8 +195,7 @@ void FunctionMenus::CreateRapor()
     };
     int index = 0;
     for (const auto& key : keys) {
-        QPushButton* button = NewKey(pnlRapor, key.name, Text(key.caption));
-        button->setMinimumWidth(0);
+        QPushButton* button = NewMenuKey(pnlRapor, key.name, Text(key.caption));
         OnKey(button, key.handler);
         grid->addWidget(button, 1 + index / 3, index % 3);
         ++index;

@@ -56,6 +56,8 @@ protected:
 
 private:
     QPushButton* NewKey(QWidget* Parent, const char* Name, const QString& Caption);
+    // A key of the numbered menus, its caption wrapped to the key's width.
+    QPushButton* NewMenuKey(QWidget* Parent, const char* Name, const QString& Caption);
     void CreateTopKeys();
     void CreateMenu();
     void CreateRapor();

@@ -9,8 +9,7 @@
 namespace {
 
 constexpr int Margin = 3;
-// The picture takes at most this share of the button's height; the caption the rest.
-constexpr double PictureShare = 0.6;
+constexpr int MinPictureHeight = 16;
 
 }  // namespace
 
@@ -58,19 +57,26 @@ void ShortCutButton::paintEvent(QPaintEvent*)
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    QRect area = rect().adjusted(Margin, Margin, -Margin, -Margin);
-    if (!m_picture.isNull()) {
-        const int height = text().isEmpty() ? area.height() : int(area.height() * PictureShare);
-        const QPixmap scaled
-            = m_picture.scaled(QSize(area.width(), height), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawPixmap(area.left() + (area.width() - scaled.width()) / 2, area.top(), scaled);
-        area.setTop(area.top() + scaled.height());
-    }
     QFont captionFont = font();
     captionFont.setPointSize(std::max(1, m_captionSize));
     captionFont.setBold(true);
     captionFont.setUnderline(m_special);
     painter.setFont(captionFont);
     painter.setPen(option.palette.color(QPalette::ButtonText));
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+    // The caption gets the lines it needs; the picture the height that is left, when it is
+    // still worth showing.
+    QRect area = rect().adjusted(Margin, Margin, -Margin, -Margin);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const int textHeight = text().isEmpty()
+        ? 0
+        : std::min(area.height(), painter.fontMetrics().boundingRect(area, flags, text()).height());
+    const int pictureHeight = area.height() - textHeight;
+    if (!m_picture.isNull() && pictureHeight >= MinPictureHeight) {
+        const QPixmap scaled
+            = m_picture.scaled(QSize(area.width(), pictureHeight), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawPixmap(area.left() + (area.width() - scaled.width()) / 2,
+                           area.top() + (pictureHeight - scaled.height()) / 2, scaled);
+        area.setTop(area.top() + pictureHeight);
+    }
+    painter.drawText(area, flags, text());
 }

@@ -31,7 +31,7 @@
 namespace {
 
 constexpr int LetterKeySize = 20;
-constexpr int DefaultCaptionSize = 12;
+constexpr int DefaultCaptionSize = 10;
 constexpr int MessageWidth = 20;
 // In e-mail entry this button deletes the last character.
 constexpr int EMailDeleteKey = 36;
@@ -107,7 +107,6 @@ void TillShortCuts::CreatePages(TfrmMain& Form)
     QTabWidget* pages = Form.ui->pgShortCuts;
     pages->clear();
     pages->tabBar()->setExpanding(true);
-    pages->tabBar()->setUsesScrollButtons(false);
     const int count = std::max(m_buttonCount, DesignedShortCutCount);
     for (int page = 0; page < ShortCutPageTotal; ++page) {
         auto* sheet = new QWidget(pages);
