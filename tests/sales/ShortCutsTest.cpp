@@ -12,6 +12,7 @@
 #include "sales/forms/ShortCutPopup.h"
 #include "sales/forms/TillKeyboard.h"
 #include "sales/forms/TillShortCuts.h"
+#include "sales/model/KasiyerYetki.h"
 #include "sales/model/ShortCutData.h"
 
 #include "core/data/DefaultTemplates.h"
@@ -569,5 +570,32 @@ TEST_F(ShortCuts, SortingNumbersThePageAfresh)
     EXPECT_EQ(rows[3].StokAdi, "Yayla Çorbası");
     EXPECT_EQ(rows[3].SiraNo, 4);
 }
+
+}  // namespace
+
+namespace {
+
+struct SupervisorCase {
+    const char* sifre;
+    const char* code;
+    bool granted;
+};
+
+class SupervisorPassword : public DbTest, public ::testing::WithParamInterface<SupervisorCase> {
+protected:
+    bool withDemoData() const override { return true; }
+};
+
+TEST_P(SupervisorPassword, GrantsWhatTheTypedCashiersTypeHolds)
+{
+    const SupervisorCase& c = GetParam();
+    EXPECT_EQ(KasiyerYetkiKontrol(QString::fromUtf8(c.sifre), QString::fromUtf8(c.code)), c.granted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SupervisorPassword,
+    ::testing::Values(SupervisorCase {"1234", "CLSBSF", true}, SupervisorCase {"2222", "KCIKIS", true},
+                      SupervisorCase {"2222", "CLSBSF", false}, SupervisorCase {"1111", "KCIKIS", false},
+                      SupervisorCase {"0000", "KCIKIS", false}, SupervisorCase {"", "KCIKIS", false}));
 
 }  // namespace
