@@ -10,10 +10,13 @@
 #include "sales/forms/KeyboardControl.h"
 #include "sales/forms/ShortCutButton.h"
 #include "sales/forms/ShortCutPopup.h"
+#include "sales/forms/TillItemEntry.h"
 #include "sales/forms/TillKeyboard.h"
+#include "sales/forms/TillLiveCopy.h"
 #include "sales/forms/TillShortCuts.h"
 #include "sales/model/KasiyerYetki.h"
 #include "sales/model/ShortCutData.h"
+#include "sales/model/untFis.h"
 
 #include "core/data/DefaultTemplates.h"
 #include "core/dialogs/untKasiyerYetki.h"
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -597,5 +601,70 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SupervisorCase {"1234", "CLSBSF", true}, SupervisorCase {"2222", "KCIKIS", true},
                       SupervisorCase {"2222", "CLSBSF", false}, SupervisorCase {"1111", "KCIKIS", false},
                       SupervisorCase {"0000", "KCIKIS", false}, SupervisorCase {"", "KCIKIS", false}));
+
+}  // namespace
+
+namespace {
+
+// A café order rung up by touch alone on the demo branch, with the till's own item entry and
+// live copy behind the shortcut buttons.
+class CafeOrder : public ShortCuts {
+protected:
+    TfrmMain& openTill()
+    {
+        form.reset();
+        shortCuts
+            = std::make_unique<TillShortCuts>(TShortCutSeams {entry, seams, liveCopy, seams, seams, seams, seams});
+        TSalesFormServices wired = seams.services();
+        wired.ItemEntry = &entry;
+        wired.ParkedReceipts = &liveCopy;
+        wired.ShortCuts = shortCuts.get();
+        form = std::make_unique<TfrmMain>(wired);
+        ShowActive(form.get());
+        form->showNormal();
+        form->resize(1024, 768);
+        QApplication::processEvents();
+        return *form;
+    }
+    void touchPage(int index)
+    {
+        QTabBar* tabs = pages()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        ASSERT_EQ(pages()->currentIndex(), index);
+    }
+    QStringList sold() const
+    {
+        QStringList rows;
+        for (const TSatisRow* row : Fis->SatisRows())
+            rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString();
+        return rows;
+    }
+
+    TillLiveCopy liveCopy;
+    TillItemEntry entry {liveCopy};
+};
+
+TEST_F(CafeOrder, PagesGroupsAndAMenuSellByTouch)
+{
+    TfrmMain& f = openTill();
+    f.findChild<QPushButton*>("btn2")->click();
+    f.findChild<QPushButton*>("btnX")->click();
+    button("btnSc001")->click();
+    touchPage(1);
+    button("btnSc103")->click();
+    touchPage(4);
+    button("btnSc401")->click();
+    button("btnSc401")->click();
+    EXPECT_TRUE(button("btnSc401")->text().startsWith("KEBAPLAR")) << "the sale closed the group";
+    touchPage(2);
+    button("btnSc209")->click();
+
+    // The breakfast menu of 330,00 shares its price over 320,00 + 20,00 + 15,00.
+    EXPECT_EQ(
+        sold(),
+        (QStringList {"101 2 x 15", "203 1 x 25", "501 1 x 380", "302 1 x 297,47", "306 1 x 18,59", "101 1 x 13,94"}));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_POS_BEKLETME_DETAY").toInt(), 6) << "the back office sees every line";
+    EXPECT_TRUE(f.Barkod.isEmpty());
+}
 
 }  // namespace
