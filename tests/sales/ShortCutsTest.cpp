@@ -9,11 +9,13 @@
 #include "sales/forms/InputBox.h"
 #include "sales/forms/KeyboardControl.h"
 #include "sales/forms/ShortCutButton.h"
+#include "sales/forms/ShortCutPictureSize.h"
 #include "sales/forms/ShortCutPopup.h"
 #include "sales/forms/TillItemEntry.h"
 #include "sales/forms/TillKeyboard.h"
 #include "sales/forms/TillLiveCopy.h"
 #include "sales/forms/TillShortCuts.h"
+#include "sales/forms/untShortCutUrunTanim.h"
 #include "sales/model/KasiyerYetki.h"
 #include "sales/model/ShortCutData.h"
 #include "sales/model/untFis.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -665,6 +668,89 @@ TEST_F(CafeOrder, PagesGroupsAndAMenuSellByTouch)
         (QStringList {"101 2 x 15", "203 1 x 25", "501 1 x 380", "302 1 x 297,47", "306 1 x 18,59", "101 1 x 13,94"}));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_POS_BEKLETME_DETAY").toInt(), 6) << "the back office sees every line";
     EXPECT_TRUE(f.Barkod.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class DefinitionForm : public ShortCuts {
+protected:
+    // The definition at a place, or none.
+    std::optional<TShortCutRow> at(int group, int page, int number)
+    {
+        for (const TShortCutRow& row : ReadShortCuts(group, page)) {
+            if (row.SiraNo == number)
+                return row;
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(DefinitionForm, AProductMustBeFoundAndNamesTheButtonWhenNoNameIsGiven)
+{
+    TfrmShortCutUrunTanim form(0, 1, 12, "U", QSize(100, 60));
+    form.edtBarkod->setText("NOPE");
+    bool refused = false;
+    WhileModal([&] { form.okButton()->click(); },
+               [&](QWidget* modal) {
+                   refused = modal->findChildren<QLabel*>().size() > 0;
+                   modal->close();
+               });
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(at(0, 1, 12).has_value()) << "nothing is written for an unknown product";
+    EXPECT_NE(form.result(), QDialog::Accepted);
+
+    form.edtBarkod->setText(" 203 ");
+    form.okButton()->click();
+    const std::optional<TShortCutRow> row = at(0, 1, 12);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->Barkod, "203");
+    EXPECT_EQ(row->StokAdi, "Ayran");
+    EXPECT_EQ(row->Tip, "U");
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+TEST_F(DefinitionForm, AGroupDefinedInsideAnOpenGroupBelongsToIt)
+{
+    TfrmShortCutUrunTanim form(31, 5, 12, "G", QSize(100, 60));
+    EXPECT_FALSE(form.edtBarkod->isVisibleTo(&form));
+    form.edtStokAdi->setText("IZGARALAR");
+    form.okButton()->click();
+    const std::optional<TShortCutRow> row = at(31, 5, 12);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->StokAdi, "IZGARALAR");
+    EXPECT_EQ(row->Tip, "G");
+    EXPECT_FALSE(at(0, 5, 12).has_value()) << "the page's own button 12 stays empty";
+}
+
+TEST_F(DefinitionForm, AMenuKeepsItsPriceAndReadsItBack)
+{
+    TfrmShortCutUrunTanim first(0, 3, 20, "M", QSize(100, 60));
+    EXPECT_TRUE(first.lblInfo->isVisibleTo(&first));
+    first.edtStokAdi->setText("ÖĞLE MENÜSÜ");
+    first.edtFiyat->setText("249,90");
+    first.okButton()->click();
+    TfrmShortCutUrunTanim again(0, 3, 20, "M", QSize(100, 60));
+    EXPECT_EQ(again.edtStokAdi->text(), "ÖĞLE MENÜSÜ");
+    EXPECT_EQ(again.edtFiyat->text(), "249,9");
+}
+
+TEST_F(ShortCuts, ThePictureSizeIsKeptAndThePagesLoadAgain)
+{
+    open();
+    auto* popup = form->findChild<ShortCutPopup*>();
+    WhileModal([&] { popup->F1Click(); },
+               [&](QWidget* modal) {
+                   auto* panel = qobject_cast<ShortCutPictureSize*>(modal);
+                   ASSERT_NE(panel, nullptr);
+                   panel->edtShortCutWidth->setValue(40);
+                   panel->edtShortCutHeight->setValue(30);
+                   panel->okButton()->click();
+               });
+    EXPECT_EQ(IniRead(app->file("Program.ini"), "SHORTCUTS", "RESIMWIDTH"), "40");
+    EXPECT_EQ(IniRead(app->file("Program.ini"), "SHORTCUTS", "RESIMHEIGHT"), "30");
+    EXPECT_EQ(form->ImgList.front().Size(), QSize(40, 30));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "sales/forms/FormKeys.h"
 #include "sales/forms/InputBox.h"
 #include "sales/forms/ShortCutButton.h"
+#include "sales/forms/ShortCutPictureSize.h"
 #include "sales/forms/TillShortCuts.h"
 #include "sales/forms/untMain.h"
 #include "sales/forms/untShortCutUrunTanim.h"
@@ -76,8 +77,11 @@ ShortCutPopup::ShortCutPopup(TfrmMain& Form, TillShortCuts& ShortCuts)
         connect(item, &QAction::triggered, this, [this, siraNo] { RunGuarded([&] { mnuMenuClick(siraNo); }); });
         m_pageItems[siraNo - 1] = item;
     }
+    AddItem(root, "F1", QStringLiteral("Font Ayarları"), &ShortCutPopup::F1Click);
     for (ShortCutButton* button : Form.ui->pgShortCuts->findChildren<ShortCutButton*>())
         button->installEventFilter(this);
+    Form.ui->ImgFirmaLogo->installEventFilter(this);
+    Form.ui->ImgShortCuts->installEventFilter(this);
 }
 
 QAction* ShortCutPopup::AddItem(QMenu* Menu, const char* Name, const QString& Caption, void (ShortCutPopup::*Handler)())
@@ -90,6 +94,12 @@ QAction* ShortCutPopup::AddItem(QMenu* Menu, const char* Name, const QString& Ca
 
 bool ShortCutPopup::eventFilter(QObject* Watched, QEvent* Event)
 {
+    if (Event->type() == QEvent::MouseButtonDblClick) {
+        if (Watched == m_form.ui->ImgFirmaLogo)
+            LogoDblClick(QStringLiteral("FIRMALOGO.jpg"), *m_form.ui->ImgFirmaLogo);
+        else if (Watched == m_form.ui->ImgShortCuts)
+            LogoDblClick(QStringLiteral("GENELLOGO.jpg"), *m_form.ui->ImgShortCuts);
+    }
     if (Event->type() == QEvent::ContextMenu) {
         if (auto* button = qobject_cast<ShortCutButton*>(Watched)) {
             Popup(*button, static_cast<QContextMenuEvent*>(Event)->globalPos());
@@ -330,4 +340,27 @@ void ShortCutPopup::mnuMenuClick(int SiraNo)
     WriteMenuPage(SiraNo, std::nullopt, !shown);
     m_shortCuts.LoadShortCutPages(m_form);
     m_shortCuts.ArrangeScreen(m_form);
+}
+
+void ShortCutPopup::F1Click()
+{
+    const ShortCutButton* first = m_form.findChild<ShortCutButton*>(QStringLiteral("btnSc001"));
+    ShortCutPictureSize panel(first ? first->size() : QSize(), &m_form);
+    if (panel.exec() != QDialog::Accepted)
+        return;
+    const QSize size = ShortCutPictureSize::PictureSize(first ? first->size() : QSize());
+    for (TImageList& list : m_form.ImgList) {
+        list.SetSize(size.width(), size.height());
+        AddQarvoIconToImageList(list);
+    }
+    m_shortCuts.Invalidate();
+    m_shortCuts.LoadShortCuts(m_form);
+}
+
+void ShortCutPopup::LogoDblClick(const QString& FileName, const QWidget& Logo)
+{
+    ShowMessageForm(QStringLiteral("Dosya Adı : ") + FileName + QStringLiteral(" Logo Genişlik : ")
+                        + QString::number(Logo.width()) + QStringLiteral(" Yükseklik : ")
+                        + QString::number(Logo.height()),
+                    mtOk, true);
 }

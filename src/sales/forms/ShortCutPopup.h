@@ -53,6 +53,9 @@ public:
     void K1Click();  // "Kısayolu - Grubu Sil"
     void ReyonAdDeitirme1Click();  // "Menü Adı Değiştirme"
     void mnuMenuClick(int SiraNo);  // show or hide a page
+    void F1Click();  // "Font Ayarları": the size of the buttons' pictures
+    // A double click on a logo tells the size its picture file should have.
+    void LogoDblClick(const QString& FileName, const QWidget& Logo);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

@@ -5,6 +5,7 @@
 #include "sales/forms/FormKeys.h"
 #include "sales/forms/FunctionMenus.h"
 #include "sales/forms/ShortCutButton.h"
+#include "sales/forms/ShortCutPictureSize.h"
 #include "sales/forms/ShortCutPopup.h"
 #include "sales/forms/TillKeyboard.h"
 #include "sales/forms/untMain.h"
@@ -238,8 +239,14 @@ void TillShortCuts::ShowDefinition(TfrmMain& Form, ShortCutButton& Button, const
                                                      Form.SettingChecked("chkShortCutFiyat"));
     Button.setText(caption.Text);
     Button.SetSpecial(caption.Special);
-    const QString picture = PictureFile(Row.Resim);
-    Button.SetPicture(picture.isEmpty() ? QPixmap() : QPixmap(picture));
+    const QString file = PictureFile(Row.Resim);
+    const QPixmap picture = file.isEmpty() ? QPixmap() : QPixmap(file);
+    // The pictures are made to the size the settings give; the button draws them smaller where
+    // it has less room.
+    const QSize size = ShortCutPictureSize::PictureSize(Button.size());
+    Button.SetPicture(picture.isNull() || size.isEmpty()
+                          ? picture
+                          : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TillShortCuts::ArrangeScreen(TfrmMain& Form)

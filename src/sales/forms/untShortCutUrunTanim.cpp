@@ -1,5 +1,6 @@
 #include "sales/forms/untShortCutUrunTanim.h"
 
+#include "sales/forms/ShortCutPictureSize.h"
 #include "sales/model/ShortCutData.h"
 
 #include "core/data/untIniSettings.h"
@@ -31,15 +32,6 @@ std::optional<QString> StokAdiOf(const QString& Barkod)
     return stok ? std::optional<QString>(stok->StokAdi) : std::nullopt;
 }
 
-QSize PictureSize(QSize Button)
-{
-    bool okWidth = false;
-    bool okHeight = false;
-    const int width = ReadProgramIniValue("SHORTCUTS", "RESIMWIDTH").trimmed().toInt(&okWidth);
-    const int height = ReadProgramIniValue("SHORTCUTS", "RESIMHEIGHT").trimmed().toInt(&okHeight);
-    return {okWidth ? width : Button.width() - 5, okHeight ? height : Button.height() - 20};
-}
-
 }  // namespace
 
 TfrmShortCutUrunTanim::TfrmShortCutUrunTanim(int AAdisyonDetayID, int AMenuNo, int AButtonNo, const QString& ATip,
@@ -50,7 +42,7 @@ TfrmShortCutUrunTanim::TfrmShortCutUrunTanim(int AAdisyonDetayID, int AMenuNo, i
     , fMenuNo(AMenuNo)
     , fButtonNo(AButtonNo)
     , fTip(ATip)
-    , fPictureSize(PictureSize(AButtonSize))
+    , fPictureSize(ShortCutPictureSize::PictureSize(AButtonSize))
 {
     setObjectName("frmShortCutUrunTanim");
     lblInfo = new QLabel(this);
