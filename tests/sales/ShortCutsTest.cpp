@@ -22,6 +22,7 @@
 
 #include "core/data/DefaultTemplates.h"
 #include "core/dialogs/untKasiyerYetki.h"
+#include "core/startup/untStartup.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
 
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -62,6 +64,13 @@ public:
     {
         calls << "SaveBekletme " + Kod;
         return bekletmeResult;
+    }
+
+    void SayimBitir(TfrmMain&) override { calls << "SayimBitir"; }
+    bool RunDeviceCommand(TfrmMain&, TDeviceCommand Command) override
+    {
+        calls << QStringLiteral("RunDeviceCommand %1").arg(int(Command));
+        return true;
     }
 
     std::map<TKeypadMode, int> modes;
@@ -751,6 +760,95 @@ TEST_F(ShortCuts, ThePictureSizeIsKeptAndThePagesLoadAgain)
     EXPECT_EQ(IniRead(app->file("Program.ini"), "SHORTCUTS", "RESIMWIDTH"), "40");
     EXPECT_EQ(IniRead(app->file("Program.ini"), "SHORTCUTS", "RESIMHEIGHT"), "30");
     EXPECT_EQ(form->ImgList.front().Size(), QSize(40, 30));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShortCuts, AStockCountStartsAndIsHandedOverFromTheMenu)
+{
+    open();
+    auto* sayim = form->findChild<QPushButton*>("btnSayim");
+    sayim->click();
+    EXPECT_TRUE(seams.callsOf("SetMode").contains(ModeCall(TKeypadMode::IsSayim, 1)));
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlMenu")->isVisible());
+    form->findChild<QPushButton*>("btnMenu")->click();
+    seams.calls.clear();
+    form->findChild<QPushButton*>("btnCloseMenu")->click();
+    EXPECT_EQ(seams.callsOf("SetMode").last(), ModeCall(TKeypadMode::IsSayim, 1)) << "closing the menu keeps counting";
+    sayim->click();
+    EXPECT_EQ(seams.callsOf("SayimBitir").size(), 1);
+    EXPECT_EQ(seams.callsOf("SetMode").last(), ModeCall(TKeypadMode::IsSayim, 0));
+}
+
+TEST_F(ShortCuts, AStockCountOverAnOpenReceiptAsksFirst)
+{
+    open();
+    ASSERT_TRUE(Fis->AddRow(Satis("ÇAY", "1", "15", 10)));
+    QString question;
+    WhileModal([&] { form->findChild<QPushButton*>("btnSayim")->click(); },
+               [&](QWidget* modal) {
+                   for (const QLabel* label : modal->findChildren<QLabel*>())
+                       question += label->text();
+                   modal->close();
+               });
+    EXPECT_TRUE(question.contains("Yapmış Olduğunuz İşlemler İptal Edilecek !")) << question.toStdString();
+    EXPECT_TRUE(seams.callsOf("SetMode").isEmpty()) << "a declined question starts no count";
+    EXPECT_EQ(Fis->Rows().Count(), 1);
+}
+
+TEST_F(ShortCuts, RemoteSupportStartsTheConfiguredProgramOrSaysItCouldNot)
+{
+    open();
+    form->findChild<QPushButton*>("btnMenu")->click();
+    auto* ammy = form->findChild<QPushButton*>("btnAmmy");
+    ammy->click();
+    EXPECT_EQ(ammy->text(), "9 - UZAK YARDIM PROGRAMI AÇILAMADI.!");
+    EXPECT_TRUE(form->findChild<QWidget*>("pnlMenu")->isVisible()) << "the menu stays open after a failure";
+    EXPECT_TRUE(shell->ofKind(ShellCall::Kind::StartProgram).empty()) << "nothing is fetched or started";
+
+    ini("SETTINGS", "UZAKYARDIMPROGRAMI", "/usr/bin/rustdesk");
+    ammy->click();
+    EXPECT_EQ(ammy->text(), "9 - UZAK YARDIM PROGRAMINI AÇ");
+    ASSERT_EQ(shell->ofKind(ShellCall::Kind::StartProgram).size(), 1u);
+    EXPECT_EQ(shell->ofKind(ShellCall::Kind::StartProgram)[0].program, "/usr/bin/rustdesk");
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlMenu")->isVisible());
+}
+
+TEST_F(ShortCuts, TheReportMenuHandsItsReportsToTheDevices)
+{
+    open();
+    form->findChild<QPushButton*>("btnRaporMenu")->click();
+    ASSERT_TRUE(form->findChild<QWidget*>("pnlRapor")->isVisible());
+    form->findChild<QPushButton*>("sBitBtn4")->click();
+    EXPECT_EQ(seams.callsOf("RunDeviceCommand"),
+              QStringList {QStringLiteral("RunDeviceCommand %1").arg(int(TDeviceCommand::ZRaporu))});
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlRapor")->isVisible());
+    form->findChild<QPushButton*>("btnXML")->click();
+    EXPECT_TRUE(seams.callsOf("SetMode").contains(ModeCall(TKeypadMode::EArsivDosyaOlusturma, 1)));
+}
+
+TEST_F(ShortCuts, CashierLogoutRestartsTheProgramWithAnEmptyReceipt)
+{
+    open();
+    EXPECT_THROW(form->findChild<QPushButton*>("btnKasiyerCikis")->click(), TerminateCalled);
+    EXPECT_EQ(shell->ofKind(ShellCall::Kind::RestartSelf).size(), 1u);
+}
+
+TEST_F(ShortCuts, AClickOnTheStatusBarRunsTheMappingBatch)
+{
+    QFile batch(app->file("Mapping.Bat"));
+    ASSERT_TRUE(batch.open(QIODevice::WriteOnly));
+    batch.close();
+    MappingBatPath = app->file("Mapping.Bat");
+    open();
+    QTest::mouseClick(form->findChild<QStatusBar*>("sBar"), Qt::LeftButton);
+    const auto runs = shell->ofKind(ShellCall::Kind::ShellExecute);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].program, app->file("Mapping.Bat"));
+    EXPECT_EQ(runs[0].mode, TShowMode::Hidden);
+    MappingBatPath.clear();
 }
 
 }  // namespace
