@@ -10,6 +10,7 @@ namespace {
 
 constexpr int Margin = 3;
 constexpr int MinPictureHeight = 16;
+constexpr int MinCaptionSize = 6;
 
 }  // namespace
 
@@ -57,19 +58,23 @@ void ShortCutButton::paintEvent(QPaintEvent*)
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    QFont captionFont = font();
-    captionFont.setPointSize(std::max(1, m_captionSize));
-    captionFont.setBold(true);
-    captionFont.setUnderline(m_special);
-    painter.setFont(captionFont);
-    painter.setPen(option.palette.color(QPalette::ButtonText));
-    // The caption gets the lines it needs; the picture the height that is left, when it is
-    // still worth showing.
+    // The caption gets the lines it needs, in a smaller font when it would not fit; the picture
+    // the height that is left, when it is still worth showing.
     QRect area = rect().adjusted(Margin, Margin, -Margin, -Margin);
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    const int textHeight = text().isEmpty()
-        ? 0
-        : std::min(area.height(), painter.fontMetrics().boundingRect(area, flags, text()).height());
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    captionFont.setUnderline(m_special);
+    int textHeight = 0;
+    for (int points = std::max(1, m_captionSize); !text().isEmpty(); --points) {
+        captionFont.setPointSize(points);
+        textHeight = QFontMetrics(captionFont).boundingRect(area, flags, text()).height();
+        if (textHeight <= area.height() || points <= MinCaptionSize)
+            break;
+    }
+    textHeight = std::min(textHeight, area.height());
+    painter.setFont(captionFont);
+    painter.setPen(option.palette.color(QPalette::ButtonText));
     const int pictureHeight = area.height() - textHeight;
     if (!m_picture.isNull() && pictureHeight >= MinPictureHeight) {
         const QPixmap scaled
