@@ -15,6 +15,7 @@ struct FreeGridCase {
     int columns;
     int rows;
     int usedColumns;
+    int placed;
     QRect last;  // of the last button on a 700 x 500 page
 };
 
@@ -26,19 +27,19 @@ TEST_P(FreeGrid, SpreadsTheButtonsRowByRow)
     const TShortCutGrid grid = FreeShortCutGrid(QSize(700, 500), c.buttons, c.columns);
     EXPECT_EQ(grid.Rows, c.rows);
     EXPECT_EQ(grid.Columns, c.usedColumns);
-    ASSERT_EQ(int(grid.Buttons.size()), c.buttons);
-    if (c.buttons > 0) {
+    ASSERT_EQ(int(grid.Buttons.size()), c.placed);
+    if (c.placed > 0) {
         EXPECT_EQ(grid.Buttons.back(), c.last);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FreeGrid,
-    ::testing::Values(FreeGridCase {"ThirtyFiveInSeven", 35, 7, 5, 7, QRect(600, 400, 100, 100)},
-                      FreeGridCase {"FiveButtonsShrinkTheColumns", 5, 7, 1, 5, QRect(560, 0, 140, 500)},
-                      FreeGridCase {"FortyInSevenTakeSixRows", 40, 7, 6, 7, QRect(400, 415, 100, 83)},
-                      FreeGridCase {"NoColumnsNoLayout", 35, 0, 0, 0, QRect()},
-                      FreeGridCase {"NoButtonsNoLayout", 0, 7, 0, 0, QRect()}),
+    ::testing::Values(FreeGridCase {"ThirtyFiveInSeven", 35, 7, 5, 7, 35, QRect(600, 400, 100, 100)},
+                      FreeGridCase {"FiveButtonsShrinkTheColumns", 5, 7, 1, 5, 5, QRect(560, 0, 140, 500)},
+                      FreeGridCase {"FortyInSevenTakeSixRows", 40, 7, 6, 7, 40, QRect(400, 415, 100, 83)},
+                      FreeGridCase {"NoColumnsNoLayout", 35, 0, 0, 0, 0, QRect()},
+                      FreeGridCase {"NoButtonsNoLayout", 0, 7, 0, 0, 0, QRect()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClassicGrid, PlacesThirtyButtonsInSixColumnsAndTheLastFiveInTheSeventh)
