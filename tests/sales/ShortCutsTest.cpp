@@ -22,6 +22,7 @@
 
 #include "core/data/DefaultTemplates.h"
 #include "core/dialogs/untKasiyerYetki.h"
+#include "core/lists/untlstStok.h"
 #include "core/startup/untStartup.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
@@ -849,6 +850,46 @@ TEST_F(ShortCuts, AClickOnTheStatusBarRunsTheMappingBatch)
     EXPECT_EQ(runs[0].program, app->file("Mapping.Bat"));
     EXPECT_EQ(runs[0].mode, TShowMode::Hidden);
     MappingBatPath.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShortCuts, ABulkDefinitionFillsTheFreeButtonsInNameOrderAndDropsTheRest)
+{
+    QString filler;
+    for (int number = 5; number <= 32; ++number)
+        filler += QStringLiteral("%1(%2, 4, %3, '101', 'DOLU %3', 'U')")
+                      .arg(filler.isEmpty() ? "" : ",")
+                      .arg(1000 + number)
+                      .arg(number);
+    dataModule->connDB.execute(
+        "INSERT INTO TBL_ADISYON_MENU_DETAY (ID, MENUSIRANO, SIRANO, BARKOD, STOKADI, TIP) VALUES " + filler);
+    open();
+    pages()->setCurrentIndex(3);
+    auto* popup = form->findChild<ShortCutPopup*>();
+    popup->SetButton(button("btnSc301"));
+    WhileModal([&] { popup->T1Click(); },
+               [&](QWidget* modal) {
+                   auto* list = qobject_cast<TfrmlstStok*>(modal);
+                   ASSERT_NE(list, nullptr);
+                   ASSERT_TRUE(list->IsMultiSelect());
+                   list->btnSelectAll->click();
+                   ASSERT_GT(list->SubListCount(), 3);
+                   list->btnOk->click();
+               });
+    const std::vector<TShortCutRow> rows = ReadShortCuts(0, 4);
+    ASSERT_EQ(rows.size(), 35u) << "three products found a button, the others were dropped";
+    QStringList added;
+    for (const TShortCutRow& row : rows) {
+        if (row.SiraNo >= 33)
+            added << row.StokAdi;
+    }
+    ASSERT_EQ(added.size(), 3);
+    for (int i = 1; i < added.size(); ++i)
+        EXPECT_LE(QString::localeAwareCompare(added[i - 1], added[i]), 0) << added.join(" | ").toStdString();
+    EXPECT_EQ(button("btnSc335")->text().section('\n', 0, 0), added.last()) << "the page is loaded again";
 }
 
 }  // namespace
