@@ -893,3 +893,23 @@ TEST_F(ShortCuts, ABulkDefinitionFillsTheFreeButtonsInNameOrderAndDropsTheRest)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShortCuts, TheSettingsPanelStillTakesTypingWhileTheSalesScreenSwallowsIt)
+{
+    open();
+    form->Barkod.clear();
+    QTest::keyClicks(form.get(), "x");
+    EXPECT_EQ(form->Barkod, "X") << "on the sales screen a letter goes into the buffer";
+    form->btnSettingsClick();
+    auto* field = qobject_cast<QLineEdit*>(form->findChild<SettingsPanel*>("pnlSettings")->control("edtPathResim"));
+    ASSERT_NE(field, nullptr);
+    field->clear();
+    field->setFocus();
+    QTest::keyClicks(field, "Resim");
+    EXPECT_EQ(field->text(), "Resim");
+    EXPECT_EQ(form->Barkod, "") << "keys typed into the panel are not the keypad's";
+}
+
+}  // namespace
