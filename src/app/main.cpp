@@ -7,6 +7,7 @@
 #include "sales/forms/TillItemEntry.h"
 #include "sales/forms/TillLiveCopy.h"
 #include "sales/forms/TillTableBill.h"
+#include "sales/forms/TillShortCuts.h"
 #include "sales/forms/untMain.h"
 
 #include <QApplication>
@@ -28,6 +29,10 @@ TSalesFormServices SalesFormServices()
     services.ParkedReceipts = &liveCopy;
     static TillTableBill tableBill(itemEntry, ServiceOrNone(services.LineEdits), liveCopy);
     services.TableBill = &tableBill;
+    static TillShortCuts shortCuts({itemEntry, ServiceOrNone(services.LineEdits), liveCopy,
+                                    ServiceOrNone(services.LoyaltyCard), ServiceOrNone(services.TablePlan),
+                                    ServiceOrNone(services.SettingsCommands), ServiceOrNone(services.HeadOffice)});
+    services.ShortCuts = &shortCuts;
     return services;
 }
 

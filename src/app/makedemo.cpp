@@ -1,6 +1,9 @@
 // Makes a demo application folder: the three INI files, a branch database with the demo data
-// set, the default report templates in "Print" and two virtual printers, KASA and MUTFAK, so the
-// demo prints without a printer. Usage: zentoria-makedemo <folder>
+// set, the pictures of its shortcut buttons, the default report templates in "Print" and two
+// virtual printers, KASA and MUTFAK, so the demo prints without a printer.
+// Usage: zentoria-makedemo <folder>
+#include "DemoPictures.h"
+
 #include "core/data/DefaultTemplates.h"
 #include "core/data/untDataModule.h"
 #include "core/data/untDemoData.h"
@@ -36,6 +39,8 @@ void writeSettings(const QDir& home, const QString& connectionString)
         {"TARTFLAG", "2755"},
         {"ADETFLAG", ""},
         {"TUTARFLAG", ""},
+        // The pictures of the shortcut buttons.
+        {"PATHRESIM", home.filePath("Resimler") + "/"},
     };
     for (const auto& s : settings)
         IniWrite(ini, "SETTINGS", s.key, s.value);
@@ -95,6 +100,8 @@ int main(int argc, char** argv)
         if (!writeIcon(home))
             std::fprintf(stderr, "demo: the program icon could not be written\n");
         installPrinting(home);
+        if (!WriteDemoPictures(home.filePath("Resimler")))
+            std::fprintf(stderr, "demo: the pictures of the shortcut buttons could not be written\n");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "demo database: %s\n", e.what());
         return 1;

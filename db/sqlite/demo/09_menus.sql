@@ -82,3 +82,22 @@ INSERT INTO TBL_ADISYON_MENU_DETAY (ID, ADISYONDETAYID, MENUSIRANO, SIRANO, BARK
     (60, NULL, 7, 4, 'BEKLETMELISTESI', 'BEKLETME LİSTESİ', 'U', 0),
     (61, NULL, 7, 5, 'YUVARLAMA', 'YUVARLAMA İŞLEMİ', 'U', 0),
     (62, NULL, 7, 6, 'BAHSIS', 'Bahşiş', 'U', 0);
+
+-- A breakfast menu sold at its own price (its items share it), half portions, and the
+-- pictures of the pages (drawn into the picture folder by the demo maker).
+INSERT INTO TBL_ADISYON_MENU_DETAY (ID, ADISYONDETAYID, MENUSIRANO, SIRANO, BARKOD, STOKADI, TIP, FIYAT) VALUES
+    (63, NULL, 3, 9, NULL, 'KAHVALTI MENÜSÜ', 'M', 330),
+    (64, 63, 3, 1, '302', 'Kahvaltı Tabağı', 'U', 0),
+    (65, 63, 3, 2, '306', 'Simit', 'U', 0),
+    (66, 63, 3, 3, '101', 'Çay', 'U', 0),
+    (67, NULL, 7, 7, '0,5', 'YARIM PORSİYON', 'P', 0);
+UPDATE TBL_ADISYON_MENU_DETAY SET RESIM = CASE
+        WHEN ID = 31 OR ADISYONDETAYID = 31 THEN 'kebap.png'
+        WHEN MENUSIRANO = 1 THEN 'sicak.png'
+        WHEN MENUSIRANO = 2 THEN 'soguk.png'
+        WHEN MENUSIRANO = 3 THEN 'kahvalti.png'
+        WHEN MENUSIRANO = 4 THEN 'corba.png'
+        WHEN MENUSIRANO = 5 THEN 'yemek.png'
+        WHEN MENUSIRANO = 6 THEN 'tatli.png'
+    END
+ WHERE TIP IN ('U', 'G', 'M') AND MENUSIRANO BETWEEN 1 AND 6;

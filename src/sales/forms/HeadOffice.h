@@ -15,4 +15,9 @@ public:
     // `SendHareketDosyalari`: hands the e-document XML files and the day's movement files over
     // to the shared folders; the settings load calls it once when the movement folder answers.
     virtual void SendHareketDosyalari(TfrmMain& /*Form*/) { }
+    // "8 - MERKEZDEN VERİ TRANSFERİ": the head-office import with its own permission; false
+    // when the till has no head-office exchange.
+    virtual bool btnMerkezTransferClick(TfrmMain& /*Form*/) { return false; }
+    // `TfrmMain.SayimBitir`: hands the running stock count's file over.
+    virtual void SayimBitir(TfrmMain& /*Form*/) { }
 };

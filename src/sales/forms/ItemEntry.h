@@ -51,4 +51,10 @@ public:
     virtual void SaveAski(TfrmMain& /*Form*/, bool /*AIsShare*/) { }
     // `TfrmMain.SetCariBakiye`: refreshes the customer's remaining credit on the screen.
     virtual void SetCariBakiye(TfrmMain& /*Form*/) { }
+    // The shortcut buttons: the tare of the product a shortcut sells next (`UrunDara`), the
+    // "DARA" shortcut (the scale's net weight becomes `TeraziDara`, shown on `lblTerazi`) and a
+    // portion shortcut's portion, which the next product sold takes and then forgets.
+    virtual void SetUrunDara(TfrmMain& /*Form*/, Currency /*Value*/) { }
+    virtual void DaraAl(TfrmMain& /*Form*/) { }
+    virtual void SetPorsiyon(TfrmMain& /*Form*/, Currency /*Value*/) { }
 };

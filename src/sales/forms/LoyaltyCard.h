@@ -2,6 +2,9 @@
 // The loyalty-card state of the sales screen (`TPuvenix`; filled in by the loyalty-card
 // work), emptied with every new receipt. The default holds nothing.
 
+class QAbstractButton;
+class TfrmMain;
+
 class ILoyaltyCard {
 public:
     virtual ~ILoyaltyCard() = default;
@@ -9,4 +12,8 @@ public:
     // Sector discount 0, phone and member name empty, points 0, SMS password empty, and the
     // caption of the shortcut button that started the loyalty sale emptied.
     virtual void Reset() { }
+    // A loyalty-card shortcut pressed with a receipt to pay (its subtotal already taken): the
+    // member form, the button's caption (the member's phone, or emptied) and, when the member
+    // pays with points, the payment for type 98.
+    virtual void ShortCutClick(TfrmMain& /*Form*/, QAbstractButton& /*Button*/) { }
 };

@@ -7,6 +7,17 @@
 
 class TfrmMain;
 
+// The commands of the function and report menus that the payments and fiscal-device
+// subsystem carries out, each with its own permission.
+enum class TDeviceCommand {
+    PosProgram,  // "10 - POS PROGRAMINI ÇALIŞTIR"
+    XRaporu,  // "1 - X RAPORU"
+    ZRaporu,  // "2 - Z RAPORU"
+    GunSonu,  // "3 - GÜN SONU RAPORU"
+    PosGunSonu,  // "4 - POS CİHAZI GÜN SONU"
+    SatisAdet,  // "5 - SATIŞ ADETLERİ RAPORU"
+};
+
 class ISettingsCommands {
 public:
     virtual ~ISettingsCommands() = default;
@@ -17,4 +28,6 @@ public:
     // `btnZSaveClick`: asks, then deletes and rebuilds the Z reports and the XZ log of the days
     // from IlkTarih to SonTarih. False when the till has no X/Z reports.
     virtual bool btnZSaveClick(TfrmMain& /*Form*/, QDate /*IlkTarih*/, QDate /*SonTarih*/) { return false; }
+    // One menu command; false when the till cannot do it yet.
+    virtual bool RunDeviceCommand(TfrmMain& /*Form*/, TDeviceCommand /*Command*/) { return false; }
 };

@@ -16,4 +16,8 @@ public:
     virtual void ArrangeScreen(TfrmMain& /*Form*/) { }
     // `TfrmMain.LoadShortCuts` of all pages.
     virtual void LoadShortCuts(TfrmMain& /*Form*/) { }
+    // The text-entry modes: the shown page becomes the letter keyboard (`ShowLetterKeys`);
+    // leaving them, the page shows its buttons again (`LoadShortCuts` of the shown page).
+    virtual void ShowLetterKeys(TfrmMain& /*Form*/) { }
+    virtual void LoadActiveShortCuts(TfrmMain& /*Form*/) { }
 };

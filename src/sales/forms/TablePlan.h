@@ -20,4 +20,10 @@ public:
     // Shows the cover and service charge definition (`TfrmKuverTanim`, "Kuver - Servis
     // Tanımlama") modally and returns when it closes; false when the till has no such form.
     virtual bool ShowKuverTanim(TfrmMain& /*Form*/) { return false; }
+    // The quick customer card (`TfrmHizliCariTanim`) for a new customer, modally; the new
+    // customer's code, or empty when none was made.
+    virtual QString ShowHizliCariTanim(TfrmMain& /*Form*/) { return QString(); }
+    // The bill report (`TfrmAdisyonRapor`, "Adisyon Raporu") modally; false when the till has
+    // no such form.
+    virtual bool ShowAdisyonRapor(TfrmMain& /*Form*/) { return false; }
 };

@@ -1,0 +1,21 @@
+-- Shortcut buttons: those of one group, menu or choice button (@ADISYONDETAYID), or with 0 the
+-- pages' own buttons; @MENUSIRANO narrows to one page, @SIRANO and @TIP to one place and kind.
+-- URUNFIYAT is the product's own price of the till's first price type.
+-- @ADISYONDETAYID INTEGER = 0
+-- @MENUSIRANO INTEGER = NULL
+-- @SIRANO INTEGER = NULL
+-- @TIP TEXT = NULL
+SELECT D.ID, D.ADISYONDETAYID, D.MENUSIRANO, D.SIRANO, D.BARKOD, D.STOKADI, D.RESIM, D.TIP,
+       D.FIYAT, D.DARAMIKTARI,
+       IFNULL((SELECT F.FIYAT
+                 FROM TBL_STOK_BARKOD B
+                 JOIN TBL_STOK_FIYAT F ON F.STOKID = B.STOKID
+                WHERE B.BARKOD = D.BARKOD
+                ORDER BY F.FIYATTIPID = 2 DESC, F.FIYATTIPID
+                LIMIT 1), 0) AS URUNFIYAT
+  FROM TBL_ADISYON_MENU_DETAY D
+ WHERE IFNULL(D.ADISYONDETAYID, 0) = IFNULL(@ADISYONDETAYID, 0)
+   AND (@MENUSIRANO IS NULL OR D.MENUSIRANO = @MENUSIRANO)
+   AND (@SIRANO IS NULL OR D.SIRANO = @SIRANO)
+   AND (@TIP IS NULL OR D.TIP = @TIP)
+ ORDER BY D.MENUSIRANO, D.SIRANO;

@@ -1,0 +1,20 @@
+#pragma once
+// Pressing the sales form's keys by their names, as the keyboards, the menus and the shortcut
+// buttons do: a key that the till does not have (yet) is not pressed.
+
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+class TfrmMain;
+
+QAbstractButton* FormKey(QWidget& Form, const QString& Name);
+// Clicks the key when it exists and is enabled (or EvenDisabled); whether it was clicked.
+bool PressFormKey(QWidget& Form, const QString& Name, bool EvenDisabled = false);
+// A refusal on the message lines: the two lines, the error signal, then the earlier lines.
+void RefuseOnLines(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2);
+// Runs a handler as the form runs an event: an error it raises is shown in the error box and
+// the till goes on.
+void RunGuarded(const std::function<void()>& Handler);

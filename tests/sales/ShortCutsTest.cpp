@@ -1,0 +1,915 @@
+// The shortcut buttons, their definitions, the function menus and the keyboards on the sales
+// form of the demo branch, driven by clicks and key presses, with the other parts of the till
+// recorded at their seams.
+#include "PrintTestSupport.h"
+#include "ReceiptTestSupport.h"
+#include "SalesFormSupport.h"
+
+#include "sales/forms/FunctionMenus.h"
+#include "sales/forms/InputBox.h"
+#include "sales/forms/KeyboardControl.h"
+#include "sales/forms/ShortCutButton.h"
+#include "sales/forms/ShortCutPictureSize.h"
+#include "sales/forms/ShortCutPopup.h"
+#include "sales/forms/TillItemEntry.h"
+#include "sales/forms/TillKeyboard.h"
+#include "sales/forms/TillLiveCopy.h"
+#include "sales/forms/TillShortCuts.h"
+#include "sales/forms/untShortCutUrunTanim.h"
+#include "sales/model/KasiyerYetki.h"
+#include "sales/model/ShortCutData.h"
+#include "sales/model/untFis.h"
+
+#include "core/data/DefaultTemplates.h"
+#include "core/dialogs/untKasiyerYetki.h"
+#include "core/lists/untlstStok.h"
+#include "core/startup/untStartup.h"
+#include "platform/IniFile.h"
+#include "platform/TimeService.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// The recording seams, with the keypad modes that a test sets and the calls the shortcuts make.
+class ShortCutServices : public RecordingServices {
+public:
+    int Mode(TKeypadMode Mode) const override
+    {
+        const auto found = modes.find(Mode);
+        return found == modes.end() ? 0 : found->second;
+    }
+    void SetMode(TfrmMain&, TKeypadMode Mode, int Value) override
+    {
+        calls << QStringLiteral("SetMode %1 %2").arg(int(Mode)).arg(Value);
+    }
+    void KeypadValue(TfrmMain&, int Key) override { calls << QStringLiteral("KeypadValue %1").arg(Key); }
+    void SetUrunDara(TfrmMain&, Currency Value) override { calls << "SetUrunDara " + Value.toString(); }
+    void SetPorsiyon(TfrmMain&, Currency Value) override { calls << "SetPorsiyon " + Value.toString(); }
+    void DaraAl(TfrmMain&) override { calls << "DaraAl"; }
+    void btnYuvarlamaClick(TfrmMain&) override { calls << "btnYuvarlamaClick"; }
+    int SaveBekletme(TfrmMain&, const QString& Kod) override
+    {
+        calls << "SaveBekletme " + Kod;
+        return bekletmeResult;
+    }
+
+    void SayimBitir(TfrmMain&) override { calls << "SayimBitir"; }
+    bool RunDeviceCommand(TfrmMain&, TDeviceCommand Command) override
+    {
+        calls << QStringLiteral("RunDeviceCommand %1").arg(int(Command));
+        return true;
+    }
+
+    std::map<TKeypadMode, int> modes;
+    int bekletmeResult = 0;
+};
+
+class RecordingKeyboard : public IKeyboardControl {
+public:
+    void NumLockOn() override { calls << "NumLockOn"; }
+    void ReleaseAllKeys() override { calls << "ReleaseAllKeys"; }
+    QStringList calls;
+};
+
+QString ModeCall(TKeypadMode Mode, int Value) { return QStringLiteral("SetMode %1 %2").arg(int(Mode)).arg(Value); }
+
+class ShortCuts : public SalesFormTest {
+protected:
+    void SetUp() override
+    {
+        SalesFormTest::SetUp();
+        TillKeyboard::SetKeyboardControl(&keyboard);
+        // The error signal's beeps take no time here.
+        TimeService::SetTimeScale(0.0);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TimeService::SetTimeScale(1.0);
+        TillKeyboard::SetKeyboardControl(nullptr);
+        SalesFormTest::TearDown();
+    }
+    void ini(const char* section, const char* key, const QString& value)
+    {
+        ASSERT_TRUE(IniWrite(app->file("Zentoria.ini"), section, key, value));
+    }
+    // The form with the shortcuts wired to the recording seams, shown at a till's size.
+    TfrmMain& open()
+    {
+        form.reset();
+        shortCuts = std::make_unique<TillShortCuts>(TShortCutSeams {seams, seams, seams, seams, seams, seams, seams});
+        TSalesFormServices wired = seams.services();
+        wired.ShortCuts = shortCuts.get();
+        form = std::make_unique<TfrmMain>(wired);
+        form->resize(1024, 768);
+        ShowActive(form.get());
+        form->showNormal();
+        form->resize(1024, 768);
+        QApplication::processEvents();
+        seams.calls.clear();
+        return *form;
+    }
+    ShortCutButton* button(const QString& name) { return form->findChild<ShortCutButton*>(name); }
+    QTabWidget* pages() { return form->findChild<QTabWidget*>("pgShortCuts"); }
+    void keys(std::initializer_list<Qt::Key> sequence)
+    {
+        for (Qt::Key key : sequence)
+            QTest::keyClick(form.get(), key);
+    }
+
+    ShortCutServices seams;
+    RecordingKeyboard keyboard;
+    std::unique_ptr<TillShortCuts> shortCuts;
+};
+
+TEST_F(ShortCuts, TheFormShowsTheDemoPagesAndTheirButtons)
+{
+    open();
+    ASSERT_EQ(pages()->count(), 15);
+    EXPECT_EQ(pages()->tabToolTip(0), "SICAK İÇECEK");
+    EXPECT_EQ(pages()->tabText(0), "SICAK\nİÇECEK") << "a blank of the page name breaks the line";
+    EXPECT_TRUE(pages()->isTabVisible(6));
+    EXPECT_FALSE(pages()->isTabVisible(7)) << "page 8 is hidden in the demo";
+    ShortCutButton* cay = button("btnSc001");
+    ASSERT_NE(cay, nullptr);
+    ASSERT_NE(cay->Item(), nullptr);
+    EXPECT_EQ(cay->Item()->Barkod(), "101");
+    EXPECT_TRUE(cay->text().startsWith("Çay\n")) << cay->text().toStdString();
+    ShortCutButton* bekletme = button("btnSc603");
+    ASSERT_NE(bekletme, nullptr);
+    EXPECT_EQ(bekletme->text(), "ÜRÜN BEKLETME");
+    EXPECT_EQ(button("btnSc036"), nullptr) << "35 buttons unless BUTTONSAYISI asks for more";
+    EXPECT_EQ(button("btnSc009")->Item(), nullptr);
+}
+
+TEST_F(ShortCuts, FortyButtonsAreMadeOnEveryPageButTheClassicGridPlacesThirtyFive)
+{
+    ini("ZENTORIA", "BUTTONSAYISI", "40");
+    open();
+    for (const char* name : {"btnSc036", "btnSc040", "btnSc1436", "btnSc1440"})
+        ASSERT_NE(button(name), nullptr) << name;
+    EXPECT_EQ(button("btnSc041"), nullptr);
+    EXPECT_TRUE(button("btnSc035")->isVisible());
+    EXPECT_FALSE(button("btnSc036")->isVisible()) << "the classic layout does not place button 36";
+    // Classic grid: buttons 1 to 30 in six columns, 31 to 35 the seventh column.
+    EXPECT_EQ(button("btnSc007")->x(), button("btnSc001")->x());
+    EXPECT_GT(button("btnSc007")->y(), button("btnSc001")->y());
+    EXPECT_EQ(button("btnSc031")->y(), button("btnSc001")->y());
+    EXPECT_GT(button("btnSc031")->x(), button("btnSc006")->x());
+}
+
+TEST_F(ShortCuts, SevenColumnsOfThirtyFiveButtonsMakeFiveRows)
+{
+    ini("ZENTORIA", "SUTUNSAYISI", "7");
+    open();
+    QList<int> rows;
+    QList<int> columns;
+    for (int number = 1; number <= 35; ++number) {
+        const ShortCutButton* key = button(QStringLiteral("btnSc0%1").arg(number, 2, 10, QLatin1Char('0')));
+        ASSERT_NE(key, nullptr);
+        ASSERT_TRUE(key->isVisible()) << number;
+        if (!rows.contains(key->y()))
+            rows << key->y();
+        if (!columns.contains(key->x()))
+            columns << key->x();
+    }
+    EXPECT_EQ(rows.size(), 5);
+    EXPECT_EQ(columns.size(), 7);
+    EXPECT_EQ(button("btnSc008")->x(), button("btnSc001")->x());
+    EXPECT_EQ(button("btnSc007")->y(), button("btnSc001")->y());
+    const QSize page = pages()->currentWidget()->size();
+    EXPECT_EQ(button("btnSc001")->size(), QSize(page.width() / 7, page.height() / 5));
+}
+
+TEST_F(ShortCuts, InEMailEntryTheLetterKeysTypeAnAddress)
+{
+    open();
+    seams.modes[TKeypadMode::IsEMailGirisi] = 1;
+    shortCuts->ShowLetterKeys(*form);
+    EXPECT_EQ(button("btnSc001")->text(), "A");
+    EXPECT_EQ(button("btnSc009")->text(), "@");
+    form->Barkod = "ayse";
+    button("btnSc009")->click();
+    button("btnSc007")->click();
+    button("btnSc019")->click();
+    EXPECT_EQ(form->Barkod, "ayse@F.") << "a letter key types its caption";
+    EXPECT_EQ(form->findChild<QLabel*>("lblMesaj1")->text(), "   E-POSTA ADRESİ   ");
+    EXPECT_TRUE(seams.callsOf("btnEnterClick").isEmpty()) << "letters sell nothing";
+}
+
+TEST_F(ShortCuts, InCustomerNameEntryTheKeyboardsLettersPressTheLetterKeys)
+{
+    open();
+    seams.modes[TKeypadMode::IsMusteriGor] = 1;
+    shortCuts->ShowLetterKeys(*form);
+    EXPECT_EQ(button("btnSc009")->text(), "Ğ");
+    form->Barkod.clear();
+    QTest::keyClicks(form.get(), "ali");
+    EXPECT_EQ(form->Barkod, "ALİ") << "a typed letter presses the key of its Turkish capital";
+    EXPECT_EQ(form->findChild<QLabel*>("lblMesaj1")->text(), "    MÜŞTERİ  ADI    ");
+}
+
+TEST_F(ShortCuts, APosKeyboardSequencePressesTheShortCutOfItsCode)
+{
+    open();
+    seams.onEnter = [](TfrmMain& f) { f.ResetBarkod(); };
+    keys({Qt::Key_PageUp, Qt::Key_1, Qt::Key_4, Qt::Key_7, Qt::Key_PageDown});
+    EXPECT_EQ(seams.callsOf("btnEnterClick"), QStringList {"btnEnterClick 101 x1"});
+    EXPECT_TRUE(seams.callsOf("KeypadValue").isEmpty()) << "the digits of a sequence are not typed";
+    EXPECT_TRUE(keyboard.calls.isEmpty());
+}
+
+TEST_F(ShortCuts, ThePosKeyboardsDoubleZeroPressesZeroTwice)
+{
+    open();
+    keys({Qt::Key_PageUp, Qt::Key_2, Qt::Key_0, Qt::Key_2, Qt::Key_PageDown});
+    EXPECT_EQ(seams.callsOf("KeypadValue"), (QStringList {"KeypadValue 0", "KeypadValue 0"}));
+}
+
+TEST_F(ShortCuts, AnEmptySequencePressesNothingAndFreesTheKeyboard)
+{
+    open();
+    keys({Qt::Key_PageUp, Qt::Key_PageDown});
+    EXPECT_EQ(keyboard.calls, (QStringList {"NumLockOn", "ReleaseAllKeys"}));
+    EXPECT_TRUE(seams.callsOf("btnEnterClick").isEmpty());
+    EXPECT_TRUE(seams.callsOf("KeypadValue").isEmpty());
+}
+
+TEST_F(ShortCuts, ASequenceWithoutItsEndIsDroppedAtItsFourthDigit)
+{
+    open();
+    keys({Qt::Key_PageUp, Qt::Key_1, Qt::Key_4, Qt::Key_7, Qt::Key_1, Qt::Key_5});
+    EXPECT_TRUE(seams.callsOf("btnEnterClick").isEmpty());
+    EXPECT_EQ(seams.callsOf("KeypadValue"), QStringList {"KeypadValue 5"}) << "the keyboard types again";
+}
+
+TEST_F(ShortCuts, PcKeysGoToTheKeypadAndDownIsIgnoredAfterADigit)
+{
+    open();
+    form->Barkod.clear();
+    QTest::keyClick(form.get(), Qt::Key_7, Qt::KeypadModifier);
+    QTest::keyClick(form.get(), Qt::Key_Backspace);
+    QTest::keyClick(form.get(), Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_EQ(seams.callsOf("KeypadValue"), (QStringList {"KeypadValue 7", "KeypadValue 11", "KeypadValue 12"}));
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    EXPECT_EQ(seams.callsOf("btnEnterClick").size(), 1);
+    QTest::keyClick(form.get(), Qt::Key_A);
+    EXPECT_EQ(form->Barkod, "A");
+}
+
+TEST_F(ShortCuts, AGroupOpensAndAnEmptyButtonClosesIt)
+{
+    open();
+    pages()->setCurrentIndex(4);
+    shortCuts->Invalidate();
+    shortCuts->LoadActivePage(*form);
+    ShortCutButton* first = button("btnSc401");
+    ASSERT_TRUE(first->text().startsWith("KEBAPLAR"));
+    first->click();
+    EXPECT_TRUE(first->text().startsWith("Adana Kebap")) << first->text().toStdString();
+    first->click();
+    EXPECT_EQ(seams.callsOf("btnEnterClick"), QStringList {"btnEnterClick 501 x1"});
+    EXPECT_TRUE(first->text().startsWith("KEBAPLAR")) << "a sale closes the group";
+    first->click();
+    button("btnSc420")->click();
+    EXPECT_TRUE(first->text().startsWith("KEBAPLAR")) << "an empty button closes the group";
+    first->click();
+    pages()->setCurrentIndex(0);
+    pages()->setCurrentIndex(4);
+    EXPECT_TRUE(first->text().startsWith("KEBAPLAR")) << "changing the page closes the group";
+}
+
+TEST_F(ShortCuts, ACompositeMenuSharesItsPriceOverItsItems)
+{
+    dataModule->connDB.execute(
+        "UPDATE TBL_STOK_FIYAT SET FIYAT = 10 WHERE FIYATTIPID = 2 AND STOKID = (SELECT STOKID FROM TBL_STOK_BARKOD "
+        "WHERE BARKOD = '101');"
+        "UPDATE TBL_STOK_FIYAT SET FIYAT = 20 WHERE FIYATTIPID = 2 AND STOKID = (SELECT STOKID FROM TBL_STOK_BARKOD "
+        "WHERE BARKOD = '203');"
+        "UPDATE TBL_STOK_FIYAT SET FIYAT = 30 WHERE FIYATTIPID = 2 AND STOKID = (SELECT STOKID FROM TBL_STOK_BARKOD "
+        "WHERE BARKOD = '601');"
+        "INSERT INTO TBL_ADISYON_MENU_DETAY (ID, ADISYONDETAYID, MENUSIRANO, SIRANO, BARKOD, STOKADI, TIP, FIYAT) "
+        "VALUES "
+        "(900, NULL, 1, 20, NULL, 'MENÜ', 'M', 50), (901, 900, 1, 1, '101', 'Çay', 'U', 0),"
+        "(902, 900, 1, 2, '203', 'Ayran', 'U', 0), (903, 900, 1, 3, '601', 'Künefe', 'U', 0),"
+        "(904, NULL, 1, 21, NULL, 'MENÜ 0', 'M', 0), (905, 904, 1, 1, '101', 'Çay', 'U', 0),"
+        "(906, 904, 1, 2, '203', 'Ayran', 'U', 0)");
+    open();
+    form->Miktar = Currency(2);
+    button("btnSc020")->click();
+    EXPECT_EQ(seams.callsOf("SetIsFiyatliSatis").mid(0, 4),
+              (QStringList {"SetIsFiyatliSatis 1 8,33", "SetIsFiyatliSatis 1 16,67", "SetIsFiyatliSatis 1 25,00",
+                            "SetIsFiyatliSatis 0 0,00"}));
+    EXPECT_EQ(seams.callsOf("btnEnterClick"),
+              (QStringList {"btnEnterClick 101 x2", "btnEnterClick 203 x2", "btnEnterClick 601 x2"}));
+    seams.calls.clear();
+    button("btnSc021")->click();
+    EXPECT_EQ(seams.callsOf("SetIsFiyatliSatis"), QStringList {"SetIsFiyatliSatis 0 0,00"})
+        << "a menu without a price sells each item at its own price";
+    EXPECT_EQ(seams.callsOf("btnEnterClick").size(), 2);
+}
+
+TEST_F(ShortCuts, ProductPortionTareAndRoundDownShortCuts)
+{
+    dataModule->connDB.execute(
+        "UPDATE TBL_ADISYON_MENU_DETAY SET DARAMIKTARI = 0.125 WHERE ID = 1;"
+        "INSERT INTO TBL_ADISYON_MENU_DETAY (ID, MENUSIRANO, SIRANO, BARKOD, STOKADI, TIP) VALUES "
+        "(910, 1, 30, '1,5', '1,5 X PORSIYON', 'P'), (911, 1, 31, 'DARA', 'DARA', 'R')");
+    open();
+    button("btnSc001")->click();
+    EXPECT_EQ(seams.callsOf("SetUrunDara"), QStringList {"SetUrunDara 0,125"});
+    button("btnSc030")->click();
+    EXPECT_EQ(seams.callsOf("SetPorsiyon"), QStringList {"SetPorsiyon 1,5"});
+    EXPECT_EQ(form->findChild<QLabel*>("lblMesaj2")->text(), "     ÜRÜN SEÇİNİZ   ");
+    button("btnSc031")->click();
+    EXPECT_EQ(seams.callsOf("DaraAl").size(), 1);
+    button("btnSc605")->click();
+    EXPECT_EQ(seams.callsOf("btnYuvarlamaClick").size(), 1);
+}
+
+TEST_F(ShortCuts, ARefusedParkUnlocksTheKeysToo)
+{
+    open();
+    seams.bekletmeResult = 0;
+    button("btnSc603")->click();
+    EXPECT_EQ(seams.callsOf("SaveBekletme"), QStringList {"SaveBekletme "});
+    EXPECT_EQ(seams.callsOf("SetMode"), QStringList {ModeCall(TKeypadMode::IsLockAllKeys, 0)});
+    EXPECT_FALSE(form->tmrMasa->isActive());
+    seams.calls.clear();
+    seams.bekletmeResult = 1;
+    button("btnSc603")->click();
+    EXPECT_EQ(seams.callsOf("SetMode"), QStringList {ModeCall(TKeypadMode::IsLockAllKeys, 0)});
+    EXPECT_TRUE(form->tmrMasa->isActive()) << "a parked receipt brings the table plan back";
+}
+
+class ShortCutDrawer : public ShortCuts {
+protected:
+    void SetUp() override
+    {
+        ShortCuts::SetUp();
+        ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
+        ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/KASA"));
+        ini("SETTINGS", "DEFAULTPRINTERINDEX", "1");
+    }
+    int printedFiles()
+    {
+        int files = 0;
+        for (QDirIterator it(app->file("VirtualPrinters"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();
+             it.next())
+            ++files;
+        return files;
+    }
+};
+
+TEST_F(ShortCutDrawer, ACashierWithoutThePermissionWhoCancelsOpensNoDrawerAndPrintsNothing)
+{
+    AktifKasiyer = TKasiyer {"2", "1111", "2", "Zeynep Şen", "R", false};
+    open();
+    bool prompted = false;
+    WhileModal([&] { button("btnSc601")->click(); },
+               [&](QWidget* modal) {
+                   auto* prompt = qobject_cast<TfrmKasiyerYetki*>(modal);
+                   ASSERT_NE(prompt, nullptr);
+                   prompted = true;
+                   EXPECT_EQ(prompt->edtYetkiKodu->text(), "CKMCAC");
+                   prompt->btnKapat->click();
+               });
+    EXPECT_TRUE(prompted);
+    EXPECT_FALSE(app->exists("CekmeceAc.Txt"));
+    EXPECT_EQ(printedFiles(), 0);
+}
+
+TEST_F(ShortCutDrawer, ACashierWithThePermissionOpensTheDrawer)
+{
+    AktifKasiyer = TKasiyer {"3", "2222", "3", "Burak Güler", "X", false};
+    open();
+    button("btnSc601")->click();
+    EXPECT_TRUE(app->exists("CekmeceAc.Txt"));
+    EXPECT_GT(printedFiles(), 0);
+}
+
+struct MenuPermissionCase {
+    const char* key;
+    const char* code;
+    TKeypadMode mode;
+};
+
+class MenuPermissions : public ShortCuts, public ::testing::WithParamInterface<MenuPermissionCase> { };
+
+TEST_P(MenuPermissions, AskTheirCodeOfAWaiterAndEnterTheirModeForAnAdministrator)
+{
+    const MenuPermissionCase& c = GetParam();
+    AktifKasiyer = TKasiyer {"2", "1111", "2", "Zeynep Şen", "R", false};
+    open();
+    form->findChild<QPushButton*>("btnMenu")->click();
+    QString asked;
+    WhileModal([&] { form->findChild<QPushButton*>(c.key)->click(); },
+               [&](QWidget* modal) {
+                   auto* prompt = qobject_cast<TfrmKasiyerYetki*>(modal);
+                   ASSERT_NE(prompt, nullptr);
+                   asked = prompt->edtYetkiKodu->text();
+                   prompt->btnKapat->click();
+               });
+    EXPECT_EQ(asked, c.code);
+    EXPECT_FALSE(seams.callsOf("SetMode").contains(ModeCall(c.mode, 1)));
+
+    AktifKasiyer = TKasiyer {"1", "1234", "1", "Kemal Aksoy", "A", true};
+    form->findChild<QPushButton*>(c.key)->click();
+    EXPECT_TRUE(seams.callsOf("SetMode").contains(ModeCall(c.mode, 1)));
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlMenu")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuPermissions,
+                         ::testing::Values(MenuPermissionCase {"btnKasaGiris", "KGIRIS", TKeypadMode::IsKasaGiris},
+                                           MenuPermissionCase {"btnKasaCikis", "KCIKIS", TKeypadMode::IsKasaCikis},
+                                           MenuPermissionCase {"btnTahsilat", "KGIRIS", TKeypadMode::IsTahsilat},
+                                           MenuPermissionCase {"btnOdeme", "KCIKIS", TKeypadMode::IsOdeme}),
+                         [](const auto& info) { return std::string(info.param.key); });
+
+TEST_F(ShortCuts, MoneyAndExitCommandsRefuseWhileTheReceiptHasRows)
+{
+    open();
+    ASSERT_TRUE(Fis->AddRow(Satis("ÇAY", "1", "15", 10)));
+    form->findChild<QPushButton*>("btnMenu")->click();
+    const QString refusal = "GostergeYaz  FİŞ  TAMAMLANMADAN |  İŞLEM  YAPILAMAZ  ";
+    for (const char* key : {"btnKasaGiris", "btnKasaCikis", "btnTahsilat", "btnOdeme", "btnKasiyerCikis"}) {
+        seams.calls.clear();
+        form->findChild<QPushButton*>(key)->click();
+        EXPECT_EQ(seams.callsOf("GostergeYaz").value(0), refusal) << key;
+        EXPECT_TRUE(seams.callsOf("SetMode").isEmpty()) << key;
+        EXPECT_EQ(form->findChild<QLabel*>("lblMesaj1")->text().trimmed(), "ÇAY") << "the earlier lines come back";
+    }
+    seams.calls.clear();
+    form->findChild<QPushButton*>("btnExit")->click();
+    EXPECT_TRUE(seams.callsOf("GostergeYaz").contains("GostergeYaz  FİŞ  TAMAMLANMADAN |  ÇIKIŞ  YAPILAMAZ  "));
+    EXPECT_TRUE(form->isVisible()) << "the till does not close over an open receipt";
+    // The report menu does not open at all.
+    form->findChild<QPushButton*>("btnRaporMenu")->click();
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlRapor")->isVisible());
+}
+
+TEST_F(ShortCuts, TheMenuKeyOfThePosKeyboardTurnsTheMenusPage)
+{
+    open();
+    keys({Qt::Key_PageUp, Qt::Key_1, Qt::Key_8, Qt::Key_4, Qt::Key_PageDown});
+    auto* menus = form->findChild<QTabWidget*>("pgIslemMenu");
+    ASSERT_TRUE(form->findChild<QWidget*>("pnlMenu")->isVisible());
+    EXPECT_EQ(menus->currentIndex(), 0);
+    keys({Qt::Key_PageUp, Qt::Key_1, Qt::Key_8, Qt::Key_4, Qt::Key_PageDown});
+    EXPECT_EQ(menus->currentIndex(), 1);
+    form->findChild<QPushButton*>("btnCloseMenu")->click();
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlMenu")->isVisible());
+    EXPECT_EQ(form->findChild<QLabel*>("lblMesaj1")->text(), "*** SATIŞ İŞLEMİ ***");
+}
+
+TEST_F(ShortCuts, TheFontKeysChangeOnlyTheShortCutButtonsAndKeepTheSize)
+{
+    ini("FONTS", "ShortCuts", "10");
+    open();
+    const QFont enter = form->findChild<QPushButton*>("btnEnter")->font();
+    form->findChild<QPushButton*>("btnKisayolPlus")->click();
+    EXPECT_EQ(button("btnSc001")->CaptionSize(), 11);
+    EXPECT_EQ(button("btnSc1435")->CaptionSize(), 11);
+    EXPECT_EQ(form->findChild<QPushButton*>("btnEnter")->font(), enter);
+    EXPECT_EQ(IniRead(app->file("Zentoria.ini"), "FONTS", "ShortCuts"), "11");
+}
+
+TEST_F(ShortCuts, TheDefinitionPopupIsForAdministratorsOnly)
+{
+    AktifKasiyer = TKasiyer {"2", "1111", "2", "Zeynep Şen", "R", false};
+    open();
+    auto* popup = form->findChild<QMenu*>("popShortCut");
+    ASSERT_NE(popup, nullptr);
+    form->findChild<ShortCutPopup*>()->Popup(*button("btnSc009"), QPoint(10, 10));
+    EXPECT_FALSE(popup->isVisible());
+}
+
+struct CommandCase {
+    const char* item;
+    const char* barkod;
+    const char* stokAdi;
+    const char* tip;
+};
+
+class CommandWriters : public ShortCuts, public ::testing::WithParamInterface<CommandCase> { };
+
+TEST_P(CommandWriters, WriteTheirWordAtTheButtonsPlace)
+{
+    const CommandCase& c = GetParam();
+    open();
+    auto* popup = form->findChild<ShortCutPopup*>();
+    popup->SetButton(button("btnSc012"));
+    form->findChild<QAction*>(c.item)->trigger();
+    const std::vector<TShortCutRow> rows = ReadShortCuts(0, 1);
+    const auto found = std::find_if(rows.begin(), rows.end(), [](const TShortCutRow& r) { return r.SiraNo == 12; });
+    ASSERT_NE(found, rows.end());
+    EXPECT_EQ(found->Barkod, QString::fromUtf8(c.barkod));
+    EXPECT_EQ(found->StokAdi, QString::fromUtf8(c.stokAdi));
+    EXPECT_EQ(found->Tip, QString::fromUtf8(c.tip));
+    EXPECT_NE(button("btnSc012")->Item(), nullptr) << "the page is loaded again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandWriters,
+                         ::testing::Values(CommandCase {"A2", "", "ANA MENÜ", "A"},
+                                           CommandCase {"N7", "CEKMECEAC", "ÇEKMECE AÇ", "C"},
+                                           CommandCase {"k3", "SIMGE", "SİMGE DURUMUNA KÜÇÜLT", "M"},
+                                           CommandCase {"H1", "CARIKART", "CARIKART", "C"},
+                                           CommandCase {"B1", "BEKLETME", "BEKLETME", "B"},
+                                           CommandCase {"B2", "BEKLETMELISTESI", "BEKLETME LİSTESİ", "B"},
+                                           CommandCase {"YuvarlamaKsayolu1", "YUVARLAMA", "YUVARLAMA İŞLEMİ", "Y"},
+                                           CommandCase {"DaraAlmaKsayolu1", "DARA", "DARA", "R"}),
+                         [](const auto& info) { return std::string(info.param.item); });
+
+TEST_F(ShortCuts, APortionMustBeAnAmountAboveZero)
+{
+    open();
+    auto* popup = form->findChild<ShortCutPopup*>();
+    for (const char* answer : {"0", "yarım", "1,5"}) {
+        popup->SetButton(button("btnSc013"));
+        WhileModal([&] { popup->P1Click(); },
+                   [&](QWidget* modal) {
+                       auto* box = qobject_cast<InputBox*>(modal);
+                       ASSERT_NE(box, nullptr);
+                       box->edtValue->setText(QString::fromUtf8(answer));
+                       box->accept();
+                   });
+    }
+    const std::vector<TShortCutRow> rows = ReadShortCuts(0, 1);
+    const auto written = std::count_if(rows.begin(), rows.end(), [](const TShortCutRow& r) { return r.SiraNo == 13; });
+    ASSERT_EQ(written, 1);
+    EXPECT_EQ(button("btnSc013")->text(), "1,5 X PORSIYON");
+}
+
+TEST_F(ShortCuts, TheLastVisiblePageCannotBeHidden)
+{
+    dataModule->connDB.execute("UPDATE TBL_ADISYON_MENU SET VISIBLE = 0 WHERE SIRANO <> 1");
+    open();
+    auto* popup = form->findChild<ShortCutPopup*>();
+    popup->mnuMenuClick(1);
+    EXPECT_TRUE(pages()->isTabVisible(0));
+    EXPECT_EQ(scalar("SELECT VISIBLE FROM TBL_ADISYON_MENU WHERE SIRANO = 1").toInt(), 1);
+    popup->mnuMenuClick(2);
+    EXPECT_TRUE(pages()->isTabVisible(1));
+    EXPECT_EQ(form->findChild<QAction*>("mnuMenu2")->text(), "SOĞUK İÇECEK Gizle");
+}
+
+TEST_F(ShortCuts, ABranchWithoutPagesGetsFifteen)
+{
+    dataModule->connDB.execute("DELETE FROM TBL_ADISYON_MENU_DETAY; DELETE FROM TBL_ADISYON_MENU");
+    open();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_ADISYON_MENU WHERE VISIBLE = 1").toInt(), 15);
+    EXPECT_TRUE(pages()->isTabVisible(14));
+}
+
+TEST_F(ShortCuts, SortingNumbersThePageAfresh)
+{
+    open();
+    SortShortCuts(0, 4);
+    const std::vector<TShortCutRow> rows = ReadShortCuts(0, 4);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].StokAdi, "Ezogelin Çorbası");
+    EXPECT_EQ(rows[1].StokAdi, "İşkembe Çorbası");
+    EXPECT_EQ(rows[2].StokAdi, "Mercimek Çorbası");
+    EXPECT_EQ(rows[3].StokAdi, "Yayla Çorbası");
+    EXPECT_EQ(rows[3].SiraNo, 4);
+}
+
+}  // namespace
+
+namespace {
+
+struct SupervisorCase {
+    const char* sifre;
+    const char* code;
+    bool granted;
+};
+
+class SupervisorPassword : public DbTest, public ::testing::WithParamInterface<SupervisorCase> {
+protected:
+    bool withDemoData() const override { return true; }
+};
+
+TEST_P(SupervisorPassword, GrantsWhatTheTypedCashiersTypeHolds)
+{
+    const SupervisorCase& c = GetParam();
+    EXPECT_EQ(KasiyerYetkiKontrol(QString::fromUtf8(c.sifre), QString::fromUtf8(c.code)), c.granted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SupervisorPassword,
+    ::testing::Values(SupervisorCase {"1234", "CLSBSF", true}, SupervisorCase {"2222", "KCIKIS", true},
+                      SupervisorCase {"2222", "CLSBSF", false}, SupervisorCase {"1111", "KCIKIS", false},
+                      SupervisorCase {"0000", "KCIKIS", false}, SupervisorCase {"", "KCIKIS", false}));
+
+}  // namespace
+
+namespace {
+
+// A café order rung up by touch alone on the demo branch, with the till's own item entry and
+// live copy behind the shortcut buttons.
+class CafeOrder : public ShortCuts {
+protected:
+    TfrmMain& openTill()
+    {
+        form.reset();
+        shortCuts
+            = std::make_unique<TillShortCuts>(TShortCutSeams {entry, seams, liveCopy, seams, seams, seams, seams});
+        TSalesFormServices wired = seams.services();
+        wired.ItemEntry = &entry;
+        wired.ParkedReceipts = &liveCopy;
+        wired.ShortCuts = shortCuts.get();
+        form = std::make_unique<TfrmMain>(wired);
+        ShowActive(form.get());
+        form->showNormal();
+        form->resize(1024, 768);
+        QApplication::processEvents();
+        return *form;
+    }
+    void touchPage(int index)
+    {
+        QTabBar* tabs = pages()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        ASSERT_EQ(pages()->currentIndex(), index);
+    }
+    QStringList sold() const
+    {
+        QStringList rows;
+        for (const TSatisRow* row : Fis->SatisRows())
+            rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString();
+        return rows;
+    }
+
+    TillLiveCopy liveCopy;
+    TillItemEntry entry {liveCopy};
+};
+
+TEST_F(CafeOrder, PagesGroupsAndAMenuSellByTouch)
+{
+    TfrmMain& f = openTill();
+    f.findChild<QPushButton*>("btn2")->click();
+    f.findChild<QPushButton*>("btnX")->click();
+    button("btnSc001")->click();
+    touchPage(1);
+    button("btnSc103")->click();
+    touchPage(4);
+    button("btnSc401")->click();
+    button("btnSc401")->click();
+    EXPECT_TRUE(button("btnSc401")->text().startsWith("KEBAPLAR")) << "the sale closed the group";
+    touchPage(2);
+    button("btnSc209")->click();
+
+    // The breakfast menu of 330,00 shares its price over 320,00 + 20,00 + 15,00.
+    EXPECT_EQ(
+        sold(),
+        (QStringList {"101 2 x 15", "203 1 x 25", "501 1 x 380", "302 1 x 297,47", "306 1 x 18,59", "101 1 x 13,94"}));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_POS_BEKLETME_DETAY").toInt(), 6) << "the back office sees every line";
+    EXPECT_TRUE(f.Barkod.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class DefinitionForm : public ShortCuts {
+protected:
+    // The definition at a place, or none.
+    std::optional<TShortCutRow> at(int group, int page, int number)
+    {
+        for (const TShortCutRow& row : ReadShortCuts(group, page)) {
+            if (row.SiraNo == number)
+                return row;
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(DefinitionForm, AProductMustBeFoundAndNamesTheButtonWhenNoNameIsGiven)
+{
+    TfrmShortCutUrunTanim form(0, 1, 12, "U", QSize(100, 60));
+    form.edtBarkod->setText("NOPE");
+    bool refused = false;
+    WhileModal([&] { form.okButton()->click(); },
+               [&](QWidget* modal) {
+                   refused = modal->findChildren<QLabel*>().size() > 0;
+                   modal->close();
+               });
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(at(0, 1, 12).has_value()) << "nothing is written for an unknown product";
+    EXPECT_NE(form.result(), QDialog::Accepted);
+
+    form.edtBarkod->setText(" 203 ");
+    form.okButton()->click();
+    const std::optional<TShortCutRow> row = at(0, 1, 12);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->Barkod, "203");
+    EXPECT_EQ(row->StokAdi, "Ayran");
+    EXPECT_EQ(row->Tip, "U");
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+TEST_F(DefinitionForm, AGroupDefinedInsideAnOpenGroupBelongsToIt)
+{
+    TfrmShortCutUrunTanim form(31, 5, 12, "G", QSize(100, 60));
+    EXPECT_FALSE(form.edtBarkod->isVisibleTo(&form));
+    form.edtStokAdi->setText("IZGARALAR");
+    form.okButton()->click();
+    const std::optional<TShortCutRow> row = at(31, 5, 12);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->StokAdi, "IZGARALAR");
+    EXPECT_EQ(row->Tip, "G");
+    EXPECT_FALSE(at(0, 5, 12).has_value()) << "the page's own button 12 stays empty";
+}
+
+TEST_F(DefinitionForm, AMenuKeepsItsPriceAndReadsItBack)
+{
+    TfrmShortCutUrunTanim first(0, 3, 20, "M", QSize(100, 60));
+    EXPECT_TRUE(first.lblInfo->isVisibleTo(&first));
+    first.edtStokAdi->setText("ÖĞLE MENÜSÜ");
+    first.edtFiyat->setText("249,90");
+    first.okButton()->click();
+    TfrmShortCutUrunTanim again(0, 3, 20, "M", QSize(100, 60));
+    EXPECT_EQ(again.edtStokAdi->text(), "ÖĞLE MENÜSÜ");
+    EXPECT_EQ(again.edtFiyat->text(), "249,9");
+}
+
+TEST_F(ShortCuts, ThePictureSizeIsKeptAndThePagesLoadAgain)
+{
+    open();
+    auto* popup = form->findChild<ShortCutPopup*>();
+    WhileModal([&] { popup->F1Click(); },
+               [&](QWidget* modal) {
+                   auto* panel = qobject_cast<ShortCutPictureSize*>(modal);
+                   ASSERT_NE(panel, nullptr);
+                   panel->edtShortCutWidth->setValue(40);
+                   panel->edtShortCutHeight->setValue(30);
+                   panel->okButton()->click();
+               });
+    EXPECT_EQ(IniRead(app->file("Program.ini"), "SHORTCUTS", "RESIMWIDTH"), "40");
+    EXPECT_EQ(IniRead(app->file("Program.ini"), "SHORTCUTS", "RESIMHEIGHT"), "30");
+    EXPECT_EQ(form->ImgList.front().Size(), QSize(40, 30));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShortCuts, AStockCountStartsAndIsHandedOverFromTheMenu)
+{
+    open();
+    auto* sayim = form->findChild<QPushButton*>("btnSayim");
+    sayim->click();
+    EXPECT_TRUE(seams.callsOf("SetMode").contains(ModeCall(TKeypadMode::IsSayim, 1)));
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlMenu")->isVisible());
+    form->findChild<QPushButton*>("btnMenu")->click();
+    seams.calls.clear();
+    form->findChild<QPushButton*>("btnCloseMenu")->click();
+    EXPECT_EQ(seams.callsOf("SetMode").last(), ModeCall(TKeypadMode::IsSayim, 1)) << "closing the menu keeps counting";
+    sayim->click();
+    EXPECT_EQ(seams.callsOf("SayimBitir").size(), 1);
+    EXPECT_EQ(seams.callsOf("SetMode").last(), ModeCall(TKeypadMode::IsSayim, 0));
+}
+
+TEST_F(ShortCuts, AStockCountOverAnOpenReceiptAsksFirst)
+{
+    open();
+    ASSERT_TRUE(Fis->AddRow(Satis("ÇAY", "1", "15", 10)));
+    QString question;
+    WhileModal([&] { form->findChild<QPushButton*>("btnSayim")->click(); },
+               [&](QWidget* modal) {
+                   for (const QLabel* label : modal->findChildren<QLabel*>())
+                       question += label->text();
+                   modal->close();
+               });
+    EXPECT_TRUE(question.contains("Yapmış Olduğunuz İşlemler İptal Edilecek !")) << question.toStdString();
+    EXPECT_TRUE(seams.callsOf("SetMode").isEmpty()) << "a declined question starts no count";
+    EXPECT_EQ(Fis->Rows().Count(), 1);
+}
+
+TEST_F(ShortCuts, RemoteSupportStartsTheConfiguredProgramOrSaysItCouldNot)
+{
+    open();
+    form->findChild<QPushButton*>("btnMenu")->click();
+    auto* ammy = form->findChild<QPushButton*>("btnAmmy");
+    ammy->click();
+    EXPECT_EQ(ammy->text(), "9 - UZAK YARDIM PROGRAMI AÇILAMADI.!");
+    EXPECT_TRUE(form->findChild<QWidget*>("pnlMenu")->isVisible()) << "the menu stays open after a failure";
+    EXPECT_TRUE(shell->ofKind(ShellCall::Kind::StartProgram).empty()) << "nothing is fetched or started";
+
+    ini("SETTINGS", "UZAKYARDIMPROGRAMI", "/usr/bin/rustdesk");
+    ammy->click();
+    EXPECT_EQ(ammy->text(), "9 - UZAK YARDIM PROGRAMINI AÇ");
+    ASSERT_EQ(shell->ofKind(ShellCall::Kind::StartProgram).size(), 1u);
+    EXPECT_EQ(shell->ofKind(ShellCall::Kind::StartProgram)[0].program, "/usr/bin/rustdesk");
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlMenu")->isVisible());
+}
+
+TEST_F(ShortCuts, TheReportMenuHandsItsReportsToTheDevices)
+{
+    open();
+    form->findChild<QPushButton*>("btnRaporMenu")->click();
+    ASSERT_TRUE(form->findChild<QWidget*>("pnlRapor")->isVisible());
+    form->findChild<QPushButton*>("sBitBtn4")->click();
+    EXPECT_EQ(seams.callsOf("RunDeviceCommand"),
+              QStringList {QStringLiteral("RunDeviceCommand %1").arg(int(TDeviceCommand::ZRaporu))});
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlRapor")->isVisible());
+    form->findChild<QPushButton*>("btnXML")->click();
+    EXPECT_TRUE(seams.callsOf("SetMode").contains(ModeCall(TKeypadMode::EArsivDosyaOlusturma, 1)));
+}
+
+TEST_F(ShortCuts, CashierLogoutRestartsTheProgramWithAnEmptyReceipt)
+{
+    open();
+    EXPECT_THROW(form->findChild<QPushButton*>("btnKasiyerCikis")->click(), TerminateCalled);
+    EXPECT_EQ(shell->ofKind(ShellCall::Kind::RestartSelf).size(), 1u);
+}
+
+TEST_F(ShortCuts, AClickOnTheStatusBarRunsTheMappingBatch)
+{
+    QFile batch(app->file("Mapping.Bat"));
+    ASSERT_TRUE(batch.open(QIODevice::WriteOnly));
+    batch.close();
+    MappingBatPath = app->file("Mapping.Bat");
+    open();
+    QTest::mouseClick(form->findChild<QStatusBar*>("sBar"), Qt::LeftButton);
+    const auto runs = shell->ofKind(ShellCall::Kind::ShellExecute);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].program, app->file("Mapping.Bat"));
+    EXPECT_EQ(runs[0].mode, TShowMode::Hidden);
+    MappingBatPath.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShortCuts, ABulkDefinitionFillsTheFreeButtonsInNameOrderAndDropsTheRest)
+{
+    QString filler;
+    for (int number = 5; number <= 32; ++number)
+        filler += QStringLiteral("%1(%2, 4, %3, '101', 'DOLU %3', 'U')")
+                      .arg(filler.isEmpty() ? "" : ",")
+                      .arg(1000 + number)
+                      .arg(number);
+    dataModule->connDB.execute(
+        "INSERT INTO TBL_ADISYON_MENU_DETAY (ID, MENUSIRANO, SIRANO, BARKOD, STOKADI, TIP) VALUES " + filler);
+    open();
+    pages()->setCurrentIndex(3);
+    auto* popup = form->findChild<ShortCutPopup*>();
+    popup->SetButton(button("btnSc301"));
+    WhileModal([&] { popup->T1Click(); },
+               [&](QWidget* modal) {
+                   auto* list = qobject_cast<TfrmlstStok*>(modal);
+                   ASSERT_NE(list, nullptr);
+                   ASSERT_TRUE(list->IsMultiSelect());
+                   list->btnSelectAll->click();
+                   ASSERT_GT(list->SubListCount(), 3);
+                   list->btnOk->click();
+               });
+    const std::vector<TShortCutRow> rows = ReadShortCuts(0, 4);
+    ASSERT_EQ(rows.size(), 35u) << "three products found a button, the others were dropped";
+    QStringList added;
+    for (const TShortCutRow& row : rows) {
+        if (row.SiraNo >= 33)
+            added << row.StokAdi;
+    }
+    ASSERT_EQ(added.size(), 3);
+    for (int i = 1; i < added.size(); ++i)
+        EXPECT_LE(QString::localeAwareCompare(added[i - 1], added[i]), 0) << added.join(" | ").toStdString();
+    EXPECT_EQ(button("btnSc335")->text().section('\n', 0, 0), added.last()) << "the page is loaded again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShortCuts, TheSettingsPanelStillTakesTypingWhileTheSalesScreenSwallowsIt)
+{
+    open();
+    form->Barkod.clear();
+    QTest::keyClicks(form.get(), "x");
+    EXPECT_EQ(form->Barkod, "X") << "on the sales screen a letter goes into the buffer";
+    form->btnSettingsClick();
+    auto* field = qobject_cast<QLineEdit*>(form->findChild<SettingsPanel*>("pnlSettings")->control("edtPathResim"));
+    ASSERT_NE(field, nullptr);
+    field->clear();
+    field->setFocus();
+    QTest::keyClicks(field, "Resim");
+    EXPECT_EQ(field->text(), "Resim");
+    EXPECT_EQ(form->Barkod, "") << "keys typed into the panel are not the keypad's";
+}
+
+}  // namespace
