@@ -5,6 +5,7 @@
 #include "einvoice/model/EDocumentWriter.h"
 #include "platform/Shell.h"
 #include "sales/forms/TillItemEntry.h"
+#include "sales/forms/TillLineEdits.h"
 #include "sales/forms/TillLiveCopy.h"
 #include "sales/forms/untMain.h"
 
@@ -25,6 +26,9 @@ TSalesFormServices SalesFormServices()
     services.EDocumentWriter = &eDocumentWriter;
     services.ItemEntry = &itemEntry;
     services.ParkedReceipts = &liveCopy;
+    // The line edits recompute the cover charge through whatever table bill the till has.
+    static TillLineEdits lineEdits(itemEntry, ServiceOrNone(services.TableBill));
+    services.LineEdits = &lineEdits;
     return services;
 }
 
