@@ -23,6 +23,14 @@ QPushButton* NewKey(const char* Name, const QString& Caption, QWidget* Parent)
     return key;
 }
 
+// A key of a panel's key row: as wide as the row gives, as high as the skin says.
+QPushButton* NewPanelKey(const char* Name, const QString& Caption, QWidget* Parent)
+{
+    QPushButton* key = NewKey(Name, Caption, Parent);
+    key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return key;
+}
+
 }  // namespace
 
 LineEditKeys::LineEditKeys(TfrmMain& Form)
@@ -58,17 +66,19 @@ void LineEditKeys::CreateKeypadKeys(TfrmMain& Form)
         ++tag;
     }
     grid->addWidget(btnAraToplam, 2, 0, 1, 2);
-    grid->addWidget(btnYuvarlama, 3, 0);
-    grid->addWidget(btnFisNotu, 3, 1);
+    grid->addWidget(btnYuvarlama, 3, 0, 1, 2);
+    grid->addWidget(btnFisNotu, 4, 0, 1, 2);
     Form.ui->layButtons->insertWidget(1, panel, 2);
 }
 
 void LineEditKeys::CreateAdisyonKeys(TfrmMain& Form)
 {
     btnAdisyonAraToplam = NewKey("btnAdisyonAraToplam", QStringLiteral("ARA TOPLAM"), Form.ui->pnlAdisyon);
-    btnAdisyonFisNotu = NewKey("btnAdisyonFisNotu", QStringLiteral("ADİSYON NOTU"), Form.ui->pnlAdisyon);
-    Form.ui->layAdisyon->addWidget(btnAdisyonAraToplam);
-    Form.ui->layAdisyon->addWidget(btnAdisyonFisNotu);
+    btnAdisyonFisNotu = NewKey("btnAdisyonFisNotu", QStringLiteral("NOT"), Form.ui->pnlAdisyon);
+    for (QPushButton* key : {btnAdisyonAraToplam, btnAdisyonFisNotu}) {
+        key->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        Form.ui->layAdisyon->addWidget(key);
+    }
 }
 
 void LineEditKeys::CreatePopupKeys(TfrmMain& Form)
@@ -77,10 +87,17 @@ void LineEditKeys::CreatePopupKeys(TfrmMain& Form)
     btnSatirIptal = NewKey("btnSatirIptal", QStringLiteral("Ürün İptal"), popup);
     btnFiyatDegistir = NewKey("btnFiyatDegistir", QStringLiteral("Fiyat Değ"), popup);
     btnUrunNotu = NewKey("btnUrunNotu", QStringLiteral("Ürün Notu"), popup);
-    const int row = Form.ui->layPopup->rowCount();
-    Form.ui->layPopup->addWidget(btnSatirIptal, row, 0);
-    Form.ui->layPopup->addWidget(btnFiyatDegistir, row, 1);
-    Form.ui->layPopup->addWidget(btnUrunNotu, row + 1, 0, 1, 2);
+    // The close key stays last, under the keys added here; the quantity-change key, hidden by
+    // a setting, sits beside the note key so that no gap opens in between.
+    QGridLayout* grid = Form.ui->layPopup;
+    const int row = grid->rowCount() - 1;
+    grid->removeWidget(Form.ui->btnMiktarDegistir);
+    grid->removeWidget(Form.ui->btnPopupClose);
+    grid->addWidget(btnSatirIptal, row, 0);
+    grid->addWidget(btnFiyatDegistir, row, 1);
+    grid->addWidget(btnUrunNotu, row + 1, 0);
+    grid->addWidget(Form.ui->btnMiktarDegistir, row + 1, 1);
+    grid->addWidget(Form.ui->btnPopupClose, row + 2, 0, 1, 2);
 }
 
 void LineEditKeys::CreateAciklamaPanel(TfrmMain& Form)
@@ -94,8 +111,8 @@ void LineEditKeys::CreateAciklamaPanel(TfrmMain& Form)
     lstAciklama->setFocusPolicy(Qt::NoFocus);
     edtAciklama = new QLineEdit(panel);
     edtAciklama->setObjectName(QStringLiteral("edtAciklama"));
-    btnAciklamaOk = NewKey("btnAciklamaOk", QStringLiteral("TAMAM"), panel);
-    btnAciklamaVazgec = NewKey("btnAciklamaVazgec", QStringLiteral("VAZGEÇ"), panel);
+    btnAciklamaOk = NewPanelKey("btnAciklamaOk", QStringLiteral("TAMAM"), panel);
+    btnAciklamaVazgec = NewPanelKey("btnAciklamaVazgec", QStringLiteral("VAZGEÇ"), panel);
     auto* keys = new QHBoxLayout;
     keys->addWidget(btnAciklamaOk);
     keys->addWidget(btnAciklamaVazgec);
@@ -110,8 +127,8 @@ void LineEditKeys::CreateOzellikKeys(TfrmMain& Form)
     QWidget* panel = Form.ui->pnlOzellik;
     lblOzellikBaslik = new QLabel(panel);
     lblOzellikBaslik->setObjectName(QStringLiteral("lblOzellikBaslik"));
-    btnOzellikOk = NewKey("btnOzellikOk", QStringLiteral("TAMAM"), panel);
-    btnOzellikClose = NewKey("btnOzellikClose", QStringLiteral("KAPAT"), panel);
+    btnOzellikOk = NewPanelKey("btnOzellikOk", QStringLiteral("TAMAM"), panel);
+    btnOzellikClose = NewPanelKey("btnOzellikClose", QStringLiteral("KAPAT"), panel);
     auto* keys = new QHBoxLayout;
     keys->addWidget(btnOzellikOk);
     keys->addWidget(btnOzellikClose);

@@ -37,9 +37,14 @@ QString BirimFiyat(Currency Fiyat)
     return QStringLiteral("BİRİM FİYAT") + PadLeftSpace(Fiyat.display(2), BirimFiyatGenisligi);
 }
 
+constexpr int CaptionRole = Qt::UserRole + 1;
+constexpr int OzellikAdiGenisligi = 22;
+
+// The option and its price right-aligned, in the list's fixed pitch.
 QString OzellikMetni(const QString& Aciklama, double Fiyat)
 {
-    return Aciklama + "\t" + Currency::fromDouble(Fiyat).display(2);
+    return PadRightSpace(Aciklama, OzellikAdiGenisligi) + " "
+        + PadLeftSpace(Currency::fromDouble(Fiyat).display(2), BirimFiyatGenisligi);
 }
 
 // What `lblNot` shows: the note and the nickname joined by a minus, or the one that is set.
@@ -88,9 +93,10 @@ void TillLineEdits::FillOzellikler(TfrmMain& Form, TSatisRow& Line, db::TStoredP
         m_ozellikAdaylari.push_back(std::make_unique<TOzellikRow>(&Line, id, aciklama, fiyat, fiyat, genel));
         auto* item = new QListWidgetItem(OzellikMetni(aciklama, fiyat), list);
         item->setData(CandidateRole, QVariant::fromValue<void*>(m_ozellikAdaylari.back().get()));
+        item->setData(CaptionRole, aciklama);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(Line.FindOzellik(id) ? Qt::Checked : Qt::Unchecked);
-        if (list->count() > 1 && list->item(1)->text().section(u'\t', 0, 0) == QLatin1String("."))
+        if (list->count() > 1 && list->item(1)->data(CaptionRole).toString() == QLatin1String("."))
             delete list->takeItem(1);
     }
     m_keys->lblOzellikBaslik->setText(Line.StokAdi());
