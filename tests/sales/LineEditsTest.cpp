@@ -18,15 +18,16 @@
 #include "sales/model/ReceiptListModel.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <map>
 
@@ -752,6 +753,46 @@ TEST_F(LineEditsTest, RequiredOptionsKeepThePanelOpen)
         EXPECT_EQ(shown(), QStringList {"   LÜTFEN ÖZELLİK   |      SEÇİNİZ       "}) << name;
     }
     EXPECT_FALSE(edits.ShowOzellik(*form, *sell({"Yok", "1", "1"}), false, false)) << "a product without options";
+}
+
+TEST_F(LineEditsTest, TheItemPromotionFollowsTheChangedQuantity)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL(
+        "DELETE FROM TBL_POS_PROMOSYON_DETAY; DELETE FROM TBL_POS_PROMOSYON_MAIN; "
+        "INSERT INTO TBL_POS_PROMOSYON_MAIN (ID, TUR, BELGEKODU, ACIKLAMA) VALUES (50, 'URUN', 'P50', 'ÜÇÜNCÜ'); "
+        "INSERT INTO TBL_POS_PROMOSYON_DETAY (BELGEID, STOKKODU, ARATOPLAM, MIKTAR, INDIRIMYUZDE, INDIRIMTUTAR) "
+        "VALUES (50, 'STK0101', 0, 3, 0, 1); "
+        "INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES (901, 1, 1, 'Limon', 1, 0)");
+    q.execSQL();
+    openForm();
+    TSatisRow* line = Satis("Çay", "2", "10", 10, 101);
+    line->SetBarkod("101");
+    Fis->AddRow(line);
+
+    run("c:0 k:btnTekrar");
+    EXPECT_EQ(rows(), "Çay 3x10=30,00|IND11 -3,00") << "three pieces reach the promotion";
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "27,00");
+    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+    key("btnOzellikOk")->click();
+    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+    key("btnOzellikOk")->click();
+    EXPECT_EQ(rows(), "Çay 3x10=30,00|IND11 -3,00") << "the options' TAMAM does not give it twice";
+
+    run("c:0 k:btnAzalt");
+    EXPECT_EQ(rows(), "Çay 2x10=20,00") << "two pieces no longer do";
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "20,00");
+}
+
+TEST_F(LineEditsTest, ADiscountRecomputesTheCoverChargeAndWritesTheLiveCopy)
+{
+    openForm({{"A", "1", "10"}});
+
+    run("t:5 k:btnIndYuzde");
+
+    const QStringList calls = services.calls.filter(QRegularExpression("^(KuverHesapla|SavePosBekletme)"));
+    EXPECT_EQ(calls, QStringList({"KuverHesapla", "SavePosBekletmeMain", "SavePosBekletmeDetay"}));
+    EXPECT_TRUE(form->Barkod.isEmpty());
 }
 
 TEST_F(LineEditsTest, ReceiptNoteAndNicknameShowTogether)
