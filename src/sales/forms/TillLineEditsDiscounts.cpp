@@ -194,14 +194,15 @@ void TillLineEdits::EnterYuvarlamaTutari(TfrmMain& Form)
         Form.ShowLastMessage();
         return;
     }
-    if (toplam - tutar > MaxYuvarlama()) {
+    // The receipt checks the limit again on its recomputed total: the rounding row never
+    // exceeds it, also when the promotions moved the total.
+    if (toplam - tutar > MaxYuvarlama() || !Fis->CalculateYuvarlama(tutar)) {
         Refuse(Form, QStringLiteral("  AZAMİ  YUVARLAMA  "), QStringLiteral("  TUTARI AŞILAMAZ!  "));
         Form.ShowLastMessage();
         return;
     }
     m_yuvarlamaTutari = tutar;
     Form.ResetBarkod();
-    Fis->CalculateYuvarlama(tutar);
     Form.ShowToplamTutar(Fis->AraToplam());
     Form.ShowMyMessage(IdleLine(), QString());
     m_entry.SetMode(Form, TKeypadMode::IsYuvarlama, 0);
