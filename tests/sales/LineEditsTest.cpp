@@ -356,6 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "A 3x1,25=3,75",
                     ""},
         WorkedCase {
+            "QuantityPlusUpToTheLimit", {{"A", "998,5", "1"}}, "c:0 k:btnTekrar", "999,50", "A 999,5x1=999,50", ""},
+        WorkedCase {
             "PortionKeysStepByAQuarter", {{"A", "1", "10"}}, "c:0 k:btnPorsiyonArttir", "12,50", "A 1x10=12,50", ""}),
     [](const ::testing::TestParamInfo<WorkedCase>& info) { return std::string(info.param.name); });
 
