@@ -5,34 +5,42 @@
 #include "einvoice/model/EDocumentWriter.h"
 #include "platform/Shell.h"
 #include "sales/forms/TillItemEntry.h"
+#include "sales/forms/TillLineEdits.h"
 #include "sales/forms/TillLiveCopy.h"
-#include "sales/forms/TillTableBill.h"
 #include "sales/forms/TillShortCuts.h"
+#include "sales/forms/TillTableBill.h"
 #include "sales/forms/untMain.h"
 
 #include <QApplication>
 
 namespace {
 
-// The parts of the till the sales form reaches through its seams. The e-document writer, item
-// entry and the live copy of the open receipt are built; the others are not yet, and the form runs on their defaults,
-// which make a counter till without table plan, caller ID, online orders, devices, e-invoice users or head-office
-// exchange. Each part sets its seam here as it arrives.
+// The parts of the till the sales form reaches through its seams, made once for the program's
+// life. Parts call each other through the seams; a part may be handed a later one, which it
+// only calls once the form runs. Seams without a part here run on their defaults, which make a
+// till without table plan, caller ID, online orders, devices, e-invoice users or head-office
+// exchange.
+struct TillParts {
+    EDocumentWriter eDocumentWriter;
+    TillLiveCopy liveCopy;
+    TillItemEntry itemEntry {liveCopy};
+    TillTableBill tableBill {itemEntry, lineEdits, liveCopy};
+    TillLineEdits lineEdits {itemEntry, tableBill};
+    TillShortCuts shortCuts {{itemEntry, lineEdits, liveCopy, ServiceOrNone<ILoyaltyCard>(nullptr),
+                              ServiceOrNone<ITablePlan>(nullptr), ServiceOrNone<ISettingsCommands>(nullptr),
+                              ServiceOrNone<IHeadOffice>(nullptr)}};
+};
+
 TSalesFormServices SalesFormServices()
 {
-    static EDocumentWriter eDocumentWriter;
-    static TillLiveCopy liveCopy;
-    static TillItemEntry itemEntry(liveCopy);
+    static TillParts parts;
     TSalesFormServices services;
-    services.EDocumentWriter = &eDocumentWriter;
-    services.ItemEntry = &itemEntry;
-    services.ParkedReceipts = &liveCopy;
-    static TillTableBill tableBill(itemEntry, ServiceOrNone(services.LineEdits), liveCopy);
-    services.TableBill = &tableBill;
-    static TillShortCuts shortCuts({itemEntry, ServiceOrNone(services.LineEdits), liveCopy,
-                                    ServiceOrNone(services.LoyaltyCard), ServiceOrNone(services.TablePlan),
-                                    ServiceOrNone(services.SettingsCommands), ServiceOrNone(services.HeadOffice)});
-    services.ShortCuts = &shortCuts;
+    services.EDocumentWriter = &parts.eDocumentWriter;
+    services.ItemEntry = &parts.itemEntry;
+    services.ParkedReceipts = &parts.liveCopy;
+    services.TableBill = &parts.tableBill;
+    services.LineEdits = &parts.lineEdits;
+    services.ShortCuts = &parts.shortCuts;
     return services;
 }
 

@@ -32,4 +32,8 @@ public:
     // What a new receipt forgets of the line edits: the rounding target and the pending
     // complimentary and void quantities.
     virtual void ClearPendingEdits(TfrmMain& /*Form*/) { }
+    // Run once by the form's creation: the line edits put the keys and panel parts they need
+    // on the form (the discount, subtotal, round-down and note keys, the void, price and note
+    // keys of the line pop-up, the reason panel, the option panel's keys) and take their clicks.
+    virtual void CreateLineEditKeys(TfrmMain& /*Form*/) { }
 };

@@ -341,6 +341,7 @@ void TfrmMain::FormCreate()
         resize(screen->size());
     ui->pnlSettings->cbxYetkiTipiChange();
     ServiceOrNone(m_services.ShortCuts).CreateShortCuts(*this);
+    ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(*this);
     Clear();
     Guarded([this] { LoadSettings(); });
     ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(*this);

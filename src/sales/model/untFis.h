@@ -122,9 +122,9 @@ public:
     // The promotion discount: the sum of the absolute amounts, each rounded to 2 decimals, of
     // the promotions of types other than "01" to "04" (never negative).
     Currency PromosyonTutar() const;
-    // Rounds the receipt down to Hedef: drops the receipt-level promotions, presses the
-    // subtotal key and adds the "97" discount of (total − Hedef). Adds nothing
-    // when the total is already at or below Hedef. False, with the earlier rounding put back,
+    // Rounds the receipt down to Hedef: drops the receipt-level promotions but the cashier's
+    // subtotal discounts ("06", "08"), presses the subtotal key and adds the "97" discount of
+    // (total − Hedef). Adds nothing when the total is already at or below Hedef. False, with the earlier rounding put back,
     // when the rounding would exceed [SETTINGS] MAXYUVARLAMATUTARI.
     bool CalculateYuvarlama(Currency Hedef);
     // Asks the database for an item promotion of one line and applies it as a separate

@@ -99,8 +99,12 @@ bool TFis::CalculateYuvarlama(Currency Hedef)
         if (p->PromosyonTipi() == PromosyonYuvarlama)
             eskiYuvarlama.push_back({p->PromosyonTipi(), p->IndYuzde(), p->IndTutar(), p->Aciklama()});
     }
-    fPromosyonList.RemoveIf(
-        [](const TPromosyon& p) { return p.PromosyonTipi() == PromosyonYuvarlama || p.SatisRow() == nullptr; });
+    // The cashier's own subtotal discounts stay: the rounding comes on top of them.
+    fPromosyonList.RemoveIf([](const TPromosyon& p) {
+        return p.PromosyonTipi() == PromosyonYuvarlama
+            || (p.SatisRow() == nullptr && p.PromosyonTipi() != PromosyonAraToplamYuzde
+                && p.PromosyonTipi() != PromosyonAraToplamTutar);
+    });
     fIndirimYuzde = 0;
     fIndirimTutar = Currency();
     applySubtotal();

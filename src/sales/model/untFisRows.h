@@ -150,6 +150,9 @@ public:
 
     // Appends the option; the line frees it unless a receipt already owns it.
     void AddOzellik(TOzellikRow* OzellikRow);
+    // Empties the option list; the options stay alive with the line (the list and callers may
+    // still point at them).
+    void ClearOzellikler() { fOzellikler.clear(); }
     TOzellikRow* FindOzellik(int AOzellikID) const;
     // Position among the sale lines (voided ones too) of its receipt; the number of that
     // receipt's sale lines when this line is not (or not yet) in it; 0 without a receipt.

@@ -1,0 +1,828 @@
+// Line edits on the real sales form: the line pop-up's keys, the reason panel, the discount,
+// surcharge, subtotal and round-down keys, the discount-cancel panel and the option panel,
+// driven by clicks, then read from the receipt, the list, the total and the message lines.
+#include "ReceiptTestSupport.h"
+#include "SalesFormSupport.h"
+#include "fixtures/QtPrinters.h"
+
+#include "sales/forms/TillLineEdits.h"
+#include "sales/model/untFis.h"
+#include "ui_untMain.h"
+
+#include "core/data/untIniSettings.h"
+#include "core/dialogs/untAciklama.h"
+#include "core/dialogs/untFiyatDegisiklik.h"
+#include "core/dialogs/untIkramIptalMiktar.h"
+#include "core/widgets/untCurrencyEdit.h"
+#include "platform/IniFile.h"
+#include "sales/model/ReceiptListModel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+
+namespace {
+
+// Stands in for the item entry's keypad: digits and the decimal key go to the buffer, the
+// modes are kept, and ENTER in round-down mode hands the buffer to the line edits, as the
+// ENTER key's dispatch does.
+class KeypadStandIn : public IItemEntry {
+public:
+    void KeypadValue(TfrmMain& Form, int Key) override
+    {
+        if (Key >= 0 && Key <= 9)
+            Form.Barkod += QString::number(Key);
+        else if (Key == 10)
+            Form.Barkod += u',';
+    }
+    void btnEnterClick(TfrmMain& Form) override
+    {
+        if (Mode(TKeypadMode::IsYuvarlama) != 0 && edits)
+            edits->EnterYuvarlamaTutari(Form);
+    }
+    void SetMode(TfrmMain&, TKeypadMode M, int Value) override { modes[M] = Value; }
+    int Mode(TKeypadMode M) const override
+    {
+        const auto found = modes.find(M);
+        return found == modes.end() ? 0 : found->second;
+    }
+    double GetStokKalan(int) override { return stokKalan; }
+
+    std::map<TKeypadMode, int> modes;
+    ILineEdits* edits = nullptr;
+    double stokKalan = 10;
+};
+
+// Runs open() and answers the modal windows that open one after the other meanwhile, one
+// handler each. A window still open 5 s after it came is closed so that a failing test does not
+// hang. Returns whether every handler ran.
+bool AnswerModals(const std::function<void()>& open, const std::vector<std::function<void(QWidget*)>>& answers)
+{
+    size_t next = 0;
+    const QWidget* last = nullptr;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == last || next >= answers.size())
+            return;
+        last = modal;
+        QPointer<QWidget> guard(modal);
+        QTimer::singleShot(5000, modal, [guard] {
+            if (guard)
+                guard->close();
+        });
+        answers[next++](modal);
+    });
+    poll.start();
+    open();
+    return next == answers.size();
+}
+
+void ClickButton(QWidget* Window, const QString& Caption)
+{
+    for (QPushButton* button : Window->findChildren<QPushButton*>()) {
+        if (button->text() == Caption) {
+            button->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << Caption.toStdString();
+}
+
+std::function<void(QWidget*)> TypeNote(const QString& Text)
+{
+    return [Text](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmAciklama*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->edtAciklama->setPlainText(Text);
+        dialog->btnSave->click();
+    };
+}
+
+struct Satir {
+    const char* name;
+    const char* miktar;
+    const char* fiyat;
+    int id = 0;
+};
+
+class LineEditsTest : public SalesFormTest {
+protected:
+    void SetUp() override
+    {
+        SalesFormTest::SetUp();
+        IniWrite(app->file("Zentoria.ini"), "SETTINGS", "MAXYUVARLAMATUTARI", "5");
+        keypad.edits = &edits;
+    }
+    void TearDown() override
+    {
+        PlatformSiparisID.clear();
+        SalesFormTest::TearDown();
+    }
+    TfrmMain& openForm(const std::vector<Satir>& lines = {})
+    {
+        TSalesFormServices seams = services.services();
+        seams.ItemEntry = &keypad;
+        seams.LineEdits = &edits;
+        form.reset();
+        form = std::make_unique<TfrmMain>(seams);
+        ShowActive(form.get());
+        seenPairs = 0;
+        services.calls.clear();
+        for (const Satir& line : lines)
+            sell(line);
+        return *form;
+    }
+    TSatisRow* sell(const Satir& line)
+    {
+        TSatisRow* row = Satis(line.name, line.miktar, line.fiyat, 10);
+        row->SetID(line.id);
+        Fis->AddRow(row);
+        return row;
+    }
+    QPushButton* key(const QString& name) { return form->findChild<QPushButton*>(name); }
+    // Chooses a list item as a click does: the item is selected and its panel opens.
+    void choose(int row)
+    {
+        const QModelIndex index = form->lstSatisModel->index(row, 0);
+        form->ui->lstSatis->selectRow(row);
+        form->lstSatisClick(index);
+    }
+    // A small script of what the cashier does, tokens separated by blanks: "t:12,5" types on
+    // the keypad, "k:btnX" clicks a key, "c:2" chooses list item 2, "enter" presses ENTER,
+    // "s:NAME:PRICE" rings a line of one, "cari:CODE" gives the receipt a customer,
+    // "siparis" marks the receipt as an online order, "odeme" takes a payment of 1,00,
+    // "nostock" turns daily stock on with nothing left, "sil" empties the buffer,
+    // "nonereason" leaves the reason list without a choice, "=AMOUNT" checks the total shown.
+    void run(const QString& script)
+    {
+        for (const QString& token : script.split(u' ', Qt::SkipEmptyParts)) {
+            const QString arg = token.section(u':', 1);
+            if (token.startsWith("t:")) {
+                for (const QChar c : arg)
+                    key(c == u',' ? QStringLiteral("btnNokta") : QStringLiteral("btn") + c)->click();
+            } else if (token.startsWith("k:")) {
+                ASSERT_NE(key(arg), nullptr) << arg.toStdString();
+                key(arg)->click();
+            } else if (token.startsWith("c:")) {
+                choose(arg.toInt());
+            } else if (token == "enter") {
+                form->ui->btnEnter->click();
+            } else if (token.startsWith("s:")) {
+                const QByteArray name = token.section(u':', 1, 1).toUtf8();
+                const QByteArray fiyat = token.section(u':', 2, 2).toUtf8();
+                sell({name.constData(), "1", fiyat.constData()});
+            } else if (token.startsWith("cari:")) {
+                Fis->SetMusteriKodu(arg);
+            } else if (token == "siparis") {
+                PlatformSiparisID = QStringLiteral("P-1");
+            } else if (token == "odeme") {
+                Fis->AddRow(new TOdemeRow(0, Currency(1), Currency(), "", "", "TL", Currency(1), Currency()));
+            } else if (token == "nostock") {
+                SettingsCheck(*form, "chkDepoGiris")->setChecked(true);
+                keypad.stokKalan = 0;
+            } else if (token == "sil") {
+                form->Barkod.clear();
+            } else if (token == "nonereason") {
+                form->findChild<QListWidget*>("lstAciklama")->setCurrentRow(-1);
+            } else if (token.startsWith("=")) {
+                EXPECT_EQ(form->ui->edtToplamTutar->text(), token.mid(1)) << "at " << script.toStdString();
+            } else {
+                FAIL() << "unknown step " << token.toStdString();
+            }
+        }
+    }
+    // The receipt's rows: "NAME QTYxPRICE=AMOUNT" with İKRAM / İPTAL and the reason, "IND<type> amount",
+    // "ART amount", "ARA amount", "OZ text amount", "ODEME amount".
+    QString rows() const
+    {
+        QStringList out;
+        for (TRow* row : Fis->Rows()) {
+            if (auto* s = dynamic_cast<TSatisRow*>(row)) {
+                QString text = s->StokAdi() + " " + s->Miktar().toString() + "x" + s->Fiyat().toString() + "="
+                    + s->Tutar().display(2);
+                if (s->IsIkram())
+                    text += " İKRAM " + s->IkramNedeni();
+                if (s->IsIptal())
+                    text += " İPTAL " + s->IptalNedeni();
+                out << text;
+            } else if (auto* i = dynamic_cast<TIndirimRow*>(row)) {
+                out << "IND" + i->IndirimTipi() + " " + i->Tutar().display(2);
+            } else if (dynamic_cast<TArttirimRow*>(row)) {
+                out << "ART " + row->Tutar().display(2);
+            } else if (dynamic_cast<TAraToplamRow*>(row)) {
+                out << "ARA " + row->Tutar().display(2);
+            } else if (auto* o = dynamic_cast<TOzellikRow*>(row)) {
+                out << "OZ " + o->Aciklama() + " " + o->Tutar().display(2);
+            } else if (dynamic_cast<TOdemeRow*>(row)) {
+                out << "ODEME " + row->Tutar().display(2);
+            }
+        }
+        return out.join(u'|');
+    }
+    QString promotions() const
+    {
+        QStringList out;
+        const TPromosyonList& list = Fis->PromosyonList();
+        for (int i = 0; i < list.Count(); ++i)
+            out << list[i]->PromosyonTipi() + " " + list[i]->IndTutar().display(2) + " " + list[i]->Aciklama();
+        return out.join(u'|');
+    }
+    // Every message pair shown since the last call, as given to the pole display.
+    QStringList shown()
+    {
+        const QStringList pairs = services.callsOf("GostergeYaz ");
+        QStringList out;
+        for (qsizetype i = seenPairs; i < pairs.size(); ++i)
+            out << pairs[i].mid(QStringLiteral("GostergeYaz ").size());
+        seenPairs = pairs.size();
+        return out;
+    }
+    QString lines() const { return form->ui->lblMesaj1->text() + "|" + form->ui->lblMesaj2->text(); }
+
+    KeypadStandIn keypad;
+    TillLineEdits edits {keypad, services};
+    qsizetype seenPairs = 0;
+};
+
+// Worked cases -------------------------------------------------------------------------------------
+
+struct WorkedCase {
+    const char* name;
+    std::vector<Satir> lines;
+    const char* script;
+    const char* toplam;
+    const char* rows;
+    const char* promotions;
+};
+
+class WorkedCaseTest : public LineEditsTest, public ::testing::WithParamInterface<WorkedCase> { };
+
+TEST_P(WorkedCaseTest, EachFigureIsExact)
+{
+    const WorkedCase& c = GetParam();
+    openForm(c.lines);
+    run(QString::fromUtf8(c.script));
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), QString::fromUtf8(c.toplam));
+    EXPECT_EQ(Fis->AraToplam().display(2), QString::fromUtf8(c.toplam));
+    EXPECT_EQ(rows(), QString::fromUtf8(c.rows));
+    EXPECT_EQ(promotions(), QString::fromUtf8(c.promotions));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEdits, WorkedCaseTest,
+    ::testing::Values(
+        WorkedCase {"PercentOnALine",
+                    {{"A", "1", "12,35"}},
+                    "t:10 k:btnIndYuzde",
+                    "11,11",
+                    "A 1x12,35=12,35|IND02 -1,24",
+                    "02 1,24 MANUEL İNDİRİM 1,24"},
+        WorkedCase {"PercentLeavesWholeKurus",
+                    {{"A", "1", "11,25"}},
+                    "t:10 k:btnIndYuzde",
+                    "10,12",
+                    "A 1x11,25=11,25|IND02 -1,13",
+                    "02 1,13 MANUEL İNDİRİM 1,13"},
+        WorkedCase {"AmountOnALine",
+                    {{"A", "2", "7,5"}},
+                    "t:2 k:btnIndTutar",
+                    "13,00",
+                    "A 2x7,5=15,00|IND04 -2,00",
+                    "04 -2,00 MANUEL İNDİRİM 2,00"},
+        WorkedCase {"CustomerDiscountRoundedDownAndSubtotalledAgain",
+                    {{"A", "1", "123,45"}},
+                    "cari:C0005 k:btnAraToplam =111,10 k:btnYuvarlama t:110 enter =110,00 k:btnAraToplam",
+                    "110,00",
+                    "A 1x123,45=123,45|ARA 123,45|IND -13,45",
+                    "97 -1,10 YUVARLAMA 1,10|77 12,35 MUSTERI INDIRIMI"},
+        WorkedCase {"RoundDownKeepsTheSubtotalDiscount",
+                    {{"A", "1", "123,45"}},
+                    "k:btnAraToplam t:10 k:btnIndYuzde =111,10 k:btnYuvarlama t:110 enter",
+                    "110,00",
+                    "A 1x123,45=123,45|ARA 123,45|IND -12,35|IND97 -1,10",
+                    "06 12,35 MANUEL İNDİRİM 12,35|97 -1,10 YUVARLAMA 1,10"},
+        WorkedCase {"VoidTakesTheLinesSurchargeWithIt",
+                    {{"A", "1", "10"}},
+                    "t:2 k:btnArttirimTutar =12,00 c:0 k:btnSatirIptal",
+                    "0,00",
+                    "",
+                    ""},
+        WorkedCase {"VoidTakesTheLinesDiscountAndPromotion",
+                    {{"B", "1", "4"}, {"A", "3", "10"}},
+                    "t:10 k:btnIndYuzde =31,00 c:1 k:btnSatirIptal",
+                    "4,00",
+                    "B 1x4=4,00",
+                    ""},
+        WorkedCase {"ComplimentaryAfterASubtotalMarksTheChosenLine",
+                    {{"A", "1", "5"}},
+                    "k:btnAraToplam s:B:7 s:C:9 c:2 k:btnIkram k:btnAciklamaOk",
+                    "14,00",
+                    "A 1x5=5,00|B 1x7=0,00 İKRAM Müdür İkramı|C 1x9=9,00",
+                    ""},
+        WorkedCase {"SubtotalTwiceLeavesOneSubtotal",
+                    {{"A", "1", "10"}},
+                    "k:btnAraToplam k:btnAraToplam",
+                    "10,00",
+                    "A 1x10=10,00|ARA 10,00",
+                    ""},
+        WorkedCase {"ZeroWithTheDecimalCommaRemovesTheReceiptDiscount",
+                    {{"A", "1", "10"}},
+                    "k:btnAraToplam t:10 k:btnIndYuzde =9,00 t:0,00 k:btnIndYuzde",
+                    "10,00",
+                    "A 1x10=10,00",
+                    ""},
+        WorkedCase {"CancellingALineDiscountRestoresTheLine",
+                    {{"A", "1", "10"}},
+                    "t:2 k:btnIndTutar =8,00 c:1 k:btnIndirimIptal",
+                    "10,00",
+                    "A 1x10=10,00",
+                    ""},
+        WorkedCase {"QuantityKeysStepByOne",
+                    {{"A", "2", "1,25"}},
+                    "c:0 k:btnTekrar c:0 k:btnTekrar c:0 k:btnAzalt",
+                    "3,75",
+                    "A 3x1,25=3,75",
+                    ""},
+        WorkedCase {
+            "QuantityPlusUpToTheLimit", {{"A", "998,5", "1"}}, "c:0 k:btnTekrar", "999,50", "A 999,5x1=999,50", ""},
+        WorkedCase {
+            "PortionKeysStepByAQuarter", {{"A", "1", "10"}}, "c:0 k:btnPorsiyonArttir", "12,50", "A 1x10=12,50", ""}),
+    [](const ::testing::TestParamInfo<WorkedCase>& info) { return std::string(info.param.name); });
+
+// Refusals ---------------------------------------------------------------------------------------
+
+struct RefusalCase {
+    const char* name;
+    std::vector<Satir> lines;
+    const char* setup;
+    const char* action;
+    const char* pair;  // the refusal's message pair; empty when it shows the alert window
+    const char* alert;
+};
+
+class RefusalTest : public LineEditsTest, public ::testing::WithParamInterface<RefusalCase> { };
+
+TEST_P(RefusalTest, ShowsItsPairAndLeavesTheReceiptAsItWas)
+{
+    const RefusalCase& c = GetParam();
+    openForm(c.lines);
+    run(QString::fromUtf8(c.setup));
+    const QString before = rows();
+    const QString toplam = form->ui->edtToplamTutar->text();
+    shown();
+
+    run(QString::fromUtf8(c.action));
+
+    if (*c.pair) {
+        EXPECT_TRUE(shown().contains(QString::fromUtf8(c.pair))) << c.pair;
+    }
+    if (*c.alert) {
+        EXPECT_TRUE(form->ui->AdvErrorWindow->isVisible());
+        EXPECT_EQ(form->ui->lblErrorAlert->text(), QString::fromUtf8(c.alert));
+    }
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), toplam);
+    EXPECT_TRUE(edits.YuvarlamaTutari().isZero());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEdits, RefusalTest,
+    ::testing::Values(
+        RefusalCase {"PercentWithDecimals",
+                     {{"A", "1", "15"}},
+                     "",
+                     "t:12,5 k:btnIndYuzde",
+                     " YÜZDESEL İNDİRİMDE |!ONDALIK  GİRİLEMEZ!",
+                     ""},
+        RefusalCase {"PercentOver100",
+                     {{"A", "1", "15"}},
+                     "",
+                     "t:101 k:btnIndYuzde",
+                     "!  İNDİRİM  ORANI  !|100'DEN FAZLA OLAMAZ",
+                     ""},
+        RefusalCase {"AmountOverTheLine",
+                     {{"A", "1", "15"}},
+                     "",
+                     "t:20 k:btnIndTutar",
+                     "!  İNDİRİM  TUTARI !|TUTARDN FAZLA OLAMAZ",
+                     ""},
+        RefusalCase {"SurchargePercentWithDecimals",
+                     {{"A", "1", "15"}},
+                     "",
+                     "t:1,5 k:btnArttirimYuzde",
+                     " YÜZDESEL ARTTIRIMDA|!ONDALIK  GİRİLEMEZ!",
+                     ""},
+        RefusalCase {"SurchargePercentOver100",
+                     {{"A", "1", "15"}},
+                     "",
+                     "t:150 k:btnArttirimYuzde",
+                     "! ARTTIRIM  ORANI  !|100'DEN FAZLA OLAMAZ",
+                     ""},
+        RefusalCase {"SurchargeAmountOverTheLine",
+                     {{"A", "1", "15"}},
+                     "",
+                     "t:16 k:btnArttirimTutar",
+                     "!  ARTIRIM  TUTARI !|TUTARDN FAZLA OLAMAZ",
+                     ""},
+        RefusalCase {
+            "NoValueTyped", {{"A", "1", "15"}}, "", "k:btnIndYuzde", "ÖNCELİK  YÜZDE/TUTAR|!   GİRMELİSİNİZ   !", ""},
+        RefusalCase {"SecondSubtotalDiscount",
+                     {{"A", "1", "15"}},
+                     "k:btnAraToplam t:5 k:btnArttirimYuzde k:btnAraToplam",
+                     "t:5 k:btnIndYuzde",
+                     " İNDİRİM / ARTTIRIM |BİRDEN FAZLA  OLAMAZ",
+                     ""},
+        RefusalCase {"RoundDownToZero",
+                     {{"A", "1", "15"}},
+                     "k:btnYuvarlama",
+                     "t:0 enter",
+                     "!  TUTAR SIFIRDAN  !|! BÜYÜK  OLMALIDIR !",
+                     ""},
+        RefusalCase {"RoundDownNotBelowTheTotal",
+                     {{"A", "1", "15"}},
+                     "k:btnYuvarlama",
+                     "t:15 enter",
+                     "TUTAR FİŞ TUTARINDAN|! KÜÇÜK  OLMALIDIR !",
+                     ""},
+        RefusalCase {"RoundDownBeyondTheLimit",
+                     {{"A", "1", "15"}},
+                     "k:btnYuvarlama",
+                     "t:9,99 enter",
+                     "  AZAMİ  YUVARLAMA  |  TUTARI AŞILAMAZ!  ",
+                     ""},
+        RefusalCase {"QuantityAbove999",
+                     {{"A", "999", "1"}},
+                     "",
+                     "c:0 k:btnTekrar",
+                     "!  MİKTAR BİLGİSİ  !|999.99  BÜYÜK OLAMAZ",
+                     ""},
+        RefusalCase {"VoidWithoutAReason",
+                     {{"A", "1", "15", 7}},
+                     "c:0 k:btnSatirIptal nonereason",
+                     "k:btnAciklamaOk",
+                     "LÜTFEN İPTAL  NEDENİ|      SEÇİNİZ!      ",
+                     ""},
+        RefusalCase {"ComplimentaryWithoutAReason",
+                     {{"A", "1", "15"}},
+                     "c:0 k:btnIkram nonereason",
+                     "k:btnAciklamaOk",
+                     "LÜTFEN İKRAM  NEDENİ|      SEÇİNİZ!      ",
+                     ""},
+        RefusalCase {"OnlineOrderQuantity",
+                     {{"A", "1", "15"}},
+                     "siparis",
+                     "c:0 k:btnTekrar",
+                     " SIPARIS BELGESINDE |DEGISIKLIK YAPILAMAZ",
+                     ""},
+        RefusalCase {"OnlineOrderVoid",
+                     {{"A", "1", "15"}},
+                     "siparis",
+                     "c:0 k:btnSatirIptal",
+                     " SIPARIS BELGESINDE |DEGISIKLIK YAPILAMAZ",
+                     ""},
+        RefusalCase {"PaidReceiptVoidOfANewLine",
+                     {{"A", "1", "15"}},
+                     "odeme",
+                     "c:0 k:btnSatirIptal",
+                     "",
+                     "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA ÜRÜN İPTAL EDİLEMEZ."},
+        RefusalCase {"PaidReceiptComplimentary",
+                     {{"A", "1", "15"}},
+                     "odeme",
+                     "c:0 k:btnIkram",
+                     "",
+                     "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA İKRAM GİRİLEMEZ."},
+        RefusalCase {"PaidReceiptQuantity",
+                     {{"A", "1", "15"}},
+                     "odeme",
+                     "c:0 k:btnAzalt",
+                     "",
+                     "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA ÜRÜN DEĞİŞTİRİLEMEZ."},
+        RefusalCase {"PaidReceiptPrice",
+                     {{"A", "1", "15"}},
+                     "odeme",
+                     "c:0 k:btnFiyatDegistir",
+                     "",
+                     "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA DÜZENLEME YAPILAMAZ."},
+        RefusalCase {"PaidReceiptQuantityChange",
+                     {{"A", "1", "15"}},
+                     "odeme",
+                     "c:0 k:btnMiktarDegistir",
+                     "",
+                     "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA MİKTAR DEĞİŞTİRİLEMEZ."},
+        RefusalCase {"NoStockLeft",
+                     {{"A", "1", "15"}},
+                     "nostock",
+                     "c:0 k:btnTekrar",
+                     "ELİNZDE ÜRÜN KALMADI|  SATIŞ  YAPILAMAZ  ",
+                     ""}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LineEditsTest, RoundDownKeyRefusalsResetTheBufferAndQuantity)
+{
+    const struct {
+        const char* limit;
+        std::vector<Satir> lines;
+        const char* pair;
+    } cases[] = {
+        {"", {{"A", "1", "15"}}, "  AZAMİ  YUVARLAMA  |TUTARI BELİRTİLMEMİŞ"},
+        {"0", {{"A", "1", "15"}}, "  AZAMİ  YUVARLAMA  |TUTARI BELİRTİLMEMİŞ"},
+        {"5", {}, " BELGE TUTARI SIFIR |YUVARLAMA  YAPILAMAZ"},
+    };
+    for (const auto& c : cases) {
+        IniWrite(app->file("Zentoria.ini"), "SETTINGS", "MAXYUVARLAMATUTARI", c.limit);
+        openForm(c.lines);
+        form->Barkod = QStringLiteral("12");
+        form->Miktar = Currency(3);
+        shown();
+
+        key("btnYuvarlama")->click();
+
+        EXPECT_TRUE(shown().contains(QString::fromUtf8(c.pair))) << c.pair;
+        EXPECT_TRUE(form->Barkod.isEmpty());
+        EXPECT_EQ(form->Miktar, Currency(1));
+        EXPECT_EQ(keypad.Mode(TKeypadMode::IsYuvarlama), 0) << "the round-down mode stays off";
+    }
+}
+
+TEST_F(LineEditsTest, ARefusedRoundDownAmountLeavesTheNextEnterToTheAmount)
+{
+    openForm({{"A", "1", "15"}});
+    run("k:btnYuvarlama t:9,99 enter");
+    EXPECT_TRUE(edits.YuvarlamaTutari().isZero());
+    EXPECT_EQ(keypad.Mode(TKeypadMode::IsYuvarlama), 1);
+
+    run("sil t:10 enter");
+
+    EXPECT_EQ(edits.YuvarlamaTutari(), Currency(10));
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "10,00");
+    EXPECT_EQ(keypad.Mode(TKeypadMode::IsYuvarlama), 0);
+    EXPECT_EQ(lines(), QStringLiteral("*** SATIŞ İŞLEMİ ***").leftJustified(20) + "|" + QString(20, u' '));
+}
+
+TEST_F(LineEditsTest, VoidOfANewLineShowsItsMessagePairAndTakesItsOptionsOut)
+{
+    openForm();
+    TSatisRow* line = sell({"Mercimek Çorbası Büyük", "3", "10"});
+    auto* ozellik = new TOzellikRow(line, 1, "Limon", 1, 3, false);
+    line->AddOzellik(ozellik);
+    Fis->AddRow(ozellik);
+    run("=33,00 c:0");
+    shown();
+
+    key("btnSatirIptal")->click();
+
+    EXPECT_EQ(rows(), "");
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "0,00");
+    EXPECT_EQ(shown().last(), "Mercimek Çorbası IPT|-3 ADET       -30,00");
+    EXPECT_FALSE(form->ui->pnlPopup->isVisible());
+    EXPECT_EQ(services.callsOf("SavePosBekletmeDetay").size(), 1) << "the back office's copy follows the void";
+}
+
+TEST_F(LineEditsTest, VoidingPartOfAStoredLineSplitsIt)
+{
+    openForm({{"A", "3", "5", 12}});
+    choose(0);
+    const bool asked = WhileModal([this] { key("btnSatirIptal")->click(); },
+                                  [](QWidget* modal) {
+                                      auto* dialog = qobject_cast<TfrmIkramIptalMiktar*>(modal);
+                                      ASSERT_NE(dialog, nullptr);
+                                      EXPECT_EQ(dialog->windowTitle(), "İptal Miktarını Belirtiniz");
+                                      dialog->edtMiktar->setValue(1);
+                                      dialog->btnOk->click();
+                                  });
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(form->ui->pnlAciklama->isVisible());
+    EXPECT_EQ(form->findChild<QLabel*>("lblAciklama")->text(), "A");
+    form->findChild<QLineEdit*>("edtAciklama")->setText("  Soğudu ");
+
+    key("btnAciklamaOk")->click();
+
+    EXPECT_EQ(rows(), "A 2x5=10,00|A 1x5=5,00 İPTAL Soğudu");
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "10,00");
+    EXPECT_EQ(Fis->Rows()[1]->Receipt(), Fis.get());
+    EXPECT_EQ(static_cast<TSatisRow*>(Fis->Rows()[1])->ID(), 0);
+    EXPECT_FALSE(form->ui->pnlAciklama->isVisible());
+    EXPECT_EQ(lines(), QStringLiteral("A                IPT|-1 ADET        -5,00"));
+}
+
+TEST_F(LineEditsTest, ComplimentaryPartOfAPortionPricedLineKeepsThePortionRule)
+{
+    openForm();
+    TSatisRow* line = sell({"Yarım", "3", "6"});
+    line->SetPorsiyonFiyati(Currency(6));
+    line->SetPorsiyon(M("0,5"));
+    form->RefreshList();
+    ASSERT_EQ(form->ui->edtToplamTutar->text(), "18,00");
+    choose(0);
+
+    ASSERT_TRUE(WhileModal([this] { key("btnIkram")->click(); },
+                           [](QWidget* modal) {
+                               auto* dialog = qobject_cast<TfrmIkramIptalMiktar*>(modal);
+                               ASSERT_NE(dialog, nullptr);
+                               EXPECT_EQ(dialog->windowTitle(), "İkram Miktarını Belirtiniz");
+                               dialog->edtMiktar->setValue(1);
+                               dialog->btnOk->click();
+                           }));
+    key("btnAciklamaOk")->click();
+
+    EXPECT_EQ(rows(), "Yarım 2x6=12,00|Yarım 1x6=0,00 İKRAM Müdür İkramı");
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "12,00");
+}
+
+TEST_F(LineEditsTest, PriceChangeRecomputesThePercentDiscountAndIsBounded)
+{
+    openForm({{"A", "1", "10"}});
+    run("t:10 k:btnIndYuzde =9,00");
+    const auto priceTo = [this](const char* fiyat) {
+        choose(0);
+        return WhileModal([this] { key("btnFiyatDegistir")->click(); },
+                          [fiyat](QWidget* modal) {
+                              auto* dialog = qobject_cast<TfrmFiyatDegisiklik*>(modal);
+                              ASSERT_NE(dialog, nullptr);
+                              EXPECT_EQ(dialog->windowTitle(), "Fiyat Değiştirme");
+                              dialog->edtFiyat->SetValue(M(fiyat));
+                              dialog->btnNakit->click();
+                          });
+    };
+
+    ASSERT_TRUE(priceTo("10000000"));
+    EXPECT_TRUE(shown().contains("  FİYAT ÇOK  BÜYÜK  |"));
+    EXPECT_EQ(rows(), "A 1x10=10,00|IND02 -1,00");
+
+    ASSERT_TRUE(priceTo("20,05"));
+    EXPECT_EQ(rows(), "A 1x20,05=20,05|IND02 -2,01");
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "18,04");
+}
+
+TEST_F(LineEditsTest, QuantityChangeRoundsToKurusAndIsBounded)
+{
+    openForm({{"A", "1", "1,25"}});
+    const auto quantityTo = [this](const char* miktar) {
+        choose(0);
+        return WhileModal([this] { key("btnMiktarDegistir")->click(); },
+                          [miktar](QWidget* modal) {
+                              auto* dialog = qobject_cast<TfrmFiyatDegisiklik*>(modal);
+                              ASSERT_NE(dialog, nullptr);
+                              EXPECT_EQ(dialog->windowTitle(), "Miktar Değiştirme");
+                              dialog->edtFiyat->SetValue(M(miktar));
+                              dialog->btnNakit->click();
+                          });
+    };
+    SettingsCheck(*form, "chkMiktarDegistirilebilsin")->setChecked(true);
+
+    ASSERT_TRUE(quantityTo("0"));
+    EXPECT_TRUE(shown().contains("   MİKTAR BİLGİSİ   |    SIFIR OLAMAZ    "));
+    ASSERT_TRUE(quantityTo("1000"));
+    EXPECT_TRUE(shown().contains("!  MİKTAR BİLGİSİ  !|999.99  BÜYÜK OLAMAZ"));
+    EXPECT_EQ(rows(), "A 1x1,25=1,25");
+
+    ASSERT_TRUE(quantityTo("0,5"));
+    EXPECT_EQ(rows(), "A 0,5x1,25=0,63") << "0,625 to kuruş, half away from zero";
+}
+
+TEST_F(LineEditsTest, WeighedLinesStepByAQuarterAndNeverReachZero)
+{
+    openForm();
+    TSatisRow* line = Satis("Baklava", "1", "10", 10, 605);
+    Fis->AddRow(line);
+
+    run("c:0 k:btnAzalt");
+    EXPECT_EQ(line->Miktar(), M("0,75"));
+    run("c:0 k:btnAzalt c:0 k:btnAzalt c:0 k:btnAzalt");
+    EXPECT_EQ(line->Miktar(), M("0,25")) << "a quantity at the step is kept";
+    EXPECT_EQ(line->Tutar(), M("2,5"));
+}
+
+TEST_F(LineEditsTest, OptionsChosenOnThePanelArePricedByTheQuantity)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES "
+             "(901, 1, 1, 'Limon', 1, 2), (902, 1, 2, '.', 1, 0), (903, 1, 3, 'Bal', 1, 1.5)");
+    q.execSQL();
+    openForm();
+    TSatisRow* line = sell({"Çay", "2", "10"});
+    line->SetBarkod("101");
+
+    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+    QListWidget* list = form->ui->lstOzellik;
+    ASSERT_TRUE(form->ui->pnlOzellik->isVisible());
+    ASSERT_EQ(list->count(), 2) << "an option captioned \".\" in second place is left out";
+    for (int i = 0; i < list->count(); ++i)
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+    EXPECT_EQ(form->ui->lblBirimFiyat->text(), "BİRİM FİYAT    13,50");
+
+    key("btnOzellikOk")->click();
+
+    EXPECT_EQ(rows(), "Çay 2x10=20,00|OZ Limon 4,00|OZ Bal 3,00");
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "27,00");
+    EXPECT_FALSE(form->ui->pnlOzellik->isVisible());
+
+    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked) << "the line's options come ticked";
+    key("btnOzellikOk")->click();
+    EXPECT_EQ(rows(), "Çay 2x10=20,00|OZ Limon 4,00|OZ Bal 3,00") << "taking them again adds nothing";
+}
+
+TEST_F(LineEditsTest, RequiredOptionsKeepThePanelOpen)
+{
+    IniWrite(app->file("Zentoria.ini"), "SETTINGS", "ZORUNLUOZELLIK", "1");
+    db::TQuery q(dataModule->connDB);
+    q.setSQL(
+        "INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES (901, 1, 1, 'Limon', 1, 2)");
+    q.execSQL();
+    openForm();
+    TSatisRow* line = sell({"Çay", "1", "10"});
+    line->SetBarkod("101");
+    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+    shown();
+
+    for (const char* name : {"btnOzellikClose", "btnOzellikOk"}) {
+        key(name)->click();
+        EXPECT_TRUE(form->ui->pnlOzellik->isVisible()) << name;
+        EXPECT_EQ(shown(), QStringList {"   LÜTFEN ÖZELLİK   |      SEÇİNİZ       "}) << name;
+    }
+    EXPECT_FALSE(edits.ShowOzellik(*form, *sell({"Yok", "1", "1"}), false, false)) << "a product without options";
+}
+
+TEST_F(LineEditsTest, TheItemPromotionFollowsTheChangedQuantity)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL(
+        "DELETE FROM TBL_POS_PROMOSYON_DETAY; DELETE FROM TBL_POS_PROMOSYON_MAIN; "
+        "INSERT INTO TBL_POS_PROMOSYON_MAIN (ID, TUR, BELGEKODU, ACIKLAMA) VALUES (50, 'URUN', 'P50', 'ÜÇÜNCÜ'); "
+        "INSERT INTO TBL_POS_PROMOSYON_DETAY (BELGEID, STOKKODU, ARATOPLAM, MIKTAR, INDIRIMYUZDE, INDIRIMTUTAR) "
+        "VALUES (50, 'STK0101', 0, 3, 0, 1); "
+        "INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES (901, 1, 1, 'Limon', 1, 0)");
+    q.execSQL();
+    openForm();
+    TSatisRow* line = Satis("Çay", "2", "10", 10, 101);
+    line->SetBarkod("101");
+    Fis->AddRow(line);
+
+    run("c:0 k:btnTekrar");
+    EXPECT_EQ(rows(), "Çay 3x10=30,00|IND11 -3,00") << "three pieces reach the promotion";
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "27,00");
+    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+    key("btnOzellikOk")->click();
+    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+    key("btnOzellikOk")->click();
+    EXPECT_EQ(rows(), "Çay 3x10=30,00|IND11 -3,00") << "the options' TAMAM does not give it twice";
+
+    run("c:0 k:btnAzalt");
+    EXPECT_EQ(rows(), "Çay 2x10=20,00") << "two pieces no longer do";
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "20,00");
+}
+
+TEST_F(LineEditsTest, ADiscountRecomputesTheCoverChargeAndWritesTheLiveCopy)
+{
+    openForm({{"A", "1", "10"}});
+
+    run("t:5 k:btnIndYuzde");
+
+    const QStringList calls = services.calls.filter(QRegularExpression("^(KuverHesapla|SavePosBekletme)"));
+    EXPECT_EQ(calls, QStringList({"KuverHesapla", "SavePosBekletmeMain", "SavePosBekletmeDetay"}));
+    EXPECT_TRUE(form->Barkod.isEmpty());
+}
+
+TEST_F(LineEditsTest, ReceiptNoteAndNicknameShowTogether)
+{
+    openForm({{"A", "1", "5"}});
+    const auto answerWith = [](const char* Answer) {
+        return [Answer](QWidget* modal) { ClickButton(modal, QString::fromUtf8(Answer)); };
+    };
+
+    ASSERT_TRUE(AnswerModals([this] { key("btnFisNotu")->click(); }, {answerWith("Rumuz"), TypeNote("Masa 5")}));
+    EXPECT_EQ(form->ui->lblNot->text(), "Masa 5");
+    ASSERT_TRUE(AnswerModals([this] { key("btnFisNotu")->click(); }, {answerWith("Fiş Notu"), TypeNote("Acısız")}));
+
+    EXPECT_EQ(form->ui->lblNot->text(), "Acısız-Masa 5");
+    EXPECT_EQ(Fis->Aciklama(), "Acısız");
+    EXPECT_EQ(Fis->Rumuz(), "Masa 5");
+}
+
+TEST_F(LineEditsTest, LineNoteGoesOnTheChosenLine)
+{
+    openForm({{"A", "1", "5"}, {"B", "1", "6"}});
+    choose(0);
+
+    ASSERT_TRUE(AnswerModals([this] { key("btnUrunNotu")->click(); }, {TypeNote("Az pişmiş")}));
+
+    EXPECT_EQ(static_cast<TSatisRow*>(Fis->Rows()[0])->Aciklama(), "Az pişmiş");
+    EXPECT_TRUE(static_cast<TSatisRow*>(Fis->Rows()[1])->Aciklama().isEmpty());
+    EXPECT_FALSE(form->ui->pnlPopup->isVisible());
+}
+
+}  // namespace
