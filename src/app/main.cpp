@@ -5,7 +5,7 @@
 #include "einvoice/model/EDocumentWriter.h"
 #include "platform/Shell.h"
 #include "sales/forms/TillItemEntry.h"
-#include "sales/forms/TillLiveCopy.h"
+#include "sales/forms/TillParkedReceipts.h"
 #include "sales/forms/untMain.h"
 
 #include <QApplication>
@@ -19,12 +19,17 @@ namespace {
 TSalesFormServices SalesFormServices()
 {
     static EDocumentWriter eDocumentWriter;
-    static TillLiveCopy liveCopy;
-    static TillItemEntry itemEntry(liveCopy);
+    static ILineEdits lineEdits;
+    // Item entry asks parked receipts for the codes scanned at ENTER; parked receipts ring their
+    // lines through ENTER: each holds the other by reference, used only once the form calls.
+    static struct {
+        TillParkedReceipts parked {itemEntry, lineEdits};
+        TillItemEntry itemEntry {parked};
+    } ringing;
     TSalesFormServices services;
     services.EDocumentWriter = &eDocumentWriter;
-    services.ItemEntry = &itemEntry;
-    services.ParkedReceipts = &liveCopy;
+    services.ItemEntry = &ringing.itemEntry;
+    services.ParkedReceipts = &ringing.parked;
     return services;
 }
 
