@@ -475,3 +475,50 @@ TEST_F(ParkedReceiptsTest, TheTimerShowsTheSlotPicturesItsThreadDecided)
     EXPECT_EQ(keys->Picture(1), apCurrent);
     EXPECT_EQ(keys->Picture(6), apEmpty);
 }
+
+// The replay as the seams see it: every key locked around it, the marker set while ENTER rings,
+// and the void key pressed before a line that is not a sale.
+class SlotReplayTest : public SalesFormTest {
+protected:
+    class Recorder : public RecordingServices {
+    public:
+        void SetMode(TfrmMain&, TKeypadMode Mode, int Value) override
+        {
+            if (Mode == TKeypadMode::IsLockAllKeys)
+                calls << QStringLiteral("IsLockAllKeys %1").arg(Value);
+        }
+        void btnIptalClick(TfrmMain&) override { calls << "btnIptalClick"; }
+    };
+
+    Recorder recorder;
+    TillParkedReceipts parked {recorder, recorder};
+};
+
+TEST_F(SlotReplayTest, EveryKeyIsLockedWhileTheSlotsLinesAreRungAgain)
+{
+    app->writeFile("ASKI/ASKI.002",
+                   "SAT" + QByteArray(20, ' ') + QByteArray("101").leftJustified(20) + QByteArray("1").leftJustified(10)
+                       + QByteArray("15").leftJustified(10) + "\r\nIPT" + QByteArray(20, ' ')
+                       + QByteArray("102").leftJustified(20) + QByteArray("2").leftJustified(10)
+                       + QByteArray("50").leftJustified(10) + "\r\n");
+    TSalesFormServices seams = recorder.services();
+    seams.ParkedReceipts = &parked;
+    form = std::make_unique<TfrmMain>(seams);
+    ShowActive(form.get());
+    QList<bool> marked;
+    recorder.onEnter = [&](TfrmMain&) { marked << parked.IsAskiYukleniyor(); };
+    recorder.calls.clear();
+
+    parked.Buttons()->Button(2)->click();
+
+    QStringList replay;
+    for (const QString& call : recorder.calls) {
+        if (call.startsWith("IsLockAllKeys") || call.startsWith("btnEnterClick") || call == "btnIptalClick")
+            replay << call;
+    }
+    EXPECT_EQ(replay,
+              QStringList({"IsLockAllKeys 1", "btnEnterClick 101 x1", "btnIptalClick", "btnEnterClick 102 x2",
+                           "IsLockAllKeys 0"}));
+    EXPECT_EQ(marked, QList<bool>({true, true}));
+    EXPECT_FALSE(parked.IsAskiYukleniyor());
+}
