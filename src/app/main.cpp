@@ -6,7 +6,7 @@
 #include "platform/Shell.h"
 #include "sales/forms/TillItemEntry.h"
 #include "sales/forms/TillLineEdits.h"
-#include "sales/forms/TillLiveCopy.h"
+#include "sales/forms/TillParkedReceipts.h"
 #include "sales/forms/TillShortCuts.h"
 #include "sales/forms/TillTableBill.h"
 #include "sales/forms/untMain.h"
@@ -22,11 +22,11 @@ namespace {
 // exchange.
 struct TillParts {
     EDocumentWriter eDocumentWriter;
-    TillLiveCopy liveCopy;
-    TillItemEntry itemEntry {liveCopy};
-    TillTableBill tableBill {itemEntry, lineEdits, liveCopy};
+    TillParkedReceipts parked {itemEntry, lineEdits};
+    TillItemEntry itemEntry {parked};
+    TillTableBill tableBill {itemEntry, lineEdits, parked};
     TillLineEdits lineEdits {itemEntry, tableBill};
-    TillShortCuts shortCuts {{itemEntry, lineEdits, liveCopy, ServiceOrNone<ILoyaltyCard>(nullptr),
+    TillShortCuts shortCuts {{itemEntry, lineEdits, parked, ServiceOrNone<ILoyaltyCard>(nullptr),
                               ServiceOrNone<ITablePlan>(nullptr), ServiceOrNone<ISettingsCommands>(nullptr),
                               ServiceOrNone<IHeadOffice>(nullptr)}};
 };
@@ -37,7 +37,7 @@ TSalesFormServices SalesFormServices()
     TSalesFormServices services;
     services.EDocumentWriter = &parts.eDocumentWriter;
     services.ItemEntry = &parts.itemEntry;
-    services.ParkedReceipts = &parts.liveCopy;
+    services.ParkedReceipts = &parts.parked;
     services.TableBill = &parts.tableBill;
     services.LineEdits = &parts.lineEdits;
     services.ShortCuts = &parts.shortCuts;

@@ -2,7 +2,11 @@
 // Parked receipts, the live database copy of the open receipt and the hold-slot indicators
 // (filled in by the parked-receipts work). The defaults keep no copy and show no slots.
 
+#include "sales/model/BelgeTekrar.h"
+
 #include <QString>
+
+#include <optional>
 
 class TfrmMain;
 
@@ -30,4 +34,25 @@ public:
     virtual void SavePosBekletmeDetay(TfrmMain& /*Form*/) { }
     // `tmrAskiTimer`: one tick of the hold-slot indicators.
     virtual void tmrAskiTimer(TfrmMain& /*Form*/) { }
+
+    // The parked receipt recalled into the open receipt (`AktifBekletmeKodu`); empty when none.
+    // Storing the receipt deletes the parked rows of this code.
+    virtual QString AktifBekletmeKodu() const { return {}; }
+    // Replay markers read by ENTER: the lines of a parked receipt (`IsBekletmeYukleniyor`) or
+    // of a hold slot (`IsAskiYukleniyor`) are being rung again.
+    virtual bool IsBekletmeYukleniyor() const { return false; }
+    virtual bool IsAskiYukleniyor() const { return false; }
+    // `BekletmeKoduGirisi`: the next ENTER carries a parking code whatever its length (set by
+    // the parked list around the ENTER press that carries the chosen code).
+    virtual void SetBekletmeKoduGirisi(bool /*Value*/) { }
+    virtual bool BekletmeKoduGirisi() const { return false; }
+    // The ten hold-slot keys, put on the form at its creation for the slot `Form.AskiIndex`.
+    virtual void CreateAskiButtons(TfrmMain& /*Form*/) { }
+    // `QryTekrar` of the reprint mode: reads the newest stored documents and shows the newest
+    // on the message lines (false when there is none); each move (1 older, -1 newer) shows the
+    // one under the cursor (`QryTekrarAfterScroll`); the document under the cursor, for the
+    // reprint.
+    virtual bool OpenQryTekrar(TfrmMain& /*Form*/) { return false; }
+    virtual void ScrollQryTekrar(TfrmMain& /*Form*/, int /*Step*/) { }
+    virtual std::optional<TBelgeTekrar> QryTekrarBelge() const { return std::nullopt; }
 };

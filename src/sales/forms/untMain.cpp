@@ -337,6 +337,7 @@ void TfrmMain::FormCreate()
     if (!ok)
         AskiIndex = 1;
     QDir().mkpath(AppFile("ASKI"));
+    ServiceOrNone(m_services.ParkedReceipts).CreateAskiButtons(*this);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size());
     ui->pnlSettings->cbxYetkiTipiChange();

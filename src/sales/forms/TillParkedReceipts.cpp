@@ -1,0 +1,360 @@
+#include "sales/forms/TillParkedReceipts.h"
+
+#include "ui_untMain.h"
+
+#include "sales/forms/AskiButtons.h"
+#include "sales/forms/ItemEntry.h"
+#include "sales/forms/LineEdits.h"
+#include "sales/forms/untMain.h"
+#include "sales/model/AskiFile.h"
+#include "sales/model/AskiSlots.h"
+#include "sales/model/AskiThread.h"
+#include "sales/model/Bekletme.h"
+#include "sales/model/FisRecall.h"
+#include "sales/model/TillPrinter.h"
+#include "sales/model/untFis.h"
+
+#include "core/data/untDbHelpers.h"
+#include "core/data/untIniSettings.h"
+#include "core/data/untPrintItem.h"
+#include "core/dialogs/untMessage.h"
+#include "core/system/untNetDir.h"
+#include "core/system/untSystemHelpers.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+QString IdleLine() { return QStringLiteral("*** SATIŞ İŞLEMİ ***"); }
+
+QString ShareFolder() { return ReadIniValue("SETTINGS", "PATHHAREKET"); }
+
+int SlotOf(int AskiIndex) { return AskiIndex >= 1 && AskiIndex <= AskiSlotCount ? AskiIndex : 1; }
+
+// Asks the shared folder once and answers every later question with that answer: a dead
+// share makes each asking wait.
+TShareTest AskedOnce()
+{
+    return [answer = std::optional<bool>()](const QString& Folder) mutable {
+        if (!answer)
+            answer = NetDirectoryExists(Folder);
+        return *answer;
+    };
+}
+
+// Sets a replay marker for a scope; every way out clears it.
+class Marker {
+public:
+    explicit Marker(bool& Flag)
+        : m_flag(Flag)
+    {
+        m_flag = true;
+    }
+    ~Marker() { m_flag = false; }
+    Marker(const Marker&) = delete;
+    Marker& operator=(const Marker&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+// Every key of the screen locked for a scope; every way out unlocks them.
+class AllKeysLocked {
+public:
+    AllKeysLocked(IItemEntry& Entry, TfrmMain& Form)
+        : m_entry(Entry)
+        , m_form(Form)
+    {
+        m_entry.SetMode(m_form, TKeypadMode::IsLockAllKeys, 1);
+    }
+    ~AllKeysLocked() { m_entry.SetMode(m_form, TKeypadMode::IsLockAllKeys, 0); }
+    AllKeysLocked(const AllKeysLocked&) = delete;
+    AllKeysLocked& operator=(const AllKeysLocked&) = delete;
+
+private:
+    IItemEntry& m_entry;
+    TfrmMain& m_form;
+};
+
+// The parking ticket on the package printer, when that names a printer of this till; a
+// ticket that fails is reported by the print routine and leaves the parking standing.
+void PrintBekletme(TfrmMain& Form, const QString& Kod)
+{
+    const int printer = Form.Printer().SettingPrinterIndex(QStringLiteral("PAKETPRINTER"));
+    if (printer <= 0)
+        return;
+    TPrintItem pi(QStringLiteral("ADISYONBEKLETME.FR3"), QStringLiteral("PR_ADISYON_BEKLETME"), false, false, false);
+    pi.SetPrinterIndex(printer);
+    Form.SendPrint(pi, Kod);
+}
+
+}  // namespace
+
+TillParkedReceipts::TillParkedReceipts(IItemEntry& Entry, ILineEdits& LineEdits)
+    : m_entry(Entry)
+    , m_lineEdits(LineEdits)
+{
+}
+
+TillParkedReceipts::~TillParkedReceipts() = default;
+
+void TillParkedReceipts::ClearAktifBekletmeKodu(TfrmMain& /*Form*/)
+{
+    m_aktifBekletmeKodu.clear();
+    m_isBekletmeYukleniyor = false;
+}
+
+// ---- parking -----------------------------------------------------------------------------
+
+int TillParkedReceipts::SaveBekletme(TfrmMain& Form, const QString& Kod)
+{
+    if (Form.Adisyon() || Fis->Rows().isEmpty())
+        return 0;
+    const TBekletmeSave save = SaveBekletmeLines(BekletmeLinesOf(*Fis), Kod, m_aktifBekletmeKodu);
+    if (save.Outcome == TBekletmeSave::KodUsed) {
+        Form.ShowErrorDialog(QStringLiteral("Bu Kart daha Önce Kullanılmış"));
+        return 0;
+    }
+    if (save.Outcome == TBekletmeSave::Failed) {
+        Form.ShowErrorDialog(save.Hata);
+        return 0;
+    }
+    m_aktifBekletmeKodu.clear();
+    if (save.Satir > 0)
+        PrintBekletme(Form, save.Kod);
+    return 1;
+}
+
+// ---- recall of a parked receipt ----------------------------------------------------------
+
+bool TillParkedReceipts::LoadBekletme(TfrmMain& Form, const QString& Kod)
+{
+    m_bekletmeKoduGirisi = false;
+    const QList<TBekletmeLine> lines = ReadBekletme(Kod);
+    // A code that is no parked receipt may still be a product code: the open receipt stays.
+    if (lines.isEmpty())
+        return false;
+    Form.Clear();
+    int rung = 0;
+    bool porsiyonlu = false;
+    {
+        const Marker replay(m_isBekletmeYukleniyor);
+        for (const TBekletmeLine& line : lines) {
+            const TPorsiyonluMiktar ring = SplitPorsiyon(line.Miktar, line.Porsiyon);
+            const qsizetype before = Fis->SatisRows().size();
+            Form.Miktar = ring.Miktar;
+            Form.Barkod = line.Barkod;
+            m_entry.btnEnterClick(Form);
+            // A refused line adds nothing: the portion belongs to no other line.
+            if (Fis->SatisRows().size() <= before)
+                continue;
+            ++rung;
+            if (ring.Porsiyon != Currency(1)) {
+                Fis->SatisRows().last()->SetPorsiyon(ring.Porsiyon);
+                porsiyonlu = true;
+            }
+        }
+    }
+    m_aktifBekletmeKodu = Kod;
+    Form.RefreshList();
+    if (porsiyonlu && Form.SavePosBekletmeMain())
+        Form.SavePosBekletmeDetay();
+    // Deleted at recall only when something came back: a receipt whose every line was refused
+    // stays parked.
+    if (rung > 0 && ReadIniValue("SETTINGS", "BEKLETMEKARTNO").trimmed().toInt() != 0)
+        DeleteBekletme(Kod);
+    return true;
+}
+
+// ---- recall of a stored receipt for a return ----------------------------------------------
+
+bool TillParkedReceipts::LoadFisByBarkod(TfrmMain& Form, const QString& Barkod)
+{
+    const std::optional<TStoredFisHeader> header = ReadFisByBarkod(Barkod);
+    if (!header)
+        return false;
+    Ui::TfrmMain& ui = *Form.ui;
+    if (!IsIadeAlinabilir(header->Tip)) {
+        Form.ShowMyMessage(QStringLiteral(" İADE/İPTAL BELGESİ "), QStringLiteral("!  İADE ALINAMAZ   !"));
+        Buzzer();
+        Form.ResetBarkod();
+        return false;
+    }
+    ApplyStoredHeader(*Fis, *header);
+    if (!header->CariAdi.isEmpty()) {
+        ui.lblCariAdi->setText(header->CariAdi);
+        ui.lblCariAdi->show();
+        ui.lblCariInfo->setText(header->VergiNo);
+        ui.imgMusteri->show();
+        ui.imgEfatura->hide();
+    }
+    QStringList sifirMiktar;
+    for (const TStoredFisLine& line : ReadFisSatisLines(header->ID)) {
+        std::unique_ptr<TSatisRow> row = IadeSatisRow(line);
+        if (!row) {
+            sifirMiktar << line.Barkod;
+            continue;
+        }
+        if (!Fis->AddRow(row.get()))
+            continue;
+        row.release();
+        ui.lblPlasiyer->setText(line.PlasiyerAdi);
+        ui.lblPlasiyer->setVisible(!line.PlasiyerAdi.isEmpty());
+    }
+    Form.RefreshList();
+    if (!sifirMiktar.isEmpty())
+        Form.ShowErrorAlert(QStringLiteral("Miktarı 0 olan satır iade alınamadı: ")
+                            + sifirMiktar.join(QStringLiteral(", ")));
+    return true;
+}
+
+// ---- the reprint mode's list ---------------------------------------------------------------
+
+bool TillParkedReceipts::OpenQryTekrar(TfrmMain& Form)
+{
+    m_qryTekrar.Open();
+    if (m_qryTekrar.IsEmpty())
+        return false;
+    ShowQryTekrar(Form);
+    return true;
+}
+
+void TillParkedReceipts::ScrollQryTekrar(TfrmMain& Form, int Step)
+{
+    if (m_qryTekrar.IsEmpty())
+        return;
+    m_qryTekrar.Move(Step);
+    ShowQryTekrar(Form);
+}
+
+std::optional<TBelgeTekrar> TillParkedReceipts::QryTekrarBelge() const
+{
+    if (m_qryTekrar.IsEmpty())
+        return std::nullopt;
+    return m_qryTekrar.Current();
+}
+
+void TillParkedReceipts::ShowQryTekrar(TfrmMain& Form)
+{
+    const auto [line1, line2] = BelgeTekrarLines(m_qryTekrar.Current());
+    Form.ShowMyMessage(line1, line2);
+}
+
+// ---- hold slots ----------------------------------------------------------------------------
+
+void TillParkedReceipts::CreateAskiButtons(TfrmMain& Form)
+{
+    m_buttons = new AskiButtons(Form.ui->pnlLeft);
+    // Under the receipt, where the cashier's eyes are when a customer steps aside.
+    Form.ui->layLeft->insertWidget(Form.ui->layLeft->indexOf(Form.ui->lstSatis) + 1, m_buttons);
+    QObject::connect(m_buttons, &AskiButtons::slotClicked, m_buttons, [this, &Form](int Slot) {
+        try {
+            btnAski1Click(Form, Slot);
+        } catch (const std::exception& e) {
+            ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
+        }
+    });
+    SetAskiIndex(Form, Form.AskiIndex);
+}
+
+void TillParkedReceipts::SetAskiIndex(TfrmMain& Form, int Slot) { SetAskiIndex(Form, Slot, AskedOnce()); }
+
+void TillParkedReceipts::SetAskiIndex(TfrmMain& Form, int Slot, const TShareTest& ShareAnswers)
+{
+    Form.AskiIndex = SlotOf(Slot);
+    if (!m_buttons)
+        return;
+    const TAskiPictures pictures = DecideAskiPictures(Form.AskiIndex, ShareFolder(), ShareAnswers);
+    for (int slot = 1; slot <= AskiSlotCount; ++slot)
+        m_buttons->SetPicture(slot, pictures[size_t(slot - 1)]);
+}
+
+void TillParkedReceipts::btnAski1Click(TfrmMain& Form, int Slot)
+{
+    m_entry.SetMode(Form, TKeypadMode::IsShowMenu, 0);
+    if (m_buttons && m_buttons->Picture(Slot) == apCurrent && Slot == Form.AskiIndex && !Fis->Rows().isEmpty())
+        PushAski(Form);
+    else
+        SwitchAski(Form, Slot);
+}
+
+// The receipt of the current slot moves to the shared folder, where any till takes it by the
+// same slot. When the share cannot be reached the receipt stays on the screen and in its local
+// file: clearing the screen would leave it in a file the next line overwrites.
+void TillParkedReceipts::PushAski(TfrmMain& Form)
+{
+    const QString share = ShareFolder();
+    if (!NetDirectoryExists(share)) {
+        Form.ShowMyMessage(QStringLiteral("  VEVIZIDE HAREKET  "), QStringLiteral("KLASÖRÜNE ERŞİLEMYOR"));
+        Buzzer();
+        return;
+    }
+    const TAskiPaths paths = AskiPaths(Form.AskiIndex, share);
+    if (!WriteAskiFile(paths.Share, AskiFileContent(*Fis))) {
+        Form.ShowErrorAlert(QStringLiteral("Askı dosyası yazılamadı: ") + paths.Share);
+        return;
+    }
+    if (QFile::exists(paths.Local) && !IsFileInUse(paths.Local))
+        QFile::remove(paths.Local);
+    m_buttons->SetPicture(Form.AskiIndex, apShare);
+    Form.Clear();
+    Form.ResetBarkod();
+    Form.ShowMyMessage(IdleLine(), QString());
+}
+
+void TillParkedReceipts::SwitchAski(TfrmMain& Form, int Slot)
+{
+    const TShareTest shareAnswers = AskedOnce();
+    SetAskiIndex(Form, Slot, shareAnswers);
+    WriteIniValue("SETTINGS", "ASKIINDEX", QString::number(Form.AskiIndex));
+    ReplayAski(Form, TakeAskiSlot(Form.AskiIndex, ShareFolder(), shareAnswers));
+}
+
+void TillParkedReceipts::ReplayAski(TfrmMain& Form, const QByteArray& Content)
+{
+    const TAskiContent read = ParseAskiContent(Content);
+    {
+        const AllKeysLocked locked(m_entry, Form);
+        Form.Clear();
+        const Marker replay(m_isAskiYukleniyor);
+        for (const TAskiLine& line : read.Lines) {
+            if (line.Tip != QLatin1String("SAT"))
+                m_lineEdits.btnIptalClick(Form);
+            Form.Miktar = line.Miktar;
+            Form.Barkod = line.Barkod;
+            m_entry.btnEnterClick(Form);
+        }
+    }
+    Form.ResetBarkod();
+    Form.ShowMyMessage(IdleLine(), QString());
+    if (!read.BadLines.isEmpty()) {
+        QStringList numbers;
+        for (const int number : read.BadLines)
+            numbers << QString::number(number);
+        Form.ShowErrorAlert(QStringLiteral("Askı dosyasının okunamayan satırları atlandı: ") + numbers.join(u','));
+    }
+}
+
+void TillParkedReceipts::tmrAskiTimer(TfrmMain& Form)
+{
+    if (!m_buttons || (m_askiThread && m_askiThread->isRunning()))
+        return;
+    m_askiThread = std::make_unique<TAskiThread>(SlotOf(Form.AskiIndex), ShareFolder());
+    QObject::connect(m_askiThread.get(), &TAskiThread::Decided, m_buttons,
+                     [this, &Form](int, const QList<int>& Pictures) { ApplyPictures(Form.AskiIndex, Pictures); });
+    m_askiThread->start();
+}
+
+// The thread's decision for every slot but the current one, which may have changed while it ran.
+void TillParkedReceipts::ApplyPictures(int Current, const QList<int>& Pictures)
+{
+    for (int slot = 1; slot <= AskiSlotCount && slot <= Pictures.size(); ++slot) {
+        if (slot != Current && Pictures[slot - 1] != apCurrent)
+            m_buttons->SetPicture(slot, Pictures[slot - 1]);
+    }
+}

@@ -1,0 +1,524 @@
+// Receipts kept aside on the real sales form: parking under a code and its recall, the return
+// of a stored receipt, the reprint mode's list, and the hold slots with their keys. Lines are
+// rung through the till's own ENTER key, so a recall sells at today's price.
+#include "SalesFormSupport.h"
+
+#include "sales/forms/AskiButtons.h"
+#include "sales/forms/TillItemEntry.h"
+#include "sales/forms/TillParkedReceipts.h"
+#include "sales/model/AskiSlots.h"
+#include "sales/model/Bekletme.h"
+#include "sales/model/untFis.h"
+#include "ui_untMain.h"
+
+#include "core/data/DefaultTemplates.h"
+#include "core/data/untAdisyon.h"
+#include "core/data/untIniSettings.h"
+#include "core/data/untNotifier.h"
+#include "core/dialogs/untError.h"
+#include "core/system/untNetDir.h"
+#include "platform/db/DbCall.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+// A slot-file line: "SAT", the customer code, the barcode and the two numbers in their columns.
+QByteArray askiLine(const char* cari, const char* barkod, const char* miktar, const char* tutar)
+{
+    return "SAT" + QByteArray(cari).leftJustified(20) + QByteArray(barkod).leftJustified(20)
+        + QByteArray(miktar).leftJustified(10) + QByteArray(tutar).leftJustified(10) + "\r\n";
+}
+
+}  // namespace
+
+class ParkedReceiptsTest : public SalesFormTest {
+protected:
+    void SetUp() override
+    {
+        SalesFormTest::SetUp();
+        // The shared folder is a plain local folder here: no network test in front of it.
+        WriteIniValue("SETTINGS", "NETWORKKONTROLUYAPILMASIN", "1");
+    }
+    void TearDown() override
+    {
+        SalesFormTest::TearDown();
+        SetNetworkTestEnabled(true);
+    }
+    TfrmMain& openForm()
+    {
+        TSalesFormServices seams = services.services();
+        seams.ItemEntry = &entry;
+        seams.ParkedReceipts = &parked;
+        form.reset();
+        form = std::make_unique<TfrmMain>(seams);
+        ShowActive(form.get());
+        return *form;
+    }
+    void ring(TfrmMain& f, const QString& barkod, Currency miktar = Currency(1))
+    {
+        f.Barkod = barkod;
+        f.Miktar = miktar;
+        f.ui->btnEnter->click();
+    }
+    QStringList sold() const
+    {
+        QStringList rows;
+        for (const TSatisRow* row : Fis->SatisRows())
+            rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " p"
+                    + row->Porsiyon().toString() + " = " + row->GetTutar().toString();
+        return rows;
+    }
+    QStringList parkedRows(const QString& kod)
+    {
+        QStringList rows;
+        for (const TBekletmeLine& line : ReadBekletme(kod))
+            rows << line.Barkod + " " + line.Miktar.toString() + " p" + line.Porsiyon.toString();
+        return rows;
+    }
+    void park(const QString& kod, const QList<TBekletmeLine>& lines)
+    {
+        const TBekletmeSave save = SaveBekletmeLines(lines, kod, QString());
+        ASSERT_EQ(save.Outcome, TBekletmeSave::Parked) << save.Hata.toStdString();
+    }
+    QStringList lines(TfrmMain& f) const { return {f.ui->lblMesaj1->text(), f.ui->lblMesaj2->text()}; }
+    // Runs a call that shows the error dialog and returns the dialog's text ("" when none showed).
+    QString errorDialogOf(const std::function<void()>& call)
+    {
+        QString text;
+        WhileModal(call, [&](QWidget* dialog) {
+            if (auto* error = qobject_cast<TfrmError*>(dialog))
+                text = error->Label1->text();
+            dialog->close();
+        });
+        return text;
+    }
+
+    TillParkedReceipts parked {entry, services};
+    TillItemEntry entry {parked};
+};
+
+// ---- parking -------------------------------------------------------------------------------
+
+TEST_F(ParkedReceiptsTest, ParkingWritesTheLiveLinesUnderACodeMadeOfTheServerTime)
+{
+    TfrmMain& f = openForm();
+    ring(f, "101");
+    ring(f, "102", Currency(2));
+    ring(f, "103");
+    const QList<TSatisRow*> rows = Fis->SatisRows();
+    ASSERT_EQ(rows.size(), 3);
+    rows[0]->SetIsIptal(true);
+    rows[2]->SetMiktar(Currency());
+
+    EXPECT_EQ(parked.SaveBekletme(f, QString()), 1);
+
+    const QString kod = scalar("SELECT ISLEMKODU FROM TBL_ADISYON_BEKLETME WHERE BARKOD = '102'").toString();
+    EXPECT_TRUE(QRegularExpression("^\\d{12}00000$").match(kod).hasMatch()) << kod.toStdString();
+    EXPECT_EQ(parkedRows(kod), QStringList({"102 2 p1"})) << "voided and zero lines are not parked";
+}
+
+TEST_F(ParkedReceiptsTest, AMadeCodeSkipsTheCodesAlreadyTakenInItsSecond)
+{
+    EXPECT_EQ(BekletmeKodu(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 2))), "25030709050200000");
+    EXPECT_EQ(BekletmeKodu(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 2)), 1), "25030709050200001");
+
+    TfrmMain& f = openForm();
+    ring(f, "101");
+    // Another till parked in this second and the next few.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = -1; second <= 5; ++second)
+        park(BekletmeKodu(now.addSecs(second)), {{"102", Currency(1), Currency(1)}});
+
+    EXPECT_EQ(parked.SaveBekletme(f, QString()), 1);
+
+    const QString kod = scalar("SELECT ISLEMKODU FROM TBL_ADISYON_BEKLETME WHERE BARKOD = '101'").toString();
+    EXPECT_EQ(kod.size(), 17);
+    EXPECT_TRUE(kod.endsWith("00001")) << kod.toStdString();
+    EXPECT_EQ(parkedRows(kod), QStringList({"101 1 p1"}));
+}
+
+TEST_F(ParkedReceiptsTest, AGivenCodeInUseIsRefusedAndNothingIsWritten)
+{
+    TfrmMain& f = openForm();
+    park("KART1", {{"102", Currency(1), Currency(1)}});
+    ring(f, "101");
+
+    int result = -1;
+    EXPECT_EQ(errorDialogOf([&] { result = parked.SaveBekletme(f, "KART1"); }), "Bu Kart daha Önce Kullanılmış");
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(parkedRows("KART1"), QStringList({"102 1 p1"}));
+    EXPECT_EQ(Fis->SatisRows().size(), 1);
+}
+
+TEST_F(ParkedReceiptsTest, ParkingARecalledReceiptUnderANewCodeDeletesTheOldRowsInTheSameTransaction)
+{
+    TfrmMain& f = openForm();
+    park("KARTX", {{"101", Currency(1), Currency(1)}, {"102", Currency(2), Currency(1)}});
+    ASSERT_TRUE(parked.LoadBekletme(f, "KARTX"));
+    ASSERT_EQ(parked.AktifBekletmeKodu(), "KARTX");
+
+    // A line that cannot be written takes the whole parking back, the old rows included.
+    dataModule->connDB.execute("CREATE TRIGGER NO102 BEFORE INSERT ON TBL_ADISYON_BEKLETME WHEN NEW.BARKOD = '102' "
+                               "BEGIN SELECT RAISE(ABORT, 'yazılamadı'); END");
+    int result = -1;
+    EXPECT_TRUE(errorDialogOf([&] { result = parked.SaveBekletme(f, "KARTY"); }).contains("yazılamadı"));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(parkedRows("KARTX").size(), 2);
+    EXPECT_TRUE(parkedRows("KARTY").isEmpty());
+    EXPECT_EQ(parked.AktifBekletmeKodu(), "KARTX");
+
+    dataModule->connDB.execute("DROP TRIGGER NO102");
+    EXPECT_EQ(parked.SaveBekletme(f, "KARTY"), 1);
+    EXPECT_TRUE(parkedRows("KARTX").isEmpty());
+    EXPECT_EQ(parkedRows("KARTY"), QStringList({"101 1 p1", "102 2 p1"}));
+    EXPECT_TRUE(parked.AktifBekletmeKodu().isEmpty());
+}
+
+TEST_F(ParkedReceiptsTest, ATableBillOrAnEmptyReceiptIsNotParked)
+{
+    TfrmMain& f = openForm();
+    const int before = scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME").toInt();
+    EXPECT_EQ(parked.SaveBekletme(f, QString()), 0);
+    ring(f, "101");
+    f.SetAdisyon(std::make_unique<TAdisyon>(TMasa(), "7", "A7", "", "", "", "", "", "", 0.0, 2, QDateTime(),
+                                            QDateTime(), 0, false, Currency()));
+    EXPECT_EQ(parked.SaveBekletme(f, QString()), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME").toInt(), before);
+}
+
+TEST_F(ParkedReceiptsTest, TheParkingTicketPrintsOnThePackagePrinterAndAFailedTicketLeavesTheParking)
+{
+    ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
+    QDir().mkpath(app->file("VirtualPrinters/PAKET"));
+    WriteIniValue("SETTINGS", "PAKETPRINTER", "PAKET");
+    TfrmMain& f = openForm();
+    ring(f, "101");
+    EXPECT_EQ(parked.SaveBekletme(f, "KART7"), 1);
+    EXPECT_TRUE(app->readFile("VirtualPrinters/PAKET/journal.txt").contains("ADISYONBEKLETME.FR3"));
+
+    QStringList notified;
+    SetErrorNotifier([&](const QString& Text) { notified << Text; });
+    QFile::remove(app->file("Print/ADISYONBEKLETME.FR3"));
+    ring(f, "102");
+    EXPECT_EQ(parked.SaveBekletme(f, "KART8"), 1) << "the receipt is parked although its ticket failed";
+    SetErrorNotifier(nullptr);
+    EXPECT_EQ(parkedRows("KART8"), QStringList({"101 1 p1", "102 1 p1"}));
+    EXPECT_EQ(notified, QStringList({"ADISYONBEKLETME.FR3 Dosya Print Klasöründe Bulunamadı.!"}));
+}
+
+// ---- recall of a parked receipt ----------------------------------------------------------
+
+TEST_F(ParkedReceiptsTest, AScannedParkingCodeRingsTheLinesAgainAtTodaysPrice)
+{
+    TfrmMain& f = openForm();
+    park("25030709050200000",
+         {{"101", Currency(2), Currency(1)},
+          {"999999", Currency(1), Currency(1)},
+          {"102", Currency::fromString("3"), Currency::fromString("1,5")}});
+    ring(f, "103");
+
+    ring(f, "25030709050200000");
+
+    // The unknown product is refused and left out; its portion goes to no other line.
+    EXPECT_EQ(sold(), QStringList({"101 2 x 15 p1 = 30", "102 2 x 25 p1,5 = 75"}));
+    EXPECT_EQ(parked.AktifBekletmeKodu(), "25030709050200000");
+    EXPECT_FALSE(parked.IsBekletmeYukleniyor());
+    EXPECT_TRUE(f.Barkod.isEmpty());
+    EXPECT_EQ(parkedRows("25030709050200000").size(), 3) << "kept until the receipt is stored or parked again";
+}
+
+TEST_F(ParkedReceiptsTest, ACodeOfNoParkedReceiptLeavesTheOpenReceipt)
+{
+    TfrmMain& f = openForm();
+    ring(f, "101");
+    EXPECT_FALSE(parked.LoadBekletme(f, "12345678901234567"));
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 p1 = 15"}));
+}
+
+TEST_F(ParkedReceiptsTest, WithCardNumbersTheRowsGoAtRecallOnlyWhenALineCameBack)
+{
+    const struct {
+        const char* kartNo;
+        const char* barkod;
+        bool kept;
+    } cases[] = {{"1", "101", false}, {"1", "999999", true}, {"", "101", true}, {"0", "101", true}};
+    for (const auto& c : cases) {
+        WriteIniValue("SETTINGS", "BEKLETMEKARTNO", c.kartNo);
+        TfrmMain& f = openForm();
+        park("KART", {{c.barkod, Currency(1), Currency(1)}});
+        EXPECT_TRUE(parked.LoadBekletme(f, "KART"));
+        EXPECT_EQ(!parkedRows("KART").isEmpty(), c.kept) << c.kartNo << " " << c.barkod;
+        DeleteBekletme("KART");
+    }
+}
+
+// ---- return of a stored receipt ------------------------------------------------------------
+
+class StoredReceiptRecallTest : public ParkedReceiptsTest {
+protected:
+    // A stored document of till 1 with its id; its barcode is returned.
+    QString storeFis(int id, int tip, const char* cariAdi = "")
+    {
+        db::TQuery q(dataModule->connDB);
+        q.setSQL("INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, TARIH, TIP, TUTAR, CARIKODU, CARIADI, VERGINO) "
+                 "VALUES (@ID, 1, @KOD, '2026-12-01 10:00:00.000', @TIP, 10, @CARI, @ADI, '1234567890')");
+        q.addParam("@ID", id);
+        q.addParam("@KOD", QStringLiteral("%1").arg(id, 6, 10, QChar(u'0')));
+        q.addParam("@TIP", tip);
+        q.addParam("@CARI", QString::fromUtf8(cariAdi).isEmpty() ? QString() : QStringLiteral("C1"));
+        q.addParam("@ADI", QString::fromUtf8(cariAdi));
+        q.execSQL();
+        return scalar(QStringLiteral("SELECT FISBARKOD FROM TBL_POS_FIS_MAIN WHERE ID = %1").arg(id)).toString();
+    }
+    void storeLine(int fisId, int satirNo, const char* tip, const char* miktar, const char* tutar, const char* indTutar,
+                   const char* porsiyon = "1")
+    {
+        db::TQuery q(dataModule->connDB);
+        q.setSQL("INSERT INTO TBL_POS_FIS_DETAY (FISID, SATIRNO, TIP, PLUNO, BARKOD, STOKADI, BIRIM, KDV, MIKTAR, "
+                 "PORSIYON, FIYAT, TUTAR, INDTUTAR, PLASIYERKODU, PLASIYERADI) VALUES (@FISID, @SATIRNO, @TIP, 102, "
+                 "'102', 'Fincan Çay', 'FİNCAN', 10, @MIKTAR, @PORSIYON, 5, @TUTAR, @INDTUTAR, 'P1', 'Ayşe')");
+        q.addParam("@FISID", fisId);
+        q.addParam("@SATIRNO", satirNo);
+        q.addParam("@TIP", QString::fromLatin1(tip));
+        q.addParam("@MIKTAR", Currency::fromString(miktar));
+        q.addParam("@PORSIYON", Currency::fromString(porsiyon));
+        q.addParam("@TUTAR", Currency::fromString(tutar));
+        q.addParam("@INDTUTAR", Currency::fromString(indTutar));
+        q.execSQL();
+    }
+    void startReturn() { Fis->SetBelgeTipi(2); }
+};
+
+TEST_F(StoredReceiptRecallTest, AReturnFoldsTheLineDiscountIntoPriceAndAmount)
+{
+    TfrmMain& f = openForm();
+    const QString barkod = storeFis(7, 0, "Deniz Ltd");
+    storeLine(7, 1, "SAT", "2", "10", "-1");
+    storeLine(7, 2, "SAT", "1", "5", "0");
+    storeLine(7, 3, "IPT", "-1", "-5", "0");
+    storeLine(7, 4, "SAT", "0", "0", "0");
+    storeLine(7, 5, "SAT", "3", "22,5", "0", "1,5");
+    startReturn();
+
+    ring(f, barkod);
+
+    EXPECT_EQ(sold(), QStringList({"102 2 x 4,5 p1 = 9", "102 1 x 5 p1 = 5", "102 2 x 7,5 p1,5 = 22,5"}));
+    EXPECT_EQ(Fis->SatisRows()[0]->IndirimRow()->Tutar(), Currency()) << "no discount row";
+    EXPECT_EQ(Fis->SatisRows()[0]->ToplamTutar(), Currency(9));
+    EXPECT_EQ(Fis->BelgeTipi(), 2);
+    EXPECT_EQ(Fis->MusteriAdi(), "Deniz Ltd");
+    EXPECT_EQ(f.ui->lblCariAdi->text(), "Deniz Ltd");
+    EXPECT_TRUE(f.ui->lblCariAdi->isVisible());
+    EXPECT_EQ(f.ui->lblPlasiyer->text(), "Ayşe");
+    EXPECT_TRUE(f.ui->AdvErrorWindow->isVisible()) << "the line of quantity 0 is named";
+}
+
+TEST_F(StoredReceiptRecallTest, OnlySalesAndInvoicesComeBackAsAReturn)
+{
+    const struct {
+        int tip;
+        bool taken;
+    } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}};
+    for (const auto& c : cases) {
+        TfrmMain& f = openForm();
+        const int id = 10 + c.tip;
+        const QString barkod = storeFis(id, c.tip);
+        storeLine(id, 1, "SAT", "1", "5", "0");
+        startReturn();
+
+        EXPECT_EQ(parked.LoadFisByBarkod(f, barkod), c.taken) << c.tip;
+        EXPECT_EQ(Fis->SatisRows().size(), c.taken ? 1 : 0) << c.tip;
+        if (!c.taken) {
+            EXPECT_EQ(lines(f), QStringList({" İADE/İPTAL BELGESİ ", "!  İADE ALINAMAZ   !"}));
+        }
+    }
+}
+
+TEST_F(StoredReceiptRecallTest, AReceiptWithoutACustomerNameLeavesTheCustomerAsItWas)
+{
+    TfrmMain& f = openForm();
+    const QString barkod = storeFis(20, 0);
+    storeLine(20, 1, "SAT", "1", "5", "0");
+    startReturn();
+    Fis->SetFiyatTipID(3);
+
+    EXPECT_TRUE(parked.LoadFisByBarkod(f, barkod));
+    EXPECT_EQ(Fis->FiyatTipID(), 3);
+    EXPECT_FALSE(f.ui->lblCariAdi->isVisible());
+    EXPECT_FALSE(parked.LoadFisByBarkod(f, "00126120100009999")) << "no stored receipt has it";
+}
+
+TEST_F(StoredReceiptRecallTest, TheReprintListHoldsTheHundredNewestDocumentsNewestFirst)
+{
+    TfrmMain& f = openForm();
+    // After the demo's own documents.
+    const int first = scalar("SELECT MAX(ID) FROM TBL_POS_FIS_MAIN").toInt() + 1;
+    for (int id = first; id < first + 105; ++id)
+        storeFis(id, 0);
+    dataModule->connDB.execute(
+        QStringLiteral("UPDATE TBL_POS_FIS_MAIN SET EFATURAKODU = 'ZEN2026000000105' WHERE ID = %1").arg(first + 104));
+    dataModule->connDB.execute(
+        QStringLiteral("UPDATE TBL_POS_FIS_MAIN SET TIP = 1, ISEFATURA = 1 WHERE ID = %1").arg(first + 103));
+
+    ASSERT_TRUE(parked.OpenQryTekrar(f));
+    EXPECT_EQ(lines(f), QStringList({"ZEN2026000000105    ", "E-ARŞİV        10,00"}));
+    parked.ScrollQryTekrar(f, 1);
+    EXPECT_EQ(lines(f),
+              QStringList({QStringLiteral("%1").arg(first + 103, 6, 10, QChar(u'0')).leftJustified(20),
+                           "E-FATURA       10,00"}));
+    for (int i = 0; i < 200; ++i)
+        parked.ScrollQryTekrar(f, 1);
+    EXPECT_EQ(parked.QryTekrarBelge()->ID, first + 5) << "the 100th newest is the last";
+    EXPECT_EQ(lines(f)[1], "FİŞ            10,00");
+}
+
+// ---- hold slots ----------------------------------------------------------------------------
+
+TEST_F(ParkedReceiptsTest, SwitchingToASlotRingsItsFileAgainAtTodaysPrice)
+{
+    dataModule->connDB.execute("INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD, BIRIM, MIKTAR) "
+                               "VALUES (1, '8690000000017', 'BARDAK', 1)");
+    dataModule->connDB.execute("UPDATE TBL_STOK_FIYAT SET FIYAT = 7.75 WHERE STOKID = 1 AND FIYATTIPID = 2");
+    app->writeFile("ASKI/ASKI.002",
+                   askiLine("C1", "8690000000017", "2", "15.5") + "SAT bozuk satır\r\n"
+                       + askiLine("C1", "102", "1", "25"));
+    TfrmMain& f = openForm();
+    AskiButtons* keys = parked.Buttons();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->Picture(1), apCurrent);
+    EXPECT_EQ(keys->Picture(2), apLocal);
+    EXPECT_EQ(keys->Picture(3), apEmpty);
+
+    keys->Button(2)->click();
+
+    EXPECT_EQ(sold(), QStringList({"8690000000017 2 x 7,75 p1 = 15,5", "102 1 x 25 p1 = 25"}));
+    EXPECT_EQ(f.AskiIndex, 2);
+    EXPECT_EQ(ReadIniValue("SETTINGS", "ASKIINDEX"), "2");
+    EXPECT_EQ(keys->Picture(2), apCurrent);
+    EXPECT_EQ(keys->Picture(1), apEmpty);
+    EXPECT_FALSE(parked.IsAskiYukleniyor());
+    EXPECT_TRUE(f.ui->AdvErrorWindow->isVisible()) << "the malformed line is named";
+    EXPECT_EQ(lines(f)[0], "*** SATIŞ İŞLEMİ ***");
+    EXPECT_EQ(app->readFile("ASKI/ASKI.002"),
+              askiLine("", "8690000000017", "2", "15.5") + askiLine("", "102", "1", "25"))
+        << "the replay keeps the slot's file";
+}
+
+TEST_F(ParkedReceiptsTest, ATillKilledAfterEnterRingsTheOpenReceiptBackByItsCurrentSlot)
+{
+    TfrmMain& f = openForm();
+    ring(f, "101");
+
+    EXPECT_EXIT(
+        {
+            ring(f, "102", Currency(2));
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+
+    TfrmMain& again = openForm();
+    ASSERT_TRUE(Fis->Rows().isEmpty());
+    parked.Buttons()->Button(again.AskiIndex)->click();
+
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 p1 = 15", "102 2 x 25 p1 = 50"}));
+}
+
+TEST_F(ParkedReceiptsTest, TheCurrentSlotPushesItsReceiptToTheSharedFolderWhenThatAnswers)
+{
+    const QString share = app->file("HAREKET_PAYLASIM");
+    WriteIniValue("SETTINGS", "PATHHAREKET", share);
+    TfrmMain& f = openForm();
+    ring(f, "101");
+    AskiButtons* keys = parked.Buttons();
+
+    keys->Button(1)->click();
+    EXPECT_EQ(sold().size(), 1) << "an unreachable share keeps the receipt on the screen";
+    EXPECT_EQ(lines(f), QStringList({"  VEVIZIDE HAREKET  ", "KLASÖRÜNE ERŞİLEMYOR"}));
+    EXPECT_TRUE(app->exists("ASKI/ASKI.001"));
+
+    QDir().mkpath(share);
+    keys->Button(1)->click();
+    EXPECT_TRUE(Fis->Rows().isEmpty());
+    EXPECT_EQ(app->readFile("HAREKET_PAYLASIM/ASKI.001"), askiLine("", "101", "1", "15"));
+    EXPECT_FALSE(app->exists("ASKI/ASKI.001"));
+    EXPECT_EQ(keys->Picture(1), apShare);
+
+    // Another till takes it by the same slot; a local copy beside it goes unread.
+    app->writeFile("ASKI/ASKI.001", askiLine("", "103", "1", "60"));
+    keys->Button(1)->click();
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 p1 = 15"}));
+    EXPECT_FALSE(app->exists("HAREKET_PAYLASIM/ASKI.001"));
+}
+
+TEST_F(ParkedReceiptsTest, TheTimerShowsTheSlotPicturesItsThreadDecided)
+{
+    const QString share = app->file("PAYLASIM");
+    QDir().mkpath(share);
+    WriteIniValue("SETTINGS", "PATHHAREKET", share);
+    TfrmMain& f = openForm();
+    AskiButtons* keys = parked.Buttons();
+    app->writeFile("ASKI/ASKI.004", askiLine("", "101", "1", "15"));
+    app->writeFile("PAYLASIM/ASKI.005", askiLine("", "101", "1", "15"));
+    app->writeFile("ASKI/ASKI.005", askiLine("", "101", "1", "15"));
+
+    parked.tmrAskiTimer(f);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keys->Picture(4) == apLocal && keys->Picture(5) == apShare; }, 5000));
+    EXPECT_EQ(keys->Picture(1), apCurrent);
+    EXPECT_EQ(keys->Picture(6), apEmpty);
+}
+
+// The replay as the seams see it: every key locked around it, the marker set while ENTER rings,
+// and the void key pressed before a line that is not a sale.
+class SlotReplayTest : public SalesFormTest {
+protected:
+    class Recorder : public RecordingServices {
+    public:
+        void SetMode(TfrmMain&, TKeypadMode Mode, int Value) override
+        {
+            if (Mode == TKeypadMode::IsLockAllKeys)
+                calls << QStringLiteral("IsLockAllKeys %1").arg(Value);
+        }
+        void btnIptalClick(TfrmMain&) override { calls << "btnIptalClick"; }
+    };
+
+    Recorder recorder;
+    TillParkedReceipts parked {recorder, recorder};
+};
+
+TEST_F(SlotReplayTest, EveryKeyIsLockedWhileTheSlotsLinesAreRungAgain)
+{
+    app->writeFile("ASKI/ASKI.002",
+                   "SAT" + QByteArray(20, ' ') + QByteArray("101").leftJustified(20) + QByteArray("1").leftJustified(10)
+                       + QByteArray("15").leftJustified(10) + "\r\nIPT" + QByteArray(20, ' ')
+                       + QByteArray("102").leftJustified(20) + QByteArray("2").leftJustified(10)
+                       + QByteArray("50").leftJustified(10) + "\r\n");
+    TSalesFormServices seams = recorder.services();
+    seams.ParkedReceipts = &parked;
+    form = std::make_unique<TfrmMain>(seams);
+    ShowActive(form.get());
+    QList<bool> marked;
+    recorder.onEnter = [&](TfrmMain&) { marked << parked.IsAskiYukleniyor(); };
+    recorder.calls.clear();
+
+    parked.Buttons()->Button(2)->click();
+
+    QStringList replay;
+    for (const QString& call : recorder.calls) {
+        if (call.startsWith("IsLockAllKeys") || call.startsWith("btnEnterClick") || call == "btnIptalClick")
+            replay << call;
+    }
+    EXPECT_EQ(replay,
+              QStringList({"IsLockAllKeys 1", "btnEnterClick 101 x1", "btnIptalClick", "btnEnterClick 102 x2",
+                           "IsLockAllKeys 0"}));
+    EXPECT_EQ(marked, QList<bool>({true, true}));
+    EXPECT_FALSE(parked.IsAskiYukleniyor());
+}
