@@ -46,7 +46,7 @@ public:
     {
         calls << QStringLiteral("btnIndYuzdeClick %1 %2 %3").arg(Tag).arg(AskYetki).arg(Form.Barkod);
     }
-    QString AktifBekletmeKodu(const TfrmMain&) const override { return bekletmeKodu; }
+    QString AktifBekletmeKodu() const override { return bekletmeKodu; }
     void ClearAktifBekletmeKodu(TfrmMain&) override
     {
         calls << "ClearAktifBekletmeKodu";

@@ -16,9 +16,6 @@ public:
 
     // A new receipt empties `AktifBekletmeKodu` (the parked receipt recalled into it).
     virtual void ClearAktifBekletmeKodu(TfrmMain& /*Form*/) { }
-    // `AktifBekletmeKodu`: the code of the parked receipt recalled into the open receipt; empty
-    // when none. Storing a table bill removes that parked copy.
-    virtual QString AktifBekletmeKodu(const TfrmMain& /*Form*/) const { return QString(); }
     // `TfrmMain.SaveBekletme`: parks the open receipt under Kod (empty: a code made from the
     // server's time); 1 parked, 0 not (the refusal or failure was shown).
     virtual int SaveBekletme(TfrmMain& /*Form*/, const QString& /*Kod*/) { return 0; }
@@ -36,7 +33,7 @@ public:
     virtual void tmrAskiTimer(TfrmMain& /*Form*/) { }
 
     // The parked receipt recalled into the open receipt (`AktifBekletmeKodu`); empty when none.
-    // Storing the receipt deletes the parked rows of this code.
+    // Storing the receipt or a table bill deletes the parked rows of this code.
     virtual QString AktifBekletmeKodu() const { return {}; }
     // Replay markers read by ENTER: the lines of a parked receipt (`IsBekletmeYukleniyor`) or
     // of a hold slot (`IsAskiYukleniyor`) are being rung again.

@@ -270,7 +270,7 @@ int TillTableBill::SaveAdisyon(TfrmMain& Form, bool AIsHesap)
                              + QStringLiteral(" Ödeme Yapılmış. Adisyon Bu Tutar Altında Kaydedilemez.!"));
         return -1;
     }
-    const QString bekletmeKodu = m_parked.AktifBekletmeKodu(Form);
+    const QString bekletmeKodu = m_parked.AktifBekletmeKodu();
     const TAdisyonKayitSonucu sonuc = SaveAdisyonToDb(
         *Fis, *adisyon,
         {AIsHesap, IniNumber("KASANO", 0), AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi, bekletmeKodu});
