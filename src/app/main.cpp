@@ -4,6 +4,7 @@
 #include "core/widgets/untTouchStyle.h"
 #include "einvoice/model/EDocumentWriter.h"
 #include "platform/Shell.h"
+#include "sales/forms/TillFisStore.h"
 #include "sales/forms/TillItemEntry.h"
 #include "sales/forms/TillLiveCopy.h"
 #include "sales/forms/untMain.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-// The parts of the till the sales form reaches through its seams. The e-document writer, item
+// The parts of the till the sales form reaches through its seams. The e-document writer, storing the receipt, item
 // entry and the live copy of the open receipt are built; the others are not yet, and the form runs on their defaults,
 // which make a counter till without table plan, caller ID, online orders, devices, e-invoice users or head-office
 // exchange. Each part sets its seam here as it arrives.
@@ -21,10 +22,12 @@ TSalesFormServices SalesFormServices()
     static EDocumentWriter eDocumentWriter;
     static TillLiveCopy liveCopy;
     static TillItemEntry itemEntry(liveCopy);
+    static TillFisStore fisStore(itemEntry, liveCopy);
     TSalesFormServices services;
     services.EDocumentWriter = &eDocumentWriter;
     services.ItemEntry = &itemEntry;
     services.ParkedReceipts = &liveCopy;
+    services.FisStore = &fisStore;
     return services;
 }
 

@@ -51,4 +51,7 @@ public:
     virtual void SaveAski(TfrmMain& /*Form*/, bool /*AIsShare*/) { }
     // `TfrmMain.SetCariBakiye`: refreshes the customer's remaining credit on the screen.
     virtual void SetCariBakiye(TfrmMain& /*Form*/) { }
+    // `KasaGirisCikisAciklama`: the reason typed for the cash in or cash out being entered,
+    // which the receipt store writes on the movement.
+    virtual QString KasaGirisCikisAciklama() const { return QString(); }
 };
