@@ -143,6 +143,45 @@ TEST_F(ReceiptStoreTest, StoresEachRowAtItsPlaceWithTheVoidWrittenTwice)
     EXPECT_FALSE(dmdPrj->connDB.inTransaction());
 }
 
+TEST_F(ReceiptStoreTest, AComplimentaryLineAfterADiscountedOneStoresNoDiscountAndNoAmount)
+{
+    TSatisRow* indirimli = Satis("KOLA", "1", "10", 10, 1);
+    fis->AddRow(indirimli);
+    auto* indirim = new TIndirimRow(indirimli, "04", false, 10, -M("1"));
+    indirim->SetKasiyerKodu("7");
+    indirim->SetKasiyerAdi("MÜDÜR");
+    ASSERT_TRUE(fis->addLineDiscount(indirimli, indirim));
+    TSatisRow* ikram = Satis("AYRAN", "1", "3", 10, 2);
+    ikram->SetIsIkram(true);
+    fis->AddRow(ikram);
+
+    const TReceiptStoreResult result = save();
+
+    ASSERT_GT(result.FisID, 0) << result.Mesaj.toStdString();
+    EXPECT_EQ(
+        Rows("SELECT PLUNO, FIYAT, TUTAR, INDYUZDE, INDTUTAR, IFNULL(INDIRIMKASIYERADI, '') FROM TBL_POS_FIS_DETAY "
+             "ORDER BY SATIRNO"),
+        QStringList({"1|10|10|10|-1|MÜDÜR", "2|0|0|0|0|"}));
+}
+
+TEST_F(ReceiptStoreTest, WritesTheTimingLogOfEachCopyOnlyWhenTheTillAsksForIt)
+{
+    TSatisRow* line = Satis("KOLA", "1", "10", 10, 1);
+    line->SetBARKODILKSAATI("10:00:00.100");
+    line->SetID(9);
+    fis->AddRow(line);
+    line->SetIsIptal(true);
+    fis->AddRow(Satis("AYRAN", "1", "3", 10, 2));
+
+    ASSERT_GT(save().FisID, 0);
+    EXPECT_EQ(Count("TBL_POS_FIS_DETAY_LOG"), 0);
+
+    WriteIniValue("SETTINGS", "DETAYLOG", "1");
+    ASSERT_GT(save().FisID, 0);
+    EXPECT_EQ(Rows("SELECT PLUNO, BARKODILKOKUTMASAATI FROM TBL_POS_FIS_DETAY_LOG"),
+              QStringList({"1|10:00:00.100", "1|10:00:00.100"}));
+}
+
 TEST_F(ReceiptStoreTest, AnEmptyReceiptStoresNothing)
 {
     EXPECT_EQ(save().FisID, -1);
