@@ -22,7 +22,7 @@ TSalesFormServices SalesFormServices()
     static EDocumentWriter eDocumentWriter;
     static TillLiveCopy liveCopy;
     static TillItemEntry itemEntry(liveCopy);
-    static TillFisStore fisStore(itemEntry, liveCopy);
+    static TillFisStore fisStore(itemEntry, liveCopy, &eDocumentWriter);
     TSalesFormServices services;
     services.EDocumentWriter = &eDocumentWriter;
     services.ItemEntry = &itemEntry;

@@ -10,7 +10,9 @@
 
 #include "ui_untMain.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -30,6 +32,23 @@ public:
     QString kod;
 };
 
+// A writer that refuses the document and tells the cashier why, noting whether the alert was
+// already on the screen while it wrote.
+class RefusingWriter : public IEDocumentWriter {
+public:
+    EDocumentResult CreateEFaturaXML(TFis& Fis, const QDateTime&, const EDocumentSettings&,
+                                     IEDocumentForm& Calls) override
+    {
+        number = Fis.EFaturaKodu();
+        Calls.ShowErrorAlert("E-ARŞİV OLUŞTURULAMADI", nullptr);
+        alertWhileWriting = form->ui->lblErrorAlert->text();
+        return EDocumentResult();
+    }
+    TfrmMain* form = nullptr;
+    QString number;
+    QString alertWhileWriting;
+};
+
 }  // namespace
 
 class ReceiptStoreFormTest : public SalesFormTest {
@@ -45,7 +64,8 @@ protected:
 
     StoreItemEntry entry;
     StoreParked parked;
-    TillFisStore store {entry, parked};
+    RefusingWriter writer;
+    TillFisStore store {entry, parked, &writer};
 };
 
 TEST_F(ReceiptStoreFormTest, StoresTheReceiptAsShownAndForgetsTheRecalledParkedReceipt)
@@ -99,4 +119,22 @@ TEST_F(ReceiptStoreFormTest, ShowsAFailedStepAfterTheRollBackAndKeepsTheParkedRe
     EXPECT_FALSE(dataModule->connDB.inTransaction());
     EXPECT_EQ(count("TBL_POS_FIS_MAIN").toInt(), stored);
     EXPECT_EQ(parked.kod, "P1");
+}
+
+TEST_F(ReceiptStoreFormTest, ShowsWhatTheEDocumentWriterSaidOnlyAfterTheRollBack)
+{
+    TfrmMain& f = makeStoringForm();
+    writer.form = &f;
+    qobject_cast<QLineEdit*>(f.ui->pnlSettings->control("edtVkn"))->setText("1234567890");
+    qobject_cast<QLineEdit*>(f.ui->pnlSettings->control("edtArsivSeri"))->setText("ABC");
+    qobject_cast<QComboBox*>(f.ui->pnlSettings->control("cbxYazarKasaTip"))->setCurrentIndex(0);
+    Fis->AddRow(Satis("KOLA", "2", "5", 10));
+    Fis->AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
+
+    EXPECT_EQ(store.SaveFis(f, -1, QString()), 0);
+
+    EXPECT_TRUE(writer.number.startsWith("ABC")) << writer.number.toStdString();
+    EXPECT_TRUE(writer.alertWhileWriting.isEmpty());
+    EXPECT_EQ(f.ui->lblErrorAlert->text(), "E-ARŞİV OLUŞTURULAMADI");
+    EXPECT_FALSE(dataModule->connDB.inTransaction());
 }

@@ -6,6 +6,7 @@
 #include "sales/forms/ParkedReceipts.h"
 #include "sales/forms/SettingsPanel.h"
 #include "sales/forms/untMain.h"
+#include "sales/model/EBelgeNo.h"
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/ReceiptStore.h"
 #include "sales/model/untFis.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 
 #include <stdexcept>
+#include <vector>
 
 QString SecilenFisIDs;
 
@@ -36,6 +38,46 @@ std::vector<TReceiptStoreLine> ShownLines(const TfrmMain& Form)
     }
     return lines;
 }
+
+// What the e-document writer tells the cashier, kept until the store's transaction is over: a
+// box shown while it is open would hold the branch database's write lock for as long as the box
+// stands.
+class DeferredEDocumentCalls : public IEDocumentForm {
+public:
+    explicit DeferredEDocumentCalls(const EDocumentSettings& Settings)
+        : m_settings(Settings)
+    {
+    }
+
+    void ShowErrorDialog(const QString& Text) override { m_shown.push_back({true, Text, false, QString()}); }
+    void ShowErrorAlert(const QString& Text, const std::exception* Error) override
+    {
+        m_shown.push_back({false, Text, Error != nullptr, Error ? QString::fromUtf8(Error->what()) : QString()});
+    }
+    QString GetEBelgeNo(const TFis& Fis) override { return ::GetEBelgeNo(Fis, m_settings); }
+
+    void ShowOn(TfrmMain& Form) const
+    {
+        for (const Shown& shown : m_shown) {
+            if (shown.dialog) {
+                Form.ShowErrorDialog(shown.text);
+                continue;
+            }
+            const std::runtime_error error(shown.error.toStdString());
+            Form.ShowErrorAlert(shown.text, shown.hasError ? &error : nullptr);
+        }
+    }
+
+private:
+    struct Shown {
+        bool dialog;
+        QString text;
+        bool hasError;
+        QString error;
+    };
+    const EDocumentSettings& m_settings;
+    std::vector<Shown> m_shown;
+};
 
 }  // namespace
 
@@ -64,8 +106,13 @@ int TillFisStore::SaveFis(TfrmMain& Form, int AKrediNo, const QString& AKrediAdi
     input.KasiyerKodu = AktifKasiyer.KasiyerNo;
     input.KasiyerAdi = AktifKasiyer.KasiyerAdi;
 
-    ReceiptStore store(*Fis, input, [&Form](TFis&, const QDateTime& Tarih) { return Form.CreateEFaturaXML(Tarih); });
+    DeferredEDocumentCalls eDocumentCalls(input.EBelge);
+    ReceiptStore store(*Fis, input, [&](TFis& AFis, const QDateTime& Tarih) {
+        // A till without a writer writes no e-documents.
+        return m_writer ? m_writer->CreateEFaturaXML(AFis, Tarih, input.EBelge, eDocumentCalls) : EDocumentResult();
+    });
     const TReceiptStoreResult result = store.SaveFis();
+    eDocumentCalls.ShowOn(Form);
     if (result.Stored()) {
         if (store.IsKasaHareketi())
             SecilenFisIDs.clear();

@@ -1,11 +1,12 @@
 #pragma once
 // Storing the receipt on the sales form: gathers what the store reads of the screen (the
 // receipt, the table bill, the settings panel, the keypad's cash-movement modes, the recalled
-// parked receipt, the list as shown), has ReceiptStore write it and shows a failure once the
-// transaction is rolled back.
+// parked receipt, the list as shown), has ReceiptStore write it and shows a failure, and what
+// the e-document writer had to say, once the transaction is over.
 
 #include "sales/forms/FisStore.h"
 
+class IEDocumentWriter;
 class IItemEntry;
 class IParkedReceipts;
 
@@ -15,9 +16,11 @@ extern QString SecilenFisIDs;
 
 class TillFisStore : public IFisStore {
 public:
-    TillFisStore(IItemEntry& ItemEntry, IParkedReceipts& Parked)
+    // Writer: the e-document writer (nullptr: the till writes no e-documents).
+    TillFisStore(IItemEntry& ItemEntry, IParkedReceipts& Parked, IEDocumentWriter* Writer)
         : m_itemEntry(ItemEntry)
         , m_parked(Parked)
+        , m_writer(Writer)
     {
     }
 
@@ -26,4 +29,5 @@ public:
 private:
     IItemEntry& m_itemEntry;
     IParkedReceipts& m_parked;
+    IEDocumentWriter* m_writer;
 };
