@@ -182,6 +182,27 @@ TEST_F(ReceiptStoreTest, WritesTheTimingLogOfEachCopyOnlyWhenTheTillAsksForIt)
               QStringList({"1|10:00:00.100", "1|10:00:00.100"}));
 }
 
+TEST_F(ReceiptStoreTest, ReadsTheDevicesDateInTheOneFixedFormatAndElseTakesTheServersTime)
+{
+    const QString today = GetServerDate().date().toString("yyyy-MM-dd");
+    struct Case {
+        const char* okcTarih;
+        QString stored;  // the stored date, to the second or to the day
+    };
+    for (const Case& c :
+         {Case {"02.01.2025 10:11:12", "2025-01-02 10:11:12"}, Case {"2.1.2025 9:05", "2025-01-02 09:05:00"},
+          Case {"2025-01-02 10:11:12", today}, Case {"01/02/2025", today}, Case {"", today}}) {
+        dmdPrj->connDB.execute("DELETE FROM TBL_POS_FIS_MAIN");
+        fis = std::make_unique<TFis>(&view);
+        ringPaidReceipt();
+        fis->SetOkcTarih(c.okcTarih);
+        ASSERT_GT(save().FisID, 0) << c.okcTarih;
+        EXPECT_EQ(Rows("SELECT substr(TARIH, 1, " + QString::number(c.stored.size()) + ") FROM TBL_POS_FIS_MAIN"),
+                  QStringList({c.stored}))
+            << c.okcTarih;
+    }
+}
+
 TEST_F(ReceiptStoreTest, AnEmptyReceiptStoresNothing)
 {
     EXPECT_EQ(save().FisID, -1);
@@ -197,6 +218,8 @@ struct KasaHareketiCase {
     int kasaHareket;  // back-office till receipts made
     bool settles;  // the open-account receipt is paid afterwards
 };
+
+void PrintTo(const KasaHareketiCase& c, std::ostream* os) { *os << c.name; }
 
 class ReceiptStoreKasaTest : public ReceiptStoreTest, public ::testing::WithParamInterface<KasaHareketiCase> { };
 
@@ -277,12 +300,42 @@ TEST_F(ReceiptStoreTest, AFailedFileLeavesTheCounterAndTheNextReceiptDrawsTheSam
     EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "1");
 }
 
+TEST_F(ReceiptStoreTest, AFailedCommitDeletesTheFileAndLeavesItsNumberUsed)
+{
+    // A foreign key checked only at the commit makes the commit itself fail.
+    dmdPrj->connDB.execute("CREATE TABLE TBL_TEST_PARENT (ID INTEGER PRIMARY KEY)");
+    dmdPrj->connDB.execute("CREATE TABLE TBL_TEST_CHILD (PARENTID INTEGER REFERENCES TBL_TEST_PARENT (ID) "
+                           "DEFERRABLE INITIALLY DEFERRED)");
+    dmdPrj->connDB.execute("CREATE TRIGGER TR_TEST_COMMIT AFTER INSERT ON TBL_POS_FIS_MAIN BEGIN "
+                           "INSERT INTO TBL_TEST_CHILD (PARENTID) VALUES (999); END");
+    useEArchive("ABC");
+    ringPaidReceipt();
+
+    const TReceiptStoreResult failed = save();
+
+    EXPECT_EQ(failed.FisID, 0);
+    EXPECT_EQ(failed.Hata, "HATA : ");
+    EXPECT_FALSE(dmdPrj->connDB.inTransaction());
+    EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), 0);
+    ASSERT_EQ(writer.numbers.size(), 1);
+    EXPECT_FALSE(QFile::exists(writer.path));
+    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "1");
+
+    dmdPrj->connDB.execute("DROP TRIGGER TR_TEST_COMMIT");
+    ASSERT_GT(save().FisID, 0);
+    ASSERT_EQ(writer.numbers.size(), 2);
+    EXPECT_NE(writer.numbers[1], writer.numbers[0]);
+    EXPECT_TRUE(writer.numbers[1].endsWith("000000002"));
+}
+
 struct EBelgeRuleCase {
     const char* name;
     int belgeTipi;
     bool yazarKasa, eFaturaOff, eArsivOff;
     bool writes;
 };
+
+void PrintTo(const EBelgeRuleCase& c, std::ostream* os) { *os << c.name; }
 
 class ReceiptStoreEBelgeRuleTest : public ReceiptStoreTest, public ::testing::WithParamInterface<EBelgeRuleCase> { };
 
@@ -379,6 +432,8 @@ struct FailingStepCase {
     const char* event;
     const char* hata;
 };
+
+void PrintTo(const FailingStepCase& c, std::ostream* os) { *os << c.name; }
 
 class ReceiptStoreFailureTest : public ReceiptStoreAdisyonTest,
                                 public ::testing::WithParamInterface<FailingStepCase> { };
