@@ -493,6 +493,10 @@ TEST_F(ReceiptStoreTest, StoresPromotionsSlipAndTheRatesAboveOneAndDeletesThePar
     dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_BEKLETME (ISLEMKODU, BARKOD) VALUES ('P''1', '1'), ('P2', '2')");
     input.AskiIndex = 4;
     ASSERT_TRUE(WriteAskiFile(AskiPath(4), AskiFileContent(*fis)));
+    // The copy on the shared folder goes too.
+    const QString share = app->path() + "/share";
+    WriteIniValue("SETTINGS", "PATHHAREKET", share);
+    ASSERT_TRUE(WriteAskiFile(share + "/" + AskiFileName(4), AskiFileContent(*fis)));
     ASSERT_TRUE(WriteAskiFile(AskiPath(1), AskiFileContent(*fis)));
 
     const TReceiptStoreResult result = save();
@@ -504,6 +508,7 @@ TEST_F(ReceiptStoreTest, StoresPromotionsSlipAndTheRatesAboveOneAndDeletesThePar
     EXPECT_EQ(Rows("SELECT DOVIZKODU, DOVIZKURU FROM TBL_POS_FIS_DOVIZ"), QStringList({"USD|34,5"}));
     EXPECT_EQ(Rows("SELECT ISLEMKODU FROM TBL_ADISYON_BEKLETME"), QStringList({"P2"}));
     EXPECT_FALSE(QFile::exists(AskiPath(4)));
+    EXPECT_FALSE(QFile::exists(share + "/" + AskiFileName(4)));
     EXPECT_TRUE(QFile::exists(AskiPath(1)));
 }
 
