@@ -4,6 +4,7 @@
 #include "core/widgets/untTouchStyle.h"
 #include "einvoice/model/EDocumentWriter.h"
 #include "platform/Shell.h"
+#include "sales/forms/TillFisStore.h"
 #include "sales/forms/TillItemEntry.h"
 #include "sales/forms/TillLineEdits.h"
 #include "sales/forms/TillParkedReceipts.h"
@@ -26,6 +27,7 @@ struct TillParts {
     TillItemEntry itemEntry {parked};
     TillTableBill tableBill {itemEntry, lineEdits, parked};
     TillLineEdits lineEdits {itemEntry, tableBill};
+    TillFisStore fisStore {itemEntry, parked, &eDocumentWriter};
     TillShortCuts shortCuts {{itemEntry, lineEdits, parked, ServiceOrNone<ILoyaltyCard>(nullptr),
                               ServiceOrNone<ITablePlan>(nullptr), ServiceOrNone<ISettingsCommands>(nullptr),
                               ServiceOrNone<IHeadOffice>(nullptr)}};
@@ -41,6 +43,7 @@ TSalesFormServices SalesFormServices()
     services.TableBill = &parts.tableBill;
     services.LineEdits = &parts.lineEdits;
     services.ShortCuts = &parts.shortCuts;
+    services.FisStore = &parts.fisStore;
     return services;
 }
 

@@ -57,4 +57,7 @@ public:
     virtual void SetUrunDara(TfrmMain& /*Form*/, Currency /*Value*/) { }
     virtual void DaraAl(TfrmMain& /*Form*/) { }
     virtual void SetPorsiyon(TfrmMain& /*Form*/, Currency /*Value*/) { }
+    // `KasaGirisCikisAciklama`: the reason typed for the cash in or cash out being entered,
+    // which the receipt store writes on the movement.
+    virtual QString KasaGirisCikisAciklama() const { return QString(); }
 };

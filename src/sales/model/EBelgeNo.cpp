@@ -6,6 +6,8 @@
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
 #include "core/system/untTextHelpers.h"
+#include "platform/AppDir.h"
+#include "platform/IniFile.h"
 
 EBelgeKind EBelgeKindOf(const TFis& Fis)
 {
@@ -29,8 +31,19 @@ QString GetEBelgeNo(EBelgeKind Kind, const QString& Seri, int Year)
 QString GetEBelgeNo(const TFis& Fis, const EDocumentSettings& Settings)
 {
     const EBelgeKind kind = EBelgeKindOf(Fis);
-    const QString& seri = kind == EBelgeKind::Fatura ? Settings.FaturaSeri
-        : kind == EBelgeKind::Iade                   ? Settings.IadeSeri
-                                                     : Settings.ArsivSeri;
-    return GetEBelgeNo(kind, seri, GetServerDate().date().year());
+    return GetEBelgeNo(kind, EBelgeSeri(kind, Settings), GetServerDate().date().year());
+}
+
+const QString& EBelgeSeri(EBelgeKind Kind, const EDocumentSettings& Settings)
+{
+    return Kind == EBelgeKind::Fatura ? Settings.FaturaSeri
+        : Kind == EBelgeKind::Iade    ? Settings.IadeSeri
+                                      : Settings.ArsivSeri;
+}
+
+bool IncEBelgeNo(EBelgeKind Kind, int Year)
+{
+    const QString key = EBelgeCounterKey(Kind, Year);
+    const qint64 stored = ReadIniValue("EARCHIVE", key).trimmed().toLongLong();
+    return IniWrite(AppFile(QString::fromLatin1(ZentoriaIni)), "EARCHIVE", key, QString::number(stored + 1));
 }

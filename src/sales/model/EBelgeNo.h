@@ -23,3 +23,8 @@ QString GetEBelgeNo(EBelgeKind Kind, const QString& Seri, int Year);
 // `TfrmMain.GetEBelgeNo`: the receipt's kind, that kind's series of Settings, the year of the
 // server's date.
 QString GetEBelgeNo(const TFis& Fis, const EDocumentSettings& Settings);
+// The settings panel's series of the kind.
+const QString& EBelgeSeri(EBelgeKind Kind, const EDocumentSettings& Settings);
+// `TfrmMain.IncEBelgeNo`: the kind's counter of the year read again and raised by one, in one
+// atomic replace of "Zentoria.ini". False, the file left as it was, when it cannot be written.
+bool IncEBelgeNo(EBelgeKind Kind, int Year);

@@ -1,0 +1,630 @@
+// Storing a finished receipt or cash movement in one transaction: the rows it writes, the
+// e-document number it draws and raises, what a failing step leaves behind, and that a process
+// killed in the middle of the store leaves all of the receipt or none of it.
+#include "ReceiptTestSupport.h"
+
+#include "sales/model/AskiFile.h"
+#include "sales/model/EBelgeNo.h"
+#include "sales/model/ReceiptStore.h"
+
+#include "core/data/untAdisyon.h"
+#include "core/data/untDbHelpers.h"
+#include "core/data/untDoviz.h"
+#include "core/data/untIniSettings.h"
+#include "platform/AppDir.h"
+#include "platform/IniFile.h"
+#include "platform/db/DbCall.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <csignal>
+
+namespace {
+
+// Every row of the statement, its fields joined by "|".
+QStringList Rows(const QString& sql)
+{
+    db::TQuery query(dmdPrj->connDB);
+    query.setSQL(sql);
+    query.open();
+    QStringList rows;
+    for (; !query.eof(); query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.fieldCount(); ++i)
+            fields << query.fields(i).asString();
+        rows << fields.join('|');
+    }
+    return rows;
+}
+
+int Count(const QString& table) { return Rows("SELECT COUNT(*) FROM " + table).value(0).toInt(); }
+
+QString AskiPath(int slot) { return AppFile("ASKI/" + AskiFileName(slot)); }
+
+// The e-document writer as the store sees it: records the number each call was given and writes
+// a file, or refuses.
+struct FakeWriter {
+    bool ok = true;
+    QStringList numbers;
+    QString path;
+
+    ReceiptStore::TEDocumentWriter writer()
+    {
+        return [this](TFis& Fis, const QDateTime&) {
+            numbers << Fis.EFaturaKodu();
+            EDocumentResult result;
+            result.Ok = ok;
+            result.Kind = EBelgeKindOf(Fis);
+            if (ok) {
+                path = AppFile(Fis.EFaturaKodu() + ".xml");
+                QFile file(path);
+                file.open(QIODevice::WriteOnly);
+                file.write("<Invoice/>");
+                result.Path = path;
+            }
+            return result;
+        };
+    }
+};
+
+}  // namespace
+
+class ReceiptStoreTest : public ReceiptTest {
+protected:
+    TReceiptStoreResult save()
+    {
+        ReceiptStore store(*fis, input, writer.writer());
+        return store.SaveFis();
+    }
+    // Everything the screen showed, as the list view holds it.
+    void showLines()
+    {
+        input.Lines.clear();
+        for (const auto& item : view.items)
+            input.Lines.push_back({item.caption, item.row});
+    }
+    // A sold line of 10,00 paid in cash: a receipt that gets an e-archive number.
+    void ringPaidReceipt()
+    {
+        fis->AddRow(Satis("KOLA", "2", "5", 10));
+        fis->AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
+    }
+    void useEArchive(const QString& seri)
+    {
+        input.EBelge.VergiNo = "1234567890";
+        input.EBelge.ArsivSeri = seri;
+    }
+    // The database refuses every write of the table from now on.
+    void refuseWrites(const QString& table, const QString& event)
+    {
+        dmdPrj->connDB.execute(QStringLiteral("CREATE TRIGGER TR_REFUSE_%1 BEFORE %2 ON %1 BEGIN "
+                                              "SELECT RAISE(ABORT, 'refused by the test'); END")
+                                   .arg(table, event));
+    }
+    QString arsivKey() const { return EBelgeCounterKey(EBelgeKind::Arsiv, GetServerDate().date().year()); }
+
+    TReceiptStoreInput input;
+    FakeWriter writer;
+};
+
+TEST_F(ReceiptStoreTest, StoresEachRowAtItsPlaceWithTheVoidWrittenTwice)
+{
+    TSatisRow* kola = Satis("KOLA", "2", "5", 10, 7);
+    fis->AddRow(kola);
+    auto* buzsuz = new TOzellikRow(kola, 41, "BUZSUZ", 0, 0, false);
+    kola->AddOzellik(buzsuz);
+    fis->AddRow(buzsuz);
+    // A voided bill line stays in the receipt; only stored bill lines survive a void.
+    TSatisRow* ayran = Satis("AYRAN", "1", "3", 10, 8);
+    ayran->SetID(55);
+    fis->AddRow(ayran);
+    ayran->SetIsIptal(true);
+    fis->applySubtotal();
+    fis->AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
+    showLines();
+
+    const TReceiptStoreResult result = save();
+
+    ASSERT_GT(result.FisID, 0) << result.Hata.toStdString() << result.Mesaj.toStdString();
+    const QString id = QString::number(result.FisID);
+    EXPECT_EQ(Rows("SELECT TIP, TUTAR, ODENDI, KASANO FROM TBL_POS_FIS_MAIN"), QStringList({"0|10|True|1"}));
+    EXPECT_EQ(Rows("SELECT SATIRNO, TIP, PLUNO, MIKTAR, PORSIYON, FIYAT, TUTAR FROM TBL_POS_FIS_DETAY WHERE FISID = "
+                   + id + " ORDER BY SATIRNO"),
+              QStringList({"0|SAT|7|2|1|5|10", "2|SAT|8|1|1|3|3", "3|IPT|8|-1|-1|3|-3"}));
+    EXPECT_EQ(Rows("SELECT D.SATIRNO, O.OZELLIKID, O.FIYAT, O.ACIKLAMA FROM TBL_POS_FIS_DETAY_OZELLIK O "
+                   "JOIN TBL_POS_FIS_DETAY D ON D.ID = O.POSFISDETAYID"),
+              QStringList({"0|41|0|BUZSUZ"}));
+    EXPECT_EQ(Rows("SELECT KREDINO, KREDITIPI, TUTAR FROM TBL_POS_FIS_ODEME WHERE FISID = " + id),
+              QStringList({"0|NAKİT|-10"}));
+    EXPECT_EQ(Rows("SELECT TIP FROM TBL_POS_FIS_LOG ORDER BY SIRANO").join(','), "SAT,SAT,ARA,ODM");
+    EXPECT_FALSE(dmdPrj->connDB.inTransaction());
+}
+
+TEST_F(ReceiptStoreTest, AComplimentaryLineAfterADiscountedOneStoresNoDiscountAndNoAmount)
+{
+    TSatisRow* indirimli = Satis("KOLA", "1", "10", 10, 1);
+    fis->AddRow(indirimli);
+    auto* indirim = new TIndirimRow(indirimli, "04", false, 10, -M("1"));
+    indirim->SetKasiyerKodu("7");
+    indirim->SetKasiyerAdi("MÜDÜR");
+    ASSERT_TRUE(fis->addLineDiscount(indirimli, indirim));
+    TSatisRow* ikram = Satis("AYRAN", "1", "3", 10, 2);
+    ikram->SetIsIkram(true);
+    fis->AddRow(ikram);
+
+    const TReceiptStoreResult result = save();
+
+    ASSERT_GT(result.FisID, 0) << result.Mesaj.toStdString();
+    EXPECT_EQ(
+        Rows("SELECT PLUNO, FIYAT, TUTAR, INDYUZDE, INDTUTAR, IFNULL(INDIRIMKASIYERADI, '') FROM TBL_POS_FIS_DETAY "
+             "ORDER BY SATIRNO"),
+        QStringList({"1|10|10|10|-1|MÜDÜR", "2|0|0|0|0|"}));
+}
+
+TEST_F(ReceiptStoreTest, WritesTheTimingLogOfEachCopyOnlyWhenTheTillAsksForIt)
+{
+    TSatisRow* line = Satis("KOLA", "1", "10", 10, 1);
+    line->SetBARKODILKSAATI("10:00:00.100");
+    line->SetID(9);
+    fis->AddRow(line);
+    line->SetIsIptal(true);
+    fis->AddRow(Satis("AYRAN", "1", "3", 10, 2));
+
+    ASSERT_GT(save().FisID, 0);
+    EXPECT_EQ(Count("TBL_POS_FIS_DETAY_LOG"), 0);
+
+    WriteIniValue("SETTINGS", "DETAYLOG", "1");
+    ASSERT_GT(save().FisID, 0);
+    EXPECT_EQ(Rows("SELECT PLUNO, BARKODILKOKUTMASAATI FROM TBL_POS_FIS_DETAY_LOG"),
+              QStringList({"1|10:00:00.100", "1|10:00:00.100"}));
+}
+
+TEST_F(ReceiptStoreTest, ReadsTheDevicesDateInTheOneFixedFormatAndElseTakesTheServersTime)
+{
+    const QString today = GetServerDate().date().toString("yyyy-MM-dd");
+    struct Case {
+        const char* okcTarih;
+        QString stored;  // the stored date, to the second or to the day
+    };
+    for (const Case& c :
+         {Case {"02.01.2025 10:11:12", "2025-01-02 10:11:12"}, Case {"2.1.2025 9:05", "2025-01-02 09:05:00"},
+          Case {"2025-01-02 10:11:12", today}, Case {"01/02/2025", today}, Case {"", today}}) {
+        dmdPrj->connDB.execute("DELETE FROM TBL_POS_FIS_MAIN");
+        fis = std::make_unique<TFis>(&view);
+        ringPaidReceipt();
+        fis->SetOkcTarih(c.okcTarih);
+        ASSERT_GT(save().FisID, 0) << c.okcTarih;
+        EXPECT_EQ(Rows("SELECT substr(TARIH, 1, " + QString::number(c.stored.size()) + ") FROM TBL_POS_FIS_MAIN"),
+                  QStringList({c.stored}))
+            << c.okcTarih;
+    }
+}
+
+TEST_F(ReceiptStoreTest, AnEmptyReceiptStoresNothing)
+{
+    EXPECT_EQ(save().FisID, -1);
+    EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), 0);
+    EXPECT_TRUE(writer.numbers.isEmpty());
+}
+
+struct KasaHareketiCase {
+    const char* name;
+    int kasaGiris, kasaCikis, tahsilat, odeme;
+    bool kasaFis;  // the database's ZENTORIAKASAFIS
+    const char* header;  // TIP|TUTAR|INDYUZDE|ACIKLAMA
+    int kasaHareket;  // back-office till receipts made
+    bool settles;  // the open-account receipt is paid afterwards
+};
+
+void PrintTo(const KasaHareketiCase& c, std::ostream* os) { *os << c.name; }
+
+class ReceiptStoreKasaTest : public ReceiptStoreTest, public ::testing::WithParamInterface<KasaHareketiCase> { };
+
+TEST_P(ReceiptStoreKasaTest, StoresTheMovementWithoutLines)
+{
+    const KasaHareketiCase& c = GetParam();
+    dmdPrj->connDB.execute("INSERT INTO TBL_SETTINGS (NAME, VALUE) VALUES ('ZENTORIAKASAFIS', '"
+                           + QString(c.kasaFis ? "1" : "0") + "')");
+    dmdPrj->connDB.execute("INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, TARIH, TIP, TUTAR, ODENDI) "
+                           "VALUES (41, 1, '2025-01-02 10:00:00.000', 0, 30, 0)");
+    input.IsKasaGiris = c.kasaGiris;
+    input.IsKasaCikis = c.kasaCikis;
+    input.IsTahsilat = c.tahsilat;
+    input.IsOdeme = c.odeme;
+    input.AKrediNo = 2;
+    input.AKrediAdi = "KREDİ KARTI";
+    input.Barkod = "25,5";
+    input.KasaGirisCikisAciklama = "BOZUK PARA";
+    input.SecilenFisIDs = "41";
+
+    const TReceiptStoreResult result = save();
+
+    ASSERT_GT(result.FisID, 0) << result.Mesaj.toStdString();
+    EXPECT_EQ(Rows("SELECT TIP, TUTAR, INDYUZDE, ACIKLAMA FROM TBL_POS_FIS_MAIN WHERE ID <> 41"),
+              QStringList({c.header}));
+    EXPECT_EQ(Count("TBL_KASA_HAREKET"), c.kasaHareket);
+    EXPECT_EQ(Rows("SELECT ODENDI FROM TBL_POS_FIS_MAIN WHERE ID = 41"), QStringList({c.settles ? "True" : "False"}));
+    EXPECT_EQ(Count("TBL_POS_FIS_DETAY") + Count("TBL_POS_FIS_LOG") + Count("TBL_POS_FIS_DOVIZ"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ReceiptStoreKasaTest,
+    ::testing::Values(KasaHareketiCase {"KasaGiris", 2, 0, 0, 0, true, "4|25,5|2|BOZUK PARA", 0, false},
+                      KasaHareketiCase {"KasaCikis", 0, 2, 0, 0, true, "5|25,5|2|BOZUK PARA", 0, false},
+                      KasaHareketiCase {"Tahsilat", 0, 0, 2, 0, true, "6|25,5|2|KREDİ KARTI", 1, true},
+                      KasaHareketiCase {"TahsilatWithoutKasaFis", 0, 0, 2, 0, false, "6|25,5|2|KREDİ KARTI", 0, true},
+                      KasaHareketiCase {"Odeme", 0, 0, 0, 2, true, "7|25,5|2|KREDİ KARTI", 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReceiptStoreTest, DrawsTheEArchiveNumberAndRaisesItsCounterAfterTheFile)
+{
+    // The number's layout and its counter, for a year given.
+    EXPECT_EQ(GetEBelgeNo(EBelgeKind::Arsiv, "ABC", 2025), "ABC2025000000001");
+    ASSERT_TRUE(IncEBelgeNo(EBelgeKind::Arsiv, 2025));
+    EXPECT_EQ(ReadIniValue("EARCHIVE", "ARSIV_2025"), "1");
+
+    const QString year = QString::number(GetServerDate().date().year());
+    useEArchive("ABC");
+    ringPaidReceipt();
+    const TReceiptStoreResult result = save();
+
+    ASSERT_GT(result.FisID, 0) << result.Mesaj.toStdString();
+    EXPECT_EQ(writer.numbers, QStringList({"ABC" + year + "000000001"}));
+    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "1");
+    EXPECT_EQ(Rows("SELECT EFATURAKODU, LENGTH(UUID) FROM TBL_POS_FIS_MAIN"),
+              QStringList({"ABC" + year + "000000001|36"}));
+    EXPECT_TRUE(QFile::exists(writer.path));
+}
+
+TEST_F(ReceiptStoreTest, AFailedFileLeavesTheCounterAndTheNextReceiptDrawsTheSameNumber)
+{
+    useEArchive("ABC");
+    ringPaidReceipt();
+    writer.ok = false;
+
+    const TReceiptStoreResult failed = save();
+
+    EXPECT_EQ(failed.FisID, 0);
+    EXPECT_TRUE(failed.Hata.isEmpty());  // the writer told the cashier itself
+    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "");
+    EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), 0);
+    EXPECT_FALSE(dmdPrj->connDB.inTransaction());
+
+    writer.ok = true;
+    ASSERT_GT(save().FisID, 0);
+    ASSERT_EQ(writer.numbers.size(), 2);
+    EXPECT_EQ(writer.numbers[0], writer.numbers[1]);
+    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "1");
+}
+
+TEST_F(ReceiptStoreTest, AFailedCommitDeletesTheFileAndLeavesItsNumberUsed)
+{
+    // A foreign key checked only at the commit makes the commit itself fail.
+    dmdPrj->connDB.execute("CREATE TABLE TBL_TEST_PARENT (ID INTEGER PRIMARY KEY)");
+    dmdPrj->connDB.execute("CREATE TABLE TBL_TEST_CHILD (PARENTID INTEGER REFERENCES TBL_TEST_PARENT (ID) "
+                           "DEFERRABLE INITIALLY DEFERRED)");
+    dmdPrj->connDB.execute("CREATE TRIGGER TR_TEST_COMMIT AFTER INSERT ON TBL_POS_FIS_MAIN BEGIN "
+                           "INSERT INTO TBL_TEST_CHILD (PARENTID) VALUES (999); END");
+    useEArchive("ABC");
+    ringPaidReceipt();
+
+    const TReceiptStoreResult failed = save();
+
+    EXPECT_EQ(failed.FisID, 0);
+    EXPECT_EQ(failed.Hata, "HATA : ");
+    EXPECT_FALSE(dmdPrj->connDB.inTransaction());
+    EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), 0);
+    ASSERT_EQ(writer.numbers.size(), 1);
+    EXPECT_FALSE(QFile::exists(writer.path));
+    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "1");
+
+    dmdPrj->connDB.execute("DROP TRIGGER TR_TEST_COMMIT");
+    ASSERT_GT(save().FisID, 0);
+    ASSERT_EQ(writer.numbers.size(), 2);
+    EXPECT_NE(writer.numbers[1], writer.numbers[0]);
+    EXPECT_TRUE(writer.numbers[1].endsWith("000000002"));
+}
+
+struct EBelgeRuleCase {
+    const char* name;
+    int belgeTipi;
+    bool yazarKasa, eFaturaOff, eArsivOff;
+    bool writes;
+};
+
+void PrintTo(const EBelgeRuleCase& c, std::ostream* os) { *os << c.name; }
+
+class ReceiptStoreEBelgeRuleTest : public ReceiptStoreTest, public ::testing::WithParamInterface<EBelgeRuleCase> { };
+
+TEST_P(ReceiptStoreEBelgeRuleTest, WritesTheFileOnlyWhereTheRuleHolds)
+{
+    const EBelgeRuleCase& c = GetParam();
+    useEArchive("ABC");
+    input.EBelge.FaturaSeri = "FAT";
+    input.YazarKasaVar = c.yazarKasa;
+    input.EBelge.EFaturaXmlOlusmasin = c.eFaturaOff;
+    input.EBelge.EArsivXmlOlusmasin = c.eArsivOff;
+    ringPaidReceipt();
+    fis->SetBelgeTipi(c.belgeTipi);
+
+    ASSERT_GT(save().FisID, 0);
+    EXPECT_EQ(writer.numbers.size(), c.writes ? 1 : 0);
+    EXPECT_EQ(Rows("SELECT LENGTH(IFNULL(EFATURAKODU, ''))"
+                   " FROM TBL_POS_FIS_MAIN"),
+              QStringList({c.writes ? "16" : "0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, ReceiptStoreEBelgeRuleTest,
+                         ::testing::Values(EBelgeRuleCase {"Receipt", 0, false, false, false, true},
+                                           EBelgeRuleCase {"ReceiptOnADevice", 0, true, false, false, false},
+                                           EBelgeRuleCase {"InvoiceOnADevice", 1, true, false, false, true},
+                                           EBelgeRuleCase {"ReceiptWithEArchiveOff", 0, false, false, true, false},
+                                           EBelgeRuleCase {"InvoiceWithEInvoiceOff", 1, false, true, false, false},
+                                           EBelgeRuleCase {"Return", 2, false, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReceiptStoreTest, RefusesANumberLongerThanSixteenNamingItsSeriesAndCounter)
+{
+    useEArchive("ABCD");
+    ringPaidReceipt();
+
+    const TReceiptStoreResult result = save();
+
+    EXPECT_EQ(result.FisID, 0);
+    EXPECT_FALSE(result.Hata.isEmpty());
+    EXPECT_TRUE(result.Mesaj.contains("\"ABCD\"")) << result.Mesaj.toStdString();
+    EXPECT_TRUE(result.Mesaj.contains(arsivKey())) << result.Mesaj.toStdString();
+    EXPECT_TRUE(writer.numbers.isEmpty());
+    EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), 0);
+}
+
+// A table opened by hand in section 'BOLUM' and its open bill 5.
+class ReceiptStoreAdisyonTest : public ReceiptStoreTest {
+protected:
+    void SetUp() override
+    {
+        ReceiptStoreTest::SetUp();
+        dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_BOLUM (ID, BOLUMADI) VALUES (1, 'BOLUM')");
+        dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_MASA (ID, BOLUMID, MASANO, MASAADI, BUTTONNAME) "
+                               "VALUES (3, 1, 3, 'M3', 'btnMasa3')");
+        dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, MASAID, MASANO) "
+                               "VALUES (5, '000005', 9, 3, 3)");
+        TMasa masa;
+        masa.SetID(3);
+        adisyon = std::make_unique<TAdisyon>(masa, "5", "000005", "", "", "", "", "", "", 10.0, 2, QDateTime(),
+                                             QDateTime(), 0, false, Currency());
+        input.Adisyon = adisyon.get();
+        input.ManuelMasa = true;
+    }
+    std::unique_ptr<TAdisyon> adisyon;
+};
+
+TEST_F(ReceiptStoreAdisyonTest, ClosesTheBillAsCancelledAndRemovesTheHandOpenedTable)
+{
+    ringPaidReceipt();
+    fis->SetBelgeTipi(3);
+
+    const TReceiptStoreResult result = save();
+
+    ASSERT_GT(result.FisID, 0) << result.Mesaj.toStdString();
+    EXPECT_EQ(Rows("SELECT ADISYONDURUMU, FISID = " + QString::number(result.FisID)
+                   + ", BELGETIPI, KAPANISTARIHI IS NOT NULL, BELGEKODU FROM TBL_ADISYON_MAIN"),
+              QStringList({"3|1|3|1|000005"}));
+    EXPECT_EQ(Count("TBL_ADISYON_MASA"), 0);
+}
+
+TEST_F(ReceiptStoreAdisyonTest, KeepsATableThatHasAnotherOpenBill)
+{
+    dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_MAIN (ID, BELGETIPI, MASAID, MASANO) VALUES (6, 9, 3, 3)");
+    ringPaidReceipt();
+
+    ASSERT_GT(save().FisID, 0);
+    EXPECT_EQ(Rows("SELECT ID, ADISYONDURUMU FROM TBL_ADISYON_MAIN ORDER BY ID"), QStringList({"5|2", "6|0"}));
+    EXPECT_EQ(Count("TBL_ADISYON_MASA"), 1);
+}
+
+struct FailingStepCase {
+    const char* name;
+    const char* table;
+    const char* event;
+    const char* hata;
+};
+
+void PrintTo(const FailingStepCase& c, std::ostream* os) { *os << c.name; }
+
+class ReceiptStoreFailureTest : public ReceiptStoreAdisyonTest,
+                                public ::testing::WithParamInterface<FailingStepCase> { };
+
+TEST_P(ReceiptStoreFailureTest, RollsBackEverythingBeforeTheFileAndReportsTheStep)
+{
+    const FailingStepCase& c = GetParam();
+    dmdPrj->connDB.execute("INSERT INTO TBL_SETTINGS (NAME, VALUE) VALUES ('ZENTORIAPOSFATURA', '1')");
+    dmdPrj->connDB.execute("INSERT INTO TBL_CARI_MAIN (ID, CARIKODU, CARIADI) VALUES (1, 'C1', 'MÜŞTERİ')");
+    useEArchive("ABC");
+    ringPaidReceipt();
+    showLines();
+    fis->SetMusteriKodu("C1");
+    input.AktifBekletmeKodu = "PARK1";
+    dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_BEKLETME (ISLEMKODU, BARKOD) VALUES ('PARK1', '1')");
+    ASSERT_TRUE(WriteAskiFile(AskiPath(1), AskiFileContent(*fis)));
+    refuseWrites(c.table, c.event);
+
+    const TReceiptStoreResult result = save();
+
+    EXPECT_EQ(result.FisID, 0);
+    EXPECT_EQ(result.Hata, QString::fromUtf8(c.hata));
+    EXPECT_TRUE(result.Mesaj.contains("refused by the test")) << result.Mesaj.toStdString();
+    EXPECT_FALSE(dmdPrj->connDB.inTransaction());
+    EXPECT_EQ(Count("TBL_POS_FIS_MAIN") + Count("TBL_POS_FIS_DETAY") + Count("TBL_POS_FIS_ODEME"), 0);
+    EXPECT_EQ(Rows("SELECT ADISYONDURUMU, FISID FROM TBL_ADISYON_MAIN"), QStringList({"0|"}));
+    EXPECT_EQ(Count("TBL_ADISYON_BEKLETME"), 1);
+    EXPECT_TRUE(writer.numbers.isEmpty());
+    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "");
+    EXPECT_TRUE(QFile::exists(AskiPath(1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ReceiptStoreFailureTest,
+    ::testing::Values(FailingStepCase {"Header", "TBL_POS_FIS_MAIN", "INSERT", "HATA : "},
+                      FailingStepCase {"Line", "TBL_POS_FIS_DETAY", "INSERT", "HATA : "},
+                      FailingStepCase {"Payment", "TBL_POS_FIS_ODEME", "INSERT", "HATA : "},
+                      FailingStepCase {"ScreenLine", "TBL_POS_FIS_LOG", "INSERT", "HATA : "},
+                      FailingStepCase {"BillClose", "TBL_ADISYON_MAIN", "UPDATE", "ADISYON UPDATE HATA"},
+                      FailingStepCase {"Invoice", "TBL_FATURA_MAIN", "INSERT", "FATURA KAYDINDA HATA"},
+                      FailingStepCase {"ParkedCopy", "TBL_ADISYON_BEKLETME", "DELETE", "HATA : "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReceiptStoreTest, StoresPromotionsSlipAndTheRatesAboveOneAndDeletesTheParkedCopyAndHoldSlot)
+{
+    ringPaidReceipt();
+    showLines();
+    fis->PromosyonList().AddPromosyon("05", Currency(10), M("-1"), "HAFTA SONU", nullptr);
+    fis->SlipData() << "KART ****1234"
+                    << "ONAY 778899";
+    TDovizList dovizler;
+    dovizler.Add(std::make_unique<TDoviz>(1, "TL", "TÜRK LİRASI", "", Currency(1)));
+    dovizler.Add(std::make_unique<TDoviz>(2, "USD", "DOLAR", "2025-01-02 09:00:00.000", M("34,5")));
+    input.Dovizler = &dovizler;
+    // A code with a quote is a value like any other.
+    input.AktifBekletmeKodu = "P'1";
+    dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_BEKLETME (ISLEMKODU, BARKOD) VALUES ('P''1', '1'), ('P2', '2')");
+    input.AskiIndex = 4;
+    ASSERT_TRUE(WriteAskiFile(AskiPath(4), AskiFileContent(*fis)));
+    // The copy on the shared folder goes too.
+    const QString share = app->path() + "/share";
+    WriteIniValue("SETTINGS", "PATHHAREKET", share);
+    ASSERT_TRUE(WriteAskiFile(share + "/" + AskiFileName(4), AskiFileContent(*fis)));
+    ASSERT_TRUE(WriteAskiFile(AskiPath(1), AskiFileContent(*fis)));
+
+    const TReceiptStoreResult result = save();
+
+    ASSERT_GT(result.FisID, 0) << result.Mesaj.toStdString();
+    EXPECT_EQ(Rows("SELECT PROMOSYONTIPI, ACIKLAMA, INDYUZDE, INDTUTAR FROM TBL_POS_FIS_PROMOSYON"),
+              QStringList({"05|HAFTA SONU|10|-1"}));
+    EXPECT_EQ(Rows("SELECT DATA FROM TBL_POS_FIS_SLIP ORDER BY SIRANO"), QStringList({"KART ****1234", "ONAY 778899"}));
+    EXPECT_EQ(Rows("SELECT DOVIZKODU, DOVIZKURU FROM TBL_POS_FIS_DOVIZ"), QStringList({"USD|34,5"}));
+    EXPECT_EQ(Rows("SELECT ISLEMKODU FROM TBL_ADISYON_BEKLETME"), QStringList({"P2"}));
+    EXPECT_FALSE(QFile::exists(AskiPath(4)));
+    EXPECT_FALSE(QFile::exists(share + "/" + AskiFileName(4)));
+    EXPECT_TRUE(QFile::exists(AskiPath(1)));
+}
+
+namespace {
+
+// The receipt the kill test stores: four lines, one with an option, and a cash payment.
+void RingKillReceipt(TFis& Fis)
+{
+    for (int i = 1; i <= 4; ++i)
+        Fis.AddRow(Satis("URUN", "1", "2,5", 10, i));
+    auto* line = static_cast<TSatisRow*>(Fis.Rows()[0]);
+    auto* option = new TOzellikRow(line, 9, "EKSTRA", 0.5, 0.5, false);
+    line->AddOzellik(option);
+    Fis.AddRow(option);
+    Fis.AddRow(new TOdemeRow(0, M("10,5"), Currency(), {}, {}, {}, Currency(), Currency()));
+}
+
+constexpr int KillInTheWriter = -1;
+
+}  // namespace
+
+// The child of the kill test: stores the receipt in the database of the parent's application
+// folder and is killed (SIGKILL: no clean-up runs, as at a power cut) before its Nth procedure
+// call reaches the database, or in the e-document writer, the last step before the commit.
+TEST(ReceiptStoreKillChild, DISABLED_StoresUntilKilled)
+{
+    const int killAt = qEnvironmentVariableIntValue("ZENTORIA_KILL_AT");
+    db::SetSqliteDefinitionDir(BranchDbDefinitionDir);
+    TdmdPrj module;
+    module.connDB.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR"));
+    SetTillSession(module.connDB);
+    module.connDB.open();
+    dmdPrj = &module;
+    RecordingListView view;
+    TFis fis(&view);
+    RingKillReceipt(fis);
+    ASSERT_TRUE(WriteAskiFile(AskiPath(1), AskiFileContent(fis)));
+    TReceiptStoreInput input;
+    for (const auto& item : view.items)
+        input.Lines.push_back({item.caption, item.row});
+    input.EBelge.VergiNo = "1234567890";
+    input.EBelge.ArsivSeri = "KIL";
+    int calls = 0;
+    db::SetCallListener([&](const QString&, const db::TParameters&) {
+        if (++calls == killAt)
+            std::raise(SIGKILL);
+    });
+    ReceiptStore store(fis, input, [killAt](TFis& Fis, const QDateTime&) {
+        if (killAt == KillInTheWriter)
+            std::raise(SIGKILL);
+        EDocumentResult result;
+        result.Ok = true;
+        result.Kind = EBelgeKindOf(Fis);
+        return result;
+    });
+    const TReceiptStoreResult result = store.SaveFis();
+    db::SetCallListener({});
+    dmdPrj = nullptr;
+    EXPECT_GT(result.FisID, 0) << result.Mesaj.toStdString();
+}
+
+class ReceiptStoreKillTest : public ReceiptStoreTest {
+protected:
+    // Runs the child; true when it was killed, false when it stored to the end.
+    bool runChild(int killAt)
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZENTORIA_KILL_AT", QString::number(killAt));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_filter=ReceiptStoreKillChild.DISABLED_StoresUntilKilled", "--gtest_also_run_disabled_tests"});
+        EXPECT_TRUE(child.waitForFinished(60000)) << "kill point " << killAt;
+        const bool killed = child.exitStatus() == QProcess::CrashExit;
+        if (!killed) {
+            EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+        }
+        return killed;
+    }
+    // All of the receipt or none of it; with none the hold-slot file still holds its lines.
+    void expectAllOrNothing(int killAt, const QByteArray& askiLines)
+    {
+        const int headers = Count("TBL_POS_FIS_MAIN");
+        const QString parts = QString("%1 lines, %2 options, %3 payments, %4 screen lines")
+                                  .arg(Count("TBL_POS_FIS_DETAY"))
+                                  .arg(Count("TBL_POS_FIS_DETAY_OZELLIK"))
+                                  .arg(Count("TBL_POS_FIS_ODEME"))
+                                  .arg(Count("TBL_POS_FIS_LOG"));
+        if (headers == 0) {
+            EXPECT_EQ(parts, "0 lines, 0 options, 0 payments, 0 screen lines") << "kill point " << killAt;
+            EXPECT_EQ(app->readFile("ASKI/ASKI.001"), askiLines) << "kill point " << killAt;
+        } else {
+            EXPECT_EQ(headers, 1) << "kill point " << killAt;
+            EXPECT_EQ(parts, QString("4 lines, 1 options, 1 payments, %1 screen lines").arg(view.items.size()))
+                << "kill point " << killAt;
+        }
+        dmdPrj->connDB.execute("DELETE FROM TBL_POS_FIS_MAIN");
+        QFile::remove(AskiPath(1));
+    }
+};
+
+TEST_F(ReceiptStoreKillTest, AKilledStoreLeavesAllOfTheReceiptOrNoneOfIt)
+{
+    RingKillReceipt(*fis);
+    const QByteArray askiLines = AskiFileContent(*fis);
+    ASSERT_FALSE(askiLines.isEmpty());
+    QDir().mkpath(AppFile("ASKI"));
+
+    EXPECT_TRUE(runChild(KillInTheWriter));
+    expectAllOrNothing(KillInTheWriter, askiLines);
+    int killAt = 1;
+    for (; killAt < 100 && runChild(killAt); ++killAt)
+        expectAllOrNothing(killAt, askiLines);
+    EXPECT_GT(killAt, 10);  // the store made every call of its receipt before it ended
+    EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), 1);
+    expectAllOrNothing(killAt, askiLines);
+}
