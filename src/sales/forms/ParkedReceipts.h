@@ -16,9 +16,6 @@ public:
 
     // A new receipt empties `AktifBekletmeKodu` (the parked receipt recalled into it).
     virtual void ClearAktifBekletmeKodu(TfrmMain& /*Form*/) { }
-    // `AktifBekletmeKodu`: the code of the parked receipt recalled into the open receipt (empty
-    // when none), whose parked copy the receipt store deletes with the stored receipt.
-    virtual QString AktifBekletmeKodu() const { return QString(); }
     // `TfrmMain.SaveBekletme`: parks the open receipt under Kod (empty: a code made from the
     // server's time); 1 parked, 0 not (the refusal or failure was shown).
     virtual int SaveBekletme(TfrmMain& /*Form*/, const QString& /*Kod*/) { return 0; }
