@@ -134,6 +134,8 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     if (const QScreen* display = screen(); display && display->geometry().height() >= LargeScreenHeight)
         setProperty("screenSize", "large");
     ui->setupUi(this);
+    // A refused permission is told on the message lines.
+    SetMesajSatirlari(this);
     MyOKDialog = new MessageDialog("MyOKDialog", {QStringLiteral("  .          T A M A M          ."), OkDialogResult},
                                    std::nullopt, this);
     MyDialog = new MessageDialog("MyDialog", {QStringLiteral("Masa Listesini Göster"), 1},
@@ -173,6 +175,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
 
 TfrmMain::~TfrmMain()
 {
+    SetMesajSatirlari(nullptr);
     if (DovizList == m_dovizList.get())
         DovizList = nullptr;
     if (frmMain == this) {

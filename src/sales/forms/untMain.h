@@ -14,6 +14,7 @@
 #include "sales/model/OrderRetry.h"
 #include "sales/model/ReceiptScreen.h"
 
+#include "core/data/untYetki.h"
 #include "core/startup/untStartup.h"
 #include "core/widgets/untImageList.h"
 #include "platform/WindowMessages.h"
@@ -47,7 +48,8 @@ class TfrmMain : public QMainWindow,
                  public IMainForm,
                  public IReceiptDisplay,
                  public IReceiptLiveCopy,
-                 public IReceiptContext {
+                 public IReceiptContext,
+                 public IMesajSatirlari {
     Q_OBJECT
 public:
     // Makes the form and runs its creation. When the branch database cannot be connected
