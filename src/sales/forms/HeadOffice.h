@@ -4,6 +4,7 @@
 // hand-over of files to the shared folders. The defaults exchange nothing.
 
 class TfrmMain;
+class TSayimRow;
 
 class IHeadOffice {
 public:
@@ -15,4 +16,6 @@ public:
     // `SendHareketDosyalari`: hands the e-document XML files and the day's movement files over
     // to the shared folders; the settings load calls it once when the movement folder answers.
     virtual void SendHareketDosyalari(TfrmMain& /*Form*/) { }
+    // `TfrmMain.AddSayim`: appends a counted product to the stock-count file.
+    virtual void AddSayim(TfrmMain& /*Form*/, const TSayimRow& /*Row*/) { }
 };

@@ -16,4 +16,8 @@ public:
     virtual void ArrangeScreen(TfrmMain& /*Form*/) { }
     // `TfrmMain.LoadShortCuts` of all pages.
     virtual void LoadShortCuts(TfrmMain& /*Form*/) { }
+    // The letter keys on the shortcut buttons, for a mode that takes a text (a cash
+    // description, an e-mail address, a tax office); the next LoadShortCuts puts the products
+    // back.
+    virtual void ShowLetterKeys(TfrmMain& /*Form*/) { }
 };

@@ -59,6 +59,8 @@ public:
     ~TfrmMain() override;
 
     bool Created() const { return m_created; }
+    // The seams the form was given (the item entry reaches the others through them).
+    const TSalesFormServices& Services() const { return m_services; }
 
     // IMainForm
     QWidget* Form() override { return this; }
