@@ -298,6 +298,17 @@ void TfrmMain::ConnectKeypad()
         connect(button, &QPushButton::clicked, this,
                 [this, key] { Guarded([this, key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(*this, key); }); });
     }
+    // İPTAL and the arrow keys act on the active keypad mode.
+    const std::pair<QPushButton*, void (IItemEntry::*)(TfrmMain&)> modeKeys[] = {
+        {ui->btnIptal, &IItemEntry::btnIptalClick},
+        {ui->btnUp, &IItemEntry::btnUpClick},
+        {ui->btnDown, &IItemEntry::btnDownClick},
+    };
+    for (const auto& [button, handler] : modeKeys) {
+        connect(button, &QPushButton::clicked, this, [this, handler] {
+            Guarded([this, handler] { (ServiceOrNone(m_services.ItemEntry).*handler)(*this); });
+        });
+    }
 }
 
 void TfrmMain::FormCreate()
