@@ -389,6 +389,30 @@ TEST_F(KeypadModesOnFormTest, AnAddedLineCarriesItsTimesAndPendingPortionAndAsks
     EXPECT_EQ(Fis->SatisRows().value(1)->Porsiyon(), Currency(1)) << "the portion was for one line only";
 }
 
+TEST_F(KeypadModesOnFormTest, ANewLineEndsTheSubtotalDiscountAndTheReceiptPromotions)
+{
+    TfrmMain& f = openForm();
+    ring(f, "101");
+    TSatisRow* first = Fis->SatisRows().value(0);
+    Fis->Rows().Add(new TIndirimRow(nullptr, "06", true, 10, -Currency::fromString("1,5")));
+    Fis->SetIndirimTutar(Currency::fromString("1,5"));
+    Fis->PromosyonList().AddPromosyon("A", Currency(5), Currency(), "ARA TOPLAM", nullptr);
+    Fis->PromosyonList().AddPromosyon("U", Currency(5), Currency(), "ÜRÜN", first);
+    ASSERT_TRUE(Fis->IsAraToplamIndirim());
+
+    ring(f, "102");
+
+    EXPECT_FALSE(Fis->IsAraToplamIndirim());
+    EXPECT_EQ(Fis->IndirimYuzde(), 0);
+    EXPECT_EQ(Fis->IndirimTutar(), Currency());
+    QStringList promosyonlar;
+    for (int i = 0; i < Fis->PromosyonList().Count(); ++i)
+        promosyonlar << (Fis->PromosyonList()[i]->SatisRow() ? "line" : "receipt");
+    EXPECT_FALSE(promosyonlar.contains("receipt")) << "the receipt-level promotion went";
+    EXPECT_TRUE(promosyonlar.contains("line")) << "the line's own promotion stays";
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15", "102 1 x 25 = 25"}));
+}
+
 TEST_F(KeypadModesOnFormTest, SilDropsAPendingPortion)
 {
     TfrmMain& f = openForm();

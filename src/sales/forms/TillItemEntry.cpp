@@ -453,8 +453,13 @@ void TillItemEntry::SellItem(TfrmMain& Form)
     Currency tutar;
     if (!PriceLine(Form, *stok, isTarti, labelTutar, fiyat, tutar))
         return;
-    if (Fis->IsAraToplamIndirim())
+    if (Fis->IsAraToplamIndirim()) {
+        // A new line ends the subtotal: its discount and the receipt-level promotions go.
         Fis->DeleteAraToplamIndirim();
+        Fis->SetIndirimYuzde(0);
+        Fis->SetIndirimTutar(Currency());
+        Fis->PromosyonList().RemoveAraToplamPromosyonlari();
+    }
     if (fiyat.isZero() && !YetkiKontrol(QStringLiteral("HEKRMR"), true)) {
         Form.ResetBarkod();
         return;
