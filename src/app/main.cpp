@@ -23,7 +23,7 @@ namespace {
 // exchange.
 struct TillParts {
     EDocumentWriter eDocumentWriter;
-    TillParkedReceipts parked {itemEntry, lineEdits};
+    TillParkedReceipts parked {itemEntry};
     TillItemEntry itemEntry {parked};
     TillTableBill tableBill {itemEntry, lineEdits, parked};
     TillLineEdits lineEdits {itemEntry, tableBill};

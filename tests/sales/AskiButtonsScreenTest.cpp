@@ -19,7 +19,7 @@ constexpr int BoundMs = 120000;
 
 class AskiButtonsOnScreen : public SalesFormTest {
 protected:
-    TillParkedReceipts parked {entry, services};
+    TillParkedReceipts parked {entry};
     TillItemEntry entry {parked};
 };
 

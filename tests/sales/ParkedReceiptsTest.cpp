@@ -101,7 +101,7 @@ protected:
         return text;
     }
 
-    TillParkedReceipts parked {entry, services};
+    TillParkedReceipts parked {entry};
     TillItemEntry entry {parked};
 };
 
@@ -491,7 +491,7 @@ protected:
     };
 
     Recorder recorder;
-    TillParkedReceipts parked {recorder, recorder};
+    TillParkedReceipts parked {recorder};
 };
 
 TEST_F(SlotReplayTest, EveryKeyIsLockedWhileTheSlotsLinesAreRungAgain)

@@ -3,6 +3,8 @@
 // before every table plan. The default refreshes nothing, which is right for a till without
 // [EARCHIVE] VKN only.
 
+#include <QString>
+
 class TfrmMain;
 
 class IEInvoiceUsers {
@@ -11,4 +13,6 @@ public:
 
     // `TfrmMain.EFaturaListesiGuncelle`.
     virtual void EFaturaListesiGuncelle(TfrmMain& /*Form*/) { }
+    // `TfrmMain.EFaturaMukellefKontrol`: refreshes the registration of one tax number.
+    virtual void EFaturaMukellefKontrol(TfrmMain& /*Form*/, const QString& /*VergiNo*/) { }
 };

@@ -4,6 +4,7 @@
 // hand-over of files to the shared folders. The defaults exchange nothing.
 
 class TfrmMain;
+class TSayimRow;
 
 class IHeadOffice {
 public:
@@ -20,4 +21,6 @@ public:
     virtual bool btnMerkezTransferClick(TfrmMain& /*Form*/) { return false; }
     // `TfrmMain.SayimBitir`: hands the running stock count's file over.
     virtual void SayimBitir(TfrmMain& /*Form*/) { }
+    // `TfrmMain.AddSayim`: appends a counted product to the stock-count file.
+    virtual void AddSayim(TfrmMain& /*Form*/, const TSayimRow& /*Row*/) { }
 };

@@ -4,6 +4,7 @@
 // nothing: no stock figures, no price types, ENTER sells nothing.
 
 #include "platform/Currency.h"
+#include "sales/model/CariLookup.h"
 #include "sales/model/KeypadMode.h"
 
 #include <QString>
@@ -35,6 +36,18 @@ public:
     virtual void KeypadValue(TfrmMain& /*Form*/, int /*Key*/) { }
     // The ENTER key: sells `Form.Barkod` with `Form.Miktar` (`btnEnterClick`).
     virtual void btnEnterClick(TfrmMain& /*Form*/) { }
+    // The İPTAL key (`btnIptalClick`) and the arrow keys (`btnUpClick`, `btnDownClick`).
+    virtual void btnIptalClick(TfrmMain& /*Form*/) { }
+    virtual void btnUpClick(TfrmMain& /*Form*/) { }
+    virtual void btnDownClick(TfrmMain& /*Form*/) { }
+    // `BekleyenPorsiyon`: the portion chosen for the next line (0: none); SİL drops it.
+    virtual void SetBekleyenPorsiyon(TfrmMain& /*Form*/, Currency /*Porsiyon*/) { }
+    // `KrediMenuTutari`: the amount the payment-type menu shows, fixed as the menu opens.
+    virtual void SetKrediMenuTutari(TfrmMain& /*Form*/, Currency /*Tutar*/) { }
+    // The online order whose lines are being sold through ENTER, and the amount of the line
+    // about to be sold (its unit price is that amount over the quantity); an empty id when the
+    // loading ends.
+    virtual void SetPlatformSiparisSatiri(TfrmMain& /*Form*/, const QString& /*SiparisID*/, Currency /*Tutar*/) { }
     // The scale: the weight (`SetTeraziMiktar`) and the tares `TeraziDara` and `UrunDara`,
     // which a new receipt sets to 0.
     virtual void SetTeraziMiktar(TfrmMain& /*Form*/, Currency /*Value*/) { }
@@ -60,4 +73,12 @@ public:
     // `KasaGirisCikisAciklama`: the reason typed for the cash in or cash out being entered,
     // which the receipt store writes on the movement.
     virtual QString KasaGirisCikisAciklama() const { return QString(); }
+    // `GetAdisyonKodu`: the code the next table bill gets.
+    virtual QString GetAdisyonKodu(TfrmMain& /*Form*/) { return QString(); }
+    // `GetIsMasaProgress`: whether a sale is under way that a call must not interrupt: no table
+    // plan open, a receipt with lines or a customer, the keys not locked.
+    virtual bool GetIsMasaProgress(const TfrmMain& /*Form*/) const { return false; }
+    // `spCariAfterScroll`: the customer list stands on Cari; it becomes the receipt's customer
+    // (with its price type and e-invoice registration) and the message lines show it.
+    virtual void spCariAfterScroll(TfrmMain& /*Form*/, const TCariSecim& /*Cari*/) { }
 };

@@ -29,9 +29,6 @@ public:
     virtual void btnYuvarlamaClick(TfrmMain& /*Form*/) { }
     // ENTER in round-down mode with no target yet: the typed buffer is the new total to pay.
     virtual void EnterYuvarlamaTutari(TfrmMain& /*Form*/) { }
-    // The void key (`btnIptalClick`), pressed by the replay of a hold slot before a line that
-    // is not a sale.
-    virtual void btnIptalClick(TfrmMain& /*Form*/) { }
     // What a new receipt forgets of the line edits: the rounding target and the pending
     // complimentary and void quantities.
     virtual void ClearPendingEdits(TfrmMain& /*Form*/) { }

@@ -29,6 +29,9 @@ public:
     // product is not added otherwise), then its lines.
     virtual bool SavePosBekletmeMain(TfrmMain& /*Form*/) { return true; }
     virtual void SavePosBekletmeDetay(TfrmMain& /*Form*/) { }
+    // `IsBekletmeYukleniyor`: a parked receipt's lines are being replayed through ENTER (no
+    // label decoding, weighing, price prompt or option panel for them).
+    virtual bool IsBekletmeYukleniyor(const TfrmMain& /*Form*/) const { return false; }
     // `tmrAskiTimer`: one tick of the hold-slot indicators.
     virtual void tmrAskiTimer(TfrmMain& /*Form*/) { }
 

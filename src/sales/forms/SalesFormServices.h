@@ -15,6 +15,7 @@
 #include "sales/forms/ItemEntry.h"
 #include "sales/forms/LineEdits.h"
 #include "sales/forms/LoyaltyCard.h"
+#include "sales/forms/ModeEntry.h"
 #include "sales/forms/OnlineOrders.h"
 #include "sales/forms/ParkedReceipts.h"
 #include "sales/forms/PaymentKeys.h"
@@ -44,6 +45,7 @@ struct TSalesFormServices {
     // The e-document writer has no default: a till without one writes no e-documents.
     IEDocumentWriter* EDocumentWriter = nullptr;
     IFisStore* FisStore = nullptr;
+    IModeEntry* ModeEntry = nullptr;
 };
 
 // The given service, or the one that does nothing.

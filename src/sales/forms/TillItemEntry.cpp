@@ -2,13 +2,20 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/HeadOffice.h"
+#include "sales/forms/LineEdits.h"
+#include "sales/forms/ModeEntry.h"
 #include "sales/forms/ParkedReceipts.h"
+#include "sales/forms/PaymentKeys.h"
 #include "sales/forms/SettingsPanel.h"
+#include "sales/forms/untGramaj.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/AskiFile.h"
+#include "sales/model/CariLookup.h"
 #include "sales/model/ItemLookup.h"
 #include "sales/model/LabelBarcode.h"
 #include "sales/model/MultiBarcode.h"
+#include "sales/model/ReceiptListModel.h"
 #include "sales/model/untFis.h"
 
 #include "core/data/untDbHelpers.h"
@@ -25,7 +32,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QWindow>
 
 #include <memory>
 
@@ -72,19 +83,26 @@ void ShowTeraziIdle(TfrmMain& Form) { Form.ui->lblTerazi->setText(QStringLiteral
 
 // How long ENTER waits for the scale's answer to a weight request.
 constexpr int TeraziBeklemeMs = 2000;
+// How long the scale's port is left closed before the weighing dialog opens it.
+constexpr int PortReleaseMs = 500;
 
-// Keys, clicks, touches and scans wait while the till waits for the scale: a press in between
-// would ring an item into the middle of the weighing. Presses the program makes itself are
-// not input events and still go through.
+// Keys, clicks, touches and scans wait while the till waits for the scale or weighs in the
+// weighing dialog: a press in between would ring an item into the middle of the weighing. Only
+// the dialog itself, when there is one, takes input. Presses the program makes itself are not
+// input events and still go through.
 class UserInputHold : public QObject {
 public:
-    UserInputHold() { QCoreApplication::instance()->installEventFilter(this); }
+    explicit UserInputHold(const QWidget* Allowed = nullptr)
+        : m_allowed(Allowed)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     ~UserInputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
     UserInputHold(const UserInputHold&) = delete;
     UserInputHold& operator=(const UserInputHold&) = delete;
 
 protected:
-    bool eventFilter(QObject* /*Watched*/, QEvent* Event) override
+    bool eventFilter(QObject* Watched, QEvent* Event) override
     {
         switch (Event->type()) {
         case QEvent::KeyPress:
@@ -95,43 +113,94 @@ protected:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-        case QEvent::Shortcut: return true;
+        case QEvent::Shortcut: return !InAllowed(Watched);
         default: return false;
         }
     }
+
+private:
+    bool InAllowed(const QObject* Watched) const
+    {
+        if (!m_allowed)
+            return false;
+        if (const auto* widget = qobject_cast<const QWidget*>(Watched))
+            return widget->window() == m_allowed;
+        return Watched == static_cast<const QObject*>(m_allowed->windowHandle());
+    }
+
+    const QWidget* m_allowed;
 };
 
 }  // namespace
 
-TKeypadModes TillItemEntry::Modes() const
+TillItemEntry::TillItemEntry(IParkedReceipts& Parked)
+    : m_parked(Parked)
 {
-    TKeypadModes modes;
-    modes.IsFiyatliSatis = m_isFiyatliSatis;
-    modes.IsKrediMenu = m_isKrediMenu;
-    modes.OdemeVar = Fis && Fis->IsOdeme();
-    return modes;
 }
+
+TillItemEntry::~TillItemEntry() = default;
+
+void TillItemEntry::SetMode(TfrmMain& Form, TKeypadMode Mode, int Value)
+{
+    if (Mode == TKeypadMode::IsSayim && Value != 0)
+        m_sayimRows.clear();
+    m_modes.Set(Form, Mode, Value);
+}
+
+void TillItemEntry::SetIsAdisyon(TfrmMain& Form, bool Value) { SetMode(Form, TKeypadMode::IsAdisyon, Value ? 1 : 0); }
+
+void TillItemEntry::SetIsKrediMenu(TfrmMain& Form, bool Value)
+{
+    SetMode(Form, TKeypadMode::IsKrediMenu, Value ? 1 : 0);
+}
+
+void TillItemEntry::SetWarningMessage(TfrmMain& Form, const QString& Text) { m_modes.SetWarningMessage(Form, Text); }
+
+void TillItemEntry::SetIsFiyatliSatis(TfrmMain& Form, bool Value, Currency Fiyat)
+{
+    SetMode(Form, TKeypadMode::IsFiyatliSatis, Value ? 1 : 0);
+    m_modes.GirilenFiyat = Value ? Fiyat : Currency();
+}
+
+void TillItemEntry::SetBekleyenPorsiyon(TfrmMain& /*Form*/, Currency Porsiyon) { m_bekleyenPorsiyon = Porsiyon; }
+
+void TillItemEntry::SetKrediMenuTutari(TfrmMain& /*Form*/, Currency Tutar) { m_modes.KrediMenuTutari = Tutar; }
+
+void TillItemEntry::SetPlatformSiparisSatiri(TfrmMain& /*Form*/, const QString& SiparisID, Currency Tutar)
+{
+    m_platformSiparisYukleniyor = SiparisID;
+    m_platformTutar = SiparisID.isEmpty() ? Currency() : Tutar;
+}
+
+void TillItemEntry::btnIptalClick(TfrmMain& Form) { m_modes.btnIptalClick(Form); }
+void TillItemEntry::btnUpClick(TfrmMain& Form) { m_modes.btnUpClick(Form); }
+void TillItemEntry::btnDownClick(TfrmMain& Form) { m_modes.btnDownClick(Form); }
 
 void TillItemEntry::KeypadValue(TfrmMain& Form, int Key)
 {
-    if (Form.ui->pnlSettings->isVisible() || Form.ui->pnlAciklama->isVisible())
+    Ui::TfrmMain& ui = *Form.ui;
+    if (ui.pnlSettings->isVisible() || ui.pnlAciklama->isVisible())
         return;
-    const TKeypadModes modes = Modes();
+    const TKeypadModes modes = m_modes.Snapshot(Form);
     if (Key >= 0 && Key <= 9) {
-        if (KeypadAcceptsDigit(modes, Form.Barkod))
+        const auto* key = Form.findChild<QPushButton*>(QStringLiteral("btn%1").arg(Key));
+        if (key && key->isEnabled() && KeypadAcceptsDigit(modes, Form.Barkod))
             Form.Barkod += QString::number(Key);
     } else if (Key == 10) {
-        if (!Form.Barkod.contains(DecimalSeparator))
+        if (ui.btnNokta->isEnabled() && !Form.Barkod.contains(DecimalSeparator))
             Form.Barkod += DecimalSeparator;
     } else if (Key == 11) {
-        Form.Barkod.chop(1);
-        if (Form.Barkod.isEmpty() && !AnyKeypadMode(modes)) {
-            Form.ResetBarkod();
-            Form.ShowMyMessage(IdleLine(), QString());
-            return;
+        m_bekleyenPorsiyon = Currency();
+        if (ui.btnBack->isEnabled()) {
+            Form.Barkod.chop(1);
+            if (Form.Barkod.isEmpty() && !AnyKeypadMode(modes)) {
+                Form.ResetBarkod();
+                Form.ShowMyMessage(IdleLine(), QString());
+                return;
+            }
         }
     } else if (Key == 12) {
-        if (modes.OdemeVar)
+        if (!ui.btnX->isEnabled() || modes.OdemeVar)
             return;
         const std::optional<Currency> miktar = KeypadXMiktar(Form.Barkod);
         if (!miktar) {
@@ -147,7 +216,7 @@ void TillItemEntry::KeypadValue(TfrmMain& Form, int Key)
 
 void TillItemEntry::RedrawKeypad(TfrmMain& Form)
 {
-    const auto [line1, line2] = KeypadLines(Modes(), Form.Barkod, Form.Miktar);
+    const auto [line1, line2] = KeypadLines(m_modes.Snapshot(Form), Form.Barkod, Form.Miktar);
     Form.ShowMyMessage(line1, line2);
 }
 
@@ -157,50 +226,129 @@ void TillItemEntry::Refuse(TfrmMain& Form, const QString& Mesaj1, const QString&
     Buzzer();
 }
 
+void TillItemEntry::RefuseAndReset(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2)
+{
+    Refuse(Form, Mesaj1, Mesaj2);
+    Form.ResetBarkod();
+}
+
+namespace {
+
+// The modes whose ENTER belongs to the mode entry, in the order they are asked; the ENTER
+// start time is taken after the first four. Step 0 stands for any step above 0.
+struct TEnterModeRow {
+    TKeypadMode Mode;
+    int Step;
+};
+
+constexpr int EnterModesBeforeStartTime = 4;
+constexpr TEnterModeRow EnterModeTable[] = {
+    {TKeypadMode::IsBelgeTekrar, 0},
+    {TKeypadMode::IsEMailGirisi, 0},
+    {TKeypadMode::IsVergiDairesiGirisi, 0},
+    {TKeypadMode::IsAliasSelect, 0},
+    {TKeypadMode::IsSayimLoadSoru, 0},
+    {TKeypadMode::IsRestartPCSoru, 0},
+    {TKeypadMode::IsPosRaporuSoru, 0},
+    {TKeypadMode::IsFaturaNo, 0},
+    {TKeypadMode::IsKisi, 0},
+    {TKeypadMode::IsXRaporu, 0},
+    {TKeypadMode::IsZRaporu, 0},
+    {TKeypadMode::HareketDosyaOlusturma, 0},
+    {TKeypadMode::EArsivDosyaOlusturma, 0},
+    {TKeypadMode::IsKasaGiris, 1},
+    {TKeypadMode::IsKasaCikis, 1},
+    {TKeypadMode::IsKasaGiris, 0},
+    {TKeypadMode::IsKasaCikis, 0},
+    {TKeypadMode::IsTahsilat, 2},
+    {TKeypadMode::IsOdeme, 2},
+    {TKeypadMode::IsShowMenu, 0},
+    {TKeypadMode::IsShowRapor, 0},
+    {TKeypadMode::IsMusteriGor, 0},
+    {TKeypadMode::IsKrediMenu, 0},
+};
+
+}  // namespace
+
+// ENTER in a mode of the mode entry: handed over, and the press ends there.
+bool TillItemEntry::EnterInMode(TfrmMain& Form)
+{
+    int index = 0;
+    for (const TEnterModeRow& row : EnterModeTable) {
+        if (index++ == EnterModesBeforeStartTime)
+            m_enterSaati = Now();
+        const int value = m_modes.Value(row.Mode);
+        if (row.Step == 0 ? value > 0 : value == row.Step) {
+            ServiceOrNone(Form.Services().ModeEntry).btnEnterClick(Form, row.Mode);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TillItemEntry::btnEnterClick(TfrmMain& Form)
 {
     Ui::TfrmMain& ui = *Form.ui;
     if (ReadIniValue("SETTINGS", "ZORUNLUOZELLIK").trimmed().toInt() != 0 && ui.pnlOzellik->isVisible()) {
-        Form.ResetBarkod();
-        Refuse(Form, CenterText(QStringLiteral("ÖNCELİKLE ÖZELLİK"), u' ', 20),
-               CenterText(QStringLiteral("SEÇİMİNİ YAPINIZ"), u' ', 20));
+        RefuseAndReset(Form, CenterText(QStringLiteral("ÖNCELİKLE ÖZELLİK"), u' ', 20),
+                       CenterText(QStringLiteral("SEÇİMİNİ YAPINIZ"), u' ', 20));
         return;
     }
+    Form.setFocus();
     for (QWidget* panel : {static_cast<QWidget*>(ui.pnlPopup), static_cast<QWidget*>(ui.pnlOzellik),
                            static_cast<QWidget*>(ui.pnlAciklama)})
         panel->hide();
-    if (m_isKrediMenu)
+    if (EnterInMode(Form))
         return;
+    const bool isBekletme = ServiceOrNone(Form.Services().ParkedReceipts).IsBekletmeYukleniyor(Form);
     if (Fis->IsOdeme()) {
         QString text = QStringLiteral("ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA ÜRÜN EKLENEMEZ.");
         if (Form.Adisyon())
             text += QStringLiteral("\n\nÜRÜNÜ ADİSYONDAN EKLEYİNİZ");
         Form.ShowErrorAlert(text);
         Buzzer();
-    } else if (m_isFiyatliSatis && m_girilenFiyat.isZero()) {
-        TakeFiyat(Form);
-    } else if (!Form.Barkod.isEmpty()) {
-        SellItem(Form);
+        return;
     }
+    if (m_modes.On(TKeypadMode::IsYuvarlama)) {
+        ServiceOrNone(Form.Services().LineEdits).EnterYuvarlamaTutari(Form);
+        return;
+    }
+    if ((m_modes.On(TKeypadMode::IsTutarliSatis) || m_modes.On(TKeypadMode::IsFiyatliSatis)) && !isBekletme
+        && m_modes.GirilenFiyat.isZero() && m_modes.GirilenTutar.isZero()) {
+        TakeFiyatTutar(Form);
+        return;
+    }
+    if (!Form.Barkod.isEmpty())
+        SellItem(Form);
     ShowTeraziIdle(Form);
+    if (QWidget* alert = Form.findChild<QWidget*>(QStringLiteral("AdvAlertWindow1")))
+        alert->hide();
 }
 
-void TillItemEntry::TakeFiyat(TfrmMain& Form)
+// The price (price-entry sale) or the amount (amount sale) of the next product.
+void TillItemEntry::TakeFiyatTutar(TfrmMain& Form)
 {
-    const Currency fiyat = Currency::fromString(Form.Barkod);
-    if (fiyat <= Currency()) {
-        Refuse(Form, QStringLiteral("!  FİYAT SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
+    const bool fiyatli = m_modes.On(TKeypadMode::IsFiyatliSatis);
+    const Currency value = Currency::fromString(Form.Barkod);
+    if (value <= Currency()) {
+        Refuse(Form, fiyatli ? QStringLiteral("!  FİYAT SIFIRDAN  !") : QStringLiteral("!  TUTAR SIFIRDAN  !"),
+               QStringLiteral("! BÜYÜK  OLMALIDIR !"));
         Form.ShowLastMessage();
-    } else if (fiyat > FiyatUstSinir) {
-        Refuse(Form, QStringLiteral("  FİYAT ÇOK  BÜYÜK  "), QString());
+    } else if (value > FiyatUstSinir) {
+        Refuse(Form, fiyatli ? QStringLiteral("  FİYAT ÇOK  BÜYÜK  ") : QStringLiteral("  TUTAR ÇOK  BÜYÜK  "),
+               QString());
         Form.ShowLastMessage();
     } else {
-        m_girilenFiyat = fiyat;
+        (fiyatli ? m_modes.GirilenFiyat : m_modes.GirilenTutar) = value;
         Form.ResetBarkod();
         Form.ShowMyMessage(IdleLine(), QString());
+        Form.ui->btnX->setEnabled(true);
+        for (QPushButton* button : Form.findChildren<QPushButton*>()) {
+            if (button->objectName().startsWith(QLatin1String("btnSc")))
+                button->setEnabled(true);
+        }
     }
 }
-
 // A 17-character code is tried as a parked receipt (or, on an empty return, as a stored
 // receipt's barcode) before anything else; a code that matches nothing is sold as a product
 // code, and the open receipt stays as it was.
@@ -243,7 +391,11 @@ void TillItemEntry::EnterMultiBarkod(TfrmMain& Form)
 void TillItemEntry::SellItem(TfrmMain& Form)
 {
     if (!PlatformSiparisID.isEmpty()) {
-        Refuse(Form, QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("!  URUN EKLENEMEZ  !"));
+        RefuseAndReset(Form, QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("!  URUN EKLENEMEZ  !"));
+        for (const TKeypadMode mode : {TKeypadMode::IsTahsilat, TKeypadMode::IsOdeme, TKeypadMode::IsMusteriGor}) {
+            if (m_modes.Value(mode) > 0)
+                m_modes.Set(Form, mode, 0);
+        }
         return;
     }
     const bool isLabel = Form.Barkod.size() == LabelBarcodeLength;
@@ -253,89 +405,257 @@ void TillItemEntry::SellItem(TfrmMain& Form)
         EnterMultiBarkod(Form);
         return;
     }
+    const bool isBekletme = ServiceOrNone(Form.Services().ParkedReceipts).IsBekletmeYukleniyor(Form);
     const TBarkodRec label = ParseTartiBarkod(
         Form.Barkod, Form.Miktar, Currency(),
         {PanelText(Form, "edtTartFlag"), PanelText(Form, "edtAdetFlag"), PanelText(Form, "edtTutarFlag")});
     TBarkodType barkodType = TBarkodType::btNormal;
     Currency labelTutar;
-    if (isLabel && label.BarkodType != TBarkodType::btNormal) {
+    if (isLabel && !isBekletme && label.BarkodType != TBarkodType::btNormal) {
         if (label.BarkodType == TBarkodType::btAdet && label.Miktar > KeypadMaxMiktar) {
-            Refuse(Form, MiktarLimitMesaj1, MiktarLimitMesaj2);
+            RefuseAndReset(Form, MiktarLimitMesaj1, MiktarLimitMesaj2);
             return;
         }
         barkodType = label.BarkodType;
         Form.Barkod = label.Barkod;
-        if (barkodType == TBarkodType::btTutar)
+        if (barkodType == TBarkodType::btTutar) {
             labelTutar = label.Tutar;
-        else
+            m_modes.Set(Form, TKeypadMode::IsTutarliSatis, 1);
+        } else {
             Form.Miktar = label.Miktar;
+        }
     }
+    const QDateTime dbIlk = Now();
     const std::optional<TStokRec> stok = FindStok(Form.Barkod, m_fiyatTipId);
+    const QDateTime dbSon = Now();
     if (!stok) {
         Refuse(Form, Form.Barkod, QStringLiteral("! ÜRÜN  BULUNAMADI !"));
         Form.Barkod.clear();
         return;
     }
-    if (label.BarkodType == TBarkodType::btTarti && !isLabel)
-        WeighOnScale(Form);
+    const bool isTarti = label.BarkodType == TBarkodType::btTarti;
+    if (isTarti && !isLabel && !isBekletme && !WeighOnScale(Form, *stok)) {
+        Form.ResetBarkod();
+        return;
+    }
     SetTeraziMiktar(Form, Currency());
     ClearDara(Form);
     ShowTeraziIdle(Form);
-    if (Form.Miktar.isZero()) {
-        Refuse(Form, QStringLiteral("   MİKTAR BİLGİSİ   "), QStringLiteral("    SIFIR OLAMAZ    "));
+    if (!m_platformSiparisYukleniyor.isEmpty() && Form.Miktar.isZero()) {
+        RefuseAndReset(Form, QStringLiteral("!  FİYAT SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
         return;
     }
-    Currency fiyat = m_isFiyatliSatis && !m_girilenFiyat.isZero() ? m_girilenFiyat : stok->Fiyat;
-    Currency tutar = RoundSQL((fiyat * Form.Miktar).toDouble(), 2);
-    if (labelTutar > Currency()) {
-        tutar = labelTutar;
-        fiyat = RoundSQL((tutar / Form.Miktar).toDouble(), 2);
+    if (Form.Miktar.isZero()) {
+        RefuseAndReset(Form, QStringLiteral("   MİKTAR BİLGİSİ   "), QStringLiteral("    SIFIR OLAMAZ    "));
+        return;
     }
-    if (Fis->IsAraToplamIndirim())
+    Currency fiyat;
+    Currency tutar;
+    if (!PriceLine(Form, *stok, isTarti, labelTutar, fiyat, tutar))
+        return;
+    if (Fis->IsAraToplamIndirim()) {
+        // A new line ends the subtotal: its discount and the receipt-level promotions go.
         Fis->DeleteAraToplamIndirim();
+        Fis->SetIndirimYuzde(0);
+        Fis->SetIndirimTutar(Currency());
+        Fis->PromosyonList().RemoveAraToplamPromosyonlari();
+    }
     if (fiyat.isZero() && !YetkiKontrol(QStringLiteral("HEKRMR"), true)) {
         Form.ResetBarkod();
         return;
     }
     if (Fis->BelgeTipi() == 0 && FisLimiti() < Fis->ToplamTutar() + tutar) {
-        Refuse(Form, QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
+        RefuseAndReset(Form, QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
         return;
     }
     if (Form.IsDepoGiris() && Form.GetStokKalan(stok->PluNo) <= 0) {
-        Refuse(Form, QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
+        RefuseAndReset(Form, QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
+        return;
+    }
+    if (m_modes.On(TKeypadMode::IsSayim)) {
+        CountItem(Form, *stok);
         return;
     }
     auto row = std::make_unique<TSatisRow>(Form.Barkod, stok->StokAdi, stok->Birim, Form.Miktar, fiyat, tutar,
                                            stok->KDV, stok->PluNo, stok->Departman, QString(), QString(), barkodType);
+    row->SetBARKODILKSAATI(FormatDateTimeTr(m_enterSaati.isValid() ? m_enterSaati : dbIlk));
+    row->SetDBILKSAATI(FormatDateTimeTr(dbIlk));
+    row->SetDBSONSAATI(FormatDateTimeTr(dbSon));
+    row->SetEKRANSAATI(FormatDateTimeTr(GetServerDate()));
+    if (m_bekleyenPorsiyon > Currency())
+        row->SetPorsiyon(m_bekleyenPorsiyon);
+    m_bekleyenPorsiyon = Currency();
     Form.ResetBarkod();
-    // The back office's copy is written first: a line it cannot show is not sold.
+    AddLine(Form, std::move(row));
+}
+
+// The unit price and the line amount: the typed price in price-entry sale, the online order's
+// line amount over its quantity, the typed or label amount in amount sale. A price that would
+// be divided by 0 is refused.
+bool TillItemEntry::PriceLine(TfrmMain& Form, const TStokRec& Stok, bool IsTarti, Currency LabelTutar, Currency& Fiyat,
+                              Currency& Tutar)
+{
+    const QString sifir1 = QStringLiteral("!  FİYAT SIFIRDAN  !");
+    const QString sifir2 = QStringLiteral("! BÜYÜK  OLMALIDIR !");
+    Fiyat = m_modes.On(TKeypadMode::IsFiyatliSatis) ? m_modes.GirilenFiyat : Stok.Fiyat;
+    if (!m_platformSiparisYukleniyor.isEmpty())
+        Fiyat = RoundSQL((m_platformTutar / Form.Miktar).toDouble(), 2);
+    Tutar = RoundSQL((Fiyat * Form.Miktar).toDouble(), 2);
+    if (!m_modes.On(TKeypadMode::IsTutarliSatis))
+        return true;
+    const Currency amount = LabelTutar > Currency() ? LabelTutar : m_modes.GirilenTutar;
+    Tutar = amount;
+    if (!IsTarti) {
+        Fiyat = RoundSQL((amount / Form.Miktar).toDouble(), 2);
+        return true;
+    }
+    if (Fiyat <= Currency()) {
+        RefuseAndReset(Form, sifir1, sifir2);
+        return false;
+    }
+    Form.Miktar = RoundSQL((amount / Fiyat).toDouble(), 3);
+    return true;
+}
+
+// The line goes onto the receipt only after the back office's copy of the receipt was
+// written; then its promotion, its options and, with single-item sale, the cash payment.
+void TillItemEntry::AddLine(TfrmMain& Form, std::unique_ptr<TSatisRow> Row)
+{
     if (!Form.SavePosBekletmeMain())
         return;
-    if (!Fis->AddRow(row.get()))
+    if (!Fis->AddRow(Row.get()))
         return;
-    TSatisRow* line = row.release();
+    TSatisRow* line = Row.release();
     Fis->UrunPromosyonKontrol(line);
     Form.SavePosBekletmeDetay();
-    m_isFiyatliSatis = false;
-    m_girilenFiyat = Currency();
+    for (const TKeypadMode mode : {TKeypadMode::IsTutarliSatis, TKeypadMode::IsFiyatliSatis}) {
+        if (m_modes.On(mode))
+            m_modes.Set(Form, mode, 0);
+    }
+    if (Form.Adisyon() && Form.KuverTipi > 0)
+        Form.RefreshList();
+    ILineEdits& edits = ServiceOrNone(Form.Services().LineEdits);
+    if (!m_platformSiparisYukleniyor.isEmpty()) {
+        edits.ShowOzellik(Form, *line, true, false);
+    } else if (!ServiceOrNone(Form.Services().ParkedReceipts).IsBekletmeYukleniyor(Form)) {
+        const bool show = !Form.SettingChecked("chkManualOzellik");
+        edits.ShowOzellik(Form, *line, show, show);
+    }
+    if (ReadIniValue("SETTINGS", "TEKURUNSATISI").trimmed() == QLatin1String("1") && !Form.Adisyon())
+        ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form, 0);
+}
+
+// In a stock count the product is counted, not sold: it goes to the count file and the list.
+void TillItemEntry::CountItem(TfrmMain& Form, const TStokRec& Stok)
+{
+    const QString birim = Stok.Birim.left(2);
+    const QString miktar = Form.Miktar.toString();
+    auto row = std::make_unique<TSayimRow>(Form.Barkod, Stok.StokAdi, birim, Form.Miktar.toDouble());
+    ServiceOrNone(Form.Services().HeadOffice).AddSayim(Form, *row);
+    const QString caption = PadRightSpace(Stok.StokAdi.left(20), 20) + PadLeftSpace(miktar + u' ' + birim, 12);
+    const int index = Form.lstSatisModel->AddItem(caption, QString(), row.get());
+    m_sayimRows.push_back(std::move(row));
+    Form.lstSatisModel->MakeVisible(index);
+    Form.ShowMyMessage(PadRightSpace(Stok.StokAdi, 20), PadLeftSpace(miktar + u' ' + Stok.Birim, 20));
+    Form.ResetBarkod();
 }
 
 double TillItemEntry::GetStokKalan(int PluNo) { return StokKalanMiktar(PluNo, MiktarOnFis(PluNo)); }
 
-void TillItemEntry::SetBelgeFiyatTipId(TfrmMain& /*Form*/, int FiyatTipId) { m_fiyatTipId = FiyatTipId; }
-
-void TillItemEntry::SetIsFiyatliSatis(TfrmMain& /*Form*/, bool Value, Currency Fiyat)
+void TillItemEntry::SetBelgeFiyatTipId(TfrmMain& Form, int FiyatTipId)
 {
-    m_isFiyatliSatis = Value;
-    m_girilenFiyat = Value ? Fiyat : Currency();
+    if (m_platformSiparisYukleniyor.isEmpty() && Fis && Fis->FiyatTipID() != FiyatTipId) {
+        const int eski = Fis->FiyatTipID();
+        Fis->SetFiyatTipID(FiyatTipId);
+        if (!Fis->Rows().isEmpty())
+            RepriceLines(Form, eski, FiyatTipId);
+    }
+    m_fiyatTipId = FiyatTipId;
 }
 
-void TillItemEntry::SetIsKrediMenu(TfrmMain& /*Form*/, bool Value) { m_isKrediMenu = Value; }
-
-void TillItemEntry::ClearPendingEntry(TfrmMain& /*Form*/)
+// The lines take the new price type's price through their quantity and portion rules. A line
+// whose price is not the catalogue's price of the old type was priced by hand and keeps it; a
+// line with a portion price keeps its price, and so does a product no longer found.
+void TillItemEntry::RepriceLines(TfrmMain& Form, int EskiFiyatTipId, int FiyatTipId)
 {
-    m_isFiyatliSatis = false;
-    m_girilenFiyat = Currency();
+    ServiceOrNone(Form.Services().LineEdits).DeleteAraToplamRows(Form);
+    for (TSatisRow* row : Fis->SatisRows()) {
+        if (row->PorsiyonFiyati() > Currency())
+            continue;
+        const std::optional<TStokRec> eski = FindStok(row->Barkod(), EskiFiyatTipId);
+        if (!eski || eski->Fiyat != row->Fiyat())
+            continue;
+        const std::optional<TStokRec> yeni = FindStok(row->Barkod(), FiyatTipId);
+        if (!yeni)
+            continue;
+        row->SetFiyat(yeni->Fiyat);
+        row->SetMiktar(row->Miktar());
+    }
+    Form.RefreshList();
+}
+
+QString TillItemEntry::GetAdisyonKodu(TfrmMain& /*Form*/) { return NextAdisyonKodu(); }
+
+bool TillItemEntry::GetIsMasaProgress(const TfrmMain& Form) const
+{
+    return !Form.IsMasaOpen() && Fis && (!Fis->Rows().isEmpty() || !Fis->MusteriKodu().isEmpty())
+        && !m_modes.On(TKeypadMode::IsLockAllKeys);
+}
+
+void TillItemEntry::SetCariBakiye(TfrmMain& Form)
+{
+    QLabel& plasiyer = *Form.ui->lblPlasiyer;
+    plasiyer.clear();
+    const int belgeTipi = Fis ? Fis->BelgeTipi() : -1;
+    if (!Fis || Fis->MusteriKodu().isEmpty() || (belgeTipi != 0 && belgeTipi != 1 && belgeTipi != 8 && belgeTipi != 9))
+        return;
+    const std::optional<TCariBakiyeRec> cari = FindCariBakiye(Fis->MusteriKodu());
+    if (!cari || cari->KrediLimiti <= Currency())
+        return;
+    plasiyer.setText((cari->KrediLimiti - cari->Bakiye).display(2) + QStringLiteral(" TL"));
+    plasiyer.show();
+}
+
+void TillItemEntry::spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari)
+{
+    Ui::TfrmMain& ui = *Form.ui;
+    Form.Barkod = Cari.CariKodu;
+    Form.ShowMyMessage(CenterText(Cari.CariAdi.left(20), u' ', 20),
+                       QStringLiteral("BAKİYE") + PadLeftSpace(Cari.Bakiye.display(2), 14));
+    ui.lblCariAdi->setText(Cari.CariAdi);
+    ui.lblCariAdi->setProperty("Tag", Cari.ID);
+    if (QWidget* adres = Form.findChild<QWidget*>(QStringLiteral("edtAdresID")))
+        adres->setProperty("text", QString::number(Cari.AdresID));
+    if (QWidget* vkn = Form.findChild<QWidget*>(QStringLiteral("lblVKN")))
+        vkn->setProperty("text", Cari.VergiNo);
+    ui.imgMusteri->setToolTip(Cari.CariKodu);
+    SetBelgeFiyatTipId(Form, Cari.FiyatTipID);
+    Fis->SetIsEFatura(Cari.IsEFatura);
+    Fis->SetEPostaAdresi(Cari.EMail);
+    Fis->SetMusteriAdresi(Cari.Adres);
+    Fis->SetEfaturaAlias(QString());
+    Fis->SetEFaturaType(QString());
+    Fis->SetMusteriAdi(Cari.CariAdi);
+    Fis->SetVKN(Cari.VergiNo);
+    Fis->SetMusteriKodu(Cari.CariKodu);
+    if (Cari.VergiNo.size() <= 9)
+        return;
+    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form, Cari.VergiNo);
+    const std::optional<TCariEFaturaRec> efatura = FindCariEFatura(Cari.VergiNo);
+    if (!efatura)
+        return;
+    Fis->SetEfaturaAlias(efatura->Alias);
+    Fis->SetEFaturaType(efatura->Type);
+    Fis->SetMusteriAdi(efatura->Title);
+    Fis->SetIsEFatura(Fis->BelgeTipi() == 0 || Fis->BelgeTipi() == 1);
+    Fis->SetVKN(Cari.VergiNo);
+    Fis->SetMusteriKodu(Cari.CariKodu);
+}
+
+void TillItemEntry::ClearPendingEntry(TfrmMain& Form)
+{
+    m_modes.LeaveAll(Form);
+    m_bekleyenPorsiyon = Currency();
 }
 
 void TillItemEntry::SaveAski(TfrmMain& Form, bool /*AIsShare*/)
@@ -395,18 +715,50 @@ void TillItemEntry::ShowTerazi(TfrmMain& Form)
 }
 
 // A product of the weight-label prefix typed or scanned without its weight: scales that answer a
-// request are asked, and the net weight they give within the wait becomes the quantity.
-void TillItemEntry::WeighOnScale(TfrmMain& Form)
+// request are asked, and the net weight they give within the wait becomes the quantity; with
+// the other scales the weighing dialog weighs it, when the settings ask for it. False when the
+// cashier cancelled the weighing.
+bool TillItemEntry::WeighOnScale(TfrmMain& Form, const TStokRec& Stok)
 {
+    const SettingsPanel& panel = *Form.ui->pnlSettings;
+    const int model = ScaleModelOfName(qobject_cast<const QComboBox*>(panel.control("cbxTeraziTip"))->currentText());
+    if (ScaleRequest(model).isEmpty())
+        return WeighInDialog(Form, Stok);
     if (!m_scale || m_scalePort != Form.MSCommTerazi.get() || Form.Miktar != Currency(1)
         || !Form.MSCommTerazi->isOpen())
-        return;
+        return true;
     if (!m_scale->Request())
-        return;
+        return true;
     {
         const UserInputHold hold;
         TimeService::WaitFor([this] { return TeraziMiktar() > Currency(); }, TeraziBeklemeMs);
     }
     if (TeraziMiktar() > Currency())
         Form.Miktar = TeraziMiktar();
+    return true;
+}
+
+bool TillItemEntry::WeighInDialog(TfrmMain& Form, const TStokRec& Stok)
+{
+    const int portNo = qobject_cast<const QSpinBox*>(Form.ui->pnlSettings->control("edtTeraziPortNo"))->value();
+    if (portNo == 0 || !Form.SettingChecked("chkGramajEkran") || !m_platformSiparisYukleniyor.isEmpty())
+        return true;
+    const bool wasOpen = Form.MSCommTerazi && Form.MSCommTerazi->isOpen();
+    if (wasOpen)
+        Form.MSCommTerazi->close();
+    TimeService::Delay(PortReleaseMs);
+    const Currency fiyat = m_modes.On(TKeypadMode::IsFiyatliSatis) ? m_modes.GirilenFiyat : Stok.Fiyat;
+    TfrmGramaj gramaj(Stok.StokAdi, fiyat, Fis->ToplamTutar(), &Form);
+    int result = QDialog::Rejected;
+    {
+        const UserInputHold hold(&gramaj);
+        result = gramaj.exec();
+    }
+    if (wasOpen && !Form.MSCommTerazi->isOpen())
+        Form.OpenTeraziPort();
+    if (result != QDialog::Accepted)
+        return false;
+    if (gramaj.GramajMiktar > Currency())
+        Form.Miktar = gramaj.GramajMiktar;
+    return true;
 }

@@ -4,7 +4,6 @@
 
 #include "sales/forms/AskiButtons.h"
 #include "sales/forms/ItemEntry.h"
-#include "sales/forms/LineEdits.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/AskiFile.h"
 #include "sales/model/AskiSlots.h"
@@ -95,9 +94,8 @@ void PrintBekletme(TfrmMain& Form, const QString& Kod)
 
 }  // namespace
 
-TillParkedReceipts::TillParkedReceipts(IItemEntry& Entry, ILineEdits& LineEdits)
+TillParkedReceipts::TillParkedReceipts(IItemEntry& Entry)
     : m_entry(Entry)
-    , m_lineEdits(LineEdits)
 {
 }
 
@@ -324,7 +322,7 @@ void TillParkedReceipts::ReplayAski(TfrmMain& Form, const QByteArray& Content)
         const Marker replay(m_isAskiYukleniyor);
         for (const TAskiLine& line : read.Lines) {
             if (line.Tip != QLatin1String("SAT"))
-                m_lineEdits.btnIptalClick(Form);
+                m_entry.btnIptalClick(Form);
             Form.Miktar = line.Miktar;
             Form.Barkod = line.Barkod;
             m_entry.btnEnterClick(Form);

@@ -16,14 +16,13 @@
 #include <memory>
 
 class IItemEntry;
-class ILineEdits;
 class TAskiThread;
 
 class TillParkedReceipts : public TillLiveCopy {
 public:
     // Item entry rings the recalled lines; line edits own the void key the slot replay presses.
     // Neither is used before the form's first call.
-    TillParkedReceipts(IItemEntry& Entry, ILineEdits& LineEdits);
+    explicit TillParkedReceipts(IItemEntry& Entry);
     ~TillParkedReceipts() override;
     TillParkedReceipts(const TillParkedReceipts&) = delete;
     TillParkedReceipts& operator=(const TillParkedReceipts&) = delete;
@@ -65,7 +64,6 @@ private:
     void ApplyPictures(int Current, const QList<int>& Pictures);
 
     IItemEntry& m_entry;
-    ILineEdits& m_lineEdits;
     QString m_aktifBekletmeKodu;
     bool m_isBekletmeYukleniyor = false;
     bool m_isAskiYukleniyor = false;

@@ -134,6 +134,8 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     if (const QScreen* display = screen(); display && display->geometry().height() >= LargeScreenHeight)
         setProperty("screenSize", "large");
     ui->setupUi(this);
+    // A refused permission is told on the message lines.
+    SetMesajSatirlari(this);
     MyOKDialog = new MessageDialog("MyOKDialog", {QStringLiteral("  .          T A M A M          ."), OkDialogResult},
                                    std::nullopt, this);
     MyDialog = new MessageDialog("MyDialog", {QStringLiteral("Masa Listesini Göster"), 1},
@@ -173,6 +175,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
 
 TfrmMain::~TfrmMain()
 {
+    SetMesajSatirlari(nullptr);
     if (DovizList == m_dovizList.get())
         DovizList = nullptr;
     if (frmMain == this) {
@@ -299,6 +302,17 @@ void TfrmMain::ConnectKeypad()
     for (QPushButton* masaListesi : {ui->btnMasaListesi, ui->btnAdisyonMasaListesiSimple}) {
         connect(masaListesi, &QPushButton::clicked, this,
                 [this] { Guarded([this] { ServiceOrNone(m_services.TableBill).btnMasaListesiClick(*this); }); });
+    }
+    // İPTAL and the arrow keys act on the active keypad mode.
+    const std::pair<QPushButton*, void (IItemEntry::*)(TfrmMain&)> modeKeys[] = {
+        {ui->btnIptal, &IItemEntry::btnIptalClick},
+        {ui->btnUp, &IItemEntry::btnUpClick},
+        {ui->btnDown, &IItemEntry::btnDownClick},
+    };
+    for (const auto& [button, handler] : modeKeys) {
+        connect(button, &QPushButton::clicked, this, [this, handler] {
+            Guarded([this, handler] { (ServiceOrNone(m_services.ItemEntry).*handler)(*this); });
+        });
     }
 }
 

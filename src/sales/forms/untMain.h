@@ -14,6 +14,7 @@
 #include "sales/model/OrderRetry.h"
 #include "sales/model/ReceiptScreen.h"
 
+#include "core/data/untYetki.h"
 #include "core/startup/untStartup.h"
 #include "core/widgets/untImageList.h"
 #include "platform/WindowMessages.h"
@@ -47,7 +48,8 @@ class TfrmMain : public QMainWindow,
                  public IMainForm,
                  public IReceiptDisplay,
                  public IReceiptLiveCopy,
-                 public IReceiptContext {
+                 public IReceiptContext,
+                 public IMesajSatirlari {
     Q_OBJECT
 public:
     // Makes the form and runs its creation. When the branch database cannot be connected
@@ -57,6 +59,8 @@ public:
     ~TfrmMain() override;
 
     bool Created() const { return m_created; }
+    // The seams the form was given (the item entry reaches the others through them).
+    const TSalesFormServices& Services() const { return m_services; }
 
     // IMainForm
     QWidget* Form() override { return this; }

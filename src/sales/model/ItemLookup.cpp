@@ -20,3 +20,9 @@ double StokKalanMiktar(int pluNo, Currency kaydedilmemis)
     const db::TStoredProc& sp = call.set("@PLUNO", pluNo).set("@KAYDEDILMEMISMIKTAR", kaydedilmemis.toDouble()).open();
     return sp.fieldByName("KALANMIKTAR").asFloat();
 }
+
+QString NextAdisyonKodu()
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_FIS_COUNT;1");
+    return call.open().fieldByName("FISCOUNT").asString();
+}

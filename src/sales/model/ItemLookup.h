@@ -23,3 +23,6 @@ std::optional<TStokRec> FindStok(const QString& barkod, int fiyatTipId);
 // "SP_DEPO_GIRIS_KALAN_MIKTAR": what is left today of the product after today's sales and
 // `kaydedilmemis`, the quantity on the open receipt not yet stored.
 double StokKalanMiktar(int pluNo, Currency kaydedilmemis);
+
+// "SP_ADISYON_FIS_COUNT;1": the code of the next table bill, as the procedure gives it.
+QString NextAdisyonKodu();

@@ -19,8 +19,11 @@ QList<const TSatisRow*> allSaleLines(const TFis& fis)
 
 }  // namespace
 
+// The header is replaced and the lines are written each in one transaction: a copy written
+// statement by statement would pay one commit per line of the receipt on every ENTER.
 int SavePosBekletmeMain(const TFis& fis, const TLiveCopyTill& till)
 {
+    db::TTransaction transaction(dmdPrj->connDB, db::TTransactionMode::Join);
     db::TDbCall(dmdPrj->connDB, "SP_POS_BEKLETME_MAIN_DELETE;1").execute();
     const QDateTime now = GetServerDate();
     db::TDbCall call(dmdPrj->connDB, "SP_POS_BEKLETME_MAIN_INSERT_UPDATE;1");
@@ -42,11 +45,14 @@ int SavePosBekletmeMain(const TFis& fis, const TLiveCopyTill& till)
         .set("@ISEFATURA", fis.IsEFatura())
         .set("@ALIAS", fis.EfaturaAlias())
         .execute();
-    return call.returnValue().toInt();
+    const int fisId = call.returnValue().toInt();
+    transaction.commit();
+    return fisId;
 }
 
 void SavePosBekletmeDetay(const TFis& fis, int fisId, const TLiveCopyTill& till)
 {
+    db::TTransaction transaction(dmdPrj->connDB, db::TTransactionMode::Join);
     for (const TSatisRow* line : allSaleLines(fis)) {
         db::TDbCall call(dmdPrj->connDB, "SP_POS_BEKLETME_DETAY_INSERT;1");
         call.set("@FISID", fisId)
@@ -73,4 +79,5 @@ void SavePosBekletmeDetay(const TFis& fis, int fisId, const TLiveCopyTill& till)
             .set("@ACIKLAMA", line->Aciklama());
         call.execute();
     }
+    transaction.commit();
 }

@@ -1,0 +1,254 @@
+// What one ENTER of a scanned barcode costs on a branch of 100,000 products with a receipt of
+// 100 lines open: the product look-up, the new line, the back office's live copy of the
+// receipt (header and every line), the receipt list rebuilt and the hold-slot file written, as
+// the till does it. Next to it, in the same run, the raw SQLite statements the same ENTER
+// needs (the look-up, the header, the lines), prepared once and run in one transaction. Both
+// report p50 and p99 over the iterations; the budget is p99 <= 10 ms and <= 3x raw.
+#include "sales/model/AskiFile.h"
+#include "sales/model/ItemLookup.h"
+#include "sales/model/LiveCopy.h"
+#include "sales/model/ReceiptListItems.h"
+#include "sales/model/untFis.h"
+
+#include "core/data/untDataModule.h"
+#include "platform/db/Database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int ProductCount = 100000;
+constexpr int ReceiptLines = 100;
+
+// Each product has the barcode "869" + its id in 10 digits and a counter price.
+const char* const Products = R"(
+WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < :COUNT)
+INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, GRUPID, BIRIM1, PERAKENDEKDV, PLUNO, TARTILI)
+SELECT I, 'STK' || printf('%07d', I), 'Ürün No ' || I, NULL, 'ADET', 10, I, 'H' FROM N;
+INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD, BIRIM, MIKTAR)
+SELECT ID, '869' || printf('%010d', ID), 'ADET', 1 FROM TBL_STOK_MAIN;
+INSERT INTO TBL_STOK_FIYAT (STOKID, FIYATTIPID, FIYAT) SELECT ID, 2, 10 + (ID % 500) * 1.25 FROM TBL_STOK_MAIN;
+)";
+
+QString Barkod(int Id) { return QStringLiteral("869") + QString::number(Id).rightJustified(10, u'0'); }
+
+const TLiveCopyTill Till {1, QStringLiteral("1"), QStringLiteral("KASİYER")};
+
+class BenchBranch {
+public:
+    BenchBranch()
+    {
+        if (!m_dir.isValid())
+            throw std::runtime_error("benchmark folder could not be made");
+        qputenv("ZENTORIA_HOME", m_dir.path().toUtf8());
+        QDir(m_dir.path()).mkdir(QStringLiteral("ASKI"));
+        db::SetSqliteDefinitionDir(QString::fromLatin1(BranchDbDefinitionDir));
+        m_file = QDir(m_dir.path()).filePath(QStringLiteral("branch.db"));
+        m_module.connDB.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + m_file);
+        m_module.connDB.open();
+        m_module.connDB.executeScript(
+            QString::fromUtf8(Products).replace(QStringLiteral(":COUNT"), QString::number(ProductCount)));
+        dmdPrj = &m_module;
+    }
+    ~BenchBranch() { dmdPrj = nullptr; }
+    BenchBranch(const BenchBranch&) = delete;
+    BenchBranch& operator=(const BenchBranch&) = delete;
+
+    const QString& file() const { return m_file; }
+    QString askiPath() const { return QDir(m_dir.path()).filePath(QStringLiteral("ASKI/ASKI.001")); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_file;
+    TdmdPrj m_module;
+};
+
+std::unique_ptr<BenchBranch> Branch;
+
+class Latencies {
+public:
+    void add(double Ms) { m_ms.push_back(Ms); }
+    void report(benchmark::State& State)
+    {
+        std::sort(m_ms.begin(), m_ms.end());
+        const auto at
+            = [this](double Q) { return m_ms[size_t(std::max(0.0, std::ceil(Q * double(m_ms.size())) - 1))]; };
+        State.counters["p50_ms"] = at(0.50);
+        State.counters["p99_ms"] = at(0.99);
+    }
+
+private:
+    std::vector<double> m_ms;
+};
+
+// The receipt list as the sales form keeps it: items only, no widgets.
+class ListSink : public IReceiptListView {
+public:
+    int AddItem(const QString& Caption, const QString& Status, TRow* Row) override
+    {
+        m_items.append({Caption, Status, Row});
+        return int(m_items.size()) - 1;
+    }
+    int ItemCount() const override { return int(m_items.size()); }
+    void MakeVisible(int /*Index*/) override { }
+    void ClearSelection() override { }
+    void DeleteItemOf(const TRow* /*Row*/) override { }
+    void Rebuild(const TFis& Fis) { m_items = BuildReceiptListItems(Fis, nullptr); }
+
+private:
+    QList<TReceiptListItem> m_items;
+};
+
+// One ENTER as the till runs it, minus the widgets.
+void Enter(TFis& Fis, ListSink& List, const QString& Code)
+{
+    const std::optional<TStokRec> stok = FindStok(Code, 2);
+    if (!stok)
+        throw std::runtime_error("product not found");
+    const Currency miktar(1);
+    auto row = std::make_unique<TSatisRow>(Code, stok->StokAdi, stok->Birim, miktar, stok->Fiyat, stok->Fiyat * miktar,
+                                           stok->KDV, stok->PluNo, stok->Departman, QString(), QString(),
+                                           TBarkodType::btNormal);
+    const int fisId = SavePosBekletmeMain(Fis, Till);
+    Fis.AddRow(row.release());
+    SavePosBekletmeDetay(Fis, fisId, Till);
+    List.Rebuild(Fis);
+    WriteAskiFile(Branch->askiPath(), AskiFileContent(Fis));
+}
+
+void BM_EnterOnTheTill(benchmark::State& State)
+{
+    ListSink list;
+    TFis fis(&list);
+    int next = 1;
+    for (int i = 0; i < ReceiptLines; ++i)
+        Enter(fis, list, Barkod(next++));
+    Latencies latencies;
+    for (auto _ : State) {
+        QElapsedTimer timer;
+        timer.start();
+        Enter(fis, list, Barkod(next++ % ProductCount + 1));
+        latencies.add(double(timer.nsecsElapsed()) / 1e6);
+        State.PauseTiming();
+        // Back to 100 lines; the receipt keeps owning the row it took.
+        fis.Rows().Remove(fis.Rows().Last());
+        State.ResumeTiming();
+    }
+    latencies.report(State);
+}
+BENCHMARK(BM_EnterOnTheTill)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// A statement prepared once on its own connection.
+class Statement {
+public:
+    Statement(sqlite3* Db, const char* Sql)
+    {
+        if (sqlite3_prepare_v2(Db, Sql, -1, &m_stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(Db));
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return m_stmt; }
+    void run()
+    {
+        while (sqlite3_step(m_stmt) == SQLITE_ROW) { }
+        sqlite3_reset(m_stmt);
+    }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+class RawConnection {
+public:
+    explicit RawConnection(const QString& File)
+    {
+        if (sqlite3_open(QFile::encodeName(File).constData(), &m_db) != SQLITE_OK)
+            throw std::runtime_error("raw connection failed");
+        // The schema's Turkish collation, as a plain byte order: the statements here only
+        // match whole codes.
+        sqlite3_create_collation(m_db, "TRCI", SQLITE_UTF8, nullptr,
+                                 [](void*, int L, const void* A, int R, const void* B) {
+                                     const int c = std::memcmp(A, B, size_t(std::min(L, R)));
+                                     return c != 0 ? c : L - R;
+                                 });
+    }
+    ~RawConnection() { sqlite3_close(m_db); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    sqlite3* get() const { return m_db; }
+    void exec(const char* Sql) { sqlite3_exec(m_db, Sql, nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// The same ENTER's statements straight on SQLite: the product, the header replaced, every line
+// of the receipt written again.
+void BM_EnterRawSqlite(benchmark::State& State)
+{
+    RawConnection raw(Branch->file());
+    Statement product(raw.get(),
+                      "SELECT IFNULL(F.FIYAT, 0), S.STOKADI, S.BIRIM1, S.PERAKENDEKDV, S.PLUNO, S.DEPTNO "
+                      "FROM TBL_STOK_BARKOD B JOIN TBL_STOK_MAIN S ON S.ID = B.STOKID "
+                      "LEFT JOIN TBL_STOK_FIYAT F ON F.STOKID = S.ID AND F.FIYATTIPID = 2 "
+                      "WHERE B.BARKOD = ?1 AND S.AKTIF = 1 AND S.SATISAKTIF = 1");
+    Statement deleteHeader(raw.get(), "DELETE FROM TBL_POS_BEKLETME_MAIN WHERE KASANO = 1");
+    Statement header(raw.get(),
+                     "INSERT INTO TBL_POS_BEKLETME_MAIN (KASANO, BELGEKODU, TARIH, TIP, ISBEKLETME, TUTAR) "
+                     "VALUES (1, '260101120000', CURRENT_TIMESTAMP, 0, 0, 1500)");
+    Statement line(raw.get(),
+                   "INSERT INTO TBL_POS_BEKLETME_DETAY (FISID, SATIRNO, TIP, PLUNO, BARKOD, STOKADI, KDV, "
+                   "DEPARTMAN, MIKTAR, BIRIM, FIYAT, TUTAR) "
+                   "VALUES (?3, ?1, 'SAT', ?1, ?2, 'Ürün', 10, 1, 1, 'ADET', 15, 15)");
+    int next = 1;
+    Latencies latencies;
+    for (auto _ : State) {
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray code = Barkod(next++ % ProductCount + 1).toLatin1();
+        sqlite3_bind_text(product.get(), 1, code.constData(), int(code.size()), SQLITE_TRANSIENT);
+        product.run();
+        raw.exec("BEGIN");
+        deleteHeader.run();
+        header.run();
+        const sqlite3_int64 fisId = sqlite3_last_insert_rowid(raw.get());
+        for (int i = 1; i <= ReceiptLines + 1; ++i) {
+            sqlite3_bind_int(line.get(), 1, i);
+            sqlite3_bind_text(line.get(), 2, code.constData(), int(code.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(line.get(), 3, fisId);
+            line.run();
+        }
+        raw.exec("COMMIT");
+        latencies.add(double(timer.nsecsElapsed()) / 1e6);
+    }
+    latencies.report(State);
+}
+BENCHMARK(BM_EnterRawSqlite)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Branch = std::make_unique<BenchBranch>();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Branch.reset();
+    return 0;
+}

@@ -1,0 +1,513 @@
+// The keypad modes on the real sales form: what entering and leaving a mode does to the data
+// timer, the keys and the message lines, the presets of the number and date modes, İPTAL and
+// the arrows, ENTER's dispatch to the modes' owners, and the sale steps that hang on a mode
+// (price and amount sale, stock count).
+#include "SalesFormSupport.h"
+
+#include "sales/forms/TillItemEntry.h"
+#include "sales/forms/TillLiveCopy.h"
+#include "sales/model/ReceiptListModel.h"
+#include "sales/model/untFis.h"
+#include "ui_untMain.h"
+
+#include "core/data/untDbHelpers.h"
+#include "core/data/untIniSettings.h"
+#include "platform/TimeService.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using M = TKeypadMode;
+
+QStringList padded(const QStringList& texts)
+{
+    QStringList lines;
+    for (const QString& text : texts)
+        lines << text.leftJustified(20);
+    return lines;
+}
+
+// The recording seams, and also what the item entry hands to the mode entry, the line edits,
+// the payment keys and the head office.
+class ModeRecording : public RecordingServices, public IModeEntry {
+public:
+    void btnEnterClick(TfrmMain&, TKeypadMode Mode) override
+    {
+        calls << QStringLiteral("ModeEnter %1").arg(static_cast<int>(Mode));
+    }
+    void ModeEntered(TfrmMain&, TKeypadMode Mode, int Value) override
+    {
+        calls << QStringLiteral("ModeEntered %1 %2").arg(static_cast<int>(Mode)).arg(Value);
+    }
+    void EnterYuvarlamaTutari(TfrmMain& Form) override { calls << "EnterYuvarlamaTutari " + Form.Barkod; }
+    void OdemeAl(TfrmMain&, int KrediNo) override { calls << QStringLiteral("OdemeAl %1").arg(KrediNo); }
+    void AddSayim(TfrmMain&, const TSayimRow& Row) override
+    {
+        calls << "AddSayim " + Row.Barkod() + " " + QString::number(Row.Miktar());
+    }
+    using RecordingServices::btnEnterClick;
+};
+
+class KeypadModesOnFormTest : public SalesFormTest {
+protected:
+    TfrmMain& openForm()
+    {
+        TSalesFormServices seams = recording.services();
+        seams.ItemEntry = &entry;
+        seams.ParkedReceipts = &liveCopy;
+        seams.ModeEntry = &recording;
+        form.reset();
+        form = std::make_unique<TfrmMain>(seams);
+        ShowActive(form.get());
+        recording.calls.clear();
+        return *form;
+    }
+    void type(TfrmMain& f, const QString& keys)
+    {
+        for (const QChar key : keys) {
+            if (key == u'X')
+                f.ui->btnX->click();
+            else if (key == u',')
+                f.ui->btnNokta->click();
+            else
+                f.findChild<QPushButton*>(QStringLiteral("btn") + key)->click();
+        }
+    }
+    void ring(TfrmMain& f, const QString& keys)
+    {
+        type(f, keys);
+        f.ui->btnEnter->click();
+    }
+    QStringList lines(TfrmMain& f) const { return {f.ui->lblMesaj1->text(), f.ui->lblMesaj2->text()}; }
+    QStringList sold() const
+    {
+        QStringList rows;
+        for (const TSatisRow* row : Fis->SatisRows())
+            rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " = "
+                    + row->GetTutar().toString();
+        return rows;
+    }
+
+    ModeRecording recording;
+    TillLiveCopy liveCopy;
+    TillItemEntry entry {liveCopy};
+};
+
+TEST_F(KeypadModesOnFormTest, EnteringAModeSetsTheTimerKeysAndPromptAndLeavingUndoesThem)
+{
+    struct Case {
+        M mode;
+        int value;
+        bool timerRuns;  // tmrData while the mode is on
+        bool cekmeceOn;  // a function key outside the mode's keys (glow-only modes leave it)
+        bool nokta;  // the decimal point is enabled (a mode's key, or left alone by a glow-only mode)
+        QStringList prompt;
+    };
+    const Case cases[] = {
+        {M::IsKisi, 1, false, false, false, {"KİŞİ SAYISINI GİRİNZ", ""}},
+        {M::IsXRaporu, 1, true, false, false, {"  X  RAPORU DÜZGÜN  ", "  YAZDIRILDI MI  ?  "}},
+        {M::IsKasaGiris, 1, true, true, true, {" AÇIKLAMAYI GİRİNİZ ", "   < KASA GİRİŞ >   "}},
+        {M::IsKasaCikis, 2, true, true, true, {" KASA  ÇIKIŞ  TUTAR ", ""}},
+        {M::IsPosRaporuSoru, 1, false, true, true, {" POS GUNSONU RAPORU ", "ALMAK İSTİYORMUSUNUZ"}},
+        {M::IsSayimLoadSoru, 1, false, false, false, {"ÖNCKİ SAYIMI YÜKLMEK", "  İSTİYOR MUSUNUZ?  "}},
+        {M::IsTutarliSatis, 1, false, false, true, {}},
+    };
+    TfrmMain& f = openForm();
+    ASSERT_TRUE(f.tmrData->isActive());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        const QStringList before = lines(f);
+
+        entry.SetMode(f, c.mode, c.value);
+
+        EXPECT_EQ(entry.Mode(c.mode), c.value);
+        EXPECT_EQ(f.tmrData->isActive(), c.timerRuns);
+        EXPECT_EQ(f.ui->btnCekmeceAc->isEnabled(), c.cekmeceOn);
+        EXPECT_EQ(f.ui->btnSiparis->isEnabled(), false) << "the online-order key is walked in every mode";
+        EXPECT_TRUE(f.ui->btnEnter->isEnabled());
+        EXPECT_EQ(f.ui->btnNokta->isEnabled(), c.nokta);
+        EXPECT_EQ(lines(f), c.prompt.isEmpty() ? before : padded(c.prompt));
+
+        entry.SetMode(f, c.mode, 0);
+
+        EXPECT_EQ(entry.Mode(c.mode), 0);
+        EXPECT_TRUE(f.tmrData->isActive());
+        EXPECT_TRUE(f.ui->btnCekmeceAc->isEnabled());
+        EXPECT_TRUE(f.ui->btnSiparis->isEnabled());
+        EXPECT_TRUE(f.ui->btnNokta->isEnabled());
+    }
+    EXPECT_EQ(Fis->BelgeTipi(), 0) << "leaving the cash-out amount gives the receipt back its type";
+}
+
+TEST_F(KeypadModesOnFormTest, NumberAndDateModesProposeTheirValue)
+{
+    struct Case {
+        const char* name;
+        M mode;
+        int value;
+        int belgeTipi;
+        const char* faturaSeri;
+        const char* iadeSeri;
+        QStringList prompt;
+    };
+    TimeService::SetFixedNow(QDateTime(QDate(2026, 3, 7), QTime(10, 0)));
+    const QString serverDay = GetServerDate().date().toString("ddMMyyyy");
+    const Case cases[] = {
+        {"invoice number", M::IsFaturaNo, 1, 1, "41", "7", {"FATURA  NOYU GİRİNİZ", "000042"}},
+        {"return number, not a number stored", M::IsFaturaNo, 1, 2, "41", "x", {"FATURA  NOYU GİRİNİZ", "000001"}},
+        {"movement files: the server's day",
+         M::HareketDosyaOlusturma,
+         1,
+         0,
+         "",
+         "",
+         {"İLK  TARİHİ  GİRİNİZ", serverDay}},
+        {"e-archive: the computer's day", M::EArsivDosyaOlusturma, 2, 0, "", "", {"SON  TARİHİ  GİRİNİZ", "07032026"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteIniValue("SETTINGS", "FATURASERINO", QString::fromLatin1(c.faturaSeri));
+        WriteIniValue("SETTINGS", "IADESERINO", QString::fromLatin1(c.iadeSeri));
+        TfrmMain& f = openForm();
+        Fis->SetBelgeTipi(c.belgeTipi);
+
+        entry.SetMode(f, c.mode, c.value);
+
+        EXPECT_EQ(lines(f), padded(c.prompt));
+        EXPECT_EQ(f.Barkod, c.prompt[1]);
+    }
+    TimeService::ClearFixedNow();
+}
+
+TEST_F(KeypadModesOnFormTest, TheKeypadKeepsToTheLengthOfTheModesValue)
+{
+    struct Case {
+        M mode;
+        const char* keys;
+        const char* buffer;
+    };
+    const Case cases[] = {
+        {M::IsFaturaNo, "1234567", "123456"},
+        {M::HareketDosyaOlusturma, "123456789", "12345678"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        TfrmMain& f = openForm();
+        entry.SetMode(f, c.mode, 1);
+        for (int i = 0; i < 8; ++i)
+            f.ui->btnBack->click();
+        ASSERT_TRUE(f.Barkod.isEmpty());
+
+        type(f, QString::fromLatin1(c.keys));
+
+        EXPECT_EQ(f.Barkod, QString::fromLatin1(c.buffer));
+    }
+}
+
+TEST_F(KeypadModesOnFormTest, LockingAllKeysLocksTheScreenUntilItIsLeft)
+{
+    TfrmMain& f = openForm();
+
+    entry.SetMode(f, M::IsLockAllKeys, 1);
+
+    for (QWidget* locked : std::initializer_list<QWidget*> {f.ui->btnEnter, f.ui->btn1, f.ui->btnIptal, f.ui->lstSatis,
+                                                            f.ui->lblMesaj1, f.ui->lblMesaj2, f.ui->pnlMain})
+        EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
+    EXPECT_FALSE(f.tmrData->isActive());
+    f.ui->btn1->click();
+    EXPECT_TRUE(f.Barkod.isEmpty()) << "a locked key types nothing";
+
+    entry.SetMode(f, M::IsLockAllKeys, 0);
+
+    for (QWidget* open : std::initializer_list<QWidget*> {f.ui->btnEnter, f.ui->btn1, f.ui->lstSatis, f.ui->pnlMain})
+        EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
+    EXPECT_TRUE(f.tmrData->isActive());
+}
+
+TEST_F(KeypadModesOnFormTest, AStockCountCountsTheItemInsteadOfSellingIt)
+{
+    TfrmMain& f = openForm();
+
+    entry.SetMode(f, M::IsSayim, 1);
+    EXPECT_EQ(lines(f), padded({"*   SAYIM İŞLEMİ   *", ""}));
+    EXPECT_FALSE(f.ui->edtToplamTutar->isVisible());
+    EXPECT_EQ(f.ui->lblBelgeTipi->text(), "SAYIM");
+    ring(f, "3X101");
+
+    EXPECT_TRUE(sold().isEmpty());
+    EXPECT_EQ(recording.callsOf("AddSayim"), QStringList({"AddSayim 101 3"}));
+    ASSERT_EQ(f.lstSatisModel->ItemCount(), 1);
+    EXPECT_EQ(f.lstSatisModel->Item(0).Caption, QString("Çay").leftJustified(20) + QString("3 BA").rightJustified(12));
+    EXPECT_EQ(lines(f), QStringList({QString("Çay").leftJustified(20), QString("3 BARDAK").rightJustified(20)}));
+
+    entry.SetMode(f, M::IsSayim, 0);
+    EXPECT_TRUE(f.ui->edtToplamTutar->isVisible());
+}
+
+TEST_F(KeypadModesOnFormTest, AWarningStandsOnTheScreenUntilItIsEmptied)
+{
+    TfrmMain& f = openForm();
+
+    entry.SetWarningMessage(f, "E-ARŞİV GÖNDERİLEMEDİ");
+    auto* panel = f.findChild<QLabel*>("pnlError");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->text(), "E-ARŞİV GÖNDERİLEMEDİ");
+
+    entry.SetWarningMessage(f, QString());
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(KeypadModesOnFormTest, EnterInAModeOfAnotherOwnerIsHandedOver)
+{
+    struct Case {
+        M mode;
+        int value;
+    };
+    const Case cases[] = {
+        {M::IsBelgeTekrar, 1}, {M::IsSayimLoadSoru, 1}, {M::IsFaturaNo, 1},  {M::IsKasaGiris, 1},
+        {M::IsKasaCikis, 2},   {M::IsShowMenu, 1},      {M::IsKrediMenu, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        TfrmMain& f = openForm();
+        entry.SetMode(f, c.mode, c.value);
+        f.Barkod = "101";
+
+        f.ui->btnEnter->click();
+
+        EXPECT_EQ(recording.callsOf("ModeEnter "), QStringList({QStringLiteral("ModeEnter %1").arg(int(c.mode))}));
+        EXPECT_TRUE(sold().isEmpty());
+    }
+}
+
+TEST_F(KeypadModesOnFormTest, EnterInRoundDownHandsTheTypedTotalToTheLineEdits)
+{
+    TfrmMain& f = openForm();
+    ring(f, "101");
+    entry.SetMode(f, M::IsYuvarlama, 1);
+
+    ring(f, "14");
+
+    EXPECT_EQ(recording.callsOf("EnterYuvarlamaTutari"), QStringList({"EnterYuvarlamaTutari 14"}));
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+}
+
+TEST_F(KeypadModesOnFormTest, PriceAndAmountSaleTakeTheValueThenSellTheNextProduct)
+{
+    struct Case {
+        const char* name;
+        M mode;
+        QString value;
+        QString product;
+        QStringList refusal;  // empty: the value is taken
+        QString line;
+    };
+    const Case cases[] = {
+        {"price", M::IsFiyatliSatis, "12", "101", {}, "101 1 x 12 = 12"},
+        {"amount of a piece product", M::IsTutarliSatis, "10", "101", {}, "101 1 x 10 = 10"},
+        {"amount of a weighed product", M::IsTutarliSatis, "600", "2700605", {}, "2700605 0,5 x 1200 = 600"},
+        {"price 0", M::IsFiyatliSatis, "0", "", {"!  FİYAT SIFIRDAN  !", "! BÜYÜK  OLMALIDIR !"}, ""},
+        {"amount 0", M::IsTutarliSatis, "0", "", {"!  TUTAR SIFIRDAN  !", "! BÜYÜK  OLMALIDIR !"}, ""},
+        {"amount too large", M::IsTutarliSatis, "10000000", "", {"  TUTAR ÇOK  BÜYÜK  ", ""}, ""},
+    };
+    WriteIniValue("SETTINGS", "TARTFLAG", "2755");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmMain& f = openForm();
+        entry.SetMode(f, c.mode, 1);
+
+        type(f, c.value);
+        f.ShowMyMessage("TUTAR", "GİRİNİZ");
+        f.ui->btnEnter->click();
+
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(lines(f), padded({"TUTAR", "GİRİNİZ"})) << "the lines before the refusal come back";
+            EXPECT_EQ(f.Barkod, c.value) << "the typed value stays for correction";
+            EXPECT_EQ(entry.Mode(c.mode), 1);
+            continue;
+        }
+        EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
+        EXPECT_TRUE(f.ui->btnX->isEnabled());
+        ring(f, c.product);
+        EXPECT_EQ(sold(), QStringList({c.line}));
+        EXPECT_EQ(entry.Mode(c.mode), 0) << "the mode ends with the line";
+    }
+}
+
+TEST_F(KeypadModesOnFormTest, AWeighedProductWithoutPriceIsRefusedInAmountSale)
+{
+    WriteIniValue("SETTINGS", "TARTFLAG", "2755");
+    dataModule->connDB.execute("UPDATE TBL_STOK_FIYAT SET FIYAT = 0 WHERE FIYATTIPID = 2 AND STOKID = "
+                               "50");
+    TfrmMain& f = openForm();
+    entry.SetMode(f, M::IsTutarliSatis, 1);
+    ring(f, "50");
+
+    ring(f, "2700605");
+
+    EXPECT_EQ(lines(f), padded({"!  FİYAT SIFIRDAN  !", "! BÜYÜK  OLMALIDIR !"}));
+    EXPECT_TRUE(sold().isEmpty());
+}
+
+TEST_F(KeypadModesOnFormTest, AProductWithoutPriceNeedsThePermission)
+{
+    dataModule->connDB.execute("UPDATE TBL_STOK_FIYAT SET FIYAT = 0 WHERE FIYATTIPID = 2 AND STOKID = "
+                               "(SELECT ID FROM TBL_STOK_MAIN WHERE PLUNO = 101)");
+    TfrmMain& f = openForm();
+    AktifKasiyer.Yetki = "Z";
+
+    ring(f, "101");
+
+    EXPECT_TRUE(sold().isEmpty());
+    EXPECT_EQ(lines(f), padded({"BU İŞLEMİ YAPMK İÇİN", "! YETKİNİZ  YOKTUR !"}));
+
+    AktifKasiyer.Yetki = "A";
+    ring(f, "101");
+    EXPECT_EQ(sold(), QStringList({"101 1 x 0 = 0"}));
+}
+
+TEST_F(KeypadModesOnFormTest, AnAddedLineCarriesItsTimesAndPendingPortionAndAsksForOptions)
+{
+    TfrmMain& f = openForm();
+    entry.SetBekleyenPorsiyon(f, Currency::fromString("0,5"));
+
+    ring(f, "101");
+
+    ASSERT_EQ(Fis->SatisRows().size(), 1);
+    const TSatisRow& line = *Fis->SatisRows().value(0);
+    EXPECT_EQ(line.Porsiyon(), Currency::fromString("0,5"));
+    EXPECT_EQ(line.GetTutar(), Currency::fromString("7,5"));
+    for (const QString& stamp : {line.BARKODILKSAATI(), line.DBILKSAATI(), line.DBSONSAATI(), line.EKRANSAATI()})
+        EXPECT_FALSE(stamp.isEmpty());
+    EXPECT_EQ(recording.callsOf("ShowOzellik"), QStringList({"ShowOzellik 1 1"}));
+
+    ring(f, "101");
+    EXPECT_EQ(Fis->SatisRows().value(1)->Porsiyon(), Currency(1)) << "the portion was for one line only";
+}
+
+TEST_F(KeypadModesOnFormTest, ANewLineEndsTheSubtotalDiscountAndTheReceiptPromotions)
+{
+    TfrmMain& f = openForm();
+    ring(f, "101");
+    TSatisRow* first = Fis->SatisRows().value(0);
+    Fis->Rows().Add(new TIndirimRow(nullptr, "06", true, 10, -Currency::fromString("1,5")));
+    Fis->SetIndirimTutar(Currency::fromString("1,5"));
+    Fis->PromosyonList().AddPromosyon("A", Currency(5), Currency(), "ARA TOPLAM", nullptr);
+    Fis->PromosyonList().AddPromosyon("U", Currency(5), Currency(), "ÜRÜN", first);
+    ASSERT_TRUE(Fis->IsAraToplamIndirim());
+
+    ring(f, "102");
+
+    EXPECT_FALSE(Fis->IsAraToplamIndirim());
+    EXPECT_EQ(Fis->IndirimYuzde(), 0);
+    EXPECT_EQ(Fis->IndirimTutar(), Currency());
+    QStringList promosyonlar;
+    for (int i = 0; i < Fis->PromosyonList().Count(); ++i)
+        promosyonlar << (Fis->PromosyonList()[i]->SatisRow() ? "line" : "receipt");
+    EXPECT_FALSE(promosyonlar.contains("receipt")) << "the receipt-level promotion went";
+    EXPECT_TRUE(promosyonlar.contains("line")) << "the line's own promotion stays";
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15", "102 1 x 25 = 25"}));
+}
+
+TEST_F(KeypadModesOnFormTest, SilDropsAPendingPortion)
+{
+    TfrmMain& f = openForm();
+    entry.SetBekleyenPorsiyon(f, Currency::fromString("0,5"));
+
+    f.ui->btnBack->click();
+    ring(f, "101");
+
+    EXPECT_EQ(Fis->SatisRows().value(0)->Porsiyon(), Currency(1));
+}
+
+TEST_F(KeypadModesOnFormTest, SingleItemSalePaysEachProductInCashAtTheCounter)
+{
+    WriteIniValue("SETTINGS", "TEKURUNSATISI", "1");
+    TfrmMain& f = openForm();
+
+    ring(f, "101");
+
+    EXPECT_EQ(recording.callsOf("OdemeAl"), QStringList({"OdemeAl 0"}));
+}
+
+TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)
+{
+    TfrmMain& f = openForm();
+    type(f, "12");
+    f.ui->btnIptal->click();
+    EXPECT_TRUE(f.Barkod.isEmpty());
+    EXPECT_EQ(lines(f), padded({"", ""}));
+
+    entry.SetMode(f, M::IsFiyatliSatis, 1);
+    entry.SetMode(f, M::IsKasaGiris, 2);
+    type(f, "5");
+    f.ui->btnIptal->click();
+    EXPECT_EQ(entry.Mode(M::IsFiyatliSatis), 0);
+    EXPECT_EQ(entry.Mode(M::IsKasaGiris), 0);
+    EXPECT_TRUE(f.Barkod.isEmpty());
+    EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
+    EXPECT_TRUE(f.ui->btnCekmeceAc->isEnabled());
+
+    ring(f, "101");
+    entry.SetMode(f, M::IsXRaporu, 1);
+    f.ui->btnIptal->click();
+    EXPECT_EQ(entry.Mode(M::IsXRaporu), 0);
+    EXPECT_EQ(f.lstSatisModel->ItemCount(), 0) << "the X report question empties the list";
+}
+
+TEST_F(KeypadModesOnFormTest, IptalOnALoadedOnlineOrderChangesNothing)
+{
+    TfrmMain& f = openForm();
+    entry.SetMode(f, M::IsTahsilat, 2);
+    PlatformSiparisID = "TY-1";
+
+    f.ui->btnIptal->click();
+
+    EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
+    EXPECT_EQ(entry.Mode(M::IsTahsilat), 0);
+    PlatformSiparisID.clear();
+}
+
+TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)
+{
+    WriteProgramIniValue("KREDI", "ADI1", "KREDİ KARTI");
+    WriteProgramIniValue("KREDI", "ADI5", "YEMEK ÇEKİ BİLETİ UZUN");
+    TfrmMain& f = openForm();
+    entry.SetKrediMenuTutari(f, Currency::fromString("1234,5"));
+
+    entry.SetMode(f, M::IsKrediMenu, 1);
+    EXPECT_EQ(lines(f), QStringList({"01-KREDİ KARTI      ", "            1.234,50"}));
+    EXPECT_TRUE(f.ui->pnlKredi->isVisible());
+
+    f.ui->btnDown->click();
+    EXPECT_EQ(lines(f)[0], "05-YEMEK ÇEKİ BİLETİ");
+    f.ui->btnDown->click();
+    EXPECT_EQ(lines(f)[0], "01-KREDİ KARTI      ") << "after the last comes the first";
+    f.ui->btnUp->click();
+    EXPECT_EQ(lines(f)[0], "05-YEMEK ÇEKİ BİLETİ") << "up from the first goes round from the top";
+
+    f.ui->btnIptal->click();
+    EXPECT_EQ(entry.Mode(M::IsKrediMenu), 0);
+    EXPECT_FALSE(f.ui->pnlKredi->isVisible());
+}
+
+TEST_F(KeypadModesOnFormTest, TheArrowsMoveThroughTheReceiptList)
+{
+    TfrmMain& f = openForm();
+    ring(f, "101");
+    ring(f, "102");
+    ring(f, "103");
+    f.ui->lstSatis->setCurrentIndex(QModelIndex());
+
+    f.ui->btnUp->click();
+    f.ui->btnUp->click();
+    EXPECT_EQ(f.ui->lstSatis->currentIndex().row(), f.lstSatisModel->ItemCount() - 2);
+    f.ui->btnDown->click();
+    EXPECT_EQ(f.ui->lstSatis->currentIndex().row(), f.lstSatisModel->ItemCount() - 1);
+}
+
+}  // namespace

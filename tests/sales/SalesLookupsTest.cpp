@@ -1,0 +1,170 @@
+// The sales form's look-ups on the real form: re-pricing the lines when the price type
+// changes, the customer chosen from the customer list, the customer's remaining credit, the
+// next table-bill code and whether a sale is under way.
+#include "SalesFormSupport.h"
+
+#include "sales/forms/TillItemEntry.h"
+#include "sales/forms/TillLiveCopy.h"
+#include "sales/model/untFis.h"
+#include "ui_untMain.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class SalesLookupsTest : public SalesFormTest {
+protected:
+    TfrmMain& openForm()
+    {
+        TSalesFormServices seams = services.services();
+        seams.ItemEntry = &entry;
+        seams.ParkedReceipts = &liveCopy;
+        form.reset();
+        form = std::make_unique<TfrmMain>(seams);
+        ShowActive(form.get());
+        return *form;
+    }
+    void ring(TfrmMain& f, const QString& keys)
+    {
+        for (const QChar key : keys) {
+            if (key == u'X')
+                f.ui->btnX->click();
+            else
+                f.findChild<QPushButton*>(QStringLiteral("btn") + key)->click();
+        }
+        f.ui->btnEnter->click();
+    }
+    QStringList sold() const
+    {
+        QStringList rows;
+        for (const TSatisRow* row : Fis->SatisRows())
+            rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " = "
+                    + row->GetTutar().toString();
+        return rows;
+    }
+    TCariSecim cari(const QString& kod)
+    {
+        db::TQuery q(dataModule->connDB);
+        q.setSQL("SELECT ID, CARIKODU, CARIADI, BAKIYE, VERGINO, EMAIL FROM TBL_CARI_MAIN WHERE CARIKODU = @KOD");
+        q.addParam("@KOD", kod);
+        q.open();
+        TCariSecim c;
+        c.ID = q.fieldByName("ID").asInteger();
+        c.CariKodu = q.fieldByName("CARIKODU").asString();
+        c.CariAdi = q.fieldByName("CARIADI").asString();
+        c.Bakiye = q.fieldByName("BAKIYE").asCurrency();
+        c.VergiNo = q.fieldByName("VERGINO").asString();
+        c.EMail = q.fieldByName("EMAIL").asString();
+        c.FiyatTipID = 2;
+        return c;
+    }
+
+    TillLiveCopy liveCopy;
+    TillItemEntry entry {liveCopy};
+};
+
+TEST_F(SalesLookupsTest, APriceTypeChangeRepricesCatalogueLinesOnly)
+{
+    TfrmMain& f = openForm();
+    ring(f, "3X101");
+    entry.SetIsFiyatliSatis(f, true, Currency(12));
+    ring(f, "102");
+    ring(f, "104");
+    Fis->SatisRows().value(2)->SetPorsiyonFiyati(Currency(40));
+
+    entry.SetBelgeFiyatTipId(f, 3);
+
+    EXPECT_EQ(sold(), QStringList({"101 3 x 17,5 = 52,5", "102 1 x 12 = 12", "104 1 x 70 = 70"}))
+        << "a hand-typed price and a portion-priced line keep their price";
+    EXPECT_EQ(Fis->FiyatTipID(), 3);
+    EXPECT_EQ(f.ui->edtToplamTutar->text(), "134,50");
+    ring(f, "101");
+    EXPECT_EQ(sold().value(3), "101 1 x 17,5 = 17,5") << "the next line is sold at the new price type";
+}
+
+TEST_F(SalesLookupsTest, AProductNoLongerFoundKeepsItsPrice)
+{
+    TfrmMain& f = openForm();
+    ring(f, "2X101");
+    dataModule->connDB.execute("UPDATE TBL_STOK_MAIN SET SATISAKTIF = 0 WHERE PLUNO = 101");
+
+    entry.SetBelgeFiyatTipId(f, 3);
+
+    EXPECT_EQ(sold(), QStringList({"101 2 x 15 = 30"}));
+}
+
+TEST_F(SalesLookupsTest, AChosenCustomerBecomesTheReceiptsCustomer)
+{
+    struct Case {
+        const char* kod;
+        int belgeTipi;
+        bool isEFatura;
+        const char* alias;
+        const char* musteriAdi;
+        const char* kredi;
+    };
+    const Case cases[] = {
+        {"C0005", 0, true, "urn:mail:defaultpk@gunesyazilim.com.tr", "GÜNEŞ YAZILIM LİMİTED ŞİRKETİ", "6.550,00 TL"},
+        {"C0005", 2, false, "urn:mail:defaultpk@gunesyazilim.com.tr", "GÜNEŞ YAZILIM LİMİTED ŞİRKETİ", ""},
+        {"C0002", 0, false, "", "Ahmet Yılmaz", "730,00 TL"},
+        {"C0004", 0, false, "", "Şükrü Çelik", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kod) + " type " + std::to_string(c.belgeTipi));
+        TfrmMain& f = openForm();
+        Fis->SetBelgeTipi(c.belgeTipi);
+        const TCariSecim secim = cari(c.kod);
+
+        entry.spCariAfterScroll(f, secim);
+
+        EXPECT_EQ(Fis->MusteriKodu(), c.kod);
+        EXPECT_EQ(Fis->IsEFatura(), c.isEFatura);
+        EXPECT_EQ(Fis->EfaturaAlias(), c.alias);
+        EXPECT_EQ(Fis->MusteriAdi(), c.musteriAdi);
+        EXPECT_EQ(f.Barkod, c.kod);
+        EXPECT_EQ(f.ui->lblCariAdi->text(), secim.CariAdi);
+        EXPECT_EQ(f.ui->lblMesaj2->text(), "BAKİYE" + secim.Bakiye.display(2).rightJustified(14));
+        EXPECT_EQ(f.ui->lblPlasiyer->text(), c.kredi);
+    }
+}
+
+TEST_F(SalesLookupsTest, ACustomerCodeIsNeverPartOfTheStatement)
+{
+    dataModule->connDB.execute("UPDATE TBL_CARI_MAIN SET CARIKODU = 'O''NEIL'' OR ''1''=''1' WHERE CARIKODU = 'C0002'");
+    TfrmMain& f = openForm();
+    Fis->SetMusteriKodu("O'NEIL' OR '1'='1");
+
+    EXPECT_EQ(f.ui->lblPlasiyer->text(), "730,00 TL");
+
+    Fis->SetMusteriKodu("X' OR '1'='1");
+    EXPECT_EQ(f.ui->lblPlasiyer->text(), "") << "no other customer's credit is shown";
+}
+
+TEST_F(SalesLookupsTest, TheNextTableBillCodeFollowsTheHighestOne)
+{
+    TfrmMain& f = openForm();
+    EXPECT_EQ(entry.GetAdisyonKodu(f), "1");
+
+    dataModule->connDB.execute("INSERT INTO TBL_ADISYON_MAIN (BELGEKODU) VALUES ('41'), ('9'), ('X7')");
+
+    EXPECT_EQ(entry.GetAdisyonKodu(f), "42");
+}
+
+TEST_F(SalesLookupsTest, ASaleIsUnderWayWithLinesOrACustomerUnlessTheKeysAreLocked)
+{
+    TfrmMain& f = openForm();
+    EXPECT_FALSE(entry.GetIsMasaProgress(f)) << "an empty receipt";
+
+    Fis->SetMusteriKodu("C0002");
+    EXPECT_TRUE(entry.GetIsMasaProgress(f)) << "a customer on the receipt";
+
+    Fis->SetMusteriKodu(QString());
+    ring(f, "101");
+    EXPECT_TRUE(entry.GetIsMasaProgress(f)) << "a line on the receipt";
+
+    entry.SetMode(f, TKeypadMode::IsLockAllKeys, 1);
+    EXPECT_FALSE(entry.GetIsMasaProgress(f)) << "the keys are locked";
+}
+
+}  // namespace
