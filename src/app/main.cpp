@@ -6,6 +6,7 @@
 #include "platform/Shell.h"
 #include "sales/forms/TillItemEntry.h"
 #include "sales/forms/TillLiveCopy.h"
+#include "sales/forms/TillPaymentKeys.h"
 #include "sales/forms/untMain.h"
 
 #include <QApplication>
@@ -21,10 +22,18 @@ TSalesFormServices SalesFormServices()
     static EDocumentWriter eDocumentWriter;
     static TillLiveCopy liveCopy;
     static TillItemEntry itemEntry(liveCopy);
+    // The payment keys reach line edits, the table bill, the receipt store and the devices
+    // through their seams; those not built yet are their defaults.
+    static ILineEdits lineEdits;
+    static ITableBill tableBill;
+    static IFisStore fisStore;
+    static IPaymentDevices paymentDevices;
+    static TillPaymentKeys paymentKeys(itemEntry, lineEdits, tableBill, fisStore, paymentDevices);
     TSalesFormServices services;
     services.EDocumentWriter = &eDocumentWriter;
     services.ItemEntry = &itemEntry;
     services.ParkedReceipts = &liveCopy;
+    services.PaymentKeys = &paymentKeys;
     return services;
 }
 

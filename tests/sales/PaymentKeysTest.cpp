@@ -1,0 +1,441 @@
+// The payment keys on the sales form: one press pays, refuses or completes the receipt; the
+// keys stay locked while it runs and are unlocked on every way out; a failed device call or
+// store takes the payment rows off again; a registered receipt is never registered twice.
+
+#include "SalesFormSupport.h"
+
+#include "ReceiptTestSupport.h"
+
+#include "sales/forms/TillPaymentKeys.h"
+#include "sales/model/ReceiptListModel.h"
+#include "sales/model/untFis.h"
+
+#include "core/data/untDoviz.h"
+#include "platform/IniFile.h"
+#include "platform/TimeService.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+// One row as the tests compare it: kind, then the amounts that matter.
+QString Describe(const TRow* Row)
+{
+    if (const auto* satis = dynamic_cast<const TSatisRow*>(Row))
+        return "SAT " + satis->Tutar().toString();
+    if (const auto* odeme = dynamic_cast<const TOdemeRow*>(Row))
+        return QStringLiteral("ODE %1 %2 %3 %4 %5")
+            .arg(odeme->KrediNo())
+            .arg(odeme->Tutar().toString(), odeme->DovizKodu(), odeme->DovizKuru().toString(),
+                 odeme->DovizTutari().toString());
+    if (dynamic_cast<const TParaUstuRow*>(Row))
+        return "PU " + Row->Tutar().toString();
+    if (dynamic_cast<const TAraToplamRow*>(Row))
+        return "ARA " + Row->Tutar().toString();
+    if (dynamic_cast<const TKDVToplamRow*>(Row))
+        return "KDV";
+    if (dynamic_cast<const TToplamRow*>(Row))
+        return "TOP " + Row->Tutar().toString();
+    if (const auto* indirim = dynamic_cast<const TIndirimRow*>(Row))
+        return "IND " + indirim->Tutar().toString();
+    return "?";
+}
+
+QStringList Describe(const TFis& Receipt)
+{
+    QStringList rows;
+    for (const TRow* row : Receipt.Rows())
+        rows << Describe(row);
+    return rows;
+}
+
+// The seams the payment keys call: the subtotal key adds a plain subtotal row, the lock mode is
+// recorded, the store and the devices answer as a test sets them.
+class PaymentServices : public RecordingServices, public IFisStore, public IPaymentDevices {
+public:
+    void SetMode(TfrmMain&, TKeypadMode Which, int Value) override
+    {
+        modes[Which] = Value;
+        if (Which == TKeypadMode::IsLockAllKeys)
+            locks << Value;
+    }
+    int Mode(TKeypadMode Which) const override { return modes.value(Which, 0); }
+    void btnAraToplamClick(TfrmMain&) override
+    {
+        ++subtotalPresses;
+        auto* row = new TAraToplamRow(Fis->AraToplam());
+        if (!Fis->AddRow(row))
+            delete row;
+    }
+    int SaveFis(TfrmMain&, int AKrediNo, const QString&) override
+    {
+        stored << QStringLiteral("%1: ").arg(AKrediNo) + Describe(*Fis).join(", ");
+        return storeResults.isEmpty() ? 7 : storeResults.takeFirst();
+    }
+    bool SendToPOS(TfrmMain&) override
+    {
+        ++registrations;
+        return deviceRegisters;
+    }
+    TPosCekim SendKrediTutarToPosCihazi(TfrmMain&, int KrediNo, Currency Tutar, bool) override
+    {
+        charges << Tutar.toString();
+        return {true, KrediNo, cekilenTutar};
+    }
+
+    QMap<TKeypadMode, int> modes;
+    QList<int> locks;
+    int subtotalPresses = 0;
+    QStringList stored;
+    QList<int> storeResults;
+    int registrations = 0;
+    bool deviceRegisters = true;
+    QStringList charges;
+    Currency cekilenTutar;
+};
+
+class PaymentKeysTest : public SalesFormTest {
+protected:
+    void SetUp() override
+    {
+        SalesFormTest::SetUp();
+        TimeService::SetTimeScale(0.0);
+    }
+    void TearDown() override
+    {
+        SalesFormTest::TearDown();
+        TimeService::SetTimeScale(1.0);
+    }
+    TfrmMain& form17()
+    {
+        TSalesFormServices s = pay.services();
+        s.PaymentKeys = &keys;
+        s.FisStore = &pay;
+        form = std::make_unique<TfrmMain>(s);
+        sell("17,5");
+        return *form;
+    }
+    void sell(const char* fiyat)
+    {
+        TSatisRow* row = Satis("ÇAY", "1", fiyat, 10);
+        ASSERT_TRUE(Fis->AddRow(row));
+    }
+    void kredi(const char* key, const char* value) const
+    {
+        IniWrite(app->file("Program.ini"), "KREDI", QString::fromLatin1(key), QString::fromUtf8(value));
+    }
+    void setting(const char* key, const char* value) const
+    {
+        IniWrite(app->file("Zentoria.ini"), "SETTINGS", QString::fromLatin1(key), QString::fromUtf8(value));
+    }
+    void press(const char* key, const char* typed = "")
+    {
+        form->Barkod = QString::fromUtf8(typed);
+        QPushButton* button = form->findChild<QPushButton*>(QString::fromLatin1(key));
+        ASSERT_NE(button, nullptr) << key;
+        button->click();
+    }
+    QStringList shown() const { return pay.callsOf("GostergeYaz "); }
+    bool showed(const QString& line1, const QString& line2) const
+    {
+        return shown().contains("GostergeYaz " + line1 + "|" + line2);
+    }
+    // Every lock was undone: the last word on the lock is "unlocked".
+    void expectUnlocked() const
+    {
+        ASSERT_FALSE(pay.locks.isEmpty());
+        EXPECT_EQ(pay.locks.first(), 1);
+        EXPECT_EQ(pay.locks.last(), 0);
+        EXPECT_EQ(pay.Mode(TKeypadMode::IsLockAllKeys), 0);
+    }
+
+    PaymentServices pay;
+    TillPaymentKeys keys {pay, pay, pay, pay, pay};
+};
+
+TEST_F(PaymentKeysTest, PaymentCases)
+{
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* typed;
+        const char* fiyat;
+        int belgeTipi;
+        QString stored;  // empty: nothing stored
+        QString line1;  // the refusal shown; empty for none
+        QString line2;
+    } cases[] = {
+        {"nothing typed pays the amount due", "btnNakit", "", "17,5", 0,
+         "-1: SAT 17,5, ARA 17,5, KDV, TOP 17,5, ODE 0 -17,5 TL 1 -17,5", "", ""},
+        {"cash above the amount due gives change", "btnNakit", "20", "17,5", 0,
+         "-1: SAT 17,5, ARA 17,5, KDV, TOP 17,5, ODE 0 -17,5 TL 1 -20, PU 2,5", "", ""},
+        {"card above the amount due is refused", "btnKredi1", "20", "17,5", 0, "", "!   KREDİ TUTARI   !",
+         "TUTARDAN BÜYK OLAMAZ"},
+        {"seven characters are refused first", "btnKredi1", "1234567", "17,5", 0, "", "!   ÖDEME TUTARI   !",
+         "!  HATALI GİRİLDİ  !"},
+        {"a receipt over the default limit is refused", "btnNakit", "", "900,01", 0, "", " FİŞ LİMİTİ  AŞILDI ",
+         " BELGE KAYDEDİLEMEZ "},
+        {"an invoice is never limited", "btnNakit", "", "900,01", 1,
+         "-1: SAT 900,01, ARA 900,01, KDV, TOP 900,01, ODE 0 -900,01 TL 1 -900,01", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pay.stored.clear();
+        pay.locks.clear();
+        pay.calls.clear();
+        kredi("ADI1", "KART");
+        kredi("BKM1", "62");
+        TSalesFormServices s = pay.services();
+        s.PaymentKeys = &keys;
+        s.FisStore = &pay;
+        form = std::make_unique<TfrmMain>(s);
+        Fis->SetBelgeTipi(c.belgeTipi);
+        Fis->SetVKN("1234567890");
+        Fis->SetVergiDairesi("KADIKÖY");
+        sell(c.fiyat);
+        press(c.key, c.typed);
+        if (c.stored.isEmpty()) {
+            EXPECT_TRUE(pay.stored.isEmpty());
+            EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+            EXPECT_TRUE(showed(c.line1, c.line2)) << shown().join("\n").toStdString();
+        } else {
+            EXPECT_EQ(pay.stored, QStringList {c.stored});
+            EXPECT_TRUE(Fis->Rows().isEmpty()) << "a stored receipt leaves an empty screen";
+        }
+        expectUnlocked();
+    }
+}
+
+TEST_F(PaymentKeysTest, PartPaymentLeavesTheReceiptOpenAndAddsNoSecondTotal)
+{
+    form17();
+    press("btnNakit", "10");
+    EXPECT_TRUE(pay.stored.isEmpty());
+    EXPECT_EQ(Describe(*Fis), QStringList({"SAT 17,5", "ARA 17,5", "KDV", "TOP 17,5", "ODE 0 -10 TL 1 -10"}));
+    press("btnNakit");
+    ASSERT_EQ(pay.stored.size(), 1);
+    EXPECT_EQ(pay.stored[0], "-1: SAT 17,5, ARA 17,5, KDV, TOP 17,5, ODE 0 -10 TL 1 -10, ODE 0 -7,5 TL 1 -7,5");
+    EXPECT_EQ(pay.subtotalPresses, 1);
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, FailedStoreTakesEveryPaymentRowOffAndTheNextKeyPaysAgain)
+{
+    form17();
+    pay.storeResults = {0};
+    press("btnNakit", "20");
+    EXPECT_EQ(pay.stored.size(), 1);
+    EXPECT_EQ(Describe(*Fis), QStringList({"SAT 17,5", "ARA 17,5"}));
+    EXPECT_EQ(form->lstSatisModel->ItemCount(), 2) << "the list is rebuilt from the rows left";
+    expectUnlocked();
+    press("btnNakit", "20");
+    ASSERT_EQ(pay.stored.size(), 2);
+    EXPECT_EQ(pay.stored[1], "-1: SAT 17,5, ARA 17,5, KDV, TOP 17,5, ODE 0 -17,5 TL 1 -20, PU 2,5");
+}
+
+TEST_F(PaymentKeysTest, FiscalDevice)
+{
+    setting("KASATIP", "2");
+    form17();
+    pay.deviceRegisters = false;
+    press("btnNakit");
+    EXPECT_EQ(pay.registrations, 1);
+    EXPECT_TRUE(pay.stored.isEmpty());
+    EXPECT_TRUE(Fis->IsPosError());
+    EXPECT_EQ(Describe(*Fis), QStringList({"SAT 17,5", "ARA 17,5"}));
+    EXPECT_TRUE(showed(" BELGE FİŞ YAZICIYA ", "!  GÖNDERİLEMEDİ!  !"));
+    expectUnlocked();
+
+    // Registered, then the store fails: the payments stay and the next key stores only.
+    pay.deviceRegisters = true;
+    pay.storeResults = {0};
+    press("btnNakit");
+    EXPECT_EQ(pay.registrations, 2);
+    EXPECT_EQ(pay.stored.size(), 1);
+    EXPECT_EQ(Describe(*Fis).last(), "ODE 0 -17,5 TL 1 -17,5");
+    press("btnNakit");
+    EXPECT_EQ(pay.registrations, 2) << "a registered receipt is not registered again";
+    ASSERT_EQ(pay.stored.size(), 2);
+    EXPECT_EQ(pay.stored[1], pay.stored[0]) << "no second payment row";
+    EXPECT_TRUE(Fis->Rows().isEmpty());
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, ForeignCurrency)
+{
+    kredi("ADI2", "EURO");
+    kredi("DOVIZ2", "XEU");
+    form17();
+    DovizList->Clear();
+    press("btnMenuKredi2", "10");
+    EXPECT_TRUE(showed("    DÖVİZ KURU      ", "!    BULUNAMADI    !")) << "never booked one to one";
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+    press("btnMenuKredi2", "");
+    EXPECT_TRUE(showed("    DÖVİZ TUTARI    ", "!    GİRİLMEMİŞ    !"));
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+
+    DovizList->Add(std::make_unique<TDoviz>(9, "XEU", "Euro", "", M("35,5")));
+    keys.LoadKrediButtons(*form);
+    EXPECT_EQ(form->findChild<QPushButton*>("btnKredi2")->text(), "XEU-35,50");
+    press("btnMenuKredi2", "1");
+    ASSERT_EQ(pay.stored.size(), 1);
+    EXPECT_TRUE(pay.stored[0].endsWith("ODE 0 -17,5 XEU 35,5 -1, PU 18")) << pay.stored[0].toStdString();
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, CreditLimitCountsEarlierOpenAccountPaymentsOfTheReceipt)
+{
+    kredi("ADI2", "VERESİYE");
+    kredi("ADI3", "KART");
+    kredi("BKM3", "62");
+    form17();
+    ASSERT_NO_FATAL_FAILURE(sell("132,5"));
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("INSERT INTO TBL_CARI_MAIN (CARIKODU, CARIADI, BAKIYE, KREDILIMITI, ISVERESIYE, AKTIF) "
+             "VALUES ('LIM1', 'LİMİTLİ', 900, 1000, 1, 1)");
+    q.execSQL();
+    Fis->SetMusteriKodu("LIM1");
+    press("btnKredi2", "60");
+    ASSERT_EQ(Fis->OdemeRows().size(), 1);
+    press("btnKredi3", "30");
+    ASSERT_EQ(Fis->OdemeRows().size(), 2) << "a bank card is never checked";
+    press("btnKredi2", "50");
+    EXPECT_EQ(Fis->OdemeRows().size(), 2);
+    EXPECT_TRUE(showed("KREDİ LİMİTİ AŞILYOR", "LİMİT" + QString(9, ' ') + "100,00"));
+    press("btnKredi2", "40");
+    EXPECT_EQ(Fis->OdemeRows().size(), 3) << "reaching the limit exactly passes";
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, OpenAccountNeedsACustomerWhoMayBuyOnAccount)
+{
+    kredi("ADI2", "VERESİYE");
+    form17();
+    press("btnKredi2");
+    EXPECT_TRUE(showed("AÇIK ÖDEME SIRASINDA", "! CARİ  SEÇİLMEMİŞ !"));
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("INSERT INTO TBL_CARI_MAIN (CARIKODU, CARIADI, ISVERESIYE, AKTIF) VALUES ('NOV1', 'PEŞİN', 0, 1)");
+    q.execSQL();
+    Fis->SetMusteriKodu("NOV1");
+    press("btnKredi2");
+    EXPECT_TRUE(showed(" BU CARİYE VERESİYE ", "  SATIŞ YAPILAMAZ!  "));
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+    Fis->SetMusteriKodu("BILINMEYEN");
+    press("btnKredi2");
+    EXPECT_EQ(pay.stored.size(), 1) << "a customer without a record passes";
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, CardTerminalThatReportsNoAmountChargedWhatItWasAsked)
+{
+    kredi("ADI1", "POS");
+    kredi("BKM1", "62");
+    kredi("ISPOS1", "1");
+    form17();
+    pay.cekilenTutar = M("15");
+    press("btnKredi1");
+    EXPECT_EQ(pay.charges, QStringList {"17,5"});
+    EXPECT_TRUE(showed("POS CİHAZINDN ÇEKİLN", "TUTARI KONTRL EDİNİZ"));
+    EXPECT_EQ(Describe(*Fis).last(), "ODE 1 -15 TL 1 -15");
+    pay.cekilenTutar = Currency();
+    press("btnKredi1");
+    EXPECT_EQ(pay.charges, QStringList({"17,5", "2,5"}));
+    ASSERT_EQ(pay.stored.size(), 1);
+    EXPECT_TRUE(pay.stored[0].endsWith("ODE 1 -15 TL 1 -15, ODE 1 -2,5 TL 1 -2,5")) << pay.stored[0].toStdString();
+}
+
+TEST_F(PaymentKeysTest, PaymentTypeKeysNeverPayInOrderEntryMode)
+{
+    kredi("ADI1", "KART");
+    form17();
+    pay.modes[TKeypadMode::IsAdisyon] = 1;
+    for (const char* key : {"btnKredi1", "btnMenuKredi1", "btnKrediMenu"}) {
+        pay.calls.clear();
+        press(key);
+        EXPECT_TRUE(showed(" ADİSYON  SIRASINDA ", "   ÖDEME ALINAMAZ   ")) << key;
+    }
+    EXPECT_TRUE(pay.locks.isEmpty());
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+}
+
+TEST_F(PaymentKeysTest, EntryChecksRefuseBeforeLocking)
+{
+    setting("NOODEME", "1");
+    form17();
+    press("btnNakit", "5");
+    EXPECT_TRUE(pay.locks.isEmpty());
+    EXPECT_TRUE(pay.stored.isEmpty());
+    EXPECT_EQ(form->Barkod, "");
+}
+
+TEST_F(PaymentKeysTest, InvoiceWithoutARealTaxNumberIsRefusedAndUnlocked)
+{
+    form17();
+    Fis->SetBelgeTipi(1);
+    Fis->SetVKN("11111111111");
+    press("btnNakit");
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+    EXPECT_TRUE(pay.stored.isEmpty());
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, EmptyReceiptPaysNothingAndUnlocks)
+{
+    TSalesFormServices s = pay.services();
+    s.PaymentKeys = &keys;
+    s.FisStore = &pay;
+    form = std::make_unique<TfrmMain>(s);
+    press("btnNakit");
+    EXPECT_TRUE(pay.stored.isEmpty());
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, KeysFromProgramIni)
+{
+    kredi("ADI1", "KART");
+    kredi("BKM1", "9064");
+    kredi("ADI3", "YEMEK");
+    kredi("ADI5", "SODEXO");
+    kredi("BUTTONNAME5", "btnMasaListesi");
+    kredi("ADI21", "YİRMİBİR");
+    TSalesFormServices s = pay.services();
+    s.PaymentKeys = &keys;
+    form = std::make_unique<TfrmMain>(s);
+    const auto caption = [this](const char* key) { return form->findChild<QPushButton*>(key)->text(); };
+    const auto tag = [this](const char* key) { return form->findChild<QPushButton*>(key)->property("Tag").toInt(); };
+    EXPECT_EQ(caption("btnKredi1"), "KART");
+    EXPECT_EQ(tag("btnKredi1"), 1);
+    EXPECT_EQ(caption("btnKredi2"), "KREDİ 2");
+    EXPECT_EQ(tag("btnKredi2"), 0);
+    EXPECT_EQ(caption("btnKredi3"), "YEMEK");
+    EXPECT_EQ(caption("btnMenuKredi5"), "SODEXO");
+    EXPECT_EQ(tag("btnMenuKredi5"), 5);
+    EXPECT_EQ(caption("btnMasaListesi"), "SODEXO");
+    EXPECT_EQ(tag("btnMasaListesi"), 5);
+    EXPECT_EQ(caption("btnMenuKredi4"), " ");
+    EXPECT_EQ(IniRead(app->file("Program.ini"), "KREDI", "BKM1"), "9063");
+    EXPECT_EQ(form->findChild<QTabWidget*>("pgKredi")->count(), 4);
+}
+
+TEST_F(PaymentKeysTest, MenuKeyPaysWithTypeOneWhenTheMenuHasNothingToShow)
+{
+    kredi("ADI1", "KART");
+    kredi("BKM1", "62");
+    form17();
+    press("btnKrediMenu", "5");
+    EXPECT_EQ(Describe(*Fis).last(), "ODE 1 -5 TL 1 -5");
+    EXPECT_EQ(keys.KrediMenuTutari(), Currency());
+    kredi("ADI4", "DÖRT");
+    kredi("BKM4", "62");
+    keys.LoadKrediButtons(*form);
+    press("btnKrediMenu", "");
+    EXPECT_EQ(pay.Mode(TKeypadMode::IsKrediMenu), 1);
+    EXPECT_EQ(keys.KrediMenuTutari(), M("12,5")) << "the amount due is fixed for the menu's payment";
+    press("btnMenuKredi4");
+    EXPECT_EQ(pay.Mode(TKeypadMode::IsKrediMenu), 0);
+    EXPECT_EQ(pay.stored.size(), 1);
+}
+
+}  // namespace
