@@ -6,6 +6,7 @@
 
 #include "ReceiptTestSupport.h"
 
+#include "sales/forms/KrediAtamaPanel.h"
 #include "sales/forms/TillPaymentKeys.h"
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/untFis.h"
@@ -14,8 +15,16 @@
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 namespace {
@@ -141,6 +150,30 @@ protected:
     bool showed(const QString& line1, const QString& line2) const
     {
         return shown().contains("GostergeYaz " + line1 + "|" + line2);
+    }
+    // The key's pop-up menu as a long press opens it, choosing the item with this caption; false
+    // when no menu opened.
+    bool choose(const char* key, const QString& item)
+    {
+        bool opened = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            opened = true;
+            poll.stop();
+            for (QAction* action : menu->actions()) {
+                if (action->text() == item)
+                    action->trigger();
+            }
+            menu->close();
+        });
+        poll.start();
+        QPushButton* button = form->findChild<QPushButton*>(QString::fromLatin1(key));
+        emit button->customContextMenuRequested(QPoint(2, 2));
+        return opened;
     }
     // Every lock was undone: the last word on the lock is "unlocked".
     void expectUnlocked() const
@@ -436,6 +469,84 @@ TEST_F(PaymentKeysTest, MenuKeyPaysWithTypeOneWhenTheMenuHasNothingToShow)
     press("btnMenuKredi4");
     EXPECT_EQ(pay.Mode(TKeypadMode::IsKrediMenu), 0);
     EXPECT_EQ(pay.stored.size(), 1);
+}
+
+TEST_F(PaymentKeysTest, TypeEditorOpensFromTheKeysPopupForAdministratorsAndSavesToProgramIni)
+{
+    kredi("ADI1", "KART");
+    kredi("BKM1", "62");
+    form17();
+    ShowActive(form.get());
+    AktifKasiyer.Yetki = "R";
+    EXPECT_FALSE(choose("btnKredi1", "Kredi Tuşu Atama"));
+    auto* editor = form->findChild<KrediAtamaPanel*>("pnlKrediAtama");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isHidden());
+
+    AktifKasiyer.Yetki = "A";
+    ASSERT_TRUE(choose("btnKredi1", "Kredi Tuşu Atama"));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlMain")->isEnabled());
+    EXPECT_EQ(editor->edtKrediNo->value(), 1);
+    EXPECT_EQ(editor->edtKrediAdi->text(), "KART");
+    EXPECT_EQ(editor->cbxBkmNo->currentText(), "Türkiye Garanti Bankası A.Ş.");
+    EXPECT_TRUE(editor->lblPavoOdemeId->isHidden()) << "Pavo controls only with the Pavo device";
+
+    // A card-terminal type needs a bank: the panel stays open.
+    editor->cbxBkmNo->setCurrentIndex(0);
+    editor->chkPos->setChecked(true);
+    EXPECT_TRUE(WhileModal([&] { editor->btnKrediOk->click(); },
+                           [](QWidget* box) {
+                               auto* message = qobject_cast<QMessageBox*>(box);
+                               ASSERT_NE(message, nullptr);
+                               EXPECT_EQ(message->text(), "Lütfen Banka(BKM) Bilgisini Seçiniz.!");
+                               box->close();
+                           }));
+    EXPECT_TRUE(editor->isVisible());
+
+    editor->edtKrediAdi->setText("VISA");
+    editor->cbxBkmNo->setCurrentIndex(2);
+    editor->chkEftPos->setChecked(true);
+    editor->btnKrediOk->click();
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_TRUE(form->findChild<QWidget*>("pnlMain")->isEnabled());
+    const QString ini = app->file("Program.ini");
+    EXPECT_EQ(IniRead(ini, "KREDI", "ADI1"), "VISA");
+    EXPECT_EQ(IniRead(ini, "KREDI", "BKM1"), "46");
+    EXPECT_EQ(IniRead(ini, "KREDI", "ISPOS1"), "1");
+    EXPECT_EQ(IniRead(ini, "KREDI", "EFTPOS1"), "1");
+    EXPECT_EQ(IniRead(ini, "KREDI", "ISTICKET1"), "0");
+    EXPECT_EQ(form->findChild<QPushButton*>("btnKredi1")->text(), "VISA");
+}
+
+TEST_F(PaymentKeysTest, EditorRulesBetweenCurrencyTicketAndVoucher)
+{
+    form17();
+    std::vector<TDoviz> dovizler;
+    dovizler.emplace_back(1, "USD", "Dolar", "", M("32"));
+    keys.FillDovizTipleri(*form, dovizler);
+    auto* editor = form->findChild<KrediAtamaPanel*>("pnlKrediAtama");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->cbxDovizTipi->itemText(0), "< Seçim Yapılmamış >");
+    editor->edtKrediNo->setValue(6);
+    editor->chkPuvenix->click();
+    EXPECT_TRUE(editor->chkTicket->isChecked()) << "a voucher type is a meal ticket";
+    editor->cbxBkmNo->setCurrentIndex(5);
+    editor->cbxDovizTipi->setCurrentIndex(1);
+    EXPECT_FALSE(editor->chkTicket->isChecked() || editor->chkPuvenix->isChecked());
+    EXPECT_FALSE(editor->chkTicket->isEnabled() || editor->edtKrediAdi->isEnabled() || editor->cbxBkmNo->isEnabled());
+    EXPECT_EQ(editor->edtKrediAdi->text(), "USD");
+    EXPECT_EQ(editor->cbxBkmNo->currentIndex(), 0);
+    editor->cbxDovizTipi->setCurrentIndex(0);
+    EXPECT_EQ(editor->edtKrediAdi->text(), "KREDİ 6");
+    EXPECT_TRUE(editor->chkTicket->isEnabled());
+
+    kredi("ADI7", "ESKİ");
+    kredi("BKM7", "4321");
+    kredi("DOVIZ7", "USD");
+    editor->edtKrediNo->setValue(7);
+    EXPECT_EQ(editor->cbxBkmNo->currentIndex(), 0) << "a bank code not in the table shows the empty entry";
+    EXPECT_EQ(editor->Read().Doviz, "USD");
 }
 
 }  // namespace

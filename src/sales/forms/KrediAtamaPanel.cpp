@@ -65,7 +65,8 @@ KrediAtamaPanel::KrediAtamaPanel(QWidget* Parent)
     btnKrediCancel = NewTouchButton(QStringLiteral("Kapat"), TouchRole::Cancel, this);
     btnKrediCancel->setObjectName("btnKrediCancel");
 
-    auto* form = new QFormLayout;
+    m_form = new QFormLayout;
+    QFormLayout* form = m_form;
     form->addRow(QStringLiteral("Kredi No"), edtKrediNo);
     form->addRow(QStringLiteral("Kredi Adı"), edtKrediAdi);
     form->addRow(QStringLiteral("Banka (BKM)"), cbxBkmNo);
@@ -139,12 +140,7 @@ TKrediTipi KrediAtamaPanel::Read() const
     return tip;
 }
 
-void KrediAtamaPanel::SetPavoVisible(bool Visible)
-{
-    for (QWidget* control : {static_cast<QWidget*>(lblPavoOdemeId), static_cast<QWidget*>(edtPavoOdemeId),
-                             static_cast<QWidget*>(btnPavoOdemeId)})
-        control->setVisible(Visible);
-}
+void KrediAtamaPanel::SetPavoVisible(bool Visible) { m_form->setRowVisible(lblPavoOdemeId, Visible); }
 
 void KrediAtamaPanel::edtKrediNoChange()
 {

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -59,5 +60,6 @@ private:
     void cbxDovizTipiChange();
     void chkPuvenixClick();
 
+    QFormLayout* m_form;
     bool m_loading = false;
 };

@@ -20,6 +20,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -50,6 +51,28 @@ QString KrediCaption(const TKrediTipi& Tip)
     }
     return Tip.Adi;
 }
+
+// Keeps the payment-type menu over the shortcut pages, which it replaces while it is open.
+class CoverGeometry : public QObject {
+public:
+    CoverGeometry(QWidget* Cover, QWidget* Covered)
+        : QObject(Covered)
+        , m_cover(Cover)
+    {
+        m_cover->setGeometry(Covered->geometry());
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)
+            m_cover->setGeometry(static_cast<QWidget*>(Watched)->geometry());
+        return false;
+    }
+
+private:
+    QWidget* m_cover;
+};
 
 }  // namespace
 
@@ -119,24 +142,27 @@ void TillPaymentKeys::Install(TfrmMain& Form)
     OnPress(Form, kaydetSimple, [this, &Form] { OdemeAl(Form, 0); });
     Form.ui->pnlAdisyon->layout()->addWidget(kaydetSimple);
 
+    Form.ui->layButtons->removeWidget(Form.ui->pnlKredi);
+    Form.ui->pnlKredi->setParent(Form.ui->pgShortCuts->parentWidget());
+    Form.ui->pnlKredi->hide();
+    Form.ui->pgShortCuts->installEventFilter(new CoverGeometry(Form.ui->pnlKredi, Form.ui->pgShortCuts));
     auto* pages = new QTabWidget(Form.ui->pnlKredi);
     pages->setObjectName("pgKredi");
     for (int page = 0; page < MenuTusSayisi / MenuSayfaTusu; ++page) {
         auto* sheet = new QWidget(pages);
-        auto* keys = new QVBoxLayout(sheet);
+        auto* keys = new QHBoxLayout(sheet);
         keys->setContentsMargins(0, 0, 0, 0);
         for (int i = 1; i <= MenuSayfaTusu; ++i) {
             const int n = page * MenuSayfaTusu + i;
             QPushButton* key = NewKey(Form, sheet, QStringLiteral("btnMenuKredi%1").arg(n), QString());
             OnPress(Form, key, [this, &Form, key] { btnKredi1Click(Form, key); });
-            keys->addWidget(key);
+            keys->addWidget(key, 1);
         }
         pages->addTab(sheet, QStringLiteral("MENÜ - %1").arg(page + 1));
     }
     auto* menuLayout = new QVBoxLayout(Form.ui->pnlKredi);
     menuLayout->setContentsMargins(0, 0, 0, 0);
     menuLayout->addWidget(pages);
-    Form.ui->pnlKredi->hide();
 
     m_editor = new KrediAtamaPanel(&Form);
     QObject::connect(m_editor, &KrediAtamaPanel::krediOk, m_editor, [this, &Form] { btnKrediOkClick(Form); });
@@ -232,6 +258,7 @@ void TillPaymentKeys::btnKrediMenuClick(TfrmMain& Form)
     for (int n = IlkMenuTipi; n <= KrediTipSayisi; ++n) {
         if (ReadKrediTipi(n).Tanimli()) {
             Form.ui->pnlKredi->show();
+            Form.ui->pnlKredi->raise();
             m_entry.SetMode(Form, TKeypadMode::IsKrediMenu, 1);
             return;
         }
@@ -254,13 +281,11 @@ void TillPaymentKeys::ShowPopup(TfrmMain& Form, QPushButton* Key, const QPoint& 
         return;
     QMenu popKredi(Key);
     popKredi.setObjectName("popKredi");
-    QAction* atama = popKredi.addAction(QStringLiteral("Kredi Tuşu Atama"));
-    QAction* font = popKredi.addAction(QStringLiteral("Kredi Menüsü Font Ayarı"));
-    const QAction* chosen = popKredi.exec(Key->mapToGlobal(At));
-    if (chosen == atama)
-        KrediTuuAtama1Click(Form, Key);
-    else if (chosen == font)
-        K2Click(Form);
+    QObject::connect(popKredi.addAction(QStringLiteral("Kredi Tuşu Atama")), &QAction::triggered, Key,
+                     [this, &Form, Key] { KrediTuuAtama1Click(Form, Key); });
+    QObject::connect(popKredi.addAction(QStringLiteral("Kredi Menüsü Font Ayarı")), &QAction::triggered, Key,
+                     [this, &Form] { K2Click(Form); });
+    popKredi.exec(Key->mapToGlobal(At));
 }
 
 void TillPaymentKeys::KrediTuuAtama1Click(TfrmMain& Form, QPushButton* Key)
