@@ -11,6 +11,7 @@
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/untFis.h"
 
+#include "core/data/untAdisyon.h"
 #include "core/data/untDoviz.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
@@ -88,6 +89,17 @@ public:
         ++registrations;
         return deviceRegisters;
     }
+    int SaveAdisyon(TfrmMain&, bool AIsHesap) override
+    {
+        calls << QStringLiteral("SaveAdisyon %1").arg(AIsHesap);
+        return adisyonID;
+    }
+    bool AdisyonIslemKontrol(TfrmMain&, int MasaID) override
+    {
+        calls << QStringLiteral("AdisyonIslemKontrol %1").arg(MasaID);
+        return masaSerbest;
+    }
+    Currency ParcaliOdemeToplami(TfrmMain&) override { return parcaliOdeme; }
     TPosCekim SendKrediTutarToPosCihazi(TfrmMain&, int KrediNo, Currency Tutar, bool) override
     {
         charges << Tutar.toString();
@@ -103,7 +115,20 @@ public:
     bool deviceRegisters = true;
     QStringList charges;
     Currency cekilenTutar;
+    int adisyonID = 12;
+    bool masaSerbest = true;
+    Currency parcaliOdeme;
 };
+
+std::unique_ptr<TAdisyon> Bill(const char* AdisyonID, int MasaID, bool OtoHesap)
+{
+    TMasa masa;
+    masa.SetID(MasaID);
+    auto bill = std::make_unique<TAdisyon>(masa, AdisyonID, "A1", "", "", "", "", "", "", 0.0, 2, QDateTime(),
+                                           QDateTime(), 0, false, Currency());
+    bill->SetOtoHesap(OtoHesap);
+    return bill;
+}
 
 class PaymentKeysTest : public SalesFormTest {
 protected:
@@ -469,6 +494,93 @@ TEST_F(PaymentKeysTest, MenuKeyPaysWithTypeOneWhenTheMenuHasNothingToShow)
     press("btnMenuKredi4");
     EXPECT_EQ(pay.Mode(TKeypadMode::IsKrediMenu), 0);
     EXPECT_EQ(pay.stored.size(), 1);
+}
+
+TEST_F(PaymentKeysTest, DiscountTicketKeepsEarlierTicketsAndPaysZero)
+{
+    kredi("ADI5", "İNDİRİM ÇEKİ");
+    kredi("ISINDIRIM5", "1");
+    kredi("ISTICKET5", "1");
+    form17();
+    Fis->SetMusteriKodu("YEMEK1");
+    // An earlier ticket of 1,00 stands on the receipt as its promotion and discount row.
+    Fis->SetTicketTutar(M("1"));
+    Fis->PromosyonList().AddPromosyon("00", Currency(), M("-1"), "Y.IND. TUTARI 1,00", nullptr);
+    ASSERT_TRUE(Fis->AddRow(new TIndirimRow(nullptr, "06", true, 0, M("-1"))));
+    press("btnMenuKredi5", "5");
+    EXPECT_EQ(Fis->TicketTutar(), M("6")) << "clearing the receipt-level rows must not lose the ticket";
+    const QStringList rows = Describe(*Fis);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[rows.size() - 2], "IND -6");
+    EXPECT_TRUE(rows.last().startsWith("ODE 5 0 ")) << rows.last().toStdString();
+    EXPECT_EQ(Fis->AraToplam(), M("11,5"));
+    EXPECT_TRUE(pay.stored.isEmpty());
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, CustomerLineShowsRemainingCreditAndBalance)
+{
+    form17();
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("INSERT INTO TBL_CARI_MAIN (CARIKODU, CARIADI, BAKIYE, KREDILIMITI, AKTIF) VALUES "
+             "('LIM2', 'LİMİTLİ', 250.5, 1000, 1), ('BKY2', 'LİMİTSİZ', 1250, 0, 1)");
+    q.execSQL();
+    auto* line = form->findChild<QLabel*>("lblCariInfo");
+    const struct {
+        const char* code;
+        const char* text;
+    } cases[] = {{"LIM2", "KRD.LİM.:749,50 BKY.:250,50"}, {"BKY2", "BKY.:1.250,00"}, {"YOK", "BKY.:0,00"}, {"", ""}};
+    for (const auto& c : cases) {
+        Fis->SetMusteriKodu(c.code);
+        keys.KrediLimitYaz(*form);
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.text)) << c.code;
+    }
+}
+
+TEST_F(PaymentKeysTest, OrderEntryModeStoresTheBill)
+{
+    form17();
+    pay.modes[TKeypadMode::IsAdisyon] = 1;
+    form->SetAdisyon(Bill("", 3, false));
+    pay.adisyonID = 0;
+    press("btnNakit");
+    EXPECT_EQ(pay.callsOf("SaveAdisyon"), QStringList {"SaveAdisyon 0"});
+    EXPECT_EQ(Fis->SatisRowCount(), 1) << "a failed bill store keeps the lines";
+    expectUnlocked();
+
+    pay.adisyonID = 12;
+    press("btnNakit");
+    EXPECT_TRUE(Fis->Rows().isEmpty());
+    EXPECT_TRUE(form->tmrMasa->isActive()) << "the table plan comes back";
+    EXPECT_TRUE(pay.stored.isEmpty()) << "no money is taken in order-entry mode";
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, TableBillChecksBeforePaying)
+{
+    form17();
+    form->SetAdisyon(Bill("5", 3, false));
+    pay.masaSerbest = false;
+    press("btnNakit");
+    EXPECT_EQ(pay.callsOf("AdisyonIslemKontrol"), QStringList {"AdisyonIslemKontrol 3"});
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+    expectUnlocked();
+
+    pay.masaSerbest = true;
+    pay.parcaliOdeme = M("20");
+    EXPECT_TRUE(WhileModal([&] { press("btnNakit"); },
+                           [](QWidget* box) {
+                               EXPECT_TRUE(box->findChildren<QLabel*>().size() > 0);
+                               box->close();
+                           }));
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty()) << "part payments above the bill total refuse it";
+    expectUnlocked();
+
+    pay.parcaliOdeme = M("5");
+    press("btnNakit");
+    EXPECT_EQ(pay.callsOf("SaveAdisyon"), QStringList {"SaveAdisyon 1"});
+    EXPECT_EQ(pay.stored.size(), 1);
+    expectUnlocked();
 }
 
 TEST_F(PaymentKeysTest, TypeEditorOpensFromTheKeysPopupForAdministratorsAndSavesToProgramIni)

@@ -430,12 +430,14 @@ bool PaymentRoutine::DeviceAndVouchers(TfrmMain& Form, const TKrediTipi& Tip, Od
 }
 
 // The ticket becomes a receipt discount through the promotions; its payment row carries 0.
-// The receipt-level rows go first: taking out a receipt discount clears the ticket amount.
+// The receipt-level rows go first: taking out a receipt discount clears the ticket amount,
+// which then holds the earlier tickets and this one.
 void PaymentRoutine::DiscountTicket(TfrmMain& /*Form*/, const TKrediTipi& Tip, Odeme& Pay)
 {
+    const Currency oncekiTicket = Fis->TicketTutar();
     if (!Fis->PromosyonList().isEmpty())
         Fis->DeleteAraToplamIndirim();
-    Fis->SetTicketTutar(Fis->TicketTutar() + Pay.Tutar);
+    Fis->SetTicketTutar(oncekiTicket + Pay.Tutar);
     Fis->SetTicketKrediNo(Tip.No);
     AddNewRow(std::make_unique<TAraToplamRow>(Fis->AraToplam()));
     Fis->CalculatePromosyon();
