@@ -13,6 +13,7 @@
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untDoviz.h"
+#include "core/dialogs/untError.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
 
@@ -256,7 +257,7 @@ TEST_F(PaymentKeysTest, PaymentCases)
         press(c.key, c.typed);
         if (c.stored.isEmpty()) {
             EXPECT_TRUE(pay.stored.isEmpty());
-            EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+            EXPECT_EQ(Describe(*Fis), QStringList {"SAT " + M(c.fiyat).toString()}) << "a refusal changes nothing";
             EXPECT_TRUE(showed(c.line1, c.line2)) << shown().join("\n").toStdString();
         } else {
             EXPECT_EQ(pay.stored, QStringList {c.stored});
@@ -568,15 +569,20 @@ TEST_F(PaymentKeysTest, TableBillChecksBeforePaying)
 
     pay.masaSerbest = true;
     pay.parcaliOdeme = M("20");
+    QString seen;
     EXPECT_TRUE(WhileModal([&] { press("btnNakit"); },
-                           [](QWidget* box) {
-                               EXPECT_TRUE(box->findChildren<QLabel*>().size() > 0);
-                               box->close();
+                           [&](QWidget* modal) {
+                               auto* box = qobject_cast<TfrmError*>(modal);
+                               ASSERT_NE(box, nullptr);
+                               seen = box->Label1->text();
+                               box->btnClose->click();
                            }));
+    EXPECT_EQ(seen, "20,00 TL Ödeme Yapılmış. Adisyon Bu Tutar Altında Kaydedilemez.!");
     EXPECT_TRUE(Fis->OdemeRows().isEmpty()) << "part payments above the bill total refuse it";
     expectUnlocked();
 
-    pay.parcaliOdeme = M("5");
+    // A bill stored for the first time now: no part payments to clear.
+    form->Adisyon()->SetAdisyonID("");
     press("btnNakit");
     EXPECT_EQ(pay.callsOf("SaveAdisyon"), QStringList {"SaveAdisyon 1"});
     EXPECT_EQ(pay.stored.size(), 1);

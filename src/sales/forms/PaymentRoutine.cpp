@@ -175,12 +175,19 @@ void PaymentRoutine::OdemeAl(TfrmMain& Form, int KrediNo, Currency KrediMenuTuta
         Form.ResetBarkod();
         return;
     }
-    if (!Fis->IsOdeme() && !FirstPayment(Form))
+    const bool ilkOdeme = !Fis->IsOdeme();
+    if (ilkOdeme && !FirstPayment(Form)) {
+        TakeOffAdded(Form);
         return;
+    }
     pay.Barkod = OdemeMetni(pay.Girilen, KrediMenuTutari, Kalan());
     pay.DovizTutari = Currency::fromString(pay.Barkod);
-    if (!TakeAmount(Form, tip, pay) || !DeviceAndVouchers(Form, tip, pay) || !AddPayment(Form, pay))
+    if (!TakeAmount(Form, tip, pay) || !DeviceAndVouchers(Form, tip, pay) || !AddPayment(Form, pay)) {
+        // A refused first payment leaves the receipt as it was before the key.
+        if (ilkOdeme && !Fis->IsOdeme())
+            TakeOffAdded(Form);
         return;
+    }
     if (Fis->AraToplam() > Currency())
         return;
     Complete(Form);
@@ -529,6 +536,20 @@ bool PaymentRoutine::Register(TfrmMain& Form)
 
 void PaymentRoutine::TakeOffPayments(TfrmMain& Form)
 {
+    RemoveAdded();
+    m_lineEdits.btnAraToplamClick(Form);
+    Form.RefreshList();
+}
+
+void PaymentRoutine::TakeOffAdded(TfrmMain& Form)
+{
+    RemoveAdded();
+    Form.RefreshList();
+    Form.ShowLastMessage();
+}
+
+void PaymentRoutine::RemoveAdded()
+{
     const bool known = m_firstPaymentFis == Fis.get();
     std::vector<TRow*> added;
     for (TRow* row : Fis->Rows()) {
@@ -539,8 +560,6 @@ void PaymentRoutine::TakeOffPayments(TfrmMain& Form)
     }
     for (TRow* row : added)
         Fis->Rows().Remove(row);
-    m_lineEdits.btnAraToplamClick(Form);
-    Form.RefreshList();
 }
 
 void PaymentRoutine::AfterStore(TfrmMain& Form, int FisID)

@@ -58,6 +58,9 @@ private:
     bool Register(TfrmMain& Form);
     // Takes the rows added since the first payment off the receipt again and rebuilds the list.
     void TakeOffPayments(TfrmMain& Form);
+    // Takes off the rows a refused first payment added, keeping the refusal on the lines.
+    void TakeOffAdded(TfrmMain& Form);
+    void RemoveAdded();
     void AfterStore(TfrmMain& Form, int FisID);
     void Print(TfrmMain& Form, int FisID);
     void PrintDocument(TfrmMain& Form, int FisID);
