@@ -8,6 +8,7 @@
 #include "sales/forms/TillItemEntry.h"
 #include "sales/forms/TillLineEdits.h"
 #include "sales/forms/TillParkedReceipts.h"
+#include "sales/forms/TillPaymentKeys.h"
 #include "sales/forms/TillShortCuts.h"
 #include "sales/forms/TillTableBill.h"
 #include "sales/forms/untMain.h"
@@ -28,6 +29,7 @@ struct TillParts {
     TillTableBill tableBill {itemEntry, lineEdits, parked};
     TillLineEdits lineEdits {itemEntry, tableBill};
     TillFisStore fisStore {itemEntry, parked, &eDocumentWriter};
+    TillPaymentKeys paymentKeys {itemEntry, lineEdits, tableBill, fisStore, ServiceOrNone<IPaymentDevices>(nullptr)};
     TillShortCuts shortCuts {{itemEntry, lineEdits, parked, ServiceOrNone<ILoyaltyCard>(nullptr),
                               ServiceOrNone<ITablePlan>(nullptr), ServiceOrNone<ISettingsCommands>(nullptr),
                               ServiceOrNone<IHeadOffice>(nullptr)}};
@@ -44,6 +46,7 @@ TSalesFormServices SalesFormServices()
     services.LineEdits = &parts.lineEdits;
     services.ShortCuts = &parts.shortCuts;
     services.FisStore = &parts.fisStore;
+    services.PaymentKeys = &parts.paymentKeys;
     return services;
 }
 

@@ -21,4 +21,7 @@ public:
     // The currency picker of the payment-type editor (`cbxDovizTipi`): "< Seçim Yapılmamış >"
     // (no currency), then one entry per currency the settings load read, TL included.
     virtual void FillDovizTipleri(TfrmMain& /*Form*/, const std::vector<TDoviz>& /*Dovizler*/) { }
+    // `TfrmMain.KrediLimitYaz`: the customer line `lblCariInfo` (remaining credit and balance of
+    // the receipt's customer); called when a customer is chosen.
+    virtual void KrediLimitYaz(TfrmMain& /*Form*/) { }
 };

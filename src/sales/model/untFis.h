@@ -166,6 +166,10 @@ public:
     void SetEFaturaKodu(const QString& Value) { fEFaturaKodu = Value; }
     bool IsPosError() const { return fIsPosError; }
     void SetIsPosError(bool Value) { fIsPosError = Value; }
+    // The fiscal device has registered this receipt: a later try to store it must not register
+    // it again.
+    bool IsPosKayitli() const { return fIsPosKayitli; }
+    void SetIsPosKayitli(bool Value) { fIsPosKayitli = Value; }
     const QString& EfaturaAlias() const { return fEFaturaAlias; }
     void SetEfaturaAlias(const QString& Value) { fEFaturaAlias = Value; }
     const QString& AdresID() const { return fAdresID; }
@@ -239,6 +243,7 @@ private:
     QString fUUID;
     QString fEFaturaKodu;
     bool fIsPosError = false;
+    bool fIsPosKayitli = false;
     QString fEFaturaAlias;
     QString fAdresID;
     QString fMusteriID;

@@ -1,0 +1,66 @@
+#pragma once
+// What the payment key calls of the devices and services that later work brings: the fiscal
+// device, the card terminal, the loyalty-card service and its voucher form, and the day's
+// movement file. The defaults pass everything through: no device registers anything (as with
+// [SETTINGS] KASATIP 0), the terminal charges what it was asked, no loyalty member is on the
+// receipt, and no movement file is written.
+
+#include "platform/Currency.h"
+
+#include <QString>
+
+class TfrmMain;
+
+// The card terminal's answer to one charge.
+struct TPosCekim {
+    bool Ok = true;  // false: the payment is aborted (the terminal told the cashier why)
+    int KrediNo = 0;  // the payment type of the card's acquirer (may differ from the one asked)
+    Currency CekilenTutar;  // what the terminal reports it charged; 0 = no amount reported
+};
+
+// The loyalty service's answer: an error text, empty when the call went through.
+struct TPuvenixCevap {
+    QString Hata;
+    Currency Bakiye;
+};
+
+// The voucher form's answer: whether it closed with OK, and the phone and SMS password typed.
+struct TPuvenixTicket {
+    bool Ok = false;
+    QString Phone;
+    QString SmsSifre;
+};
+
+class IPaymentDevices {
+public:
+    virtual ~IPaymentDevices() = default;
+
+    // `TFis.SendToPOS`: registers the receipt on the screen on the fiscal device; true when it
+    // did (or no device call was needed).
+    virtual bool SendToPOS(TfrmMain& /*Form*/) { return true; }
+    // `TFis.SendToPOSRow(nil)`: the per-row hook before the first payment of an invoice.
+    virtual bool SendToPOSRow(TfrmMain& /*Form*/) { return true; }
+    // `TFis.SendKrediTutarToPosCihazi`: charges Tutar of payment type KrediNo on the terminal.
+    virtual TPosCekim SendKrediTutarToPosCihazi(TfrmMain& /*Form*/, int KrediNo, Currency /*Tutar*/, bool /*IsIade*/)
+    {
+        return {true, KrediNo, Currency()};
+    }
+    // The member phone of the loyalty-card state; empty when no member purchase is open.
+    virtual QString PuvenixPhone(TfrmMain& /*Form*/) { return QString(); }
+    // `AlisverisSon`: closes the member purchase of the receipt (on success the member phone is
+    // emptied).
+    virtual TPuvenixCevap AlisverisSon(TfrmMain& /*Form*/) { return {}; }
+    // `TfrmPuvenixTicket`: the voucher form for Tutar, shown modally.
+    virtual TPuvenixTicket ShowPuvenixTicket(TfrmMain& /*Form*/, const QString& /*Phone*/, Currency /*Tutar*/)
+    {
+        return {};
+    }
+    // `PuvenixYAlisverisIsle`: spends a voucher of the loyalty service.
+    virtual TPuvenixCevap PuvenixYAlisverisIsle(TfrmMain& /*Form*/, const QString& /*Phone*/, Currency /*Tutar*/,
+                                                const QString& /*SmsSifre*/)
+    {
+        return {};
+    }
+    // `TfrmMain.CreateHareketDosyasi`: the day's movement file for the server date.
+    virtual void CreateHareketDosyasi(TfrmMain& /*Form*/) { }
+};

@@ -1,0 +1,78 @@
+#pragma once
+// The payment key routine of the sales screen (`TfrmMain.OdemeAl`): one press of a payment key
+// adds one payment to the receipt, and the payment that settles it registers the document on
+// the fiscal device, stores the table bill and the receipt, prints and starts a new receipt.
+// In order-entry mode the key stores the table bill instead.
+//
+// Every refusal leaves the receipt as it was. When the device or a store fails, the rows the
+// payments added (subtotal, VAT total, total, payments, change) go again, so the cashier can
+// pay again; a receipt the device has registered keeps its payments and the next key only
+// retries the stores.
+
+#include "platform/Currency.h"
+
+#include <QString>
+
+#include <vector>
+
+class IFisStore;
+class IItemEntry;
+class ILineEdits;
+class IPaymentDevices;
+class ITableBill;
+class TFis;
+class TfrmMain;
+class TKrediTipi;
+class TRow;
+
+class PaymentRoutine {
+public:
+    PaymentRoutine(IItemEntry& Entry, ILineEdits& LineEdits, ITableBill& TableBill, IFisStore& Store,
+                   IPaymentDevices& Devices);
+
+    // One press of payment key KrediNo (0 cash, n a payment type of [KREDI]); KrediMenuTutari
+    // is the amount the payment menu fixed (0: none).
+    void OdemeAl(TfrmMain& Form, int KrediNo, Currency KrediMenuTutari);
+
+    // `TfrmMain.KrediLimitKontrol`: false, after telling the cashier, when a payment of Tutar
+    // of type KrediNo would take the receipt's customer over the credit limit. The receipt's
+    // earlier open-account payments count with it: they are not in the balance yet.
+    bool KrediLimitKontrol(TfrmMain& Form, int KrediNo, Currency Tutar);
+
+private:
+    struct Odeme;
+
+    bool EntryChecks(TfrmMain& Form, int KrediNo);
+    bool BillChecks(TfrmMain& Form);
+    void SaveOrder(TfrmMain& Form);
+    bool DocumentChecks(TfrmMain& Form, const TKrediTipi& Tip);
+    bool FirstPayment(TfrmMain& Form);
+    bool TakeAmount(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay);
+    bool CurrencyAmount(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay);
+    bool OpenAccount(TfrmMain& Form, const TKrediTipi& Tip, int KrediNo);
+    bool DeviceAndVouchers(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay);
+    void DiscountTicket(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay);
+    bool AddPayment(TfrmMain& Form, const Odeme& Pay);
+    void Complete(TfrmMain& Form);
+    bool SpendVouchers(TfrmMain& Form);
+    bool Register(TfrmMain& Form);
+    // Takes the rows added since the first payment off the receipt again and rebuilds the list.
+    void TakeOffPayments(TfrmMain& Form);
+    // Takes off the rows a refused first payment added, keeping the refusal on the lines.
+    void TakeOffAdded(TfrmMain& Form);
+    void RemoveAdded();
+    void AfterStore(TfrmMain& Form, int FisID);
+    void Print(TfrmMain& Form, int FisID);
+    void PrintDocument(TfrmMain& Form, int FisID);
+    void LockCounter(TfrmMain& Form);
+
+    IItemEntry& m_entry;
+    ILineEdits& m_lineEdits;
+    ITableBill& m_tableBill;
+    IFisStore& m_store;
+    IPaymentDevices& m_devices;
+    // The receipt's rows as they were before its first payment; what is not among them was
+    // added by the payments.
+    const TFis* m_firstPaymentFis = nullptr;
+    std::vector<const TRow*> m_beforeFirstPayment;
+};

@@ -1,0 +1,670 @@
+// The payment keys on the sales form: one press pays, refuses or completes the receipt; the
+// keys stay locked while it runs and are unlocked on every way out; a failed device call or
+// store takes the payment rows off again; a registered receipt is never registered twice.
+
+#include "SalesFormSupport.h"
+
+#include "ReceiptTestSupport.h"
+
+#include "sales/forms/KrediAtamaPanel.h"
+#include "sales/forms/TillPaymentKeys.h"
+#include "sales/model/ReceiptListModel.h"
+#include "sales/model/untFis.h"
+
+#include "core/data/untAdisyon.h"
+#include "core/data/untDoviz.h"
+#include "core/dialogs/untError.h"
+#include "platform/IniFile.h"
+#include "platform/TimeService.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace {
+
+// One row as the tests compare it: kind, then the amounts that matter.
+QString Describe(const TRow* Row)
+{
+    if (const auto* satis = dynamic_cast<const TSatisRow*>(Row))
+        return "SAT " + satis->Tutar().toString();
+    if (const auto* odeme = dynamic_cast<const TOdemeRow*>(Row))
+        return QStringLiteral("ODE %1 %2 %3 %4 %5")
+            .arg(odeme->KrediNo())
+            .arg(odeme->Tutar().toString(), odeme->DovizKodu(), odeme->DovizKuru().toString(),
+                 odeme->DovizTutari().toString());
+    if (dynamic_cast<const TParaUstuRow*>(Row))
+        return "PU " + Row->Tutar().toString();
+    if (dynamic_cast<const TAraToplamRow*>(Row))
+        return "ARA " + Row->Tutar().toString();
+    if (dynamic_cast<const TKDVToplamRow*>(Row))
+        return "KDV";
+    if (dynamic_cast<const TToplamRow*>(Row))
+        return "TOP " + Row->Tutar().toString();
+    if (const auto* indirim = dynamic_cast<const TIndirimRow*>(Row))
+        return "IND " + indirim->Tutar().toString();
+    return "?";
+}
+
+QStringList Describe(const TFis& Receipt)
+{
+    QStringList rows;
+    for (const TRow* row : Receipt.Rows())
+        rows << Describe(row);
+    return rows;
+}
+
+// The seams the payment keys call: the subtotal key adds a plain subtotal row, the lock mode is
+// recorded, the store and the devices answer as a test sets them.
+class PaymentServices : public RecordingServices, public IFisStore, public IPaymentDevices {
+public:
+    void SetMode(TfrmMain&, TKeypadMode Which, int Value) override
+    {
+        modes[Which] = Value;
+        if (Which == TKeypadMode::IsLockAllKeys)
+            locks << Value;
+    }
+    int Mode(TKeypadMode Which) const override { return modes.value(Which, 0); }
+    void btnAraToplamClick(TfrmMain&) override
+    {
+        ++subtotalPresses;
+        auto* row = new TAraToplamRow(Fis->AraToplam());
+        if (!Fis->AddRow(row))
+            delete row;
+    }
+    int SaveFis(TfrmMain&, int AKrediNo, const QString&) override
+    {
+        stored << QStringLiteral("%1: ").arg(AKrediNo) + Describe(*Fis).join(", ");
+        return storeResults.isEmpty() ? 7 : storeResults.takeFirst();
+    }
+    bool SendToPOS(TfrmMain&) override
+    {
+        ++registrations;
+        return deviceRegisters;
+    }
+    int SaveAdisyon(TfrmMain&, bool AIsHesap) override
+    {
+        calls << QStringLiteral("SaveAdisyon %1").arg(AIsHesap);
+        return adisyonID;
+    }
+    bool AdisyonIslemKontrol(TfrmMain&, int MasaID) override
+    {
+        calls << QStringLiteral("AdisyonIslemKontrol %1").arg(MasaID);
+        return masaSerbest;
+    }
+    Currency ParcaliOdemeToplami(TfrmMain&) override { return parcaliOdeme; }
+    TPosCekim SendKrediTutarToPosCihazi(TfrmMain&, int KrediNo, Currency Tutar, bool) override
+    {
+        charges << Tutar.toString();
+        return {true, KrediNo, cekilenTutar};
+    }
+
+    QMap<TKeypadMode, int> modes;
+    QList<int> locks;
+    int subtotalPresses = 0;
+    QStringList stored;
+    QList<int> storeResults;
+    int registrations = 0;
+    bool deviceRegisters = true;
+    QStringList charges;
+    Currency cekilenTutar;
+    int adisyonID = 12;
+    bool masaSerbest = true;
+    Currency parcaliOdeme;
+};
+
+std::unique_ptr<TAdisyon> Bill(const char* AdisyonID, int MasaID, bool OtoHesap)
+{
+    TMasa masa;
+    masa.SetID(MasaID);
+    auto bill = std::make_unique<TAdisyon>(masa, AdisyonID, "A1", "", "", "", "", "", "", 0.0, 2, QDateTime(),
+                                           QDateTime(), 0, false, Currency());
+    bill->SetOtoHesap(OtoHesap);
+    return bill;
+}
+
+class PaymentKeysTest : public SalesFormTest {
+protected:
+    void SetUp() override
+    {
+        SalesFormTest::SetUp();
+        TimeService::SetTimeScale(0.0);
+    }
+    void TearDown() override
+    {
+        SalesFormTest::TearDown();
+        TimeService::SetTimeScale(1.0);
+    }
+    TfrmMain& form17()
+    {
+        TSalesFormServices s = pay.services();
+        s.PaymentKeys = &keys;
+        s.FisStore = &pay;
+        form = std::make_unique<TfrmMain>(s);
+        sell("17,5");
+        return *form;
+    }
+    void sell(const char* fiyat)
+    {
+        TSatisRow* row = Satis("ÇAY", "1", fiyat, 10);
+        ASSERT_TRUE(Fis->AddRow(row));
+    }
+    void kredi(const char* key, const char* value) const
+    {
+        IniWrite(app->file("Program.ini"), "KREDI", QString::fromLatin1(key), QString::fromUtf8(value));
+    }
+    void setting(const char* key, const char* value) const
+    {
+        IniWrite(app->file("Zentoria.ini"), "SETTINGS", QString::fromLatin1(key), QString::fromUtf8(value));
+    }
+    void press(const char* key, const char* typed = "")
+    {
+        form->Barkod = QString::fromUtf8(typed);
+        QPushButton* button = form->findChild<QPushButton*>(QString::fromLatin1(key));
+        ASSERT_NE(button, nullptr) << key;
+        button->click();
+    }
+    QStringList shown() const { return pay.callsOf("GostergeYaz "); }
+    bool showed(const QString& line1, const QString& line2) const
+    {
+        return shown().contains("GostergeYaz " + line1 + "|" + line2);
+    }
+    // The key's pop-up menu as a long press opens it, choosing the item with this caption; false
+    // when no menu opened.
+    bool choose(const char* key, const QString& item)
+    {
+        bool opened = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            opened = true;
+            poll.stop();
+            for (QAction* action : menu->actions()) {
+                if (action->text() == item)
+                    action->trigger();
+            }
+            menu->close();
+        });
+        poll.start();
+        QPushButton* button = form->findChild<QPushButton*>(QString::fromLatin1(key));
+        emit button->customContextMenuRequested(QPoint(2, 2));
+        return opened;
+    }
+    // Every lock was undone: the last word on the lock is "unlocked".
+    void expectUnlocked() const
+    {
+        ASSERT_FALSE(pay.locks.isEmpty());
+        EXPECT_EQ(pay.locks.first(), 1);
+        EXPECT_EQ(pay.locks.last(), 0);
+        EXPECT_EQ(pay.Mode(TKeypadMode::IsLockAllKeys), 0);
+    }
+
+    PaymentServices pay;
+    TillPaymentKeys keys {pay, pay, pay, pay, pay};
+};
+
+TEST_F(PaymentKeysTest, PaymentCases)
+{
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* typed;
+        const char* fiyat;
+        int belgeTipi;
+        QString stored;  // empty: nothing stored
+        QString line1;  // the refusal shown; empty for none
+        QString line2;
+    } cases[] = {
+        {"nothing typed pays the amount due", "btnNakit", "", "17,5", 0,
+         "-1: SAT 17,5, ARA 17,5, KDV, TOP 17,5, ODE 0 -17,5 TL 1 -17,5", "", ""},
+        {"cash above the amount due gives change", "btnNakit", "20", "17,5", 0,
+         "-1: SAT 17,5, ARA 17,5, KDV, TOP 17,5, ODE 0 -17,5 TL 1 -20, PU 2,5", "", ""},
+        {"card above the amount due is refused", "btnKredi1", "20", "17,5", 0, "", "!   KREDİ TUTARI   !",
+         "TUTARDAN BÜYK OLAMAZ"},
+        {"seven characters are refused first", "btnKredi1", "1234567", "17,5", 0, "", "!   ÖDEME TUTARI   !",
+         "!  HATALI GİRİLDİ  !"},
+        {"a receipt over the default limit is refused", "btnNakit", "", "900,01", 0, "", " FİŞ LİMİTİ  AŞILDI ",
+         " BELGE KAYDEDİLEMEZ "},
+        {"an invoice is never limited", "btnNakit", "", "900,01", 1,
+         "-1: SAT 900,01, ARA 900,01, KDV, TOP 900,01, ODE 0 -900,01 TL 1 -900,01", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pay.stored.clear();
+        pay.locks.clear();
+        pay.calls.clear();
+        kredi("ADI1", "KART");
+        kredi("BKM1", "62");
+        TSalesFormServices s = pay.services();
+        s.PaymentKeys = &keys;
+        s.FisStore = &pay;
+        form = std::make_unique<TfrmMain>(s);
+        Fis->SetBelgeTipi(c.belgeTipi);
+        Fis->SetVKN("1234567890");
+        Fis->SetVergiDairesi("KADIKÖY");
+        sell(c.fiyat);
+        press(c.key, c.typed);
+        if (c.stored.isEmpty()) {
+            EXPECT_TRUE(pay.stored.isEmpty());
+            EXPECT_EQ(Describe(*Fis), QStringList {"SAT " + M(c.fiyat).toString()}) << "a refusal changes nothing";
+            EXPECT_TRUE(showed(c.line1, c.line2)) << shown().join("\n").toStdString();
+        } else {
+            EXPECT_EQ(pay.stored, QStringList {c.stored});
+            EXPECT_TRUE(Fis->Rows().isEmpty()) << "a stored receipt leaves an empty screen";
+        }
+        expectUnlocked();
+    }
+}
+
+TEST_F(PaymentKeysTest, PartPaymentLeavesTheReceiptOpenAndAddsNoSecondTotal)
+{
+    form17();
+    press("btnNakit", "10");
+    EXPECT_TRUE(pay.stored.isEmpty());
+    EXPECT_EQ(Describe(*Fis), QStringList({"SAT 17,5", "ARA 17,5", "KDV", "TOP 17,5", "ODE 0 -10 TL 1 -10"}));
+    press("btnNakit");
+    ASSERT_EQ(pay.stored.size(), 1);
+    EXPECT_EQ(pay.stored[0], "-1: SAT 17,5, ARA 17,5, KDV, TOP 17,5, ODE 0 -10 TL 1 -10, ODE 0 -7,5 TL 1 -7,5");
+    EXPECT_EQ(pay.subtotalPresses, 1);
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, FailedStoreTakesEveryPaymentRowOffAndTheNextKeyPaysAgain)
+{
+    form17();
+    pay.storeResults = {0};
+    press("btnNakit", "20");
+    EXPECT_EQ(pay.stored.size(), 1);
+    EXPECT_EQ(Describe(*Fis), QStringList({"SAT 17,5", "ARA 17,5"}));
+    EXPECT_EQ(form->lstSatisModel->ItemCount(), 2) << "the list is rebuilt from the rows left";
+    expectUnlocked();
+    press("btnNakit", "20");
+    ASSERT_EQ(pay.stored.size(), 2);
+    EXPECT_EQ(pay.stored[1], "-1: SAT 17,5, ARA 17,5, KDV, TOP 17,5, ODE 0 -17,5 TL 1 -20, PU 2,5");
+}
+
+TEST_F(PaymentKeysTest, FiscalDevice)
+{
+    setting("KASATIP", "2");
+    form17();
+    pay.deviceRegisters = false;
+    press("btnNakit");
+    EXPECT_EQ(pay.registrations, 1);
+    EXPECT_TRUE(pay.stored.isEmpty());
+    EXPECT_TRUE(Fis->IsPosError());
+    EXPECT_EQ(Describe(*Fis), QStringList({"SAT 17,5", "ARA 17,5"}));
+    EXPECT_TRUE(showed(" BELGE FİŞ YAZICIYA ", "!  GÖNDERİLEMEDİ!  !"));
+    expectUnlocked();
+
+    // Registered, then the store fails: the payments stay and the next key stores only.
+    pay.deviceRegisters = true;
+    pay.storeResults = {0};
+    press("btnNakit");
+    EXPECT_EQ(pay.registrations, 2);
+    EXPECT_EQ(pay.stored.size(), 1);
+    EXPECT_EQ(Describe(*Fis).last(), "ODE 0 -17,5 TL 1 -17,5");
+    press("btnNakit");
+    EXPECT_EQ(pay.registrations, 2) << "a registered receipt is not registered again";
+    ASSERT_EQ(pay.stored.size(), 2);
+    EXPECT_EQ(pay.stored[1], pay.stored[0]) << "no second payment row";
+    EXPECT_TRUE(Fis->Rows().isEmpty());
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, ForeignCurrency)
+{
+    kredi("ADI2", "EURO");
+    kredi("DOVIZ2", "XEU");
+    form17();
+    DovizList->Clear();
+    press("btnMenuKredi2", "10");
+    EXPECT_TRUE(showed("    DÖVİZ KURU      ", "!    BULUNAMADI    !")) << "never booked one to one";
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+    press("btnMenuKredi2", "");
+    EXPECT_TRUE(showed("    DÖVİZ TUTARI    ", "!    GİRİLMEMİŞ    !"));
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+
+    DovizList->Add(std::make_unique<TDoviz>(9, "XEU", "Euro", "", M("35,5")));
+    keys.LoadKrediButtons(*form);
+    EXPECT_EQ(form->findChild<QPushButton*>("btnKredi2")->text(), "XEU-35,50");
+    press("btnMenuKredi2", "1");
+    ASSERT_EQ(pay.stored.size(), 1);
+    EXPECT_TRUE(pay.stored[0].endsWith("ODE 0 -17,5 XEU 35,5 -1, PU 18")) << pay.stored[0].toStdString();
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, CreditLimitCountsEarlierOpenAccountPaymentsOfTheReceipt)
+{
+    kredi("ADI2", "VERESİYE");
+    kredi("ADI3", "KART");
+    kredi("BKM3", "62");
+    form17();
+    ASSERT_NO_FATAL_FAILURE(sell("132,5"));
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("INSERT INTO TBL_CARI_MAIN (CARIKODU, CARIADI, BAKIYE, KREDILIMITI, ISVERESIYE, AKTIF) "
+             "VALUES ('LIM1', 'LİMİTLİ', 900, 1000, 1, 1)");
+    q.execSQL();
+    Fis->SetMusteriKodu("LIM1");
+    press("btnKredi2", "60");
+    ASSERT_EQ(Fis->OdemeRows().size(), 1);
+    press("btnKredi3", "30");
+    ASSERT_EQ(Fis->OdemeRows().size(), 2) << "a bank card is never checked";
+    press("btnKredi2", "50");
+    EXPECT_EQ(Fis->OdemeRows().size(), 2);
+    EXPECT_TRUE(showed("KREDİ LİMİTİ AŞILYOR", "LİMİT" + QString(9, ' ') + "100,00"));
+    press("btnKredi2", "40");
+    EXPECT_EQ(Fis->OdemeRows().size(), 3) << "reaching the limit exactly passes";
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, OpenAccountNeedsACustomerWhoMayBuyOnAccount)
+{
+    kredi("ADI2", "VERESİYE");
+    form17();
+    press("btnKredi2");
+    EXPECT_TRUE(showed("AÇIK ÖDEME SIRASINDA", "! CARİ  SEÇİLMEMİŞ !"));
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("INSERT INTO TBL_CARI_MAIN (CARIKODU, CARIADI, ISVERESIYE, AKTIF) VALUES ('NOV1', 'PEŞİN', 0, 1)");
+    q.execSQL();
+    Fis->SetMusteriKodu("NOV1");
+    press("btnKredi2");
+    EXPECT_TRUE(showed(" BU CARİYE VERESİYE ", "  SATIŞ YAPILAMAZ!  "));
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+    Fis->SetMusteriKodu("BILINMEYEN");
+    press("btnKredi2");
+    EXPECT_EQ(pay.stored.size(), 1) << "a customer without a record passes";
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, CardTerminalThatReportsNoAmountChargedWhatItWasAsked)
+{
+    kredi("ADI1", "POS");
+    kredi("BKM1", "62");
+    kredi("ISPOS1", "1");
+    form17();
+    pay.cekilenTutar = M("15");
+    press("btnKredi1");
+    EXPECT_EQ(pay.charges, QStringList {"17,5"});
+    EXPECT_TRUE(showed("POS CİHAZINDN ÇEKİLN", "TUTARI KONTRL EDİNİZ"));
+    EXPECT_EQ(Describe(*Fis).last(), "ODE 1 -15 TL 1 -15");
+    pay.cekilenTutar = Currency();
+    press("btnKredi1");
+    EXPECT_EQ(pay.charges, QStringList({"17,5", "2,5"}));
+    ASSERT_EQ(pay.stored.size(), 1);
+    EXPECT_TRUE(pay.stored[0].endsWith("ODE 1 -15 TL 1 -15, ODE 1 -2,5 TL 1 -2,5")) << pay.stored[0].toStdString();
+}
+
+TEST_F(PaymentKeysTest, PaymentTypeKeysNeverPayInOrderEntryMode)
+{
+    kredi("ADI1", "KART");
+    form17();
+    pay.modes[TKeypadMode::IsAdisyon] = 1;
+    for (const char* key : {"btnKredi1", "btnMenuKredi1", "btnKrediMenu"}) {
+        pay.calls.clear();
+        press(key);
+        EXPECT_TRUE(showed(" ADİSYON  SIRASINDA ", "   ÖDEME ALINAMAZ   ")) << key;
+    }
+    EXPECT_TRUE(pay.locks.isEmpty());
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+}
+
+TEST_F(PaymentKeysTest, EntryChecksRefuseBeforeLocking)
+{
+    setting("NOODEME", "1");
+    form17();
+    press("btnNakit", "5");
+    EXPECT_TRUE(pay.locks.isEmpty());
+    EXPECT_TRUE(pay.stored.isEmpty());
+    EXPECT_EQ(form->Barkod, "");
+}
+
+TEST_F(PaymentKeysTest, InvoiceWithoutARealTaxNumberIsRefusedAndUnlocked)
+{
+    form17();
+    Fis->SetBelgeTipi(1);
+    Fis->SetVKN("11111111111");
+    press("btnNakit");
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+    EXPECT_TRUE(pay.stored.isEmpty());
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, EmptyReceiptPaysNothingAndUnlocks)
+{
+    TSalesFormServices s = pay.services();
+    s.PaymentKeys = &keys;
+    s.FisStore = &pay;
+    form = std::make_unique<TfrmMain>(s);
+    press("btnNakit");
+    EXPECT_TRUE(pay.stored.isEmpty());
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, KeysFromProgramIni)
+{
+    kredi("ADI1", "KART");
+    kredi("BKM1", "9064");
+    kredi("ADI3", "YEMEK");
+    kredi("ADI5", "SODEXO");
+    kredi("BUTTONNAME5", "btnMasaListesi");
+    kredi("ADI21", "YİRMİBİR");
+    TSalesFormServices s = pay.services();
+    s.PaymentKeys = &keys;
+    form = std::make_unique<TfrmMain>(s);
+    const auto caption = [this](const char* key) { return form->findChild<QPushButton*>(key)->text(); };
+    const auto tag = [this](const char* key) { return form->findChild<QPushButton*>(key)->property("Tag").toInt(); };
+    EXPECT_EQ(caption("btnKredi1"), "KART");
+    EXPECT_EQ(tag("btnKredi1"), 1);
+    EXPECT_EQ(caption("btnKredi2"), "KREDİ 2");
+    EXPECT_EQ(tag("btnKredi2"), 0);
+    EXPECT_EQ(caption("btnKredi3"), "YEMEK");
+    EXPECT_EQ(caption("btnMenuKredi5"), "SODEXO");
+    EXPECT_EQ(tag("btnMenuKredi5"), 5);
+    EXPECT_EQ(caption("btnMasaListesi"), "SODEXO");
+    EXPECT_EQ(tag("btnMasaListesi"), 5);
+    EXPECT_EQ(caption("btnMenuKredi4"), " ");
+    EXPECT_EQ(IniRead(app->file("Program.ini"), "KREDI", "BKM1"), "9063");
+    EXPECT_EQ(form->findChild<QTabWidget*>("pgKredi")->count(), 4);
+}
+
+TEST_F(PaymentKeysTest, MenuKeyPaysWithTypeOneWhenTheMenuHasNothingToShow)
+{
+    kredi("ADI1", "KART");
+    kredi("BKM1", "62");
+    form17();
+    press("btnKrediMenu", "5");
+    EXPECT_EQ(Describe(*Fis).last(), "ODE 1 -5 TL 1 -5");
+    EXPECT_EQ(keys.KrediMenuTutari(), Currency());
+    kredi("ADI4", "DÖRT");
+    kredi("BKM4", "62");
+    keys.LoadKrediButtons(*form);
+    press("btnKrediMenu", "");
+    EXPECT_EQ(pay.Mode(TKeypadMode::IsKrediMenu), 1);
+    EXPECT_EQ(keys.KrediMenuTutari(), M("12,5")) << "the amount due is fixed for the menu's payment";
+    press("btnMenuKredi4");
+    EXPECT_EQ(pay.Mode(TKeypadMode::IsKrediMenu), 0);
+    EXPECT_EQ(pay.stored.size(), 1);
+}
+
+TEST_F(PaymentKeysTest, DiscountTicketKeepsEarlierTicketsAndPaysZero)
+{
+    kredi("ADI5", "İNDİRİM ÇEKİ");
+    kredi("ISINDIRIM5", "1");
+    kredi("ISTICKET5", "1");
+    form17();
+    Fis->SetMusteriKodu("YEMEK1");
+    // An earlier ticket of 1,00 stands on the receipt as its promotion and discount row.
+    Fis->SetTicketTutar(M("1"));
+    Fis->PromosyonList().AddPromosyon("00", Currency(), M("-1"), "Y.IND. TUTARI 1,00", nullptr);
+    ASSERT_TRUE(Fis->AddRow(new TIndirimRow(nullptr, "06", true, 0, M("-1"))));
+    press("btnMenuKredi5", "5");
+    EXPECT_EQ(Fis->TicketTutar(), M("6")) << "clearing the receipt-level rows must not lose the ticket";
+    const QStringList rows = Describe(*Fis);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[rows.size() - 2], "IND -6");
+    EXPECT_TRUE(rows.last().startsWith("ODE 5 0 ")) << rows.last().toStdString();
+    EXPECT_EQ(Fis->AraToplam(), M("11,5"));
+    EXPECT_TRUE(pay.stored.isEmpty());
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, CustomerLineShowsRemainingCreditAndBalance)
+{
+    form17();
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("INSERT INTO TBL_CARI_MAIN (CARIKODU, CARIADI, BAKIYE, KREDILIMITI, AKTIF) VALUES "
+             "('LIM2', 'LİMİTLİ', 250.5, 1000, 1), ('BKY2', 'LİMİTSİZ', 1250, 0, 1)");
+    q.execSQL();
+    auto* line = form->findChild<QLabel*>("lblCariInfo");
+    const struct {
+        const char* code;
+        const char* text;
+    } cases[] = {{"LIM2", "KRD.LİM.:749,50 BKY.:250,50"}, {"BKY2", "BKY.:1.250,00"}, {"YOK", "BKY.:0,00"}, {"", ""}};
+    for (const auto& c : cases) {
+        Fis->SetMusteriKodu(c.code);
+        keys.KrediLimitYaz(*form);
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.text)) << c.code;
+    }
+}
+
+TEST_F(PaymentKeysTest, OrderEntryModeStoresTheBill)
+{
+    form17();
+    pay.modes[TKeypadMode::IsAdisyon] = 1;
+    form->SetAdisyon(Bill("", 3, false));
+    pay.adisyonID = 0;
+    press("btnNakit");
+    EXPECT_EQ(pay.callsOf("SaveAdisyon"), QStringList {"SaveAdisyon 0"});
+    EXPECT_EQ(Fis->SatisRowCount(), 1) << "a failed bill store keeps the lines";
+    expectUnlocked();
+
+    pay.adisyonID = 12;
+    press("btnNakit");
+    EXPECT_TRUE(Fis->Rows().isEmpty());
+    EXPECT_TRUE(form->tmrMasa->isActive()) << "the table plan comes back";
+    EXPECT_TRUE(pay.stored.isEmpty()) << "no money is taken in order-entry mode";
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, TableBillChecksBeforePaying)
+{
+    form17();
+    form->SetAdisyon(Bill("5", 3, false));
+    pay.masaSerbest = false;
+    press("btnNakit");
+    EXPECT_EQ(pay.callsOf("AdisyonIslemKontrol"), QStringList {"AdisyonIslemKontrol 3"});
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+    expectUnlocked();
+
+    pay.masaSerbest = true;
+    pay.parcaliOdeme = M("20");
+    QString seen;
+    EXPECT_TRUE(WhileModal([&] { press("btnNakit"); },
+                           [&](QWidget* modal) {
+                               auto* box = qobject_cast<TfrmError*>(modal);
+                               ASSERT_NE(box, nullptr);
+                               seen = box->Label1->text();
+                               box->btnClose->click();
+                           }));
+    EXPECT_EQ(seen, "20,00 TL Ödeme Yapılmış. Adisyon Bu Tutar Altında Kaydedilemez.!");
+    EXPECT_TRUE(Fis->OdemeRows().isEmpty()) << "part payments above the bill total refuse it";
+    expectUnlocked();
+
+    // A bill stored for the first time now: no part payments to clear.
+    form->Adisyon()->SetAdisyonID("");
+    press("btnNakit");
+    EXPECT_EQ(pay.callsOf("SaveAdisyon"), QStringList {"SaveAdisyon 1"});
+    EXPECT_EQ(pay.stored.size(), 1);
+    expectUnlocked();
+}
+
+TEST_F(PaymentKeysTest, TypeEditorOpensFromTheKeysPopupForAdministratorsAndSavesToProgramIni)
+{
+    kredi("ADI1", "KART");
+    kredi("BKM1", "62");
+    form17();
+    ShowActive(form.get());
+    AktifKasiyer.Yetki = "R";
+    EXPECT_FALSE(choose("btnKredi1", "Kredi Tuşu Atama"));
+    auto* editor = form->findChild<KrediAtamaPanel*>("pnlKrediAtama");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isHidden());
+
+    AktifKasiyer.Yetki = "A";
+    ASSERT_TRUE(choose("btnKredi1", "Kredi Tuşu Atama"));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlMain")->isEnabled());
+    EXPECT_EQ(editor->edtKrediNo->value(), 1);
+    EXPECT_EQ(editor->edtKrediAdi->text(), "KART");
+    EXPECT_EQ(editor->cbxBkmNo->currentText(), "Türkiye Garanti Bankası A.Ş.");
+    EXPECT_TRUE(editor->lblPavoOdemeId->isHidden()) << "Pavo controls only with the Pavo device";
+
+    // A card-terminal type needs a bank: the panel stays open.
+    editor->cbxBkmNo->setCurrentIndex(0);
+    editor->chkPos->setChecked(true);
+    EXPECT_TRUE(WhileModal([&] { editor->btnKrediOk->click(); },
+                           [](QWidget* box) {
+                               auto* message = qobject_cast<QMessageBox*>(box);
+                               ASSERT_NE(message, nullptr);
+                               EXPECT_EQ(message->text(), "Lütfen Banka(BKM) Bilgisini Seçiniz.!");
+                               box->close();
+                           }));
+    EXPECT_TRUE(editor->isVisible());
+
+    editor->edtKrediAdi->setText("VISA");
+    editor->cbxBkmNo->setCurrentIndex(2);
+    editor->chkEftPos->setChecked(true);
+    editor->btnKrediOk->click();
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_TRUE(form->findChild<QWidget*>("pnlMain")->isEnabled());
+    const QString ini = app->file("Program.ini");
+    EXPECT_EQ(IniRead(ini, "KREDI", "ADI1"), "VISA");
+    EXPECT_EQ(IniRead(ini, "KREDI", "BKM1"), "46");
+    EXPECT_EQ(IniRead(ini, "KREDI", "ISPOS1"), "1");
+    EXPECT_EQ(IniRead(ini, "KREDI", "EFTPOS1"), "1");
+    EXPECT_EQ(IniRead(ini, "KREDI", "ISTICKET1"), "0");
+    EXPECT_EQ(form->findChild<QPushButton*>("btnKredi1")->text(), "VISA");
+}
+
+TEST_F(PaymentKeysTest, EditorRulesBetweenCurrencyTicketAndVoucher)
+{
+    form17();
+    std::vector<TDoviz> dovizler;
+    dovizler.emplace_back(1, "USD", "Dolar", "", M("32"));
+    keys.FillDovizTipleri(*form, dovizler);
+    auto* editor = form->findChild<KrediAtamaPanel*>("pnlKrediAtama");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->cbxDovizTipi->itemText(0), "< Seçim Yapılmamış >");
+    editor->edtKrediNo->setValue(6);
+    editor->chkPuvenix->click();
+    EXPECT_TRUE(editor->chkTicket->isChecked()) << "a voucher type is a meal ticket";
+    editor->cbxBkmNo->setCurrentIndex(5);
+    editor->cbxDovizTipi->setCurrentIndex(1);
+    EXPECT_FALSE(editor->chkTicket->isChecked() || editor->chkPuvenix->isChecked());
+    EXPECT_FALSE(editor->chkTicket->isEnabled() || editor->edtKrediAdi->isEnabled() || editor->cbxBkmNo->isEnabled());
+    EXPECT_EQ(editor->edtKrediAdi->text(), "USD");
+    EXPECT_EQ(editor->cbxBkmNo->currentIndex(), 0);
+    editor->cbxDovizTipi->setCurrentIndex(0);
+    EXPECT_EQ(editor->edtKrediAdi->text(), "KREDİ 6");
+    EXPECT_TRUE(editor->chkTicket->isEnabled());
+
+    kredi("ADI7", "ESKİ");
+    kredi("BKM7", "4321");
+    kredi("DOVIZ7", "USD");
+    editor->edtKrediNo->setValue(7);
+    EXPECT_EQ(editor->cbxBkmNo->currentIndex(), 0) << "a bank code not in the table shows the empty entry";
+    EXPECT_EQ(editor->Read().Doviz, "USD");
+}
+
+}  // namespace
