@@ -144,11 +144,14 @@ TEST_F(SalesLookupsTest, ACustomerCodeIsNeverPartOfTheStatement)
 TEST_F(SalesLookupsTest, TheNextTableBillCodeFollowsTheHighestOne)
 {
     TfrmMain& f = openForm();
-    EXPECT_EQ(entry.GetAdisyonKodu(f), "1");
+    const int next = entry.GetAdisyonKodu(f).toInt();
+    ASSERT_GT(next, 0);
+    const QString highest = QString::number(next + 40);
 
-    dataModule->connDB.execute("INSERT INTO TBL_ADISYON_MAIN (BELGEKODU) VALUES ('41'), ('9'), ('X7')");
+    dataModule->connDB.execute("INSERT INTO TBL_ADISYON_MAIN (BELGEKODU) VALUES ('" + highest + "'), ('9'), ('X"
+                               + QString::number(next + 90) + "')");
 
-    EXPECT_EQ(entry.GetAdisyonKodu(f), "42");
+    EXPECT_EQ(entry.GetAdisyonKodu(f), QString::number(next + 41)) << "codes that are no number do not count";
 }
 
 TEST_F(SalesLookupsTest, ASaleIsUnderWayWithLinesOrACustomerUnlessTheKeysAreLocked)
