@@ -2,6 +2,7 @@
 // and portion keys, price and quantity change; and the steps every line edit shares.
 
 #include "sales/forms/TillLineEdits.h"
+#include "sales/forms/FormKeys.h"
 
 #include "ui_untMain.h"
 
@@ -65,7 +66,7 @@ void TillLineEdits::Connect(TfrmMain& Form)
 {
     const auto on = [this, &Form](QPushButton* Key, void (TillLineEdits::*Handler)(TfrmMain&)) {
         QObject::connect(Key, &QPushButton::clicked, m_keys.data(),
-                         [this, &Form, Handler] { Guarded([this, &Form, Handler] { (this->*Handler)(Form); }); });
+                         [this, &Form, Handler] { RunGuarded([this, &Form, Handler] { (this->*Handler)(Form); }); });
     };
     Ui::TfrmMain& ui = *Form.ui;
     LineEditKeys& keys = *m_keys;
@@ -92,21 +93,10 @@ void TillLineEdits::Connect(TfrmMain& Form)
     for (QPushButton* key : {keys.btnIndYuzde, keys.btnIndTutar, keys.btnArttirimYuzde, keys.btnArttirimTutar}) {
         const int tag = key->property("tag").toInt();
         QObject::connect(key, &QPushButton::clicked, m_keys.data(),
-                         [this, &Form, tag] { Guarded([this, &Form, tag] { btnIndYuzdeClick(Form, tag, true); }); });
+                         [this, &Form, tag] { RunGuarded([this, &Form, tag] { btnIndYuzdeClick(Form, tag, true); }); });
     }
     QObject::connect(ui.lstOzellik, &QListWidget::itemClicked, m_keys.data(),
-                     [this, &Form] { Guarded([this, &Form] { lstOzellikClick(Form); }); });
-}
-
-void TillLineEdits::Guarded(const std::function<void()>& Handler)
-{
-    try {
-        Handler();
-    } catch (const db::EDatabaseError& e) {
-        ShowMessageForm(e.message(), mtError, true);
-    } catch (const std::exception& e) {
-        ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
-    }
+                     [this, &Form] { RunGuarded([this, &Form] { lstOzellikClick(Form); }); });
 }
 
 void TillLineEdits::ClearPendingEdits(TfrmMain& Form)

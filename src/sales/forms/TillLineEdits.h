@@ -76,7 +76,6 @@ private:
 
     void Connect(TfrmMain& Form);
     // Runs a key's handler as the form runs its own: an error is shown and the till goes on.
-    void Guarded(const std::function<void()>& Handler);
     bool SiparisRed(TfrmMain& Form, bool LeaveModes);
     bool OdemeRed(TfrmMain& Form, const QString& Text, const QString& AdisyonText);
     void SatisIdle(TfrmMain& Form, bool LeaveModes);

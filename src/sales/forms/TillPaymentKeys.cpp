@@ -1,4 +1,5 @@
 #include "sales/forms/TillPaymentKeys.h"
+#include "sales/forms/FormKeys.h"
 
 #include "ui_untMain.h"
 
@@ -99,15 +100,7 @@ QPushButton* TillPaymentKeys::NewKey(TfrmMain& Form, QWidget* Parent, const QStr
 // A key press runs as the framework runs an event: a database error is shown, the till goes on.
 void TillPaymentKeys::OnPress(TfrmMain& /*Form*/, QPushButton* Key, const std::function<void()>& Handler)
 {
-    QObject::connect(Key, &QPushButton::clicked, Key, [Handler] {
-        try {
-            Handler();
-        } catch (const db::EDatabaseError& e) {
-            ShowMessageForm(e.message(), mtError, true);
-        } catch (const std::exception& e) {
-            ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
-        }
-    });
+    QObject::connect(Key, &QPushButton::clicked, Key, [Handler] { RunGuarded(Handler); });
 }
 
 void TillPaymentKeys::Install(TfrmMain& Form)

@@ -1,4 +1,5 @@
 #include "sales/forms/untMain.h"
+#include "sales/forms/FormKeys.h"
 
 #include "ui_untMain.h"
 
@@ -229,16 +230,7 @@ void TfrmMain::ConnectTimers()
     on(tmrAski, [this] { ServiceOrNone(m_services.ParkedReceipts).tmrAskiTimer(*this); });
 }
 
-void TfrmMain::Guarded(const std::function<void()>& Handler)
-{
-    try {
-        Handler();
-    } catch (const db::EDatabaseError& e) {
-        ShowMessageForm(e.message(), mtError, true);
-    } catch (const std::exception& e) {
-        ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
-    }
-}
+void TfrmMain::Guarded(const std::function<void()>& Handler) { RunGuarded(Handler); }
 
 void TfrmMain::Paused(QTimer* Timer, const std::function<void()>& Handler)
 {
