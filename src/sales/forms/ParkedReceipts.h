@@ -29,17 +29,15 @@ public:
     // product is not added otherwise), then its lines.
     virtual bool SavePosBekletmeMain(TfrmMain& /*Form*/) { return true; }
     virtual void SavePosBekletmeDetay(TfrmMain& /*Form*/) { }
-    // `IsBekletmeYukleniyor`: a parked receipt's lines are being replayed through ENTER (no
-    // label decoding, weighing, price prompt or option panel for them).
-    virtual bool IsBekletmeYukleniyor(const TfrmMain& /*Form*/) const { return false; }
     // `tmrAskiTimer`: one tick of the hold-slot indicators.
     virtual void tmrAskiTimer(TfrmMain& /*Form*/) { }
 
     // The parked receipt recalled into the open receipt (`AktifBekletmeKodu`); empty when none.
     // Storing the receipt or a table bill deletes the parked rows of this code.
     virtual QString AktifBekletmeKodu() const { return {}; }
-    // Replay markers read by ENTER: the lines of a parked receipt (`IsBekletmeYukleniyor`) or
-    // of a hold slot (`IsAskiYukleniyor`) are being rung again.
+    // Replay markers read by ENTER: the lines of a parked receipt (`IsBekletmeYukleniyor`: no
+    // label decoding, weighing, price prompt or option panel for them) or of a hold slot
+    // (`IsAskiYukleniyor`: no weighing) are being rung again.
     virtual bool IsBekletmeYukleniyor() const { return false; }
     virtual bool IsAskiYukleniyor() const { return false; }
     // `BekletmeKoduGirisi`: the next ENTER carries a parking code whatever its length (set by
