@@ -10,6 +10,10 @@
 
 class TfrmMain;
 
+// What the recall of a stored receipt for a return came to. A refused document (a return or a
+// cancellation) has told the cashier why on the message lines, so ENTER stops there.
+enum class TFisRecall { Recalled, NotFound, Refused };
+
 class IParkedReceipts {
 public:
     virtual ~IParkedReceipts() = default;
@@ -21,10 +25,10 @@ public:
     virtual int SaveBekletme(TfrmMain& /*Form*/, const QString& /*Kod*/) { return 0; }
     // A scanned 17-character code read as the code of a parked receipt (`LoadBekletme`) or,
     // on an empty return, as the document barcode of a stored receipt (`LoadFisByBarkod`):
-    // true when one was found and recalled into the receipt. A code that matches nothing
-    // leaves the open receipt as it was.
+    // true (`TFisRecall::Recalled`) when one was found and recalled into the receipt. A code that
+    // matches nothing leaves the open receipt as it was.
     virtual bool LoadBekletme(TfrmMain& /*Form*/, const QString& /*Kod*/) { return false; }
-    virtual bool LoadFisByBarkod(TfrmMain& /*Form*/, const QString& /*Barkod*/) { return false; }
+    virtual TFisRecall LoadFisByBarkod(TfrmMain& /*Form*/, const QString& /*Barkod*/) { return TFisRecall::NotFound; }
     // The live copy of the receipt being rung up: the header (true when it was written; a
     // product is not added otherwise), then its lines.
     virtual bool SavePosBekletmeMain(TfrmMain& /*Form*/) { return true; }

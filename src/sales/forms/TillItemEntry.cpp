@@ -361,9 +361,13 @@ bool TillItemEntry::RecallByCode(TfrmMain& Form)
     bool recalled = false;
     if ((belgeTipi == 0 || belgeTipi == 1) && (seventeen || m_parked.BekletmeKoduGirisi()))
         recalled = m_parked.LoadBekletme(Form, code);
-    else if (belgeTipi == 2 && Fis->Rows().isEmpty() && seventeen)
-        recalled = m_parked.LoadFisByBarkod(Form, code);
-    else
+    else if (belgeTipi == 2 && Fis->Rows().isEmpty() && seventeen) {
+        const TFisRecall recall = m_parked.LoadFisByBarkod(Form, code);
+        // The refusal's lines stay; the code is not looked up as a product after it.
+        if (recall == TFisRecall::Refused)
+            return true;
+        recalled = recall == TFisRecall::Recalled;
+    } else
         return false;
     if (recalled && !Fis->Rows().isEmpty()) {
         Form.ResetBarkod();
