@@ -351,6 +351,41 @@ TEST_F(ScaleOnFormTest, AReplayedLineIsNotWeighedAgain)
     }
 }
 
+// The "DARA" shortcut takes what lies on the scale as the container; a product's own tare comes
+// off as well, and both end with the line sold.
+TEST_F(ScaleOnFormTest, TheTaresComeOffTheWeightSoldAndEndWithTheLine)
+{
+    TfrmMain& f = openForm();
+    ASSERT_TRUE(scale.write(" 0.300 \r"));
+    ASSERT_TRUE(TimeService::WaitFor([&] { return f.ui->lblTerazi->text() == "0,300 kg"; }, 5000));
+
+    entry.DaraAl(f);
+
+    EXPECT_EQ(f.ui->lblTerazi->text(), "0,000 kg");
+    ASSERT_TRUE(scale.write(" 0.800 \r"));
+    ASSERT_TRUE(TimeService::WaitFor([&] { return f.ui->lblTerazi->text() == "0,500 kg"; }, 5000))
+        << f.ui->lblTerazi->text().toStdString();
+    entry.SetUrunDara(f, Currency::fromString("0,1"));
+    ring(f, "2700605");
+
+    EXPECT_EQ(sold(), QStringList({"2700605 0,4 x 1200 = 480"}));
+    EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "no tare is left for the next product";
+}
+
+// A portion shortcut's portion goes to the next line only.
+TEST_F(ItemEntryTest, APortionShortcutPortionsTheNextLine)
+{
+    TfrmMain& f = openForm();
+
+    entry.SetPorsiyon(f, Currency::fromString("0,5"));
+    ring(f, "101");
+    ring(f, "101");
+
+    ASSERT_EQ(Fis->SatisRows().size(), 2);
+    EXPECT_EQ(Fis->SatisRows()[0]->Porsiyon(), Currency::fromString("0,5"));
+    EXPECT_EQ(Fis->SatisRows()[1]->Porsiyon(), Currency(1));
+}
+
 // Stock left counts what the open receipt still has to store, portions applied: a half portion
 // takes half, a line already stored is counted by the database, not again.
 TEST_F(ItemEntryTest, StockLeftTakesTheReceiptsUnstoredQuantityWithItsPortions)

@@ -690,6 +690,19 @@ void TillItemEntry::ClearDara(TfrmMain& /*Form*/)
     m_urunDara = Currency();
 }
 
+void TillItemEntry::SetUrunDara(TfrmMain& /*Form*/, Currency Value) { m_urunDara = Value; }
+
+// What the scale weighs now is the container: the weight shown drops to 0. A second press
+// adds what was put on since, so the shown weight is 0 again.
+void TillItemEntry::DaraAl(TfrmMain& Form)
+{
+    m_teraziDara += TeraziMiktar();
+    if (m_scale)
+        ShowTerazi(Form);
+}
+
+void TillItemEntry::SetPorsiyon(TfrmMain& Form, Currency Value) { SetBekleyenPorsiyon(Form, Value); }
+
 void TillItemEntry::TeraziPortOpened(TfrmMain& Form)
 {
     const SettingsPanel& panel = *Form.ui->pnlSettings;
