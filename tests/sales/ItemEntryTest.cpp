@@ -38,6 +38,25 @@ QByteArray askiLine(const char* miktar, const char* tutar)
         + QByteArray(tutar).leftJustified(10) + "\r\n";
 }
 
+// The live copy with the replay markers and the picker's marker set by the test; the parked
+// codes ENTER tried are kept.
+class MarkedLiveCopy : public TillLiveCopy {
+public:
+    bool IsBekletmeYukleniyor() const override { return bekletme; }
+    bool IsAskiYukleniyor() const override { return aski; }
+    bool BekletmeKoduGirisi() const override { return kodGirisi; }
+    bool LoadBekletme(TfrmMain& Form, const QString& Kod) override
+    {
+        tried << Kod;
+        return TillLiveCopy::LoadBekletme(Form, Kod);
+    }
+
+    bool bekletme = false;
+    bool aski = false;
+    bool kodGirisi = false;
+    QStringList tried;
+};
+
 class ItemEntryTest : public SalesFormTest {
 protected:
     // The form with the till's own item entry and live copy; the other seams record.
@@ -80,7 +99,7 @@ protected:
     }
     int liveCopyLines() { return scalar("SELECT COUNT(*) FROM TBL_POS_BEKLETME_DETAY").toInt(); }
 
-    TillLiveCopy liveCopy;
+    MarkedLiveCopy liveCopy;
     TillItemEntry entry {liveCopy};
 };
 
@@ -199,6 +218,36 @@ TEST_F(ItemEntryTest, ASeventeenCharacterCodeThatParksNothingKeepsTheOpenReceipt
         << "looked up as a product code with the text as typed";
 }
 
+// The parked list's picker hands over a parking code of any length; without it only a
+// 17-character code is tried as one.
+TEST_F(ItemEntryTest, AParkingCodeFromThePickerIsRecalledWhateverItsLength)
+{
+    for (const bool picker : {true, false}) {
+        liveCopy.kodGirisi = picker;
+        liveCopy.tried.clear();
+        TfrmMain& f = openForm();
+
+        ring(f, "12345");
+
+        EXPECT_EQ(liveCopy.tried, picker ? QStringList({"12345"}) : QStringList()) << picker;
+        EXPECT_EQ(lines(f), padded({"12345", "! ÜRÜN  BULUNAMADI !"})) << "nothing parked under it";
+    }
+}
+
+// A parked receipt's lines carry product codes: a replayed 13-character code is not read as a
+// weight label.
+TEST_F(ItemEntryTest, AReplayedParkedLineIsNotReadAsALabel)
+{
+    WriteIniValue("SETTINGS", "TARTFLAG", "2755");
+    liveCopy.bekletme = true;
+    TfrmMain& f = openForm();
+
+    ring(f, "2700605002505");
+
+    EXPECT_TRUE(sold().isEmpty());
+    EXPECT_EQ(lines(f), padded({"2700605002505", "! ÜRÜN  BULUNAMADI !"}));
+}
+
 TEST_F(ItemEntryTest, ALiveCopyThatCannotBeWrittenKeepsTheLineOff)
 {
     TfrmMain& f = openForm();
@@ -281,6 +330,60 @@ TEST_F(ScaleOnFormTest, EnterOfAWeighedProductAsksTheScaleAndHoldsOffTheCashier)
     EXPECT_TRUE(f.Barkod.isEmpty()) << "the key pressed during the wait was not taken";
     EXPECT_EQ(f.ui->lblTerazi->text(), "0.000 kg");
     EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "the sold weight is not used again";
+}
+
+// A replayed line keeps the quantity it was parked or held with: the weight on the scale now
+// belongs to another customer.
+TEST_F(ScaleOnFormTest, AReplayedLineIsNotWeighedAgain)
+{
+    WriteIniValue("SETTINGS", "FISLIMITI", "5000");
+    for (const bool bekletme : {true, false}) {
+        liveCopy.bekletme = bekletme;
+        liveCopy.aski = !bekletme;
+        TfrmMain& f = openForm();
+        ASSERT_TRUE(scale.write(" 0.500 \r"));
+        ASSERT_TRUE(TimeService::WaitFor([&] { return entry.TeraziMiktar() > Currency(); }, 5000));
+
+        ring(f, "2700605");
+
+        EXPECT_EQ(sold(), QStringList({"2700605 1 x 1200 = 1200"})) << bekletme;
+        f.Clear();
+    }
+}
+
+// The "DARA" shortcut takes what lies on the scale as the container; a product's own tare comes
+// off as well, and both end with the line sold.
+TEST_F(ScaleOnFormTest, TheTaresComeOffTheWeightSoldAndEndWithTheLine)
+{
+    TfrmMain& f = openForm();
+    ASSERT_TRUE(scale.write(" 0.300 \r"));
+    ASSERT_TRUE(TimeService::WaitFor([&] { return f.ui->lblTerazi->text() == "0,300 kg"; }, 5000));
+
+    entry.DaraAl(f);
+
+    EXPECT_EQ(f.ui->lblTerazi->text(), "0,000 kg");
+    ASSERT_TRUE(scale.write(" 0.800 \r"));
+    ASSERT_TRUE(TimeService::WaitFor([&] { return f.ui->lblTerazi->text() == "0,500 kg"; }, 5000))
+        << f.ui->lblTerazi->text().toStdString();
+    entry.SetUrunDara(f, Currency::fromString("0,1"));
+    ring(f, "2700605");
+
+    EXPECT_EQ(sold(), QStringList({"2700605 0,4 x 1200 = 480"}));
+    EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "no tare is left for the next product";
+}
+
+// A portion shortcut's portion goes to the next line only.
+TEST_F(ItemEntryTest, APortionShortcutPortionsTheNextLine)
+{
+    TfrmMain& f = openForm();
+
+    entry.SetPorsiyon(f, Currency::fromString("0,5"));
+    ring(f, "101");
+    ring(f, "101");
+
+    ASSERT_EQ(Fis->SatisRows().size(), 2);
+    EXPECT_EQ(Fis->SatisRows()[0]->Porsiyon(), Currency::fromString("0,5"));
+    EXPECT_EQ(Fis->SatisRows()[1]->Porsiyon(), Currency(1));
 }
 
 // Stock left counts what the open receipt still has to store, portions applied: a half portion

@@ -49,6 +49,15 @@ public:
         calls << "AddSayim " + Row.Barkod() + " " + QString::number(Row.Miktar());
     }
     using RecordingServices::btnEnterClick;
+    QStringList shortCutCalls() const
+    {
+        QStringList found;
+        for (const QString& call : calls) {
+            if (call == "ShowLetterKeys" || call.endsWith("ShortCuts"))
+                found << call;
+        }
+        return found;
+    }
 };
 
 class KeypadModesOnFormTest : public SalesFormTest {
@@ -432,6 +441,27 @@ TEST_F(KeypadModesOnFormTest, SingleItemSalePaysEachProductInCashAtTheCounter)
     ring(f, "101");
 
     EXPECT_EQ(recording.callsOf("OdemeAl"), QStringList({"OdemeAl 0"}));
+}
+
+// The text-entry modes put the letter keys on the shortcut page and give the page its buttons
+// back when they are left, by ENTER's next step or by İPTAL.
+TEST_F(KeypadModesOnFormTest, TextEntryModesLendTheShortcutPageTheirLetterKeys)
+{
+    const TKeypadMode modes[] = {M::IsKasaGiris, M::IsKasaCikis, M::IsEMailGirisi, M::IsVergiDairesiGirisi};
+    for (const TKeypadMode mode : modes) {
+        TfrmMain& f = openForm();
+
+        entry.SetMode(f, mode, 1);
+        EXPECT_EQ(recording.shortCutCalls(), QStringList({"ShowLetterKeys"})) << int(mode);
+        recording.calls.clear();
+        entry.SetMode(f, mode, 0);
+        EXPECT_EQ(recording.shortCutCalls(), QStringList({"LoadActiveShortCuts"})) << int(mode);
+    }
+    TfrmMain& f = openForm();
+    entry.SetMode(f, M::IsKasaGiris, 1);
+    recording.calls.clear();
+    entry.SetMode(f, M::IsKasaGiris, 2);
+    EXPECT_EQ(recording.shortCutCalls(), QStringList({"LoadActiveShortCuts"})) << "the amount is typed on the buttons";
 }
 
 TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)

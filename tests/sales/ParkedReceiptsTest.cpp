@@ -334,12 +334,28 @@ TEST_F(StoredReceiptRecallTest, OnlySalesAndInvoicesComeBackAsAReturn)
         storeLine(id, 1, "SAT", "1", "5", "0");
         startReturn();
 
-        EXPECT_EQ(parked.LoadFisByBarkod(f, barkod), c.taken) << c.tip;
+        EXPECT_EQ(parked.LoadFisByBarkod(f, barkod), c.taken ? TFisRecall::Recalled : TFisRecall::Refused) << c.tip;
         EXPECT_EQ(Fis->SatisRows().size(), c.taken ? 1 : 0) << c.tip;
         if (!c.taken) {
             EXPECT_EQ(lines(f), QStringList({" İADE/İPTAL BELGESİ ", "!  İADE ALINAMAZ   !"}));
         }
     }
+}
+
+// Scanned on ENTER, a refused document's reason stays on the message lines.
+TEST_F(StoredReceiptRecallTest, ARefusedReturnScannedOnEnterKeepsItsReason)
+{
+    TfrmMain& f = openForm();
+    const QString barkod = storeFis(30, 2);
+    storeLine(30, 1, "SAT", "1", "5", "0");
+    startReturn();
+    f.Barkod = barkod;
+
+    f.ui->btnEnter->click();
+
+    EXPECT_TRUE(Fis->SatisRows().isEmpty());
+    EXPECT_EQ(lines(f), QStringList({" İADE/İPTAL BELGESİ ", "!  İADE ALINAMAZ   !"}));
+    EXPECT_TRUE(f.Barkod.isEmpty());
 }
 
 TEST_F(StoredReceiptRecallTest, AReceiptWithoutACustomerNameLeavesTheCustomerAsItWas)
@@ -350,10 +366,10 @@ TEST_F(StoredReceiptRecallTest, AReceiptWithoutACustomerNameLeavesTheCustomerAsI
     startReturn();
     Fis->SetFiyatTipID(3);
 
-    EXPECT_TRUE(parked.LoadFisByBarkod(f, barkod));
+    EXPECT_EQ(parked.LoadFisByBarkod(f, barkod), TFisRecall::Recalled);
     EXPECT_EQ(Fis->FiyatTipID(), 3);
     EXPECT_FALSE(f.ui->lblCariAdi->isVisible());
-    EXPECT_FALSE(parked.LoadFisByBarkod(f, "00126120100009999")) << "no stored receipt has it";
+    EXPECT_EQ(parked.LoadFisByBarkod(f, "00126120100009999"), TFisRecall::NotFound) << "no stored receipt has it";
 }
 
 TEST_F(StoredReceiptRecallTest, TheReprintListHoldsTheHundredNewestDocumentsNewestFirst)

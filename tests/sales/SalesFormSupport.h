@@ -123,6 +123,8 @@ public:
     void CreateShortCuts(TfrmMain&) override { calls << "CreateShortCuts"; }
     void ArrangeScreen(TfrmMain&) override { calls << "ArrangeScreen"; }
     void LoadShortCuts(TfrmMain&) override { calls << "LoadShortCuts"; }
+    void ShowLetterKeys(TfrmMain&) override { calls << "ShowLetterKeys"; }
+    void LoadActiveShortCuts(TfrmMain&) override { calls << "LoadActiveShortCuts"; }
     void Reset() override { calls << "Puvenix Reset"; }
     void ShowCustomerScreen(const QRect& Area) override
     {

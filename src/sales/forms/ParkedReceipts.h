@@ -10,6 +10,10 @@
 
 class TfrmMain;
 
+// What the recall of a stored receipt for a return came to. A refused document (a return or a
+// cancellation) has told the cashier why on the message lines, so ENTER stops there.
+enum class TFisRecall { Recalled, NotFound, Refused };
+
 class IParkedReceipts {
 public:
     virtual ~IParkedReceipts() = default;
@@ -21,25 +25,23 @@ public:
     virtual int SaveBekletme(TfrmMain& /*Form*/, const QString& /*Kod*/) { return 0; }
     // A scanned 17-character code read as the code of a parked receipt (`LoadBekletme`) or,
     // on an empty return, as the document barcode of a stored receipt (`LoadFisByBarkod`):
-    // true when one was found and recalled into the receipt. A code that matches nothing
-    // leaves the open receipt as it was.
+    // true (`TFisRecall::Recalled`) when one was found and recalled into the receipt. A code that
+    // matches nothing leaves the open receipt as it was.
     virtual bool LoadBekletme(TfrmMain& /*Form*/, const QString& /*Kod*/) { return false; }
-    virtual bool LoadFisByBarkod(TfrmMain& /*Form*/, const QString& /*Barkod*/) { return false; }
+    virtual TFisRecall LoadFisByBarkod(TfrmMain& /*Form*/, const QString& /*Barkod*/) { return TFisRecall::NotFound; }
     // The live copy of the receipt being rung up: the header (true when it was written; a
     // product is not added otherwise), then its lines.
     virtual bool SavePosBekletmeMain(TfrmMain& /*Form*/) { return true; }
     virtual void SavePosBekletmeDetay(TfrmMain& /*Form*/) { }
-    // `IsBekletmeYukleniyor`: a parked receipt's lines are being replayed through ENTER (no
-    // label decoding, weighing, price prompt or option panel for them).
-    virtual bool IsBekletmeYukleniyor(const TfrmMain& /*Form*/) const { return false; }
     // `tmrAskiTimer`: one tick of the hold-slot indicators.
     virtual void tmrAskiTimer(TfrmMain& /*Form*/) { }
 
     // The parked receipt recalled into the open receipt (`AktifBekletmeKodu`); empty when none.
     // Storing the receipt or a table bill deletes the parked rows of this code.
     virtual QString AktifBekletmeKodu() const { return {}; }
-    // Replay markers read by ENTER: the lines of a parked receipt (`IsBekletmeYukleniyor`) or
-    // of a hold slot (`IsAskiYukleniyor`) are being rung again.
+    // Replay markers read by ENTER: the lines of a parked receipt (`IsBekletmeYukleniyor`: no
+    // label decoding, weighing, price prompt or option panel for them) or of a hold slot
+    // (`IsAskiYukleniyor`: no weighing) are being rung again.
     virtual bool IsBekletmeYukleniyor() const { return false; }
     virtual bool IsAskiYukleniyor() const { return false; }
     // `BekletmeKoduGirisi`: the next ENTER carries a parking code whatever its length (set by

@@ -300,7 +300,7 @@ void TillItemEntry::btnEnterClick(TfrmMain& Form)
         panel->hide();
     if (EnterInMode(Form))
         return;
-    const bool isBekletme = ServiceOrNone(Form.Services().ParkedReceipts).IsBekletmeYukleniyor(Form);
+    const bool isBekletme = m_parked.IsBekletmeYukleniyor();
     if (Fis->IsOdeme()) {
         QString text = QStringLiteral("ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA ÜRÜN EKLENEMEZ.");
         if (Form.Adisyon())
@@ -350,19 +350,25 @@ void TillItemEntry::TakeFiyatTutar(TfrmMain& Form)
     }
 }
 // A 17-character code is tried as a parked receipt (or, on an empty return, as a stored
-// receipt's barcode) before anything else; a code that matches nothing is sold as a product
-// code, and the open receipt stays as it was.
+// receipt's barcode) before anything else; the parked list's picker hands over a parked code of
+// any length. A code that matches nothing is sold as a product code, and the open receipt stays
+// as it was.
 bool TillItemEntry::RecallByCode(TfrmMain& Form)
 {
-    if (Form.Barkod.size() != ParkingCodeLength)
-        return false;
+    const bool seventeen = Form.Barkod.size() == ParkingCodeLength;
     const QString code = Form.Barkod;
     const int belgeTipi = Fis->BelgeTipi();
     bool recalled = false;
-    if (belgeTipi == 0 || belgeTipi == 1)
+    if ((belgeTipi == 0 || belgeTipi == 1) && (seventeen || m_parked.BekletmeKoduGirisi()))
         recalled = m_parked.LoadBekletme(Form, code);
-    else if (belgeTipi == 2 && Fis->Rows().isEmpty())
-        recalled = m_parked.LoadFisByBarkod(Form, code);
+    else if (belgeTipi == 2 && Fis->Rows().isEmpty() && seventeen) {
+        const TFisRecall recall = m_parked.LoadFisByBarkod(Form, code);
+        // The refusal's lines stay; the code is not looked up as a product after it.
+        if (recall == TFisRecall::Refused)
+            return true;
+        recalled = recall == TFisRecall::Recalled;
+    } else
+        return false;
     if (recalled && !Fis->Rows().isEmpty()) {
         Form.ResetBarkod();
         return true;
@@ -405,7 +411,7 @@ void TillItemEntry::SellItem(TfrmMain& Form)
         EnterMultiBarkod(Form);
         return;
     }
-    const bool isBekletme = ServiceOrNone(Form.Services().ParkedReceipts).IsBekletmeYukleniyor(Form);
+    const bool isBekletme = m_parked.IsBekletmeYukleniyor();
     const TBarkodRec label = ParseTartiBarkod(
         Form.Barkod, Form.Miktar, Currency(),
         {PanelText(Form, "edtTartFlag"), PanelText(Form, "edtAdetFlag"), PanelText(Form, "edtTutarFlag")});
@@ -434,7 +440,7 @@ void TillItemEntry::SellItem(TfrmMain& Form)
         return;
     }
     const bool isTarti = label.BarkodType == TBarkodType::btTarti;
-    if (isTarti && !isLabel && !isBekletme && !WeighOnScale(Form, *stok)) {
+    if (isTarti && !isLabel && !isBekletme && !m_parked.IsAskiYukleniyor() && !WeighOnScale(Form, *stok)) {
         Form.ResetBarkod();
         return;
     }
@@ -537,7 +543,7 @@ void TillItemEntry::AddLine(TfrmMain& Form, std::unique_ptr<TSatisRow> Row)
     ILineEdits& edits = ServiceOrNone(Form.Services().LineEdits);
     if (!m_platformSiparisYukleniyor.isEmpty()) {
         edits.ShowOzellik(Form, *line, true, false);
-    } else if (!ServiceOrNone(Form.Services().ParkedReceipts).IsBekletmeYukleniyor(Form)) {
+    } else if (!m_parked.IsBekletmeYukleniyor()) {
         const bool show = !Form.SettingChecked("chkManualOzellik");
         edits.ShowOzellik(Form, *line, show, show);
     }
@@ -683,6 +689,19 @@ void TillItemEntry::ClearDara(TfrmMain& /*Form*/)
     m_teraziDara = Currency();
     m_urunDara = Currency();
 }
+
+void TillItemEntry::SetUrunDara(TfrmMain& /*Form*/, Currency Value) { m_urunDara = Value; }
+
+// What the scale weighs now is the container: the weight shown drops to 0. A second press
+// adds what was put on since, so the shown weight is 0 again.
+void TillItemEntry::DaraAl(TfrmMain& Form)
+{
+    m_teraziDara += TeraziMiktar();
+    if (m_scale)
+        ShowTerazi(Form);
+}
+
+void TillItemEntry::SetPorsiyon(TfrmMain& Form, Currency Value) { SetBekleyenPorsiyon(Form, Value); }
 
 void TillItemEntry::TeraziPortOpened(TfrmMain& Form)
 {

@@ -53,6 +53,9 @@ public:
     void SaveAski(TfrmMain& Form, bool AIsShare) override;
     void SetTeraziMiktar(TfrmMain& Form, Currency Value) override;
     void ClearDara(TfrmMain& Form) override;
+    void SetUrunDara(TfrmMain& Form, Currency Value) override;
+    void DaraAl(TfrmMain& Form) override;
+    void SetPorsiyon(TfrmMain& Form, Currency Value) override;
     void TeraziPortOpened(TfrmMain& Form) override;
 
     // The net weight on the scale: the last weight read less the scale's and the product's tare.

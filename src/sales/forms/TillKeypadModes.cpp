@@ -85,8 +85,11 @@ void ResetIdle(TillKeypadModes&, TfrmMain& Form)
 
 void IdleOnly(TillKeypadModes&, TfrmMain& Form) { Idle(Form); }
 
-void ReloadShortCuts(TfrmMain& Form) { ServiceOrNone(Form.Services().ShortCuts).LoadShortCuts(Form); }
+// The shown shortcut page gets its buttons back (after the letter keys, or for the amount).
+void ReloadShortCuts(TfrmMain& Form) { ServiceOrNone(Form.Services().ShortCuts).LoadActiveShortCuts(Form); }
 void LetterKeys(TfrmMain& Form) { ServiceOrNone(Form.Services().ShortCuts).ShowLetterKeys(Form); }
+// İPTAL during the cash description: the letter keys must not stay on the shortcut page.
+void KasaAciklamaLeave(TillKeypadModes&, TfrmMain& Form) { ReloadShortCuts(Form); }
 
 void StartMode(TillKeypadModes& Modes, TfrmMain& Form)
 {
@@ -280,13 +283,14 @@ const ModeRow ModeTable[] = {
      "**  ÖDEME İŞLEMİ  **", "", true, nullptr, NewReceipt},
     {M::IsKasaGiris, 1, Timer::Running, Walk::GlowOnly, Shortcuts::Stay, "btnIptal btnEnter digits btnBack", "",
      " AÇIKLAMAYI GİRİNİZ ", "   < KASA GİRİŞ >   ", true,
-     [](TillKeypadModes&, TfrmMain& Form) { LetterKeys(Form); }, nullptr},
+     [](TillKeypadModes&, TfrmMain& Form) { LetterKeys(Form); }, KasaAciklamaLeave},
     {M::IsKasaGiris, 2, Timer::Running, Walk::GlowOnly, Shortcuts::Off, "btnIptal btnEnter digits btnBack btnNokta", "",
      " KASA  GİRİŞ  TUTAR ", "", true,
      [](TillKeypadModes&, TfrmMain& Form) { KasaTutar(Form, 4); },
      [](TillKeypadModes&, TfrmMain& Form) { KasaLeave(Form, 4); }},
     {M::IsKasaCikis, 1, Timer::Running, Walk::GlowOnly, Shortcuts::Stay, "btnIptal btnEnter digits btnBack", "",
-     " AÇIKLAMAYI GİRİNİZ ", "", true, [](TillKeypadModes&, TfrmMain& Form) { LetterKeys(Form); }, nullptr},
+     " AÇIKLAMAYI GİRİNİZ ", "", true, [](TillKeypadModes&, TfrmMain& Form) { LetterKeys(Form); },
+     KasaAciklamaLeave},
     {M::IsKasaCikis, 2, Timer::Running, Walk::GlowOnly, Shortcuts::Off, "btnIptal btnEnter digits btnBack btnNokta", "",
      " KASA  ÇIKIŞ  TUTAR ", "", true,
      [](TillKeypadModes&, TfrmMain& Form) { KasaTutar(Form, 5); },

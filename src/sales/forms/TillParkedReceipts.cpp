@@ -171,17 +171,17 @@ bool TillParkedReceipts::LoadBekletme(TfrmMain& Form, const QString& Kod)
 
 // ---- recall of a stored receipt for a return ----------------------------------------------
 
-bool TillParkedReceipts::LoadFisByBarkod(TfrmMain& Form, const QString& Barkod)
+TFisRecall TillParkedReceipts::LoadFisByBarkod(TfrmMain& Form, const QString& Barkod)
 {
     const std::optional<TStoredFisHeader> header = ReadFisByBarkod(Barkod);
     if (!header)
-        return false;
+        return TFisRecall::NotFound;
     Ui::TfrmMain& ui = *Form.ui;
     if (!IsIadeAlinabilir(header->Tip)) {
         Form.ShowMyMessage(QStringLiteral(" İADE/İPTAL BELGESİ "), QStringLiteral("!  İADE ALINAMAZ   !"));
         Buzzer();
         Form.ResetBarkod();
-        return false;
+        return TFisRecall::Refused;
     }
     ApplyStoredHeader(*Fis, *header);
     if (!header->CariAdi.isEmpty()) {
@@ -208,7 +208,7 @@ bool TillParkedReceipts::LoadFisByBarkod(TfrmMain& Form, const QString& Barkod)
     if (!sifirMiktar.isEmpty())
         Form.ShowErrorAlert(QStringLiteral("Miktarı 0 olan satır iade alınamadı: ")
                             + sifirMiktar.join(QStringLiteral(", ")));
-    return true;
+    return TFisRecall::Recalled;
 }
 
 // ---- the reprint mode's list ---------------------------------------------------------------

@@ -30,7 +30,7 @@ public:
     void ClearAktifBekletmeKodu(TfrmMain& Form) override;
     int SaveBekletme(TfrmMain& Form, const QString& Kod) override;
     bool LoadBekletme(TfrmMain& Form, const QString& Kod) override;
-    bool LoadFisByBarkod(TfrmMain& Form, const QString& Barkod) override;
+    TFisRecall LoadFisByBarkod(TfrmMain& Form, const QString& Barkod) override;
     void tmrAskiTimer(TfrmMain& Form) override;
 
     QString AktifBekletmeKodu() const override { return m_aktifBekletmeKodu; }

@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTimer>
 
@@ -461,8 +462,12 @@ void TillShortCuts::RecallParked(TfrmMain& Form)
         return;
     Form.Miktar = Currency(1);
     Form.Barkod = list.spList.fieldByName("ISLEMKODU").asString();
-    if (!Form.Barkod.isEmpty())
-        Form.ui->btnEnter->click();
+    if (Form.Barkod.isEmpty())
+        return;
+    // The chosen code is a parking code whatever its length; only this press carries it.
+    m_seams.ParkedReceipts.SetBekletmeKoduGirisi(true);
+    const auto reset = qScopeGuard([this] { m_seams.ParkedReceipts.SetBekletmeKoduGirisi(false); });
+    Form.ui->btnEnter->click();
 }
 
 void TillShortCuts::SetPortion(TfrmMain& Form, ShortCutButton& Button, const TShortCutItem& Item)
