@@ -4,50 +4,18 @@
 #include "core/widgets/untTouchStyle.h"
 #include "einvoice/model/EDocumentWriter.h"
 #include "platform/Shell.h"
-#include "sales/forms/TillFisStore.h"
-#include "sales/forms/TillItemEntry.h"
-#include "sales/forms/TillLineEdits.h"
-#include "sales/forms/TillParkedReceipts.h"
-#include "sales/forms/TillPaymentKeys.h"
-#include "sales/forms/TillShortCuts.h"
-#include "sales/forms/TillTableBill.h"
+#include "sales/forms/TillParts.h"
 #include "sales/forms/untMain.h"
 
 #include <QApplication>
 
 namespace {
 
-// The parts of the till the sales form reaches through its seams, made once for the program's
-// life. Parts call each other through the seams; a part may be handed a later one, which it
-// only calls once the form runs. Seams without a part here run on their defaults, which make a
-// till without table plan, caller ID, online orders, devices, e-invoice users or head-office
-// exchange.
-struct TillParts {
-    EDocumentWriter eDocumentWriter;
-    TillParkedReceipts parked {itemEntry};
-    TillItemEntry itemEntry {parked};
-    TillTableBill tableBill {itemEntry, lineEdits, parked};
-    TillLineEdits lineEdits {itemEntry, tableBill};
-    TillFisStore fisStore {itemEntry, parked, &eDocumentWriter};
-    TillPaymentKeys paymentKeys {itemEntry, lineEdits, tableBill, fisStore, ServiceOrNone<IPaymentDevices>(nullptr)};
-    TillShortCuts shortCuts {{itemEntry, lineEdits, parked, ServiceOrNone<ILoyaltyCard>(nullptr),
-                              ServiceOrNone<ITablePlan>(nullptr), ServiceOrNone<ISettingsCommands>(nullptr),
-                              ServiceOrNone<IHeadOffice>(nullptr)}};
-};
-
 TSalesFormServices SalesFormServices()
 {
-    static TillParts parts;
-    TSalesFormServices services;
-    services.EDocumentWriter = &parts.eDocumentWriter;
-    services.ItemEntry = &parts.itemEntry;
-    services.ParkedReceipts = &parts.parked;
-    services.TableBill = &parts.tableBill;
-    services.LineEdits = &parts.lineEdits;
-    services.ShortCuts = &parts.shortCuts;
-    services.FisStore = &parts.fisStore;
-    services.PaymentKeys = &parts.paymentKeys;
-    return services;
+    static EDocumentWriter eDocumentWriter;
+    static TillParts parts(&eDocumentWriter);
+    return parts.Services();
 }
 
 }  // namespace

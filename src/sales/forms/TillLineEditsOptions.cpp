@@ -190,7 +190,9 @@ void TillLineEdits::ShowPorsiyon(TfrmMain& Form, TSatisRow& Line)
     if (call.set("@BARKOD", Line.Barkod()).open().isEmpty())
         return;
     TfrmPorsiyon dialog(Line.Barkod(), &Form);
-    dialog.exec();
+    // Closed without a choice, the line keeps the portion it has (a portion shortcut's).
+    if (dialog.exec() != QDialog::Accepted)
+        return;
     Line.SetPorsiyonFiyati(dialog.PorsiyonFiyati);
     if (dialog.PorsiyonFiyati > Currency())
         Line.SetFiyat(dialog.PorsiyonFiyati);

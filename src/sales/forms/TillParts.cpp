@@ -1,0 +1,20 @@
+#include "sales/forms/TillParts.h"
+
+TillParts::TillParts(IEDocumentWriter* EDocumentWriter)
+    : m_eDocumentWriter(EDocumentWriter)
+{
+}
+
+TSalesFormServices TillParts::Services()
+{
+    TSalesFormServices services;
+    services.EDocumentWriter = m_eDocumentWriter;
+    services.ItemEntry = &m_itemEntry;
+    services.ParkedReceipts = &m_parked;
+    services.TableBill = &m_tableBill;
+    services.LineEdits = &m_lineEdits;
+    services.ShortCuts = &m_shortCuts;
+    services.FisStore = &m_fisStore;
+    services.PaymentKeys = &m_paymentKeys;
+    return services;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The parts of the till the sales form reaches through its seams, made together and wired to
+// each other. Parts call each other through the seams; a part may be handed a later one, which
+// it only calls once the form runs. Seams without a part here run on their defaults, which make a
+// till without table plan, caller ID, online orders, devices, e-invoice users or head-office
+// exchange.
+
+#include "sales/forms/SalesFormServices.h"
+#include "sales/forms/TillFisStore.h"
+#include "sales/forms/TillItemEntry.h"
+#include "sales/forms/TillLineEdits.h"
+#include "sales/forms/TillParkedReceipts.h"
+#include "sales/forms/TillPaymentKeys.h"
+#include "sales/forms/TillShortCuts.h"
+#include "sales/forms/TillTableBill.h"
+
+class IEDocumentWriter;
+
+class TillParts {
+public:
+    // The writer, when given, writes the e-documents of stored receipts; it outlives the parts.
+    explicit TillParts(IEDocumentWriter* EDocumentWriter);
+    TillParts(const TillParts&) = delete;
+    TillParts& operator=(const TillParts&) = delete;
+
+    // The seams for the sales form, pointing at these parts.
+    TSalesFormServices Services();
+
+private:
+    IEDocumentWriter* m_eDocumentWriter;
+    TillParkedReceipts m_parked {m_itemEntry};
+    TillItemEntry m_itemEntry {m_parked};
+    TillTableBill m_tableBill {m_itemEntry, m_lineEdits, m_parked};
+    TillLineEdits m_lineEdits {m_itemEntry, m_tableBill};
+    TillFisStore m_fisStore {m_itemEntry, m_parked, m_eDocumentWriter};
+    TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore,
+                                   ServiceOrNone<IPaymentDevices>(nullptr)};
+    TillShortCuts m_shortCuts {{m_itemEntry, m_lineEdits, m_parked, ServiceOrNone<ILoyaltyCard>(nullptr),
+                                ServiceOrNone<ITablePlan>(nullptr), ServiceOrNone<ISettingsCommands>(nullptr),
+                                ServiceOrNone<IHeadOffice>(nullptr)}};
+};

@@ -1,0 +1,199 @@
+// Whole sales on the demo branch through the sales screen, with every part of the till wired as
+// the program wires it: keys and touches from the first item to the cash key, then what the
+// database keeps, what the receipt printer printed and what the screen shows afterwards.
+#include "PrintTestSupport.h"
+#include "SalesFormSupport.h"
+
+#include "sales/forms/TillKeyboard.h"
+#include "sales/forms/TillParts.h"
+#include "sales/model/ReceiptListModel.h"
+#include "sales/model/TillPrinter.h"
+#include "sales/model/untFis.h"
+
+#include "core/data/DefaultTemplates.h"
+#include "core/dialogs/untPorsiyon.h"
+#include "core/widgets/ColorButton.h"
+#include "platform/IniFile.h"
+#include "platform/TimeService.h"
+#include "platform/report/VirtualPrinter.h"
+
+#include "ui_untMain.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WholeSale : public SalesFormTest {
+protected:
+    void SetUp() override
+    {
+        SalesFormTest::SetUp();
+        ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
+        ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/KASA"));
+        // The error signal's beeps take no time here.
+        TimeService::SetTimeScale(0.0);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TimeService::SetTimeScale(1.0);
+        SalesFormTest::TearDown();
+    }
+    // The form over the till's own parts, shown at a till's size, printing receipts on the
+    // virtual printer "KASA".
+    TfrmMain& openTill()
+    {
+        form = std::make_unique<TfrmMain>(parts.Services());
+        ShowActive(form.get());
+        form->showNormal();
+        form->resize(1024, 768);
+        QApplication::processEvents();
+        const int kasa = form->Printer().PrinterIndexOf("KASA");
+        EXPECT_GT(kasa, 0);
+        EXPECT_TRUE(IniWrite(app->file("Zentoria.ini"), "SETTINGS", "DEFAULTPRINTERINDEX", QString::number(kasa)));
+        lastFisID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toString();
+        return *form;
+    }
+    QPushButton* key(const QString& name) const
+    {
+        auto* found = form->findChild<QPushButton*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    // The keypad's digit and comma keys, one click per character.
+    void type(const QString& digits)
+    {
+        for (const QChar c : digits)
+            key(c == u',' ? QStringLiteral("btnNokta") : QStringLiteral("btn") + c)->click();
+    }
+    void touchPage(int index)
+    {
+        auto* pages = form->findChild<QTabWidget*>("pgShortCuts");
+        ASSERT_NE(pages, nullptr);
+        QTabBar* tabs = pages->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        ASSERT_EQ(pages->currentIndex(), index);
+    }
+    // Rows of a query, their columns joined by "/".
+    QStringList rows(const QString& sql)
+    {
+        db::TQuery q(dataModule->connDB);
+        q.setSQL(sql);
+        q.open();
+        QStringList found;
+        for (; !q.eof(); q.next()) {
+            QStringList columns;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                columns << q.fields(i).asString();
+            found << columns.join(u'/');
+        }
+        return found;
+    }
+    // The receipts the virtual receipt printer printed, by template.
+    QStringList printed() const
+    {
+        QStringList documents;
+        const QStringList journal
+            = QString::fromUtf8(app->readFile("VirtualPrinters/KASA/journal.txt")).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& line : journal)
+            documents << line.section(u'\t', 2, 2);
+        return documents;
+    }
+    // The screen as a cashier meets it: nothing listed, nothing due, the idle lines.
+    void expectEmptyScreen() const
+    {
+        EXPECT_EQ(form->lstSatisModel->rowCount(), 0);
+        EXPECT_TRUE(Fis->Rows().isEmpty());
+        EXPECT_EQ(form->ui->edtToplamTutar->text(), "0,00");
+        EXPECT_TRUE(form->Barkod.isEmpty());
+        EXPECT_EQ(form->ui->lblMesaj1->text().trimmed(), "*** SATIŞ İŞLEMİ ***");
+        EXPECT_TRUE(form->ui->lblMesaj2->text().trimmed().isEmpty());
+    }
+
+    TillParts parts {nullptr};
+    // The demo's receipts end here; the sale's come after.
+    QString lastFisID;
+};
+
+TEST_F(WholeSale, ACounterSaleByKeysIsStoredPrintedAndLeavesAnEmptyScreen)
+{
+    TfrmMain& f = openTill();
+    type("101");
+    key("btnEnter")->click();
+    touchPage(1);
+    key("btnSc103")->click();
+    ASSERT_EQ(Fis->SatisRows().size(), 2u) << "the keypad's code and the button each sold a line";
+    key("btnAraToplam")->click();
+    EXPECT_EQ(f.ui->edtToplamTutar->text(), "40,00");
+    type("50");
+    key("btnNakit")->click();
+
+    const QStringList fis = rows("SELECT ID, TIP, TUTAR, PARAUSTU FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID);
+    ASSERT_EQ(fis.size(), 1) << fis.join('\n').toStdString();
+    const QString id = fis[0].section(u'/', 0, 0);
+    EXPECT_EQ(fis[0].section(u'/', 1), "0/40/10");
+    EXPECT_EQ(rows("SELECT TIP, BARKOD, MIKTAR, FIYAT, TUTAR FROM TBL_POS_FIS_DETAY WHERE FISID = " + id
+                   + " ORDER BY SATIRNO"),
+              (QStringList {"SAT/101/1/15/15", "SAT/203/1/25/25"}));
+    EXPECT_EQ(rows("SELECT KREDINO, TUTAR FROM TBL_POS_FIS_ODEME WHERE FISID = " + id), QStringList {"0/-40"});
+    EXPECT_EQ(printed(), (QStringList {"CEKMECEAC.FR3", "FIS.FR3"})) << "the drawer opens for the cash";
+    expectEmptyScreen();
+}
+
+TEST_F(WholeSale, ACafeOrderSoldByTouchAloneIsStoredWithItsOptionAndPortions)
+{
+    TfrmMain& f = openTill();
+    // A Turkish coffee: the option panel and the portion choice come up with it.
+    const bool portioned = WhileModal([&] { key("btnSc003")->click(); },
+                                      [&](QWidget* modal) {
+                                          auto* dialog = qobject_cast<TfrmPorsiyon*>(modal);
+                                          ASSERT_NE(dialog, nullptr);
+                                          for (TColorButton* button : dialog->Buttons()) {
+                                              if (button->text().startsWith("2 "))
+                                                  button->click();
+                                          }
+                                      });
+    ASSERT_TRUE(portioned);
+    ASSERT_TRUE(f.ui->pnlOzellik->isVisible());
+    QListWidget* options = f.ui->lstOzellik;
+    const QList<QListWidgetItem*> orta = options->findItems("Orta", Qt::MatchStartsWith);
+    ASSERT_EQ(orta.size(), 1);
+    QTest::mouseClick(options->viewport(), Qt::LeftButton, {}, options->visualItemRect(orta[0]).center());
+    key("btnOzellikOk")->click();
+    EXPECT_FALSE(f.ui->pnlOzellik->isVisible());
+
+    // A half lentil soup by the portion button (half the full price), then two teas.
+    touchPage(6);
+    key("btnSc607")->click();
+    touchPage(3);
+    // The soup's own portion choice, closed without a choice, keeps the button's half.
+    WhileModal([&] { key("btnSc301")->click(); }, [&](QWidget* modal) { modal->close(); });
+    touchPage(0);
+    key("btnSc001")->click();
+    key("btnSc001")->click();
+    key("btnAraToplam")->click();
+    key("btnNakit")->click();
+
+    const QStringList fis = rows("SELECT ID, TUTAR, PARAUSTU FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID);
+    ASSERT_EQ(fis.size(), 1) << fis.join('\n').toStdString();
+    const QString id = fis[0].section(u'/', 0, 0);
+    EXPECT_EQ(fis[0].section(u'/', 1), "185/0");
+    EXPECT_EQ(rows("SELECT BARKOD, MIKTAR, PORSIYON, FIYAT, TUTAR FROM TBL_POS_FIS_DETAY WHERE FISID = " + id
+                   + " ORDER BY SATIRNO"),
+              (QStringList {"103/2/2/100/100", "401/0,5/0,5/110/55", "101/1/1/15/15", "101/1/1/15/15"}));
+    EXPECT_EQ(rows("SELECT o.ACIKLAMA, o.FIYAT FROM TBL_POS_FIS_DETAY_OZELLIK o JOIN TBL_POS_FIS_DETAY d ON d.ID = "
+                   "o.POSFISDETAYID WHERE d.FISID = "
+                   + id),
+              QStringList {"Orta/0"});
+    EXPECT_EQ(rows("SELECT KREDINO, TUTAR FROM TBL_POS_FIS_ODEME WHERE FISID = " + id), QStringList {"0/-185"});
+    EXPECT_EQ(printed(), (QStringList {"CEKMECEAC.FR3", "FIS.FR3"})) << "the drawer opens for the cash";
+    expectEmptyScreen();
+}
+
+}  // namespace
