@@ -41,8 +41,6 @@ public:
     void btnUpClick(TfrmMain& Form) override;
     void btnDownClick(TfrmMain& Form) override;
     void SetBekleyenPorsiyon(TfrmMain& Form, Currency Porsiyon) override;
-    // A portion shortcut's portion is the pending portion of the next line.
-    void SetPorsiyon(TfrmMain& Form, Currency Value) override { SetBekleyenPorsiyon(Form, Value); }
     void SetKrediMenuTutari(TfrmMain& Form, Currency Tutar) override;
     void SetPlatformSiparisSatiri(TfrmMain& Form, const QString& SiparisID, Currency Tutar) override;
     double GetStokKalan(int PluNo) override;
