@@ -11,6 +11,7 @@
 
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/ModalHelpers.h"
+#include "fixtures/QueryRows.h"
 #include "fixtures/UiHelpers.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
@@ -39,20 +40,7 @@ protected:
     QString programIni() const { return app->file("Program.ini"); }
 
     // Rows of a query as "A|B|..." lines.
-    QStringList rows(const QString& sql) const
-    {
-        db::TQuery query(dmdPrj->connDB);
-        query.setSQL(sql);
-        query.open();
-        QStringList lines;
-        for (; !query.eof(); query.next()) {
-            QStringList cells;
-            for (int c = 0; c < query.fieldCount(); ++c)
-                cells << query.fields(c).asString();
-            lines << cells.join('|');
-        }
-        return lines;
-    }
+    QStringList rows(const QString& sql) const { return QueryRows(dmdPrj->connDB, sql); }
 };
 
 // ---- invoice series --------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // killed in the middle of the store leaves all of the receipt or none of it.
 #include "ReceiptTestSupport.h"
 
+#include "fixtures/QueryRows.h"
 #include "sales/model/AskiFile.h"
 #include "sales/model/EBelgeNo.h"
 #include "sales/model/ReceiptStore.h"
@@ -25,20 +26,7 @@
 namespace {
 
 // Every row of the statement, its fields joined by "|".
-QStringList Rows(const QString& sql)
-{
-    db::TQuery query(dmdPrj->connDB);
-    query.setSQL(sql);
-    query.open();
-    QStringList rows;
-    for (; !query.eof(); query.next()) {
-        QStringList fields;
-        for (int i = 0; i < query.fieldCount(); ++i)
-            fields << query.fields(i).asString();
-        rows << fields.join('|');
-    }
-    return rows;
-}
+QStringList Rows(const QString& sql) { return QueryRows(dmdPrj->connDB, sql); }
 
 int Count(const QString& table) { return Rows("SELECT COUNT(*) FROM " + table).value(0).toInt(); }
 

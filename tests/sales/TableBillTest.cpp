@@ -4,6 +4,7 @@
 
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
+#include "fixtures/QueryRows.h"
 
 #include "ui_untMain.h"
 
@@ -147,20 +148,7 @@ protected:
         q.open();
         return q.isEmpty() ? QVariant() : q.fields(0).value();
     }
-    QStringList rows(const QString& sql)
-    {
-        db::TQuery q(dataModule->connDB);
-        q.setSQL(sql);
-        q.open();
-        QStringList found;
-        for (; !q.eof(); q.next()) {
-            QStringList fields;
-            for (int i = 0; i < q.fieldCount(); ++i)
-                fields << q.fields(i).asString();
-            found << fields.join(u' ');
-        }
-        return found;
-    }
+    QStringList rows(const QString& sql) { return QueryRows(dataModule->connDB, sql, u' '); }
     void orderEntry() { services.modes[int(TKeypadMode::IsAdisyon)] = 1; }
 
     ScopedRuntimeDir runtime;

@@ -4,6 +4,7 @@
 #include "PrintTestSupport.h"
 #include "SalesFormSupport.h"
 
+#include "fixtures/QueryRows.h"
 #include "sales/forms/TillKeyboard.h"
 #include "sales/forms/TillParts.h"
 #include "sales/model/ReceiptListModel.h"
@@ -81,20 +82,7 @@ protected:
         ASSERT_EQ(pages->currentIndex(), index);
     }
     // Rows of a query, their columns joined by "/".
-    QStringList rows(const QString& sql)
-    {
-        db::TQuery q(dataModule->connDB);
-        q.setSQL(sql);
-        q.open();
-        QStringList found;
-        for (; !q.eof(); q.next()) {
-            QStringList columns;
-            for (int i = 0; i < q.fieldCount(); ++i)
-                columns << q.fields(i).asString();
-            found << columns.join(u'/');
-        }
-        return found;
-    }
+    QStringList rows(const QString& sql) { return QueryRows(dataModule->connDB, sql, u'/'); }
     // The receipts the virtual receipt printer printed, by template.
     QStringList printed() const
     {
