@@ -73,14 +73,7 @@ protected:
     // Clicks the keypad key of each character, then ENTER.
     void ring(TfrmMain& f, const QString& keys)
     {
-        for (const QChar key : keys) {
-            if (key == u'X')
-                f.ui->btnX->click();
-            else if (key == u',')
-                f.ui->btnNokta->click();
-            else
-                f.findChild<QPushButton*>(QStringLiteral("btn") + key)->click();
-        }
+        TypeOnKeypad(f, keys);
         f.ui->btnEnter->click();
     }
     QStringList lines(TfrmMain& f) const { return {f.ui->lblMesaj1->text(), f.ui->lblMesaj2->text()}; }

@@ -74,17 +74,7 @@ protected:
         recording.calls.clear();
         return *form;
     }
-    void type(TfrmMain& f, const QString& keys)
-    {
-        for (const QChar key : keys) {
-            if (key == u'X')
-                f.ui->btnX->click();
-            else if (key == u',')
-                f.ui->btnNokta->click();
-            else
-                f.findChild<QPushButton*>(QStringLiteral("btn") + key)->click();
-        }
-    }
+    void type(TfrmMain& f, const QString& keys) { TypeOnKeypad(f, keys); }
     void ring(TfrmMain& f, const QString& keys)
     {
         type(f, keys);

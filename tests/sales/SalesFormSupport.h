@@ -12,11 +12,14 @@
 #include "sales/forms/SettingsPanel.h"
 #include "sales/forms/untMain.h"
 
+#include "ui_untMain.h"
+
 #include "core/data/untKasiyer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QPushButton>
 #include <QStringList>
 
 #include <functional>
@@ -30,6 +33,19 @@ inline QCheckBox* SettingsCheck(TfrmMain& f, const char* name)
 inline QComboBox* SettingsCombo(TfrmMain& f, const char* name)
 {
     return qobject_cast<QComboBox*>(f.findChild<SettingsPanel*>("pnlSettings")->control(name));
+}
+
+// Clicks the keypad key of each character: digits, "," the decimal point, "X" the quantity key.
+inline void TypeOnKeypad(TfrmMain& f, const QString& keys)
+{
+    for (const QChar key : keys) {
+        if (key == u'X')
+            f.ui->btnX->click();
+        else if (key == u',')
+            f.ui->btnNokta->click();
+        else
+            f.findChild<QPushButton*>(QStringLiteral("btn") + key)->click();
+    }
 }
 
 // Every seam at once; each call is recorded as one line ("LoadKrediButtons", "btnEnterClick ...")

@@ -27,12 +27,7 @@ protected:
     }
     void ring(TfrmMain& f, const QString& keys)
     {
-        for (const QChar key : keys) {
-            if (key == u'X')
-                f.ui->btnX->click();
-            else
-                f.findChild<QPushButton*>(QStringLiteral("btn") + key)->click();
-        }
+        TypeOnKeypad(f, keys);
         f.ui->btnEnter->click();
     }
     QStringList sold() const
