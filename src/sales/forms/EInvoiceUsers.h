@@ -1,8 +1,9 @@
 #pragma once
 // The list of registered e-invoice users (subsystem "E-invoice and e-archive"), refreshed
-// before every table plan. The default refreshes nothing, which is right for a till without
-// [EARCHIVE] VKN only.
+// before every table plan, and the rebuild of the e-archive files of a date range. The default
+// refreshes nothing, which is right for a till without [EARCHIVE] VKN only.
 
+#include <QDate>
 #include <QString>
 
 class TfrmMain;
@@ -15,4 +16,11 @@ public:
     virtual void EFaturaListesiGuncelle(TfrmMain& /*Form*/) { }
     // `TfrmMain.EFaturaMukellefKontrol`: refreshes the registration of one tax number.
     virtual void EFaturaMukellefKontrol(TfrmMain& /*Form*/, const QString& /*VergiNo*/) { }
+    // `TfrmMain.EArsivDosyaOlustur`: writes the e-archive files again of the stored receipt
+    // FisID (0: every stored receipt) dated from IlkTarih to SonTarih. False when the till
+    // cannot write e-archive files.
+    virtual bool EArsivDosyaOlustur(TfrmMain& /*Form*/, int /*FisID*/, QDate /*IlkTarih*/, QDate /*SonTarih*/)
+    {
+        return false;
+    }
 };

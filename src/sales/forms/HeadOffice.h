@@ -3,6 +3,8 @@
 // (share reachability, movement and head-office files), the head-office message poll and the
 // hand-over of files to the shared folders. The defaults exchange nothing.
 
+#include <QDate>
+
 class TfrmMain;
 class TSayimRow;
 
@@ -23,4 +25,7 @@ public:
     virtual void SayimBitir(TfrmMain& /*Form*/) { }
     // `TfrmMain.AddSayim`: appends a counted product to the stock-count file.
     virtual void AddSayim(TfrmMain& /*Form*/, const TSayimRow& /*Row*/) { }
+    // `TfrmMain.CreateHareketDosyalari`: the movement files of every day from IlkTarih to
+    // SonTarih (none when IlkTarih is later). False when the till has no movement files.
+    virtual bool CreateHareketDosyalari(TfrmMain& /*Form*/, QDate /*IlkTarih*/, QDate /*SonTarih*/) { return false; }
 };

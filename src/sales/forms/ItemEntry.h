@@ -73,6 +73,7 @@ public:
     // `KasaGirisCikisAciklama`: the reason typed for the cash in or cash out being entered,
     // which the receipt store writes on the movement.
     virtual QString KasaGirisCikisAciklama() const { return QString(); }
+    virtual void SetKasaGirisCikisAciklama(TfrmMain& /*Form*/, const QString& /*Aciklama*/) { }
     // `GetAdisyonKodu`: the code the next table bill gets.
     virtual QString GetAdisyonKodu(TfrmMain& /*Form*/) { return QString(); }
     // `GetIsMasaProgress`: whether a sale is under way that a call must not interrupt: no table

@@ -12,6 +12,10 @@ class IModeEntry {
 public:
     virtual ~IModeEntry() = default;
 
+    // Run once by the form's creation: the keys and panels of these modes (MÜŞTERİ, BELGE,
+    // FİYAT, TUTAR, the document-type panel, the e-invoice mailbox panel).
+    virtual void CreateModeKeys(TfrmMain& /*Form*/) { }
+
     // ENTER while Mode is on (the item entry has already hidden the pop-ups); the typed buffer
     // is `Form.Barkod`.
     virtual void btnEnterClick(TfrmMain& /*Form*/, TKeypadMode /*Mode*/) { }

@@ -7,6 +7,7 @@
 
 #include "platform/Currency.h"
 
+#include <QDate>
 #include <QString>
 
 class TfrmMain;
@@ -63,4 +64,14 @@ public:
     }
     // `TfrmMain.CreateHareketDosyasi`: the day's movement file for the server date.
     virtual void CreateHareketDosyasi(TfrmMain& /*Form*/) { }
+    // `TFis.GetInposTahsilatRequest` and `TFis.SendInposRequest`: the collection of a paper
+    // invoice (series SeriNo, dated Tarih) on the Inpos fiscal device; true when the device took
+    // it. The default has no Inpos device and answers false.
+    virtual bool SendInposTahsilat(TfrmMain& /*Form*/, int /*KrediNo*/, const QString& /*SeriNo*/,
+                                   const QString& /*Bkm*/, QDate /*Tarih*/, Currency /*Tutar*/)
+    {
+        return false;
+    }
+    // `TFis.CancelPavoGmuCihazi`: cancels the receipt's order on the Pavo device.
+    virtual void CancelPavoGmuCihazi(TfrmMain& /*Form*/) { }
 };

@@ -30,4 +30,11 @@ public:
     virtual bool btnZSaveClick(TfrmMain& /*Form*/, QDate /*IlkTarih*/, QDate /*SonTarih*/) { return false; }
     // One menu command; false when the till cannot do it yet.
     virtual bool RunDeviceCommand(TfrmMain& /*Form*/, TDeviceCommand /*Command*/) { return false; }
+    // `TfrmMain.SaveXZLog`: records a printed X or Z report (Tip "X" or "Z") for the days from
+    // IlkTarih to SonTarih and leaves the report's question. False when the till has no X/Z
+    // reports.
+    virtual bool SaveXZLog(TfrmMain& /*Form*/, const QString& /*Tip*/, QDate /*IlkTarih*/, QDate /*SonTarih*/)
+    {
+        return false;
+    }
 };

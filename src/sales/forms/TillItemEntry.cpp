@@ -662,6 +662,7 @@ void TillItemEntry::ClearPendingEntry(TfrmMain& Form)
 {
     m_modes.LeaveAll(Form);
     m_bekleyenPorsiyon = Currency();
+    m_kasaGirisCikisAciklama.clear();
 }
 
 void TillItemEntry::SaveAski(TfrmMain& Form, bool /*AIsShare*/)

@@ -50,6 +50,11 @@ public:
     bool GetIsMasaProgress(const TfrmMain& Form) const override;
     void spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari) override;
     void ClearPendingEntry(TfrmMain& Form) override;
+    QString KasaGirisCikisAciklama() const override { return m_kasaGirisCikisAciklama; }
+    void SetKasaGirisCikisAciklama(TfrmMain& /*Form*/, const QString& Aciklama) override
+    {
+        m_kasaGirisCikisAciklama = Aciklama;
+    }
     void SaveAski(TfrmMain& Form, bool AIsShare) override;
     void SetTeraziMiktar(TfrmMain& Form, Currency Value) override;
     void ClearDara(TfrmMain& Form) override;
@@ -96,4 +101,5 @@ private:
     const ISerialPort* m_scalePort = nullptr;
     Currency m_teraziDara;
     Currency m_urunDara;
+    QString m_kasaGirisCikisAciklama;
 };

@@ -16,5 +16,6 @@ TSalesFormServices TillParts::Services()
     services.ShortCuts = &m_shortCuts;
     services.FisStore = &m_fisStore;
     services.PaymentKeys = &m_paymentKeys;
+    services.ModeEntry = &m_modeEntry;
     return services;
 }

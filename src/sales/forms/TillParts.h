@@ -9,6 +9,7 @@
 #include "sales/forms/TillFisStore.h"
 #include "sales/forms/TillItemEntry.h"
 #include "sales/forms/TillLineEdits.h"
+#include "sales/forms/TillModeEntry.h"
 #include "sales/forms/TillParkedReceipts.h"
 #include "sales/forms/TillPaymentKeys.h"
 #include "sales/forms/TillShortCuts.h"
@@ -38,4 +39,5 @@ private:
     TillShortCuts m_shortCuts {{m_itemEntry, m_lineEdits, m_parked, ServiceOrNone<ILoyaltyCard>(nullptr),
                                 ServiceOrNone<ITablePlan>(nullptr), ServiceOrNone<ISettingsCommands>(nullptr),
                                 ServiceOrNone<IHeadOffice>(nullptr)}};
+    TillModeEntry m_modeEntry {ServiceOrNone<IPaymentDevices>(nullptr)};
 };

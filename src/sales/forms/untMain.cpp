@@ -349,6 +349,7 @@ void TfrmMain::FormCreate()
     ui->pnlSettings->cbxYetkiTipiChange();
     ServiceOrNone(m_services.ShortCuts).CreateShortCuts(*this);
     ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(*this);
+    ServiceOrNone(m_services.ModeEntry).CreateModeKeys(*this);
     Clear();
     Guarded([this] { LoadSettings(); });
     ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(*this);

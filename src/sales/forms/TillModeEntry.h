@@ -1,0 +1,29 @@
+#pragma once
+// The keypad modes whose ENTER belongs to documents, customers and cash movements, and the keys
+// that start them: each mode's ENTER, start, end and arrow keys go to the part that owns it
+// (customer entry, document modes, cash modes, questions and menus).
+
+#include "sales/forms/ModeEntry.h"
+#include "sales/forms/TillCashModes.h"
+#include "sales/forms/TillCustomerEntry.h"
+#include "sales/forms/TillDocumentModes.h"
+#include "sales/forms/TillQuestionModes.h"
+
+class IPaymentDevices;
+
+class TillModeEntry : public IModeEntry {
+public:
+    explicit TillModeEntry(IPaymentDevices& Devices);
+
+    void CreateModeKeys(TfrmMain& Form) override;
+    void btnEnterClick(TfrmMain& Form, TKeypadMode Mode) override;
+    void ModeEntered(TfrmMain& Form, TKeypadMode Mode, int Value) override;
+    void ModeLeft(TfrmMain& Form, TKeypadMode Mode) override;
+    void Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up) override;
+
+private:
+    TillCustomerEntry m_customer;
+    TillDocumentModes m_documents;
+    TillCashModes m_cash;
+    TillQuestionModes m_questions;
+};

@@ -1,0 +1,3 @@
+#include "sales/forms/TillQuestionModes.h"
+
+void TillQuestionModes::btnEnterClick(TfrmMain&, TKeypadMode) { }
