@@ -85,9 +85,11 @@ public:
         stored << QStringLiteral("%1: ").arg(AKrediNo) + Describe(*Fis).join(", ");
         return storeResults.isEmpty() ? 7 : storeResults.takeFirst();
     }
-    bool SendToPOS(TfrmMain&) override
+    bool SendToPOS(TfrmMain& Form) override
     {
         ++registrations;
+        if (auto* line = Form.findChild<QLabel*>(QStringLiteral("lblMesaj2")))
+            lineStateWhileSending = line->property("state").toString();
         return deviceRegisters;
     }
     int SaveAdisyon(TfrmMain&, bool AIsHesap) override
@@ -114,6 +116,7 @@ public:
     QList<int> storeResults;
     int registrations = 0;
     bool deviceRegisters = true;
+    QString lineStateWhileSending;
     QStringList charges;
     Currency cekilenTutar;
     int adisyonID = 12;
@@ -305,6 +308,9 @@ TEST_F(PaymentKeysTest, FiscalDevice)
     EXPECT_TRUE(Fis->IsPosError());
     EXPECT_EQ(Describe(*Fis), QStringList({"SAT 17,5", "ARA 17,5"}));
     EXPECT_TRUE(showed(" BELGE FİŞ YAZICIYA ", "!  GÖNDERİLEMEDİ!  !"));
+    EXPECT_EQ(pay.lineStateWhileSending, "printing") << "the lines say the device is busy";
+    for (const char* name : {"lblMesaj1", "lblMesaj2"})
+        EXPECT_EQ(form->findChild<QLabel*>(name)->property("state").toString(), "") << name;
     expectUnlocked();
 
     // Registered, then the store fails: the payments stay and the next key stores only.

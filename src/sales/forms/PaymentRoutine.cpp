@@ -26,11 +26,13 @@
 #include "core/dialogs/untQuestion.h"
 #include "core/system/untSystemHelpers.h"
 #include "core/system/untTextHelpers.h"
+#include "core/widgets/untTouchStyle.h"
 #include "platform/TimeService.h"
 #include "platform/db/Database.h"
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -509,6 +511,16 @@ bool PaymentRoutine::SpendVouchers(TfrmMain& Form)
     return true;
 }
 
+namespace {
+
+void SetMesajState(TfrmMain& Form, const char* State)
+{
+    for (QWidget* line : {Form.ui->lblMesaj1, Form.ui->lblMesaj2})
+        SetTouchState(line, State);
+}
+
+}  // namespace
+
 bool PaymentRoutine::Register(TfrmMain& Form)
 {
     const int kasaTip = KasaTip();
@@ -518,9 +530,15 @@ bool PaymentRoutine::Register(TfrmMain& Form)
         return true;
     const QString satir2 = Fis->BelgeTipi() == 3 ? QStringLiteral(" BELGE İPTAL EDİLDİ ")
                                                  : "PARA ÜSTÜ" + PadLeftSpace(Fis->ParaUstu().display(2), 11);
+    // Black on light yellow while the device prints, so that the cashier waits; the usual
+    // lines again whatever the device answers.
+    SetMesajState(Form, "printing");
+    const auto usual = qScopeGuard([&Form] { SetMesajState(Form, ""); });
     Form.ShowMyMessage(QStringLiteral(" BELGE YAZDIRILIYOR "), satir2);
     WriteLog("0-Yazarkasaya Gönderim Başlıyor..");
-    if (!m_devices.SendToPOS(Form)) {
+    const bool sent = m_devices.SendToPOS(Form);
+    SetMesajState(Form, "");
+    if (!sent) {
         if (kasaTip != KasaInpos)
             Fis->SetIsPosError(true);
         TakeOffPayments(Form);
