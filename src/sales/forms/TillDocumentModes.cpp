@@ -157,7 +157,14 @@ void TillDocumentModes::PlacePanel(TfrmMain& Form)
     constexpr int ItemsPerScreen = 14;
     constexpr int MinItemHeight = 48;
     const int itemHeight = std::max(MinItemHeight, Form.height() / ItemsPerScreen);
-    const int width = std::max(Form.width() / 3, m_panel->minimumSizeHint().width());
+    // Room for the longest item in the skin's font, with its padding and the panel's margins.
+    constexpr int ItemMargins = 64;
+    m_panel->ensurePolished();
+    m_list->ensurePolished();
+    int longest = 0;
+    for (int i = 0; i < m_list->count(); ++i)
+        longest = std::max(longest, m_list->fontMetrics().horizontalAdvance(m_list->item(i)->text()));
+    const int width = std::max(Form.width() / 3, longest + ItemMargins);
     for (int i = 0; i < m_list->count(); ++i)
         m_list->item(i)->setSizeHint(QSize(0, itemHeight));
     m_list->setFixedHeight(itemHeight * m_list->count() + 2 * m_list->frameWidth());
