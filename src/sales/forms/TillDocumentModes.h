@@ -5,7 +5,13 @@
 
 #include "sales/model/KeypadMode.h"
 
+#include <QList>
+#include <QPointer>
+
 class IPaymentDevices;
+class QAbstractButton;
+class QFrame;
+class QListWidget;
 class TfrmMain;
 
 class TillDocumentModes {
@@ -28,6 +34,28 @@ public:
     void BelgeTekrarLeft(TfrmMain& Form);
     void BelgeTekrarArrow(TfrmMain& Form, bool Up);
 
+    // The panel's keys: `btnBelgeTipiEnterClick` and `btnBelgeTipiIptalClick`.
+    void btnBelgeTipiEnterClick(TfrmMain& Form);
+    void btnBelgeTipiIptalClick(TfrmMain& Form);
+
 private:
+    void PlacePanel(TfrmMain& Form);
+    void SelectBelgeTipi(int Item);
+    int SelectedBelgeTipi() const;
+    // The keys the panel disables while it is open, given back as they were.
+    void LockKeys(TfrmMain& Form);
+    void UnlockKeys();
+    void ClosePanel(TfrmMain& Form);
+    void BelgeTipiSec(TfrmMain& Form, int Item);
+    void BelgeIptal(TfrmMain& Form);
+    void EnterBelgeTekrar(TfrmMain& Form);
+    void EnterFaturaNo(TfrmMain& Form);
+    void EnterKisi(TfrmMain& Form);
+    void KuverKisi(TfrmMain& Form, int Kisi);
+
     IPaymentDevices& m_devices;
+    QFrame* m_panel = nullptr;
+    QListWidget* m_list = nullptr;
+    QAbstractButton* m_enter = nullptr;
+    QList<QPointer<QAbstractButton>> m_lockedKeys;
 };
