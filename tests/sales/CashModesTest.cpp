@@ -525,6 +525,42 @@ TEST_F(CashModes, AnInposCollectionWhoseStoreFailsIsStoredLaterWithoutSendingItA
     expectIdle();
 }
 
+TEST_F(CashModes, ACollectionLeftWaitingAndCancelledDoesNotHoldOnToTheNextMovements)
+{
+    TfrmMain& f = openTill();
+    useInpos();
+    startFor(M::IsTahsilat, "C0801");
+    dataModule->connDB.execute("CREATE TRIGGER TR_TEST_NO_FIS BEFORE INSERT ON TBL_POS_FIS_MAIN "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    TypeOnKeypad(f, "12,5");
+    {
+        ModalScript script({PickPaymentType(1), AnswerInvoiceSerial(true)});
+        enter();
+    }
+    ASSERT_EQ(entry().Mode(M::IsTahsilat), 2);
+    f.ui->btnIptal->click();
+    ASSERT_EQ(entry().Mode(M::IsTahsilat), 0);
+
+    // A cash out that cannot be stored is dropped as usual.
+    entry().SetMode(f, M::IsKasaCikis, 1);
+    f.Barkod = "KIRTASİYE";
+    enter();
+    TypeOnKeypad(f, "8");
+    enter();
+    expectIdle();
+
+    // The next collection is asked for and sent anew.
+    dataModule->connDB.execute("DROP TRIGGER TR_TEST_NO_FIS");
+    startFor(M::IsTahsilat, "C0002");
+    TypeOnKeypad(f, "30");
+    ModalScript script({PickPaymentType(0), AnswerInvoiceSerial(true)});
+    enter();
+    EXPECT_EQ(script.answered(), 2);
+    EXPECT_EQ(devices.count("Inpos"), 2);
+    EXPECT_EQ(stored(), QStringList {"6/30/NAKİT/0/C0002"});
+    expectIdle();
+}
+
 TEST_F(CashModes, APaymentWhoseStoreFailsIsDropped)
 {
     TfrmMain& f = openTill();

@@ -116,7 +116,7 @@ void TillCashModes::TutarEnter(TfrmMain& Form, TKeypadMode Mode)
     if (Mode == M::IsTahsilat && m_gonderilen) {
         // The device has this collection already: only the store is tried again.
         Form.Barkod = m_gonderilen->Barkod;
-        Store(Form, m_gonderilen->OdemeTipi);
+        Store(Form, m_gonderilen->OdemeTipi, true);
         return;
     }
     switch (KasaTutariHatasi(KasaTutari(Form.Barkod))) {
@@ -142,8 +142,10 @@ void TillCashModes::TutarEnter(TfrmMain& Form, TKeypadMode Mode)
             return;
         }
         m_gonderilen = TGonderilenTahsilat {Form.Barkod, odemeTipi};
+        Store(Form, odemeTipi, true);
+        return;
     }
-    Store(Form, odemeTipi);
+    Store(Form, odemeTipi, false);
 }
 
 bool TillCashModes::SendInposTahsilat(TfrmMain& Form, const TOdemeTipi& OdemeTipi)
@@ -156,10 +158,10 @@ bool TillCashModes::SendInposTahsilat(TfrmMain& Form, const TOdemeTipi& OdemeTip
                                        seri.edtTarih->date(), KasaTutari(Form.Barkod));
 }
 
-void TillCashModes::Store(TfrmMain& Form, const TOdemeTipi& OdemeTipi)
+void TillCashModes::Store(TfrmMain& Form, const TOdemeTipi& OdemeTipi, bool Gonderildi)
 {
     const int fisID = ServiceOrNone(Form.Services().FisStore).SaveFis(Form, OdemeTipi.KrediNo, OdemeTipi.KrediAdi);
-    if (fisID <= 0 && m_gonderilen) {
+    if (fisID <= 0 && Gonderildi) {
         // Dropping it now would leave the device with a collection the books never get.
         Form.Barkod = m_gonderilen->Barkod;
         return;

@@ -45,7 +45,9 @@ private:
     void TutarEnter(TfrmMain& Form, TKeypadMode Mode);
     void TarihEnter(TfrmMain& Form, TKeypadMode Mode);
     bool SendInposTahsilat(TfrmMain& Form, const TOdemeTipi& OdemeTipi);
-    void Store(TfrmMain& Form, const TOdemeTipi& OdemeTipi);
+    // Gonderildi: the Inpos device has taken the collection (m_gonderilen), so a failed store
+    // keeps it for another try.
+    void Store(TfrmMain& Form, const TOdemeTipi& OdemeTipi, bool Gonderildi);
     bool ChooseCustomer(TfrmMain& Form, TKeypadMode Mode);
     void ChooseReceipts(TfrmMain& Form);
 
