@@ -1,0 +1,767 @@
+// Cash in and out, collections and payments and the two date-range jobs on the sales screen,
+// with the till's own parts: what ENTER accepts or refuses at each step, what the database
+// keeps, what the receipt printer prints, and what the fiscal device and the jobs are asked.
+#include "SalesFormSupport.h"
+
+#include "fixtures/QueryRows.h"
+#include "sales/forms/FormKeys.h"
+#include "sales/forms/PaymentDevices.h"
+#include "sales/forms/TillCashModes.h"
+#include "sales/forms/TillFisStore.h"
+#include "sales/forms/TillModeEntry.h"
+#include "sales/forms/TillParts.h"
+#include "sales/model/CashEntry.h"
+#include "sales/model/TillPrinter.h"
+#include "sales/model/untFis.h"
+
+#include "core/data/DefaultTemplates.h"
+#include "core/data/untIniSettings.h"
+#include "core/dialogs/untFaturaSeri.h"
+#include "core/dialogs/untMessage.h"
+#include "core/dialogs/untOdemeTipleri.h"
+#include "core/lists/untlstCariDokunmatik.h"
+#include "core/lists/untlstFis.h"
+#include "core/widgets/ColorButton.h"
+#include "platform/IniFile.h"
+#include "platform/TimeService.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+using M = TKeypadMode;
+
+// What the cash modes ask of the fiscal device, the movement files and the e-archive rebuild.
+class CashDevices : public IPaymentDevices, public IHeadOffice, public IEInvoiceUsers {
+public:
+    bool SendInposTahsilat(TfrmMain&, int KrediNo, const QString& SeriNo, const QString& Bkm, QDate Tarih,
+                           Currency Tutar) override
+    {
+        calls << QStringLiteral("Inpos %1 %2 %3 %4 %5")
+                     .arg(KrediNo)
+                     .arg(SeriNo, Bkm, Tarih.toString(QStringLiteral("dd.MM.yyyy")), Tutar.toString());
+        return inposAccepts;
+    }
+    void CreateHareketDosyasi(TfrmMain&) override { calls << "CreateHareketDosyasi"; }
+    bool CreateHareketDosyalari(TfrmMain&, QDate IlkTarih, QDate SonTarih) override
+    {
+        calls << "CreateHareketDosyalari " + range(IlkTarih, SonTarih);
+        return jobsRun;
+    }
+    bool EArsivDosyaOlustur(TfrmMain&, int FisID, QDate IlkTarih, QDate SonTarih) override
+    {
+        calls << QStringLiteral("EArsivDosyaOlustur %1 ").arg(FisID) + range(IlkTarih, SonTarih);
+        return jobsRun;
+    }
+    int count(const QString& prefix) const
+    {
+        int n = 0;
+        for (const QString& call : calls)
+            n += call.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+
+    QStringList calls;
+    bool inposAccepts = true;
+    bool jobsRun = true;
+
+private:
+    static QString range(QDate a, QDate b)
+    {
+        return a.toString(QStringLiteral("dd.MM.yyyy")) + "-" + b.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+};
+
+// Answers the modal windows that open, one step each in order; a window beyond the steps is
+// closed and counted as unexpected, so a test never hangs on it.
+class ModalScript {
+public:
+    using Step = std::function<void(QWidget*)>;
+    explicit ModalScript(std::deque<Step> steps)
+        : m_steps(std::move(steps))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+    int answered() const { return m_answered; }
+    const QStringList& unexpected() const { return m_unexpected; }
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_current)
+            return;
+        m_current = modal;
+        if (m_steps.empty()) {
+            m_unexpected << modal->windowTitle() + " " + modal->metaObject()->className();
+            modal->close();
+            return;
+        }
+        const Step step = m_steps.front();
+        m_steps.pop_front();
+        ++m_answered;
+        step(modal);
+    }
+    std::deque<Step> m_steps;
+    QTimer m_timer;
+    QPointer<QWidget> m_current;
+    int m_answered = 0;
+    QStringList m_unexpected;
+};
+
+template <typename Dialog> Dialog* As(QWidget* modal)
+{
+    auto* dialog = qobject_cast<Dialog*>(modal);
+    EXPECT_NE(dialog, nullptr) << modal->metaObject()->className();
+    return dialog;
+}
+
+ModalScript::Step PickPaymentType(int KrediNo)
+{
+    return [KrediNo](QWidget* modal) {
+        auto* picker = As<TfrmOdemeTipleri>(modal);
+        if (!picker) {
+            modal->close();
+            return;
+        }
+        (KrediNo == 0 ? picker->btnNakit : picker->btnMenuKredi[size_t(KrediNo - 1)])->click();
+    };
+}
+
+ModalScript::Step CancelPaymentType()
+{
+    return [](QWidget* modal) {
+        if (auto* picker = As<TfrmOdemeTipleri>(modal))
+            picker->btnMenuKrediIptal1->click();
+        else
+            modal->close();
+    };
+}
+
+ModalScript::Step AnswerInvoiceSerial(bool Confirm)
+{
+    return [Confirm](QWidget* modal) {
+        auto* seri = As<TfrmFaturaSeri>(modal);
+        if (!seri) {
+            modal->close();
+            return;
+        }
+        if (!Confirm) {
+            seri->btnCancel->click();
+            return;
+        }
+        seri->edtSeriNo->setText("A123456");
+        seri->edtTarih->setDate(QDate(2025, 3, 5));
+        seri->btnRezervasyonSave->click();
+    };
+}
+
+ModalScript::Step AcknowledgeMessage(QString* Text)
+{
+    return [Text](QWidget* modal) {
+        if (auto* message = As<TfrmMessage>(modal)) {
+            *Text = message->lblMessage->text();
+            message->btnOk->click();
+        } else {
+            modal->close();
+        }
+    };
+}
+
+class CashModes : public SalesFormTest {
+protected:
+    void SetUp() override
+    {
+        SalesFormTest::SetUp();
+        ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
+        ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/KASA"));
+        WriteProgramIniValue("KREDI", "ADI1", "KREDİ KARTI");
+        WriteProgramIniValue("KREDI", "BKM1", "0062");
+        // The error signal's beeps take no time here.
+        TimeService::SetTimeScale(0.0);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TimeService::SetTimeScale(1.0);
+        FisListeCariKodu.clear();
+        SecilenFisIDs.clear();
+        SecilenFisler.clear();
+        SecilenFisTutari = Currency();
+        SalesFormTest::TearDown();
+    }
+    // The form over the till's own parts, with the given mode entry, printing on the virtual
+    // receipt printer "KASA" chosen on the settings panel.
+    TfrmMain& openTill(IModeEntry& Modes)
+    {
+        TSalesFormServices seams = parts.Services();
+        seams.ModeEntry = &Modes;
+        seams.HeadOffice = &devices;
+        seams.EInvoiceUsers = &devices;
+        seams.PoleDisplay = &services;
+        form = std::make_unique<TfrmMain>(seams);
+        ShowActive(form.get());
+        kasa = form->Printer().PrinterIndexOf("KASA");
+        EXPECT_GT(kasa, 0);
+        EXPECT_TRUE(IniWrite(app->file("Zentoria.ini"), "SETTINGS", "DEFAULTPRINTERINDEX", QString::number(kasa)));
+        choosePrinter(true);
+        lastFisID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toInt();
+        return *form;
+    }
+    TfrmMain& openTill() { return openTill(modeEntry); }
+    void choosePrinter(bool Chosen)
+    {
+        QComboBox* printer = SettingsCombo(*form, "cbxPrinter");
+        ASSERT_GT(printer->count(), kasa);
+        printer->setCurrentIndex(Chosen ? kasa : 0);
+    }
+    IItemEntry& entry() const { return *form->Services().ItemEntry; }
+    void enter() const { form->ui->btnEnter->click(); }
+    QStringList lines() const { return {form->ui->lblMesaj1->text(), form->ui->lblMesaj2->text()}; }
+    QStringList cashModes() const
+    {
+        QStringList values;
+        for (const M mode : {M::IsKasaGiris, M::IsKasaCikis, M::IsTahsilat, M::IsOdeme})
+            values << QString::number(entry().Mode(mode));
+        return values;
+    }
+    // The documents stored since the form opened: type/amount/description/payment type/customer.
+    QStringList stored()
+    {
+        return QueryRows(dataModule->connDB,
+                         QStringLiteral("SELECT TIP, TUTAR, ACIKLAMA, INDYUZDE, IFNULL(CARIKODU, '') "
+                                        "FROM TBL_POS_FIS_MAIN WHERE ID > %1 ORDER BY ID")
+                             .arg(lastFisID),
+                         u'/');
+    }
+    // The templates the receipt printer printed, in order.
+    QStringList printed() const
+    {
+        QStringList documents;
+        const QStringList journal
+            = QString::fromUtf8(app->readFile("VirtualPrinters/KASA/journal.txt")).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& line : journal)
+            documents << line.section(u'\t', 2, 2);
+        return documents;
+    }
+    // The refusal pairs the message lines showed (the pole display gets every pair).
+    QStringList shownPairs() const { return services.callsOf("GostergeYaz "); }
+    void expectIdle() const
+    {
+        EXPECT_EQ(cashModes(), QStringList({"0", "0", "0", "0"}));
+        EXPECT_TRUE(form->Barkod.isEmpty());
+        EXPECT_EQ(lines(), QStringList({"*** SATIŞ İŞLEMİ ***", QString(20, u' ')}));
+    }
+    // A collection or payment for a customer already on the receipt: straight to the amount.
+    void startFor(M Mode, const QString& CariKodu)
+    {
+        Fis->SetMusteriKodu(CariKodu);
+        entry().SetMode(*form, Mode, 1);
+        ASSERT_EQ(entry().Mode(Mode), 2);
+    }
+    void useInpos() { SettingsCombo(*form, "cbxYazarKasaTip")->setCurrentIndex(4); }
+
+    TillParts parts {nullptr};
+    CashDevices devices;
+    TillModeEntry modeEntry {devices};
+    int kasa = 0;
+    int lastFisID = 0;
+};
+
+TEST_F(CashModes, EachMovementIsStoredAsItsDocumentTypeAndPrintedOnTheReceiptPrinter)
+{
+    struct Case {
+        const char* name;
+        M mode;
+        const char* aciklama;  // typed first by a cash in or out
+        const char* cariKodu;  // on the receipt before a collection or payment
+        const char* tutar;
+        int krediNo;  // the payment type picked for a collection or payment
+        const char* row;
+    };
+    const Case cases[] = {
+        {"cash in", M::IsKasaGiris, "BOZUK PARA", nullptr, "150,5", -1, "4/150,5/BOZUK PARA/0/"},
+        {"cash out at the largest amount", M::IsKasaCikis, " TEDARİKÇİ ", nullptr, "9999999", -1,
+         "5/9999999/ TEDARİKÇİ /0/"},
+        {"collection by card", M::IsTahsilat, nullptr, "C0002", "200", 1, "6/200/KREDİ KARTI/1/C0002"},
+        {"payment in cash", M::IsOdeme, nullptr, "C0003", "40,25", 0, "7/40,25/NAKİT/0/C0003"},
+    };
+    TfrmMain& f = openTill();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lastFisID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toInt();
+        const qsizetype printedBefore = printed().size();
+        devices.calls.clear();
+        if (c.aciklama) {
+            entry().SetMode(f, c.mode, 1);
+            f.Barkod = QString::fromUtf8(c.aciklama);
+            enter();
+            ASSERT_EQ(entry().Mode(c.mode), 2);
+            EXPECT_TRUE(f.Barkod.isEmpty());
+        } else {
+            startFor(c.mode, c.cariKodu);
+        }
+        TypeOnKeypad(f, c.tutar);
+        ModalScript script(c.krediNo < 0 ? std::deque<ModalScript::Step> {}
+                                         : std::deque<ModalScript::Step> {PickPaymentType(c.krediNo)});
+        enter();
+
+        EXPECT_EQ(script.answered(), c.krediNo < 0 ? 0 : 1);
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+        EXPECT_EQ(stored(), QStringList {QString::fromUtf8(c.row)});
+        EXPECT_EQ(printed().mid(printedBefore), QStringList {"KASAGIRISCIKIS.FR3"});
+        EXPECT_EQ(devices.calls, QStringList {"CreateHareketDosyasi"});
+        expectIdle();
+        EXPECT_TRUE(Fis->MusteriKodu().isEmpty()) << "a new receipt follows the movement";
+    }
+}
+
+TEST_F(CashModes, WithoutAReceiptPrinterTheMovementIsStoredButNotPrinted)
+{
+    TfrmMain& f = openTill();
+    choosePrinter(false);
+    entry().SetMode(f, M::IsKasaCikis, 1);
+    f.Barkod = "KIRTASİYE";
+    enter();
+    TypeOnKeypad(f, "12");
+    enter();
+    EXPECT_EQ(stored(), QStringList {"5/12/KIRTASİYE/0/"});
+    EXPECT_TRUE(printed().isEmpty());
+    expectIdle();
+}
+
+TEST_F(CashModes, ARefusalKeepsTheModeAndTheTypedText)
+{
+    struct Case {
+        const char* name;
+        M mode;
+        int step;
+        const char* typed;
+        const char* mesaj1;
+        const char* mesaj2;
+    };
+    const Case cases[] = {
+        {"two letters", M::IsKasaGiris, 1, "AB", "LÜTFEN BİR  AÇIKLAMA", "      GİRİNİZ !     "},
+        {"two letters and a blank", M::IsKasaCikis, 1, "AB ", "LÜTFEN BİR  AÇIKLAMA", "      GİRİNİZ !     "},
+        {"nothing typed", M::IsKasaGiris, 2, "", "   TUTAR SIFIRDAN   ", "! BÜYÜK  OLMALIDIR !"},
+        {"zero", M::IsKasaCikis, 2, "0,00", "   TUTAR SIFIRDAN   ", "! BÜYÜK  OLMALIDIR !"},
+        {"one cent too much", M::IsKasaGiris, 2, "9999999,01", "  TUTAR ÇOK  BÜYÜK  ", ""},
+        {"ten million", M::IsOdeme, 2, "10000000", "  TUTAR ÇOK  BÜYÜK  ", ""},
+        {"31 February", M::HareketDosyaOlusturma, 1, "31022024", "   TARİH  BİLGİSİ   ", "!DÜZGÜN  GİRİLMEMİŞ!"},
+        {"month 13", M::EArsivDosyaOlusturma, 2, "01132024", "   TARİH  BİLGİSİ   ", "!DÜZGÜN  GİRİLMEMİŞ!"},
+        {"a short date", M::HareketDosyaOlusturma, 2, "0103202", "   TARİH  BİLGİSİ   ", "!DÜZGÜN  GİRİLMEMİŞ!"},
+    };
+    TfrmMain& f = openTill();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.mode == M::IsOdeme)
+            startFor(c.mode, "C0003");
+        else
+            entry().SetMode(f, c.mode, c.step);
+        f.Barkod = QString::fromUtf8(c.typed);
+        const QStringList before = lines();
+        services.calls.clear();
+        ModalScript script({});
+
+        enter();
+
+        EXPECT_EQ(entry().Mode(c.mode), c.step);
+        EXPECT_EQ(f.Barkod, QString::fromUtf8(c.typed));
+        EXPECT_EQ(lines(), before) << "the earlier lines come back";
+        EXPECT_EQ(shownPairs().value(0),
+                  "GostergeYaz " + QString::fromUtf8(c.mesaj1) + "|" + QString::fromUtf8(c.mesaj2));
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+        EXPECT_TRUE(stored().isEmpty());
+        EXPECT_TRUE(devices.calls.isEmpty());
+        f.ui->btnIptal->click();
+    }
+}
+
+TEST_F(CashModes, CancellingThePaymentTypeDropsTheMovement)
+{
+    TfrmMain& f = openTill();
+    startFor(M::IsTahsilat, "C0002");
+    TypeOnKeypad(f, "55");
+    ModalScript script({CancelPaymentType()});
+    enter();
+    EXPECT_EQ(script.answered(), 1);
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_TRUE(printed().isEmpty());
+    expectIdle();
+}
+
+TEST_F(CashModes, TheDateRangeJobsRunFromTheFirstToTheLastDate)
+{
+    struct Case {
+        M mode;
+        bool runs;  // the till has the job
+        const char* call;
+        const char* message;  // told to the cashier when the till cannot do it
+    };
+    const Case cases[] = {
+        {M::HareketDosyaOlusturma, true, "CreateHareketDosyalari 01.03.2025-05.03.2025", ""},
+        {M::EArsivDosyaOlusturma, true, "EArsivDosyaOlustur 0 01.03.2025-05.03.2025", ""},
+        {M::HareketDosyaOlusturma, false, "CreateHareketDosyalari 01.03.2025-05.03.2025",
+         "Hareket dosyası oluşturma bu kasada henüz yapılamıyor."},
+        {M::EArsivDosyaOlusturma, false, "EArsivDosyaOlustur 0 01.03.2025-05.03.2025",
+         "E-Arşiv dosyası oluşturma bu kasada henüz yapılamıyor."},
+    };
+    TfrmMain& f = openTill();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        devices.calls.clear();
+        devices.jobsRun = c.runs;
+        entry().SetMode(f, c.mode, 1);
+        f.Barkod.clear();
+        TypeOnKeypad(f, "01032025");
+        enter();
+        ASSERT_EQ(entry().Mode(c.mode), 2);
+        EXPECT_EQ(f.Barkod.size(), 8) << "the last date starts as today";
+        f.Barkod.clear();
+        TypeOnKeypad(f, "05032025");
+        QString shown;
+        ModalScript script(c.runs ? std::deque<ModalScript::Step> {}
+                                  : std::deque<ModalScript::Step> {AcknowledgeMessage(&shown)});
+        enter();
+        EXPECT_EQ(devices.calls, QStringList {c.call});
+        EXPECT_EQ(entry().Mode(c.mode), 0);
+        EXPECT_EQ(shown, QString::fromUtf8(c.message));
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+        EXPECT_EQ(lines().value(0), "*** SATIŞ İŞLEMİ ***");
+    }
+}
+
+TEST_F(CashModes, AnInposCollectionThatIsNotSentClearsItsReceiptChoice)
+{
+    struct Case {
+        const char* name;
+        bool confirmSerial;
+        bool inposAccepts;
+        int inposCalls;
+    };
+    const Case cases[] = {
+        {"serial dialog cancelled", false, true, 0},
+        {"device refuses", true, false, 1},
+    };
+    TfrmMain& f = openTill();
+    useInpos();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        devices.calls.clear();
+        devices.inposAccepts = c.inposAccepts;
+        startFor(M::IsTahsilat, "C0801");
+        FisListeCariKodu = "C0801";
+        SecilenFisIDs = "80001";
+        SecilenFisTutari = Currency::fromString("12,5");
+        TypeOnKeypad(f, "12,5");
+        ModalScript script({PickPaymentType(1), AnswerInvoiceSerial(c.confirmSerial)});
+        enter();
+        EXPECT_EQ(script.answered(), 2);
+        EXPECT_EQ(devices.count("Inpos"), c.inposCalls);
+        EXPECT_TRUE(FisListeCariKodu.isEmpty());
+        EXPECT_TRUE(SecilenFisIDs.isEmpty());
+        EXPECT_EQ(SecilenFisTutari, Currency());
+        EXPECT_TRUE(stored().isEmpty());
+        expectIdle();
+    }
+}
+
+TEST_F(CashModes, AnInposCollectionIsSentWithItsInvoiceThenStoredAndSettlesTheReceipts)
+{
+    TfrmMain& f = openTill();
+    useInpos();
+    startFor(M::IsTahsilat, "C0801");
+    SecilenFisIDs = "80001,80002";
+    TypeOnKeypad(f, "20");
+    ModalScript script({PickPaymentType(1), AnswerInvoiceSerial(true)});
+    enter();
+    EXPECT_EQ(devices.calls, QStringList({"Inpos 1 A123456 0062 05.03.2025 20", "CreateHareketDosyasi"}));
+    EXPECT_EQ(stored(), QStringList {"6/20/KREDİ KARTI/1/C0801"});
+    EXPECT_EQ(QueryRows(dataModule->connDB, "SELECT ID, ODENDI FROM TBL_POS_FIS_MAIN WHERE ID IN (80001, 80002)"),
+              QStringList({"80001|True", "80002|True"}));
+    EXPECT_TRUE(SecilenFisIDs.isEmpty());
+    expectIdle();
+}
+
+TEST_F(CashModes, AnInposCollectionWhoseStoreFailsIsStoredLaterWithoutSendingItAgain)
+{
+    TfrmMain& f = openTill();
+    useInpos();
+    startFor(M::IsTahsilat, "C0801");
+    SecilenFisIDs = "80001";
+    dataModule->connDB.execute("CREATE TRIGGER TR_TEST_NO_FIS BEFORE INSERT ON TBL_POS_FIS_MAIN "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    TypeOnKeypad(f, "12,5");
+    {
+        ModalScript script({PickPaymentType(1), AnswerInvoiceSerial(true)});
+        enter();
+        EXPECT_EQ(script.answered(), 2);
+    }
+    ASSERT_EQ(devices.count("Inpos"), 1);
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_EQ(entry().Mode(M::IsTahsilat), 2) << "the collection waits to be stored";
+    EXPECT_EQ(f.Barkod, "12,5");
+    EXPECT_EQ(SecilenFisIDs, "80001");
+
+    dataModule->connDB.execute("DROP TRIGGER TR_TEST_NO_FIS");
+    ModalScript none({});
+    enter();
+
+    EXPECT_TRUE(none.unexpected().isEmpty()) << "neither the picker nor the serial dialog again";
+    EXPECT_EQ(devices.count("Inpos"), 1) << "the device is not charged twice";
+    EXPECT_EQ(stored(), QStringList {"6/12,5/KREDİ KARTI/1/C0801"});
+    EXPECT_EQ(scalar("SELECT ODENDI FROM TBL_POS_FIS_MAIN WHERE ID = 80001").toInt(), 1);
+    expectIdle();
+}
+
+TEST_F(CashModes, ACollectionLeftWaitingAndCancelledDoesNotHoldOnToTheNextMovements)
+{
+    TfrmMain& f = openTill();
+    useInpos();
+    startFor(M::IsTahsilat, "C0801");
+    dataModule->connDB.execute("CREATE TRIGGER TR_TEST_NO_FIS BEFORE INSERT ON TBL_POS_FIS_MAIN "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    TypeOnKeypad(f, "12,5");
+    {
+        ModalScript script({PickPaymentType(1), AnswerInvoiceSerial(true)});
+        enter();
+    }
+    ASSERT_EQ(entry().Mode(M::IsTahsilat), 2);
+    f.ui->btnIptal->click();
+    ASSERT_EQ(entry().Mode(M::IsTahsilat), 0);
+
+    // A cash out that cannot be stored is dropped as usual.
+    entry().SetMode(f, M::IsKasaCikis, 1);
+    f.Barkod = "KIRTASİYE";
+    enter();
+    TypeOnKeypad(f, "8");
+    enter();
+    expectIdle();
+
+    // The next collection is asked for and sent anew.
+    dataModule->connDB.execute("DROP TRIGGER TR_TEST_NO_FIS");
+    startFor(M::IsTahsilat, "C0002");
+    TypeOnKeypad(f, "30");
+    ModalScript script({PickPaymentType(0), AnswerInvoiceSerial(true)});
+    enter();
+    EXPECT_EQ(script.answered(), 2);
+    EXPECT_EQ(devices.count("Inpos"), 2);
+    EXPECT_EQ(stored(), QStringList {"6/30/NAKİT/0/C0002"});
+    expectIdle();
+}
+
+TEST_F(CashModes, APaymentWhoseStoreFailsIsDropped)
+{
+    TfrmMain& f = openTill();
+    startFor(M::IsOdeme, "C0003");
+    dataModule->connDB.execute("CREATE TRIGGER TR_TEST_NO_FIS BEFORE INSERT ON TBL_POS_FIS_MAIN "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    TypeOnKeypad(f, "30");
+    ModalScript script({PickPaymentType(0)});
+    enter();
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_TRUE(printed().isEmpty());
+    EXPECT_EQ(devices.count("CreateHareketDosyasi"), 0);
+    expectIdle();
+}
+
+// Stands in for the customer entry (the customer key twice, the code, ENTER: the customer is on
+// the receipt) and hands the cash modes to the till's own part.
+class CustomerStandIn : public IModeEntry {
+public:
+    explicit CustomerStandIn(IPaymentDevices& Devices)
+        : cash(Devices)
+    {
+    }
+    void CreateModeKeys(TfrmMain& Form) override
+    {
+        auto* key = new QPushButton(QStringLiteral("MÜŞTERİ"), Form.ui->pnlKomut);
+        key->setObjectName(QStringLiteral("btnMusteri"));
+        QObject::connect(key, &QPushButton::clicked, [this, &Form] {
+            if (++presses == 2)
+                Form.Services().ItemEntry->SetMode(Form, M::IsMusteriGor, 1);
+        });
+    }
+    void btnEnterClick(TfrmMain& Form, M Mode) override
+    {
+        if (Mode != M::IsMusteriGor) {
+            cash.btnEnterClick(Form, Mode);
+            return;
+        }
+        codes << Form.Barkod;
+        Fis->SetMusteriKodu(Form.Barkod);
+        Form.ResetBarkod();
+        Form.Services().ItemEntry->SetMode(Form, M::IsMusteriGor, 0);
+    }
+    void ModeEntered(TfrmMain& Form, M Mode, int) override
+    {
+        if (Mode == M::IsTahsilat || Mode == M::IsOdeme)
+            cash.StartTahsilatOdeme(Form, Mode);
+    }
+
+    TillCashModes cash;
+    int presses = 0;
+    QStringList codes;
+};
+
+ModalScript::Step ChooseCustomer(const QString& CariKodu)
+{
+    return [CariKodu](QWidget* modal) {
+        auto* list = As<TfrmlstCariDokunmatik>(modal);
+        if (!list) {
+            modal->close();
+            return;
+        }
+        for (int row = 0; row < list->srcList->rowCount(); ++row) {
+            if (list->srcList->field(row, "CARIKODU").asString() == CariKodu) {
+                list->grdList->setCurrentIndex(list->srcList->index(row, 1));
+                list->btnOk->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no customer " << CariKodu.toStdString();
+        list->btnCancel->click();
+    };
+}
+
+ModalScript::Step TickReceipts(const QList<int>& Ids)
+{
+    return [Ids](QWidget* modal) {
+        auto* list = As<TfrmlstFis>(modal);
+        if (!list) {
+            modal->close();
+            return;
+        }
+        for (int row = 0; row < list->srcList->rowCount(); ++row) {
+            if (Ids.contains(list->srcList->field(row, "ID").asInteger()))
+                list->ToggleRow(row);
+        }
+        list->btnOk->click();
+    };
+}
+
+class CollectionStart : public CashModes {
+protected:
+    TfrmMain& open()
+    {
+        TfrmMain& f = openTill(standIn);
+        SettingsCheck(f, "chkMusteriListeSec")->setChecked(true);
+        return f;
+    }
+    CustomerStandIn standIn {devices};
+};
+
+TEST_F(CollectionStart, TheTickedReceiptsAreReprintedAndTheirTotalIsCollectedAtOnce)
+{
+    TfrmMain& f = open();
+    bool listeSecDuringChoice = true;
+    ModalScript script({[&](QWidget* modal) {
+                            listeSecDuringChoice = SettingsCheck(f, "chkMusteriListeSec")->isChecked();
+                            ChooseCustomer("C0801")(modal);
+                        },
+                        TickReceipts({80001, 80002}), PickPaymentType(0)});
+    entry().SetMode(f, M::IsTahsilat, 1);
+
+    EXPECT_EQ(script.answered(), 3);
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_FALSE(listeSecDuringChoice) << "the customer key must not open its own list meanwhile";
+    EXPECT_TRUE(SettingsCheck(f, "chkMusteriListeSec")->isChecked());
+    EXPECT_EQ(standIn.presses, 2);
+    EXPECT_EQ(standIn.codes, QStringList {"C0801"});
+    EXPECT_EQ(stored(), QStringList {"6/20/NAKİT/0/C0801"});
+    EXPECT_EQ(QueryRows(dataModule->connDB, "SELECT ID, ODENDI FROM TBL_POS_FIS_MAIN WHERE ID IN (80001, 80002)"),
+              QStringList({"80001|True", "80002|True"}));
+    EXPECT_EQ(printed(), QStringList({"FIS.FR3", "FIS.FR3", "KASAGIRISCIKIS.FR3"}));
+    expectIdle();
+}
+
+TEST_F(CollectionStart, WithoutTickedReceiptsTheAmountIsTyped)
+{
+    TfrmMain& f = open();
+    ModalScript script({ChooseCustomer("C0801"), TickReceipts({})});
+    entry().SetMode(f, M::IsTahsilat, 1);
+    EXPECT_EQ(script.answered(), 2);
+    EXPECT_EQ(entry().Mode(M::IsTahsilat), 2);
+    EXPECT_EQ(lines().value(0), "**TAHSİLAT  İŞLEMİ**");
+    EXPECT_EQ(FisListeCariKodu, "C0801");
+    EXPECT_TRUE(SecilenFisIDs.isEmpty());
+    EXPECT_EQ(Fis->MusteriKodu(), "C0801");
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_F(CollectionStart, APaymentChoosesOnlyTheCustomer)
+{
+    TfrmMain& f = open();
+    FisListeCariKodu = "C0802";
+    ModalScript script({ChooseCustomer("C0003")});
+    entry().SetMode(f, M::IsOdeme, 1);
+    EXPECT_EQ(script.answered(), 1);
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_EQ(entry().Mode(M::IsOdeme), 2);
+    EXPECT_EQ(lines().value(0), "**  ÖDEME İŞLEMİ  **");
+    EXPECT_EQ(FisListeCariKodu, "C0802") << "the collection's customer filter is not touched";
+    EXPECT_EQ(Fis->MusteriKodu(), "C0003");
+}
+
+TEST_F(CollectionStart, CancellingTheCustomerListLeavesTheModeAndRestoresTheSetting)
+{
+    TfrmMain& f = open();
+    ModalScript script({[](QWidget* modal) {
+        if (auto* list = As<TfrmlstCariDokunmatik>(modal))
+            list->btnCancel->click();
+        else
+            modal->close();
+    }});
+    entry().SetMode(f, M::IsTahsilat, 1);
+    EXPECT_EQ(script.answered(), 1);
+    EXPECT_EQ(entry().Mode(M::IsTahsilat), 0);
+    EXPECT_EQ(standIn.presses, 0);
+    EXPECT_TRUE(SettingsCheck(f, "chkMusteriListeSec")->isChecked());
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_F(CollectionStart, ACustomerAlreadyOnTheReceiptGoesStraightToTheAmount)
+{
+    TfrmMain& f = open();
+    ModalScript script({});
+    Fis->SetMusteriKodu("C0002");
+    entry().SetMode(f, M::IsTahsilat, 1);
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_EQ(entry().Mode(M::IsTahsilat), 2);
+    EXPECT_EQ(standIn.presses, 0);
+}
+
+TEST(CashEntryRules, DatesAreEightDigitsOfARealDay)
+{
+    struct Case {
+        const char* typed;
+        QDate date;
+    };
+    const Case cases[] = {
+        {"29022024", QDate(2024, 2, 29)},
+        {"29022025", QDate()},
+        {"31042025", QDate()},
+        {"00012025", QDate()},
+        {"0101202", QDate()},
+        {"010120250", QDate()},
+        {"01.12025", QDate()},
+        {"", QDate()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(KeypadTarihi(QString::fromUtf8(c.typed)).value_or(QDate()), c.date);
+    }
+}
+
+}  // namespace
