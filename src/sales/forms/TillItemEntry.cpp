@@ -566,6 +566,19 @@ void TillItemEntry::CountItem(TfrmMain& Form, const TStokRec& Stok)
     Form.ResetBarkod();
 }
 
+void TillItemEntry::ShowSayim(TfrmMain& Form, const std::vector<TSayimSatiri>& Satirlar)
+{
+    Form.lstSatisModel->SetItems({});
+    m_sayimRows.clear();
+    for (const TSayimSatiri& satir : Satirlar) {
+        auto row = std::make_unique<TSayimRow>(satir.Barkod, satir.StokAdi, satir.Birim, satir.Miktar.toDouble());
+        Form.lstSatisModel->AddItem(SayimCaption(satir), QString(), row.get());
+        m_sayimRows.push_back(std::move(row));
+    }
+    if (!m_sayimRows.empty())
+        Form.lstSatisModel->MakeVisible(Form.lstSatisModel->ItemCount() - 1);
+}
+
 double TillItemEntry::GetStokKalan(int PluNo) { return StokKalanMiktar(PluNo, MiktarOnFis(PluNo)); }
 
 void TillItemEntry::SetBelgeFiyatTipId(TfrmMain& Form, int FiyatTipId)
