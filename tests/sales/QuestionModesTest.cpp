@@ -225,6 +225,32 @@ TEST_F(QuestionModesTest, AnOlderCountFileIsNotTakenForTodays)
     EXPECT_EQ(app->readFile("Sayim.Txt"), "999;DÜNKÜ SAYIM;AD;1\r\n") << "nothing replaced it";
 }
 
+TEST_F(QuestionModesTest, ClosingTheMenuDuringACountKeepsTheCountedRows)
+{
+    TfrmMain& f = openTill();
+    key("btnMenu")->click();
+    type("5");
+    enter();
+    ASSERT_EQ(entry().Mode(M::IsSayim), 1) << "no count file of today: the count starts at once";
+    type("101");
+    enter();
+    ASSERT_EQ(listed().size(), 1);
+    key("btnMenu")->click();
+    type("14");
+
+    enter();
+
+    EXPECT_FALSE(f.findChild<QFrame*>("pnlMenu")->isVisible());
+    EXPECT_EQ(entry().Mode(M::IsSayim), 1);
+    ASSERT_EQ(listed().size(), 1);
+    // Touching the counted row reads the row the list holds: it must still be there.
+    f.lstSatisClick(f.lstSatisModel->index(0, 0));
+    EXPECT_NE(dynamic_cast<const TSayimRow*>(f.lstSatisModel->Item(0).Row), nullptr);
+    type("101");
+    enter();
+    EXPECT_EQ(listed().size(), 2) << "the menu's number does not lead the next scan";
+}
+
 TEST_F(QuestionModesTest, TheFunctionMenusKeysStayUsableWhileItIsOpen)
 {
     TfrmMain& f = openTill();

@@ -142,7 +142,9 @@ TillItemEntry::~TillItemEntry() = default;
 
 void TillItemEntry::SetMode(TfrmMain& Form, TKeypadMode Mode, int Value)
 {
-    if (Mode == TKeypadMode::IsSayim && Value != 0)
+    // Only a count that starts forgets the counted rows: the count comes back on after the menu
+    // while the list still shows them.
+    if (Mode == TKeypadMode::IsSayim && Value != 0 && !m_modes.On(TKeypadMode::IsSayim))
         m_sayimRows.clear();
     m_modes.Set(Form, Mode, Value);
 }
