@@ -25,6 +25,9 @@ public:
     virtual void SayimBitir(TfrmMain& /*Form*/) { }
     // `TfrmMain.AddSayim`: appends a counted product to the stock-count file.
     virtual void AddSayim(TfrmMain& /*Form*/, const TSayimRow& /*Row*/) { }
+    // A stock count resumed: the count's list is read again from "Sayim.Txt", so that the next
+    // counted product is added to the lines counted before.
+    virtual void LoadSayim(TfrmMain& /*Form*/) { }
     // `TfrmMain.CreateHareketDosyalari`: the movement files of every day from IlkTarih to
     // SonTarih (none when IlkTarih is later). False when the till has no movement files.
     virtual bool CreateHareketDosyalari(TfrmMain& /*Form*/, QDate /*IlkTarih*/, QDate /*SonTarih*/) { return false; }

@@ -6,6 +6,7 @@
 #include "platform/Currency.h"
 #include "sales/model/CariLookup.h"
 #include "sales/model/KeypadMode.h"
+#include "sales/model/SayimFile.h"
 
 #include <QString>
 
@@ -82,4 +83,7 @@ public:
     // `spCariAfterScroll`: the customer list stands on Cari; it becomes the receipt's customer
     // (with its price type and e-invoice registration) and the message lines show it.
     virtual void spCariAfterScroll(TfrmMain& /*Form*/, const TCariSecim& /*Cari*/) { }
+    // A stock count resumed from its file: the list shows these counted lines in place of what
+    // it showed, keeps them as the count's own, and scrolls to the last.
+    virtual void ShowSayim(TfrmMain& /*Form*/, const std::vector<TSayimSatiri>& /*Satirlar*/) { }
 };

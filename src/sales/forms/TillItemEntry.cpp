@@ -142,7 +142,9 @@ TillItemEntry::~TillItemEntry() = default;
 
 void TillItemEntry::SetMode(TfrmMain& Form, TKeypadMode Mode, int Value)
 {
-    if (Mode == TKeypadMode::IsSayim && Value != 0)
+    // Only a count that starts forgets the counted rows: the count comes back on after the menu
+    // while the list still shows them.
+    if (Mode == TKeypadMode::IsSayim && Value != 0 && !m_modes.On(TKeypadMode::IsSayim))
         m_sayimRows.clear();
     m_modes.Set(Form, Mode, Value);
 }
@@ -564,6 +566,19 @@ void TillItemEntry::CountItem(TfrmMain& Form, const TStokRec& Stok)
     Form.lstSatisModel->MakeVisible(index);
     Form.ShowMyMessage(PadRightSpace(Stok.StokAdi, 20), PadLeftSpace(miktar + u' ' + Stok.Birim, 20));
     Form.ResetBarkod();
+}
+
+void TillItemEntry::ShowSayim(TfrmMain& Form, const std::vector<TSayimSatiri>& Satirlar)
+{
+    Form.lstSatisModel->SetItems({});
+    m_sayimRows.clear();
+    for (const TSayimSatiri& satir : Satirlar) {
+        auto row = std::make_unique<TSayimRow>(satir.Barkod, satir.StokAdi, satir.Birim, satir.Miktar.toDouble());
+        Form.lstSatisModel->AddItem(SayimCaption(satir), QString(), row.get());
+        m_sayimRows.push_back(std::move(row));
+    }
+    if (!m_sayimRows.empty())
+        Form.lstSatisModel->MakeVisible(Form.lstSatisModel->ItemCount() - 1);
 }
 
 double TillItemEntry::GetStokKalan(int PluNo) { return StokKalanMiktar(PluNo, MiktarOnFis(PluNo)); }

@@ -49,6 +49,7 @@ public:
     QString GetAdisyonKodu(TfrmMain& Form) override;
     bool GetIsMasaProgress(const TfrmMain& Form) const override;
     void spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari) override;
+    void ShowSayim(TfrmMain& Form, const std::vector<TSayimSatiri>& Satirlar) override;
     void ClearPendingEntry(TfrmMain& Form) override;
     QString KasaGirisCikisAciklama() const override { return m_kasaGirisCikisAciklama; }
     void SetKasaGirisCikisAciklama(TfrmMain& /*Form*/, const QString& Aciklama) override

@@ -12,4 +12,13 @@ public:
     // ENTER in IsSayimLoadSoru, IsRestartPCSoru, IsPosRaporuSoru, IsXRaporu, IsZRaporu,
     // IsShowMenu, IsShowRapor or IsKrediMenu.
     void btnEnterClick(TfrmMain& Form, TKeypadMode Mode);
+
+private:
+    void SayimLoadSoru(TfrmMain& Form);
+    void RestartPCSoru(TfrmMain& Form);
+    void PosRaporuSoru(TfrmMain& Form);
+    void XZRaporu(TfrmMain& Form, TKeypadMode Mode);
+    void ShowMenu(TfrmMain& Form);
+    void ShowRapor(TfrmMain& Form);
+    void KrediMenu(TfrmMain& Form);
 };
