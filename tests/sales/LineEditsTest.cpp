@@ -250,6 +250,27 @@ protected:
         return out;
     }
     QString lines() const { return form->ui->lblMesaj1->text() + "|" + form->ui->lblMesaj2->text(); }
+    // Clicks a pop-up key of the list item and answers the value dialog it opens: checks the
+    // caption, keeps the value the dialog starts with, then confirms the value typed (nullptr:
+    // İPTAL). False when no value dialog came.
+    bool answerValue(int item, const char* keyName, const char* caption, const char* value, Currency* start = nullptr)
+    {
+        choose(item);
+        return WhileModal([this, keyName] { key(keyName)->click(); },
+                          [caption, value, start](QWidget* modal) {
+                              auto* dialog = qobject_cast<TfrmFiyatDegisiklik*>(modal);
+                              ASSERT_NE(dialog, nullptr);
+                              EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(caption));
+                              if (start)
+                                  *start = dialog->edtFiyat->Value();
+                              if (!value) {
+                                  dialog->btnClose->click();
+                                  return;
+                              }
+                              dialog->edtFiyat->SetValue(M(value));
+                              dialog->btnNakit->click();
+                          });
+    }
 
     KeypadStandIn keypad;
     TillLineEdits edits {keypad, services};
@@ -516,6 +537,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "c:0 k:btnFiyatDegistir",
                      "",
                      "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA DÜZENLEME YAPILAMAZ."},
+        RefusalCase {"OnlineOrderAmount",
+                     {{"A", "1", "15"}},
+                     "siparis",
+                     "c:0 k:btnTutarDegistir",
+                     " SIPARIS BELGESINDE |DEGISIKLIK YAPILAMAZ",
+                     ""},
+        RefusalCase {"PaidReceiptAmount",
+                     {{"A", "1", "15"}},
+                     "odeme",
+                     "c:0 k:btnTutarDegistir",
+                     "",
+                     "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA DÜZENLEME YAPILAMAZ."},
         RefusalCase {"PaidReceiptQuantityChange",
                      {{"A", "1", "15"}},
                      "odeme",
@@ -529,6 +562,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "ELİNZDE ÜRÜN KALMADI|  SATIŞ  YAPILAMAZ  ",
                      ""}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LineEditsTest, ARefusedAmountChangeLeavesTheCollectionPaymentAndCustomerModes)
+{
+    for (const char* refusal : {"siparis", "odeme"}) {
+        openForm({{"A", "1", "15"}});
+        run(QString::fromUtf8(refusal));
+        for (TKeypadMode mode : {TKeypadMode::IsTahsilat, TKeypadMode::IsOdeme, TKeypadMode::IsMusteriGor})
+            keypad.modes[mode] = 1;
+        form->Barkod = QStringLiteral("12");
+        choose(0);
+
+        key("btnTutarDegistir")->click();
+
+        for (TKeypadMode mode : {TKeypadMode::IsTahsilat, TKeypadMode::IsOdeme, TKeypadMode::IsMusteriGor})
+            EXPECT_EQ(keypad.Mode(mode), 0) << refusal;
+        EXPECT_TRUE(form->Barkod.isEmpty()) << refusal;
+        EXPECT_EQ(lines(), QStringLiteral("*** SATIŞ İŞLEMİ ***").leftJustified(20) + "|" + QString(20, u' '))
+            << refusal;
+        PlatformSiparisID.clear();
+    }
+}
 
 TEST_F(LineEditsTest, RoundDownKeyRefusalsResetTheBufferAndQuantity)
 {
@@ -691,6 +745,114 @@ TEST_F(LineEditsTest, QuantityChangeRoundsToKurusAndIsBounded)
 
     ASSERT_TRUE(quantityTo("0,5"));
     EXPECT_EQ(rows(), "A 0,5x1,25=0,63") << "0,625 to kuruş, half away from zero";
+}
+
+// Amount change --------------------------------------------------------------------------------
+
+struct AmountCase {
+    const char* name;
+    const char* miktar;
+    const char* fiyat;
+    const char* porsiyon;
+    const char* porsiyonFiyati;
+    const char* setup;
+    const char* tutar;
+    const char* rows;
+    const char* toplam;
+};
+
+class AmountChangeTest : public LineEditsTest, public ::testing::WithParamInterface<AmountCase> { };
+
+TEST_P(AmountChangeTest, TheLineCostsTheAmountAndItsPriceFollows)
+{
+    const AmountCase& c = GetParam();
+    openForm();
+    TSatisRow* line = sell({"A", c.miktar, c.fiyat});
+    line->SetPorsiyonFiyati(M(c.porsiyonFiyati));
+    line->SetPorsiyon(M(c.porsiyon));
+    form->RefreshList();
+    run(QString::fromUtf8(c.setup));
+    const Currency before = line->Tutar();
+    Currency start;
+
+    ASSERT_TRUE(answerValue(0, "btnTutarDegistir", "Tutar Değiştirme", c.tutar, &start));
+
+    EXPECT_EQ(start, before) << "the dialog starts at the line's amount";
+    EXPECT_EQ(rows(), QString::fromUtf8(c.rows));
+    const TPromosyonList& list = Fis->PromosyonList();
+    for (int i = 0; i < list.Count(); ++i)
+        EXPECT_NE(list[i]->SatisRow(), nullptr) << "a receipt-level promotion stayed: " << promotions().toStdString();
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), QString::fromUtf8(c.toplam));
+    EXPECT_FALSE(form->ui->pnlPopup->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEdits, AmountChangeTest,
+    ::testing::Values(
+        AmountCase {"SharedOverThePieces", "3", "10", "1", "0", "", "25", "A 3x8,33=25,00", "25,00"},
+        AmountCase {"SharedOverPiecesAndPortion", "2", "10", "1,5", "0", "", "20", "A 2x6,67=20,00", "20,00"},
+        AmountCase {"APortionPricedLineSharedOverThePieces", "3", "6", "0,5", "6", "", "15", "A 3x5=15,00", "15,00"},
+        AmountCase {"RoundedToKurus", "1", "10", "1", "0", "", "12,345", "A 1x12,35=12,35", "12,35"},
+        AmountCase {"ThePercentDiscountFollows", "1", "10", "1", "0", "t:10 k:btnIndYuzde", "25",
+                    "A 1x25=25,00|IND02 -2,50", "22,50"},
+        AmountCase {"TheSubtotalDiscountGoes", "1", "10", "1", "0", "k:btnAraToplam t:10 k:btnIndYuzde", "20",
+                    "A 1x20=20,00", "20,00"}),
+    [](const ::testing::TestParamInfo<AmountCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LineEditsTest, AnAmountOutOfBoundsOrCancelledLeavesTheLine)
+{
+    const struct {
+        const char* tutar;  // nullptr: İPTAL
+        const char* pair;  // nullptr: no message
+    } cases[] = {
+        {"0", "!  TUTAR SIFIRDAN  !|! BÜYÜK  OLMALIDIR !"},
+        {"0,004", "!  TUTAR SIFIRDAN  !|! BÜYÜK  OLMALIDIR !"},
+        {"-5", "!  TUTAR SIFIRDAN  !|! BÜYÜK  OLMALIDIR !"},
+        {"10000000", "  TUTAR ÇOK  BÜYÜK  |"},
+        {nullptr, nullptr},
+    };
+    openForm({{"A", "2", "7,5"}});
+    run("k:btnAraToplam t:10 k:btnIndYuzde");
+    const QString before = rows();
+    for (const auto& c : cases) {
+        const QString previous = lines();
+        shown();
+
+        ASSERT_TRUE(answerValue(0, "btnTutarDegistir", "Tutar Değiştirme", c.tutar));
+
+        const QStringList pairs = shown();
+        if (c.pair) {
+            EXPECT_TRUE(pairs.contains(QString::fromUtf8(c.pair))) << c.pair;
+            EXPECT_EQ(lines(), previous) << "the previous lines come back";
+        } else {
+            EXPECT_TRUE(pairs.isEmpty());
+        }
+        EXPECT_EQ(rows(), before) << (c.tutar ? c.tutar : "cancel");
+        EXPECT_FALSE(form->ui->pnlPopup->isVisible());
+    }
+}
+
+TEST_F(LineEditsTest, AnAmountChangeAsksTheItemPromotionAgainAndWritesTheLiveCopy)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("DELETE FROM TBL_POS_PROMOSYON_DETAY; DELETE FROM TBL_POS_PROMOSYON_MAIN; "
+             "INSERT INTO TBL_POS_PROMOSYON_MAIN (ID, TUR, BELGEKODU, ACIKLAMA) VALUES (50, 'URUN', 'P50', 'ÜÇ'); "
+             "INSERT INTO TBL_POS_PROMOSYON_DETAY (BELGEID, STOKKODU, ARATOPLAM, MIKTAR, INDIRIMYUZDE, INDIRIMTUTAR) "
+             "VALUES (50, 'STK0101', 0, 3, 10, 0)");
+    q.execSQL();
+    openForm();
+    TSatisRow* line = Satis("Çay", "3", "10", 10, 101);
+    Fis->AddRow(line);
+    Fis->UrunPromosyonKontrol(line);
+    form->RefreshList();
+    ASSERT_EQ(rows(), "Çay 3x10=30,00|IND11 -3,00");
+    services.calls.clear();
+
+    ASSERT_TRUE(answerValue(0, "btnTutarDegistir", "Tutar Değiştirme", "20"));
+
+    EXPECT_EQ(rows(), "Çay 3x6,67=20,00|IND11 -2,00") << "the promotion's share follows the new amount";
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "18,00");
+    EXPECT_EQ(services.callsOf("SavePosBekletmeDetay").size(), 1);
 }
 
 TEST_F(LineEditsTest, WeighedLinesStepByAQuarterAndNeverReachZero)
