@@ -3,6 +3,7 @@
 // driven by clicks, then read from the receipt, the list, the total and the message lines.
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
+#include "ScreenPixels.h"
 #include "fixtures/QtPrinters.h"
 
 #include "sales/forms/TillLineEdits.h"
@@ -896,6 +897,37 @@ TEST_F(LineEditsTest, OptionsChosenOnThePanelArePricedByTheQuantity)
     EXPECT_EQ(list->item(0)->checkState(), Qt::Checked) << "the line's options come ticked";
     key("btnOzellikOk")->click();
     EXPECT_EQ(rows(), "Çay 2x10=20,00|OZ Limon 4,00|OZ Bal 3,00") << "taking them again adds nothing";
+}
+
+TEST_F(LineEditsTest, OptionsOfTheGeneralListAreBlueAndTheProductsOwnMaroon)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT, GENELOZELLIK) VALUES "
+             "(901, 1, 1, 'Limon', 1, 2, 0), (902, 1, 2, 'Paket', 1, 1, 1)");
+    q.execSQL();
+    openForm();
+    TSatisRow* line = sell({"Çay", "1", "10"});
+    line->SetBarkod("101");
+
+    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+
+    QListWidget* list = form->ui->lstOzellik;
+    ASSERT_EQ(list->count(), 2);
+    const QColor maroon(128, 0, 0);
+    const QColor blue(0, 0, 255);
+    const struct {
+        const char* text;
+        QColor colour;
+        QColor other;
+    } cases[] = {{"Limon", maroon, blue}, {"Paket", blue, maroon}};
+    for (int i = 0; i < 2; ++i) {
+        QListWidgetItem* item = list->item(i);
+        EXPECT_EQ(item->text(), cases[i].text);
+        EXPECT_TRUE(item->font().bold()) << cases[i].text;
+        const QRect area = list->visualItemRect(item);
+        EXPECT_TRUE(Draws(list->viewport(), area, cases[i].colour)) << cases[i].text;
+        EXPECT_FALSE(Draws(list->viewport(), area, cases[i].other)) << cases[i].text;
+    }
 }
 
 TEST_F(LineEditsTest, RequiredOptionsKeepThePanelOpen)

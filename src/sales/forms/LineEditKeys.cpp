@@ -2,6 +2,7 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/OzellikListDelegate.h"
 #include "sales/forms/untMain.h"
 
 #include <QBoxLayout>
@@ -139,4 +140,9 @@ void LineEditKeys::CreateOzellikKeys(TfrmMain& Form)
     keys->addWidget(btnOzellikClose);
     Form.ui->layOzellik->insertWidget(0, lblOzellikBaslik);
     Form.ui->layOzellik->addLayout(keys);
+    // Each option's price stays in view at the right edge; a long option is cut short instead.
+    QListWidget* list = Form.ui->lstOzellik;
+    list->setItemDelegate(new OzellikListDelegate(list));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
 }
