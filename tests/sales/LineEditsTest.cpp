@@ -10,10 +10,12 @@
 #include "sales/model/untFis.h"
 #include "ui_untMain.h"
 
+#include "core/data/untAdisyon.h"
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untAciklama.h"
 #include "core/dialogs/untFiyatDegisiklik.h"
 #include "core/dialogs/untIkramIptalMiktar.h"
+#include "core/dialogs/untKasiyerYetki.h"
 #include "core/widgets/untCurrencyEdit.h"
 #include "platform/IniFile.h"
 #include "sales/model/ReceiptListModel.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -163,7 +166,8 @@ protected:
     // A small script of what the cashier does, tokens separated by blanks: "t:12,5" types on
     // the keypad, "k:btnX" clicks a key, "c:2" chooses list item 2, "enter" presses ENTER,
     // "s:NAME:PRICE" rings a line of one, "cari:CODE" gives the receipt a customer,
-    // "siparis" marks the receipt as an online order, "odeme" takes a payment of 1,00,
+    // "siparis" marks the receipt as an online order, "adisyon" loads a table bill, "odeme"
+    // takes a payment of 1,00,
     // "nostock" turns daily stock on with nothing left, "sil" empties the buffer,
     // "nonereason" leaves the reason list without a choice, "=AMOUNT" checks the total shown.
     void run(const QString& script)
@@ -188,6 +192,9 @@ protected:
                 Fis->SetMusteriKodu(arg);
             } else if (token == "siparis") {
                 PlatformSiparisID = QStringLiteral("P-1");
+            } else if (token == "adisyon") {
+                form->SetAdisyon(std::make_unique<TAdisyon>(TMasa(), "7", "A7", "", "", "", "", "", "", 0.0, 2,
+                                                            QDateTime(), QDateTime(), 0, false, Currency()));
             } else if (token == "odeme") {
                 Fis->AddRow(new TOdemeRow(0, Currency(1), Currency(), "", "", "TL", Currency(1), Currency()));
             } else if (token == "nostock") {
@@ -564,6 +571,54 @@ INSTANTIATE_TEST_SUITE_P(
                      ""}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
+// With a table bill on the screen the payment refusal tells the cashier where to change the
+// line instead.
+struct BillRefusalCase {
+    const char* name;
+    const char* key;
+    const char* alert;
+};
+
+class PaidBillRefusalTest : public LineEditsTest, public ::testing::WithParamInterface<BillRefusalCase> { };
+
+TEST_P(PaidBillRefusalTest, PointsToTheBill)
+{
+    const BillRefusalCase& c = GetParam();
+    SettingsCheck(openForm({{"A", "3", "15", 7}}), "chkMiktarDegistirilebilsin")->setChecked(true);
+    SettingsCheck(*form, "chkAdisyonMiktar")->setChecked(false);
+    run("adisyon odeme");
+    const QString before = rows();
+    form->Barkod = QStringLiteral("12");
+    choose(0);
+
+    key(c.key)->click();
+
+    EXPECT_TRUE(form->ui->AdvErrorWindow->isVisible());
+    EXPECT_EQ(form->ui->lblErrorAlert->text(), QString::fromUtf8(c.alert));
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(form->Barkod.isEmpty());
+    EXPECT_EQ(lines(), QStringLiteral("*** SATIŞ İŞLEMİ ***").leftJustified(20) + "|" + QString(20, u' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEdits, PaidBillRefusalTest,
+    ::testing::Values(
+        BillRefusalCase {"Void", "btnSatirIptal",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA ÜRÜN İPTAL EDİLEMEZ.\n\nÜRÜNÜ ADİSYONDAN DÜZELTİNİZ"},
+        BillRefusalCase {"Complimentary", "btnIkram",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA İKRAM GİRİLEMEZ.\n\nÜRÜNÜ ADİSYONDAN DÜZENLEYİNİZ"},
+        BillRefusalCase {"QuantityMinus", "btnAzalt",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA ÜRÜN DEĞİŞTİRİLEMEZ.\n\nÜRÜNÜ ADİSYONDAN DÜZELTİNİZ"},
+        BillRefusalCase {"PortionPlus", "btnPorsiyonArttir",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA ÜRÜN DEĞİŞTİRİLEMEZ.\n\nÜRÜNÜ ADİSYONDAN DÜZELTİNİZ"},
+        BillRefusalCase {"Price", "btnFiyatDegistir",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA DÜZENLEME YAPILAMAZ.\n\nÜRÜNÜ ADİSYONDAN DÜZENLEYİNİZ"},
+        BillRefusalCase {"Amount", "btnTutarDegistir",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA DÜZENLEME YAPILAMAZ.\n\nÜRÜNÜ ADİSYONDAN DÜZENLEYİNİZ"},
+        BillRefusalCase {"QuantityChange", "btnMiktarDegistir",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA MİKTAR DEĞİŞTİRİLEMEZ.\n\nÜRÜNÜ ADİSYONDAN DÜZENLEYİNİZ"}),
+    [](const ::testing::TestParamInfo<BillRefusalCase>& info) { return std::string(info.param.name); });
+
 TEST_F(LineEditsTest, ARefusedAmountChangeLeavesTheCollectionPaymentAndCustomerModes)
 {
     for (const char* refusal : {"siparis", "odeme"}) {
@@ -696,6 +751,110 @@ TEST_F(LineEditsTest, ComplimentaryPartOfAPortionPricedLineKeepsThePortionRule)
     EXPECT_EQ(rows(), "Yarım 2x6=12,00|Yarım 1x6=0,00 İKRAM Müdür İkramı");
     EXPECT_EQ(form->ui->edtToplamTutar->text(), "12,00");
 }
+
+TEST_F(LineEditsTest, ComplimentaryCancelTakesTheMarkOffEverySelectedLine)
+{
+    openForm({{"A", "1", "5"}, {"B", "1", "6"}, {"C", "1", "7"}, {"D", "1", "8"}});
+    for (int i : {0, 1, 2}) {
+        auto* line = static_cast<TSatisRow*>(Fis->Rows()[i]);
+        line->SetIsIkram(true);
+        line->SetIkramNedeni(QStringLiteral("Doğum Günü"));
+    }
+    run("k:btnAraToplam =8,00");
+    services.calls.clear();
+    QTableView* list = form->ui->lstSatis;
+    const auto click = [list](int row, Qt::KeyboardModifiers modifiers) {
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
+    };
+
+    click(0, Qt::NoModifier);
+    click(3, Qt::ControlModifier);
+    EXPECT_EQ(form->ui->btnIkram->text(), "İKRAM") << "D is not complimentary";
+    click(2, Qt::ControlModifier);
+    ASSERT_EQ(list->selectionModel()->selectedRows().size(), 3);
+    ASSERT_TRUE(form->ui->pnlPopup->isVisible());
+    ASSERT_EQ(form->PopupSatisRow, Fis->Rows()[2]) << "the pop-up serves the line clicked last";
+    ASSERT_EQ(form->ui->btnIkram->text(), "İKRAM İPTAL");
+
+    key("btnIkram")->click();
+
+    EXPECT_EQ(rows(), "A 1x5=5,00|B 1x6=0,00 İKRAM Doğum Günü|C 1x7=7,00|D 1x8=8,00")
+        << "the lines chosen lose their mark, the one left out keeps it";
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "20,00");
+    EXPECT_FALSE(form->ui->pnlPopup->isVisible());
+    EXPECT_EQ(services.callsOf("SavePosBekletmeDetay").size(), 1) << "the back office's copy follows";
+}
+
+// A cashier without the permission asks a supervisor: the supervisor's password lets the edit
+// go on, closing the prompt leaves the receipt as it was.
+struct SupervisorCase {
+    const char* name;
+    const char* key;
+    const char* code;
+    const char* value;  // answer of the value dialog that follows the prompt; nullptr: none
+    const char* after;  // what the cashier does next once allowed
+    const char* rows;  // the receipt once allowed
+    bool popupAfterCancel;
+};
+
+class SupervisorTest : public LineEditsTest, public ::testing::WithParamInterface<SupervisorCase> { };
+
+TEST_P(SupervisorTest, ThePasswordLetsTheEditGoOnAndClosingLeavesAll)
+{
+    const SupervisorCase& c = GetParam();
+    AktifKasiyer = TKasiyer {"4", "4444", "4", "Stajyer", "Z", false};
+    SettingsCheck(openForm({{"A", "1", "15", 7}}), "chkMiktarDegistirilebilsin")->setChecked(true);
+    SettingsCheck(*form, "chkAdisyonMiktar")->setChecked(false);
+    const QString before = rows();
+    const auto prompt = [&c](bool Allow) {
+        return [&c, Allow](QWidget* modal) {
+            auto* supervisor = qobject_cast<TfrmKasiyerYetki*>(modal);
+            ASSERT_NE(supervisor, nullptr);
+            EXPECT_EQ(supervisor->edtYetkiKodu->text(), c.code);
+            if (!Allow) {
+                supervisor->btnKapat->click();
+                return;
+            }
+            supervisor->edtPassword->setFocus();
+            QTest::keyClicks(supervisor->edtPassword, QStringLiteral("2222"));
+            QTest::keyClick(supervisor->edtPassword, Qt::Key_Return);
+        };
+    };
+    const auto value = [&c](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmFiyatDegisiklik*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->edtFiyat->SetValue(M(c.value));
+        dialog->btnNakit->click();
+    };
+
+    choose(0);
+    ASSERT_TRUE(AnswerModals([&] { key(c.key)->click(); }, {prompt(false)}));
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(form->ui->pnlPopup->isVisible(), c.popupAfterCancel);
+    EXPECT_FALSE(form->ui->pnlAciklama->isVisible());
+
+    choose(0);
+    std::vector<std::function<void(QWidget*)>> answers {prompt(true)};
+    if (c.value)
+        answers.push_back(value);
+    ASSERT_TRUE(AnswerModals([&] { key(c.key)->click(); }, answers));
+    run(QString::fromUtf8(c.after));
+    EXPECT_EQ(rows(), QString::fromUtf8(c.rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEdits, SupervisorTest,
+    ::testing::Values(SupervisorCase {"Void", "btnSatirIptal", "URNIPT", nullptr, "k:btnAciklamaOk",
+                                      "A 1x15=15,00 İPTAL Yanlış Sipariş", true},
+                      SupervisorCase {"Complimentary", "btnIkram", "UIKRAM", nullptr, "k:btnAciklamaOk",
+                                      "A 1x15=0,00 İKRAM Müdür İkramı", true},
+                      SupervisorCase {"QuantityPlus", "btnTekrar", "MIKART", nullptr, "", "A 2x15=30,00", true},
+                      SupervisorCase {"PortionPlus", "btnPorsiyonArttir", "MIKART", nullptr, "", "A 1x15=18,75", true},
+                      SupervisorCase {"Price", "btnFiyatDegistir", "FYTSAT", "20", "", "A 1x20=20,00", false},
+                      SupervisorCase {"Amount", "btnTutarDegistir", "TTRSAT", "12", "", "A 1x12=12,00", false},
+                      SupervisorCase {"QuantityChange", "btnMiktarDegistir", "MIKART", "3", "", "A 3x15=45,00", false}),
+    [](const ::testing::TestParamInfo<SupervisorCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LineEditsTest, PriceChangeRecomputesThePercentDiscountAndIsBounded)
 {

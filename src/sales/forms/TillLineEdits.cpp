@@ -280,7 +280,8 @@ void TillLineEdits::btnIkramClick(TfrmMain& Form)
         return;
     if (OdemeRed(Form, OdemeAlinmis("HESAP SIRASINDA İKRAM GİRİLEMEZ."), QString::fromUtf8(AdisyondanDuzenleyiniz)))
         return;
-    if (line->IsIkram()) {
+    const bool ikramIptal = line->IsIkram();
+    if (ikramIptal) {
         QList<TSatisRow*> lines {line};
         for (const QModelIndex& index : Form.ui->lstSatis->selectionModel()->selectedRows()) {
             auto* selected = dynamic_cast<TSatisRow*>(Form.lstSatisModel->Item(index.row()).Row);
@@ -300,6 +301,10 @@ void TillLineEdits::btnIkramClick(TfrmMain& Form)
         OpenAciklama(Form, *line, AciklamaTipi::Ikram);
     }
     ResetAraToplam(*Fis);
+    // Taking the marks off changes what is due: the back office's copy follows at once, as it
+    // does when the reason of a new mark is confirmed.
+    if (ikramIptal)
+        CanliKopya(Form);
     Form.RefreshList();
 }
 
