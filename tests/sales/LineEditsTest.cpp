@@ -3,16 +3,19 @@
 // driven by clicks, then read from the receipt, the list, the total and the message lines.
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
+#include "ScreenPixels.h"
 #include "fixtures/QtPrinters.h"
 
 #include "sales/forms/TillLineEdits.h"
 #include "sales/model/untFis.h"
 #include "ui_untMain.h"
 
+#include "core/data/untAdisyon.h"
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untAciklama.h"
 #include "core/dialogs/untFiyatDegisiklik.h"
 #include "core/dialogs/untIkramIptalMiktar.h"
+#include "core/dialogs/untKasiyerYetki.h"
 #include "core/widgets/untCurrencyEdit.h"
 #include "platform/IniFile.h"
 #include "sales/model/ReceiptListModel.h"
@@ -26,6 +29,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -162,7 +166,8 @@ protected:
     // A small script of what the cashier does, tokens separated by blanks: "t:12,5" types on
     // the keypad, "k:btnX" clicks a key, "c:2" chooses list item 2, "enter" presses ENTER,
     // "s:NAME:PRICE" rings a line of one, "cari:CODE" gives the receipt a customer,
-    // "siparis" marks the receipt as an online order, "odeme" takes a payment of 1,00,
+    // "siparis" marks the receipt as an online order, "adisyon" loads a table bill, "odeme"
+    // takes a payment of 1,00,
     // "nostock" turns daily stock on with nothing left, "sil" empties the buffer,
     // "nonereason" leaves the reason list without a choice, "=AMOUNT" checks the total shown.
     void run(const QString& script)
@@ -187,6 +192,9 @@ protected:
                 Fis->SetMusteriKodu(arg);
             } else if (token == "siparis") {
                 PlatformSiparisID = QStringLiteral("P-1");
+            } else if (token == "adisyon") {
+                form->SetAdisyon(std::make_unique<TAdisyon>(TMasa(), "7", "A7", "", "", "", "", "", "", 0.0, 2,
+                                                            QDateTime(), QDateTime(), 0, false, Currency()));
             } else if (token == "odeme") {
                 Fis->AddRow(new TOdemeRow(0, Currency(1), Currency(), "", "", "TL", Currency(1), Currency()));
             } else if (token == "nostock") {
@@ -250,6 +258,27 @@ protected:
         return out;
     }
     QString lines() const { return form->ui->lblMesaj1->text() + "|" + form->ui->lblMesaj2->text(); }
+    // Clicks a pop-up key of the list item and answers the value dialog it opens: checks the
+    // caption, keeps the value the dialog starts with, then confirms the value typed (nullptr:
+    // İPTAL). False when no value dialog came.
+    bool answerValue(int item, const char* keyName, const char* caption, const char* value, Currency* start = nullptr)
+    {
+        choose(item);
+        return WhileModal([this, keyName] { key(keyName)->click(); },
+                          [caption, value, start](QWidget* modal) {
+                              auto* dialog = qobject_cast<TfrmFiyatDegisiklik*>(modal);
+                              ASSERT_NE(dialog, nullptr);
+                              EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(caption));
+                              if (start)
+                                  *start = dialog->edtFiyat->Value();
+                              if (!value) {
+                                  dialog->btnClose->click();
+                                  return;
+                              }
+                              dialog->edtFiyat->SetValue(M(value));
+                              dialog->btnNakit->click();
+                          });
+    }
 
     KeypadStandIn keypad;
     TillLineEdits edits {keypad, services};
@@ -516,6 +545,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "c:0 k:btnFiyatDegistir",
                      "",
                      "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA DÜZENLEME YAPILAMAZ."},
+        RefusalCase {"OnlineOrderAmount",
+                     {{"A", "1", "15"}},
+                     "siparis",
+                     "c:0 k:btnTutarDegistir",
+                     " SIPARIS BELGESINDE |DEGISIKLIK YAPILAMAZ",
+                     ""},
+        RefusalCase {"PaidReceiptAmount",
+                     {{"A", "1", "15"}},
+                     "odeme",
+                     "c:0 k:btnTutarDegistir",
+                     "",
+                     "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA DÜZENLEME YAPILAMAZ."},
         RefusalCase {"PaidReceiptQuantityChange",
                      {{"A", "1", "15"}},
                      "odeme",
@@ -529,6 +570,75 @@ INSTANTIATE_TEST_SUITE_P(
                      "ELİNZDE ÜRÜN KALMADI|  SATIŞ  YAPILAMAZ  ",
                      ""}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// With a table bill on the screen the payment refusal tells the cashier where to change the
+// line instead.
+struct BillRefusalCase {
+    const char* name;
+    const char* key;
+    const char* alert;
+};
+
+class PaidBillRefusalTest : public LineEditsTest, public ::testing::WithParamInterface<BillRefusalCase> { };
+
+TEST_P(PaidBillRefusalTest, PointsToTheBill)
+{
+    const BillRefusalCase& c = GetParam();
+    SettingsCheck(openForm({{"A", "3", "15", 7}}), "chkMiktarDegistirilebilsin")->setChecked(true);
+    SettingsCheck(*form, "chkAdisyonMiktar")->setChecked(false);
+    run("adisyon odeme");
+    const QString before = rows();
+    form->Barkod = QStringLiteral("12");
+    choose(0);
+
+    key(c.key)->click();
+
+    EXPECT_TRUE(form->ui->AdvErrorWindow->isVisible());
+    EXPECT_EQ(form->ui->lblErrorAlert->text(), QString::fromUtf8(c.alert));
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(form->Barkod.isEmpty());
+    EXPECT_EQ(lines(), QStringLiteral("*** SATIŞ İŞLEMİ ***").leftJustified(20) + "|" + QString(20, u' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEdits, PaidBillRefusalTest,
+    ::testing::Values(
+        BillRefusalCase {"Void", "btnSatirIptal",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA ÜRÜN İPTAL EDİLEMEZ.\n\nÜRÜNÜ ADİSYONDAN DÜZELTİNİZ"},
+        BillRefusalCase {"Complimentary", "btnIkram",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA İKRAM GİRİLEMEZ.\n\nÜRÜNÜ ADİSYONDAN DÜZENLEYİNİZ"},
+        BillRefusalCase {"QuantityMinus", "btnAzalt",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA ÜRÜN DEĞİŞTİRİLEMEZ.\n\nÜRÜNÜ ADİSYONDAN DÜZELTİNİZ"},
+        BillRefusalCase {"PortionPlus", "btnPorsiyonArttir",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA ÜRÜN DEĞİŞTİRİLEMEZ.\n\nÜRÜNÜ ADİSYONDAN DÜZELTİNİZ"},
+        BillRefusalCase {"Price", "btnFiyatDegistir",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA DÜZENLEME YAPILAMAZ.\n\nÜRÜNÜ ADİSYONDAN DÜZENLEYİNİZ"},
+        BillRefusalCase {"Amount", "btnTutarDegistir",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA DÜZENLEME YAPILAMAZ.\n\nÜRÜNÜ ADİSYONDAN DÜZENLEYİNİZ"},
+        BillRefusalCase {"QuantityChange", "btnMiktarDegistir",
+                         "ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA MİKTAR DEĞİŞTİRİLEMEZ.\n\nÜRÜNÜ ADİSYONDAN DÜZENLEYİNİZ"}),
+    [](const ::testing::TestParamInfo<BillRefusalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LineEditsTest, ARefusedAmountChangeLeavesTheCollectionPaymentAndCustomerModes)
+{
+    for (const char* refusal : {"siparis", "odeme"}) {
+        openForm({{"A", "1", "15"}});
+        run(QString::fromUtf8(refusal));
+        for (TKeypadMode mode : {TKeypadMode::IsTahsilat, TKeypadMode::IsOdeme, TKeypadMode::IsMusteriGor})
+            keypad.modes[mode] = 1;
+        form->Barkod = QStringLiteral("12");
+        choose(0);
+
+        key("btnTutarDegistir")->click();
+
+        for (TKeypadMode mode : {TKeypadMode::IsTahsilat, TKeypadMode::IsOdeme, TKeypadMode::IsMusteriGor})
+            EXPECT_EQ(keypad.Mode(mode), 0) << refusal;
+        EXPECT_TRUE(form->Barkod.isEmpty()) << refusal;
+        EXPECT_EQ(lines(), QStringLiteral("*** SATIŞ İŞLEMİ ***").leftJustified(20) + "|" + QString(20, u' '))
+            << refusal;
+        PlatformSiparisID.clear();
+    }
+}
 
 TEST_F(LineEditsTest, RoundDownKeyRefusalsResetTheBufferAndQuantity)
 {
@@ -642,6 +752,110 @@ TEST_F(LineEditsTest, ComplimentaryPartOfAPortionPricedLineKeepsThePortionRule)
     EXPECT_EQ(form->ui->edtToplamTutar->text(), "12,00");
 }
 
+TEST_F(LineEditsTest, ComplimentaryCancelTakesTheMarkOffEverySelectedLine)
+{
+    openForm({{"A", "1", "5"}, {"B", "1", "6"}, {"C", "1", "7"}, {"D", "1", "8"}});
+    for (int i : {0, 1, 2}) {
+        auto* line = static_cast<TSatisRow*>(Fis->Rows()[i]);
+        line->SetIsIkram(true);
+        line->SetIkramNedeni(QStringLiteral("Doğum Günü"));
+    }
+    run("k:btnAraToplam =8,00");
+    services.calls.clear();
+    QTableView* list = form->ui->lstSatis;
+    const auto click = [list](int row, Qt::KeyboardModifiers modifiers) {
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
+    };
+
+    click(0, Qt::NoModifier);
+    click(3, Qt::ControlModifier);
+    EXPECT_EQ(form->ui->btnIkram->text(), "İKRAM") << "D is not complimentary";
+    click(2, Qt::ControlModifier);
+    ASSERT_EQ(list->selectionModel()->selectedRows().size(), 3);
+    ASSERT_TRUE(form->ui->pnlPopup->isVisible());
+    ASSERT_EQ(form->PopupSatisRow, Fis->Rows()[2]) << "the pop-up serves the line clicked last";
+    ASSERT_EQ(form->ui->btnIkram->text(), "İKRAM İPTAL");
+
+    key("btnIkram")->click();
+
+    EXPECT_EQ(rows(), "A 1x5=5,00|B 1x6=0,00 İKRAM Doğum Günü|C 1x7=7,00|D 1x8=8,00")
+        << "the lines chosen lose their mark, the one left out keeps it";
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "20,00");
+    EXPECT_FALSE(form->ui->pnlPopup->isVisible());
+    EXPECT_EQ(services.callsOf("SavePosBekletmeDetay").size(), 1) << "the back office's copy follows";
+}
+
+// A cashier without the permission asks a supervisor: the supervisor's password lets the edit
+// go on, closing the prompt leaves the receipt as it was.
+struct SupervisorCase {
+    const char* name;
+    const char* key;
+    const char* code;
+    const char* value;  // answer of the value dialog that follows the prompt; nullptr: none
+    const char* after;  // what the cashier does next once allowed
+    const char* rows;  // the receipt once allowed
+    bool popupAfterCancel;
+};
+
+class SupervisorTest : public LineEditsTest, public ::testing::WithParamInterface<SupervisorCase> { };
+
+TEST_P(SupervisorTest, ThePasswordLetsTheEditGoOnAndClosingLeavesAll)
+{
+    const SupervisorCase& c = GetParam();
+    AktifKasiyer = TKasiyer {"4", "4444", "4", "Stajyer", "Z", false};
+    SettingsCheck(openForm({{"A", "1", "15", 7}}), "chkMiktarDegistirilebilsin")->setChecked(true);
+    SettingsCheck(*form, "chkAdisyonMiktar")->setChecked(false);
+    const QString before = rows();
+    const auto prompt = [&c](bool Allow) {
+        return [&c, Allow](QWidget* modal) {
+            auto* supervisor = qobject_cast<TfrmKasiyerYetki*>(modal);
+            ASSERT_NE(supervisor, nullptr);
+            EXPECT_EQ(supervisor->edtYetkiKodu->text(), c.code);
+            if (!Allow) {
+                supervisor->btnKapat->click();
+                return;
+            }
+            supervisor->edtPassword->setFocus();
+            QTest::keyClicks(supervisor->edtPassword, QStringLiteral("2222"));
+            QTest::keyClick(supervisor->edtPassword, Qt::Key_Return);
+        };
+    };
+    const auto value = [&c](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmFiyatDegisiklik*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->edtFiyat->SetValue(M(c.value));
+        dialog->btnNakit->click();
+    };
+
+    choose(0);
+    ASSERT_TRUE(AnswerModals([&] { key(c.key)->click(); }, {prompt(false)}));
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(form->ui->pnlPopup->isVisible(), c.popupAfterCancel);
+    EXPECT_FALSE(form->ui->pnlAciklama->isVisible());
+
+    choose(0);
+    std::vector<std::function<void(QWidget*)>> answers {prompt(true)};
+    if (c.value)
+        answers.push_back(value);
+    ASSERT_TRUE(AnswerModals([&] { key(c.key)->click(); }, answers));
+    run(QString::fromUtf8(c.after));
+    EXPECT_EQ(rows(), QString::fromUtf8(c.rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEdits, SupervisorTest,
+    ::testing::Values(SupervisorCase {"Void", "btnSatirIptal", "URNIPT", nullptr, "k:btnAciklamaOk",
+                                      "A 1x15=15,00 İPTAL Yanlış Sipariş", true},
+                      SupervisorCase {"Complimentary", "btnIkram", "UIKRAM", nullptr, "k:btnAciklamaOk",
+                                      "A 1x15=0,00 İKRAM Müdür İkramı", true},
+                      SupervisorCase {"QuantityPlus", "btnTekrar", "MIKART", nullptr, "", "A 2x15=30,00", true},
+                      SupervisorCase {"PortionPlus", "btnPorsiyonArttir", "MIKART", nullptr, "", "A 1x15=18,75", true},
+                      SupervisorCase {"Price", "btnFiyatDegistir", "FYTSAT", "20", "", "A 1x20=20,00", false},
+                      SupervisorCase {"Amount", "btnTutarDegistir", "TTRSAT", "12", "", "A 1x12=12,00", false},
+                      SupervisorCase {"QuantityChange", "btnMiktarDegistir", "MIKART", "3", "", "A 3x15=45,00", false}),
+    [](const ::testing::TestParamInfo<SupervisorCase>& info) { return std::string(info.param.name); });
+
 TEST_F(LineEditsTest, PriceChangeRecomputesThePercentDiscountAndIsBounded)
 {
     openForm({{"A", "1", "10"}});
@@ -693,6 +907,114 @@ TEST_F(LineEditsTest, QuantityChangeRoundsToKurusAndIsBounded)
     EXPECT_EQ(rows(), "A 0,5x1,25=0,63") << "0,625 to kuruş, half away from zero";
 }
 
+// Amount change --------------------------------------------------------------------------------
+
+struct AmountCase {
+    const char* name;
+    const char* miktar;
+    const char* fiyat;
+    const char* porsiyon;
+    const char* porsiyonFiyati;
+    const char* setup;
+    const char* tutar;
+    const char* rows;
+    const char* toplam;
+};
+
+class AmountChangeTest : public LineEditsTest, public ::testing::WithParamInterface<AmountCase> { };
+
+TEST_P(AmountChangeTest, TheLineCostsTheAmountAndItsPriceFollows)
+{
+    const AmountCase& c = GetParam();
+    openForm();
+    TSatisRow* line = sell({"A", c.miktar, c.fiyat});
+    line->SetPorsiyonFiyati(M(c.porsiyonFiyati));
+    line->SetPorsiyon(M(c.porsiyon));
+    form->RefreshList();
+    run(QString::fromUtf8(c.setup));
+    const Currency before = line->Tutar();
+    Currency start;
+
+    ASSERT_TRUE(answerValue(0, "btnTutarDegistir", "Tutar Değiştirme", c.tutar, &start));
+
+    EXPECT_EQ(start, before) << "the dialog starts at the line's amount";
+    EXPECT_EQ(rows(), QString::fromUtf8(c.rows));
+    const TPromosyonList& list = Fis->PromosyonList();
+    for (int i = 0; i < list.Count(); ++i)
+        EXPECT_NE(list[i]->SatisRow(), nullptr) << "a receipt-level promotion stayed: " << promotions().toStdString();
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), QString::fromUtf8(c.toplam));
+    EXPECT_FALSE(form->ui->pnlPopup->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEdits, AmountChangeTest,
+    ::testing::Values(
+        AmountCase {"SharedOverThePieces", "3", "10", "1", "0", "", "25", "A 3x8,33=25,00", "25,00"},
+        AmountCase {"SharedOverPiecesAndPortion", "2", "10", "1,5", "0", "", "20", "A 2x6,67=20,00", "20,00"},
+        AmountCase {"APortionPricedLineSharedOverThePieces", "3", "6", "0,5", "6", "", "15", "A 3x5=15,00", "15,00"},
+        AmountCase {"RoundedToKurus", "1", "10", "1", "0", "", "12,345", "A 1x12,35=12,35", "12,35"},
+        AmountCase {"ThePercentDiscountFollows", "1", "10", "1", "0", "t:10 k:btnIndYuzde", "25",
+                    "A 1x25=25,00|IND02 -2,50", "22,50"},
+        AmountCase {"TheSubtotalDiscountGoes", "1", "10", "1", "0", "k:btnAraToplam t:10 k:btnIndYuzde", "20",
+                    "A 1x20=20,00", "20,00"}),
+    [](const ::testing::TestParamInfo<AmountCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LineEditsTest, AnAmountOutOfBoundsOrCancelledLeavesTheLine)
+{
+    const struct {
+        const char* tutar;  // nullptr: İPTAL
+        const char* pair;  // nullptr: no message
+    } cases[] = {
+        {"0", "!  TUTAR SIFIRDAN  !|! BÜYÜK  OLMALIDIR !"},
+        {"0,004", "!  TUTAR SIFIRDAN  !|! BÜYÜK  OLMALIDIR !"},
+        {"-5", "!  TUTAR SIFIRDAN  !|! BÜYÜK  OLMALIDIR !"},
+        {"10000000", "  TUTAR ÇOK  BÜYÜK  |"},
+        {nullptr, nullptr},
+    };
+    openForm({{"A", "2", "7,5"}});
+    run("k:btnAraToplam t:10 k:btnIndYuzde");
+    const QString before = rows();
+    for (const auto& c : cases) {
+        const QString previous = lines();
+        shown();
+
+        ASSERT_TRUE(answerValue(0, "btnTutarDegistir", "Tutar Değiştirme", c.tutar));
+
+        const QStringList pairs = shown();
+        if (c.pair) {
+            EXPECT_TRUE(pairs.contains(QString::fromUtf8(c.pair))) << c.pair;
+            EXPECT_EQ(lines(), previous) << "the previous lines come back";
+        } else {
+            EXPECT_TRUE(pairs.isEmpty());
+        }
+        EXPECT_EQ(rows(), before) << (c.tutar ? c.tutar : "cancel");
+        EXPECT_FALSE(form->ui->pnlPopup->isVisible());
+    }
+}
+
+TEST_F(LineEditsTest, AnAmountChangeAsksTheItemPromotionAgainAndWritesTheLiveCopy)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("DELETE FROM TBL_POS_PROMOSYON_DETAY; DELETE FROM TBL_POS_PROMOSYON_MAIN; "
+             "INSERT INTO TBL_POS_PROMOSYON_MAIN (ID, TUR, BELGEKODU, ACIKLAMA) VALUES (50, 'URUN', 'P50', 'ÜÇ'); "
+             "INSERT INTO TBL_POS_PROMOSYON_DETAY (BELGEID, STOKKODU, ARATOPLAM, MIKTAR, INDIRIMYUZDE, INDIRIMTUTAR) "
+             "VALUES (50, 'STK0101', 0, 3, 10, 0)");
+    q.execSQL();
+    openForm();
+    TSatisRow* line = Satis("Çay", "3", "10", 10, 101);
+    Fis->AddRow(line);
+    Fis->UrunPromosyonKontrol(line);
+    form->RefreshList();
+    ASSERT_EQ(rows(), "Çay 3x10=30,00|IND11 -3,00");
+    services.calls.clear();
+
+    ASSERT_TRUE(answerValue(0, "btnTutarDegistir", "Tutar Değiştirme", "20"));
+
+    EXPECT_EQ(rows(), "Çay 3x6,67=20,00|IND11 -2,00") << "the promotion's share follows the new amount";
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "18,00");
+    EXPECT_EQ(services.callsOf("SavePosBekletmeDetay").size(), 1);
+}
+
 TEST_F(LineEditsTest, WeighedLinesStepByAQuarterAndNeverReachZero)
 {
     openForm();
@@ -734,6 +1056,37 @@ TEST_F(LineEditsTest, OptionsChosenOnThePanelArePricedByTheQuantity)
     EXPECT_EQ(list->item(0)->checkState(), Qt::Checked) << "the line's options come ticked";
     key("btnOzellikOk")->click();
     EXPECT_EQ(rows(), "Çay 2x10=20,00|OZ Limon 4,00|OZ Bal 3,00") << "taking them again adds nothing";
+}
+
+TEST_F(LineEditsTest, OptionsOfTheGeneralListAreBlueAndTheProductsOwnMaroon)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT, GENELOZELLIK) VALUES "
+             "(901, 1, 1, 'Limon', 1, 2, 0), (902, 1, 2, 'Paket', 1, 1, 1)");
+    q.execSQL();
+    openForm();
+    TSatisRow* line = sell({"Çay", "1", "10"});
+    line->SetBarkod("101");
+
+    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+
+    QListWidget* list = form->ui->lstOzellik;
+    ASSERT_EQ(list->count(), 2);
+    const QColor maroon(128, 0, 0);
+    const QColor blue(0, 0, 255);
+    const struct {
+        const char* text;
+        QColor colour;
+        QColor other;
+    } cases[] = {{"Limon", maroon, blue}, {"Paket", blue, maroon}};
+    for (int i = 0; i < 2; ++i) {
+        QListWidgetItem* item = list->item(i);
+        EXPECT_EQ(item->text(), cases[i].text);
+        EXPECT_TRUE(item->font().bold()) << cases[i].text;
+        const QRect area = list->visualItemRect(item);
+        EXPECT_TRUE(Draws(list->viewport(), area, cases[i].colour)) << cases[i].text;
+        EXPECT_FALSE(Draws(list->viewport(), area, cases[i].other)) << cases[i].text;
+    }
 }
 
 TEST_F(LineEditsTest, RequiredOptionsKeepThePanelOpen)

@@ -2,6 +2,7 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/OzellikListDelegate.h"
 #include "sales/forms/untMain.h"
 
 #include <QBoxLayout>
@@ -86,18 +87,23 @@ void LineEditKeys::CreatePopupKeys(TfrmMain& Form)
     QWidget* popup = Form.ui->pnlPopup;
     btnSatirIptal = NewKey("btnSatirIptal", QStringLiteral("Ürün İptal"), popup);
     btnFiyatDegistir = NewKey("btnFiyatDegistir", QStringLiteral("Fiyat Değ"), popup);
+    btnTutarDegistir = NewKey("btnTutarDegistir", QStringLiteral("Tutar Değ"), popup);
     btnUrunNotu = NewKey("btnUrunNotu", QStringLiteral("Ürün Notu"), popup);
-    // The close key stays last, under the keys added here; the quantity-change key, hidden by
-    // a setting, sits beside the note key so that no gap opens in between.
+    // The close key stays last, under the keys added here, beside the quantity-change key;
+    // while a setting hides that key, the close key takes the whole row. The pop-up keeps six
+    // rows so that it fits beside the list of a 1024x768 screen.
     QGridLayout* grid = Form.ui->layPopup;
     const int row = grid->rowCount() - 1;
     grid->removeWidget(Form.ui->btnMiktarDegistir);
     grid->removeWidget(Form.ui->btnPopupClose);
     grid->addWidget(btnSatirIptal, row, 0);
-    grid->addWidget(btnFiyatDegistir, row, 1);
-    grid->addWidget(btnUrunNotu, row + 1, 0);
-    grid->addWidget(Form.ui->btnMiktarDegistir, row + 1, 1);
-    grid->addWidget(Form.ui->btnPopupClose, row + 2, 0, 1, 2);
+    grid->addWidget(btnUrunNotu, row, 1);
+    grid->addWidget(btnFiyatDegistir, row + 1, 0);
+    grid->addWidget(btnTutarDegistir, row + 1, 1);
+    auto* last = new QHBoxLayout;
+    last->addWidget(Form.ui->btnMiktarDegistir);
+    last->addWidget(Form.ui->btnPopupClose);
+    grid->addLayout(last, row + 2, 0, 1, 2);
 }
 
 void LineEditKeys::CreateAciklamaPanel(TfrmMain& Form)
@@ -134,4 +140,9 @@ void LineEditKeys::CreateOzellikKeys(TfrmMain& Form)
     keys->addWidget(btnOzellikClose);
     Form.ui->layOzellik->insertWidget(0, lblOzellikBaslik);
     Form.ui->layOzellik->addLayout(keys);
+    // Each option's price stays in view at the right edge; a long option is cut short instead.
+    QListWidget* list = Form.ui->lstOzellik;
+    list->setItemDelegate(new OzellikListDelegate(list));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
 }

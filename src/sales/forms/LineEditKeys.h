@@ -30,9 +30,10 @@ public:
     // On the table-bill panel: "ARA TOPLAM" and "ADİSYON NOTU".
     QPushButton* btnAdisyonAraToplam;
     QPushButton* btnAdisyonFisNotu;
-    // On the line pop-up: "Ürün İptal", "Fiyat Değ", "Ürün Notu".
+    // On the line pop-up: "Ürün İptal", "Fiyat Değ", "Tutar Değ", "Ürün Notu".
     QPushButton* btnSatirIptal;
     QPushButton* btnFiyatDegistir;
+    QPushButton* btnTutarDegistir;
     QPushButton* btnUrunNotu;
     // The reason panel: the product name, the reasons, a free-text reason, "TAMAM", "VAZGEÇ".
     QLabel* lblAciklama;

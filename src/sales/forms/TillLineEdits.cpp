@@ -34,6 +34,7 @@ namespace {
 
 const Currency MiktarUstSiniri = Currency::fromRaw(9'999'900);
 const Currency FiyatUstSiniri = Currency(9'999'999);
+const Currency TutarUstSiniri = Currency(9'999'999);
 const Currency TartiliAdim = Currency::fromRaw(2'500);
 const Currency PorsiyonAdimi = Currency::fromRaw(2'500);
 
@@ -45,6 +46,20 @@ const char* const AdisyondanDuzeltiniz = "\n\nÜRÜNÜ ADİSYONDAN DÜZELTİNİZ
 const char* const AdisyondanDuzenleyiniz = "\n\nÜRÜNÜ ADİSYONDAN DÜZENLEYİNİZ";
 
 Currency Adim(const TSatisRow& Line) { return Line.IsTartili() ? TartiliAdim : Currency(1); }
+
+// Asks for a new price, amount or quantity of a line, starting at its present one; the pop-up
+// is hidden either way. Nothing when cancelled.
+std::optional<Currency> AskDeger(TfrmMain& Form, const QString& Caption, Currency Deger)
+{
+    TfrmFiyatDegisiklik dialog(&Form);
+    dialog.setWindowTitle(Caption);
+    dialog.edtFiyat->SetValue(Deger);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    Form.ui->pnlPopup->hide();
+    if (!ok)
+        return std::nullopt;
+    return dialog.edtFiyat->Value();
+}
 
 }  // namespace
 
@@ -77,6 +92,7 @@ void TillLineEdits::Connect(TfrmMain& Form)
     on(ui.btnPorsiyonArttir, &TillLineEdits::btnPorsiyonArttirClick);
     on(ui.btnPorsiyonAzalt, &TillLineEdits::btnPorsiyonAzaltClick);
     on(keys.btnFiyatDegistir, &TillLineEdits::btnFiyatDegistirClick);
+    on(keys.btnTutarDegistir, &TillLineEdits::btnTutarDegistirClick);
     on(ui.btnMiktarDegistir, &TillLineEdits::btnMiktarDegistirClick);
     on(ui.btnOzellikler, &TillLineEdits::btnOzelliklerClick);
     on(keys.btnUrunNotu, &TillLineEdits::btnUrunNotuClick);
@@ -192,6 +208,11 @@ bool TillLineEdits::PopupEditable(TfrmMain& Form, TSatisRow*& Line)
 void TillLineEdits::ChangeMiktar(TfrmMain& Form, TSatisRow& Line, Currency Miktar)
 {
     SetSatirMiktari(Line, Miktar);
+    SatirDegisti(Form, Line);
+}
+
+void TillLineEdits::SatirDegisti(TfrmMain& Form, TSatisRow& Line)
+{
     Fis->UrunPromosyonKontrol(&Line);
     CanliKopya(Form);
     Form.RefreshList();
@@ -259,7 +280,8 @@ void TillLineEdits::btnIkramClick(TfrmMain& Form)
         return;
     if (OdemeRed(Form, OdemeAlinmis("HESAP SIRASINDA İKRAM GİRİLEMEZ."), QString::fromUtf8(AdisyondanDuzenleyiniz)))
         return;
-    if (line->IsIkram()) {
+    const bool ikramIptal = line->IsIkram();
+    if (ikramIptal) {
         QList<TSatisRow*> lines {line};
         for (const QModelIndex& index : Form.ui->lstSatis->selectionModel()->selectedRows()) {
             auto* selected = dynamic_cast<TSatisRow*>(Form.lstSatisModel->Item(index.row()).Row);
@@ -279,6 +301,10 @@ void TillLineEdits::btnIkramClick(TfrmMain& Form)
         OpenAciklama(Form, *line, AciklamaTipi::Ikram);
     }
     ResetAraToplam(*Fis);
+    // Taking the marks off changes what is due: the back office's copy follows at once, as it
+    // does when the reason of a new mark is confirmed.
+    if (ikramIptal)
+        CanliKopya(Form);
     Form.RefreshList();
 }
 
@@ -446,14 +472,10 @@ void TillLineEdits::btnFiyatDegistirClick(TfrmMain& Form)
     }
     if (OdemeRed(Form, OdemeAlinmis("HESAP SIRASINDA DÜZENLEME YAPILAMAZ."), QString::fromUtf8(AdisyondanDuzenleyiniz)))
         return;
-    TfrmFiyatDegisiklik dialog(&Form);
-    dialog.setWindowTitle(QStringLiteral("Fiyat Değiştirme"));
-    dialog.edtFiyat->SetValue(line->Fiyat());
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    popup->hide();
-    if (!ok)
+    const std::optional<Currency> deger = AskDeger(Form, QStringLiteral("Fiyat Değiştirme"), line->Fiyat());
+    if (!deger)
         return;
-    const Currency fiyat = dialog.edtFiyat->Value();
+    const Currency fiyat = *deger;
     if (fiyat > FiyatUstSiniri) {
         Refuse(Form, QStringLiteral("  FİYAT ÇOK  BÜYÜK  "), QString());
         Form.ShowLastMessage();
@@ -467,6 +489,40 @@ void TillLineEdits::btnFiyatDegistirClick(TfrmMain& Form)
     ResetAraToplam(*Fis);
     line->SetFiyat(fiyat);
     ChangeMiktar(Form, *line, line->Miktar());
+}
+
+// The line costs what the cashier types; its unit price follows. Like the price, the amount is
+// kept within what the till can store and above zero (a line for nothing is a complimentary
+// mark, with its reason).
+void TillLineEdits::btnTutarDegistirClick(TfrmMain& Form)
+{
+    if (SiparisRed(Form, true))
+        return;
+    QWidget* popup = Form.ui->pnlPopup;
+    TSatisRow* line = PopupSatiri(Form);
+    if (!Yetki(Form, QStringLiteral("TTRSAT"), false) || !line) {
+        popup->hide();
+        return;
+    }
+    if (OdemeRed(Form, OdemeAlinmis("HESAP SIRASINDA DÜZENLEME YAPILAMAZ."), QString::fromUtf8(AdisyondanDuzenleyiniz)))
+        return;
+    const std::optional<Currency> deger = AskDeger(Form, QStringLiteral("Tutar Değiştirme"), line->Tutar());
+    if (!deger)
+        return;
+    const Currency tutar = KurusYuvarla(*deger);
+    if (tutar <= Currency()) {
+        Refuse(Form, QStringLiteral("!  TUTAR SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
+        Form.ShowLastMessage();
+        return;
+    }
+    if (tutar > TutarUstSiniri) {
+        Refuse(Form, QStringLiteral("  TUTAR ÇOK  BÜYÜK  "), QString());
+        Form.ShowLastMessage();
+        return;
+    }
+    ResetAraToplam(*Fis);
+    SetSatirTutari(*line, tutar);
+    SatirDegisti(Form, *line);
 }
 
 void TillLineEdits::btnMiktarDegistirClick(TfrmMain& Form)
@@ -484,14 +540,10 @@ void TillLineEdits::btnMiktarDegistirClick(TfrmMain& Form)
         popup->hide();
         return;
     }
-    TfrmFiyatDegisiklik dialog(&Form);
-    dialog.setWindowTitle(QStringLiteral("Miktar Değiştirme"));
-    dialog.edtFiyat->SetValue(line->Miktar());
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    popup->hide();
-    if (!ok)
+    const std::optional<Currency> deger = AskDeger(Form, QStringLiteral("Miktar Değiştirme"), line->Miktar());
+    if (!deger)
         return;
-    const Currency miktar = dialog.edtFiyat->Value();
+    const Currency miktar = *deger;
     if (miktar <= Currency()) {
         Refuse(Form, QStringLiteral("   MİKTAR BİLGİSİ   "), QStringLiteral("    SIFIR OLAMAZ    "));
         Form.ShowLastMessage();

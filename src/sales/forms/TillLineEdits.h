@@ -52,6 +52,7 @@ public:
     void btnPorsiyonArttirClick(TfrmMain& Form);
     void btnPorsiyonAzaltClick(TfrmMain& Form);
     void btnFiyatDegistirClick(TfrmMain& Form);
+    void btnTutarDegistirClick(TfrmMain& Form);
     void btnMiktarDegistirClick(TfrmMain& Form);
     void btnOzelliklerClick(TfrmMain& Form);
     void btnUrunNotuClick(TfrmMain& Form);
@@ -85,6 +86,7 @@ private:
     TSatisRow* PopupSatiri(TfrmMain& Form) const;
     bool PopupEditable(TfrmMain& Form, TSatisRow*& Line);
     void ChangeMiktar(TfrmMain& Form, TSatisRow& Line, Currency Miktar);
+    void SatirDegisti(TfrmMain& Form, TSatisRow& Line);
     void ChangePorsiyon(TfrmMain& Form, bool Arttir);
     std::optional<Currency> AskMiktar(TfrmMain& Form, TSatisRow& Line, const QString& Caption);
     void OpenAciklama(TfrmMain& Form, TSatisRow& Line, AciklamaTipi Tipi);

@@ -7,6 +7,7 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/LineEditKeys.h"
+#include "sales/forms/OzellikListDelegate.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/untFis.h"
 
@@ -20,6 +21,8 @@
 #include "core/widgets/untTouchStyle.h"
 #include "platform/db/DbCall.h"
 
+#include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -37,14 +40,17 @@ QString BirimFiyat(Currency Fiyat)
     return QStringLiteral("BİRİM FİYAT") + PadLeftSpace(Fiyat.display(2), BirimFiyatGenisligi);
 }
 
-constexpr int CaptionRole = Qt::UserRole + 1;
-constexpr int OzellikAdiGenisligi = 22;
+// Options of the general option list are drawn in blue, the product's own in maroon, both
+// bold, so the cashier tells them apart at a glance.
+const QColor GenelOzellikRengi(0, 0, 255);
+const QColor UrunOzellikRengi(128, 0, 0);
 
-// The option and its price right-aligned, in the list's fixed pitch.
-QString OzellikMetni(const QString& Aciklama, double Fiyat)
+void Renklendir(QListWidgetItem& Item, bool Genel)
 {
-    return PadRightSpace(Aciklama, OzellikAdiGenisligi) + " "
-        + PadLeftSpace(Currency::fromDouble(Fiyat).display(2), BirimFiyatGenisligi);
+    Item.setForeground(Genel ? GenelOzellikRengi : UrunOzellikRengi);
+    QFont font;
+    font.setBold(true);
+    Item.setFont(font);
 }
 
 // What `lblNot` shows: the note and the nickname joined by a minus, or the one that is set.
@@ -91,12 +97,13 @@ void TillLineEdits::FillOzellikler(TfrmMain& Form, TSatisRow& Line, db::TStoredP
         const double fiyat = PlatformSiparisID.isEmpty() ? sp.fieldByName("FIYAT").asCurrency().toDouble() : 0.0;
         const bool genel = sp.fieldByName("GENELOZELLIK").asInteger() == 1;
         m_ozellikAdaylari.push_back(std::make_unique<TOzellikRow>(&Line, id, aciklama, fiyat, fiyat, genel));
-        auto* item = new QListWidgetItem(OzellikMetni(aciklama, fiyat), list);
+        auto* item = new QListWidgetItem(aciklama, list);
         item->setData(CandidateRole, QVariant::fromValue<void*>(m_ozellikAdaylari.back().get()));
-        item->setData(CaptionRole, aciklama);
+        item->setData(OzellikListDelegate::FiyatRole, Currency::fromDouble(fiyat).display(2));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(Line.FindOzellik(id) ? Qt::Checked : Qt::Unchecked);
-        if (list->count() > 1 && list->item(1)->data(CaptionRole).toString() == QLatin1String("."))
+        Renklendir(*item, genel);
+        if (list->count() > 1 && list->item(1)->text() == QLatin1String("."))
             delete list->takeItem(1);
     }
     m_keys->lblOzellikBaslik->setText(Line.StokAdi());

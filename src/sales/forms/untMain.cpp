@@ -886,13 +886,15 @@ void TfrmMain::ChooseListItem(int Row, bool FromClick)
     ShowBeside(ui->pnlIndirimIptal);
 }
 
-// Places the panel at the right edge of the receipt area, vertically centred on the list.
+// Places the panel at the right edge of the receipt area, vertically centred on the list, and
+// never past the form's bottom edge.
 void TfrmMain::ShowBeside(QWidget* Panel)
 {
     Panel->adjustSize();
     const QRect list(ui->lstSatis->mapTo(ui->pnlForm, QPoint(0, 0)), ui->lstSatis->size());
     const int left = ui->pnlLeft->geometry().right() + 1;
-    Panel->move(left, list.top() + list.height() / 2 - Panel->height() / 2);
+    const int lowest = std::max(0, ui->pnlForm->height() - Panel->height());
+    Panel->move(left, std::min(list.top() + list.height() / 2 - Panel->height() / 2, lowest));
     Panel->raise();
     Panel->show();
 }

@@ -44,6 +44,18 @@ bool IsSatirinSatiri(const TRow* Row, const TSatisRow* Line)
     return false;
 }
 
+// The line's own discount to kuruş, a percentage one taken again of the line's amount.
+void SatirIndiriminiYenile(TSatisRow& Line)
+{
+    TIndirimRow* indirim = Line.IndirimRow();
+    if (indirim->Yuzde() > 0) {
+        const Currency taban = Line.GetTutar() + Line.OzellikTutar();
+        indirim->SetTutar(-KurusYuvarla(taban * Currency(indirim->Yuzde()) / Currency(100)));
+    } else {
+        indirim->SetTutar(-KurusYuvarla(indirim->Tutar().abs()));
+    }
+}
+
 bool IsYuzde(TIndirimTusu Tus) { return Tus == TIndirimTusu::IndirimYuzde || Tus == TIndirimTusu::ArttirimYuzde; }
 
 bool IsIndirim(TIndirimTusu Tus) { return Tus == TIndirimTusu::IndirimYuzde || Tus == TIndirimTusu::IndirimTutar; }
@@ -106,13 +118,17 @@ void SetSatirMiktari(TSatisRow& Line, Currency Miktar)
 {
     Line.SetMiktar(Miktar);
     Line.SetTutar(KurusYuvarla(Line.Tutar()));
-    TIndirimRow* indirim = Line.IndirimRow();
-    if (indirim->Yuzde() > 0) {
-        const Currency taban = Line.GetTutar() + Line.OzellikTutar();
-        indirim->SetTutar(-KurusYuvarla(taban * Currency(indirim->Yuzde()) / Currency(100)));
-    } else {
-        indirim->SetTutar(-KurusYuvarla(indirim->Tutar().abs()));
-    }
+    SatirIndiriminiYenile(Line);
+}
+
+void SetSatirTutari(TSatisRow& Line, Currency Tutar)
+{
+    const Currency tutar = KurusYuvarla(Tutar);
+    const Currency bolen = Line.PorsiyonFiyati() > Currency() ? Line.Miktar() : Line.NetMiktar();
+    if (bolen > Currency())
+        Line.SetFiyat(KurusYuvarla(tutar / bolen));
+    Line.SetTutar(tutar);
+    SatirIndiriminiYenile(Line);
 }
 
 void DeleteAraToplamRows(TFis& Fis)

@@ -28,6 +28,12 @@ Currency KurusYuvarla(Currency Value);
 // any other quantity × portion × price.
 void SetSatirMiktari(TSatisRow& Line, Currency Miktar);
 
+// The amount change: the line costs the amount given, to kuruş, and its unit price becomes
+// that amount per piece, to kuruş: per piece and portion, or per piece alone for a line priced
+// by its portion (so that a later quantity change prices it as before). A percentage discount
+// follows the new amount; an amount discount stays.
+void SetSatirTutari(TSatisRow& Line, Currency Tutar);
+
 // `DeleteAraToplamRows`: the subtotal, total, VAT-total, receipt-level discount and change
 // rows out of the receipt and its list. Receipt-level surcharges and the rows of the lines
 // stay.

@@ -1,0 +1,130 @@
+// The line pop-up and the option panel on a till's screen: at 1024x768 and at 1920x1080 every key
+// of the pop-up is whole, in view, inside the pop-up and not squeezed below what its caption
+// needs, and the option panel shows each option with its price whole. With ZENTORIA_SHOT_DIR
+// set, the form is also saved there with each of the two open, as pictures to look at.
+#include "ReceiptTestSupport.h"
+#include "SalesFormSupport.h"
+#include "ScreenPixels.h"
+#include "fixtures/ScreenChild.h"
+
+#include "sales/forms/TillItemEntry.h"
+#include "sales/forms/TillLineEdits.h"
+#include "sales/forms/TillLiveCopy.h"
+#include "sales/model/ReceiptListModel.h"
+#include "sales/model/untFis.h"
+#include "ui_untMain.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int BoundMs = 120000;
+
+class LineEditsOnScreen : public SalesFormTest {
+protected:
+    TfrmMain& openForm()
+    {
+        TSalesFormServices seams = services.services();
+        seams.ItemEntry = &entry;
+        seams.ParkedReceipts = &liveCopy;
+        seams.LineEdits = &edits;
+        form = std::make_unique<TfrmMain>(seams);
+        ShowActive(form.get());
+        return *form;
+    }
+    void shoot(const char* what)
+    {
+        const QString shots = qEnvironmentVariable("ZENTORIA_SHOT_DIR");
+        if (shots.isEmpty())
+            return;
+        const QSize screen = form->screen()->geometry().size();
+        form->grab().save(QDir(shots).filePath(
+            QStringLiteral("%1-%2x%3.png").arg(QString::fromLatin1(what)).arg(screen.width()).arg(screen.height())));
+    }
+
+    TillLiveCopy liveCopy;
+    TillItemEntry entry {liveCopy};
+    TillLineEdits edits {entry, services};
+};
+
+// Whether the widget lies whole inside the ancestor.
+bool Inside(const QWidget* Widget, const QWidget* Ancestor)
+{
+    return Ancestor->rect().contains(QRect(Widget->mapTo(Ancestor, QPoint(0, 0)), Widget->size()));
+}
+
+}  // namespace
+
+// Run only by the test below, in a process of its own whose screen is a till's.
+TEST_F(LineEditsOnScreen, DISABLED_PopupAndOptionsFit)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT, GENELOZELLIK) VALUES "
+             "(901, 1, 1, 'Limonlu', 1, 2.5, 0), (902, 1, 2, 'Tavşan Kanı Demlenmiş', 1, 12.75, 0), "
+             "(903, 1, 3, 'Paket Servis', 1, 1, 1)");
+    q.execSQL();
+    TfrmMain& f = openForm();
+    SettingsCheck(f, "chkMiktarDegistirilebilsin")->setChecked(true);
+    TSatisRow* line = Satis("Çay", "2", "10", 10, 101);
+    line->SetBarkod("101");
+    Fis->AddRow(line);
+    f.RefreshList();
+    f.lstSatisClick(f.lstSatisModel->index(0, 0));
+    QApplication::processEvents();
+
+    const QWidget* popup = f.ui->pnlPopup;
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_TRUE(Inside(popup, f.ui->pnlForm)) << "the pop-up leaves the screen";
+    const char* const keys[] = {"btnIkram",          "btnOzellikler",    "btnTekrar",         "btnAzalt",
+                                "btnPorsiyonArttir", "btnPorsiyonAzalt", "btnSatirIptal",     "btnUrunNotu",
+                                "btnFiyatDegistir",  "btnTutarDegistir", "btnMiktarDegistir", "btnPopupClose"};
+    for (const char* name : keys) {
+        const auto* key = f.findChild<QPushButton*>(name);
+        ASSERT_NE(key, nullptr) << name;
+        EXPECT_TRUE(key->isVisible()) << name;
+        EXPECT_TRUE(Inside(key, popup)) << name;
+        EXPECT_EQ(key->visibleRegion().boundingRect(), key->rect()) << name << " not fully in view";
+        EXPECT_GE(key->width(), key->fontMetrics().horizontalAdvance(key->text())) << name << " cuts its caption";
+        EXPECT_GE(key->height(), key->minimumSizeHint().height()) << name;
+    }
+    const auto* fiyat = f.findChild<QPushButton*>("btnFiyatDegistir");
+    const auto* tutar = f.findChild<QPushButton*>("btnTutarDegistir");
+    EXPECT_EQ(fiyat->y(), tutar->y()) << "the amount change sits beside the price change";
+    shoot("popup");
+
+    f.findChild<QPushButton*>("btnOzellikler")->click();
+    QApplication::processEvents();
+    QListWidget* list = f.ui->lstOzellik;
+    ASSERT_TRUE(f.ui->pnlOzellik->isVisible());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(Inside(f.ui->pnlOzellik, f.ui->pnlForm)) << "the option panel leaves the screen";
+    ASSERT_EQ(list->count(), 3);
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        const QRect shown = list->visualItemRect(item);
+        const std::string what = item->text().toStdString();
+        EXPECT_TRUE(list->viewport()->rect().contains(shown)) << what;
+        // The price is drawn in the item's colour in the last quarter of the visible row.
+        const QRect priceArea(shown.left() + shown.width() * 3 / 4, shown.top(), shown.width() / 4, shown.height());
+        EXPECT_TRUE(Draws(list->viewport(), priceArea, item->foreground().color())) << what << " shows no price";
+    }
+    shoot("options");
+}
+
+class LineEditsScreen : public ::testing::TestWithParam<QSize> { };
+
+TEST_P(LineEditsScreen, PopupAndOptionsFit)
+{
+    const ScreenChildRun run
+        = RunDisabledTestOnScreen("LineEditsOnScreen.DISABLED_PopupAndOptionsFit", GetParam(), BoundMs);
+    ASSERT_TRUE(run.finished) << run.output.toStdString();
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Till, LineEditsScreen, ::testing::Values(QSize(1024, 768), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
