@@ -13,7 +13,7 @@ VALUES
     (59, 'STK0902', 'Yumurta (10''lu)', 'Yumurta', 8, 6, 'ADET', 1, 1, 1, 902, 'H'),
     (60, 'STK0903', 'Makarna 500 g', 'Makarna', 8, 6, 'ADET', 1, 1, 1, 903, 'H'),
     (61, 'STK0904', 'Baldo Pirinç 1 kg', 'Pirinç', 8, 6, 'ADET', 1, 1, 1, 904, 'H'),
-    (62, 'STK0905', 'Ayçiçek Yağı 1 L', 'Ayçiçek Yağı', 8, 6, 'ADET', 1, 1, 1, 905, 'H'),
+    (62, 'STK0905', 'Zeytinyağı 1 L', 'Zeytinyağı', 8, 6, 'ADET', 1, 1, 1, 905, 'H'),
     (63, 'STK0906', 'Sütlü Çikolata 80 g', 'Çikolata', 8, 6, 'ADET', 10, 10, 2, 906, 'H'),
     (64, 'STK0907', 'Patates Cipsi 150 g', 'Cips', 8, 6, 'ADET', 10, 10, 2, 907, 'H'),
     (65, 'STK0908', 'Beyaz Peynir (kg)', 'Beyaz Peynir', 8, 6, 'KG', 1, 1, 1, 908, 'E'),
@@ -54,7 +54,7 @@ INSERT INTO TBL_STOK_FIYAT (STOKID, FIYATTIPID, FIYAT) VALUES
     (59, 1, 52), (59, 2, 69.9), (59, 3, 69.9), (59, 4, 69.9),  -- Yumurta (10'lu)
     (60, 1, 18), (60, 2, 24.75), (60, 3, 24.75), (60, 4, 24.75),  -- Makarna 500 g
     (61, 1, 62), (61, 2, 84.9), (61, 3, 84.9), (61, 4, 84.9),  -- Baldo Pirinç 1 kg
-    (62, 1, 78), (62, 2, 99.5), (62, 3, 99.5), (62, 4, 99.5),  -- Ayçiçek Yağı 1 L
+    (62, 1, 290), (62, 2, 389.9), (62, 3, 389.9), (62, 4, 389.9),  -- Zeytinyağı 1 L
     (63, 1, 24), (63, 2, 35), (63, 3, 35), (63, 4, 35),  -- Sütlü Çikolata 80 g
     (64, 1, 31), (64, 2, 45), (64, 3, 45), (64, 4, 45),  -- Patates Cipsi 150 g
     (65, 1, 210), (65, 2, 280), (65, 3, 280), (65, 4, 280),  -- Beyaz Peynir (kg)
