@@ -1,9 +1,25 @@
 // What one ENTER of a scanned barcode costs on a branch of 100,000 products with a receipt of
 // 100 lines open: the product look-up, the new line, the back office's live copy of the
 // receipt (header and every line), the receipt list rebuilt and the hold-slot file written, as
-// the till does it. Next to it, in the same run, the raw SQLite statements the same ENTER
-// needs (the look-up, the header, the lines), prepared once and run in one transaction. Both
-// report p50 and p99 over the iterations; the budget is p99 <= 10 ms and <= 3x raw.
+// the till does it. Next to it, in the same run, the least work the same ENTER must do straight
+// on SQLite and the file system: the look-up, the header and the lines prepared once and run in
+// one transaction whose commit does not wait for the disk (as the live copy's), and the
+// hold-slot file written beside and renamed over, synced first. Both report p50 and p99 over
+// the iterations; the budget is p99 <= 10 ms and <= 3x raw.
+//
+// Where the time went: each ENTER waited for the disk three times, once for each of the live
+// copy's two commits and once for the hold-slot file. Those waits, not the CPU (about 3 ms),
+// made the time, and on a busy disk they grew to tens of milliseconds. The live copy is read by
+// nobody but the back office and written again by the next change, so its commits no longer
+// wait; the hold-slot file still does, as it is what a power cut must leave whole.
+//
+// Release build, 8 cores shared with other builds, medians of 3 to 5 repetitions; the disk
+// waits vary with the other builds' load, so the raw side of the same run is the yardstick:
+//   before: till p50 16.1 ms, p99 27.9 ms, 3.15 disk syncs per ENTER; raw (then one commit
+//           waiting for the disk and no file) p50 4.0 ms, p99 9.6 ms
+//   after:  till p50 8.0 ms, p99 23.8 ms, 1.15 disk syncs per ENTER (the hold-slot file and
+//           the odd checkpoint); raw p50 4.8 ms, p99 47.8 ms (load average 21). On a quiet
+//           disk the till took p50 1.6 ms, p99 8.0 ms. The CPU time is 2.0 ms against 1.1 ms.
 #include "sales/model/AskiFile.h"
 #include "sales/model/ItemLookup.h"
 #include "sales/model/LiveCopy.h"
@@ -19,10 +35,13 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -197,11 +216,40 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-// The same ENTER's statements straight on SQLite: the product, the header replaced, every line
-// of the receipt written again.
+// The hold-slot file of a receipt of `Lines` lines in its fixed columns, made once: the raw side
+// pays for the writing, not for the formatting.
+QByteArray RawAskiContent(int Lines)
+{
+    QByteArray content;
+    for (int i = 1; i <= Lines; ++i)
+        content += QByteArray("SAT").leftJustified(23) + Barkod(i).toLatin1().leftJustified(20)
+            + QByteArray("1").leftJustified(10) + QByteArray("15").leftJustified(10) + "\r\n";
+    return content;
+}
+
+// Written beside the file, synced, renamed over it: after a kill or a power cut the file holds
+// the old receipt or the new one.
+void WriteRaw(const QByteArray& Path, const QByteArray& Content)
+{
+    const QByteArray temporary = Path + ".new";
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        throw std::runtime_error("hold-slot file could not be made");
+    const bool written = ::write(fd, Content.constData(), size_t(Content.size())) == Content.size();
+    const bool synced = ::fdatasync(fd) == 0;
+    if (::close(fd) != 0 || !written || !synced || std::rename(temporary.constData(), Path.constData()) != 0)
+        throw std::runtime_error("hold-slot file could not be written");
+}
+
+// The same ENTER's work straight on SQLite and the file system: the product, the header
+// replaced, every line of the receipt written again, the hold-slot file.
 void BM_EnterRawSqlite(benchmark::State& State)
 {
     RawConnection raw(Branch->file());
+    // The live copy's commit does not wait for the disk on the till either.
+    raw.exec("PRAGMA synchronous=NORMAL");
+    const QByteArray askiPath = QFile::encodeName(Branch->askiPath());
+    const QByteArray askiContent = RawAskiContent(ReceiptLines + 1);
     Statement product(raw.get(),
                       "SELECT IFNULL(F.FIYAT, 0), S.STOKADI, S.BIRIM1, S.PERAKENDEKDV, S.PLUNO, S.DEPTNO "
                       "FROM TBL_STOK_BARKOD B JOIN TBL_STOK_MAIN S ON S.ID = B.STOKID "
@@ -234,6 +282,7 @@ void BM_EnterRawSqlite(benchmark::State& State)
             line.run();
         }
         raw.exec("COMMIT");
+        WriteRaw(askiPath, askiContent);
         latencies.add(double(timer.nsecsElapsed()) / 1e6);
     }
     latencies.report(State);

@@ -278,8 +278,21 @@ DEMO_RULES = [
      """SELECT M.ID, M.BARKOD FROM TBL_ADISYON_MENU_DETAY M
          WHERE M.TIP = 'U'
            AND NOT EXISTS (SELECT 1 FROM TBL_STOK_BARKOD B WHERE B.BARKOD = M.BARKOD)
+           AND M.BARKOD NOT LIKE '%*%'
            AND M.BARKOD NOT IN ('CEKMECEAC', 'CARIKART', 'BEKLETME', 'BEKLETMELISTESI',
                                 'YUVARLAMA', 'SIMGE', 'DARA')"""),
+    # A multi-item code: items separated by double quotes, each a code, "*" and a quantity.
+    ("bill-menu multi-item button with an unknown item",
+     """WITH RECURSIVE ITEMS(ID, REST, ITEM) AS (
+            SELECT ID, BARKOD || '"', '' FROM TBL_ADISYON_MENU_DETAY
+             WHERE TIP = 'U' AND BARKOD LIKE '%*%'
+            UNION ALL
+            SELECT ID, substr(REST, instr(REST, '"') + 1), substr(REST, 1, instr(REST, '"') - 1)
+              FROM ITEMS WHERE REST <> '')
+        SELECT ID, ITEM FROM ITEMS
+         WHERE ITEM <> ''
+           AND NOT EXISTS (SELECT 1 FROM TBL_STOK_BARKOD B
+                            WHERE B.BARKOD = substr(ITEM, 1, instr(ITEM || '*', '*') - 1))"""),
     # An index entry may differ only for a product or barcode noted as waiting for the index.
     # The name index is keyed by the product's place in name order (TBL_STOK_SIRA).
     ("product search index differs from the products",

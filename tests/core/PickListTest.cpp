@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int DemoProductCount = 81;  // 57 of the menu, 24 of the pick-list rows
+constexpr int DemoProductCount = 92;  // 57 of the menu, 11 of the shop, 24 of the pick-list rows
 
 class PickList : public DbTest {
 protected:
@@ -642,7 +642,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase {"UrunTakip", Make<TfrmlstUrunTakip>, "Ürün Takip Listesi", 3},
                       ListCase {"Bekletme", Make<TfrmlstBekletme>, "Bekletme Listesi", 2},
                       ListCase {"OzelKodStok", Make<TfrmlstOzelKodStok>, "Özel Kod Listesi - Stok", 7},
-                      ListCase {"GrupStok", Make<TfrmlstGrupStok>, "Stok Grup Listesi", 7},
+                      ListCase {"GrupStok", Make<TfrmlstGrupStok>, "Stok Grup Listesi", 8},
                       ListCase {"PosKrediTip", Make<TfrmlstPosKrediTip>, "Pos Kredi Tip Listesi", 7}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 

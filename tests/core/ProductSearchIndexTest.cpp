@@ -25,7 +25,7 @@ namespace {
 using Rows = std::vector<std::vector<QVariant>>;
 using Parameters = std::vector<std::pair<const char*, QVariant>>;
 
-constexpr int DemoProductCount = 81;
+constexpr int DemoProductCount = 92;
 constexpr int ManyProducts = 2100;  // more candidates than the search sorts
 
 // Names with every kind of Turkish I, a quote and a percent sign; one product with two
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase {"BarcodeDigitsInside", {{"@BARKOD", "0001000"}}, 5},
         PatternCase {"BarcodeSecondOfTwo", {{"@BARKOD", "123456"}}, 2},
         PatternCase {"BarcodeTwoDigits", {{"@BARKOD", "12"}}, 4 + 140},  // 140 of TPLB0001..TPLB2100
-        PatternCase {"BarcodeOneDigit", {{"@BARKOD", "7"}}, 15 + 561},
+        PatternCase {"BarcodeOneDigit", {{"@BARKOD", "7"}}, 21 + 561},
         PatternCase {"BarcodeNoMatch", {{"@BARKOD", "999999999999"}}, 0},
         PatternCase {"NameAndBarcode", {{"@STOKADI", "kırmızı"}, {"@BARKOD", "000024"}}, 1},
         PatternCase {"NameAndGroup", {{"@STOKADI", "çorba"}, {"@GRUPADI", "çorbalar"}}, 4},

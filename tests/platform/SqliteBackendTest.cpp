@@ -2,10 +2,14 @@
 // locking between connections, exact money, and text statements as the program writes them.
 #include "platform/db/SqliteBackend.h"
 
+#include "platform/db/DbCall.h"
+
 #include "ProgramsTogether.h"
 #include "SqliteTestFolder.h"
 
 #include <QElapsedTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -365,6 +369,63 @@ TEST_F(SqliteDatabase, RollbackLeavesNothing)
     EXPECT_EQ(count("TBL_MONEY"), 1);
     EXPECT_THROW(connection.commitTrans(), EDatabaseError);
     EXPECT_THROW(connection.rollbackTrans(), EDatabaseError);
+}
+
+// A transaction asked to outlast only the program's end commits without waiting for the disk
+// (synchronous NORMAL, level 1); every other write, and every transaction after it however it
+// ended, waits (FULL, level 2).
+TEST_F(SqliteDatabase, OnlyATransactionThatAsksForItSkipsTheWaitForTheDisk)
+{
+    const struct {
+        const char* name;
+        TDurability durability;
+        bool commit;
+        int levelInside;
+    } cases[] = {
+        {"program end, committed", TDurability::ProgramEnd, true, 1},
+        {"program end, rolled back", TDurability::ProgramEnd, false, 1},
+        {"power cut, committed", TDurability::PowerCut, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        connection.beginTrans(c.durability);
+        EXPECT_EQ(scalar("PRAGMA synchronous").toInt(), c.levelInside);
+        connection.execute("INSERT INTO TBL_MONEY (TUTAR) VALUES (5)");
+        if (c.commit)
+            connection.commitTrans();
+        else
+            connection.rollbackTrans();
+        EXPECT_EQ(scalar("PRAGMA synchronous").toInt(), 2) << "statements outside a transaction";
+        connection.beginTrans();
+        EXPECT_EQ(scalar("PRAGMA synchronous").toInt(), 2) << "the next transaction";
+        connection.rollbackTrans();
+    }
+    EXPECT_EQ(count("TBL_MONEY"), 2);
+}
+
+TEST_F(SqliteDatabase, AJoinedTransactionKeepsTheCallersWaitForTheDisk)
+{
+    TTransaction outer(connection);
+    TTransaction inner(connection, TTransactionMode::Join, TDurability::ProgramEnd);
+    EXPECT_FALSE(inner.owns());
+    EXPECT_EQ(scalar("PRAGMA synchronous").toInt(), 2);
+}
+
+// A commit that did not wait for the disk is still in the file when the program is killed
+// straight after it.
+TEST_F(SqliteDatabase, ACommitWithoutTheWaitOutlastsAKill)
+{
+    EXPECT_EXIT(
+        {
+            TTransaction transaction(connection, TTransactionMode::Own, TDurability::ProgramEnd);
+            connection.execute("INSERT INTO TBL_MONEY (ID, TUTAR) VALUES (1, 5)");
+            transaction.commit();
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    connection.close();
+    connection.open();
+    EXPECT_EQ(count("TBL_MONEY"), 1);
 }
 
 TEST_F(SqliteDatabase, ALockedDatabaseGivesAClearBusyErrorAfterTheTimeOut)

@@ -32,7 +32,7 @@ public:
     virtual void close() = 0;
     virtual bool connected() const = 0;
 
-    virtual void beginTrans() = 0;
+    virtual void beginTrans(TDurability durability) = 0;
     virtual void commitTrans() = 0;
     virtual void rollbackTrans() = 0;
     virtual bool inTransaction() const = 0;

@@ -459,7 +459,7 @@ IBackend& TDbConnection::backend()
     return *m_backend;
 }
 
-void TDbConnection::beginTrans() { backend().beginTrans(); }
+void TDbConnection::beginTrans(TDurability durability) { backend().beginTrans(durability); }
 
 void TDbConnection::commitTrans() { backend().commitTrans(); }
 

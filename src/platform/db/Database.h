@@ -144,6 +144,13 @@ struct ConnectionInfo;
 class IBackend;
 class IRowCursor;
 
+// What a committed write transaction must survive. Most data must outlast a power cut, so its
+// commit waits for the disk. A copy that the next change writes again and that nothing reads
+// back (the live copy of the open receipt) need only outlast the program's own end (a crash, a
+// kill): its commit leaves the writing to the system and costs no wait for the disk. Either way
+// the database stays whole; a power cut may only take such a copy back to an earlier state.
+enum class TDurability { PowerCut, ProgramEnd };
+
 class TDbConnection {
 public:
     TDbConnection();
@@ -165,7 +172,7 @@ public:
     bool connected() const;
 
     // Write transactions on SQLite start with BEGIN IMMEDIATE.
-    void beginTrans();
+    void beginTrans(TDurability durability = TDurability::PowerCut);
     void commitTrans();
     void rollbackTrans();
     bool inTransaction() const;

@@ -87,12 +87,12 @@ QVariant TDbCall::firstValue()
 
 void TDbCall::reset() { ResetCall(m_proc); }
 
-TTransaction::TTransaction(TDbConnection& connection, TTransactionMode mode)
+TTransaction::TTransaction(TDbConnection& connection, TTransactionMode mode, TDurability durability)
     : m_connection(connection)
     , m_owns(mode == TTransactionMode::Own || !connection.inTransaction())
 {
     if (m_owns)
-        m_connection.beginTrans();
+        m_connection.beginTrans(durability);
 }
 
 TTransaction::~TTransaction()

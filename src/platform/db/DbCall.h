@@ -62,7 +62,9 @@ enum class TTransactionMode {
 
 class TTransaction {
 public:
-    explicit TTransaction(TDbConnection& connection, TTransactionMode mode = TTransactionMode::Own);
+    // `durability` applies to a transaction this one begins; a joined caller's keeps its own.
+    explicit TTransaction(TDbConnection& connection, TTransactionMode mode = TTransactionMode::Own,
+                          TDurability durability = TDurability::PowerCut);
     // Rolls back what this transaction began unless it was committed. Never raises.
     ~TTransaction();
     TTransaction(const TTransaction&) = delete;

@@ -260,7 +260,8 @@ void OdbcBackend::fail(const QSqlError& error, const QString& doing) const
 
 bool OdbcBackend::inTransaction() const { return m_inTransaction; }
 
-void OdbcBackend::beginTrans()
+// The server writes its log to disk at every commit; there is nothing to choose per transaction.
+void OdbcBackend::beginTrans(TDurability /*durability*/)
 {
     if (m_inTransaction)
         throw EDatabaseError(QStringLiteral("A transaction is already active; transactions do not nest."));

@@ -44,7 +44,7 @@ public:
     void close() override;
     bool connected() const override;
 
-    void beginTrans() override;
+    void beginTrans(TDurability durability) override;
     void commitTrans() override;
     void rollbackTrans() override;
     bool inTransaction() const override;

@@ -369,6 +369,8 @@ void SqliteBackend::configure()
         throw EDatabaseError(
             QStringLiteral("Cannot open the database '%1' for writing: the file is read-only.").arg(m_file));
     exec("PRAGMA foreign_keys=ON", QStringLiteral("opening '%1'").arg(m_file));
+    // Stated rather than left to how the engine was built: every commit waits for the disk.
+    exec("PRAGMA synchronous=FULL", QStringLiteral("opening '%1'").arg(m_file));
     RegisterSqliteFunctions(m_db.get());
     RegisterSessionContext(m_db.get(), &m_session);
     m_catalog = CurrentProcedureCatalog();
@@ -389,6 +391,7 @@ void SqliteBackend::prepareSharedFile()
         try {
             exec("PRAGMA journal_mode=WAL", QStringLiteral("switching '%1' to the WAL journal").arg(m_file));
             upgradeSchema();
+            m_wal = walJournal();
             return;
         } catch (const BusyError& e) {
             if (waited.elapsed() >= m_busyTimeoutMs)
@@ -448,6 +451,19 @@ int SqliteBackend::userVersion()
     return sqlite3_column_int(statement.get(), 0);
 }
 
+// A file on a share that cannot hold the WAL index stays in its rollback journal.
+bool SqliteBackend::walJournal()
+{
+    sqlite3_stmt* raw = nullptr;
+    const QString doing = QStringLiteral("reading the journal mode of '%1'").arg(m_file);
+    if (sqlite3_prepare_v2(m_db.get(), "PRAGMA journal_mode", -1, &raw, nullptr) != SQLITE_OK)
+        fail(doing);
+    const StatementPtr statement(raw);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW)
+        fail(doing);
+    return qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)), "wal") == 0;
+}
+
 void SqliteBackend::close()
 {
     m_reader.reset();
@@ -456,6 +472,8 @@ void SqliteBackend::close()
     m_rewrites.clear();
     m_db.reset();
     m_userTransaction = false;
+    m_durability = TDurability::PowerCut;
+    m_wal = false;
 }
 
 bool SqliteBackend::connected() const { return m_db != nullptr; }
@@ -498,11 +516,33 @@ void SqliteBackend::fail(const QString& doing) const
 
 bool SqliteBackend::inTransaction() const { return m_userTransaction && m_db && !sqlite3_get_autocommit(m_db.get()); }
 
-void SqliteBackend::beginTrans()
+// In WAL a commit appends to the log; at synchronous FULL it then waits for the disk, at NORMAL
+// the log reaches the disk only at checkpoints. A commit at NORMAL outlasts the program's end,
+// as the system still writes what it was given, and a power cut can take it back but cannot
+// break the file. In a rollback journal NORMAL is not safe from a broken file, so there every
+// commit stays FULL. The level cannot change inside a transaction: it is set before BEGIN and
+// back to FULL once the transaction has ended.
+void SqliteBackend::setDurability(TDurability durability)
+{
+    const TDurability wanted = m_wal ? durability : TDurability::PowerCut;
+    if (wanted == m_durability)
+        return;
+    exec(wanted == TDurability::ProgramEnd ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL",
+         QStringLiteral("setting how commits reach the disk"));
+    m_durability = wanted;
+}
+
+void SqliteBackend::beginTrans(TDurability durability)
 {
     if (inTransaction())
         throw EDatabaseError(QStringLiteral("A transaction is already active; transactions do not nest."));
-    exec("BEGIN IMMEDIATE", QStringLiteral("starting a transaction"));
+    setDurability(durability);
+    try {
+        exec("BEGIN IMMEDIATE", QStringLiteral("starting a transaction"));
+    } catch (...) {
+        setDurability(TDurability::PowerCut);
+        throw;
+    }
     m_userTransaction = true;
 }
 
@@ -514,6 +554,7 @@ void SqliteBackend::commitTrans()
     }
     exec("COMMIT", QStringLiteral("committing a transaction"));
     m_userTransaction = false;
+    setDurability(TDurability::PowerCut);
 }
 
 void SqliteBackend::rollbackTrans()
@@ -524,6 +565,7 @@ void SqliteBackend::rollbackTrans()
     // The engine may have rolled back already (a full disk, for one); then nothing is left to do.
     if (!sqlite3_get_autocommit(m_db.get()))
         exec("ROLLBACK", QStringLiteral("rolling back a transaction"));
+    setDurability(TDurability::PowerCut);
 }
 
 // --- scripts --------------------------------------------------------------------------------

@@ -32,7 +32,7 @@ public:
     void close() override;
     bool connected() const override;
 
-    void beginTrans() override;
+    void beginTrans(TDurability durability) override;
     void commitTrans() override;
     void rollbackTrans() override;
     bool inTransaction() const override;
@@ -65,6 +65,8 @@ private:
     void upgradeSchema();
     void runSchemaSection(int version, const QString& sql);
     int userVersion();
+    bool walJournal();
+    void setDurability(TDurability durability);
     void exec(const char* sql, const QString& doing);
     void runScriptIn(const QByteArray& script, const QString& doing);
 
@@ -83,6 +85,9 @@ private:
     int m_busyTimeoutMs;
     DatabasePtr m_db;
     bool m_userTransaction = false;
+    // A commit waits for the disk unless a transaction asked otherwise and the journal is WAL.
+    TDurability m_durability = TDurability::PowerCut;
+    bool m_wal = false;
     std::shared_ptr<ProcedureCatalog> m_catalog;
     SqliteSessionContext m_session;
     QHash<QString, std::shared_ptr<Procedure>> m_procedures;  // by the name as called

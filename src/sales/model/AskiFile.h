@@ -1,10 +1,11 @@
 #pragma once
 // The hold-slot file: the till's local copy of the open receipt, one per slot ("ASKI.001" to
 // "ASKI.010" in the folder "ASKI" beside the executable), rewritten after every change so that
-// a crash or a power cut loses no line. Another till reads the same layout from the shared
-// folder, so the columns are fixed: "SAT", the customer code (20), the barcode (20), the
-// quantity (10) and the line total (10), numbers with "." as decimal mark, each line ending
-// CR LF, in the Windows Turkish code page. Padding never cuts a longer value.
+// a crash or a kill of the program loses no line, and a power cut at most the last change.
+// Another till reads the same layout from the shared folder, so the columns are fixed: "SAT",
+// the customer code (20), the barcode (20), the quantity (10) and the line total (10), numbers
+// with "." as decimal mark, each line ending CR LF, in the Windows Turkish code page. Padding
+// never cuts a longer value.
 
 #include <QByteArray>
 #include <QString>
@@ -19,7 +20,9 @@ QString AskiFileName(int slot);
 // One line per sale line with a quantity above 0, in receipt order; voided lines are left out.
 QByteArray AskiFileContent(const TFis& fis);
 
-// Replaces the file as a whole: the new content is written beside it and renamed over it, so
-// the file holds either the old receipt or the new one, never a part or nothing. False when
-// the file could not be written (the old one is then left as it was).
+// Replaces the file as a whole: the new content is written beside it, synced to the disk and
+// renamed over it, so the file holds either the old receipt or the new one, never a part or
+// nothing, a power cut included. The sync is the one wait for the disk an ENTER makes; the
+// folder is not synced, so a power cut right after the rename may bring back the old receipt.
+// False when the file could not be written (the old one is then left as it was).
 bool WriteAskiFile(const QString& path, const QByteArray& content);

@@ -20,10 +20,13 @@ QList<const TSatisRow*> allSaleLines(const TFis& fis)
 }  // namespace
 
 // The header is replaced and the lines are written each in one transaction: a copy written
-// statement by statement would pay one commit per line of the receipt on every ENTER.
+// statement by statement would pay one commit per line of the receipt on every ENTER. Nothing
+// reads the copy back and the next change writes it again, and the till's own copy that must
+// outlast a power cut is the hold-slot file, so these commits do not wait for the disk: ENTER
+// would otherwise wait for it twice.
 int SavePosBekletmeMain(const TFis& fis, const TLiveCopyTill& till)
 {
-    db::TTransaction transaction(dmdPrj->connDB, db::TTransactionMode::Join);
+    db::TTransaction transaction(dmdPrj->connDB, db::TTransactionMode::Join, db::TDurability::ProgramEnd);
     db::TDbCall(dmdPrj->connDB, "SP_POS_BEKLETME_MAIN_DELETE;1").execute();
     const QDateTime now = GetServerDate();
     db::TDbCall call(dmdPrj->connDB, "SP_POS_BEKLETME_MAIN_INSERT_UPDATE;1");
@@ -52,7 +55,7 @@ int SavePosBekletmeMain(const TFis& fis, const TLiveCopyTill& till)
 
 void SavePosBekletmeDetay(const TFis& fis, int fisId, const TLiveCopyTill& till)
 {
-    db::TTransaction transaction(dmdPrj->connDB, db::TTransactionMode::Join);
+    db::TTransaction transaction(dmdPrj->connDB, db::TTransactionMode::Join, db::TDurability::ProgramEnd);
     for (const TSatisRow* line : allSaleLines(fis)) {
         db::TDbCall call(dmdPrj->connDB, "SP_POS_BEKLETME_DETAY_INSERT;1");
         call.set("@FISID", fisId)

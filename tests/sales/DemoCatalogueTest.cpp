@@ -1,0 +1,125 @@
+// The demo branch's catalogue at the till, with every part wired as the program wires it: what a
+// café and the small shop beside it sell can be rung up and stored, each kind the way a cashier
+// meets it (a packaged good's EAN code, a label of the counter scale, a button that rings
+// several items), and the morning's delivery feeds the daily stock count.
+#include "SalesFormSupport.h"
+
+#include "fixtures/QueryRows.h"
+#include "sales/forms/TillParts.h"
+#include "sales/model/ReceiptListModel.h"
+#include "sales/model/TillPrinter.h"
+#include "sales/model/untFis.h"
+
+#include "core/data/DefaultTemplates.h"
+#include "core/data/untIniSettings.h"
+#include "platform/TimeService.h"
+
+#include "ui_untMain.h"
+
+#include <QDir>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DemoCatalogue : public SalesFormTest {
+protected:
+    void SetUp() override
+    {
+        SalesFormTest::SetUp();
+        ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
+        ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/KASA"));
+        // The demo's scale prints weight labels: "27", the 5-digit PLU, 5 digits of grams.
+        WriteIniValue("SETTINGS", "TARTFLAG", "2755");
+        TimeService::SetTimeScale(0.0);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TimeService::SetTimeScale(1.0);
+        SalesFormTest::TearDown();
+    }
+    TfrmMain& openTill()
+    {
+        form = std::make_unique<TfrmMain>(parts.Services());
+        ShowActive(form.get());
+        form->showNormal();
+        form->resize(1024, 768);
+        QApplication::processEvents();
+        const int kasa = form->Printer().PrinterIndexOf("KASA");
+        EXPECT_GT(kasa, 0);
+        WriteIniValue("SETTINGS", "DEFAULTPRINTERINDEX", QString::number(kasa));
+        lastFisID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toString();
+        return *form;
+    }
+    QPushButton* key(const QString& name) const
+    {
+        auto* found = form->findChild<QPushButton*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    void scan(const QString& code)
+    {
+        TypeOnKeypad(*form, code);
+        key("btnEnter")->click();
+    }
+    void touchPage(int index)
+    {
+        auto* pages = form->findChild<QTabWidget*>("pgShortCuts");
+        ASSERT_NE(pages, nullptr);
+        QTabBar* tabs = pages->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        ASSERT_EQ(pages->currentIndex(), index);
+    }
+    QStringList rows(const QString& sql) { return QueryRows(dataModule->connDB, sql, u'/'); }
+    QStringList messageLines() const
+    {
+        return {form->ui->lblMesaj1->text().trimmed(), form->ui->lblMesaj2->text().trimmed()};
+    }
+
+    TillParts parts {nullptr};
+    QString lastFisID;
+};
+
+TEST_F(DemoCatalogue, AShopAndCafeSaleOfEveryKindIsStored)
+{
+    TfrmMain& f = openTill();
+    scan("8699999009013");  // Süt 1 L by its EAN code
+    scan("2700908012508");  // 1,250 kg of Beyaz Peynir from the scale's label
+    touchPage(2);
+    key("btnSc210")->click();  // SİMİT + ÇAY: one touch, two items
+    ASSERT_EQ(Fis->SatisRows().size(), 4u);
+    key("btnAraToplam")->click();
+    EXPECT_EQ(f.ui->edtToplamTutar->text(), "423,50");
+    key("btnNakit")->click();
+
+    const QStringList fis = rows("SELECT ID, TUTAR FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID);
+    ASSERT_EQ(fis.size(), 1) << fis.join('\n').toStdString();
+    const QString id = fis[0].section(u'/', 0, 0);
+    EXPECT_EQ(fis[0].section(u'/', 1), "423,5");
+    EXPECT_EQ(
+        rows("SELECT BARKOD, MIKTAR, FIYAT, TUTAR, KDV FROM TBL_POS_FIS_DETAY WHERE FISID = " + id
+             + " ORDER BY SATIRNO"),
+        (QStringList {"8699999009013/1/38,5/38,5/1", "2700908/1,25/280/350/1", "306/1/20/20/10", "101/1/15/15/10"}));
+}
+
+// With the daily balance of warehouse entries on, a shop product sells out of the morning's
+// delivery and shows what is left; a café product that had no delivery is refused.
+TEST_F(DemoCatalogue, TheMorningsDeliveryFeedsTheDailyStockCount)
+{
+    TfrmMain& f = openTill();
+    SettingsCheck(f, "chkDepoGiris")->setChecked(true);
+    scan("2X8699999009020");  // two boxes of eggs of the ten delivered
+
+    ASSERT_EQ(Fis->SatisRows().size(), 1u);
+    EXPECT_EQ(f.lstSatisModel->Item(0).Status, "8");
+
+    scan("101");
+    EXPECT_EQ(Fis->SatisRows().size(), 1u);
+    EXPECT_EQ(messageLines(), (QStringList {"ELİNZDE ÜRÜN KALMADI", "SATIŞ  YAPILAMAZ"}));
+}
+
+}  // namespace
