@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using M = TKeypadMode;
@@ -142,7 +144,17 @@ void ShowEFaturaPanel(TfrmMain& Form)
 {
     QFrame& panel = EFaturaPanel(Form);
     const QWidget& area = *Form.ui->pnlForm;
-    panel.resize(area.width() * 4 / 5, area.height() / 2);
+    QTreeWidget& list = EFaturaList(Form);
+    // Measured with the skin's fonts: the hidden panel has not been polished yet.
+    panel.ensurePolished();
+    list.ensurePolished();
+    list.header()->ensurePolished();
+    const int rows = list.topLevelItemCount();
+    const int listHeight
+        = list.header()->sizeHint().height() + rows * (list.sizeHintForRow(0) + 4) + 2 * list.frameWidth() + 8;
+    const QMargins margins = panel.layout()->contentsMargins();
+    const int height = listHeight + margins.top() + margins.bottom();
+    panel.resize(area.width() * 9 / 10, std::min(height, area.height() / 2));
     panel.move((area.width() - panel.width()) / 2, (area.height() - panel.height()) / 4);
     panel.show();
     panel.raise();
@@ -175,7 +187,11 @@ void TillCustomerEntry::CreatePanels(TfrmMain& Form)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHeaderLabels(
         {QStringLiteral("ALIAS"), QStringLiteral("TITLE"), QStringLiteral("IDENTIFIER"), QStringLiteral("TYPE")});
+    // The mailbox and the number are read whole; a long title gives way.
+    list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->header()->setSectionResizeMode(KolonTitle, QHeaderView::Stretch);
+    list->setTextElideMode(Qt::ElideRight);
     layout->addWidget(list);
 }
 
