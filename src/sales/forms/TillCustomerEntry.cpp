@@ -1,6 +1,540 @@
 #include "sales/forms/TillCustomerEntry.h"
 
-void TillCustomerEntry::CreatePanels(TfrmMain&) { }
-void TillCustomerEntry::btnMusteriClick(TfrmMain&) { }
-void TillCustomerEntry::btnEnterClick(TfrmMain&, TKeypadMode) { }
-void TillCustomerEntry::Arrow(TfrmMain&, TKeypadMode, bool) { }
+#include "ui_untMain.h"
+
+#include "sales/forms/FormKeys.h"
+#include "sales/forms/untMain.h"
+#include "sales/model/untFis.h"
+
+#include "core/data/untAdisyon.h"
+#include "core/data/untIniSettings.h"
+#include "core/data/untYetki.h"
+#include "core/dialogs/untKasiyerYetki.h"
+#include "core/lists/untlstCariDokunmatik.h"
+#include "core/system/untSystemHelpers.h"
+#include "core/system/untTextHelpers.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using M = TKeypadMode;
+
+const QString GenelVergiNo = QStringLiteral("11111111111");
+const QString HataliGirildi = QStringLiteral("!  HATALI  GİRİLDİ !");
+const QString MusteriAdiSatiri = QStringLiteral("    MÜŞTERİ  ADI    ");
+
+// The steps of the customer entry, kept in the Tag of the MÜŞTERİ key.
+enum Step { Yok = 0, VergiNo = 1, KodTelefon = 2, CariAdi = 3, MusteriIptal = 4, Onay = 5, YeniCariAdi = 6 };
+
+// The columns of the mailbox list: the mailbox, then the register's title, number and type.
+enum Kolon { KolonAlias = 0, KolonTitle, KolonIdentifier, KolonType };
+
+IItemEntry& Entry(TfrmMain& Form) { return ServiceOrNone(Form.Services().ItemEntry); }
+
+int StepOf(TfrmMain& Form)
+{
+    const QAbstractButton* key = FormKey(Form, QStringLiteral("btnMusteri"));
+    return key ? key->property("Tag").toInt() : Yok;
+}
+
+void SetStep(TfrmMain& Form, int Value)
+{
+    if (QAbstractButton* key = FormKey(Form, QStringLiteral("btnMusteri")))
+        key->setProperty("Tag", Value);
+}
+
+QLabel& VknLabel(TfrmMain& Form) { return *Form.findChild<QLabel*>(QStringLiteral("lblVKN")); }
+QFrame& EFaturaPanel(TfrmMain& Form) { return *Form.findChild<QFrame*>(QStringLiteral("pnlEFatura")); }
+QTreeWidget& EFaturaList(TfrmMain& Form) { return *Form.findChild<QTreeWidget*>(QStringLiteral("lstEfatura")); }
+
+void Idle(TfrmMain& Form) { Form.ShowMyMessage(QStringLiteral("*** SATIŞ İŞLEMİ ***"), QString()); }
+
+bool InTahsilatOdeme(TfrmMain& Form) { return Entry(Form).Mode(M::IsTahsilat) > 0 || Entry(Form).Mode(M::IsOdeme) > 0; }
+
+// The collection or payment under way shows its step again.
+void SetActiveStepAgain(TfrmMain& Form)
+{
+    for (const M mode : {M::IsTahsilat, M::IsOdeme}) {
+        if (const int step = Entry(Form).Mode(mode); step > 0) {
+            Entry(Form).SetMode(Form, mode, step);
+            return;
+        }
+    }
+}
+
+void LeaveTahsilatOdeme(TfrmMain& Form)
+{
+    for (const M mode : {M::IsTahsilat, M::IsOdeme}) {
+        if (Entry(Form).Mode(mode) > 0)
+            Entry(Form).SetMode(Form, mode, 0);
+    }
+}
+
+void LeaveMusteriGor(TfrmMain& Form)
+{
+    if (Entry(Form).Mode(M::IsMusteriGor) != 0)
+        Entry(Form).SetMode(Form, M::IsMusteriGor, 0);
+}
+
+QString EArsivVKN() { return ReadIniValue("EARCHIVE", "VKN").trimmed(); }
+
+bool IsVknOrTckn(const QString& VergiNo) { return VergiNo.size() == 10 || VergiNo.size() == 11; }
+
+// An e-document business sells to a customer with a real tax number on an invoice.
+void ReceiptBecomesInvoice()
+{
+    if (Fis->BelgeTipi() == 0)
+        Fis->SetBelgeTipi(1);
+}
+
+void MarkEFatura() { Fis->SetIsEFatura(Fis->BelgeTipi() < 2); }
+
+// Nothing of the customer shown before stays: neither on the receipt nor in the labels the
+// confirmation reads its name and tax number from.
+void ClearCustomer(TfrmMain& Form)
+{
+    Ui::TfrmMain& ui = *Form.ui;
+    for (QWidget* shown : {static_cast<QWidget*>(ui.imgEfatura), static_cast<QWidget*>(ui.imgMusteri),
+                           static_cast<QWidget*>(ui.lblCariAdi)})
+        shown->hide();
+    ui.lblCariAdi->clear();
+    ui.lblCariAdi->setProperty("Tag", 0);
+    VknLabel(Form).clear();
+    ui.lblCariInfo->clear();
+    Fis->SetMusteriKodu(QString());
+    Fis->SetMusteriAdi(QString());
+    Fis->SetMusteriAdresi(QString());
+    Fis->SetVKN(QString());
+    Fis->SetEfaturaAlias(QString());
+    Fis->SetEFaturaType(QString());
+    Fis->SetEPostaAdresi(QString());
+    Fis->SetVergiDairesi(QString());
+    Fis->SetIsEFatura(false);
+}
+
+// The tax office is asked when the customer has none yet; the keys may be locked by then.
+bool AskVergiDairesi(TfrmMain& Form)
+{
+    if (Fis->VergiDairesi().size() >= 3)
+        return false;
+    Entry(Form).SetMode(Form, M::IsLockAllKeys, 0);
+    Form.ResetBarkod();
+    Entry(Form).SetMode(Form, M::IsVergiDairesiGirisi, 1);
+    return true;
+}
+
+bool Permitted(TfrmMain& Form, const QString& Code)
+{
+    if (YetkiKontrol(Code, false))
+        return true;
+    TfrmKasiyerYetki supervisor(Code, &Form);
+    return supervisor.exec() == QDialog::Accepted;
+}
+
+void ShowEFaturaPanel(TfrmMain& Form)
+{
+    QFrame& panel = EFaturaPanel(Form);
+    const QWidget& area = *Form.ui->pnlForm;
+    QTreeWidget& list = EFaturaList(Form);
+    // Measured with the skin's fonts: the hidden panel has not been polished yet.
+    panel.ensurePolished();
+    list.ensurePolished();
+    list.header()->ensurePolished();
+    const int rows = list.topLevelItemCount();
+    const int listHeight
+        = list.header()->sizeHint().height() + rows * (list.sizeHintForRow(0) + 4) + 2 * list.frameWidth() + 8;
+    const QMargins margins = panel.layout()->contentsMargins();
+    const int height = listHeight + margins.top() + margins.bottom();
+    panel.resize(area.width() * 9 / 10, std::min(height, area.height() / 2));
+    panel.move((area.width() - panel.width()) / 2, (area.height() - panel.height()) / 4);
+    panel.show();
+    panel.raise();
+}
+
+void FillEFaturaList(TfrmMain& Form, const QList<TCariPostaKutusu>& Kutular)
+{
+    QTreeWidget& list = EFaturaList(Form);
+    list.clear();
+    for (const TCariPostaKutusu& kutu : Kutular)
+        list.addTopLevelItem(new QTreeWidgetItem(QStringList {kutu.Alias, kutu.Title, kutu.Identifier, kutu.Type}));
+    list.setCurrentItem(list.topLevelItem(0));
+}
+
+}  // namespace
+
+void TillCustomerEntry::CreatePanels(TfrmMain& Form)
+{
+    auto* vkn = new QLabel(Form.ui->pnlCari);
+    vkn->setObjectName(QStringLiteral("lblVKN"));
+    vkn->hide();
+
+    auto* panel = new QFrame(Form.ui->pnlForm);
+    panel->setObjectName(QStringLiteral("pnlEFatura"));
+    panel->hide();
+    auto* layout = new QVBoxLayout(panel);
+    auto* list = new QTreeWidget(panel);
+    list->setObjectName(QStringLiteral("lstEfatura"));
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHeaderLabels(
+        {QStringLiteral("ALIAS"), QStringLiteral("TITLE"), QStringLiteral("IDENTIFIER"), QStringLiteral("TYPE")});
+    // The mailbox and the number are read whole; a long title gives way.
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->header()->setSectionResizeMode(KolonTitle, QHeaderView::Stretch);
+    list->setTextElideMode(Qt::ElideRight);
+    layout->addWidget(list);
+}
+
+void TillCustomerEntry::btnMusteriClick(TfrmMain& Form)
+{
+    if (const TAdisyon* adisyon = Form.Adisyon(); adisyon && adisyon->Masa().MasaNo() == 0) {
+        RefuseOnLines(Form, QStringLiteral("PAKET SERVİS GRERKEN"), QStringLiteral(" MÜŞTERİ  SEÇİLEMEZ "));
+        return;
+    }
+    if (!m_inListe && Form.SettingChecked("chkMusteriListeSec")) {
+        MusteriListesi(Form);
+        return;
+    }
+    if (StepOf(Form) == Yok && !Permitted(Form, QStringLiteral("MSTSEC")))
+        return;
+    if (StepOf(Form) >= MusteriIptal)
+        EndEntry(Form);
+    else
+        NextStep(Form);
+}
+
+// The customer chosen on the touch list is entered by its code, as the keys would enter it.
+void TillCustomerEntry::MusteriListesi(TfrmMain& Form)
+{
+    TfrmlstCariDokunmatik list(false, QString(), QString(), QString(), &Form);
+    if (list.exec() != QDialog::Accepted || list.SubListCount() == 0)
+        return;
+    const QString cariKodu = list.SubListField(0, QStringLiteral("CARIKODU")).asString();
+    m_inListe = true;
+    const auto done = qScopeGuard([this] { m_inListe = false; });
+    PressFormKey(Form, QStringLiteral("btnMusteri"));
+    PressFormKey(Form, QStringLiteral("btnMusteri"));
+    Form.Barkod = cariKodu;
+    PressFormKey(Form, QStringLiteral("btnEnter"));
+}
+
+// A second press from the removal step on ends the entry; a new tax number must have its name.
+void TillCustomerEntry::EndEntry(TfrmMain& Form)
+{
+    if (StepOf(Form) == YeniCariAdi && Fis->VKN().size() >= 10 && Fis->MusteriAdi().size() < 3) {
+        RefuseOnLines(Form, MusteriAdiSatiri, HataliGirildi);
+        return;
+    }
+    LeaveMusteriGor(Form);
+    SetStep(Form, Yok);
+    if (!InTahsilatOdeme(Form))
+        Idle(Form);
+    Form.ResetBarkod();
+}
+
+void TillCustomerEntry::NextStep(TfrmMain& Form)
+{
+    IShortCuts& shortCuts = ServiceOrNone(Form.Services().ShortCuts);
+    Entry(Form).SetMode(Form, M::IsMusteriGor, 1);
+    int step = StepOf(Form) + 1;
+    // A collection or payment needs a customer: the removal step is left out.
+    if (step == MusteriIptal && InTahsilatOdeme(Form)) {
+        shortCuts.LoadActiveShortCuts(Form);
+        step = VergiNo;
+    }
+    SetStep(Form, step);
+    m_cari.Close();
+    switch (step) {
+    case VergiNo: Form.ShowMyMessage(QStringLiteral("VERGİ / TC KİMLİK NO"), QString()); break;
+    case KodTelefon: Form.ShowMyMessage(QStringLiteral("MÜŞTERİ KODU/TELEFON"), QString()); break;
+    case CariAdi:
+        Form.ShowMyMessage(MusteriAdiSatiri, QString());
+        shortCuts.ShowLetterKeys(Form);
+        break;
+    default:
+        Form.ShowMyMessage(QStringLiteral("   MÜŞTERİ  İPTAL   "), QString());
+        shortCuts.LoadActiveShortCuts(Form);
+        return;
+    }
+    Form.ResetBarkod();
+}
+
+void TillCustomerEntry::btnEnterClick(TfrmMain& Form, TKeypadMode Mode)
+{
+    switch (Mode) {
+    case M::IsEMailGirisi: EMailEnter(Form); return;
+    case M::IsVergiDairesiGirisi: VergiDairesiEnter(Form); return;
+    case M::IsAliasSelect: AliasEnter(Form); return;
+    case M::IsMusteriGor: break;
+    default: return;
+    }
+    switch (StepOf(Form)) {
+    case VergiNo: VergiNoEnter(Form); return;
+    case KodTelefon:
+        if (!Form.Barkod.isEmpty())
+            KodTelefonEnter(Form);
+        return;
+    case CariAdi:
+        if (!Form.Barkod.isEmpty())
+            CariAdiEnter(Form);
+        return;
+    case MusteriIptal: MusteriIptalEnter(Form); return;
+    case Onay: OnayEnter(Form); return;
+    case YeniCariAdi: YeniCariAdiEnter(Form); return;
+    default: return;
+    }
+}
+
+void TillCustomerEntry::ShowCari(TfrmMain& Form) { Entry(Form).spCariAfterScroll(Form, m_cari.Current()); }
+
+void TillCustomerEntry::NotFound(TfrmMain& Form, const QString& Mesaj1)
+{
+    Form.ShowMyMessage(Mesaj1, QStringLiteral("!    BULUNAMADI    !"));
+    Buzzer();
+    LeaveTahsilatOdeme(Form);
+    LeaveMusteriGor(Form);
+    Idle(Form);
+    Form.ResetBarkod();
+}
+
+// The generic number stands for a customer without a tax number: confirmed as it is, without a
+// look-up. A number the customers do not know may still be a registered e-invoice user; else
+// it is a new customer whose name comes next.
+void TillCustomerEntry::VergiNoEnter(TfrmMain& Form)
+{
+    if (Form.Barkod.isEmpty())
+        Form.Barkod = GenelVergiNo;
+    if (!IsVknOrTckn(Form.Barkod)) {
+        RefuseOnLines(Form, QStringLiteral("VERGİ / TC KİMLİK NO"), HataliGirildi);
+        return;
+    }
+    ClearCustomer(Form);
+    m_cari.Close();
+    if (Form.Barkod == GenelVergiNo) {
+        SetStep(Form, Onay);
+        return;
+    }
+    if (m_cari.Find(TCariArama::VergiNo, Form.Barkod)) {
+        ShowCari(Form);
+        const QString& vkn = m_cari.Current().VergiNo;
+        if (!EArsivVKN().isEmpty() && IsVknOrTckn(vkn) && vkn != GenelVergiNo && vkn != QLatin1String("22222222222"))
+            ReceiptBecomesInvoice();
+        SetStep(Form, Onay);
+        return;
+    }
+    if (EFaturaCarisi(Form))
+        return;
+    Fis->SetVKN(Form.Barkod);
+    Form.ShowMyMessage(MusteriAdiSatiri, QString());
+    Form.ResetBarkod();
+    ServiceOrNone(Form.Services().ShortCuts).ShowLetterKeys(Form);
+    SetStep(Form, YeniCariAdi);
+    Entry(Form).SetMode(Form, M::IsMusteriGor, 1);
+}
+
+// A tax number registered for e-invoices that is not a customer yet: shown with its register
+// title, waiting for the confirmation.
+bool TillCustomerEntry::EFaturaCarisi(TfrmMain& Form)
+{
+    if (EArsivVKN().isEmpty())
+        return false;
+    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form, Form.Barkod);
+    const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Form.Barkod);
+    if (kutular.isEmpty())
+        return false;
+    const TCariPostaKutusu& kutu = kutular.first();
+    Form.ShowMyMessage(QStringLiteral("  E-FATURA  CARİSİ  "), CenterText(kutu.Title.left(20), u' ', 20));
+    Form.ui->lblCariAdi->setText(kutu.Title);
+    VknLabel(Form).setText(kutu.Identifier);
+    Form.ui->imgEfatura->setToolTip(kutu.Title);
+    Form.ui->imgEfatura->show();
+    MarkEFatura();
+    ReceiptBecomesInvoice();
+    SetStep(Form, Onay);
+    return true;
+}
+
+// By the code first; a code that is no customer's is tried as a phone number.
+void TillCustomerEntry::KodTelefonEnter(TfrmMain& Form)
+{
+    const QString typed = Form.Barkod;
+    ClearCustomer(Form);
+    if (!m_cari.Find(TCariArama::CariKodu, typed) && !m_cari.Find(TCariArama::Telefon, typed)) {
+        NotFound(Form, QStringLiteral("MÜŞTERİ KODU/TELEFON"));
+        return;
+    }
+    ShowCari(Form);
+    SetStep(Form, Onay);
+    PressFormKey(Form, QStringLiteral("btnEnter"));
+}
+
+// The receipt's customer is cleared before the look-up, as for the number and the code: the
+// found customer's e-mail, address and registration must stay on the receipt.
+void TillCustomerEntry::CariAdiEnter(TfrmMain& Form)
+{
+    const QString typed = Form.Barkod;
+    ClearCustomer(Form);
+    if (!m_cari.Find(TCariArama::CariAdi, typed)) {
+        NotFound(Form, MusteriAdiSatiri);
+        return;
+    }
+    ShowCari(Form);
+    if (m_cari.Count() > 1) {
+        Form.ui->btnDown->setEnabled(true);
+        Form.ui->btnUp->setEnabled(true);
+    }
+    SetStep(Form, Onay);
+}
+
+void TillCustomerEntry::MusteriIptalEnter(TfrmMain& Form)
+{
+    if (!Form.ui->lblCariAdi->isHidden() || !Fis->MusteriKodu().isEmpty() || !Fis->VKN().isEmpty()) {
+        ClearCustomer(Form);
+        if (Fis->BelgeTipi() == 1)
+            Fis->SetBelgeTipi(0);
+        Form.ShowMyMessage(QStringLiteral("  MÜŞTERİ  BİLGİSİ  "), QStringLiteral("    İPTAL EDİLDİ    "));
+    }
+    LeaveMusteriGor(Form);
+}
+
+void TillCustomerEntry::OnayEnter(TfrmMain& Form)
+{
+    Ui::TfrmMain& ui = *Form.ui;
+    if (ui.imgEfatura->isHidden())
+        ui.imgMusteri->show();
+    ui.lblCariAdi->show();
+    Fis->SetMusteriKodu(Form.Barkod);
+    const QString ad = ui.lblCariAdi->text();
+    Fis->SetMusteriAdi(ad.contains(u'[') ? ad.left(ad.indexOf(u'[')) : ad);
+    Fis->SetVKN(VknLabel(Form).text());
+    Form.Barkod.clear();
+    LeaveMusteriGor(Form);
+    if (InTahsilatOdeme(Form))
+        SetActiveStepAgain(Form);
+    else
+        Idle(Form);
+    if (Entry(Form).Mode(M::IsAdisyon) == 0 && Fis->VKN().size() >= 10 && EArsivVKN().size() >= 10) {
+        if (PostaKutusuSor(Form))
+            return;
+    }
+    ServiceOrNone(Form.Services().PaymentKeys).KrediLimitYaz(Form);
+}
+
+// The confirmed customer's mailbox: taken at once when it has one, chosen on the panel when it
+// has several. True when the tax-office question follows instead.
+bool TillCustomerEntry::PostaKutusuSor(TfrmMain& Form)
+{
+    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form, Fis->VKN());
+    const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Fis->VKN());
+    if (kutular.size() == 1) {
+        const TCariPostaKutusu& kutu = kutular.first();
+        Fis->SetEfaturaAlias(kutu.Alias);
+        Fis->SetEFaturaType(kutu.Type);
+        Fis->SetMusteriAdi(kutu.Title);
+        Form.ui->lblCariAdi->setText(kutu.Title);
+        MarkEFatura();
+        ReceiptBecomesInvoice();
+        return AskVergiDairesi(Form);
+    }
+    if (kutular.size() > 1) {
+        FillEFaturaList(Form, kutular);
+        Entry(Form).SetMode(Form, M::IsAliasSelect, 1);
+        MarkEFatura();
+        ReceiptBecomesInvoice();
+        ShowEFaturaPanel(Form);
+        EFaturaList(Form).setFocus();
+    }
+    return false;
+}
+
+// The name of a new tax number; the e-mail address comes next, outside a collection or payment.
+void TillCustomerEntry::YeniCariAdiEnter(TfrmMain& Form)
+{
+    if (Fis->VKN().size() >= 10 && Form.Barkod.size() < 3) {
+        RefuseOnLines(Form, MusteriAdiSatiri, HataliGirildi);
+        return;
+    }
+    Fis->SetIsEFatura(false);
+    Fis->SetEfaturaAlias(QString());
+    Fis->SetEFaturaType(QString());
+    Fis->SetMusteriAdi(Form.Barkod);
+    Fis->SetEPostaAdresi(QString());
+    Form.ui->lblCariAdi->setText(Form.Barkod);
+    Form.ui->lblCariAdi->show();
+    Form.ui->lblCariInfo->clear();
+    Form.Barkod.clear();
+    // The customer mode is left before the e-mail mode starts: once the e-mail mode is on, the
+    // customer mode could no longer be left and would hold the keypad after the e-mail.
+    LeaveMusteriGor(Form);
+    if (InTahsilatOdeme(Form))
+        SetActiveStepAgain(Form);
+    else
+        Entry(Form).SetMode(Form, M::IsEMailGirisi, 1);
+}
+
+// The e-mail address belongs to a customer with a tax number; one without is not kept.
+void TillCustomerEntry::EMailEnter(TfrmMain& Form)
+{
+    if (!Fis->VKN().isEmpty())
+        Fis->SetEPostaAdresi(Form.Barkod);
+    Form.ResetBarkod();
+    Entry(Form).SetMode(Form, M::IsEMailGirisi, 0);
+    const QString& vkn = Fis->VKN();
+    if (IsVknOrTckn(vkn) && !IsGenelVergiNo(vkn) && Fis->VergiDairesi().size() < 3)
+        Entry(Form).SetMode(Form, M::IsVergiDairesiGirisi, 1);
+}
+
+void TillCustomerEntry::VergiDairesiEnter(TfrmMain& Form)
+{
+    if (Form.Barkod.size() <= 2) {
+        RefuseOnLines(Form, QStringLiteral("  VERGİ DAİRESİNİ  "), QStringLiteral("   DÜZGÜN GİRİNİZ   "));
+        return;
+    }
+    Fis->SetVergiDairesi(Form.Barkod);
+    Form.ResetBarkod();
+    Entry(Form).SetMode(Form, M::IsVergiDairesiGirisi, 0);
+}
+
+void TillCustomerEntry::AliasEnter(TfrmMain& Form)
+{
+    const QTreeWidgetItem* item = EFaturaList(Form).currentItem();
+    if (!item || !item->isSelected())
+        return;
+    Fis->SetVKN(item->text(KolonIdentifier));
+    Fis->SetMusteriAdi(item->text(KolonTitle));
+    Fis->SetEfaturaAlias(item->text(KolonAlias));
+    Fis->SetEFaturaType(item->text(KolonType));
+    Form.ui->lblCariAdi->setText(item->text(KolonTitle));
+    Form.ui->lblCariInfo->clear();
+    EFaturaPanel(Form).hide();
+    Entry(Form).SetMode(Form, M::IsAliasSelect, 0);
+    AskVergiDairesi(Form);
+}
+
+void TillCustomerEntry::Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up)
+{
+    if (Mode == M::IsAliasSelect) {
+        QTreeWidget& list = EFaturaList(Form);
+        const int count = list.topLevelItemCount();
+        if (count == 0)
+            return;
+        const int current = list.indexOfTopLevelItem(list.currentItem());
+        const int row = current < 0 ? 0 : (current + (Up ? count - 1 : 1)) % count;
+        list.setCurrentItem(list.topLevelItem(row));
+        return;
+    }
+    if (Mode == M::IsMusteriGor && m_cari.IsOpen()) {
+        m_cari.Move(Up);
+        ShowCari(Form);
+    }
+}

@@ -3,13 +3,16 @@
 // phone, name, removal), the customer ENTER of each step, the e-invoice registration and the
 // mailbox panel, and the e-mail and tax-office entries of an e-document customer.
 
+#include "sales/model/CariList.h"
 #include "sales/model/KeypadMode.h"
 
+class QString;
 class TfrmMain;
 
 class TillCustomerEntry {
 public:
-    // The e-invoice mailbox panel `pnlEFatura` with its list `lstEfatura`, hidden.
+    // The e-invoice mailbox panel `pnlEFatura` with its list `lstEfatura`, hidden, and the
+    // label `lblVKN` that holds the tax number of the customer shown.
     void CreatePanels(TfrmMain& Form);
     // `btnMusteriClick`.
     void btnMusteriClick(TfrmMain& Form);
@@ -17,4 +20,30 @@ public:
     void btnEnterClick(TfrmMain& Form, TKeypadMode Mode);
     // The arrow keys in IsMusteriGor (the found customers) and IsAliasSelect (the mailboxes).
     void Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up);
+
+private:
+    void MusteriListesi(TfrmMain& Form);
+    void NextStep(TfrmMain& Form);
+    void EndEntry(TfrmMain& Form);
+
+    void VergiNoEnter(TfrmMain& Form);
+    bool EFaturaCarisi(TfrmMain& Form);
+    void KodTelefonEnter(TfrmMain& Form);
+    void CariAdiEnter(TfrmMain& Form);
+    void MusteriIptalEnter(TfrmMain& Form);
+    void OnayEnter(TfrmMain& Form);
+    bool PostaKutusuSor(TfrmMain& Form);
+    void YeniCariAdiEnter(TfrmMain& Form);
+    void EMailEnter(TfrmMain& Form);
+    void VergiDairesiEnter(TfrmMain& Form);
+    void AliasEnter(TfrmMain& Form);
+
+    // Shows the customer the list stands on and makes it the receipt's.
+    void ShowCari(TfrmMain& Form);
+    // A look-up that found nothing: the pair, the error signal, and the entry ends.
+    void NotFound(TfrmMain& Form, const QString& Mesaj1);
+
+    TCariList m_cari;
+    // Set while the touch list's choice is being entered through the keys.
+    bool m_inListe = false;
 };
