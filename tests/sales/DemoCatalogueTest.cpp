@@ -87,8 +87,8 @@ protected:
 TEST_F(DemoCatalogue, AShopAndCafeSaleOfEveryKindIsStored)
 {
     TfrmMain& f = openTill();
-    scan("8699999009013");  // Süt 1 L by its EAN code
-    scan("2700908012508");  // 1,250 kg of Beyaz Peynir from the scale's label
+    scan("8699999010019");  // Süt 1 L by its EAN code
+    scan("2701008012504");  // 1,250 kg of Beyaz Peynir from the scale's label
     touchPage(2);
     key("btnSc210")->click();  // SİMİT + ÇAY: one touch, two items
     ASSERT_EQ(Fis->SatisRows().size(), 4u);
@@ -103,7 +103,7 @@ TEST_F(DemoCatalogue, AShopAndCafeSaleOfEveryKindIsStored)
     EXPECT_EQ(
         rows("SELECT BARKOD, MIKTAR, FIYAT, TUTAR, KDV FROM TBL_POS_FIS_DETAY WHERE FISID = " + id
              + " ORDER BY SATIRNO"),
-        (QStringList {"8699999009013/1/38,5/38,5/1", "2700908/1,25/280/350/1", "306/1/20/20/10", "101/1/15/15/10"}));
+        (QStringList {"8699999010019/1/38,5/38,5/1", "2701008/1,25/280/350/1", "306/1/20/20/10", "101/1/15/15/10"}));
 }
 
 // With the daily balance of warehouse entries on, a shop product sells out of the morning's
@@ -112,7 +112,7 @@ TEST_F(DemoCatalogue, TheMorningsDeliveryFeedsTheDailyStockCount)
 {
     TfrmMain& f = openTill();
     SettingsCheck(f, "chkDepoGiris")->setChecked(true);
-    scan("2X8699999009020");  // two boxes of eggs of the ten delivered
+    scan("2X8699999010026");  // two boxes of eggs of the ten delivered
 
     ASSERT_EQ(Fis->SatisRows().size(), 1u);
     EXPECT_EQ(f.lstSatisModel->Item(0).Status, "8");

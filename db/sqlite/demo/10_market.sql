@@ -9,44 +9,44 @@ INSERT INTO TBL_STOK_MAIN
     (ID, STOKKODU, STOKADI, KISAADI, GRUPID, REYONID, BIRIM1, TOPTANKDV, PERAKENDEKDV, DEPTNO,
      PLUNO, TARTILI)
 VALUES
-    (58, 'STK0901', 'Süt 1 L', 'Süt', 8, 6, 'ADET', 1, 1, 1, 901, 'H'),
-    (59, 'STK0902', 'Yumurta (10''lu)', 'Yumurta', 8, 6, 'ADET', 1, 1, 1, 902, 'H'),
-    (60, 'STK0903', 'Makarna 500 g', 'Makarna', 8, 6, 'ADET', 1, 1, 1, 903, 'H'),
-    (61, 'STK0904', 'Baldo Pirinç 1 kg', 'Pirinç', 8, 6, 'ADET', 1, 1, 1, 904, 'H'),
-    (62, 'STK0905', 'Zeytinyağı 1 L', 'Zeytinyağı', 8, 6, 'ADET', 1, 1, 1, 905, 'H'),
-    (63, 'STK0906', 'Sütlü Çikolata 80 g', 'Çikolata', 8, 6, 'ADET', 10, 10, 2, 906, 'H'),
-    (64, 'STK0907', 'Patates Cipsi 150 g', 'Cips', 8, 6, 'ADET', 10, 10, 2, 907, 'H'),
-    (65, 'STK0908', 'Beyaz Peynir (kg)', 'Beyaz Peynir', 8, 6, 'KG', 1, 1, 1, 908, 'E'),
-    (66, 'STK0909', 'Tulum Peyniri (kg)', 'Tulum Peyniri', 8, 6, 'KG', 1, 1, 1, 909, 'E'),
-    (67, 'STK0910', 'Siyah Zeytin (kg)', 'Siyah Zeytin', 8, 6, 'KG', 1, 1, 1, 910, 'E'),
-    (68, 'STK0911', 'Domates (kg)', 'Domates', 8, 6, 'KG', 1, 1, 1, 911, 'E');
+    (58, 'STK1001', 'Süt 1 L', 'Süt', 8, 6, 'ADET', 1, 1, 1, 1001, 'H'),
+    (59, 'STK1002', 'Yumurta (10''lu)', 'Yumurta', 8, 6, 'ADET', 1, 1, 1, 1002, 'H'),
+    (60, 'STK1003', 'Makarna 500 g', 'Makarna', 8, 6, 'ADET', 1, 1, 1, 1003, 'H'),
+    (61, 'STK1004', 'Baldo Pirinç 1 kg', 'Pirinç', 8, 6, 'ADET', 1, 1, 1, 1004, 'H'),
+    (62, 'STK1005', 'Zeytinyağı 1 L', 'Zeytinyağı', 8, 6, 'ADET', 1, 1, 1, 1005, 'H'),
+    (63, 'STK1006', 'Sütlü Çikolata 80 g', 'Çikolata', 8, 6, 'ADET', 10, 10, 2, 1006, 'H'),
+    (64, 'STK1007', 'Patates Cipsi 150 g', 'Cips', 8, 6, 'ADET', 10, 10, 2, 1007, 'H'),
+    (65, 'STK1008', 'Beyaz Peynir (kg)', 'Beyaz Peynir', 8, 6, 'KG', 1, 1, 1, 1008, 'E'),
+    (66, 'STK1009', 'Tulum Peyniri (kg)', 'Tulum Peyniri', 8, 6, 'KG', 1, 1, 1, 1009, 'E'),
+    (67, 'STK1010', 'Siyah Zeytin (kg)', 'Siyah Zeytin', 8, 6, 'KG', 1, 1, 1, 1010, 'E'),
+    (68, 'STK1011', 'Domates (kg)', 'Domates', 8, 6, 'KG', 1, 1, 1, 1011, 'E');
 
 -- The PLU number for every product; the EAN code of the packaged goods; the label code of the
 -- scale (prefix 27 and the 5-digit PLU; the label adds 5 digits of grams and a check digit)
 -- for the weighed ones.
 INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD, BIRIM, MIKTAR) VALUES
-    (58, '901', 'ADET', 1),
-    (58, '8699999009013', 'ADET', 1),
-    (59, '902', 'ADET', 1),
-    (59, '8699999009020', 'ADET', 1),
-    (60, '903', 'ADET', 1),
-    (60, '8699999009037', 'ADET', 1),
-    (61, '904', 'ADET', 1),
-    (61, '8699999009044', 'ADET', 1),
-    (62, '905', 'ADET', 1),
-    (62, '8699999009051', 'ADET', 1),
-    (63, '906', 'ADET', 1),
-    (63, '8699999009068', 'ADET', 1),
-    (64, '907', 'ADET', 1),
-    (64, '8699999009075', 'ADET', 1),
-    (65, '908', 'KG', 1),
-    (65, '2700908', 'KG', 1),
-    (66, '909', 'KG', 1),
-    (66, '2700909', 'KG', 1),
-    (67, '910', 'KG', 1),
-    (67, '2700910', 'KG', 1),
-    (68, '911', 'KG', 1),
-    (68, '2700911', 'KG', 1);
+    (58, '1001', 'ADET', 1),
+    (58, '8699999010019', 'ADET', 1),
+    (59, '1002', 'ADET', 1),
+    (59, '8699999010026', 'ADET', 1),
+    (60, '1003', 'ADET', 1),
+    (60, '8699999010033', 'ADET', 1),
+    (61, '1004', 'ADET', 1),
+    (61, '8699999010040', 'ADET', 1),
+    (62, '1005', 'ADET', 1),
+    (62, '8699999010057', 'ADET', 1),
+    (63, '1006', 'ADET', 1),
+    (63, '8699999010064', 'ADET', 1),
+    (64, '1007', 'ADET', 1),
+    (64, '8699999010071', 'ADET', 1),
+    (65, '1008', 'KG', 1),
+    (65, '2701008', 'KG', 1),
+    (66, '1009', 'KG', 1),
+    (66, '2701009', 'KG', 1),
+    (67, '1010', 'KG', 1),
+    (67, '2701010', 'KG', 1),
+    (68, '1011', 'KG', 1),
+    (68, '2701011', 'KG', 1);
 
 -- Prices per price type: 1 purchase, 2 counter, 3 tables, 4 delivery.
 INSERT INTO TBL_STOK_FIYAT (STOKID, FIYATTIPID, FIYAT) VALUES
