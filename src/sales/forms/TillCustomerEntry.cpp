@@ -2,6 +2,7 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/CustomerDisplay.h"
 #include "sales/forms/FormKeys.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/untFis.h"
@@ -97,29 +98,6 @@ void ReceiptBecomesInvoice()
 }
 
 void MarkEFatura() { Fis->SetIsEFatura(Fis->BelgeTipi() < 2); }
-
-// Nothing of the customer shown before stays: neither on the receipt nor in the labels the
-// confirmation reads its name and tax number from.
-void ClearCustomer(TfrmMain& Form)
-{
-    Ui::TfrmMain& ui = *Form.ui;
-    for (QWidget* shown : {static_cast<QWidget*>(ui.imgEfatura), static_cast<QWidget*>(ui.imgMusteri),
-                           static_cast<QWidget*>(ui.lblCariAdi)})
-        shown->hide();
-    ui.lblCariAdi->clear();
-    ui.lblCariAdi->setProperty("Tag", 0);
-    VknLabel(Form).clear();
-    ui.lblCariInfo->clear();
-    Fis->SetMusteriKodu(QString());
-    Fis->SetMusteriAdi(QString());
-    Fis->SetMusteriAdresi(QString());
-    Fis->SetVKN(QString());
-    Fis->SetEfaturaAlias(QString());
-    Fis->SetEFaturaType(QString());
-    Fis->SetEPostaAdresi(QString());
-    Fis->SetVergiDairesi(QString());
-    Fis->SetIsEFatura(false);
-}
 
 // The tax office is asked when the customer has none yet; the keys may be locked by then.
 bool AskVergiDairesi(TfrmMain& Form)

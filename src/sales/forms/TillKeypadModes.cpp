@@ -1,9 +1,12 @@
 #include "sales/forms/TillKeypadModes.h"
 
+#include "sales/forms/CustomerDisplay.h"
+
 #include "ui_untMain.h"
 
 #include "sales/forms/SettingsPanel.h"
 #include "sales/forms/untMain.h"
+#include "sales/model/CariList.h"
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/untFis.h"
 
@@ -717,34 +720,12 @@ void TillKeypadModes::btnDownClick(TfrmMain& Form)
 
 namespace {
 
-const char* const GenericVKN[] = {"11111111111", "22222222222", "11111111112", "11111111113", "11111111114"};
-
 bool NeedsVergiDairesi()
 {
     const QString& vkn = Fis->VKN();
-    if (vkn.size() != 10 && vkn.size() != 11)
+    if ((vkn.size() != 10 && vkn.size() != 11) || IsGenelVergiNo(vkn))
         return false;
-    for (const char* generic : GenericVKN) {
-        if (vkn == QLatin1String(generic))
-            return false;
-    }
     return Fis->VergiDairesi().size() < 3;
-}
-
-void ForgetCustomer(TfrmMain& Form)
-{
-    for (QWidget* shown : {static_cast<QWidget*>(Form.ui->imgEfatura), static_cast<QWidget*>(Form.ui->imgMusteri),
-                           static_cast<QWidget*>(Form.ui->lblCariAdi)})
-        shown->hide();
-    Fis->SetMusteriKodu(QString());
-    Fis->SetMusteriAdi(QString());
-    Fis->SetMusteriAdresi(QString());
-    Fis->SetVKN(QString());
-    Fis->SetEfaturaAlias(QString());
-    Fis->SetEFaturaType(QString());
-    Fis->SetIsEFatura(false);
-    if (Fis->BelgeTipi() == 1)
-        Fis->SetBelgeTipi(0);
 }
 
 }  // namespace
@@ -831,7 +812,9 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
         if (On(M::IsMusteriGor)) {
             leaveStaged();
             Set(Form, M::IsMusteriGor, 0);
-            ForgetCustomer(Form);
+            ClearCustomer(Form);
+            if (Fis->BelgeTipi() == 1)
+                Fis->SetBelgeTipi(0);
         }
         for (const M mode : {M::IsKasaGiris, M::IsTahsilat, M::IsOdeme, M::IsKasaCikis, M::HareketDosyaOlusturma,
                              M::EArsivDosyaOlusturma}) {
