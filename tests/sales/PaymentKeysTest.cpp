@@ -501,6 +501,14 @@ TEST_F(PaymentKeysTest, MenuKeyPaysWithTypeOneWhenTheMenuHasNothingToShow)
     press("btnMenuKredi4");
     EXPECT_EQ(pay.Mode(TKeypadMode::IsKrediMenu), 0);
     EXPECT_EQ(pay.stored.size(), 1);
+
+    // Opened on the next receipt after a menu left without paying: the new amount due.
+    sell("20");
+    press("btnKrediMenu", "");
+    pay.SetMode(*form, TKeypadMode::IsKrediMenu, 0);
+    sell("3");
+    press("btnKrediMenu", "");
+    EXPECT_EQ(keys.KrediMenuTutari(), Fis->AraToplam()) << "not the amount an earlier menu showed";
 }
 
 TEST_F(PaymentKeysTest, DiscountTicketKeepsEarlierTicketsAndPaysZero)

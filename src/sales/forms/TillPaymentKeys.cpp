@@ -242,10 +242,15 @@ void TillPaymentKeys::btnKrediMenuClick(TfrmMain& Form)
 {
     if (RefuseInOrderEntry(Form))
         return;
+    // The amount is fixed when the menu opens; a menu left by İPTAL or ENTER takes the next
+    // receipt's amount, not the one it showed before.
+    if (m_entry.Mode(TKeypadMode::IsKrediMenu) == 0)
+        m_krediMenuTutari = Currency();
     if (!Fis->Rows().isEmpty() && m_krediMenuTutari.isZero()) {
         const Currency girilen = Currency::fromString(Form.Barkod);
         m_krediMenuTutari = girilen.isZero() ? Fis->AraToplam() : girilen;
     }
+    m_entry.SetKrediMenuTutari(Form, m_krediMenuTutari);
     Form.Barkod.clear();
     Form.findChild<QTabWidget*>("pgKredi")->setCurrentIndex(0);
     for (int n = IlkMenuTipi; n <= KrediTipSayisi; ++n) {
