@@ -4,6 +4,7 @@
 
 #include "sales/forms/FormKeys.h"
 #include "sales/forms/PaymentDevices.h"
+#include "sales/forms/ReceiptCustomer.h"
 #include "sales/forms/SettingsPanel.h"
 #include "sales/forms/TillFisStore.h"
 #include "sales/forms/untMain.h"
@@ -16,15 +17,12 @@
 #include "core/dialogs/untFaturaSeri.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untOdemeTipleri.h"
-#include "core/lists/untlstCariDokunmatik.h"
 #include "core/lists/untlstFis.h"
 #include "core/system/untTextHelpers.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 namespace {
 
@@ -204,16 +202,8 @@ void TillCashModes::StartTahsilatOdeme(TfrmMain& Form, TKeypadMode Mode)
         ItemEntry(Form).SetMode(Form, Mode, 2);
         return;
     }
-    // The customer key must not open its own list while this one chooses the customer; the
-    // cashier's setting comes back whichever way the choice ends.
-    auto* listeSec = qobject_cast<QCheckBox*>(Form.ui->pnlSettings->control(QStringLiteral("chkMusteriListeSec")));
-    const bool listeSecildi = listeSec && listeSec->isChecked();
-    const auto restore = qScopeGuard([listeSec, listeSecildi] {
-        if (listeSec)
-            listeSec->setChecked(listeSecildi);
-    });
-    if (listeSec)
-        listeSec->setChecked(false);
+    // The customer key must not open its own list while this one chooses the customer.
+    const TMusteriListeSecKapali listeKapali(Form);
     if (!ChooseCustomer(Form, Mode)) {
         ItemEntry(Form).SetMode(Form, Mode, 0);
         return;
@@ -231,23 +221,15 @@ void TillCashModes::StartTahsilatOdeme(TfrmMain& Form, TKeypadMode Mode)
 
 bool TillCashModes::ChooseCustomer(TfrmMain& Form, TKeypadMode Mode)
 {
-    QString cariKodu;
-    {
-        TfrmlstCariDokunmatik list(false, QString(), QString(), QString(), &Form);
-        if (list.exec() != QDialog::Accepted || !list.spList.active() || list.spList.isEmpty())
-            return false;
-        cariKodu = list.spList.fieldByName(QStringLiteral("CARIKODU")).asString();
-    }
+    const std::optional<QString> cariKodu = ChooseFromCariList(Form);
+    if (!cariKodu)
+        return false;
     if (Mode == M::IsTahsilat) {
-        FisListeCariKodu = cariKodu;
+        FisListeCariKodu = *cariKodu;
         SecilenFisIDs.clear();
         SecilenFisTutari = Currency();
     }
-    // The customer entry by code: its key twice, then the code and ENTER.
-    PressFormKey(Form, QStringLiteral("btnMusteri"), true);
-    PressFormKey(Form, QStringLiteral("btnMusteri"), true);
-    Form.Barkod = cariKodu;
-    PressFormKey(Form, QStringLiteral("btnEnter"), true);
+    EnterCariKodu(Form, *cariKodu);
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include "ui_untMain.h"
 
-#include "sales/forms/CustomerDisplay.h"
 #include "sales/forms/FormKeys.h"
+#include "sales/forms/ReceiptCustomer.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/untFis.h"
 
@@ -11,7 +11,6 @@
 #include "core/data/untIniSettings.h"
 #include "core/data/untYetki.h"
 #include "core/dialogs/untKasiyerYetki.h"
-#include "core/lists/untlstCariDokunmatik.h"
 #include "core/system/untSystemHelpers.h"
 #include "core/system/untTextHelpers.h"
 
@@ -19,7 +18,6 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -179,7 +177,7 @@ void TillCustomerEntry::btnMusteriClick(TfrmMain& Form)
         RefuseOnLines(Form, QStringLiteral("PAKET SERVİS GRERKEN"), QStringLiteral(" MÜŞTERİ  SEÇİLEMEZ "));
         return;
     }
-    if (!m_inListe && Form.SettingChecked("chkMusteriListeSec")) {
+    if (Form.SettingChecked("chkMusteriListeSec")) {
         MusteriListesi(Form);
         return;
     }
@@ -194,16 +192,10 @@ void TillCustomerEntry::btnMusteriClick(TfrmMain& Form)
 // The customer chosen on the touch list is entered by its code, as the keys would enter it.
 void TillCustomerEntry::MusteriListesi(TfrmMain& Form)
 {
-    TfrmlstCariDokunmatik list(false, QString(), QString(), QString(), &Form);
-    if (list.exec() != QDialog::Accepted || list.SubListCount() == 0)
+    const std::optional<QString> cariKodu = ChooseFromCariList(Form);
+    if (!cariKodu)
         return;
-    const QString cariKodu = list.SubListField(0, QStringLiteral("CARIKODU")).asString();
-    m_inListe = true;
-    const auto done = qScopeGuard([this] { m_inListe = false; });
-    PressFormKey(Form, QStringLiteral("btnMusteri"));
-    PressFormKey(Form, QStringLiteral("btnMusteri"));
-    Form.Barkod = cariKodu;
-    PressFormKey(Form, QStringLiteral("btnEnter"));
+    EnterCariKodu(Form, *cariKodu);
 }
 
 // A second press from the removal step on ends the entry; a new tax number must have its name.

@@ -44,6 +44,4 @@ private:
     void NotFound(TfrmMain& Form, const QString& Mesaj1);
 
     TCariList m_cari;
-    // Set while the touch list's choice is being entered through the keys.
-    bool m_inListe = false;
 };

@@ -1,6 +1,6 @@
 #include "sales/forms/TillKeypadModes.h"
 
-#include "sales/forms/CustomerDisplay.h"
+#include "sales/forms/ReceiptCustomer.h"
 
 #include "ui_untMain.h"
 
