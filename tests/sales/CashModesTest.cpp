@@ -184,8 +184,7 @@ protected:
     void SetUp() override
     {
         SalesFormTest::SetUp();
-        ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
-        ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/KASA"));
+        InstallReceiptPrinter();
         WriteProgramIniValue("KREDI", "ADI1", "KREDİ KARTI");
         WriteProgramIniValue("KREDI", "BKM1", "0062");
         // The error signal's beeps take no time here.
@@ -212,9 +211,7 @@ protected:
         seams.PoleDisplay = &services;
         form = std::make_unique<TfrmMain>(seams);
         ShowActive(form.get());
-        kasa = form->Printer().PrinterIndexOf("KASA");
-        EXPECT_GT(kasa, 0);
-        EXPECT_TRUE(IniWrite(app->file("Zentoria.ini"), "SETTINGS", "DEFAULTPRINTERINDEX", QString::number(kasa)));
+        kasa = ChooseKasaPrinter();
         choosePrinter(true);
         lastFisID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toInt();
         return *form;
@@ -244,16 +241,6 @@ protected:
                                         "FROM TBL_POS_FIS_MAIN WHERE ID > %1 ORDER BY ID")
                              .arg(lastFisID),
                          u'/');
-    }
-    // The templates the receipt printer printed, in order.
-    QStringList printed() const
-    {
-        QStringList documents;
-        const QStringList journal
-            = QString::fromUtf8(app->readFile("VirtualPrinters/KASA/journal.txt")).split(u'\n', Qt::SkipEmptyParts);
-        for (const QString& line : journal)
-            documents << line.section(u'\t', 2, 2);
-        return documents;
     }
     // The refusal pairs the message lines showed (the pole display gets every pair).
     QStringList shownPairs() const { return services.callsOf("GostergeYaz "); }
@@ -301,7 +288,7 @@ TEST_F(CashModes, EachMovementIsStoredAsItsDocumentTypeAndPrintedOnTheReceiptPri
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lastFisID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toInt();
-        const qsizetype printedBefore = printed().size();
+        const qsizetype printedBefore = PrintedOnKasa().size();
         devices.calls.clear();
         if (c.aciklama) {
             entry().SetMode(f, c.mode, 1);
@@ -320,7 +307,7 @@ TEST_F(CashModes, EachMovementIsStoredAsItsDocumentTypeAndPrintedOnTheReceiptPri
         EXPECT_EQ(script.answered(), c.krediNo < 0 ? 0 : 1);
         EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
         EXPECT_EQ(stored(), QStringList {QString::fromUtf8(c.row)});
-        EXPECT_EQ(printed().mid(printedBefore), QStringList {"KASAGIRISCIKIS.FR3"});
+        EXPECT_EQ(PrintedOnKasa().mid(printedBefore), QStringList {"KASAGIRISCIKIS.FR3"});
         EXPECT_EQ(devices.calls, QStringList {"CreateHareketDosyasi"});
         expectIdle();
         EXPECT_TRUE(Fis->MusteriKodu().isEmpty()) << "a new receipt follows the movement";
@@ -337,7 +324,7 @@ TEST_F(CashModes, WithoutAReceiptPrinterTheMovementIsStoredButNotPrinted)
     TypeOnKeypad(f, "12");
     enter();
     EXPECT_EQ(stored(), QStringList {"5/12/KIRTASİYE/0/"});
-    EXPECT_TRUE(printed().isEmpty());
+    EXPECT_TRUE(PrintedOnKasa().isEmpty());
     expectIdle();
 }
 
@@ -397,7 +384,7 @@ TEST_F(CashModes, CancellingThePaymentTypeDropsTheMovement)
     enter();
     EXPECT_EQ(script.answered(), 1);
     EXPECT_TRUE(stored().isEmpty());
-    EXPECT_TRUE(printed().isEmpty());
+    EXPECT_TRUE(PrintedOnKasa().isEmpty());
     expectIdle();
 }
 
@@ -571,7 +558,7 @@ TEST_F(CashModes, APaymentWhoseStoreFailsIsDropped)
     ModalScript script({PickPaymentType(0)});
     enter();
     EXPECT_TRUE(stored().isEmpty());
-    EXPECT_TRUE(printed().isEmpty());
+    EXPECT_TRUE(PrintedOnKasa().isEmpty());
     EXPECT_EQ(devices.count("CreateHareketDosyasi"), 0);
     expectIdle();
 }
@@ -682,7 +669,7 @@ TEST_F(CollectionStart, TheTickedReceiptsAreReprintedAndTheirTotalIsCollectedAtO
     EXPECT_EQ(stored(), QStringList {"6/20/NAKİT/0/C0801"});
     EXPECT_EQ(QueryRows(dataModule->connDB, "SELECT ID, ODENDI FROM TBL_POS_FIS_MAIN WHERE ID IN (80001, 80002)"),
               QStringList({"80001|True", "80002|True"}));
-    EXPECT_EQ(printed(), QStringList({"FIS.FR3", "FIS.FR3", "KASAGIRISCIKIS.FR3"}));
+    EXPECT_EQ(PrintedOnKasa(), QStringList({"FIS.FR3", "FIS.FR3", "KASAGIRISCIKIS.FR3"}));
     expectIdle();
 }
 

@@ -30,8 +30,7 @@ protected:
     void SetUp() override
     {
         SalesFormTest::SetUp();
-        ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
-        ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/KASA"));
+        InstallReceiptPrinter();
         // The demo's scale prints weight labels: "27", the 5-digit PLU, 5 digits of grams.
         WriteIniValue("SETTINGS", "TARTFLAG", "2755");
         TimeService::SetTimeScale(0.0);
@@ -49,9 +48,7 @@ protected:
         form->showNormal();
         form->resize(1024, 768);
         QApplication::processEvents();
-        const int kasa = form->Printer().PrinterIndexOf("KASA");
-        EXPECT_GT(kasa, 0);
-        WriteIniValue("SETTINGS", "DEFAULTPRINTERINDEX", QString::number(kasa));
+        ChooseKasaPrinter();
         lastFisID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toString();
         return *form;
     }
@@ -65,14 +62,6 @@ protected:
     {
         TypeOnKeypad(*form, code);
         key("btnEnter")->click();
-    }
-    void touchPage(int index)
-    {
-        auto* pages = form->findChild<QTabWidget*>("pgShortCuts");
-        ASSERT_NE(pages, nullptr);
-        QTabBar* tabs = pages->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-        ASSERT_EQ(pages->currentIndex(), index);
     }
     QStringList rows(const QString& sql) { return QueryRows(dataModule->connDB, sql, u'/'); }
     QStringList messageLines() const
@@ -89,7 +78,7 @@ TEST_F(DemoCatalogue, AShopAndCafeSaleOfEveryKindIsStored)
     TfrmMain& f = openTill();
     scan("8699999010019");  // Süt 1 L by its EAN code
     scan("2701008012504");  // 1,250 kg of Beyaz Peynir from the scale's label
-    touchPage(2);
+    TouchShortCutPage(2);
     key("btnSc210")->click();  // SİMİT + ÇAY: one touch, two items
     ASSERT_EQ(Fis->SatisRows().size(), 4u);
     key("btnAraToplam")->click();

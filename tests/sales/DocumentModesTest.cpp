@@ -77,8 +77,7 @@ protected:
     void SetUp() override
     {
         SalesFormTest::SetUp();
-        ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
-        ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/KASA"));
+        InstallReceiptPrinter();
         TimeService::SetTimeScale(0.0);
     }
     void TearDown() override
@@ -98,9 +97,7 @@ protected:
         form.reset();
         form = std::make_unique<TfrmMain>(seams);
         ShowActive(form.get());
-        const int kasa = form->Printer().PrinterIndexOf("KASA");
-        EXPECT_GT(kasa, 0);
-        WriteIniValue("SETTINGS", "DEFAULTPRINTERINDEX", QString::number(kasa));
+        ChooseKasaPrinter();
         return *form;
     }
     QAbstractButton* key(const char* name) const
@@ -129,15 +126,6 @@ protected:
     QStringList lines() const { return {form->ui->lblMesaj1->text().trimmed(), form->ui->lblMesaj2->text().trimmed()}; }
     // The message pairs the pole display was sent, each as "line 1|line 2".
     QStringList shown() const { return services.callsOf("GostergeYaz "); }
-    QStringList printed() const
-    {
-        QStringList documents;
-        const QStringList journal
-            = QString::fromUtf8(app->readFile("VirtualPrinters/KASA/journal.txt")).split(u'\n', Qt::SkipEmptyParts);
-        for (const QString& line : journal)
-            documents << line.section(u'\t', 2, 2);
-        return documents;
-    }
     QStringList sold() const
     {
         QStringList rows;
@@ -298,7 +286,7 @@ TEST_F(DocumentModes, CancellingAnEmptyReceiptOnlySetsTheType)
     EXPECT_EQ(Fis->BelgeTipi(), ItemIptal);
     EXPECT_TRUE(store.stored.isEmpty());
     EXPECT_TRUE(devices.calls.isEmpty());
-    EXPECT_TRUE(printed().isEmpty());
+    EXPECT_TRUE(PrintedOnKasa().isEmpty());
     EXPECT_FALSE(f.tmrMasa->isActive());
 }
 
@@ -331,7 +319,7 @@ TEST_F(DocumentModes, ACancelledReceiptIsStoredAsACancellationPrintedAndANewOneS
 
         EXPECT_EQ(store.stored, QStringList({"SaveFis -1 '' type 3"}));
         EXPECT_EQ(devices.calls, c.devices);
-        EXPECT_EQ(printed(), QStringList({"FIS.FR3"}));
+        EXPECT_EQ(PrintedOnKasa(), QStringList({"FIS.FR3"}));
         EXPECT_TRUE(Fis->Rows().isEmpty()) << "a new receipt";
         EXPECT_EQ(Fis->BelgeTipi(), ItemFis);
         EXPECT_EQ(lines(), QStringList({"BELGE  İPTAL  EDİLDİ", ""}));
@@ -634,7 +622,7 @@ TEST_F(DocumentReprint, TheDocumentUnderTheCursorIsPrintedByItsType)
         EXPECT_FALSE(f.tmrData->isActive());
         key("btnEnter")->click();
 
-        EXPECT_EQ(printed(), c.printed);
+        EXPECT_EQ(PrintedOnKasa(), c.printed);
         EXPECT_EQ(entry.Mode(M::IsBelgeTekrar), 0);
         EXPECT_EQ(lines(), QStringList({Idle, ""}));
         EXPECT_TRUE(key("btn7")->isEnabled());
@@ -675,7 +663,7 @@ TEST_F(DocumentModesWholeTill, StoresAndPrintsACancelledReceipt)
 {
     form = std::make_unique<TfrmMain>(parts.Services());
     ShowActive(form.get());
-    WriteIniValue("SETTINGS", "DEFAULTPRINTERINDEX", QString::number(form->Printer().PrinterIndexOf("KASA")));
+    ChooseKasaPrinter();
     const int last = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toInt();
     ring("101");
     ring("101");
@@ -685,7 +673,7 @@ TEST_F(DocumentModesWholeTill, StoresAndPrintsACancelledReceipt)
     EXPECT_EQ(QueryRows(dataModule->connDB,
                         QStringLiteral("SELECT TIP, TUTAR FROM TBL_POS_FIS_MAIN WHERE ID > %1").arg(last), u'/'),
               QStringList({"3/30"}));
-    EXPECT_EQ(printed(), QStringList({"FIS.FR3"}));
+    EXPECT_EQ(PrintedOnKasa(), QStringList({"FIS.FR3"}));
     EXPECT_TRUE(Fis->Rows().isEmpty());
     EXPECT_EQ(lines(), QStringList({"BELGE  İPTAL  EDİLDİ", ""}));
 }

@@ -11,16 +11,23 @@
 
 #include "sales/forms/SettingsPanel.h"
 #include "sales/forms/untMain.h"
+#include "sales/model/TillPrinter.h"
 
 #include "ui_untMain.h"
 
+#include "core/data/DefaultTemplates.h"
+#include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -254,6 +261,39 @@ protected:
         makeForm();
         ShowActive(form.get());
         return *form;
+    }
+    // The default templates in "Print" and the virtual receipt printer "KASA".
+    void InstallReceiptPrinter()
+    {
+        ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
+        ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/KASA"));
+    }
+    // The open form prints receipts on "KASA" ([SETTINGS] DEFAULTPRINTERINDEX); its index.
+    int ChooseKasaPrinter()
+    {
+        const int kasa = form->Printer().PrinterIndexOf("KASA");
+        EXPECT_GT(kasa, 0);
+        WriteIniValue("SETTINGS", "DEFAULTPRINTERINDEX", QString::number(kasa));
+        return kasa;
+    }
+    // The templates "KASA" printed, in order (its journal).
+    QStringList PrintedOnKasa() const
+    {
+        QStringList documents;
+        const QStringList journal
+            = QString::fromUtf8(app->readFile("VirtualPrinters/KASA/journal.txt")).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& line : journal)
+            documents << line.section(u'\t', 2, 2);
+        return documents;
+    }
+    // A touch on a tab of the shortcut pages.
+    void TouchShortCutPage(int Index)
+    {
+        auto* pages = form->findChild<QTabWidget*>("pgShortCuts");
+        ASSERT_NE(pages, nullptr);
+        QTabBar* tabs = pages->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Index).center());
+        ASSERT_EQ(pages->currentIndex(), Index);
     }
     QVariant scalar(const QString& sql)
     {

@@ -35,8 +35,7 @@ protected:
     void SetUp() override
     {
         SalesFormTest::SetUp();
-        ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
-        ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/KASA"));
+        InstallReceiptPrinter();
         // The error signal's beeps take no time here.
         TimeService::SetTimeScale(0.0);
     }
@@ -55,9 +54,7 @@ protected:
         form->showNormal();
         form->resize(1024, 768);
         QApplication::processEvents();
-        const int kasa = form->Printer().PrinterIndexOf("KASA");
-        EXPECT_GT(kasa, 0);
-        EXPECT_TRUE(IniWrite(app->file("Zentoria.ini"), "SETTINGS", "DEFAULTPRINTERINDEX", QString::number(kasa)));
+        ChooseKasaPrinter();
         lastFisID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toString();
         return *form;
     }
@@ -67,32 +64,8 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    // The keypad's digit and comma keys, one click per character.
-    void type(const QString& digits)
-    {
-        for (const QChar c : digits)
-            key(c == u',' ? QStringLiteral("btnNokta") : QStringLiteral("btn") + c)->click();
-    }
-    void touchPage(int index)
-    {
-        auto* pages = form->findChild<QTabWidget*>("pgShortCuts");
-        ASSERT_NE(pages, nullptr);
-        QTabBar* tabs = pages->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-        ASSERT_EQ(pages->currentIndex(), index);
-    }
     // Rows of a query, their columns joined by "/".
     QStringList rows(const QString& sql) { return QueryRows(dataModule->connDB, sql, u'/'); }
-    // The receipts the virtual receipt printer printed, by template.
-    QStringList printed() const
-    {
-        QStringList documents;
-        const QStringList journal
-            = QString::fromUtf8(app->readFile("VirtualPrinters/KASA/journal.txt")).split(u'\n', Qt::SkipEmptyParts);
-        for (const QString& line : journal)
-            documents << line.section(u'\t', 2, 2);
-        return documents;
-    }
     // The screen as a cashier meets it: nothing listed, nothing due, the idle lines.
     void expectEmptyScreen() const
     {
@@ -112,14 +85,14 @@ protected:
 TEST_F(WholeSale, ACounterSaleByKeysIsStoredPrintedAndLeavesAnEmptyScreen)
 {
     TfrmMain& f = openTill();
-    type("101");
+    TypeOnKeypad(*form, "101");
     key("btnEnter")->click();
-    touchPage(1);
+    TouchShortCutPage(1);
     key("btnSc103")->click();
     ASSERT_EQ(Fis->SatisRows().size(), 2u) << "the keypad's code and the button each sold a line";
     key("btnAraToplam")->click();
     EXPECT_EQ(f.ui->edtToplamTutar->text(), "40,00");
-    type("50");
+    TypeOnKeypad(*form, "50");
     key("btnNakit")->click();
 
     const QStringList fis = rows("SELECT ID, TIP, TUTAR, PARAUSTU FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID);
@@ -130,7 +103,7 @@ TEST_F(WholeSale, ACounterSaleByKeysIsStoredPrintedAndLeavesAnEmptyScreen)
                    + " ORDER BY SATIRNO"),
               (QStringList {"SAT/101/1/15/15", "SAT/203/1/25/25"}));
     EXPECT_EQ(rows("SELECT KREDINO, TUTAR FROM TBL_POS_FIS_ODEME WHERE FISID = " + id), QStringList {"0/-40"});
-    EXPECT_EQ(printed(), (QStringList {"CEKMECEAC.FR3", "FIS.FR3"})) << "the drawer opens for the cash";
+    EXPECT_EQ(PrintedOnKasa(), (QStringList {"CEKMECEAC.FR3", "FIS.FR3"})) << "the drawer opens for the cash";
     expectEmptyScreen();
 }
 
@@ -157,12 +130,12 @@ TEST_F(WholeSale, ACafeOrderSoldByTouchAloneIsStoredWithItsOptionAndPortions)
     EXPECT_FALSE(f.ui->pnlOzellik->isVisible());
 
     // A half lentil soup by the portion button (half the full price), then two teas.
-    touchPage(6);
+    TouchShortCutPage(6);
     key("btnSc607")->click();
-    touchPage(3);
+    TouchShortCutPage(3);
     // The soup's own portion choice, closed without a choice, keeps the button's half.
     WhileModal([&] { key("btnSc301")->click(); }, [&](QWidget* modal) { modal->close(); });
-    touchPage(0);
+    TouchShortCutPage(0);
     key("btnSc001")->click();
     key("btnSc001")->click();
     key("btnAraToplam")->click();
@@ -180,7 +153,7 @@ TEST_F(WholeSale, ACafeOrderSoldByTouchAloneIsStoredWithItsOptionAndPortions)
                    + id),
               QStringList {"Orta/0"});
     EXPECT_EQ(rows("SELECT KREDINO, TUTAR FROM TBL_POS_FIS_ODEME WHERE FISID = " + id), QStringList {"0/-185"});
-    EXPECT_EQ(printed(), (QStringList {"CEKMECEAC.FR3", "FIS.FR3"})) << "the drawer opens for the cash";
+    EXPECT_EQ(PrintedOnKasa(), (QStringList {"CEKMECEAC.FR3", "FIS.FR3"})) << "the drawer opens for the cash";
     expectEmptyScreen();
 }
 
