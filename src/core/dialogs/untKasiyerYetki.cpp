@@ -60,3 +60,11 @@ void TfrmKasiyerYetki::reddet(const QString& Mesaj)
     YetkiKeyBusy = false;
     ShowMessageForm(Mesaj, mtWarning, true);
 }
+
+bool YetkiVeyaYetkiliOnayi(const QString& AYetkiKodu, QWidget* Parent, bool ShowMessage)
+{
+    if (YetkiKontrol(AYetkiKodu, ShowMessage))
+        return true;
+    TfrmKasiyerYetki supervisor(AYetkiKodu, Parent);
+    return supervisor.exec() == QDialog::Accepted;
+}

@@ -32,3 +32,7 @@ protected:
 private:
     void reddet(const QString& Mesaj);
 };
+
+// The permission pattern of the till: the logged-in cashier's own permission (with the refusal
+// message when ShowMessage), else the supervisor prompt for it; true when either grants it.
+bool YetkiVeyaYetkiliOnayi(const QString& AYetkiKodu, QWidget* Parent, bool ShowMessage = false);

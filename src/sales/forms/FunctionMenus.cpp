@@ -11,7 +11,6 @@
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
-#include "core/data/untYetki.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/dialogs/untLogs.h"
 #include "core/dialogs/untMessage.h"
@@ -241,13 +240,7 @@ void FunctionMenus::btnKisiClick() { EnterMode(TKeypadMode::IsKisi); }
 
 // ---- the permission pattern and refusals -------------------------------------------------------
 
-bool FunctionMenus::Permitted(const QString& Code)
-{
-    if (YetkiKontrol(Code, false))
-        return true;
-    TfrmKasiyerYetki supervisor(Code, &m_form);
-    return supervisor.exec() == QDialog::Accepted;
-}
+bool FunctionMenus::Permitted(const QString& Code) { return YetkiVeyaYetkiliOnayi(Code, &m_form); }
 
 bool FunctionMenus::RefusedWithReceipt(const QString& Mesaj2)
 {

@@ -2,7 +2,6 @@
 
 #include "sales/model/TillPrinter.h"
 
-#include "core/data/untYetki.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/lists/untlstFis.h"
 
@@ -29,11 +28,7 @@ void ShowAndPrintFisList(TillPrinter& Printer, int FisID, int Tip, bool IsEArsiv
 
 void CekmeceAcKey(TillPrinter& Printer, QWidget* Parent)
 {
-    const QString yetki = QStringLiteral("CKMCAC");
-    if (!YetkiKontrol(yetki, false)) {
-        TfrmKasiyerYetki supervisor(yetki, Parent);
-        if (supervisor.exec() != QDialog::Accepted)
-            return;
-    }
+    if (!YetkiVeyaYetkiliOnayi(QStringLiteral("CKMCAC"), Parent))
+        return;
     Printer.CekmeceAc(true);
 }

@@ -9,7 +9,6 @@
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untIniSettings.h"
-#include "core/data/untYetki.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/system/untSystemHelpers.h"
 #include "core/system/untTextHelpers.h"
@@ -108,13 +107,7 @@ bool AskVergiDairesi(TfrmMain& Form)
     return true;
 }
 
-bool Permitted(TfrmMain& Form, const QString& Code)
-{
-    if (YetkiKontrol(Code, false))
-        return true;
-    TfrmKasiyerYetki supervisor(Code, &Form);
-    return supervisor.exec() == QDialog::Accepted;
-}
+bool Permitted(TfrmMain& Form, const QString& Code) { return YetkiVeyaYetkiliOnayi(Code, &Form); }
 
 void ShowEFaturaPanel(TfrmMain& Form)
 {

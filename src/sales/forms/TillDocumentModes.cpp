@@ -16,7 +16,6 @@
 #include "core/data/untAdisyon.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untPrintItem.h"
-#include "core/data/untYetki.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/system/untTextHelpers.h"
 
@@ -57,14 +56,7 @@ void Idle(TfrmMain& Form) { Form.ShowMyMessage(Text("*** SATIŞ İŞLEMİ ***"),
 
 // The permission pattern of the sales screen: the cashier's own permission, else a supervisor
 // who holds it.
-bool Permitted(TfrmMain& Form, const char* Code)
-{
-    const QString yetki = QString::fromLatin1(Code);
-    if (YetkiKontrol(yetki, false))
-        return true;
-    TfrmKasiyerYetki supervisor(yetki, &Form);
-    return supervisor.exec() == QDialog::Accepted;
-}
+bool Permitted(TfrmMain& Form, const char* Code) { return YetkiVeyaYetkiliOnayi(QString::fromLatin1(Code), &Form); }
 
 bool PavoKasa(const TfrmMain& Form)
 {

@@ -169,10 +169,7 @@ bool TillLineEdits::OdemeRed(TfrmMain& Form, const QString& Text, const QString&
 
 bool TillLineEdits::Yetki(TfrmMain& Form, const QString& Kod, bool ShowMessage)
 {
-    if (YetkiKontrol(Kod, ShowMessage))
-        return true;
-    TfrmKasiyerYetki supervisor(Kod, &Form);
-    return supervisor.exec() == QDialog::Accepted;
+    return YetkiVeyaYetkiliOnayi(Kod, &Form, ShowMessage);
 }
 
 void TillLineEdits::CanliKopya(TfrmMain& Form)
