@@ -1,6 +1,7 @@
 // Cash in and out, collections and payments and the two date-range jobs on the sales screen,
 // with the till's own parts: what ENTER accepts or refuses at each step, what the database
 // keeps, what the receipt printer prints, and what the fiscal device and the jobs are asked.
+#include "ModalScript.h"
 #include "SalesFormSupport.h"
 
 #include "fixtures/QueryRows.h"
@@ -19,7 +20,6 @@
 #include "core/dialogs/untFaturaSeri.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untOdemeTipleri.h"
-#include "core/lists/untlstCariDokunmatik.h"
 #include "core/lists/untlstFis.h"
 #include "core/widgets/ColorButton.h"
 #include "platform/IniFile.h"
@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -81,51 +80,6 @@ private:
         return a.toString(QStringLiteral("dd.MM.yyyy")) + "-" + b.toString(QStringLiteral("dd.MM.yyyy"));
     }
 };
-
-// Answers the modal windows that open, one step each in order; a window beyond the steps is
-// closed and counted as unexpected, so a test never hangs on it.
-class ModalScript {
-public:
-    using Step = std::function<void(QWidget*)>;
-    explicit ModalScript(std::deque<Step> steps)
-        : m_steps(std::move(steps))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(10);
-    }
-    int answered() const { return m_answered; }
-    const QStringList& unexpected() const { return m_unexpected; }
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_current)
-            return;
-        m_current = modal;
-        if (m_steps.empty()) {
-            m_unexpected << modal->windowTitle() + " " + modal->metaObject()->className();
-            modal->close();
-            return;
-        }
-        const Step step = m_steps.front();
-        m_steps.pop_front();
-        ++m_answered;
-        step(modal);
-    }
-    std::deque<Step> m_steps;
-    QTimer m_timer;
-    QPointer<QWidget> m_current;
-    int m_answered = 0;
-    QStringList m_unexpected;
-};
-
-template <typename Dialog> Dialog* As(QWidget* modal)
-{
-    auto* dialog = qobject_cast<Dialog*>(modal);
-    EXPECT_NE(dialog, nullptr) << modal->metaObject()->className();
-    return dialog;
-}
 
 ModalScript::Step PickPaymentType(int KrediNo)
 {
@@ -601,26 +555,6 @@ public:
     int presses = 0;
     QStringList codes;
 };
-
-ModalScript::Step ChooseCustomer(const QString& CariKodu)
-{
-    return [CariKodu](QWidget* modal) {
-        auto* list = As<TfrmlstCariDokunmatik>(modal);
-        if (!list) {
-            modal->close();
-            return;
-        }
-        for (int row = 0; row < list->srcList->rowCount(); ++row) {
-            if (list->srcList->field(row, "CARIKODU").asString() == CariKodu) {
-                list->grdList->setCurrentIndex(list->srcList->index(row, 1));
-                list->btnOk->click();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no customer " << CariKodu.toStdString();
-        list->btnCancel->click();
-    };
-}
 
 ModalScript::Step TickReceipts(const QList<int>& Ids)
 {
