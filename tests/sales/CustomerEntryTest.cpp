@@ -2,6 +2,7 @@
 // of the MÜŞTERİ key, the customer ENTER of each step (tax number, code or phone, name,
 // removal, confirmation, the name of a new tax number), the e-mail, tax-office and mailbox
 // entries of an e-document customer, the arrows, the touch customer list and every refusal.
+#include "ModalScript.h"
 #include "SalesFormSupport.h"
 
 #include "sales/forms/FormKeys.h"
@@ -60,12 +61,14 @@ protected:
         TimeService::SetTimeScale(1.0);
         SalesFormTest::TearDown();
     }
-    TfrmMain& openTill()
+    // With the till's own table bill when OwnTableBill, else a recording one.
+    TfrmMain& openTill(bool OwnTableBill = false)
     {
         TSalesFormServices seams = parts.Services();
         seams.EInvoiceUsers = &recording;
         seams.PoleDisplay = &recording;
-        seams.TableBill = &recording;
+        if (!OwnTableBill)
+            seams.TableBill = &recording;
         form = std::make_unique<TfrmMain>(seams);
         ShowActive(form.get());
         recording.calls.clear();
@@ -524,6 +527,101 @@ TEST_F(CustomerEntry, TheTouchListsChoiceIsEnteredByItsCode)
     ASSERT_TRUE(WhileModal([&] { musteri(); }, [](QWidget* modal) { modal->close(); }));
     EXPECT_TRUE(Fis->MusteriKodu().isEmpty()) << "a closed list chooses nobody";
     EXPECT_EQ(step(), 0);
+}
+
+// ---- the customer of a table bill ----------------------------------------------------------
+
+std::unique_ptr<TAdisyon> TableBill(const QString& AdisyonID)
+{
+    TMasa masa;
+    masa.SetID(5);
+    masa.SetMasaNo(5);
+    masa.SetMasaAdi("SALON 5");
+    return std::make_unique<TAdisyon>(masa, AdisyonID, "A" + AdisyonID, "", "", "", "", "", "", 0.0, 2, QDateTime(),
+                                      QDateTime(QDate(2025, 3, 1), QTime(12, 0)), 0, false, Currency());
+}
+
+TEST_F(CustomerEntry, ANewBillInOrderEntryTakesTheCustomerChosenFromTheTouchList)
+{
+    const struct {
+        const char* name;
+        const char* setting;
+        bool orderEntry;
+        const char* chosen;  // nullptr: the list is closed without a choice
+        int listsOpened;
+        const char* customer;
+    } cases[] = {
+        {"chosen", "1", true, "C0003", 1, "C0003"},
+        {"list closed", "1", true, nullptr, 1, ""},
+        {"setting off", "0", true, "C0003", 0, ""},
+        {"taking the payment", "1", false, "C0003", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(IniWrite(app->file("Zentoria.ini"), "SETTINGS", "ADISYONMUSTERILISTESI", c.setting));
+        TfrmMain& f = openTill(true);
+        SettingsCheck(f, "chkMusteriListeSec")->setChecked(true);
+        setMode(M::IsAdisyon, c.orderEntry ? 1 : 0);
+        ModalScript script({c.chosen ? ChooseCustomer(c.chosen) : ModalScript::Step([](QWidget* m) { m->close(); })});
+
+        ASSERT_TRUE(f.SetAdisyon(TableBill(QString())));
+
+        EXPECT_EQ(script.answered(), c.listsOpened);
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+        EXPECT_EQ(Fis->MusteriKodu(), c.customer);
+        EXPECT_EQ(f.ui->lblCariAdi->isHidden(), QString(c.customer).isEmpty());
+        if (!QString(c.customer).isEmpty()) {
+            EXPECT_EQ(f.ui->lblCariAdi->text(), Fis->MusteriAdi());
+        }
+        EXPECT_TRUE(SettingsCheck(f, "chkMusteriListeSec")->isChecked()) << "the cashier's setting comes back";
+        EXPECT_EQ(mode(M::IsMusteriGor), 0);
+        form.reset();
+        dataModule->connDB.execute("DELETE FROM TBL_ADISYON_ISLEM");
+    }
+}
+
+TEST_F(CustomerEntry, ABillTakenForPaymentTakesItsCustomersMailboxWithoutAskingTheTaxOffice)
+{
+    dataModule->connDB.execute(
+        "INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, MASAID, MASANO, MASAADI, KISISAYISI, CARIKODU, "
+        "CARIADI, VERGINO, TUTAR) VALUES "
+        "(60, 'A60', 9, 5, 5, 'SALON 5', 2, 'C0005', 'Güneş Yazılım', '4560123457', 0), "
+        "(61, 'A61', 9, 5, 5, 'SALON 5', 2, NULL, 'İstanbul Lojistik', '4810234569', 0)");
+    const struct {
+        const char* name;
+        const char* adisyonID;
+        const char* eArsivVkn;
+        bool orderEntry;
+        const char* alias;
+        int belgeTipi;
+        bool panel;
+    } cases[] = {
+        {"one mailbox", "60", "9876543210", false, "urn:mail:defaultpk@gunesyazilim.com.tr", 1, false},
+        {"several mailboxes", "61", "9876543210", false, "", 1, true},
+        {"no e-documents", "60", "", false, "", 0, false},
+        {"order entry", "60", "9876543210", true, "", 9, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setEArsivVKN(c.eArsivVkn);
+        TfrmMain& f = openTill(true);
+        f.resize(1024, 768);
+        setMode(M::IsAdisyon, c.orderEntry ? 1 : 0);
+
+        ASSERT_TRUE(f.SetAdisyon(TableBill(c.adisyonID)));
+
+        EXPECT_EQ(Fis->EfaturaAlias(), c.alias);
+        EXPECT_EQ(Fis->BelgeTipi(), c.belgeTipi);
+        EXPECT_EQ(Fis->IsEFatura(), c.belgeTipi == 1);
+        EXPECT_EQ(mode(M::IsVergiDairesiGirisi), 0) << "a bill's customer is not asked its tax office";
+        EXPECT_EQ(mode(M::IsAliasSelect), c.panel ? 1 : 0);
+        EXPECT_EQ(f.findChild<QWidget*>("pnlEFatura")->isHidden(), !c.panel);
+        if (QString(c.alias).startsWith("urn")) {
+            EXPECT_EQ(f.ui->lblCariAdi->text(), "GÜNEŞ YAZILIM LİMİTED ŞİRKETİ");
+        }
+        form.reset();
+        dataModule->connDB.execute("DELETE FROM TBL_ADISYON_ISLEM");
+    }
 }
 
 }  // namespace

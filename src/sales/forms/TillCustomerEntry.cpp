@@ -387,15 +387,17 @@ void TillCustomerEntry::OnayEnter(TfrmMain& Form)
     else
         Idle(Form);
     if (Entry(Form).Mode(M::IsAdisyon) == 0 && Fis->VKN().size() >= 10 && EArsivVKN().size() >= 10) {
-        if (PostaKutusuSor(Form))
+        if (PostaKutusuSor(Form, true))
             return;
     }
     ServiceOrNone(Form.Services().PaymentKeys).KrediLimitYaz(Form);
 }
 
+void TillCustomerEntry::EFaturaKontrol(TfrmMain& Form) { PostaKutusuSor(Form, false); }
+
 // The confirmed customer's mailbox: taken at once when it has one, chosen on the panel when it
 // has several. True when the tax-office question follows instead.
-bool TillCustomerEntry::PostaKutusuSor(TfrmMain& Form)
+bool TillCustomerEntry::PostaKutusuSor(TfrmMain& Form, bool VergiDairesiSor)
 {
     ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form, Fis->VKN());
     const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Fis->VKN());
@@ -407,7 +409,7 @@ bool TillCustomerEntry::PostaKutusuSor(TfrmMain& Form)
         Form.ui->lblCariAdi->setText(kutu.Title);
         MarkEFatura();
         ReceiptBecomesInvoice();
-        return AskVergiDairesi(Form);
+        return VergiDairesiSor && AskVergiDairesi(Form);
     }
     if (kutular.size() > 1) {
         FillEFaturaList(Form, kutular);

@@ -20,6 +20,9 @@ public:
     void btnEnterClick(TfrmMain& Form, TKeypadMode Mode);
     // The arrow keys in IsMusteriGor (the found customers) and IsAliasSelect (the mailboxes).
     void Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up);
+    // The mailboxes of the receipt's tax number for a table bill taken for payment, without the
+    // tax-office question.
+    void EFaturaKontrol(TfrmMain& Form);
 
 private:
     void MusteriListesi(TfrmMain& Form);
@@ -32,7 +35,7 @@ private:
     void CariAdiEnter(TfrmMain& Form);
     void MusteriIptalEnter(TfrmMain& Form);
     void OnayEnter(TfrmMain& Form);
-    bool PostaKutusuSor(TfrmMain& Form);
+    bool PostaKutusuSor(TfrmMain& Form, bool VergiDairesiSor);
     void YeniCariAdiEnter(TfrmMain& Form);
     void EMailEnter(TfrmMain& Form);
     void VergiDairesiEnter(TfrmMain& Form);

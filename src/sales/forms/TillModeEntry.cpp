@@ -131,3 +131,5 @@ void TillModeEntry::Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up)
     else if (Mode == M::IsAliasSelect || Mode == M::IsMusteriGor)
         m_customer.Arrow(Form, Mode, Up);
 }
+
+void TillModeEntry::EFaturaKontrol(TfrmMain& Form) { m_customer.EFaturaKontrol(Form); }

@@ -20,6 +20,7 @@ public:
     void ModeEntered(TfrmMain& Form, TKeypadMode Mode, int Value) override;
     void ModeLeft(TfrmMain& Form, TKeypadMode Mode) override;
     void Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up) override;
+    void EFaturaKontrol(TfrmMain& Form) override;
 
 private:
     TillCustomerEntry m_customer;

@@ -2,6 +2,8 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/ReceiptCustomer.h"
+#include "sales/forms/SalesFormServices.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/AdisyonData.h"
 #include "sales/model/KuverHesabi.h"
@@ -87,6 +89,8 @@ bool TillTableBill::SetAdisyon(TfrmMain& Form, TAdisyon* Adisyon)
         LoadNew(Form, *Adisyon);
     else
         LoadStored(Form, *Adisyon);
+    if (!IsAdisyon() && Fis->VKN().size() >= 10 && ReadIniValue("EARCHIVE", "VKN").trimmed().size() >= 10)
+        ServiceOrNone(Form.Services().ModeEntry).EFaturaKontrol(Form);
     return true;
 }
 
@@ -244,6 +248,10 @@ void TillTableBill::LoadNew(TfrmMain& Form, const TAdisyon& Adisyon)
     Fis->SetMusteriAdi(Adisyon.AdisyonCariAdi());
     Fis->SetMusteriID(Adisyon.AdisyonCariID());
     Fis->SetAdresID(Adisyon.AdisyonAdresID());
+    if (IsAdisyon() && IniFlag("ADISYONMUSTERILISTESI")) {
+        if (const std::optional<QString> cariKodu = ChooseFromCariList(Form))
+            EnterCariKodu(Form, *cariKodu);
+    }
     if (!Fis->MusteriAdi().isEmpty())
         ShowMusteri(Form);
     if (Adisyon.Masa().MasaNo() >= 1 && Form.SettingChecked("chkKisi"))

@@ -5,6 +5,8 @@
 //
 // The bill discount and round-down are replayed through the line edits' keys, the keypad
 // modes are item entry's, the parked receipt recalled into the bill is the parked receipts'.
+// A new bill's customer chosen from the touch list is entered as the customer key enters it;
+// the e-invoice mailbox of a bill taken for payment is the customer entry's.
 
 #include "sales/forms/TableBill.h"
 
