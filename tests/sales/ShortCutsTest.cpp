@@ -14,6 +14,7 @@
 #include "sales/forms/TillItemEntry.h"
 #include "sales/forms/TillKeyboard.h"
 #include "sales/forms/TillLiveCopy.h"
+#include "sales/forms/TillParts.h"
 #include "sales/forms/TillShortCuts.h"
 #include "sales/forms/untShortCutUrunTanim.h"
 #include "sales/model/KasiyerYetki.h"
@@ -910,6 +911,76 @@ TEST_F(ShortCuts, TheSettingsPanelStillTakesTypingWhileTheSalesScreenSwallowsIt)
     QTest::keyClicks(field, "Resim");
     EXPECT_EQ(field->text(), "Resim");
     EXPECT_EQ(form->Barkod, "") << "keys typed into the panel are not the keypad's";
+}
+
+}  // namespace
+
+namespace {
+
+// The simple screen on the till's own parts, at a till's size.
+class SimpleScreen : public SalesFormTest {
+protected:
+    TfrmMain& openTill(bool Simple)
+    {
+        EXPECT_TRUE(IniWrite(app->file("Zentoria.ini"), "SETTINGS", "SIMPLESCREEN", Simple ? "1" : "0"));
+        form = std::make_unique<TfrmMain>(parts.Services());
+        ShowActive(form.get());
+        form->showNormal();
+        form->resize(1024, 768);
+        QApplication::processEvents();
+        return *form;
+    }
+    QRect on(const char* name) const
+    {
+        const auto* key = form->findChild<QWidget*>(name);
+        EXPECT_NE(key, nullptr) << name;
+        return key ? QRect(key->mapTo(form.get(), QPoint()), key->size()) : QRect();
+    }
+    // The keys under the shortcut pages that show, each with its place on the form.
+    std::vector<std::pair<QString, QRect>> shownKeys() const
+    {
+        std::vector<std::pair<QString, QRect>> keys;
+        for (QPushButton* key : form->ui->pnlButtons->findChildren<QPushButton*>()) {
+            if (key->isVisibleTo(form.get()))
+                keys.emplace_back(key->objectName(), QRect(key->mapTo(form.get(), QPoint()), key->size()));
+        }
+        return keys;
+    }
+
+    TillParts parts {nullptr};
+};
+
+TEST_F(SimpleScreen, HidesItsKeysAndIptalTakesTheFreedRowBesideToplam)
+{
+    const int fullDigitWidth = openTill(false).findChild<QWidget*>("btn7")->width();
+    form.reset();
+    TfrmMain& f = openTill(true);
+
+    for (const char* name : {"btnCekmeceAc", "btnUp", "btnDown", "btnMusteri", "btnFiyat", "btnTutar", "btnBelge",
+                             "btnArttirimYuzde", "btnArttirimTutar", "btnKrediMenu", "btnKredi2", "btnKredi3",
+                             "btnUrunler"}) {
+        const auto* key = f.findChild<QWidget*>(name);
+        EXPECT_TRUE(!key || !key->isVisibleTo(&f)) << name;
+    }
+    for (const char* name : {"btnIptal", "btnAraToplam", "btnKredi1", "btnMasaListesi", "btnEnter", "btnNakit"})
+        EXPECT_TRUE(f.findChild<QWidget*>(name)->isVisibleTo(&f)) << name;
+    const auto keys = shownKeys();
+    for (size_t a = 0; a < keys.size(); ++a) {
+        for (size_t b = a + 1; b < keys.size(); ++b)
+            EXPECT_FALSE(keys[a].second.intersects(keys[b].second))
+                << keys[a].first.toStdString() << " over " << keys[b].first.toStdString();
+    }
+    EXPECT_EQ(on("btnIptal").left(), on("btnAraToplam").left());
+    EXPECT_EQ(on("btnIptal").width(), on("btnAraToplam").width());
+    EXPECT_LT(on("btnIptal").top(), on("btnAraToplam").top());
+    EXPECT_GT(f.findChild<QWidget*>("btn7")->width(), fullDigitWidth) << "the digits take the keypad's width";
+
+    SettingsCheck(f, "chkSimpleScreen")->setChecked(false);
+    f.Services().ShortCuts->ArrangeScreen(f);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.findChild<QWidget*>("btnUp")->isVisibleTo(&f));
+    EXPECT_EQ(on("btnIptal").top(), on("btn9").top()) << "back beside the digits";
+    EXPECT_GT(on("btnIptal").left(), on("btn9").right());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTabBar>
@@ -42,6 +43,29 @@ constexpr int EMailDeleteKey = 36;
 const char* const SimpleScreenHidden[] = {"btnCekmeceAc",     "btnUp",        "btnDown",   "btnMusteri",
                                           "btnFiyat",         "btnTutar",     "btnBelge",  "btnArttirimYuzde",
                                           "btnArttirimTutar", "btnKrediMenu", "btnKredi2", "btnKredi3"};
+
+// The simple screen hides the arrow keys under İPTAL and the surcharge keys beside TOPLAM:
+// İPTAL takes the surcharge keys' row, so that the digits get the keypad's whole width and no
+// hole is left. The full screen puts it back beside the digits, in a column of its own.
+void PlaceIptal(TfrmMain& Form, bool Simple)
+{
+    constexpr int IptalColumn = 3;
+    constexpr int IptalColumnStretch = 4;
+    auto* indirim = Form.findChild<QFrame*>(QStringLiteral("pnlIndirim"));
+    auto* indirimGrid = indirim ? qobject_cast<QGridLayout*>(indirim->layout()) : nullptr;
+    if (!indirimGrid)
+        return;
+    QPushButton* iptal = Form.ui->btnIptal;
+    QGridLayout* keypad = Form.ui->layKeypad;
+    if ((Simple ? indirimGrid : keypad)->indexOf(iptal) >= 0)
+        return;
+    (Simple ? keypad : indirimGrid)->removeWidget(iptal);
+    keypad->setColumnStretch(IptalColumn, Simple ? 0 : IptalColumnStretch);
+    if (Simple)
+        indirimGrid->addWidget(iptal, 1, 0, 1, 2);
+    else
+        keypad->addWidget(iptal, 0, IptalColumn, 2, 1);
+}
 
 QString PictureFile(const QString& Resim)
 {
@@ -262,6 +286,7 @@ void TillShortCuts::ArrangeScreen(TfrmMain& Form)
     }
     if (QWidget* urunler = Form.findChild<QWidget*>(QStringLiteral("btnUrunler")))
         urunler->hide();
+    PlaceIptal(Form, simple);
     QLabel* logo = Form.ui->ImgFirmaLogo;
     const bool logoWanted = ReadIniValue("SETTINGS", "FIRMALOGOHIDE").trimmed().toInt() != 0;
     logo->setVisible(logoWanted && !logo->pixmap().isNull());
