@@ -6,6 +6,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -13,27 +14,39 @@ namespace {
 
 constexpr int Designed = 10;
 
-// Stands in for the sales form: a few of its named controls, all at the designed size.
+// Stands in for the sales form: a few of its named controls, all at the designed size, which
+// its skin gives them as the till's skin does.
 class FakeSalesForm : public QWidget {
 public:
     FakeSalesForm()
     {
+        setStyleSheet(QStringLiteral("QPushButton, QListWidget, QTabBar { font-size: %1pt; }").arg(Designed));
         for (const char* name : {"btnEnter", "btnIptal", "btnAdisyonFisNotu", "btnKisi", "btnSc1", "btnSc22",
                                  "btnScreen", "btnOzellikler"})
-            add(new QPushButton(this), name);
-        add(new QTabWidget(this), "pgShortCuts");
-        add(new QListWidget(this), "lstOzellik");
+            (new QPushButton(this))->setObjectName(name);
+        auto* pages = new QTabWidget(this);
+        pages->addTab(new QWidget(pages), QStringLiteral("SICAK\nİÇECEK"));
+        pages->setObjectName("pgShortCuts");
+        (new QListWidget(this))->setObjectName("lstOzellik");
     }
 
-    int size(const char* name) const { return findChild<QWidget*>(name)->font().pointSize(); }
-
-private:
-    static void add(QWidget* control, const char* name)
+    // The size the control shows in points, once the skin has been applied (the pages': their
+    // tabs').
+    int size(const char* name) const
     {
-        control->setObjectName(name);
-        QFont font = control->font();
-        font.setPointSize(Designed);
-        control->setFont(font);
+        QWidget* control = findChild<QWidget*>(name);
+        if (auto* pages = qobject_cast<QTabWidget*>(control))
+            control = pages->tabBar();
+        control->ensurePolished();
+        const QFont font = control->font();
+        return font.pointSize() > 0 ? font.pointSize() : qRound(font.pixelSize() * 72.0 / control->logicalDpiY());
+    }
+    // How tall the first shortcut page's tab shows.
+    int tabHeight() const
+    {
+        QTabBar* tabs = findChild<QTabWidget*>("pgShortCuts")->tabBar();
+        tabs->ensurePolished();
+        return tabs->sizeHint().height();
     }
 };
 
@@ -57,7 +70,10 @@ TEST_F(FontPanelTest, ApplyFontsSetsTheStoredSizesAndLeavesEmptyOnesAsDesigned)
     EXPECT_EQ(form.size("btnEnter"), 14);
     EXPECT_EQ(form.size("btnIptal"), Designed);
     EXPECT_EQ(form.size("btnKisi"), 11);
-    EXPECT_EQ(FontPanel::ShortCutPageFontSize(), 15);
+    const int tabAt15 = form.tabHeight();
+    setFont("pgShortCuts", "30");
+    FontPanel::ApplyFonts(&form);
+    EXPECT_GT(form.tabHeight(), tabAt15) << "the tabs' text follows the stored size";
     EXPECT_EQ(FontPanel::FontKeys().size(), 38);
 }
 
@@ -101,8 +117,29 @@ TEST_F(FontPanelTest, GroupButtonsChangeEveryControlOfTheGroupAndSaveTheSizes)
     EXPECT_EQ(stored("btnOzellikler"), "(missing)");
 
     QTest::mouseClick(panel.findChild<QPushButton*>("btnMenuPlus"), Qt::LeftButton);
-    EXPECT_EQ(FontPanel::ShortCutPageFontSize(), Designed + 1);
     EXPECT_EQ(stored("pgShortCuts"), QString::number(Designed + 1));
+    EXPECT_EQ(form.size("pgShortCuts"), Designed + 1);
+}
+
+TEST_F(FontPanelTest, StoredSizesWinOverTheSkinAndTheGroupKeysStartFromWhatShows)
+{
+    // The skin gives sizes in pixels, as the till's does.
+    form.setStyleSheet("QPushButton { font-size: 24px; } QTabBar { font-size: 15px; }");
+    const int skinned = form.size("btnIptal");
+    ASSERT_GT(skinned, 0);
+    const int skinnedTab = form.tabHeight();
+    setFont("btnEnter", "30");
+    setFont("pgShortCuts", "30");
+    FontPanel::ApplyFonts(&form);
+    EXPECT_EQ(form.size("btnEnter"), 30);
+    EXPECT_EQ(form.size("btnIptal"), skinned) << "no stored size: the skin's";
+    EXPECT_GT(form.tabHeight(), skinnedTab);
+
+    FontPanel panel(&form);
+    QTest::mouseClick(panel.findChild<QPushButton*>("btnIslemPlus"), Qt::LeftButton);
+    EXPECT_EQ(form.size("btnIptal"), skinned + 1);
+    EXPECT_EQ(stored("btnIptal"), QString::number(skinned + 1));
+    EXPECT_EQ(form.size("btnEnter"), 31);
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace {
 
 const char* const Fonts = "FONTS";
-
-int ShortCutPageSize = 0;
 
 struct FontGroup {
     const char* caption;
@@ -49,11 +49,31 @@ const std::vector<FontGroup>& FontGroups()
     return groups;
 }
 
+// The widget that shows a control's text: for the shortcut pages, their tabs.
+QWidget* textOf(QWidget* control)
+{
+    auto* pages = qobject_cast<QTabWidget*>(control);
+    return pages ? pages->tabBar() : control;
+}
+
+// The skin sizes the sales screen's text; a size stored for a control must win over it, so the
+// control carries it in a style sheet of its own.
 void setFontSize(QWidget* control, int size)
 {
-    QFont font = control->font();
+    QWidget* text = textOf(control);
+    QFont font = text->font();
     font.setPointSize(size);
-    control->setFont(font);
+    text->setFont(font);
+    text->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(size));
+}
+
+// The size a control shows in points, also when the skin gives it in pixels.
+int shownFontSize(QWidget* control)
+{
+    control = textOf(control);
+    control->ensurePolished();
+    const QFont font = control->font();
+    return font.pointSize() > 0 ? font.pointSize() : qRound(font.pixelSize() * 72.0 / control->logicalDpiY());
 }
 
 int wholeNumber(const QString& text, const QString& key)
@@ -111,20 +131,18 @@ const QStringList& FontPanel::FontKeys()
     return keys;
 }
 
-int FontPanel::ShortCutPageFontSize() { return ShortCutPageSize; }
-
 void FontPanel::ApplyFonts(QWidget* form)
 {
     for (const QString& key : FontKeys()) {
         const QString value = ReadIniValue(Fonts, key);
         QWidget* control = form->findChild<QWidget*>(key);
-        if (!value.isEmpty() && control)
-            setFontSize(control, wholeNumber(value, key));
-        if (key == u"pgShortCuts" && control)
-            ShortCutPageSize = control->font().pointSize();
-        if (key == u"btnAdisyonFisNotu" && control) {
+        if (value.isEmpty() || !control)
+            continue;
+        const int size = wholeNumber(value, key);
+        setFontSize(control, size);
+        if (key == u"btnAdisyonFisNotu") {
             if (QWidget* kisi = form->findChild<QWidget*>("btnKisi"))
-                setFontSize(kisi, control->font().pointSize());
+                setFontSize(kisi, size);
         }
     }
     bool ok = false;
@@ -182,12 +200,10 @@ void FontPanel::changeGroup(int group, int points)
         QWidget* control = m_form->findChild<QWidget*>(name);
         if (!control)
             continue;
-        const int size = control->font().pointSize() + points;
+        const int size = shownFontSize(control) + points;
         setFontSize(control, size);
         control->update();
         sizes.append({Fonts, name, QString::number(size)});
-        if (name == u"pgShortCuts")
-            ShortCutPageSize = size;
     }
     IniWriteMany(AppFile(QString::fromLatin1(ZentoriaIni)), sizes);
 }

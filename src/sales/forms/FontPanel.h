@@ -15,13 +15,10 @@ public:
     // The controls that have a [FONTS] key, in the order they are applied.
     static const QStringList& FontKeys();
 
-    // Gives every control of form with a non-empty [FONTS] value that size; btnKisi follows
-    // btnAdisyonFisNotu, and a ShortCuts size above 0 goes to every "btnSc" button. A value
-    // that is not a whole number raises EConvertError.
+    // Gives every control of form with a non-empty [FONTS] value that size, over the skin's
+    // (pgShortCuts: its tabs); btnKisi follows btnAdisyonFisNotu, and a ShortCuts size above 0
+    // goes to every "btnSc" button. A value that is not a whole number raises EConvertError.
     static void ApplyFonts(QWidget* form);
-
-    // The shortcut page's font size for the shortcut buttons the form creates; 0 until set.
-    static int ShortCutPageFontSize();
 
     void btnMenuMinusClick() { changeGroup(0, -1); }
     void btnMenuPlusClick() { changeGroup(0, +1); }
