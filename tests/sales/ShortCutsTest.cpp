@@ -834,7 +834,12 @@ TEST_F(ShortCuts, TheReportMenuHandsItsReportsToTheDevices)
 TEST_F(ShortCuts, CashierLogoutRestartsTheProgramWithAnEmptyReceipt)
 {
     open();
-    EXPECT_THROW(form->findChild<QPushButton*>("btnKasiyerCikis")->click(), TerminateCalled);
+    ASSERT_TRUE(form->findChild<QPushButton*>("btnKasiyerCikis")->isEnabled());
+    // The handler is called, not the key clicked: the program's end is an exception in the tests,
+    // and an exception must not unwind through the framework's frames, which do not clean up.
+    auto* menus = form->findChild<FunctionMenus*>();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_THROW(menus->btnKasiyerCikisClick(), TerminateCalled);
     EXPECT_EQ(shell->ofKind(ShellCall::Kind::RestartSelf).size(), 1u);
 }
 

@@ -40,6 +40,8 @@ public:
     void btnRaporMenuClick();
     void btnKisiClick();
     void btnKeyboardClick();
+    // "7 - KASİYER ÇIKIŞ": the program starts again for the next cashier.
+    void btnKasiyerCikisClick();
     // The font of every shortcut button one point smaller or larger, kept in [FONTS] ShortCuts.
     void ChangeShortCutFont(int Points);
     // The status bar: a click runs the network-mapping batch, a double click on the version
@@ -74,7 +76,6 @@ private:
     void btnOdemeClick();
     void btnSayimClick();
     void btnSettingsClick();
-    void btnKasiyerCikisClick();
     void btnMerkezTransferClick();
     void btnAmmyClick();
     void btnPosProgClick();
