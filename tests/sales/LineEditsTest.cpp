@@ -318,6 +318,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "11,11",
                     "A 1x12,35=12,35|IND02 -1,24",
                     "02 1,24 MANUEL İNDİRİM 1,24"},
+        WorkedCase {"APercentLineDiscountAndItsPromotionFollowTheQuantity",
+                    {{"A", "1", "12,35"}},
+                    "t:10 k:btnIndYuzde c:0 k:btnTekrar",
+                    "22,23",
+                    "A 2x12,35=24,70|IND02 -2,47",
+                    "02 2,47 MANUEL İNDİRİM 2,47"},
+        WorkedCase {"AnAmountLineDiscountAndItsPromotionFollowTheQuantity",
+                    {{"A", "3", "10"}},
+                    "t:25 k:btnIndTutar c:0 k:btnAzalt",
+                    "3,33",
+                    "A 2x10=20,00|IND04 -16,67",
+                    "04 -16,67 MANUEL İNDİRİM 16,67"},
         WorkedCase {"PercentLeavesWholeKurus",
                     {{"A", "1", "11,25"}},
                     "t:10 k:btnIndYuzde",
@@ -1013,6 +1025,18 @@ TEST_F(LineEditsTest, AnAmountChangeAsksTheItemPromotionAgainAndWritesTheLiveCop
     EXPECT_EQ(rows(), "Çay 3x6,67=20,00|IND11 -2,00") << "the promotion's share follows the new amount";
     EXPECT_EQ(form->ui->edtToplamTutar->text(), "18,00");
     EXPECT_EQ(services.callsOf("SavePosBekletmeDetay").size(), 1);
+}
+
+TEST_F(LineEditsTest, AnAmountDiscountNeverExceedsTheLinesNewAmount)
+{
+    openForm({{"A", "1", "30"}});
+    run("t:25 k:btnIndTutar =5,00");
+
+    ASSERT_TRUE(answerValue(0, "btnTutarDegistir", "Tutar Değiştirme", "20"));
+
+    EXPECT_EQ(rows(), "A 1x20=20,00|IND04 -20,00");
+    EXPECT_EQ(promotions(), "04 -20,00 MANUEL İNDİRİM 20,00");
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "0,00");
 }
 
 TEST_F(LineEditsTest, WeighedLinesStepByAQuarterAndNeverReachZero)

@@ -9,6 +9,7 @@
 #include "sales/forms/PrintKeys.h"
 #include "sales/forms/SettingsPanel.h"
 #include "sales/model/AnswerMessages.h"
+#include "sales/model/LineEditRules.h"
 #include "sales/model/MonitorPlacement.h"
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/ReceiptNumber.h"
@@ -835,6 +836,7 @@ void TfrmMain::RefreshList()
 {
     if (fAdisyon)
         ServiceOrNone(m_services.TableBill).KuverHesapla(*this);
+    SatirPromosyonlariniYenile(*Fis);
     lstSatisModel->SetItems(BuildReceiptListItems(*Fis, this));
     if (const int count = lstSatisModel->ItemCount(); count > 0) {
         lstSatisModel->MakeVisible(count - 1);

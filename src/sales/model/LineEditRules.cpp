@@ -44,16 +44,21 @@ bool IsSatirinSatiri(const TRow* Row, const TSatisRow* Line)
     return false;
 }
 
-// The line's own discount to kuruş, a percentage one taken again of the line's amount.
+// The line's own discount to kuruş, a percentage one taken again of the line's amount. An
+// amount discount never exceeds what the line now costs: a line made cheaper keeps a price of
+// 0 at the least, never a negative one.
 void SatirIndiriminiYenile(TSatisRow& Line)
 {
     TIndirimRow* indirim = Line.IndirimRow();
+    const Currency taban = Line.GetTutar() + Line.OzellikTutar();
     if (indirim->Yuzde() > 0) {
-        const Currency taban = Line.GetTutar() + Line.OzellikTutar();
         indirim->SetTutar(-KurusYuvarla(taban * Currency(indirim->Yuzde()) / Currency(100)));
-    } else {
-        indirim->SetTutar(-KurusYuvarla(indirim->Tutar().abs()));
+        return;
     }
+    Currency tutar = KurusYuvarla(indirim->Tutar().abs());
+    if (tutar > taban)
+        tutar = taban > Currency() ? taban : Currency();
+    indirim->SetTutar(-tutar);
 }
 
 bool IsYuzde(TIndirimTusu Tus) { return Tus == TIndirimTusu::IndirimYuzde || Tus == TIndirimTusu::ArttirimYuzde; }
@@ -129,6 +134,21 @@ void SetSatirTutari(TSatisRow& Line, Currency Tutar)
         Line.SetFiyat(KurusYuvarla(tutar / bolen));
     Line.SetTutar(tutar);
     SatirIndiriminiYenile(Line);
+}
+
+void SatirPromosyonlariniYenile(TFis& Fis)
+{
+    const TPromosyonList& list = Fis.PromosyonList();
+    for (int i = 0; i < list.Count(); ++i) {
+        TPromosyon& promosyon = *list[i];
+        const bool yuzde = promosyon.PromosyonTipi() == QLatin1String(PromosyonManuelYuzde);
+        const bool tutar = promosyon.PromosyonTipi() == QLatin1String(PromosyonManuelTutar);
+        if (!promosyon.SatisRow() || !(yuzde || tutar))
+            continue;
+        const Currency indirim = promosyon.SatisRow()->IndirimRow()->Tutar();
+        promosyon.SetIndTutar(tutar ? indirim : indirim.abs());
+        promosyon.SetAciklama("MANUEL İNDİRİM " + Para(indirim.abs()));
+    }
 }
 
 void DeleteAraToplamRows(TFis& Fis)

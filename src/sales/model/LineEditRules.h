@@ -23,16 +23,21 @@ struct TMesajCifti {
 // pay exactly.
 Currency KurusYuvarla(Currency Value);
 
-// Sets the line's quantity (its options and its own discount follow) and rounds the line
-// amount and that discount to kuruş. A line with a portion price costs quantity × price,
+// Sets the line's quantity (its options and its own discount follow, an amount discount up to
+// the line's new amount) and rounds the line amount and that discount to kuruş. A line with a portion price costs quantity × price,
 // any other quantity × portion × price.
 void SetSatirMiktari(TSatisRow& Line, Currency Miktar);
 
 // The amount change: the line costs the amount given, to kuruş, and its unit price becomes
 // that amount per piece, to kuruş: per piece and portion, or per piece alone for a line priced
 // by its portion (so that a later quantity change prices it as before). A percentage discount
-// follows the new amount; an amount discount stays.
+// follows the new amount; an amount discount stays, up to the new amount.
 void SetSatirTutari(TSatisRow& Line, Currency Tutar);
+
+// The promotions of the lines' manual discounts ("02", "04") take their line's discount as it
+// is now, amount and text: a quantity, price, amount or option change recomputes the discount,
+// and the promotion stored and printed with the receipt must say the same.
+void SatirPromosyonlariniYenile(TFis& Fis);
 
 // `DeleteAraToplamRows`: the subtotal, total, VAT-total, receipt-level discount and change
 // rows out of the receipt and its list. Receipt-level surcharges and the rows of the lines
