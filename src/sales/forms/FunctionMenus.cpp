@@ -41,7 +41,6 @@ constexpr int MenuColumns = 4;
 const char* const FisAcik = " FİŞ  TAMAMLANMADAN ";
 const char* const IslemYapilamaz = "  İŞLEM  YAPILAMAZ  ";
 const char* const CikisYapilamaz = "  ÇIKIŞ  YAPILAMAZ  ";
-const char* const SatisIslemi = "*** SATIŞ İŞLEMİ ***";
 const char* const AmmyCaption = "9 - UZAK YARDIM PROGRAMINI AÇ";
 constexpr int VersionPanel = 6;
 
@@ -313,7 +312,7 @@ void FunctionMenus::btnSayimClick()
         ShowMenu(false);
         entry.SetMode(m_form, TKeypadMode::IsSayim, 0);
         m_form.ResetBarkod();
-        m_form.ShowMyMessage(Text(SatisIslemi), QString());
+        m_form.ShowSatisIslemi();
         return;
     }
     m_form.Clear();
@@ -397,7 +396,7 @@ void FunctionMenus::btnCloseMenuClick()
         EnterMode(TKeypadMode::IsSayim);
         return;
     }
-    m_form.ShowMyMessage(Text(SatisIslemi), QString());
+    m_form.ShowSatisIslemi();
     m_form.ResetBarkod();
 }
 

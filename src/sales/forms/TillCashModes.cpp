@@ -33,8 +33,6 @@ constexpr int LineWidth = 20;
 
 IItemEntry& ItemEntry(TfrmMain& Form) { return ServiceOrNone(Form.Services().ItemEntry); }
 
-void Idle(TfrmMain& Form) { Form.ShowMyMessage(QStringLiteral("*** SATIŞ İŞLEMİ ***"), QString()); }
-
 // Every way out of a cash movement: the typed text goes and the screen is idle again.
 void LeaveCashModes(TfrmMain& Form)
 {
@@ -43,7 +41,7 @@ void LeaveCashModes(TfrmMain& Form)
         if (ItemEntry(Form).Mode(mode) > 0)
             ItemEntry(Form).SetMode(Form, mode, 0);
     }
-    Idle(Form);
+    Form.ShowSatisIslemi();
 }
 
 // The collection no longer settles the receipts chosen for it.

@@ -54,8 +54,6 @@ QLabel& VknLabel(TfrmMain& Form) { return *Form.findChild<QLabel*>(QStringLitera
 QFrame& EFaturaPanel(TfrmMain& Form) { return *Form.findChild<QFrame*>(QStringLiteral("pnlEFatura")); }
 QTreeWidget& EFaturaList(TfrmMain& Form) { return *Form.findChild<QTreeWidget*>(QStringLiteral("lstEfatura")); }
 
-void Idle(TfrmMain& Form) { Form.ShowMyMessage(QStringLiteral("*** SATIŞ İŞLEMİ ***"), QString()); }
-
 bool InTahsilatOdeme(TfrmMain& Form) { return Entry(Form).Mode(M::IsTahsilat) > 0 || Entry(Form).Mode(M::IsOdeme) > 0; }
 
 // The collection or payment under way shows its step again.
@@ -201,7 +199,7 @@ void TillCustomerEntry::EndEntry(TfrmMain& Form)
     LeaveMusteriGor(Form);
     SetStep(Form, Yok);
     if (!InTahsilatOdeme(Form))
-        Idle(Form);
+        Form.ShowSatisIslemi();
     Form.ResetBarkod();
 }
 
@@ -266,7 +264,7 @@ void TillCustomerEntry::NotFound(TfrmMain& Form, const QString& Mesaj1)
     Buzzer();
     LeaveTahsilatOdeme(Form);
     LeaveMusteriGor(Form);
-    Idle(Form);
+    Form.ShowSatisIslemi();
     Form.ResetBarkod();
 }
 
@@ -385,7 +383,7 @@ void TillCustomerEntry::OnayEnter(TfrmMain& Form)
     if (InTahsilatOdeme(Form))
         SetActiveStepAgain(Form);
     else
-        Idle(Form);
+        Form.ShowSatisIslemi();
     if (Entry(Form).Mode(M::IsAdisyon) == 0 && Fis->VKN().size() >= 10 && EArsivVKN().size() >= 10) {
         if (PostaKutusuSor(Form, true))
             return;

@@ -52,8 +52,6 @@ QString Text(const char* Utf8) { return QString::fromUtf8(Utf8); }
 
 IItemEntry& Items(TfrmMain& Form) { return ServiceOrNone(Form.Services().ItemEntry); }
 
-void Idle(TfrmMain& Form) { Form.ShowMyMessage(Text("*** SATIŞ İŞLEMİ ***"), QString()); }
-
 // The permission pattern of the sales screen: the cashier's own permission, else a supervisor
 // who holds it.
 bool Permitted(TfrmMain& Form, const char* Code) { return YetkiVeyaYetkiliOnayi(QString::fromLatin1(Code), &Form); }
@@ -255,7 +253,7 @@ void TillDocumentModes::BelgeTipiSec(TfrmMain& Form, int Item)
     ClosePanel(Form);
     if (Item < ItemIptal) {
         Form.ResetBarkod();
-        Idle(Form);
+        Form.ShowSatisIslemi();
         if (Item == ItemFatura || Item == ItemIade)
             Items(Form).SetMode(Form, M::IsFaturaNo, 1);
     } else if (iptal) {

@@ -47,7 +47,6 @@ constexpr int LabelBarcodeLength = 13;
 const Currency FisLimitiVarsayilan = Currency(900);
 const Currency FiyatUstSinir = Currency(9'999'999);
 
-QString IdleLine() { return QStringLiteral("*** SATIŞ İŞLEMİ ***"); }
 const QString MiktarLimitMesaj1 = QStringLiteral("!  MİKTAR BİLGİSİ  !");
 const QString MiktarLimitMesaj2 = QStringLiteral("999.99  BÜYÜK OLAMAZ");
 
@@ -197,7 +196,7 @@ void TillItemEntry::KeypadValue(TfrmMain& Form, int Key)
             Form.Barkod.chop(1);
             if (Form.Barkod.isEmpty() && !AnyKeypadMode(modes)) {
                 Form.ResetBarkod();
-                Form.ShowMyMessage(IdleLine(), QString());
+                Form.ShowSatisIslemi();
                 return;
             }
         }
@@ -343,7 +342,7 @@ void TillItemEntry::TakeFiyatTutar(TfrmMain& Form)
     } else {
         (fiyatli ? m_modes.GirilenFiyat : m_modes.GirilenTutar) = value;
         Form.ResetBarkod();
-        Form.ShowMyMessage(IdleLine(), QString());
+        Form.ShowSatisIslemi();
         Form.ui->btnX->setEnabled(true);
         for (QPushButton* button : Form.findChildren<QPushButton*>()) {
             if (button->objectName().startsWith(QLatin1String("btnSc")))

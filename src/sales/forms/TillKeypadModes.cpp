@@ -28,7 +28,6 @@ namespace {
 
 using M = TKeypadMode;
 
-const QString IdleLine = QStringLiteral("*** SATIŞ İŞLEMİ ***");
 constexpr int MenuKrediCount = 20;
 constexpr int MenuKrediIptalCount = 4;
 
@@ -77,16 +76,13 @@ void SetTag(TfrmMain& Form, const char* Name, int Value)
         widget->setProperty("Tag", Value);
 }
 
-void Idle(TfrmMain& Form) { Form.ShowMyMessage(IdleLine, QString()); }
-void CenteredIdle(TfrmMain& Form) { Form.ShowMyMessage(CenterText(IdleLine, u' ', 20), QString()); }
-
 void ResetIdle(TillKeypadModes&, TfrmMain& Form)
 {
     Form.ResetBarkod();
-    Idle(Form);
+    Form.ShowSatisIslemi();
 }
 
-void IdleOnly(TillKeypadModes&, TfrmMain& Form) { Idle(Form); }
+void IdleOnly(TillKeypadModes&, TfrmMain& Form) { Form.ShowSatisIslemi(); }
 
 // The shown shortcut page gets its buttons back (after the letter keys, or for the amount).
 void ReloadShortCuts(TfrmMain& Form) { ServiceOrNone(Form.Services().ShortCuts).LoadActiveShortCuts(Form); }
@@ -171,7 +167,7 @@ void VergiDairesiEnter(TillKeypadModes&, TfrmMain& Form) { LetterEntry(Form, QSt
 
 void LetterLeave(TillKeypadModes&, TfrmMain& Form)
 {
-    Idle(Form);
+    Form.ShowSatisIslemi();
     ReloadShortCuts(Form);
 }
 
@@ -333,8 +329,7 @@ const ModeRow ModeTable[] = {
      [](TillKeypadModes&, TfrmMain& Form) { LockWidgets(Form, false); },
      [](TillKeypadModes&, TfrmMain& Form) { LockWidgets(Form, true); }},
     {M::IsPosRaporuSoru, 0, Timer::Paused, Walk::GlowOnly, Shortcuts::MusteriTag1, "btnIptal btnEnter", "",
-     " POS GUNSONU RAPORU ", "ALMAK İSTİYORMUSUNUZ", false, nullptr,
-     [](TillKeypadModes&, TfrmMain& Form) { CenteredIdle(Form); }},
+     " POS GUNSONU RAPORU ", "ALMAK İSTİYORMUSUNUZ", false, nullptr, IdleOnly},
     {M::IsRestartPCSoru, 0, Timer::Paused, Walk::Keys, Shortcuts::MusteriTag1, "btnIptal btnEnter", "",
      "BİLGİSAYARI KAPATMAK", "  İSTİYOR MUSUNUZ?  ", false, nullptr, nullptr},
     {M::IsSayim, 0, Timer::Running, Walk::Keys, Shortcuts::Stay,
@@ -451,7 +446,7 @@ void SetAdisyonLayout(TfrmMain& Form, bool On)
         Form.ui->pnlAdisyon->hide();
         SetShown(Form, "pnlSimpleAdisyon", false);
     }
-    Idle(Form);
+    Form.ShowSatisIslemi();
     ServiceOrNone(Form.Services().ShortCuts).ArrangeScreen(Form);
 }
 
@@ -744,7 +739,7 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
         leaveStaged();
         if (On(M::IsMusteriGor))
             Set(Form, M::IsMusteriGor, 0);
-        Idle(Form);
+        Form.ShowSatisIslemi();
         Form.ResetBarkod();
         return;
     }
@@ -772,7 +767,7 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
         if (NeedsVergiDairesi())
             Set(Form, M::IsVergiDairesiGirisi, 1);
     } else if (On(M::IsBelgeTekrar)) {
-        Idle(Form);
+        Form.ShowSatisIslemi();
         Set(Form, M::IsBelgeTekrar, 0);
     } else if (Form.ui->pnlSettings->isVisible()) {
         Form.ui->pnlSettings->hide();
@@ -784,10 +779,10 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
     } else if (On(M::IsShowRapor)) {
         Set(Form, M::IsShowRapor, 0);
     } else if (On(M::IsPosRaporuSoru)) {
-        CenteredIdle(Form);
+        Form.ShowSatisIslemi();
         Set(Form, M::IsPosRaporuSoru, 0);
     } else if (On(M::IsRestartPCSoru)) {
-        Idle(Form);
+        Form.ShowSatisIslemi();
         Set(Form, M::IsRestartPCSoru, 0);
     } else if (On(M::IsFaturaNo)) {
         Set(Form, M::IsFaturaNo, 0);
@@ -804,7 +799,7 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
             Form.tmrMasa->start();
         }
     } else {
-        Idle(Form);
+        Form.ShowSatisIslemi();
         for (const M mode : {M::IsKrediMenu, M::IsFiyatliSatis, M::IsTutarliSatis}) {
             if (On(mode))
                 Set(Form, mode, 0);

@@ -38,8 +38,6 @@ const Currency TutarUstSiniri = Currency(9'999'999);
 const Currency TartiliAdim = Currency::fromRaw(2'500);
 const Currency PorsiyonAdimi = Currency::fromRaw(2'500);
 
-QString IdleLine() { return QStringLiteral("*** SATIŞ İŞLEMİ ***"); }
-
 QString OdemeAlinmis(const char* Satir) { return QStringLiteral("ÖDEME ALINMIŞ.\n\n") + QString::fromUtf8(Satir); }
 
 const char* const AdisyondanDuzeltiniz = "\n\nÜRÜNÜ ADİSYONDAN DÜZELTİNİZ";
@@ -142,7 +140,7 @@ void TillLineEdits::SatisIdle(TfrmMain& Form, bool LeaveModes)
         }
         m_entry.SetMode(Form, TKeypadMode::IsMusteriGor, 0);
     }
-    Form.ShowMyMessage(IdleLine(), QString());
+    Form.ShowSatisIslemi();
     Form.ResetBarkod();
 }
 
@@ -427,7 +425,7 @@ void TillLineEdits::btnTekrarClick(TfrmMain& Form)
     if (Form.IsDepoGiris() && Form.GetStokKalan(line->PluNo()) <= 0) {
         Refuse(Form, QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
         Form.ResetBarkod();
-        Form.ShowMyMessage(IdleLine(), QString());
+        Form.ShowSatisIslemi();
         return;
     }
     ResetAraToplam(*Fis);

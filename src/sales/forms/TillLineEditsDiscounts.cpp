@@ -18,8 +18,6 @@
 
 namespace {
 
-QString IdleLine() { return QStringLiteral("*** SATIŞ İŞLEMİ ***"); }
-
 // [SETTINGS] MAXYUVARLAMATUTARI: the most a receipt may be rounded down by (empty or not a
 // number: 0, which switches the round-down off).
 Currency MaxYuvarlama()
@@ -81,7 +79,7 @@ void TillLineEdits::btnIndYuzdeClick(TfrmMain& Form, int Tag, bool AskYetki)
     if (Fis->IsAraToplamIndirim() && IsSifir(Form.Barkod)) {
         ResetAraToplam(*Fis);
         Form.Barkod.clear();
-        Form.ShowMyMessage(IdleLine(), QString());
+        Form.ShowSatisIslemi();
         Form.RefreshList();
         return;
     }
@@ -150,7 +148,7 @@ void TillLineEdits::btnIndirimIptalClick(TfrmMain& Form)
     ::DeleteAraToplamRows(*Fis);
     Form.RefreshList();
     Form.Barkod.clear();
-    Form.ShowMyMessage(IdleLine(), QString());
+    Form.ShowSatisIslemi();
     Form.ui->pnlIndirimIptal->hide();
 }
 
@@ -204,6 +202,6 @@ void TillLineEdits::EnterYuvarlamaTutari(TfrmMain& Form)
     m_yuvarlamaTutari = tutar;
     Form.ResetBarkod();
     Form.ShowToplamTutar(Fis->AraToplam());
-    Form.ShowMyMessage(IdleLine(), QString());
+    Form.ShowSatisIslemi();
     m_entry.SetMode(Form, TKeypadMode::IsYuvarlama, 0);
 }

@@ -29,8 +29,6 @@
 
 namespace {
 
-QString IdleLine() { return QStringLiteral("*** SATIŞ İŞLEMİ ***"); }
-
 QString ShareFolder() { return ReadIniValue("SETTINGS", "PATHHAREKET"); }
 
 int SlotOf(int AskiIndex) { return AskiIndex >= 1 && AskiIndex <= AskiSlotCount ? AskiIndex : 1; }
@@ -302,7 +300,7 @@ void TillParkedReceipts::PushAski(TfrmMain& Form)
     m_buttons->SetPicture(Form.AskiIndex, apShare);
     Form.Clear();
     Form.ResetBarkod();
-    Form.ShowMyMessage(IdleLine(), QString());
+    Form.ShowSatisIslemi();
 }
 
 void TillParkedReceipts::SwitchAski(TfrmMain& Form, int Slot)
@@ -329,7 +327,7 @@ void TillParkedReceipts::ReplayAski(TfrmMain& Form, const QByteArray& Content)
         }
     }
     Form.ResetBarkod();
-    Form.ShowMyMessage(IdleLine(), QString());
+    Form.ShowSatisIslemi();
     if (!read.BadLines.isEmpty()) {
         QStringList numbers;
         for (const int number : read.BadLines)

@@ -23,7 +23,6 @@ namespace {
 
 using M = TKeypadMode;
 
-const QString IdleLine = QStringLiteral("*** SATIŞ İŞLEMİ ***");
 const QString SayimFile = QStringLiteral("Sayim.Txt");
 const QString KapatmaKomutu = QStringLiteral("KAPATMAKOMUTU");
 // A shut-down command hands the work to the system and returns; one that hangs is given up.
@@ -116,7 +115,7 @@ void TillQuestionModes::RestartPCSoru(TfrmMain& Form)
 {
     QStringList komut = QProcess::splitCommand(ReadIniValue("SETTINGS", KapatmaKomutu).trimmed());
     if (komut.isEmpty()) {
-        Form.ShowMyMessage(IdleLine, QString());
+        Form.ShowSatisIslemi();
         Leave(Form, M::IsRestartPCSoru);
         NotAvailable(QStringLiteral("Bilgisayarı kapatma komutu tanımlı değil: Zentoria.ini [SETTINGS] ")
                      + KapatmaKomutu);
@@ -188,7 +187,7 @@ void TillQuestionModes::ShowRapor(TfrmMain& Form)
         if (Entry(Form).Mode(mode) != 0)
             return;
     }
-    Form.ShowMyMessage(IdleLine, QString());
+    Form.ShowSatisIslemi();
     Form.ResetBarkod();
 }
 

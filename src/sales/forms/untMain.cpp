@@ -582,6 +582,8 @@ void TfrmMain::tmrDateTimer()
     sBarPanels[5]->setText(FormatTimeTr(now.time()) + "  ");
 }
 
+void TfrmMain::ShowSatisIslemi() { ShowMyMessage(QStringLiteral("*** SATIŞ İŞLEMİ ***"), QString()); }
+
 void TfrmMain::tmrMasaTimer()
 {
     tmrMasa->stop();
@@ -590,7 +592,7 @@ void TfrmMain::tmrMasaTimer()
     ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(*this);
     if (!SettingChecked("chkMasa") && ui->btnMasaListesi->property("Tag").toInt() != 1) {
         WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
-        ShowMyMessage(QStringLiteral("*** SATIŞ İŞLEMİ ***"), QString());
+        ShowSatisIslemi();
         tmrCallerIdWeb->start();
         tmrSiparis->start();
         tmrOrder->start();

@@ -72,6 +72,8 @@ public:
     // at once (also when the caller does not return to the event loop) and hands the texts as
     // given to the pole display.
     void ShowMyMessage(const QString& Mesaj1, const QString& Mesaj2) override;
+    // The idle prompt "*** SATIŞ İŞLEMİ ***" on the message lines.
+    void ShowSatisIslemi();
     // Shows the earlier pair again (also on the pole display).
     void ShowLastMessage();
     // The warning box with its restart choices, modal.
