@@ -1,16 +1,18 @@
 // Makes a demo application folder: the three INI files, a branch database with the demo data
 // set, the pictures of its shortcut buttons, the default report templates in "Print" and two
-// virtual printers, KASA and MUTFAK, so the demo prints without a printer.
+// virtual printers, KASA (the receipt printer) and MUTFAK, so the demo prints without a printer.
 // Usage: zentoria-makedemo <folder>
 #include "DemoPictures.h"
 
 #include "core/data/DefaultTemplates.h"
 #include "core/data/untDataModule.h"
 #include "core/data/untDemoData.h"
+#include "core/widgets/PrinterList.h"
 #include "platform/IniFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -60,6 +62,18 @@ void installPrinting(const QDir& home)
     }
 }
 
+// The demo's receipt printer is its virtual printer KASA. The setting keeps a position in the
+// list the till offers (the machine's own printers, then the virtual ones), so it is worked out
+// here, on the machine the demo is made on.
+void chooseReceiptPrinter(const QDir& home)
+{
+    qputenv("ZENTORIA_HOME", QFile::encodeName(home.path()));
+    const int index = int(AllPrinterNames().indexOf(QStringLiteral("KASA")));
+    if (index < 0)
+        throw std::runtime_error("the virtual receipt printer is missing");
+    IniWrite(home.filePath("Zentoria.ini"), "SETTINGS", "DEFAULTPRINTERINDEX", QString::number(index + 1));
+}
+
 // The program icon beside the executable: the shortcut buttons show it until their own
 // pictures are loaded.
 bool writeIcon(const QDir& home)
@@ -100,6 +114,7 @@ int main(int argc, char** argv)
         if (!writeIcon(home))
             std::fprintf(stderr, "demo: the program icon could not be written\n");
         installPrinting(home);
+        chooseReceiptPrinter(home);
         if (!WriteDemoPictures(home.filePath("Resimler")))
             std::fprintf(stderr, "demo: the pictures of the shortcut buttons could not be written\n");
     } catch (const std::exception& e) {
