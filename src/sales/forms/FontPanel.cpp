@@ -1,5 +1,7 @@
 #include "sales/forms/FontPanel.h"
 
+#include "sales/forms/ShortCutButton.h"
+
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
 #include "platform/AppDir.h"
@@ -149,8 +151,13 @@ void FontPanel::ApplyFonts(QWidget* form)
     const int shortCuts = ReadIniValue(Fonts, "ShortCuts").trimmed().toInt(&ok);
     if (!ok || shortCuts <= 0)
         return;
+    // A shortcut button draws its caption at its own caption size, shrunk to fit.
     for (QPushButton* button : form->findChildren<QPushButton*>()) {
-        if (button->objectName().startsWith(u"btnSc"))
+        if (!button->objectName().startsWith(u"btnSc"))
+            continue;
+        if (auto* shortCut = qobject_cast<ShortCutButton*>(button))
+            shortCut->SetCaptionSize(shortCuts);
+        else
             setFontSize(button, shortCuts);
     }
 }
