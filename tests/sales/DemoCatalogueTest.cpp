@@ -2,17 +2,14 @@
 // café and the small shop beside it sell can be rung up and stored, each kind the way a cashier
 // meets it (a packaged good's EAN code, a label of the counter scale, a button that rings
 // several items), and the morning's delivery feeds the daily stock count.
-#include "SalesFormSupport.h"
+#include "WholeTillSupport.h"
 
-#include "fixtures/QueryRows.h"
-#include "sales/forms/TillParts.h"
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/TillPrinter.h"
 #include "sales/model/untFis.h"
 
 #include "core/data/DefaultTemplates.h"
 #include "core/data/untIniSettings.h"
-#include "platform/TimeService.h"
 
 #include "ui_untMain.h"
 
@@ -25,52 +22,23 @@
 
 namespace {
 
-class DemoCatalogue : public SalesFormTest {
+class DemoCatalogue : public WholeTillTest {
 protected:
     void SetUp() override
     {
-        SalesFormTest::SetUp();
-        InstallReceiptPrinter();
+        WholeTillTest::SetUp();
         // The demo's scale prints weight labels: "27", the 5-digit PLU, 5 digits of grams.
         WriteIniValue("SETTINGS", "TARTFLAG", "2755");
-        TimeService::SetTimeScale(0.0);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        TimeService::SetTimeScale(1.0);
-        SalesFormTest::TearDown();
-    }
-    TfrmMain& openTill()
-    {
-        form = std::make_unique<TfrmMain>(parts.Services());
-        ShowActive(form.get());
-        form->showNormal();
-        form->resize(1024, 768);
-        QApplication::processEvents();
-        ChooseKasaPrinter();
-        lastFisID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toString();
-        return *form;
-    }
-    QPushButton* key(const QString& name) const
-    {
-        auto* found = form->findChild<QPushButton*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
     }
     void scan(const QString& code)
     {
         TypeOnKeypad(*form, code);
         key("btnEnter")->click();
     }
-    QStringList rows(const QString& sql) { return QueryRows(dataModule->connDB, sql, u'/'); }
     QStringList messageLines() const
     {
         return {form->ui->lblMesaj1->text().trimmed(), form->ui->lblMesaj2->text().trimmed()};
     }
-
-    TillParts parts {nullptr};
-    QString lastFisID;
 };
 
 TEST_F(DemoCatalogue, AShopAndCafeSaleOfEveryKindIsStored)

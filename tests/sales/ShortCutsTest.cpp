@@ -4,6 +4,7 @@
 #include "PrintTestSupport.h"
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
+#include "WholeTillSupport.h"
 
 #include "sales/forms/FunctionMenus.h"
 #include "sales/forms/InputBox.h"
@@ -14,7 +15,6 @@
 #include "sales/forms/TillItemEntry.h"
 #include "sales/forms/TillKeyboard.h"
 #include "sales/forms/TillLiveCopy.h"
-#include "sales/forms/TillParts.h"
 #include "sales/forms/TillShortCuts.h"
 #include "sales/forms/untShortCutUrunTanim.h"
 #include "sales/model/KasiyerYetki.h"
@@ -923,17 +923,12 @@ TEST_F(ShortCuts, TheSettingsPanelStillTakesTypingWhileTheSalesScreenSwallowsIt)
 namespace {
 
 // The simple screen on the till's own parts, at a till's size.
-class SimpleScreen : public SalesFormTest {
+class SimpleScreen : public WholeTillTest {
 protected:
     TfrmMain& openTill(bool Simple)
     {
         EXPECT_TRUE(IniWrite(app->file("Zentoria.ini"), "SETTINGS", "SIMPLESCREEN", Simple ? "1" : "0"));
-        form = std::make_unique<TfrmMain>(parts.Services());
-        ShowActive(form.get());
-        form->showNormal();
-        form->resize(1024, 768);
-        QApplication::processEvents();
-        return *form;
+        return WholeTillTest::openTill();
     }
     QRect on(const char* name) const
     {
@@ -951,8 +946,6 @@ protected:
         }
         return keys;
     }
-
-    TillParts parts {nullptr};
 };
 
 TEST_F(SimpleScreen, HidesItsKeysAndIptalTakesTheFreedRowBesideToplam)
@@ -961,9 +954,9 @@ TEST_F(SimpleScreen, HidesItsKeysAndIptalTakesTheFreedRowBesideToplam)
     form.reset();
     TfrmMain& f = openTill(true);
 
-    for (const char* name : {"btnCekmeceAc", "btnUp", "btnDown", "btnMusteri", "btnFiyat", "btnTutar", "btnBelge",
-                             "btnArttirimYuzde", "btnArttirimTutar", "btnKrediMenu", "btnKredi2", "btnKredi3",
-                             "btnUrunler"}) {
+    for (const char* name :
+         {"btnCekmeceAc", "btnUp", "btnDown", "btnMusteri", "btnFiyat", "btnTutar", "btnBelge", "btnArttirimYuzde",
+          "btnArttirimTutar", "btnKrediMenu", "btnKredi2", "btnKredi3", "btnUrunler"}) {
         const auto* key = f.findChild<QWidget*>(name);
         EXPECT_TRUE(!key || !key->isVisibleTo(&f)) << name;
     }

@@ -2,11 +2,9 @@
 // the program wires it: keys and touches from the first item to the cash key, then what the
 // database keeps, what the receipt printer printed and what the screen shows afterwards.
 #include "PrintTestSupport.h"
-#include "SalesFormSupport.h"
+#include "WholeTillSupport.h"
 
-#include "fixtures/QueryRows.h"
 #include "sales/forms/TillKeyboard.h"
-#include "sales/forms/TillParts.h"
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/TillPrinter.h"
 #include "sales/model/untFis.h"
@@ -15,7 +13,6 @@
 #include "core/dialogs/untPorsiyon.h"
 #include "core/widgets/ColorButton.h"
 #include "platform/IniFile.h"
-#include "platform/TimeService.h"
 #include "platform/report/VirtualPrinter.h"
 
 #include "ui_untMain.h"
@@ -30,42 +27,8 @@
 
 namespace {
 
-class WholeSale : public SalesFormTest {
+class WholeSale : public WholeTillTest {
 protected:
-    void SetUp() override
-    {
-        SalesFormTest::SetUp();
-        InstallReceiptPrinter();
-        // The error signal's beeps take no time here.
-        TimeService::SetTimeScale(0.0);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        TimeService::SetTimeScale(1.0);
-        SalesFormTest::TearDown();
-    }
-    // The form over the till's own parts, shown at a till's size, printing receipts on the
-    // virtual printer "KASA".
-    TfrmMain& openTill()
-    {
-        form = std::make_unique<TfrmMain>(parts.Services());
-        ShowActive(form.get());
-        form->showNormal();
-        form->resize(1024, 768);
-        QApplication::processEvents();
-        ChooseKasaPrinter();
-        lastFisID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toString();
-        return *form;
-    }
-    QPushButton* key(const QString& name) const
-    {
-        auto* found = form->findChild<QPushButton*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    // Rows of a query, their columns joined by "/".
-    QStringList rows(const QString& sql) { return QueryRows(dataModule->connDB, sql, u'/'); }
     // The screen as a cashier meets it: nothing listed, nothing due, the idle lines.
     void expectEmptyScreen() const
     {
@@ -76,10 +39,6 @@ protected:
         EXPECT_EQ(form->ui->lblMesaj1->text().trimmed(), "*** SATIŞ İŞLEMİ ***");
         EXPECT_TRUE(form->ui->lblMesaj2->text().trimmed().isEmpty());
     }
-
-    TillParts parts {nullptr};
-    // The demo's receipts end here; the sale's come after.
-    QString lastFisID;
 };
 
 TEST_F(WholeSale, ACounterSaleByKeysIsStoredPrintedAndLeavesAnEmptyScreen)
