@@ -28,7 +28,7 @@ public:
     // An arrow key while Mode is on (reprint, e-invoice mailbox, customer list): Up or down.
     virtual void Arrow(TfrmMain& /*Form*/, TKeypadMode /*Mode*/, bool /*Up*/) { }
     // The e-invoice registration of the receipt's tax number, for a table bill taken for
-    // payment: one mailbox becomes the receipt's at once, several are offered on the mailbox
-    // panel. The tax office is not asked.
+    // payment, when it and the business's are real tax numbers: one mailbox becomes the
+    // receipt's at once, several are offered on the mailbox panel. The tax office is not asked.
     virtual void EFaturaKontrol(TfrmMain& /*Form*/) { }
 };

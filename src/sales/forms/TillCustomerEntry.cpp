@@ -384,19 +384,20 @@ void TillCustomerEntry::OnayEnter(TfrmMain& Form)
         SetActiveStepAgain(Form);
     else
         Form.ShowSatisIslemi();
-    if (Entry(Form).Mode(M::IsAdisyon) == 0 && Fis->VKN().size() >= 10 && EArsivVKN().size() >= 10) {
-        if (PostaKutusuSor(Form, true))
-            return;
-    }
+    if (Entry(Form).Mode(M::IsAdisyon) == 0 && PostaKutusuSor(Form, true))
+        return;
     ServiceOrNone(Form.Services().PaymentKeys).KrediLimitYaz(Form);
 }
 
 void TillCustomerEntry::EFaturaKontrol(TfrmMain& Form) { PostaKutusuSor(Form, false); }
 
-// The confirmed customer's mailbox: taken at once when it has one, chosen on the panel when it
-// has several. True when the tax-office question follows instead.
+// The confirmed customer's mailbox, when both the customer's and the business's tax numbers
+// are real ones: taken at once when it has one, chosen on the panel when it has several. True
+// when the tax-office question follows instead.
 bool TillCustomerEntry::PostaKutusuSor(TfrmMain& Form, bool VergiDairesiSor)
 {
+    if (Fis->VKN().size() < 10 || EArsivVKN().size() < 10)
+        return false;
     ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form, Fis->VKN());
     const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Fis->VKN());
     if (kutular.size() == 1) {

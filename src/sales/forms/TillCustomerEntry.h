@@ -20,8 +20,8 @@ public:
     void btnEnterClick(TfrmMain& Form, TKeypadMode Mode);
     // The arrow keys in IsMusteriGor (the found customers) and IsAliasSelect (the mailboxes).
     void Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up);
-    // The mailboxes of the receipt's tax number for a table bill taken for payment, without the
-    // tax-office question.
+    // The mailboxes of the receipt's tax number for a table bill taken for payment (when it and
+    // the business's are real tax numbers), without the tax-office question.
     void EFaturaKontrol(TfrmMain& Form);
 
 private:

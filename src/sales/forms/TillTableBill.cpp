@@ -89,7 +89,7 @@ bool TillTableBill::SetAdisyon(TfrmMain& Form, TAdisyon* Adisyon)
         LoadNew(Form, *Adisyon);
     else
         LoadStored(Form, *Adisyon);
-    if (!IsAdisyon() && Fis->VKN().size() >= 10 && ReadIniValue("EARCHIVE", "VKN").trimmed().size() >= 10)
+    if (!IsAdisyon())
         ServiceOrNone(Form.Services().ModeEntry).EFaturaKontrol(Form);
     return true;
 }
