@@ -7,6 +7,7 @@
 #include "sales/forms/untMain.h"
 #include "sales/model/AdisyonData.h"
 #include "sales/model/KuverHesabi.h"
+#include "sales/model/LineEditRules.h"
 #include "sales/model/ReceiptListItems.h"
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/TillData.h"
@@ -192,7 +193,7 @@ void TillTableBill::AddSatir(TfrmMain& Form, const TAdisyonSatir& Satir)
     }
     if (!Satir.IndTutar.isZero()) {
         Fis->PromosyonList().AddPromosyon(PromosyonManuelTutar, Satir.IndYuzde, Satir.IndTutar,
-                                          "MANUEL İNDİRİM " + Satir.IndTutar.abs().display(2), added);
+                                          ManuelIndirimAciklamasi(Satir.IndTutar), added);
         Fis->AddRow(indirim);
     }
 }

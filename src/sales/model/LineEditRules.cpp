@@ -15,6 +15,13 @@ constexpr int IptalAdGenisligi = 16;
 
 QString Para(Currency Value) { return Value.display(2); }
 
+// A manual discount's promotion amount: a line's amount discount ("04") keeps the discount's
+// negative amount, every other type its absolute amount.
+Currency ManuelPromosyonTutari(const QString& Tipi, Currency Indirim)
+{
+    return Tipi == QLatin1String(PromosyonManuelTutar) ? Indirim : Indirim.abs();
+}
+
 void TakeOut(TFis& Fis, TRow* Row)
 {
     Fis.Rows().Remove(Row);
@@ -136,6 +143,8 @@ void SetSatirTutari(TSatisRow& Line, Currency Tutar)
     SatirIndiriminiYenile(Line);
 }
 
+QString ManuelIndirimAciklamasi(Currency Indirim) { return "MANUEL İNDİRİM " + Para(Indirim.abs()); }
+
 void SatirPromosyonlariniYenile(TFis& Fis)
 {
     const TPromosyonList& list = Fis.PromosyonList();
@@ -146,8 +155,8 @@ void SatirPromosyonlariniYenile(TFis& Fis)
         if (!promosyon.SatisRow() || !(yuzde || tutar))
             continue;
         const Currency indirim = promosyon.SatisRow()->IndirimRow()->Tutar();
-        promosyon.SetIndTutar(tutar ? indirim : indirim.abs());
-        promosyon.SetAciklama("MANUEL İNDİRİM " + Para(indirim.abs()));
+        promosyon.SetIndTutar(ManuelPromosyonTutari(promosyon.PromosyonTipi(), indirim));
+        promosyon.SetAciklama(ManuelIndirimAciklamasi(indirim));
     }
 }
 
@@ -245,9 +254,7 @@ bool IndirimEkle(TFis& Fis, TIndirimTusu Tus, TSatisRow* Line, const TIndirimHes
         Fis.SetIndirimKasiyerKodu(KasiyerKodu);
         Fis.SetIndirimKasiyerAdi(KasiyerAdi);
     }
-    const Currency mutlak = Hesap.Tutar.abs();
-    const Currency promosyonTutari = tipi == QLatin1String(PromosyonManuelTutar) ? Hesap.Tutar : mutlak;
-    Fis.PromosyonList().AddPromosyon(tipi, Currency(Hesap.Yuzde), promosyonTutari, "MANUEL İNDİRİM " + Para(mutlak),
-                                     Line);
+    Fis.PromosyonList().AddPromosyon(tipi, Currency(Hesap.Yuzde), ManuelPromosyonTutari(tipi, Hesap.Tutar),
+                                     ManuelIndirimAciklamasi(Hesap.Tutar), Line);
     return true;
 }

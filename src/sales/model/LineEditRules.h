@@ -24,8 +24,8 @@ struct TMesajCifti {
 Currency KurusYuvarla(Currency Value);
 
 // Sets the line's quantity (its options and its own discount follow, an amount discount up to
-// the line's new amount) and rounds the line amount and that discount to kuruş. A line with a portion price costs quantity × price,
-// any other quantity × portion × price.
+// the line's new amount) and rounds the line amount and that discount to kuruş. A line with a portion price costs
+// quantity × price, any other quantity × portion × price.
 void SetSatirMiktari(TSatisRow& Line, Currency Miktar);
 
 // The amount change: the line costs the amount given, to kuruş, and its unit price becomes
@@ -33,6 +33,9 @@ void SetSatirMiktari(TSatisRow& Line, Currency Miktar);
 // by its portion (so that a later quantity change prices it as before). A percentage discount
 // follows the new amount; an amount discount stays, up to the new amount.
 void SetSatirTutari(TSatisRow& Line, Currency Tutar);
+
+// The text of a manual discount's promotion: "MANUEL İNDİRİM " and the absolute amount.
+QString ManuelIndirimAciklamasi(Currency Indirim);
 
 // The promotions of the lines' manual discounts ("02", "04") take their line's discount as it
 // is now, amount and text: a quantity, price, amount or option change recomputes the discount,
