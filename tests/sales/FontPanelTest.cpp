@@ -3,7 +3,6 @@
 #include "core/data/untDbHelpers.h"
 #include "fixtures/AppFolderFixture.h"
 #include "platform/IniFile.h"
-#include "sales/forms/ShortCutButton.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -22,10 +21,9 @@ public:
     FakeSalesForm()
     {
         setStyleSheet(QStringLiteral("QPushButton, QListWidget, QTabBar { font-size: %1pt; }").arg(Designed));
-        for (const char* name : {"btnEnter", "btnIptal", "btnAdisyonFisNotu", "btnKisi", "btnScreen", "btnOzellikler"})
+        for (const char* name : {"btnEnter", "btnIptal", "btnAdisyonFisNotu", "btnKisi", "btnSc1", "btnSc22",
+                                 "btnScreen", "btnOzellikler"})
             (new QPushButton(this))->setObjectName(name);
-        for (const int page : {0, 2})
-            (new ShortCutButton(page, 1, this))->SetCaptionSize(Designed);
         auto* pages = new QTabWidget(this);
         pages->addTab(new QWidget(pages), QStringLiteral("SICAK\nİÇECEK"));
         pages->setObjectName("pgShortCuts");
@@ -43,7 +41,6 @@ public:
         const QFont font = control->font();
         return font.pointSize() > 0 ? font.pointSize() : qRound(font.pixelSize() * 72.0 / control->logicalDpiY());
     }
-    int captionSize(const char* name) const { return findChild<ShortCutButton*>(name)->CaptionSize(); }
     // How tall the first shortcut page's tab shows.
     int tabHeight() const
     {
@@ -90,8 +87,8 @@ TEST_F(FontPanelTest, ShortCutsSizeGoesToEveryShortcutButtonOnlyWhenAboveZero)
         FakeSalesForm fresh;
         setFont("ShortCuts", c.value);
         FontPanel::ApplyFonts(&fresh);
-        EXPECT_EQ(fresh.captionSize("btnSc001"), c.expected) << c.value;
-        EXPECT_EQ(fresh.captionSize("btnSc201"), c.expected) << c.value;
+        EXPECT_EQ(fresh.size("btnSc1"), c.expected) << c.value;
+        EXPECT_EQ(fresh.size("btnSc22"), c.expected) << c.value;
         EXPECT_EQ(fresh.size("btnScreen"), c.expected) << c.value;
         EXPECT_EQ(fresh.size("btnEnter"), Designed) << c.value;
     }

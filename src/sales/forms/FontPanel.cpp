@@ -151,13 +151,10 @@ void FontPanel::ApplyFonts(QWidget* form)
     const int shortCuts = ReadIniValue(Fonts, "ShortCuts").trimmed().toInt(&ok);
     if (!ok || shortCuts <= 0)
         return;
-    // A shortcut button draws its caption at its own caption size, shrunk to fit.
+    // The shortcut buttons draw their captions at the caption size their pages give them when
+    // they load, from the same setting.
     for (QPushButton* button : form->findChildren<QPushButton*>()) {
-        if (!button->objectName().startsWith(u"btnSc"))
-            continue;
-        if (auto* shortCut = qobject_cast<ShortCutButton*>(button))
-            shortCut->SetCaptionSize(shortCuts);
-        else
+        if (button->objectName().startsWith(u"btnSc") && !qobject_cast<ShortCutButton*>(button))
             setFontSize(button, shortCuts);
     }
 }

@@ -17,7 +17,8 @@ public:
 
     // Gives every control of form with a non-empty [FONTS] value that size, over the skin's
     // (pgShortCuts: its tabs); btnKisi follows btnAdisyonFisNotu, and a ShortCuts size above 0
-    // goes to every "btnSc" button. A value that is not a whole number raises EConvertError.
+    // goes to every "btnSc" button but the shortcut buttons, whose pages size their captions. A value that is not a
+    // whole number raises EConvertError.
     static void ApplyFonts(QWidget* form);
 
     void btnMenuMinusClick() { changeGroup(0, -1); }
