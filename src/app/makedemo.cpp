@@ -67,6 +67,7 @@ void installPrinting(const QDir& home)
 // here, on the machine the demo is made on.
 void chooseReceiptPrinter(const QDir& home)
 {
+    // The virtual printers are the folders of the application folder the till runs in.
     qputenv("ZENTORIA_HOME", QFile::encodeName(home.path()));
     const int index = int(AllPrinterNames().indexOf(QStringLiteral("KASA")));
     if (index < 0)
