@@ -47,7 +47,8 @@ function(zentoria_library name)
 endfunction()
 
 # zentoria_tests(<folder> DEPS <targets...>)
-# One GoogleTest executable per test folder, each test case registered with CTest.
+# One GoogleTest executable per test folder, registered with CTest as one test per test suite
+# (tools/ctest_suites.py says why).
 function(zentoria_tests name)
   cmake_parse_arguments(ARG "" "SUPPORT" "DEPS" ${ARGN})
   if(NOT ARG_SUPPORT)
@@ -57,11 +58,23 @@ function(zentoria_tests name)
   if(NOT srcs)
     return()
   endif()
-  add_executable(test_${name} ${srcs})
+  set(target test_${name})
+  add_executable(${target} ${srcs})
   # Tests include the layouts their library generated; they have none of their own to make.
-  set_target_properties(test_${name} PROPERTIES AUTOUIC OFF)
-  target_link_libraries(test_${name} PRIVATE ${ARG_SUPPORT} ${ARG_DEPS})
-  gtest_discover_tests(test_${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZENTORIA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    DISCOVERY_TIMEOUT 60)
+  set_target_properties(${target} PROPERTIES AUTOUIC OFF)
+  target_link_libraries(${target} PRIVATE ${ARG_SUPPORT} ${ARG_DEPS})
+
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/ctest_suites.py $<TARGET_FILE:${target}> ${name}
+            ${suites_file} --env QT_QPA_PLATFORM=offscreen --env ZENTORIA_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  file(WRITE ${include_file}
+    "if(EXISTS \"${suites_file}\")\n"
+    "  include(\"${suites_file}\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
