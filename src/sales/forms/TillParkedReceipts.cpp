@@ -16,9 +16,9 @@
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untPrintItem.h"
+#include "core/data/untSystemHelpers.h"
 #include "core/dialogs/untMessage.h"
 #include "core/system/untNetDir.h"
-#include "core/system/untSystemHelpers.h"
 
 #include <QFile>
 #include <QLabel>
