@@ -351,7 +351,8 @@ void ShortCutPopup::F1Click()
     const QSize size = ShortCutPictureSize::PictureSize(first ? first->size() : QSize());
     for (TImageList& list : m_form.ImgList) {
         list.SetSize(size.width(), size.height());
-        AddQarvoIconToImageList(list);
+        if (const QString warning = AddQarvoIconToImageList(list); !warning.isEmpty())
+            ShowMessageForm(warning, mtWarning, true);
     }
     m_shortCuts.Invalidate();
     m_shortCuts.LoadShortCuts(m_form);

@@ -536,8 +536,10 @@ void TfrmMain::SizeImageLists()
     const bool iconThere = QFileInfo::exists(AppFile(QStringLiteral("Zentoria.ico")));
     for (TImageList& list : ImgList) {
         list.SetSize(width, height);
-        if (iconThere || &list == &ImgList.front())
-            AddQarvoIconToImageList(list);
+        if (!iconThere && &list != &ImgList.front())
+            continue;
+        if (const QString warning = AddQarvoIconToImageList(list); !warning.isEmpty())
+            ShowMessageForm(warning, mtWarning, true);
     }
 }
 
