@@ -521,7 +521,7 @@ void TfrmMain::PlaceCustomerScreen()
 }
 
 // The pictures of the shortcut buttons take the size Program.ini gives, else that of the first
-// button less its margins; every list starts with the program icon in each slot.
+// button less its margins.
 void TfrmMain::SizeImageLists()
 {
     const QWidget* first = findChild<QWidget*>(QStringLiteral("btnSc001"));
@@ -532,15 +532,18 @@ void TfrmMain::SizeImageLists()
     int height = ReadProgramIniValue("SHORTCUTS", "RESIMHEIGHT").trimmed().toInt(&ok);
     if (!ok)
         height = first ? first->height() - 20 : 0;
-    // A missing icon is reported once per show, not once per page.
-    const bool iconThere = QFileInfo::exists(AppFile(QStringLiteral("Zentoria.ico")));
+    FillImageLists(QSize(width, height));
+}
+
+void TfrmMain::FillImageLists(QSize Size)
+{
+    QString warning;
     for (TImageList& list : ImgList) {
-        list.SetSize(width, height);
-        if (!iconThere && &list != &ImgList.front())
-            continue;
-        if (const QString warning = AddQarvoIconToImageList(list); !warning.isEmpty())
-            ShowMessageForm(warning, mtWarning, true);
+        list.SetSize(Size.width(), Size.height());
+        warning = AddQarvoIconToImageList(list);
     }
+    if (!warning.isEmpty())
+        ShowMessageForm(warning, mtWarning, true);
 }
 
 // The payment menu's font size is chosen per till in Program.ini, so it cannot be part of the
