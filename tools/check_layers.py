@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """Fails when a source file reaches a layer it must not know.
 
-Two rules, read off the folders under src/:
+Four rules, read off the folders under src/:
   1. A subsystem includes only itself, the platform and the subsystems it builds on.
   2. A folder without Qt Widgets (the platform, models, data units, protocols, file formats)
      includes no Qt Widgets or Qt Print Support header, and no header of a folder with widgets.
+  3. An include names its header from the root of src/: a path that climbs with ".." would
+     reach past the include roots the build gives each library, so the build cannot refuse it.
+  4. Inside a library the folders stand on floors: a lower folder never includes a higher one
+     (a touch widget never opens a dialog or a pick list, a data unit never uses the system
+     helpers above it).
 
 Usage: check_layers.py [SRC_ROOT]   (default: the src/ folder beside tools/)
 """
@@ -26,6 +31,18 @@ BUILDS_ON = {
 # Folders whose code runs without Qt Widgets. Any folder of these names inside a subsystem
 # counts, so later subsystems follow the same rule by choosing the same names.
 NO_WIDGETS_FOLDERS = {"data", "net", "system", "model", "protocol", "files", "xml", "db"}
+
+# Inside one library: the folders a folder never includes, because they stand on it. A file
+# directly in a subsystem's folder (the platform's stand-ins) is its own room, "platform".
+FLOORS = {
+    "platform": {"platform/db", "platform/report"},
+    "platform/db": {"platform/report"},
+    "core/data": {"core/system", "core/net"},
+    "core/widgets": {"core/dialogs", "core/lists", "core/startup"},
+    "core/dialogs": {"core/lists", "core/startup"},
+    "core/lists": {"core/startup"},
+    "einvoice/xml": {"einvoice/model"},
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
@@ -49,6 +66,13 @@ def is_no_widgets(rel_path):
     return len(parts) > 2 and parts[1] in NO_WIDGETS_FOLDERS
 
 
+def room(rel_path):
+    """The folder a file or header lives in, as FLOORS names it: subsystem/folder, or the
+    subsystem alone for a file at its top. Deeper folders belong to their room."""
+    parts = rel_path.split("/")
+    return "/".join(parts[:2]) if len(parts) > 2 else parts[0]
+
+
 def check(src_root, widget_names):
     problems = []
     for folder, _, files in os.walk(src_root):
@@ -64,8 +88,14 @@ def check(src_root, widget_names):
             no_widgets = is_no_widgets(rel)
             with open(path, encoding="utf-8") as f:
                 text = f.read()
+            below = FLOORS.get(room(rel), set())
             for kind, target in INCLUDE.findall(text):
                 head = target.split("/")[0]
+                if ".." in target.split("/"):
+                    problems.append(f"{rel}: includes {target}, a path that climbs out with ..")
+                    continue
+                if kind == '"' and room(target) in below:
+                    problems.append(f"{rel}: includes {target}, but {room(target)} stands above {room(rel)}")
                 if kind == '"' and head in BUILDS_ON and head not in allowed:
                     problems.append(f"{rel}: includes {target} of a later subsystem")
                 if not no_widgets:

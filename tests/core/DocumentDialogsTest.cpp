@@ -1,12 +1,12 @@
 // The document dialogs (invoice series, payment-type picker, bulk invoice lines, product check)
 // and the log viewer, driven as the cashier drives them.
 #include "core/data/untDoviz.h"
+#include "core/data/untTextHelpers.h"
 #include "core/dialogs/untFaturaPrint.h"
 #include "core/dialogs/untFaturaSeri.h"
 #include "core/dialogs/untLogs.h"
 #include "core/dialogs/untOdemeTipleri.h"
 #include "core/dialogs/untUrunTakip.h"
-#include "core/system/untTextHelpers.h"
 #include "core/widgets/ColorButton.h"
 
 #include "fixtures/AppFolderFixture.h"

@@ -33,25 +33,25 @@ protected:
 TEST_F(ImageList, ProgramIconFillsThirtySixPlaceholdersOfTheListsSize)
 {
     writePicture(app.file("Zentoria.ico"), "ico", QColor(200, 0, 0));
-    AddQarvoIconToImageList(list);
+    EXPECT_EQ(AddQarvoIconToImageList(list), "");
     ASSERT_EQ(list.Count(), 36);
     EXPECT_EQ(list.Image(35).size(), QSize(60, 40));
     EXPECT_EQ(centreColour(list.Image(0)), QColor(200, 0, 0));
 }
 
-TEST_F(ImageList, MissingIconIsReportedAndAddsNothing)
+// The widget opens no window: the warning goes back to the screen that filled the list.
+TEST_F(ImageList, MissingIconGivesTheWarningAndAddsNothing)
 {
     ModalAnswerer answer("Tamam");
-    AddQarvoIconToImageList(list);
-    ASSERT_EQ(answer.answered(), 1);
-    EXPECT_EQ(answer.seenTexts().first(), AppDir() + "/Zentoria.ico Dosyası Bulunamadı.!");
+    EXPECT_EQ(AddQarvoIconToImageList(list), AppDir() + "/Zentoria.ico Dosyası Bulunamadı.!");
+    EXPECT_EQ(answer.answered(), 0);
     EXPECT_EQ(list.Count(), 0);
 }
 
 TEST_F(ImageList, UnreadableIconIsLogged)
 {
     app.writeFile("Zentoria.ico", "not an icon");
-    AddQarvoIconToImageList(list);
+    EXPECT_EQ(AddQarvoIconToImageList(list), "");
     EXPECT_EQ(list.Count(), 0);
     EXPECT_TRUE(QString::fromUtf8(app.readFile("Zentoria_log.txt")).contains("AddQarvoIconToImageList hata: "));
 }
@@ -59,7 +59,7 @@ TEST_F(ImageList, UnreadableIconIsLogged)
 TEST_F(ImageList, ButtonPictureGoesIntoItsSlotAndOntoTheButton)
 {
     writePicture(app.file("Zentoria.ico"), "ico", QColor(200, 0, 0));
-    AddQarvoIconToImageList(list);
+    ASSERT_EQ(AddQarvoIconToImageList(list), "");
     writePicture(app.file("ayran.png"), "png", QColor(0, 0, 220));
     QPushButton button;
     button.setProperty("HelpContext", 5);

@@ -1,6 +1,6 @@
+#include "core/data/untSystemHelpers.h"
 #include "core/system/untNetDir.h"
 #include "core/system/untProcessHelpers.h"
-#include "core/system/untSystemHelpers.h"
 
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/RecordingShell.h"

@@ -291,6 +291,38 @@ TEST_F(SqliteDatabase, ValuesBindByType)
     EXPECT_EQ(query.fieldByName("S").asString(), QStringLiteral("Şükrü"));
 }
 
+// One sorting of Qt's value types serves the parameter's declared type and the engine's binding:
+// a whole number of any width is an integer to both, a time or bytes are neither.
+TEST_F(SqliteDatabase, AValueTypeGivesTheParameterTypeAndTheBinding)
+{
+    const struct {
+        const char* name;
+        QVariant value;
+        TFieldType type;
+        const char* stored;  // SQLite's typeof of the bound value
+    } cases[] = {
+        {"int", QVariant(int(-7)), TFieldType::Integer, "integer"},
+        {"short", QVariant::fromValue(short(7)), TFieldType::Integer, "integer"},
+        {"unsigned long long", QVariant::fromValue(qulonglong(7)), TFieldType::Integer, "integer"},
+        {"char", QVariant::fromValue(char(7)), TFieldType::Integer, "integer"},
+        {"bool", QVariant(true), TFieldType::Boolean, "integer"},
+        {"float", QVariant::fromValue(0.5f), TFieldType::Float, "real"},
+        {"money", QVariant::fromValue(Currency::fromRaw(5700)), TFieldType::Currency, "real"},
+        {"text", QVariant(QStringLiteral("x")), TFieldType::String, "text"},
+        {"date", QVariant(QDate(2024, 3, 5)), TFieldType::DateTime, "text"},
+        {"time", QVariant(QTime(10, 11)), TFieldType::Unknown, "text"},
+        {"bytes", QVariant(QByteArray("ab")), TFieldType::Unknown, "blob"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TQuery query(connection);
+        query.setSQL("SELECT typeof(@V) AS T");
+        EXPECT_EQ(query.addParam("@V", c.value).dataType(), c.type);
+        query.open();
+        EXPECT_EQ(query.fieldByName("T").asString(), c.stored);
+    }
+}
+
 TEST_F(SqliteDatabase, ProgramStatementsRunAsWritten)
 {
     EXPECT_EQ(scalar("SELECT TOP 1 ISNULL(VALUE, '') AS VALUE FROM TBL_SETTINGS WITH (NOLOCK) ORDER BY NAME DESC"),

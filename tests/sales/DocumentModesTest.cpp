@@ -16,8 +16,8 @@
 #include "core/data/DefaultTemplates.h"
 #include "core/data/untAdisyon.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untTextHelpers.h"
 #include "core/dialogs/untKasiyerYetki.h"
-#include "core/system/untTextHelpers.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
 

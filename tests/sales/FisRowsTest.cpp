@@ -94,7 +94,31 @@ const PorsiyonCase porsiyonCases[] = {
     {"no earlier portion: the discount is not divided by zero", "2", "0", "0", 0, "-4", "1", "20", "-4"},
     {"percentage discount of a half portion", "1", "1", "0", 10, "-1", "0,5", "5", "-0,5"},
     {"portion price replaces quantity times price", "2", "1", "15", 0, "0", "0,5", "30", "0"},
+    {"below-zero quantity scales an amount discount by both factors", "-1", "0,5", "0", 0, "-4", "1", "-10", "-4"},
 };
+
+// A line whose amount is below zero: a quantity change keeps its percentage discount a
+// reduction (negative), where a portion change lets it follow the line's sign.
+TEST_F(FisRowsTest, OnANegativeLineOnlyAQuantityChangeKeepsTheDiscountNegative)
+{
+    const struct {
+        const char* name;
+        std::function<void(TSatisRow&)> change;
+        const char* tutar;
+        const char* indirim;
+    } cases[] = {
+        {"quantity 2", [](TSatisRow& line) { line.SetMiktar(M("2")); }, "-20", "-2"},
+        {"half portion", [](TSatisRow& line) { line.SetPorsiyon(M("0,5")); }, "-5", "0,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TSatisRow> line(Satis("İADE", "1", "-10", 10));
+        line->IndirimRow()->SetYuzde(10);
+        c.change(*line);
+        EXPECT_EQ(line->GetTutar(), M(c.tutar));
+        EXPECT_EQ(line->IndirimRow()->Tutar(), M(c.indirim));
+    }
+}
 
 TEST_F(FisRowsTest, PortionChangeRecomputesLineAndDiscount)
 {

@@ -12,8 +12,8 @@
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untTextHelpers.h"
 #include "core/dialogs/untMessage.h"
-#include "core/system/untTextHelpers.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
 

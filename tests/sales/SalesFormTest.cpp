@@ -12,6 +12,7 @@
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untSplashScreen.h"
 #include "core/system/untNetDir.h"
+#include "platform/AppDir.h"
 #include "platform/TimeService.h"
 #include "platform/WindowMessages.h"
 
@@ -381,7 +382,8 @@ TEST_F(SalesFormShow, AMissingProgramIconIsReportedOncePerShow)
 
     TfrmMain& f = showForm();
 
-    EXPECT_EQ(ok.answered(), 1);
+    ASSERT_EQ(ok.answered(), 1);
+    EXPECT_EQ(ok.seenTexts().first(), AppDir() + "/Zentoria.ico Dosyası Bulunamadı.!");
     EXPECT_EQ(f.ImgList.front().Count(), 0);
 }
 

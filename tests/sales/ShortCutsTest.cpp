@@ -1,6 +1,7 @@
 // The shortcut buttons, their definitions, the function menus and the keyboards on the sales
 // form of the demo branch, driven by clicks and key presses, with the other parts of the till
 // recorded at their seams.
+#include "ModalScript.h"
 #include "PrintTestSupport.h"
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
@@ -23,8 +24,10 @@
 
 #include "core/data/DefaultTemplates.h"
 #include "core/dialogs/untKasiyerYetki.h"
+#include "core/dialogs/untMessage.h"
 #include "core/lists/untlstStok.h"
 #include "core/startup/untStartup.h"
+#include "platform/AppDir.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
 
@@ -762,6 +765,25 @@ TEST_F(ShortCuts, ThePictureSizeIsKeptAndThePagesLoadAgain)
     EXPECT_EQ(IniRead(app->file("Program.ini"), "SHORTCUTS", "RESIMWIDTH"), "40");
     EXPECT_EQ(IniRead(app->file("Program.ini"), "SHORTCUTS", "RESIMHEIGHT"), "30");
     EXPECT_EQ(form->ImgList.front().Size(), QSize(40, 30));
+}
+
+TEST_F(ShortCuts, ANewPictureSizeReportsAMissingProgramIconOnce)
+{
+    open();
+    QFile::remove(app->file("Zentoria.ico"));
+    QString warning;
+    ModalScript script({[](QWidget* modal) { As<ShortCutPictureSize>(modal)->okButton()->click(); },
+                        [&](QWidget* modal) {
+                            if (auto* message = As<TfrmMessage>(modal)) {
+                                warning = message->lblMessage->text();
+                                message->btnOk->click();
+                            }
+                        }});
+    form->findChild<ShortCutPopup*>()->F1Click();
+    EXPECT_EQ(script.answered(), 2);
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().size() << " more windows";
+    EXPECT_EQ(warning, AppDir() + "/Zentoria.ico Dosyası Bulunamadı.!");
+    EXPECT_EQ(form->ImgList.back().Count(), 0);
 }
 
 }  // namespace

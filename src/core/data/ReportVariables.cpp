@@ -1,7 +1,7 @@
 #include "core/data/ReportVariables.h"
 
 #include "core/data/untIniSettings.h"
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "platform/AppDir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "core/data/SettingsKeys.h"
 #include "core/data/untDataModule.h"
 #include "core/data/untIniSettings.h"
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/Currency.h"
 #include "platform/IniFile.h"

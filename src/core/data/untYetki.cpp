@@ -3,7 +3,7 @@
 #include "core/data/untDataModule.h"
 #include "core/data/untKasiyer.h"
 #include "core/data/untNotifier.h"
-#include "core/system/untSystemHelpers.h"
+#include "core/data/untSystemHelpers.h"
 #include "platform/db/DbCall.h"
 
 namespace {

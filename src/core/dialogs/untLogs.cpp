@@ -2,9 +2,9 @@
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untTextHelpers.h"
 #include "core/dialogs/untShowMessage.h"
 #include "core/system/untNetDir.h"
-#include "core/system/untTextHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
 #include "platform/TimeService.h"

@@ -2,11 +2,11 @@
 
 #include "core/data/ConnectionFailure.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untTextHelpers.h"
 #include "core/dialogs/untDataLink.h"
 #include "core/dialogs/untMessage.h"
 #include "core/system/untExitProgram.h"
 #include "core/system/untProcessHelpers.h"
-#include "core/system/untTextHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
 #include "platform/IniFile.h"

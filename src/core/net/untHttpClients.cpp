@@ -1,6 +1,6 @@
 #include "core/net/untHttpClients.h"
 
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/TimeService.h"
 

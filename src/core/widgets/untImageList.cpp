@@ -1,7 +1,6 @@
 #include "core/widgets/untImageList.h"
 
 #include "core/data/untIniSettings.h"
-#include "core/dialogs/untMessage.h"
 #include "platform/AppDir.h"
 
 #include <QAbstractButton>
@@ -43,22 +42,21 @@ bool TImageList::Replace(int Index, const QPixmap& Image)
     return true;
 }
 
-void AddQarvoIconToImageList(TImageList& ImageList)
+QString AddQarvoIconToImageList(TImageList& ImageList)
 {
     const QString file = AppFile(QStringLiteral("Zentoria.ico"));
-    if (!QFileInfo::exists(file)) {
-        ShowMessageForm(AppDir() + QStringLiteral("/Zentoria.ico Dosyası Bulunamadı.!"), mtWarning, true);
-        return;
-    }
+    if (!QFileInfo::exists(file))
+        return AppDir() + QStringLiteral("/Zentoria.ico Dosyası Bulunamadı.!");
     QImageReader reader(file);
     const QImage icon = reader.read();
     if (icon.isNull()) {
         AppendProgramLog(QStringLiteral("AddQarvoIconToImageList hata: QImageReader - ") + reader.errorString());
-        return;
+        return QString();
     }
     const QPixmap placeholder = stretched(icon, ImageList.Size());
     for (int i = 0; i < PlaceholderCount; ++i)
         ImageList.Add(placeholder);
+    return QString();
 }
 
 void SetButtonGlyphFromFile(QAbstractButton* Button, TImageList& ImageList, const QString& FileName)

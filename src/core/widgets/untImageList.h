@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 class QAbstractButton;
 
@@ -31,9 +32,10 @@ private:
 };
 
 // Appends the program icon "Zentoria.ico" from beside the executable, stretched to the list's
-// size, 36 times (the placeholder of every shortcut button). A missing file is reported with
-// a message; any other failure is written to the program log.
-void AddQarvoIconToImageList(TImageList& ImageList);
+// size, 36 times (the placeholder of every shortcut button). A missing file adds nothing and
+// gives the warning the caller shows ("<folder>/Zentoria.ico Dosyası Bulunamadı.!"); any other
+// failure is written to the program log and gives "", as does success.
+[[nodiscard]] QString AddQarvoIconToImageList(TImageList& ImageList);
 
 // Loads the picture file, stretches it to the list's size, puts it in the list at the button's
 // "HelpContext" number (its slot) and shows it on the button. A file that cannot be read

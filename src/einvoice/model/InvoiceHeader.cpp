@@ -1,7 +1,7 @@
 #include "einvoice/model/InvoiceHeader.h"
 
 #include "core/data/untIniSettings.h"
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 
 #include <QUuid>
 

@@ -15,6 +15,12 @@ namespace db {
 
 class IRowCursor;
 
+// The field type a value of one of Qt's types stands for: whole numbers of every width
+// (characters too), floating numbers, money, truth values, texts, dates and date-times; Unknown
+// for anything else (times, bytes) and for no type at all. The one sorting of Qt's value types
+// that the connection and every engine share, for parameters, bound values and columns alike.
+TFieldType FieldTypeOf(QMetaType type);
+
 // A date or date-time as the databases hold it in text: "yyyy-MM-dd[ HH:mm[:ss[.zzz]]]" (or
 // with "T"); invalid for anything else.
 QDateTime ParseIsoDateTime(const QString& text);

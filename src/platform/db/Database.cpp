@@ -27,44 +27,11 @@ QStringView withoutMarker(QStringView name)
     return !name.isEmpty() && (name.front() == u'@' || name.front() == u':') ? name.mid(1) : name;
 }
 
-bool isCurrency(const QVariant& v) { return v.metaType() == QMetaType::fromType<Currency>(); }
+bool isCurrency(const QVariant& v) { return FieldTypeOf(v.metaType()) == TFieldType::Currency; }
 
-bool isWholeNumber(const QVariant& v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort: return true;
-    default: return false;
-    }
-}
+bool isWholeNumber(const QVariant& v) { return FieldTypeOf(v.metaType()) == TFieldType::Integer; }
 
-bool isFloating(const QVariant& v)
-{
-    return v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float;
-}
-
-TFieldType typeOfValue(const QVariant& v)
-{
-    if (isCurrency(v))
-        return TFieldType::Currency;
-    if (isWholeNumber(v))
-        return TFieldType::Integer;
-    if (isFloating(v))
-        return TFieldType::Float;
-    switch (v.metaType().id()) {
-    case QMetaType::Bool: return TFieldType::Boolean;
-    case QMetaType::QString: return TFieldType::String;
-    case QMetaType::QDateTime:
-    case QMetaType::QDate: return TFieldType::DateTime;
-    default: return TFieldType::Unknown;
-    }
-}
+bool isFloating(const QVariant& v) { return FieldTypeOf(v.metaType()) == TFieldType::Float; }
 
 [[noreturn]] void badValue(const QVariant& v, const char* what)
 {
@@ -177,6 +144,32 @@ QString databaseFile(const QString& dataSource)
 }
 
 }  // namespace
+
+TFieldType FieldTypeOf(QMetaType type)
+{
+    if (type == QMetaType::fromType<Currency>())
+        return TFieldType::Currency;
+    switch (type.id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar: return TFieldType::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float: return TFieldType::Float;
+    case QMetaType::Bool: return TFieldType::Boolean;
+    case QMetaType::QString: return TFieldType::String;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: return TFieldType::DateTime;
+    default: return TFieldType::Unknown;
+    }
+}
 
 QDateTime ParseIsoDateTime(const QString& text)
 {
@@ -757,7 +750,7 @@ TParameter& TQuery::addParam(const QString& name, const QVariant& value)
     TParameter* param = m_parameters.findParam(name);
     if (!param) {
         const QString fullName = name.startsWith(u'@') || name.startsWith(u':') ? name : u'@' + name;
-        m_parameters.add(TParameter(fullName, typeOfValue(value), TParamDirection::Input, QVariant()));
+        m_parameters.add(TParameter(fullName, FieldTypeOf(value.metaType()), TParamDirection::Input, QVariant()));
         param = &m_parameters[m_parameters.count() - 1];
     }
     param->setValue(value);

@@ -77,18 +77,7 @@ TFieldType typeFromField(const QSqlField& field)
 {
     if (field.typeID() == SqlDecimal || field.typeID() == SqlNumeric)
         return field.precision() <= CurrencyScale ? TFieldType::Currency : TFieldType::Float;
-    switch (field.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: return TFieldType::Integer;
-    case QMetaType::Bool: return TFieldType::Boolean;
-    case QMetaType::Double: return TFieldType::Float;
-    case QMetaType::QDateTime:
-    case QMetaType::QDate: return TFieldType::DateTime;
-    case QMetaType::QString: return TFieldType::String;
-    default: return TFieldType::Unknown;
-    }
+    return FieldTypeOf(field.metaType());
 }
 
 // Money goes to the server as exact decimal text, not as a binary float.

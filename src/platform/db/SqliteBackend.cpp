@@ -52,47 +52,16 @@ TFieldType typeFromDeclaration(const char* declared)
     return TFieldType::Unknown;
 }
 
-TFieldType typeFromValue(const QVariant& value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::LongLong: return TFieldType::Integer;
-    case QMetaType::Double: return TFieldType::Float;
-    case QMetaType::QString: return TFieldType::String;
-    default: return TFieldType::Unknown;
-    }
-}
-
 void bindText(sqlite3_stmt* statement, int index, const QString& text)
 {
     sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
 }
 
-void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
+// Dates and times as text in the form the procedures compare; bytes as a blob; anything else
+// as its text.
+void bindOther(sqlite3_stmt* statement, int index, const QVariant& value)
 {
-    if (value.isNull()) {
-        sqlite3_bind_null(statement, index);
-        return;
-    }
-    if (value.metaType() == QMetaType::fromType<Currency>()) {
-        sqlite3_bind_double(statement, index, double(value.value<Currency>().raw()) / Currency::Scale);
-        return;
-    }
     switch (value.metaType().id()) {
-    case QMetaType::QString: bindText(statement, index, *static_cast<const QString*>(value.constData())); break;
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar: sqlite3_bind_int64(statement, index, value.toLongLong()); break;
-    case QMetaType::Double:
-    case QMetaType::Float: sqlite3_bind_double(statement, index, value.toDouble()); break;
     case QMetaType::QDateTime:
         bindText(statement, index, value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
         break;
@@ -104,6 +73,24 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
         break;
     }
     default: bindText(statement, index, value.toString());
+    }
+}
+
+void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
+{
+    if (value.isNull()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    switch (FieldTypeOf(value.metaType())) {
+    case TFieldType::Currency:
+        sqlite3_bind_double(statement, index, double(value.value<Currency>().raw()) / Currency::Scale);
+        break;
+    case TFieldType::String: bindText(statement, index, *static_cast<const QString*>(value.constData())); break;
+    case TFieldType::Boolean:
+    case TFieldType::Integer: sqlite3_bind_int64(statement, index, value.toLongLong()); break;
+    case TFieldType::Float: sqlite3_bind_double(statement, index, value.toDouble()); break;
+    default: bindOther(statement, index, value);
     }
 }
 
@@ -282,7 +269,7 @@ void typeFromValues(TRecordSet& set, size_t firstRow)
 {
     for (size_t c = 0; c < set.fieldTypes.size(); ++c) {
         for (size_t r = firstRow; set.fieldTypes[c] == TFieldType::Unknown && r < set.rows.size(); ++r)
-            set.fieldTypes[c] = typeFromValue(set.rows[r][c]);
+            set.fieldTypes[c] = FieldTypeOf(set.rows[r][c].metaType());
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "sales/forms/untMain.h"
 
+#include "core/data/untSystemHelpers.h"
 #include "core/dialogs/untMessage.h"
-#include "core/system/untSystemHelpers.h"
 #include "platform/db/Database.h"
 
 #include <QAbstractButton>

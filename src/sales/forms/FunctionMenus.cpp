@@ -11,6 +11,7 @@
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untTextHelpers.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/dialogs/untLogs.h"
 #include "core/dialogs/untMessage.h"
@@ -19,7 +20,6 @@
 #include "core/startup/untStartup.h"
 #include "core/system/untExitProgram.h"
 #include "core/system/untProcessHelpers.h"
-#include "core/system/untTextHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
 #include "platform/Shell.h"

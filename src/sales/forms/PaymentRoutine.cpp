@@ -2,6 +2,7 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/AllKeysLocked.h"
 #include "sales/forms/FisStore.h"
 #include "sales/forms/ItemEntry.h"
 #include "sales/forms/LineEdits.h"
@@ -21,11 +22,11 @@
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
 #include "core/data/untPrintItem.h"
+#include "core/data/untSystemHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "core/dialogs/untFaturaPrint.h"
 #include "core/dialogs/untKasiyerPassword.h"
 #include "core/dialogs/untQuestion.h"
-#include "core/system/untSystemHelpers.h"
-#include "core/system/untTextHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/TimeService.h"
 #include "platform/db/Database.h"
@@ -65,25 +66,6 @@ QComboBox* PanelCombo(TfrmMain& Form, const char* Name)
 {
     return qobject_cast<QComboBox*>(Form.ui->pnlSettings->control(QString::fromLatin1(Name)));
 }
-
-// The keys of the sales screen stay locked while one payment runs: dialogs, device exchanges
-// and stores must not see a second key. Every way out unlocks them.
-class KeyLock {
-public:
-    KeyLock(IItemEntry& Entry, TfrmMain& Form)
-        : m_entry(Entry)
-        , m_form(Form)
-    {
-        m_entry.SetMode(m_form, TKeypadMode::IsLockAllKeys, 1);
-    }
-    ~KeyLock() { m_entry.SetMode(m_form, TKeypadMode::IsLockAllKeys, 0); }
-    KeyLock(const KeyLock&) = delete;
-    KeyLock& operator=(const KeyLock&) = delete;
-
-private:
-    IItemEntry& m_entry;
-    TfrmMain& m_form;
-};
 
 // Rows that only the payment adds or renews; a sale line never is one.
 bool IsPaymentTimeRow(const TRow* Row)
@@ -151,7 +133,7 @@ void PaymentRoutine::OdemeAl(TfrmMain& Form, int KrediNo, Currency KrediMenuTuta
 {
     if (!EntryChecks(Form, KrediNo))
         return;
-    KeyLock lock(m_entry, Form);
+    const AllKeysLocked locked(m_entry, Form);
     if (Fis->Rows().isEmpty())
         return;
     if (!BillChecks(Form))

@@ -349,10 +349,7 @@ void ShortCutPopup::F1Click()
     if (panel.exec() != QDialog::Accepted)
         return;
     const QSize size = ShortCutPictureSize::PictureSize(first ? first->size() : QSize());
-    for (TImageList& list : m_form.ImgList) {
-        list.SetSize(size.width(), size.height());
-        AddQarvoIconToImageList(list);
-    }
+    m_form.FillImageLists(size);
     m_shortCuts.Invalidate();
     m_shortCuts.LoadShortCuts(m_form);
 }

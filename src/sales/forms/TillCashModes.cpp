@@ -14,11 +14,11 @@
 #include "sales/model/untFis.h"
 
 #include "core/data/untPrintItem.h"
+#include "core/data/untTextHelpers.h"
 #include "core/dialogs/untFaturaSeri.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untOdemeTipleri.h"
 #include "core/lists/untlstFis.h"
-#include "core/system/untTextHelpers.h"
 
 #include <QComboBox>
 #include <QDateEdit>

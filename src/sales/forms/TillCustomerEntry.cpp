@@ -9,9 +9,9 @@
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untSystemHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "core/dialogs/untKasiyerYetki.h"
-#include "core/system/untSystemHelpers.h"
-#include "core/system/untTextHelpers.h"
 
 #include <QAbstractButton>
 #include <QFrame>

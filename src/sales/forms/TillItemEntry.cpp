@@ -20,9 +20,9 @@
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untSystemHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "core/data/untYetki.h"
-#include "core/system/untSystemHelpers.h"
-#include "core/system/untTextHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/SerialPort.h"
 #include "platform/TimeService.h"

@@ -13,8 +13,8 @@
 #include "core/data/untDbHelpers.h"
 #include "core/data/untDoviz.h"
 #include "core/data/untIniSettings.h"
-#include "core/system/untSystemHelpers.h"
-#include "core/system/untTextHelpers.h"
+#include "core/data/untSystemHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "platform/TimeService.h"
 
 #include <QAbstractButton>

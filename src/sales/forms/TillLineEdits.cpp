@@ -13,12 +13,12 @@
 #include "sales/model/untFis.h"
 
 #include "core/data/untDataModule.h"
+#include "core/data/untSystemHelpers.h"
 #include "core/data/untYetki.h"
 #include "core/dialogs/untFiyatDegisiklik.h"
 #include "core/dialogs/untIkramIptalMiktar.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/dialogs/untMessage.h"
-#include "core/system/untSystemHelpers.h"
 #include "core/widgets/untCurrencyEdit.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/db/DbCall.h"

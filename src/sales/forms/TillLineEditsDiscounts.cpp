@@ -13,8 +13,8 @@
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
+#include "core/data/untSystemHelpers.h"
 #include "core/data/untYetki.h"
-#include "core/system/untSystemHelpers.h"
 
 namespace {
 

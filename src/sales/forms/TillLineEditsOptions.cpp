@@ -14,10 +14,10 @@
 #include "core/data/untAdisyon.h"
 #include "core/data/untDataModule.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untSystemHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "core/dialogs/untAciklama.h"
 #include "core/dialogs/untPorsiyon.h"
-#include "core/system/untSystemHelpers.h"
-#include "core/system/untTextHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/db/DbCall.h"
 

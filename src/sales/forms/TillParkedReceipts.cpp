@@ -2,6 +2,7 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/AllKeysLocked.h"
 #include "sales/forms/AskiButtons.h"
 #include "sales/forms/ItemEntry.h"
 #include "sales/forms/untMain.h"
@@ -16,9 +17,9 @@
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untPrintItem.h"
+#include "core/data/untSystemHelpers.h"
 #include "core/dialogs/untMessage.h"
 #include "core/system/untNetDir.h"
-#include "core/system/untSystemHelpers.h"
 
 #include <QFile>
 #include <QLabel>
@@ -58,24 +59,6 @@ public:
 
 private:
     bool& m_flag;
-};
-
-// Every key of the screen locked for a scope; every way out unlocks them.
-class AllKeysLocked {
-public:
-    AllKeysLocked(IItemEntry& Entry, TfrmMain& Form)
-        : m_entry(Entry)
-        , m_form(Form)
-    {
-        m_entry.SetMode(m_form, TKeypadMode::IsLockAllKeys, 1);
-    }
-    ~AllKeysLocked() { m_entry.SetMode(m_form, TKeypadMode::IsLockAllKeys, 0); }
-    AllKeysLocked(const AllKeysLocked&) = delete;
-    AllKeysLocked& operator=(const AllKeysLocked&) = delete;
-
-private:
-    IItemEntry& m_entry;
-    TfrmMain& m_form;
 };
 
 // The parking ticket on the package printer, when that names a printer of this till; a

@@ -14,8 +14,8 @@
 
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
+#include "core/data/untSystemHelpers.h"
 #include "core/dialogs/untMessage.h"
-#include "core/system/untSystemHelpers.h"
 #include "platform/db/Database.h"
 
 #include <QBoxLayout>

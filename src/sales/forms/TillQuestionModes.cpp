@@ -8,8 +8,8 @@
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
+#include "core/data/untTextHelpers.h"
 #include "core/dialogs/untMessage.h"
-#include "core/system/untTextHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/Shell.h"
 

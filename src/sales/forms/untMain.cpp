@@ -27,6 +27,8 @@
 #include "core/data/untDoviz.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
+#include "core/data/untSystemHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "core/dialogs/ReportRunner.h"
 #include "core/dialogs/untError.h"
 #include "core/dialogs/untKasiyerPassword.h"
@@ -37,8 +39,6 @@
 #include "core/system/untExitProgram.h"
 #include "core/system/untNetDir.h"
 #include "core/system/untProcessHelpers.h"
-#include "core/system/untSystemHelpers.h"
-#include "core/system/untTextHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
 #include "platform/SerialPort.h"
@@ -521,7 +521,7 @@ void TfrmMain::PlaceCustomerScreen()
 }
 
 // The pictures of the shortcut buttons take the size Program.ini gives, else that of the first
-// button less its margins; every list starts with the program icon in each slot.
+// button less its margins.
 void TfrmMain::SizeImageLists()
 {
     const QWidget* first = findChild<QWidget*>(QStringLiteral("btnSc001"));
@@ -532,13 +532,18 @@ void TfrmMain::SizeImageLists()
     int height = ReadProgramIniValue("SHORTCUTS", "RESIMHEIGHT").trimmed().toInt(&ok);
     if (!ok)
         height = first ? first->height() - 20 : 0;
-    // A missing icon is reported once per show, not once per page.
-    const bool iconThere = QFileInfo::exists(AppFile(QStringLiteral("Zentoria.ico")));
+    FillImageLists(QSize(width, height));
+}
+
+void TfrmMain::FillImageLists(QSize Size)
+{
+    QString warning;
     for (TImageList& list : ImgList) {
-        list.SetSize(width, height);
-        if (iconThere || &list == &ImgList.front())
-            AddQarvoIconToImageList(list);
+        list.SetSize(Size.width(), Size.height());
+        warning = AddQarvoIconToImageList(list);
     }
+    if (!warning.isEmpty())
+        ShowMessageForm(warning, mtWarning, true);
 }
 
 // The payment menu's font size is chosen per till in Program.ini, so it cannot be part of the

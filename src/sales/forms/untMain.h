@@ -254,6 +254,9 @@ public:
     // The picture lists of the 15 shortcut pages (`ImgList0` to `ImgList14`).
     static constexpr int ShortCutPageCount = 15;
     std::vector<TImageList> ImgList;
+    // Every picture list takes the size and starts again with the program icon in each slot; a
+    // missing icon is reported once, not once per page.
+    void FillImageLists(QSize Size);
 
     // The typed input: the entry buffer and the quantity of the next line (1 when idle).
     QString Barkod;

@@ -4,7 +4,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "platform/db/DbCall.h"
 
 #include <exception>

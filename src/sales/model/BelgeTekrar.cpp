@@ -1,7 +1,7 @@
 #include "sales/model/BelgeTekrar.h"
 
 #include "core/data/untDataModule.h"
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "platform/db/Database.h"
 
 #include <algorithm>

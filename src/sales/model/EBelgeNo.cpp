@@ -5,7 +5,7 @@
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/IniFile.h"
 

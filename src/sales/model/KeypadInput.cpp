@@ -1,6 +1,6 @@
 #include "sales/model/KeypadInput.h"
 
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "platform/TurkishLocale.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "sales/model/untFis.h"
 
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 
 #include <memory>
 #include <vector>

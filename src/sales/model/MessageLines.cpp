@@ -1,6 +1,6 @@
 #include "sales/model/MessageLines.h"
 
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 
 QString TMessageLines::Fit(const QString& Text) { return PadRightSpace(Text.left(Width), Width); }
 

@@ -3,7 +3,7 @@
 #include "sales/model/untFis.h"
 
 #include "core/data/untIniSettings.h"
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 
 namespace {
 

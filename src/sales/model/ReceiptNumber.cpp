@@ -4,7 +4,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/data/untIniSettings.h"
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "platform/db/DbCall.h"
 
 QString BelgeKoduFromCount(int FisCount) { return PadLeftZero(QString::number(FisCount + 1), 6); }

@@ -9,8 +9,8 @@
 #include "core/data/untDbHelpers.h"
 #include "core/data/untDoviz.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untTextHelpers.h"
 #include "core/system/untNetDir.h"
-#include "core/system/untTextHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/db/DbCall.h"
 

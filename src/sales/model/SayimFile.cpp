@@ -1,6 +1,6 @@
 #include "sales/model/SayimFile.h"
 
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "sales/model/TillData.h"
 
 #include "core/data/untDataModule.h"
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "platform/TurkishLocale.h"
 #include "platform/db/DbCall.h"
 

@@ -3,7 +3,7 @@
 #include "sales/model/ReceiptListItems.h"
 
 #include "core/data/untIniSettings.h"
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 
 namespace {
 

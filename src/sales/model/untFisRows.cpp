@@ -83,42 +83,45 @@ void TSatisRow::RecomputeOzellikler(Currency AMiktar, Currency APorsiyon)
         ozellik->SetTutar(Currency::fromDouble(ozellik->Fiyat() * AMiktar.toDouble() * APorsiyon.toDouble()));
 }
 
-void TSatisRow::SetMiktar(Currency Value)
+void TSatisRow::SetMiktar(Currency Value) { Rescale(Value, fPorsiyon, Factor::Miktar); }
+
+void TSatisRow::SetPorsiyon(Currency Value) { Rescale(fMiktar, Value, Factor::Porsiyon); }
+
+// Quantity and portion are the two factors of a line. A change of either recomputes the line
+// amount, its options and its discount alike, but for two rules that have always set the two
+// changes apart:
+// - A line with a portion price costs quantity x one price: the line's price on a quantity
+//   change, its portion price on a portion change. Choosing a priced portion sets the line's
+//   price to the portion price, so both give the same amount on the lines the screen makes.
+// - A discount is stored negated. A quantity change stores minus the absolute value, so the
+//   discount stays a reduction whatever the sign of the line; a portion change negates the
+//   value as it comes, so on a line whose amount is below zero its discount follows the line.
+void TSatisRow::Rescale(Currency AMiktar, Currency APorsiyon, Factor Changed)
 {
-    const Currency eski = fMiktar;
-    SetTutar(fPorsiyonFiyati > Currency() ? Value * fFiyat : Value * fPorsiyon * fFiyat);
-    RecomputeOzellikler(Value, fPorsiyon);
+    const bool miktar = Changed == Factor::Miktar;
+    const Currency yeni = miktar ? AMiktar : APorsiyon;
+    const Currency eski = miktar ? fMiktar : fPorsiyon;
+    const Currency diger = miktar ? APorsiyon : AMiktar;
+    const auto negated = [miktar](Currency Value) { return miktar ? -Value.abs() : -Value; };
+
+    SetTutar(fPorsiyonFiyati > Currency() ? AMiktar * (miktar ? fFiyat : fPorsiyonFiyati) : yeni * diger * fFiyat);
+    RecomputeOzellikler(AMiktar, APorsiyon);
 
     TIndirimRow* indirim = fIndirimRow;
     const Currency d = indirim->Tutar();
     if (indirim->Yuzde() > 0) {
-        indirim->SetTutar(-Rounded2(Percent(GetTutar() + OzellikTutar(), indirim->Yuzde())).abs());
-    } else if (!d.isZero() && Value > Currency()) {
-        // An amount discount follows the quantity; the old quantity divides only when it is
-        // above zero.
-        indirim->SetTutar(eski > Currency() ? -(d * Value / eski).abs() : -(d * Value * fPorsiyon).abs());
-    }
-    fMiktar = Value;
-}
-
-void TSatisRow::SetPorsiyon(Currency Value)
-{
-    const Currency eski = fPorsiyon;
-    SetTutar(fPorsiyonFiyati > Currency() ? fMiktar * fPorsiyonFiyati : Value * fMiktar * fFiyat);
-    RecomputeOzellikler(fMiktar, Value);
-
-    TIndirimRow* indirim = fIndirimRow;
-    const Currency d = indirim->Tutar();
-    if (indirim->Yuzde() > 0) {
-        indirim->SetTutar(-Rounded2(Percent(GetTutar() + OzellikTutar(), indirim->Yuzde())));
-    } else if (!d.isZero() && Value > Currency()) {
+        indirim->SetTutar(negated(Rounded2(Percent(GetTutar() + OzellikTutar(), indirim->Yuzde()))));
+    } else if (!d.isZero() && yeni > Currency()) {
+        // An amount discount follows the factor that changed: d x new / old. A line whose
+        // quantity was not above zero is scaled by both factors instead: d x new x the other.
+        // With no earlier portion the discount stays.
         if (fMiktar <= Currency())
-            indirim->SetTutar(-(d * Value * fMiktar));
+            indirim->SetTutar(negated(d * yeni * diger));
         else if (eski > Currency())
-            indirim->SetTutar(-(d * Value / eski).abs());
-        // With no earlier portion there is nothing to scale by: the discount stays.
+            indirim->SetTutar(-(d * yeni / eski).abs());
     }
-    fPorsiyon = Value;
+    fMiktar = AMiktar;
+    fPorsiyon = APorsiyon;
 }
 
 int TSatisRow::SatisRowIndex() const

@@ -175,6 +175,9 @@ public:
     Currency AraTopArtTutari() const;
 
 private:
+    enum class Factor { Miktar, Porsiyon };
+    // The line with the quantity and portion given, of which Changed is the one that changes.
+    void Rescale(Currency AMiktar, Currency APorsiyon, Factor Changed);
     void RecomputeOzellikler(Currency AMiktar, Currency APorsiyon);
 
     int fPluNo = 0;

@@ -1,4 +1,4 @@
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 
 #include "platform/Currency.h"
 

@@ -1,4 +1,4 @@
-#include "core/system/untSystemHelpers.h"
+#include "core/data/untSystemHelpers.h"
 
 #include "core/data/untIniSettings.h"
 #include "platform/AppDir.h"
