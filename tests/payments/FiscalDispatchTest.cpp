@@ -1,4 +1,5 @@
 #include "FiscalTestSupport.h"
+#include "HuginStandIn.h"
 #include "InposResponder.h"
 
 #include "payments/model/FiscalDispatch.h"
@@ -34,9 +35,8 @@ protected:
     void SetUp() override
     {
         FiscalTest::SetUp();
-        folder = app->file("pos");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        WriteIniValue("POS", "PATH", folder);
+        folder = MakeExchangeFolder(app->path());
+        ASSERT_FALSE(folder.isEmpty());
         Sell("Ayran", "1", "4", 1, "8691111");
         Pay(0, "4");
     }

@@ -25,9 +25,8 @@ protected:
     void SetUp() override
     {
         FiscalTest::SetUp();
-        folder = app->file("pos");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        WriteIniValue("POS", "PATH", folder);
+        folder = MakeExchangeFolder(app->path());
+        ASSERT_FALSE(folder.isEmpty());
         WriteIniValue("SETTINGS", "KASATIP", "2");
         WriteIniValue("SETTINGS", "LOG", "1");
         KrediTipi(2, "KART", 46);

@@ -5,6 +5,7 @@
 // and writes its answer to a temporary name that it renames into place, as a program that
 // never lets the till read half a file.
 
+#include "core/data/untIniSettings.h"
 #include "platform/TimeService.h"
 
 #include <QDateTime>
@@ -13,6 +14,17 @@
 #include <QFile>
 #include <QMap>
 #include <QTimer>
+
+// The exchange folder "pos" in the application folder, made and set as [POS] PATH; "" when it
+// cannot be made.
+inline QString MakeExchangeFolder(const QString& AppFolder)
+{
+    const QString folder = QDir(AppFolder).filePath("pos");
+    if (!QDir().mkpath(folder))
+        return {};
+    WriteIniValue("POS", "PATH", folder);
+    return folder;
+}
 
 class HuginStandIn {
 public:

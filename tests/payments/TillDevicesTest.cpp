@@ -20,9 +20,8 @@ protected:
     void SetUp() override
     {
         WholeTillTest::SetUp();
-        folder = app->file("pos");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        WriteIniValue("POS", "PATH", folder);
+        folder = MakeExchangeFolder(app->path());
+        ASSERT_FALSE(folder.isEmpty());
         WriteIniValue("SETTINGS", "KASATIP", "2");
     }
     TSalesFormServices tillServices() override { return devicesParts.Services(); }
