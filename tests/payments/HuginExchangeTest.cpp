@@ -301,3 +301,42 @@ TEST_F(HuginExchangeTest, Fp300ReceiptWithNothingToPayDoesNotGo)
     Sell("Ayran", "1", "0", 1, "8691111");
     EXPECT_FALSE(THuginExchange(ReadFiscalSettings("")).Gonderilir(*fis));
 }
+
+TEST_F(HuginExchangeTest, ReceiptSurchargeSpreadsOverThePricesAndGoesAsAnItemOfItsOwn)
+{
+    Sell("Ayran", "2", "5", 1, "8691111");
+    Sell("Kaşar", "0,5", "20", 2, "2850002", "KG");
+    ASSERT_TRUE(fis->AddRow(new TArttirimRow(1, true, 10, M("2"))));
+    Pay(0, "22");
+    HuginStandIn device(folder, Onay, "OK");
+    ASSERT_TRUE(Send().Ok);
+    const QJsonObject doc = QJsonDocument::fromJson(device.Files().value("JSONSaleDoc.txt")).object();
+    const QJsonArray items = doc.value("FiscalItems").toArray();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items.at(0).toObject().value("Price").toString(), "5.5");
+    EXPECT_EQ(items.at(1).toObject().value("Price").toString(), "22");
+    const QJsonObject arttirim = items.at(2).toObject();
+    EXPECT_EQ(arttirim.value("Quantity").toString(), "1");
+    EXPECT_EQ(arttirim.value("Price").toString(), "2");
+    EXPECT_EQ(arttirim.value("Name").toString(), "ARTTIRIM TUTARI" + Blanks(5));
+    EXPECT_EQ(arttirim.value("DeptId").toString(), "0");
+    EXPECT_EQ(arttirim.value("Status").toString(), "1");
+    EXPECT_EQ(arttirim.value("NoteLine1").toString(), "## ARTTIRIM");
+    const QJsonArray payments = doc.value("Payments").toArray();
+    ASSERT_EQ(payments.size(), 1) << "the surcharge item is not counted again in the remainder";
+    EXPECT_EQ(payments.at(0).toObject().value("PaidTotal").toString(), "22");
+}
+
+TEST_F(HuginExchangeTest, UnpaidRemainderOfAReceiptGoesAsCash)
+{
+    Sell("Ayran", "3", "4", 1, "8691111");
+    Pay(2, "5");
+    HuginStandIn device(folder, Onay, "OK");
+    ASSERT_TRUE(Send().Ok);
+    EXPECT_EQ(device.Files().value("Odeme.Txt"), "2;5;0\r\n");
+    const QJsonArray payments
+        = QJsonDocument::fromJson(device.Files().value("JSONSaleDoc.txt")).object().value("Payments").toArray();
+    ASSERT_EQ(payments.size(), 1);
+    EXPECT_EQ(payments.at(0).toObject().value("Type").toString(), "0");
+    EXPECT_EQ(payments.at(0).toObject().value("PaidTotal").toString(), "7");
+}
