@@ -3,6 +3,7 @@
 #include "core/startup/untStartup.h"
 #include "core/widgets/untTouchStyle.h"
 #include "einvoice/model/EDocumentWriter.h"
+#include "payments/forms/TillDevices.h"
 #include "platform/Shell.h"
 #include "sales/forms/TillParts.h"
 #include "sales/forms/untMain.h"
@@ -14,7 +15,8 @@ namespace {
 TSalesFormServices SalesFormServices()
 {
     static EDocumentWriter eDocumentWriter;
-    static TillParts parts(&eDocumentWriter);
+    static TillDevices devices;
+    static TillParts parts(&eDocumentWriter, &devices, &devices);
     return parts.Services();
 }
 

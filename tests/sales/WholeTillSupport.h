@@ -30,7 +30,7 @@ protected:
     }
     TfrmMain& openTill()
     {
-        form = std::make_unique<TfrmMain>(parts.Services());
+        form = std::make_unique<TfrmMain>(tillServices());
         ShowActive(form.get());
         form->showNormal();
         form->resize(1024, 768);
@@ -45,6 +45,8 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
+    // The seams the till is opened with: the parts as the program wires them without devices.
+    virtual TSalesFormServices tillServices() { return parts.Services(); }
     // Rows of a query, their columns joined by "/".
     QStringList rows(const QString& sql) { return QueryRows(dataModule->connDB, sql, u'/'); }
 

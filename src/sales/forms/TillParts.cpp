@@ -1,7 +1,9 @@
 #include "sales/forms/TillParts.h"
 
-TillParts::TillParts(IEDocumentWriter* EDocumentWriter)
+TillParts::TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices, ISettingsCommands* SettingsCommands)
     : m_eDocumentWriter(EDocumentWriter)
+    , m_devices(ServiceOrNone(Devices))
+    , m_settingsCommands(SettingsCommands)
 {
 }
 
@@ -17,5 +19,6 @@ TSalesFormServices TillParts::Services()
     services.FisStore = &m_fisStore;
     services.PaymentKeys = &m_paymentKeys;
     services.ModeEntry = &m_modeEntry;
+    services.SettingsCommands = m_settingsCommands;
     return services;
 }

@@ -19,8 +19,10 @@ class IEDocumentWriter;
 
 class TillParts {
 public:
-    // The writer, when given, writes the e-documents of stored receipts; it outlives the parts.
-    explicit TillParts(IEDocumentWriter* EDocumentWriter);
+    // The writer, when given, writes the e-documents of stored receipts; the devices, when given,
+    // register documents and run the device commands. All of them outlive the parts.
+    explicit TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices = nullptr,
+                       ISettingsCommands* SettingsCommands = nullptr);
     TillParts(const TillParts&) = delete;
     TillParts& operator=(const TillParts&) = delete;
 
@@ -29,15 +31,16 @@ public:
 
 private:
     IEDocumentWriter* m_eDocumentWriter;
+    IPaymentDevices& m_devices;
+    ISettingsCommands* m_settingsCommands;
     TillParkedReceipts m_parked {m_itemEntry};
     TillItemEntry m_itemEntry {m_parked};
     TillTableBill m_tableBill {m_itemEntry, m_lineEdits, m_parked};
     TillLineEdits m_lineEdits {m_itemEntry, m_tableBill};
     TillFisStore m_fisStore {m_itemEntry, m_parked, m_eDocumentWriter};
-    TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore,
-                                   ServiceOrNone<IPaymentDevices>(nullptr)};
+    TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore, m_devices};
     TillShortCuts m_shortCuts {{m_itemEntry, m_lineEdits, m_parked, ServiceOrNone<ILoyaltyCard>(nullptr),
-                                ServiceOrNone<ITablePlan>(nullptr), ServiceOrNone<ISettingsCommands>(nullptr),
+                                ServiceOrNone<ITablePlan>(nullptr), ServiceOrNone(m_settingsCommands),
                                 ServiceOrNone<IHeadOffice>(nullptr)}};
-    TillModeEntry m_modeEntry {ServiceOrNone<IPaymentDevices>(nullptr)};
+    TillModeEntry m_modeEntry {m_devices};
 };

@@ -11,6 +11,7 @@
 #include "sales/model/AnswerMessages.h"
 #include "sales/model/LineEditRules.h"
 #include "sales/model/MonitorPlacement.h"
+#include "sales/model/PaymentRules.h"
 #include "sales/model/ReceiptListModel.h"
 #include "sales/model/ReceiptNumber.h"
 #include "sales/model/ScaleFrames.h"
@@ -92,18 +93,6 @@ QString CallerIdHatasi() { return QStringLiteral("Caller ID Hatası, Cihaz kurul
 
 // A boolean setting read as a whole number (empty or not a number: 0).
 bool IniFlag(const char* Section, const char* Key) { return ReadIniValue(Section, Key).trimmed().toInt() != 0; }
-
-// The fiscal device's interface program for a device type; empty when the type has none.
-QString YazarKasaProgram(int KasaTipi)
-{
-    switch (KasaTipi) {
-    case 1: return QStringLiteral("KelvoraIWE280.exe");
-    case 2:
-    case 3: return QStringLiteral("FP300Service.exe");
-    case 4: return QStringLiteral("InposArabirim.exe");
-    default: return QString();
-    }
-}
 
 // The online-order button's face; the skin gives each its colours (the alert face is the
 // state "alert").

@@ -60,6 +60,17 @@ bool YazarKasayaGonderilir(const TYazarKasaDurumu& Durum)
     return !((Durum.KasaTip == 1 || Durum.KasaTip == 4) && Durum.IngenicoIade && Durum.BelgeTipi == 2);
 }
 
+QString YazarKasaProgram(int KasaTip)
+{
+    switch (KasaTip) {
+    case 1: return QStringLiteral("KelvoraIWE280.exe");
+    case 2:
+    case 3: return QStringLiteral("FP300Service.exe");
+    case 4: return QStringLiteral("InposArabirim.exe");
+    default: return QString();
+    }
+}
+
 QString KrediLimitYazi(Currency KrediLimiti, Currency Bakiye)
 {
     const QString bakiye = QStringLiteral("BKY.:") + Tutar(Bakiye);

@@ -41,6 +41,8 @@ struct TYazarKasaDurumu {
     bool IngenicoIade = false;  // chkIngenicoIade: returns stay off Ingenico and Inpos devices
 };
 bool YazarKasayaGonderilir(const TYazarKasaDurumu& Durum);
+// The fiscal device's interface program for a device type; empty when the type has none.
+QString YazarKasaProgram(int KasaTip);
 
 // The customer line: "KRD.LİM.:" remaining credit + " BKY.:" balance when a limit is set,
 // else only the balance.

@@ -1,0 +1,100 @@
+#include "payments/forms/TillDevices.h"
+
+#include "payments/model/FiscalDispatch.h"
+#include "payments/model/IngenicoTransport.h"
+#include "payments/model/InposClient.h"
+#include "payments/model/InposRequests.h"
+
+#include "sales/forms/untMain.h"
+#include "sales/model/PaymentRules.h"
+#include "sales/model/untFis.h"
+
+#include "core/data/untIniSettings.h"
+#include "core/dialogs/untQuestion.h"
+#include "core/system/untProcessHelpers.h"
+#include "core/system/untSystemHelpers.h"
+#include "platform/AppDir.h"
+#include "platform/Shell.h"
+#include "platform/TimeService.h"
+#include "platform/TurkishLocale.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int ProgramEndMs = 1000;
+
+class FormScreen : public IFiscalScreen {
+public:
+    explicit FormScreen(TfrmMain& Form)
+        : m_form(Form)
+    {
+    }
+
+    bool TekrarYazdir() override
+    {
+        TfrmQuestion question(
+            QStringLiteral("YAZARKASA"),
+            QStringLiteral("BELGEYİ YAZARKASAYA\r\n\r\nGÖNDERMEK İSTİYOR MUSUNUZ ?\r\n\r\nMALİ FİŞ İPTAL "
+                           "OLDUYSA TEKRAR YAZDIR\r\n\r\nFİŞ DÜZGÜN ÇIKTI VE\r\nÖDEME TAMAMLANDIYSA "
+                           "İŞLEMİ BİTİR"),
+            QStringLiteral("TEKRAR YAZDIR (Nakit)"), QStringLiteral("İŞLEMİ BİTİR (İptal)"), &m_form);
+        return question.exec() == TfrmQuestion::Accepted;
+    }
+
+    QString SendMessageToIngenico(const QString& Record) override
+    {
+        return ::SendMessageToIngenico(Record, m_form.Handle(), {IngenicoCevap, IngenicoCevapBuffer});
+    }
+
+private:
+    TfrmMain& m_form;
+};
+
+}  // namespace
+
+bool TillDevices::Show(TfrmMain& Form, const FiscalResult& Result)
+{
+    if (Result.Ok)
+        return true;
+    Buzzer();
+    if (!Result.Line1.isEmpty())
+        Form.ShowMyMessage(Result.Line1, Result.Line2);
+    if (!Result.ErrorText.isEmpty())
+        Form.ShowErrorDialog(Result.ErrorText);
+    if (Result.ClearEntry)
+        Form.ResetBarkod();
+    return false;
+}
+
+bool TillDevices::SendToPOS(TfrmMain& Form)
+{
+    FormScreen screen(Form);
+    return Show(Form, ::SendToPOS(*Fis, ReadFiscalSettings(KuverStokKodu), screen));
+}
+
+bool TillDevices::SendToPOSRow(TfrmMain&) { return Fis->SendToPOSRow(nullptr); }
+
+bool TillDevices::SendInposTahsilat(TfrmMain& Form, int KrediNo, const QString& SeriNo, const QString& Bkm, QDate Tarih,
+                                    Currency Tutar)
+{
+    const QString request = GetInposTahsilatRequest(*Fis, KrediNo, SeriNo, Bkm, FormatDateTr(Tarih), Tutar);
+    return Show(Form, SendInposRequest(*Fis, request, true, ReadFiscalSettings(KuverStokKodu)));
+}
+
+bool TillDevices::RunDeviceCommand(TfrmMain&, TDeviceCommand Command)
+{
+    if (Command != TDeviceCommand::PosProgram)
+        return false;
+    const QString program = YazarKasaProgram(ReadIniValue("SETTINGS", "KASATIP").trimmed().toInt());
+    if (program.isEmpty())
+        return true;
+    if (IsProcessRunning(program)) {
+        KillProcess(program);
+        TimeService::Delay(ProgramEndMs);
+    }
+    const QString file = AppFile(program);
+    if (QFileInfo::exists(file))
+        Shell().shellExecute(QStringLiteral("open"), file, QString(), QString(), TShowMode::Minimized);
+    return true;
+}
