@@ -7,8 +7,6 @@
 
 namespace {
 
-Currency Rounded2(Currency Value) { return RoundSQL(Value.toDouble(), -2); }
-
 Currency Percent(Currency Base, int Yuzde) { return Base * Currency(Yuzde) / Currency(100); }
 
 }  // namespace
@@ -92,7 +90,7 @@ void TSatisRow::SetMiktar(Currency Value)
     TIndirimRow* indirim = fIndirimRow;
     const Currency d = indirim->Tutar();
     if (indirim->Yuzde() > 0) {
-        indirim->SetTutar(-Rounded2(Percent(GetTutar() + OzellikTutar(), indirim->Yuzde())).abs());
+        indirim->SetTutar(-RoundMoney(Percent(GetTutar() + OzellikTutar(), indirim->Yuzde()), 2).abs());
     } else if (!d.isZero() && Value > Currency()) {
         // An amount discount follows the quantity; the old quantity divides only when it is
         // above zero.
@@ -110,7 +108,7 @@ void TSatisRow::SetPorsiyon(Currency Value)
     TIndirimRow* indirim = fIndirimRow;
     const Currency d = indirim->Tutar();
     if (indirim->Yuzde() > 0) {
-        indirim->SetTutar(-Rounded2(Percent(GetTutar() + OzellikTutar(), indirim->Yuzde())));
+        indirim->SetTutar(-RoundMoney(Percent(GetTutar() + OzellikTutar(), indirim->Yuzde()), 2));
     } else if (!d.isZero() && Value > Currency()) {
         if (fMiktar <= Currency())
             indirim->SetTutar(-(d * Value * fMiktar));
@@ -199,7 +197,7 @@ Currency TSatisRow::AraTopIndTutari() const
     const Currency base = d + t - fis->ArttirimTutar();
     if (base <= Currency())
         return Currency();
-    return Rounded2(d * ToplamTutar() / base);
+    return RoundMoney(d * ToplamTutar() / base, 2);
 }
 
 Currency TSatisRow::AraTopArtTutari() const
@@ -214,7 +212,7 @@ Currency TSatisRow::AraTopArtTutari() const
     const Currency base = fis->IndirimTutar().abs() + t - a;
     if (base <= Currency())
         return Currency();
-    return Rounded2(a * ToplamTutar() / base);
+    return RoundMoney(a * ToplamTutar() / base, 2);
 }
 
 // --- other rows --------------------------------------------------------------------------

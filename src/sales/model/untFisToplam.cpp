@@ -10,8 +10,6 @@
 
 namespace {
 
-Currency Rounded2(Currency Value) { return RoundSQL(Value.toDouble(), -2); }
-
 // 1 + rate / 100: what a VAT-inclusive amount is divided by to take the VAT out.
 Currency KdvBoleni(Currency Oran) { return Currency(1) + Oran / Currency(100); }
 
@@ -243,10 +241,10 @@ TKDVList TFis::KDVList() const
 bool TFis::Istisna() const
 {
     const TKDVList list = KDVList();
-    if (Rounded2(list.KDVToplami()).isZero())
+    if (RoundMoney(list.KDVToplami(), 2).isZero())
         return true;
     for (int i = 0; i < list.Count(); ++i) {
-        if (Rounded2(list[i]->KDVTutari()).isZero())
+        if (RoundMoney(list[i]->KDVTutari(), 2).isZero())
             return true;
     }
     const Currency r = IndirimOrani();
@@ -257,7 +255,7 @@ bool TFis::Istisna() const
             return true;
         const Currency kdv
             = (KdvHaric(satis->GetTutar(), k) - discounts.Of(satis) - satis->ToplamTutar() * r) * k / Currency(100);
-        if (Rounded2(kdv).isZero())
+        if (RoundMoney(kdv, 2).isZero())
             return true;
     }
     return false;
