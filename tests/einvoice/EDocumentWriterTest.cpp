@@ -43,7 +43,7 @@ TEST_F(EDocumentWriterTest, DocumentTypesMinusOneAndMinusTwoEndAtOnce)
         EXPECT_TRUE(result.Ok);
         EXPECT_TRUE(result.Path.isEmpty());
         EXPECT_EQ(form.numbersDrawn, 0);
-        EXPECT_TRUE(fis->VKN().isEmpty());
+        EXPECT_FALSE(result.Customer);
         EXPECT_FALSE(Written("Temp.xml"));
         EXPECT_FALSE(Written("XML"));
     }
@@ -56,10 +56,11 @@ TEST_F(EDocumentWriterTest, ACustomerWithoutANameBecomesTheUnnamedConsumer)
     fis->SetIsEFatura(true);
     const EDocumentResult result = Run();
     ASSERT_TRUE(result.Ok);
-    EXPECT_EQ(fis->VKN(), "11111111111");
-    EXPECT_EQ(fis->MusteriAdi(), "Nihai Tüketici");
-    EXPECT_FALSE(fis->IsEFatura());
+    EXPECT_EQ(Corrected().VKN, "11111111111");
+    EXPECT_EQ(Corrected().MusteriAdi, "Nihai Tüketici");
+    EXPECT_FALSE(Corrected().IsEFatura);
     EXPECT_EQ(result.Kind, EBelgeKind::Arsiv);
+    EXPECT_EQ(form.kinds, std::vector<EBelgeKind>({EBelgeKind::Arsiv}));
     EXPECT_EQ(Value("/inv:Invoice/cbc:ProfileID"), "EARSIVFATURA");
 }
 
@@ -71,7 +72,7 @@ TEST_F(EDocumentWriterTest, ReportsTheCounterANumberAlreadyDrawnCameFrom)
     fis->SetIsEFatura(true);
     const EDocumentResult result = Run();
     ASSERT_TRUE(result.Ok);
-    EXPECT_FALSE(fis->IsEFatura());
+    EXPECT_FALSE(Corrected().IsEFatura);
     EXPECT_EQ(result.Kind, EBelgeKind::Fatura);
     EXPECT_EQ(form.numbersDrawn, 0);
     EXPECT_EQ(result.Path, DocumentPath("FAT2025000000007"));
@@ -92,7 +93,7 @@ TEST_F(EDocumentWriterTest, DrawsANumberOnlyWhenTheReceiptHasNone)
     fis->SetEFaturaKodu("ABC202500000001");  // 15 characters
     ASSERT_TRUE(Run().Ok);
     EXPECT_EQ(form.numbersDrawn, 1);
-    EXPECT_EQ(fis->EFaturaKodu(), "ABC2025000000001");
+    EXPECT_EQ(Corrected().EFaturaKodu, "ABC2025000000001");
 
     form.nextNo = "AB2025";
     fis->SetEFaturaKodu(QString());
@@ -106,12 +107,12 @@ TEST_F(EDocumentWriterTest, DropsAnEMailAddressTheDatabaseRejects)
     for (const char* address : {"not an address", "x'); DELETE FROM TBL_CARI_MAIN; --"}) {
         fis->SetEPostaAdresi(QString::fromUtf8(address));
         ASSERT_TRUE(Run().Ok);
-        EXPECT_TRUE(fis->EPostaAdresi().isEmpty()) << address;
+        EXPECT_TRUE(Corrected().EPostaAdresi.isEmpty()) << address;
         EXPECT_EQ(Value("/inv:Invoice/cac:AdditionalDocumentReference[1]/cbc:DocumentType"), "KAGIT");
     }
     fis->SetEPostaAdresi("ayse@example.com");
     ASSERT_TRUE(Run().Ok);
-    EXPECT_EQ(fis->EPostaAdresi(), "ayse@example.com");
+    EXPECT_EQ(Corrected().EPostaAdresi, "ayse@example.com");
     EXPECT_EQ(Value("/inv:Invoice/cac:AdditionalDocumentReference[1]/cbc:DocumentType"), "ELEKTRONIK");
 }
 
@@ -134,18 +135,18 @@ TEST_F(EDocumentWriterTest, ClearsTheAddressAndReadsTheTaxOfficeAgain)
         fis->SetMusteriAdresi("Bağdat Cad. 1");
         fis->SetVergiDairesi("elle yazılan");
         ASSERT_TRUE(Run().Ok);
-        EXPECT_TRUE(fis->MusteriAdresi().isEmpty());
-        EXPECT_EQ(fis->VergiDairesi(), QString::fromUtf8(c.vergiDairesi)) << c.kodu;
+        EXPECT_TRUE(Corrected().MusteriAdresi.isEmpty());
+        EXPECT_EQ(Corrected().VergiDairesi, QString::fromUtf8(c.vergiDairesi)) << c.kodu;
         EXPECT_EQ(Value("//cac:AccountingCustomerParty//cac:PartyTaxScheme//cbc:Name"), c.vergiDairesi);
         EXPECT_EQ(Value("//cac:AccountingCustomerParty//cbc:StreetName"), "");
     }
 }
 
-TEST_F(EDocumentWriterTest, AnEmptyNumberIsTheUnnamedConsumersOnTheReceiptToo)
+TEST_F(EDocumentWriterTest, AnEmptyNumberBecomesTheUnnamedConsumersInTheCorrections)
 {
     fis->SetMusteriAdi("Deniz Gıda");
     ASSERT_TRUE(Run().Ok);
-    EXPECT_EQ(fis->VKN(), "11111111111");
+    EXPECT_EQ(Corrected().VKN, "11111111111");
     EXPECT_EQ(Value("//cac:AccountingCustomerParty//cac:PartyIdentification/cbc:ID"), "11111111111");
 }
 
