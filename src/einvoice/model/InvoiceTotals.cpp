@@ -35,23 +35,26 @@ void WriteSubtotal(ubl::UblNode& TaxTotal, int Sequence, Currency Base, Currency
     WriteTaxCategory(subtotal, Rate, Vat, Input);
 }
 
-// Sums of the groups' VAT and taxable bases, each group rounded first.
-struct GroupSums {
+// The document's VAT, the sum of the groups' VAT each rounded first, and its total.
+struct DocumentSums {
     Currency Vat;
-    Currency Base;
+    Currency Total;
+    // What the total leaves after its VAT: the groups take the whole receipt, so this is the sum
+    // of their taxable bases but for the cents their separate rounding may leave, and the
+    // taxable total and the VAT add up to the total to the cent.
+    Currency Base() const { return Total - Vat; }
 };
 
-GroupSums SumGroups(const InvoiceInput& Input)
+DocumentSums SumDocument(const InvoiceInput& Input)
 {
-    GroupSums sums;
-    for (int i = 0; i < Input.KDV.Count(); ++i) {
+    DocumentSums sums;
+    for (int i = 0; i < Input.KDV.Count(); ++i)
         sums.Vat += Input.Round(Input.KDV[i]->KDVTutari(), 2);
-        sums.Base += Input.Round(Input.KDV[i]->TaxableAmount(), 2);
-    }
+    sums.Total = Input.Round(Input.Fis.ToplamTutar(), 2);
     return sums;
 }
 
-void WriteTaxTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const GroupSums& Sums)
+void WriteTaxTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const DocumentSums& Sums)
 {
     ubl::UblNode& taxTotal = Invoice.List(QStringLiteral("TaxTotal")).Add();
     SetMoney(taxTotal, QStringLiteral("TaxAmount"), Sums.Vat, Input);
@@ -61,29 +64,19 @@ void WriteTaxTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const Group
     }
 }
 
-void WriteMonetaryTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const GroupSums& Sums)
+void WriteMonetaryTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const DocumentSums& Sums)
 {
     const TFis& fis = Input.Fis;
     Currency lineDiscounts;
     for (const TSatisRow* line : fis.SatisRows())
         lineDiscounts += line->IndirimRow()->Tutar();
-    const Currency total = fis.ToplamTutar();
     ubl::UblNode& monetary = Invoice.Get(QStringLiteral("LegalMonetaryTotal"));
-    SetMoney(monetary, QStringLiteral("LineExtensionAmount"), Sums.Base, Input);
-    SetMoney(monetary, QStringLiteral("TaxExclusiveAmount"), Sums.Base, Input);
-    SetMoney(monetary, QStringLiteral("TaxInclusiveAmount"), total, Input);
+    SetMoney(monetary, QStringLiteral("LineExtensionAmount"), Sums.Base(), Input);
+    SetMoney(monetary, QStringLiteral("TaxExclusiveAmount"), Sums.Base(), Input);
+    SetMoney(monetary, QStringLiteral("TaxInclusiveAmount"), Sums.Total, Input);
     SetMoney(monetary, QStringLiteral("AllowanceTotalAmount"), fis.IndirimTutar().abs() + lineDiscounts.abs(), Input);
     SetMoney(monetary, QStringLiteral("ChargeTotalAmount"), fis.ArttirimTutar(), Input);
-    SetMoney(monetary, QStringLiteral("PayableAmount"), total, Input);
-}
-
-Currency DiscountRatio(const TFis& Fis)
-{
-    const Currency total = Fis.ToplamTutar();
-    if (total <= Currency())
-        return Currency();
-    const Currency discount = Fis.IndirimTutar().abs();
-    return discount / (total + discount);
+    SetMoney(monetary, QStringLiteral("PayableAmount"), Sums.Total, Input);
 }
 
 // The line-note form: two decimals with grouping, every "," then read as ".".
@@ -96,13 +89,13 @@ struct LineAmounts {
     Currency Vat;  // V
 };
 
-LineAmounts AmountsOf(const TSatisRow& Line, Currency Ratio)
+LineAmounts AmountsOf(const TFis& Fis, const TSatisRow& Line, Currency Ratio)
 {
     LineAmounts a;
     a.Total = Line.ToplamTutar();
     const Currency share = a.Total * Ratio;
     a.Allowance = share + Line.IndirimRow()->Tutar().abs();
-    const Currency net = a.Total - share;
+    const Currency net = a.Total - share + Fis.ArttirimPayi(a.Total);
     const Currency divisor = Currency(1) + Line.KDV() / Currency(100);
     a.Base = divisor > Currency() ? net / divisor : net;
     a.Vat = net - a.Base;
@@ -111,7 +104,7 @@ LineAmounts AmountsOf(const TSatisRow& Line, Currency Ratio)
 
 void WriteLine(ubl::UblNode& Invoice, const InvoiceInput& Input, const TSatisRow& Line, int Number, Currency Ratio)
 {
-    const LineAmounts a = AmountsOf(Line, Ratio);
+    const LineAmounts a = AmountsOf(Input.Fis, Line, Ratio);
     const Currency q = Line.Miktar();
     ubl::UblNode& node = Invoice.List(QStringLiteral("InvoiceLine")).Add();
     node.Set(QStringLiteral("ID"), QString::number(Number));
@@ -143,10 +136,10 @@ void WriteLine(ubl::UblNode& Invoice, const InvoiceInput& Input, const TSatisRow
 
 void WriteInvoiceTotals(ubl::UblNode& Invoice, const InvoiceInput& Input)
 {
-    const GroupSums sums = SumGroups(Input);
+    const DocumentSums sums = SumDocument(Input);
     WriteTaxTotal(Invoice, Input, sums);
     WriteMonetaryTotal(Invoice, Input, sums);
-    const Currency ratio = DiscountRatio(Input.Fis);
+    const Currency ratio = Input.Fis.IndirimOrani();
     int number = 0;
     for (const TSatisRow* line : Input.Fis.SatisRows())
         WriteLine(Invoice, Input, *line, ++number, ratio);
