@@ -8,7 +8,6 @@
 #include "einvoice/xml/AtomicFile.h"
 
 #include "core/data/untDataModule.h"
-#include "core/data/untKasiyer.h"
 #include "platform/IniFile.h"
 #include "sales/model/untFis.h"
 
@@ -35,7 +34,7 @@ public:
     {
         errors << (Error ? Text + QString::fromUtf8(Error->what()) : Text);
     }
-    QString GetEBelgeNo(const TFis&) override { return QStringLiteral("ZEN2025000000001"); }
+    QString GetEBelgeNo(EBelgeKind) override { return QStringLiteral("ZEN2025000000001"); }
     QStringList errors;
 };
 
@@ -138,7 +137,6 @@ public:
         dataModule.connDB.setConnectionString("Provider=SQLite;Data Source=" + QDir(home.path()).filePath("b.db"));
         dataModule.connDB.open();
         dmdPrj = &dataModule;
-        AktifKasiyer.KasiyerAdi = "Ali Kasa";
         FillReceipt(fis);
     }
     ~Fixture() { dmdPrj = nullptr; }
@@ -148,6 +146,7 @@ public:
     TFis fis;
     EDocumentSettings settings = Seller();
     SilentForm form;
+    EDocumentTill till {dataModule.connDB, settings, QStringLiteral("1"), QStringLiteral("Ali Kasa")};
 };
 
 Fixture* fixture = nullptr;
@@ -159,7 +158,7 @@ void BM_EDocumentWriter(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < Receipts; ++i) {
             fixture->fis.SetEFaturaKodu(QStringLiteral("ZEN2025%1").arg(i, 9, 10, QLatin1Char('0')));
-            if (!writer.CreateEFaturaXML(fixture->fis, tarih, fixture->settings, fixture->form).Ok) {
+            if (!writer.CreateEFaturaXML(fixture->fis, tarih, fixture->till, fixture->form).Ok) {
                 state.SkipWithError(qPrintable(fixture->form.errors.join(" / ")));
                 return;
             }

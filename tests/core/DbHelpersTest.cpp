@@ -48,6 +48,15 @@ TEST_F(DbHelpersTest, RoundSQLPassesDatabaseErrorsOn)
     EXPECT_THROW(RoundSQL(1.005, -2), db::EDatabaseError);
 }
 
+// Money keeps every digit on its way to the branch database, where a float would lose the cents.
+TEST_F(DbHelpersTest, RoundMoneyRoundsTheExactValueOnTheBranchDatabase)
+{
+    EXPECT_EQ(RoundMoney(Currency::fromString("123456789012345,6785"), 2).toString(), "123456789012345,68");
+    EXPECT_EQ(RoundMoney(Currency::fromString("-2,345"), 2).toString(), "-2,35");
+    dmdPrj->connDB.close();
+    EXPECT_THROW(RoundMoney(Currency(1), 2), db::EDatabaseError);
+}
+
 TEST_F(DbHelpersTest, MoneyToDotStrWritesShortestDotText)
 {
     const struct {

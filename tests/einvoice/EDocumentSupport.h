@@ -8,12 +8,13 @@
 
 #include "sales/ReceiptTestSupport.h"
 
-#include "core/data/untKasiyer.h"
+#include "core/data/untDataModule.h"
 #include "platform/IniFile.h"
 
 #include <QDateTime>
 
 #include <memory>
+#include <vector>
 
 class RecordingForm : public IEDocumentForm {
 public:
@@ -22,14 +23,16 @@ public:
     {
         alerts << (Error ? Text + QString::fromUtf8(Error->what()) : Text);
     }
-    QString GetEBelgeNo(const TFis&) override
+    QString GetEBelgeNo(EBelgeKind Kind) override
     {
         ++numbersDrawn;
+        kinds.push_back(Kind);
         return nextNo;
     }
 
     QString nextNo = QStringLiteral("ABC2025000000001");
     int numbersDrawn = 0;
+    std::vector<EBelgeKind> kinds;
     QStringList dialogs;
     QStringList alerts;
 };
@@ -71,12 +74,10 @@ public:
         fis = std::make_unique<TFis>();
         fis->SetUUID("6F1C2D3E-4A5B-4C6D-8E9F-0A1B2C3D4E5F");
         fis->SetBelgeKodu("000124");
-        AktifKasiyer.KasiyerAdi = "Ali Kasa";
         settings = Seller();
     }
     void TearDown() override
     {
-        AktifKasiyer = TKasiyer();
         fis.reset();
         DbTest::TearDown();
     }
@@ -93,10 +94,15 @@ public:
         fis->Rows().Add(line);
         return line;
     }
+    // One run on the till as the settings file and the fixture give it; the result is kept.
     EDocumentResult Run(EDocumentWriter writer = EDocumentWriter())
     {
-        return writer.CreateEFaturaXML(*fis, Tarih, settings, form);
+        const EDocumentTill till = EDocumentTill::Read(dmdPrj->connDB, settings, kasiyerAdi);
+        last = writer.CreateEFaturaXML(*fis, Tarih, till, form);
+        return last;
     }
+    // The customer as the last run corrected it.
+    const EDocumentCustomer& Corrected() const { return last.Customer.value(); }
     QString DocumentPath(const QString& no = QStringLiteral("ABC2025000000001")) const
     {
         return app->file("XML/" + no + ".xml");
@@ -105,5 +111,7 @@ public:
     const QDateTime Tarih = QDateTime(QDate(2025, 7, 2), QTime(14, 5, 9));
     std::unique_ptr<TFis> fis;
     EDocumentSettings settings;
+    QString kasiyerAdi = QStringLiteral("Ali Kasa");
     RecordingForm form;
+    EDocumentResult last;
 };

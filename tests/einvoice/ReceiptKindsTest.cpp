@@ -138,7 +138,65 @@ const std::vector<ReceiptKind> Kinds = {
          OneLine(t);
          t.fis->Rows().Add(new TArttirimRow(1, true, 0, M("10")));
      },
-     {{"/inv:Invoice/cac:LegalMonetaryTotal/*", "81.82|81.82|100|0|10|100"}}},
+     {{"/inv:Invoice/cac:LegalMonetaryTotal/*", "90.91|90.91|100|0|10|100"},
+      {"/inv:Invoice/cac:TaxTotal/cbc:TaxAmount", "9.09"},
+      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "90.91"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "90.91"}}},
+    // 150 at 10 % and 40 at 20 % with a surcharge of 19: shares 15 and 4, so 165 / 1.1 = 150 and
+    // 44 / 1.2 = 36.6667; VAT 15 + 7.33 = 22.33 and 209 − 22.33 = 186.67.
+    {"SurchargeSpreadOverTwoRates",
+     0,
+     [](EDocumentTest& t) {
+         t.Add(Line("Adana Dürüm", "1", "150", "10"));
+         t.Add(Line("Ayran", "2", "20", "20"));
+         t.fis->Rows().Add(new TArttirimRow(1, true, 10, M("19")));
+     },
+     {{"/inv:Invoice/cac:LegalMonetaryTotal/*", "186.67|186.67|209|0|19|209"},
+      {"/inv:Invoice/cac:TaxTotal/cbc:TaxAmount", "22.33"},
+      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "150|36.67"},
+      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxAmount", "15|7.33"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:TaxTotal/cbc:TaxAmount", "15|7.33"},
+      {"/inv:Invoice/cac:InvoiceLine/cbc:LineExtensionAmount", "150|40"}}},
+    // 100 at 10 %, discount 10, surcharge 5: both are shares of the lines' 100, so the line is
+    // taxed on 95: 86.3636 and 8.6364.
+    {"DiscountAndSurchargeTogether",
+     0,
+     [](EDocumentTest& t) {
+         t.Add(Line("Mantı", "1", "100", "10"));
+         t.fis->Rows().Add(new TIndirimRow(nullptr, "06", true, 10, M("-10")));
+         t.fis->Rows().Add(new TArttirimRow(1, true, 5, M("5")));
+     },
+     {{"/inv:Invoice/cac:LegalMonetaryTotal/*", "86.36|86.36|95|10|5|95"},
+      {"/inv:Invoice/cac:TaxTotal/cbc:TaxAmount", "8.64"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:AllowanceCharge/cbc:Amount", "10"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "86.36"}}},
+    // 40 at 10 % with an option of 5, 50 at 20 % with a line surcharge of 5: taxed on 45 and 55.
+    {"OptionAndLineSurchargeAreTaxed",
+     0,
+     [](EDocumentTest& t) {
+         TSatisRow* corba = t.Add(Line("Çorba", "1", "40", "10"));
+         corba->AddOzellik(new TOzellikRow(corba, 1, "EKSTRA", 5.0, 5.0, false));
+         TSatisRow* kofte = t.Add(Line("Köfte", "1", "50", "20"));
+         ASSERT_TRUE(t.fis->addLineSurcharge(kofte, new TArttirimRow(0, false, 0, M("5"))));
+     },
+     {{"/inv:Invoice/cac:LegalMonetaryTotal/*", "86.74|86.74|100|0|0|100"},
+      {"/inv:Invoice/cac:TaxTotal/cbc:TaxAmount", "13.26"},
+      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "40.91|45.83"},
+      {"/inv:Invoice/cac:InvoiceLine/cbc:LineExtensionAmount", "45|55"}}},
+    // 3 × 100 at 20, 10 and 1 % with a discount of 10: r = 0.0333, each line taxed on 96.67;
+    // VAT 16.11 + 8.79 + 0.96 = 25.86. The groups' rounded bases make 264.15; the taxable total
+    // is what the 290 leaves after the VAT.
+    {"UnevenDiscountOverThreeRates",
+     0,
+     [](EDocumentTest& t) {
+         t.Add(Line("Kebap", "1", "100", "20"));
+         t.Add(Line("Pide", "1", "100", "10"));
+         t.Add(Line("Ekmek", "1", "100", "1"));
+         t.fis->Rows().Add(new TIndirimRow(nullptr, "06", true, 0, M("-10")));
+     },
+     {{"/inv:Invoice/cac:LegalMonetaryTotal/*", "264.14|264.14|290|10|0|290"},
+      {"/inv:Invoice/cac:TaxTotal/cbc:TaxAmount", "25.86"},
+      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "80.56|87.88|95.71"}}},
     {"ComplimentaryAndQuantityZeroLines",
      0,
      [](EDocumentTest& t) {
@@ -299,6 +357,14 @@ TEST_P(ReceiptKinds, WritesASchemaValidDocumentWithTheseValues)
     for (const Expect& expect : kind.expects)
         EXPECT_EQ(file.Values(QString::fromUtf8(expect.path)).join(u'|'), QString::fromUtf8(expect.values))
             << expect.path;
+    const auto money
+        = [&](const char* path) { return Currency::fromString(file.Values(QString::fromLatin1(path)).value(0)); };
+    const Currency inclusive = money("/inv:Invoice/cac:LegalMonetaryTotal/cbc:TaxInclusiveAmount");
+    EXPECT_EQ(money("/inv:Invoice/cac:LegalMonetaryTotal/cbc:TaxExclusiveAmount")
+                  + money("/inv:Invoice/cac:TaxTotal/cbc:TaxAmount"),
+              inclusive)
+        << "the totals add up";
+    EXPECT_EQ(money("/inv:Invoice/cac:LegalMonetaryTotal/cbc:PayableAmount"), inclusive);
 }
 
 INSTANTIATE_TEST_SUITE_P(EDocument, ReceiptKinds, ::testing::ValuesIn(Kinds),

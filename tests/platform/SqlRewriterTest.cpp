@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase {"SELECT  ROUND(CAST(-0.005 AS decimal(21,8)),2) AS SAYI", "SELECT  ROUND('-0.005',2) AS SAYI"},
         RewriteCase {"SELECT ROUND(CAST(1.123456789 AS decimal(21,8)),2) AS SAYI",
                      "SELECT ROUND('1.12345679',2) AS SAYI"},
+        RewriteCase {"SELECT ROUND(CAST(@SAYI AS decimal(19,4)), @HANE) AS SAYI",
+                     "SELECT ROUND(ROUND(@SAYI, 4), @HANE) AS SAYI"},
         RewriteCase {"SELECT dbo.CHECKEMAILFORMAT('a@b.com') AS ISVALID",
                      "SELECT CHECKEMAILFORMAT('a@b.com') AS ISVALID"},
         RewriteCase {"TRUNCATE TABLE TBL_FATURA_PRINT", "DELETE FROM TBL_FATURA_PRINT"},

@@ -1,11 +1,15 @@
 // The sales form's entry to the e-document writer: the current receipt, the settings panel's
-// values as they stand, and the form's own number, dialog and alert.
+// values as they stand, the till and the cashier, the form's own number, dialog and alert, and
+// the writer's customer corrections taken over onto the receipt.
 #include "SalesFormSupport.h"
 
 #include "sales/forms/SettingsPanel.h"
+#include "sales/model/untFis.h"
 
+#include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untKasiyer.h"
 
 #include <QLineEdit>
 
@@ -13,22 +17,26 @@ namespace {
 
 class RecordingWriter : public IEDocumentWriter {
 public:
-    EDocumentResult CreateEFaturaXML(TFis& Fis, const QDateTime& Tarih, const EDocumentSettings& Settings,
+    EDocumentResult CreateEFaturaXML(const TFis& Fis, const QDateTime& Tarih, const EDocumentTill& Till,
                                      IEDocumentForm& Form) override
     {
         receipt = &Fis;
         tarih = Tarih;
-        settings = Settings;
-        number = Form.GetEBelgeNo(Fis);
+        settings = Till.Settings;
+        till = Till.KasaNo + u'|' + Till.KasiyerAdi + u'|' + (&Till.Connection == &dmdPrj->connDB ? u'B' : u'?');
+        number = Form.GetEBelgeNo(EBelgeKindOf(Fis));
         EDocumentResult result;
         result.Ok = true;
         result.Path = "XML/" + number + ".xml";
+        result.Customer = EDocumentCustomer::Of(Fis);
+        result.Customer->EFaturaKodu = number;
         return result;
     }
 
-    TFis* receipt = nullptr;
+    const TFis* receipt = nullptr;
     QDateTime tarih;
     EDocumentSettings settings;
+    QString till;
     QString number;
 };
 
@@ -60,6 +68,7 @@ TEST_F(EDocumentEntryTest, HandsTheReceiptAndThePanelsValuesToTheWriter)
     SettingsCheck(f, "chkEArsiv")->setChecked(true);
     const QString year = QString::number(GetServerDate().date().year());
     WriteIniValue("EARCHIVE", "ARSIV_" + year, "41");
+    WriteIniValue("SETTINGS", "KASANO", "3");
 
     const QDateTime tarih(QDate(2025, 7, 2), QTime(14, 5, 9));
     const EDocumentResult result = f.CreateEFaturaXML(tarih);
@@ -71,8 +80,10 @@ TEST_F(EDocumentEntryTest, HandsTheReceiptAndThePanelsValuesToTheWriter)
     EXPECT_EQ(writer.settings.Entegrator, 4);
     EXPECT_TRUE(writer.settings.EArsivXmlOlusmasin);
     EXPECT_FALSE(writer.settings.EFaturaXmlOlusmasin);
+    EXPECT_EQ(writer.till, "3|Kemal Aksoy|B");
     EXPECT_EQ(writer.number, "ZEN" + year + "000000042");
     EXPECT_EQ(result.Path, "XML/ZEN" + year + "000000042.xml");
+    EXPECT_EQ(Fis->EFaturaKodu(), writer.number);
 }
 
 TEST_F(EDocumentEntryTest, WithoutAWriterNothingIsWritten)

@@ -34,7 +34,7 @@ TEST_F(EDocumentNumberTest, DrawsFromTheCounterOfTheReceiptsKind)
         fis->SetIsEFatura(c.eFatura);
         fis->SetBelgeTipi(c.belgeTipi);
         EXPECT_EQ(EBelgeKindOf(*fis), c.kind);
-        EXPECT_EQ(GetEBelgeNo(*fis, settings), c.no);
+        EXPECT_EQ(GetEBelgeNo(EBelgeKindOf(*fis), settings), c.no);
     }
     EXPECT_EQ(ReadIniValue("EARCHIVE", "FATURA_" + y), "6");
     EXPECT_EQ(EBelgeCounterKey(EBelgeKind::Arsiv, 2025), "ARSIV_2025");

@@ -64,9 +64,10 @@ void MixedRatesWithReceiptDiscount(TFis& fis)
 // in portion 1.5 (75.00) with a line surcharge of 5.00; a complimentary 60.00 at 20 %; a voided
 // 80.00 at 10 % with its own discount of 8.00; cash 150.00 with 29.50 change.
 // Total 40 + 5 − 4.5 + 75 + 5 = 120.50; due 120.50 − 150 = −29.50.
-// 10 %: group amount 40.50, net 40 − 4.5 = 35.5, base 32.2727, VAT 3.2273.
-// 20 %: amount 80 + 0, net 75 (+ 0), base 62.5, VAT 12.5 (options and surcharges are not taxed
-// here, exactly as the devices expect). Line discounts 4.50 + 8.00 (voided lines count there).
+// 10 %: group amount 40.50, net the same (the option is taxed, as the fiscal device is sent it),
+// base 36.8182, VAT 3.6818. 20 %: amount and net 80 + 0 (the line surcharge is taxed too), base
+// 66.6667, VAT 13.3333. Rounded VAT 3.68 + 13.33 = 17.01, bases 103.49: 120.50 together.
+// Line discounts 4.50 + 8.00 (voided lines count there).
 // VAT-free amount: 45 / 1.1 = 40.9091 + 75 / 1.2 = 62.5 + 0 = 103.4091.
 void LineEditsOptionsPortionsVoidsAndChange(TFis& fis)
 {
@@ -102,8 +103,10 @@ void ForeignCurrencyWithChange(TFis& fis)
 }
 
 // 3 × 12.35 at 10 % (37.05) and 20.00 at 1 %, receipt surcharge 5.70: total 62.75, paid by
-// card 40.00 and cash 22.75. 10 %: base 37.05 / 1.1 = 33.6818, VAT 3.3682; 1 %: 19.8020,
-// 0.1980. Surcharge shares 5.70 × 37.05 / 57.05 = 3.7018 → 3.70 and 5.70 × 20 / 57.05 = 1.9982 → 2.00.
+// card 40.00 and cash 22.75. Surcharge shares 5.70 × 37.05 / 57.05 = 3.7018 → 3.70 and
+// 5.70 × 20 / 57.05 = 1.9982 → 2.00; the groups are taxed with the unrounded shares:
+// 10 %: 40.7518 / 1.1 = 37.0471, VAT 3.7047; 1 %: 21.9982 / 1.01 = 21.7804, VAT 0.2178.
+// Rounded VAT 3.70 + 0.22 = 3.92, bases 58.83: 62.75 together.
 void SplitPaymentWithReceiptSurcharge(TFis& fis)
 {
     Add(fis, Satis("LAHMACUN", "3", "12,35", 10));
@@ -111,6 +114,18 @@ void SplitPaymentWithReceiptSurcharge(TFis& fis)
     Add(fis, new TArttirimRow(0, true, 10, M("5,7")));
     Add(fis, new TOdemeRow(1, M("40"), Currency(), "", "", "TL", Currency(1), Currency()));
     Add(fis, Nakit("22,75"));
+}
+
+// 100.00 at 10 % and 50.00 at 20 % with a receipt discount of 15.00 and a surcharge of 6.00:
+// total 141.00. Both are shares of the lines' 150.00, as the fiscal device gets them: discount
+// 10 and 5, surcharge 4 and 2. 10 %: net 94, base 85.4545, VAT 8.5455; 20 %: net 47, base
+// 39.1667, VAT 7.8333. Rounded VAT 8.55 + 7.83 = 16.38, bases 124.62: 141.00 together.
+void DiscountAndSurchargeOnOneReceipt(TFis& fis)
+{
+    Add(fis, Satis("KEBAP", "1", "100", 10));
+    Add(fis, Satis("AYRAN", "2", "25", 20));
+    Add(fis, new TIndirimRow(nullptr, "06", true, 10, M("-15")));
+    Add(fis, new TArttirimRow(0, true, 4, M("6")));
 }
 
 // 2 × 45.00 at 10 % with an item promotion of 9.00 (its separate row counts, its own discount
@@ -165,9 +180,9 @@ const WorkedReceipt workedReceipts[] = {
      "0",
      "12,5",
      "103,4091",
-     {{"10", "40,5", "32,2727", "3,2273"}, {"20", "80", "62,5", "12,5"}},
-     "15,73",
-     "94,77",
+     {{"10", "40,5", "36,8182", "3,6818"}, {"20", "80", "66,6667", "13,3333"}},
+     "17,01",
+     "103,49",
      {"0", "0", "0"},
      {"0", "0", "0"}},
     {"ForeignCurrencyWithChange",
@@ -197,11 +212,27 @@ const WorkedReceipt workedReceipts[] = {
      "-40",
      "0",
      "53,4838",
-     {{"10", "37,05", "33,6818", "3,3682"}, {"1", "20", "19,802", "0,198"}},
-     "3,57",
-     "53,48",
+     {{"10", "37,05", "37,0471", "3,7047"}, {"1", "20", "21,7804", "0,2178"}},
+     "3,92",
+     "58,83",
      {"0", "0"},
      {"3,7", "2"}},
+    {"DiscountAndSurchargeOnOneReceipt",
+     DiscountAndSurchargeOnOneReceipt,
+     "141",
+     "141",
+     "-15",
+     "6",
+     "0",
+     "0",
+     "0",
+     "0",
+     "132,5758",
+     {{"10", "100", "85,4545", "8,5455"}, {"20", "50", "39,1667", "7,8333"}},
+     "16,38",
+     "124,62",
+     {"10", "5"},
+     {"4", "2"}},
     {"ItemPromotionsWithVoidedLine",
      ItemPromotionsWithVoidedLine,
      "72,9",
@@ -241,14 +272,17 @@ TEST_P(WorkedReceiptTest, TotalsAndVatGroupsAreExact)
 
     const TKDVList kdv = fis->KDVList();
     ASSERT_EQ(kdv.Count(), int(c.gruplar.size()));
+    Currency taxed;
     for (int i = 0; i < kdv.Count(); ++i) {
         SCOPED_TRACE(testing::Message() << "group " << i);
+        taxed += kdv[i]->TaxableAmount() + kdv[i]->KDVTutari();
         EXPECT_EQ(kdv[i]->KDVOrani(), M(c.gruplar[i].oran));
         EXPECT_EQ(kdv[i]->Tutar(), M(c.gruplar[i].tutar));
         EXPECT_EQ(kdv[i]->TaxableAmount(), M(c.gruplar[i].matrah));
         EXPECT_EQ(kdv[i]->KDVTutari(), M(c.gruplar[i].kdv));
         EXPECT_EQ(kdv[i]->Matrah(), Currency());
     }
+    EXPECT_EQ(taxed, fis->ToplamTutar()) << "the groups tax the whole receipt";
     EXPECT_EQ(kdv.KDVToplami(), M(c.kdvToplami));
     EXPECT_EQ(kdv.KDVMatrahi(), M(c.kdvMatrahi));
 

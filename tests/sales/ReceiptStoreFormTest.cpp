@@ -36,7 +36,7 @@ public:
 // already on the screen while it wrote.
 class RefusingWriter : public IEDocumentWriter {
 public:
-    EDocumentResult CreateEFaturaXML(TFis& Fis, const QDateTime&, const EDocumentSettings&,
+    EDocumentResult CreateEFaturaXML(const TFis& Fis, const QDateTime&, const EDocumentTill&,
                                      IEDocumentForm& Calls) override
     {
         number = Fis.EFaturaKodu();

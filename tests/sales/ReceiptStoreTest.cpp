@@ -32,20 +32,25 @@ int Count(const QString& table) { return Rows("SELECT COUNT(*) FROM " + table).v
 
 QString AskiPath(int slot) { return AppFile("ASKI/" + AskiFileName(slot)); }
 
-// The e-document writer as the store sees it: records the number each call was given and writes
-// a file, or refuses.
+// The e-document writer as the store sees it: records the number and the till each call was
+// given, writes a file or refuses, and hands back the customer corrections it was told to.
 struct FakeWriter {
     bool ok = true;
+    std::optional<EDocumentCustomer> customer;
     QStringList numbers;
+    QStringList tills;
     QString path;
 
     ReceiptStore::TEDocumentWriter writer()
     {
-        return [this](TFis& Fis, const QDateTime&) {
+        return [this](const TFis& Fis, const QDateTime&, const EDocumentTill& Till) {
             numbers << Fis.EFaturaKodu();
+            tills << Till.KasaNo + u'|' + Till.KasiyerAdi + u'|' + (Till.InternetSale ? u'1' : u'0') + u'|'
+                    + Till.Settings.ArsivSeri + u'|' + (&Till.Connection == &dmdPrj->connDB ? u'B' : u'?');
             EDocumentResult result;
             result.Ok = ok;
             result.Kind = EBelgeKindOf(Fis);
+            result.Customer = customer;
             if (ok) {
                 path = AppFile(Fis.EFaturaKodu() + ".xml");
                 QFile file(path);
@@ -286,6 +291,45 @@ TEST_F(ReceiptStoreTest, AFailedFileLeavesTheCounterAndTheNextReceiptDrawsTheSam
     ASSERT_EQ(writer.numbers.size(), 2);
     EXPECT_EQ(writer.numbers[0], writer.numbers[1]);
     EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "1");
+}
+
+// The writer reads no globals: the store hands it the branch connection, the settings panel's
+// values, the till's number, the cashier and the internet-sale switch of the settings file.
+TEST_F(ReceiptStoreTest, GivesTheWriterTheTillItReadOnce)
+{
+    IniWrite(AppFile("Zentoria.ini"), "SETTINGS", "KASANO", "7");
+    IniWrite(AppFile("Zentoria.ini"), "EARCHIVE", "ISINTERNETSALE", "1");
+    input.KasiyerAdi = "Ayşe Kasa";
+    useEArchive("ABC");
+    ringPaidReceipt();
+    ASSERT_GT(save().FisID, 0);
+    EXPECT_EQ(writer.tills, QStringList({"7|Ayşe Kasa|1|ABC|B"}));
+}
+
+// The writer leaves the receipt alone; the store takes its corrections over, also when the
+// writer refused the document (the cashier is on the corrected receipt when trying again).
+TEST_F(ReceiptStoreTest, TakesTheWritersCustomerCorrectionsOverOntoTheReceipt)
+{
+    useEArchive("ABC");
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "written" : "refused");
+        fis = std::make_unique<TFis>(&view);
+        ringPaidReceipt();
+        fis->SetMusteriAdi("Al");
+        fis->SetEPostaAdresi("not an address");
+        fis->SetMusteriAdresi("Moda Cad. 1");
+        writer.ok = ok;
+        writer.customer
+            = EDocumentCustomer {"11111111111", "Nihai Tüketici", false, "XYZ2025000000042", "", "", "Kadıköy"};
+        EXPECT_EQ(save().FisID > 0, ok);
+        EXPECT_EQ(fis->VKN(), "11111111111");
+        EXPECT_EQ(fis->MusteriAdi(), "Nihai Tüketici");
+        EXPECT_FALSE(fis->IsEFatura());
+        EXPECT_EQ(fis->EFaturaKodu(), "XYZ2025000000042");
+        EXPECT_TRUE(fis->EPostaAdresi().isEmpty());
+        EXPECT_TRUE(fis->MusteriAdresi().isEmpty());
+        EXPECT_EQ(fis->VergiDairesi(), "Kadıköy");
+    }
 }
 
 TEST_F(ReceiptStoreTest, AFailedCommitDeletesTheFileAndLeavesItsNumberUsed)
@@ -544,7 +588,7 @@ TEST(ReceiptStoreKillChild, DISABLED_StoresUntilKilled)
         if (++calls == killAt)
             std::raise(SIGKILL);
     });
-    ReceiptStore store(fis, input, [killAt](TFis& Fis, const QDateTime&) {
+    ReceiptStore store(fis, input, [killAt](const TFis& Fis, const QDateTime&, const EDocumentTill&) {
         if (killAt == KillInTheWriter)
             std::raise(SIGKILL);
         EDocumentResult result;

@@ -3,6 +3,7 @@
 #include "core/data/untDataModule.h"
 #include "platform/TimeService.h"
 #include "platform/TurkishLocale.h"
+#include "platform/db/ServerRounding.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,8 @@ Currency RoundSQL(double Value, int8_t Digits)
     qry.close();
     return result;
 }
+
+Currency RoundMoney(Currency Value, int Decimals) { return db::ServerRound(dmdPrj->connDB, Value, Decimals); }
 
 QString MoneyToDotStr(double Value, int8_t Digits) { return RoundSQL(Value, Digits).toDotString(); }
 

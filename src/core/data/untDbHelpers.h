@@ -10,9 +10,12 @@
 
 #include <cstdint>
 
-// Rounds to abs(Digits) decimals the way the database server rounds a decimal: halves away
-// from zero. Database errors pass to the caller.
+// Rounds a float to abs(Digits) decimals the way the database server rounds a decimal: halves
+// away from zero. Database errors pass to the caller.
 Currency RoundSQL(double Value, int8_t Digits);
+// Money rounded exactly to Decimals places by the branch database (db::ServerRound on connDB).
+// Database errors pass to the caller.
+Currency RoundMoney(Currency Value, int Decimals);
 // RoundSQL, then the value as shortest text with "." as decimal mark (e-document amounts).
 QString MoneyToDotStr(double Value, int8_t Digits);
 // Server time; the local clock when the server cannot be asked.

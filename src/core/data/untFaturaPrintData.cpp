@@ -12,7 +12,7 @@ const QString Section = QStringLiteral("FATURAPRINT");
 QString TL(Currency Value) { return Value.display(2) + QStringLiteral(" TL"); }
 
 // An invoice prints kuruş: a weighed sale of 12,345 is an invoice of 12,35.
-Currency Kurus(Currency Value) { return RoundSQL(Value.toDouble(), 2); }
+Currency Kurus(Currency Value) { return RoundMoney(Value, 2); }
 
 QString Hata(const std::vector<TFaturaKalemi>& Satirlar, Currency FaturaTutari)
 {

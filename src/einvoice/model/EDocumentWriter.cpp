@@ -3,23 +3,15 @@
 #include "einvoice/model/InvoiceHeader.h"
 #include "einvoice/model/InvoiceParties.h"
 #include "einvoice/model/InvoiceTotals.h"
-#include "einvoice/model/ServerRounding.h"
-
-#include "core/data/untDataModule.h"
-#include "core/data/untIniSettings.h"
-#include "core/data/untKasiyer.h"
 
 namespace {
 
-const QString NihaiTuketiciVKN = QStringLiteral("11111111111");
 constexpr int EBelgeNoLength = 16;
 
-bool IniSet(const char* Section, const char* Key) { return ReadIniValue(Section, Key).trimmed() == u"1"; }
-
 // Asks the database whether the address is well formed; errors pass to the caller.
-bool IsValidEmail(const QString& Address)
+bool IsValidEmail(db::TDbConnection& Connection, const QString& Address)
 {
-    db::TQuery query(dmdPrj->connDB);
+    db::TQuery query(Connection);
     query.setSQL(QStringLiteral("SELECT dbo.CHECKEMAILFORMAT(@EPOSTA) AS ISVALID"));
     query.addParam(QStringLiteral("@EPOSTA"), Address);
     query.open();
@@ -27,28 +19,28 @@ bool IsValidEmail(const QString& Address)
 }
 
 // VERGIDAIRESI of the first customer card whose column holds Value; "" when none.
-QString VergiDairesiBy(const QString& Column, const QString& Value)
+QString VergiDairesiBy(db::TDbConnection& Connection, const QString& Column, const QString& Value)
 {
-    db::TQuery query(dmdPrj->connDB);
+    db::TQuery query(Connection);
     query.setSQL(QStringLiteral("SELECT VERGIDAIRESI FROM TBL_CARI_MAIN WITH (NOLOCK) WHERE %1 = @DEGER").arg(Column));
     query.addParam(QStringLiteral("@DEGER"), Value);
     query.open();
     return query.isEmpty() ? QString() : query.fieldByName(QStringLiteral("VERGIDAIRESI")).asString();
 }
 
-void ReadVergiDairesi(TFis& Fis)
+void ReadVergiDairesi(db::TDbConnection& Connection, const TFis& Fis, EDocumentCustomer& Customer)
 {
-    Fis.SetMusteriAdresi(QString());
-    Fis.SetVergiDairesi(QString());
+    Customer.MusteriAdresi.clear();
+    Customer.VergiDairesi.clear();
     if (!Fis.MusteriKodu().isEmpty())
-        Fis.SetVergiDairesi(VergiDairesiBy(QStringLiteral("CARIKODU"), Fis.MusteriKodu()));
-    if (!Fis.VKN().isEmpty() && Fis.VKN() != NihaiTuketiciVKN && Fis.VergiDairesi().isEmpty())
-        Fis.SetVergiDairesi(VergiDairesiBy(QStringLiteral("VERGINO"), Fis.VKN()));
+        Customer.VergiDairesi = VergiDairesiBy(Connection, QStringLiteral("CARIKODU"), Fis.MusteriKodu());
+    if (!Customer.VKN.isEmpty() && Customer.VKN != NihaiTuketiciVKN && Customer.VergiDairesi.isEmpty())
+        Customer.VergiDairesi = VergiDairesiBy(Connection, QStringLiteral("VERGINO"), Customer.VKN);
 }
 
-bool SaveSwitchedOff(const TFis& Fis, const EDocumentSettings& Settings)
+bool SaveSwitchedOff(const EDocumentCustomer& Customer, const EDocumentSettings& Settings)
 {
-    return Fis.IsEFatura() ? Settings.EFaturaXmlOlusmasin : Settings.EArsivXmlOlusmasin;
+    return Customer.IsEFatura ? Settings.EFaturaXmlOlusmasin : Settings.EArsivXmlOlusmasin;
 }
 
 }  // namespace
@@ -58,7 +50,7 @@ EDocumentWriter::EDocumentWriter(EDocumentFile File)
 {
 }
 
-EDocumentResult EDocumentWriter::CreateEFaturaXML(TFis& Fis, const QDateTime& Tarih, const EDocumentSettings& Settings,
+EDocumentResult EDocumentWriter::CreateEFaturaXML(const TFis& Fis, const QDateTime& Tarih, const EDocumentTill& Till,
                                                   IEDocumentForm& Form)
 {
     EDocumentResult result;
@@ -67,47 +59,44 @@ EDocumentResult EDocumentWriter::CreateEFaturaXML(TFis& Fis, const QDateTime& Ta
         result.Ok = true;
         return result;
     }
-    if (Fis.MusteriAdi().size() < 3) {
-        Fis.SetVKN(NihaiTuketiciVKN);
-        Fis.SetMusteriAdi(QStringLiteral("Nihai Tüketici"));
-        Fis.SetIsEFatura(false);
+    EDocumentCustomer& customer = result.Customer.emplace(EDocumentCustomer::Of(Fis));
+    if (customer.MusteriAdi.size() < 3) {
+        customer.VKN = NihaiTuketiciVKN;
+        customer.MusteriAdi = QStringLiteral("Nihai Tüketici");
+        customer.IsEFatura = false;
     }
-    if (Fis.VKN() == NihaiTuketiciVKN && Fis.IsEFatura()) {
+    if (customer.VKN == NihaiTuketiciVKN && customer.IsEFatura) {
         Form.ShowErrorDialog(QStringLiteral("Lütfen Müşteriyi Tekrar Seçiniz"));
         return result;
     }
-    if (Fis.EFaturaKodu().size() < EBelgeNoLength) {
-        result.Kind = EBelgeKindOf(Fis);
-        Fis.SetEFaturaKodu(Form.GetEBelgeNo(Fis));
-        if (Fis.EFaturaKodu().size() < EBelgeNoLength) {
+    if (customer.EFaturaKodu.size() < EBelgeNoLength) {
+        result.Kind = EBelgeKindOf(customer.IsEFatura, Fis.BelgeTipi());
+        customer.EFaturaKodu = Form.GetEBelgeNo(result.Kind);
+        if (customer.EFaturaKodu.size() < EBelgeNoLength) {
             Form.ShowErrorDialog(QStringLiteral("EFatura Kodu Alınamadı. Uygulamayı Kapatıp Açınız.!"));
             return result;
         }
     }
-    if (!Fis.EPostaAdresi().isEmpty() && !IsValidEmail(Fis.EPostaAdresi()))
-        Fis.SetEPostaAdresi(QString());
+    if (!customer.EPostaAdresi.isEmpty() && !IsValidEmail(Till.Connection, customer.EPostaAdresi))
+        customer.EPostaAdresi.clear();
     const TKDVList kdv = Fis.KDVList();
-    ReadVergiDairesi(Fis);
+    ReadVergiDairesi(Till.Connection, Fis, customer);
     try {
-        ServerRounding round(dmdPrj->connDB);
-        const InvoiceInput input {Fis,
-                                  Settings,
-                                  Tarih,
-                                  IniSet("EARCHIVE", "ISINTERNETSALE") || IniSet("SETTINGS", "ISINTERNETSALE"),
-                                  ReadIniValue("SETTINGS", "KASANO"),
-                                  AktifKasiyer.KasiyerAdi,
-                                  kdv,
-                                  round};
+        const InvoiceInput input {Fis, customer, Till, Tarih, kdv};
         ubl::UblDocument document;
         ubl::UblNode& invoice = ubl::GetInvoice(document);
         WriteInvoiceHeader(document, input);
+        // The party section writes the unnamed consumer for a receipt without identity number.
+        if (customer.VKN.isEmpty())
+            customer.VKN = NihaiTuketiciVKN;
         WriteInvoiceParties(invoice, input);
         WriteInvoiceTotals(invoice, input);
         if (invoice.ChildrenNamed(QStringLiteral("cac:InvoiceLine")).empty()) {
             Form.ShowErrorDialog(QStringLiteral("BELGEYE AİT KALEMLER BULUNAMADI.!"));
             return result;
         }
-        const EDocumentFileResult file = m_file.Write(document, Fis.EFaturaKodu(), !SaveSwitchedOff(Fis, Settings));
+        const EDocumentFileResult file
+            = m_file.Write(document, customer.EFaturaKodu, !SaveSwitchedOff(customer, Till.Settings));
         if (!file.Ok) {
             Form.ShowErrorAlert(file.Error, nullptr);
             return result;

@@ -2,10 +2,11 @@
 // Writes the receipt as a UBL-TR 2.1 invoice (e-invoice for a registered taxpayer, else
 // e-archive) into "XML" beside the executable, where the integrator's client picks it up.
 //
-// Before anything is built the receipt is corrected and checked: a customer without a name
+// Before anything is built the customer is corrected and checked: a customer without a name
 // becomes the unnamed consumer, a number is drawn when the receipt has none, an e-mail address
-// the database rejects is dropped, the stored address never reaches the document and the tax
-// office is read again. The caller sees these changes on the receipt afterwards.
+// the database rejects is dropped, the stored address never reaches the document, the tax
+// office is read again and an empty identity number becomes the unnamed consumer's. The receipt
+// itself is left as it is; the corrections come back in the result for the caller to apply.
 
 #include "einvoice/xml/EDocumentFile.h"
 
@@ -17,7 +18,7 @@ public:
     EDocumentWriter() = default;
     explicit EDocumentWriter(EDocumentFile File);
 
-    EDocumentResult CreateEFaturaXML(TFis& Fis, const QDateTime& Tarih, const EDocumentSettings& Settings,
+    EDocumentResult CreateEFaturaXML(const TFis& Fis, const QDateTime& Tarih, const EDocumentTill& Till,
                                      IEDocumentForm& Form) override;
 
 private:

@@ -74,10 +74,10 @@ QStringList Notes(const InvoiceInput& Input)
     if (Input.Entegrator() == 4 && Input.IsEArsiv())
         notes << QStringLiteral("Gönderim Şekli: ELEKTRONIK");
     notes << QStringLiteral("YAZI İLE : ") + TutarYaziyla(fis.ToplamTutar().toString());
-    notes << QStringLiteral("KASA NO : ") + PadLeftZero(Input.KasaNo, 3) + QStringLiteral(" / KASİYER : ")
-            + Input.KasiyerAdi;
+    notes << QStringLiteral("KASA NO : ") + PadLeftZero(Input.Till.KasaNo, 3) + QStringLiteral(" / KASİYER : ")
+            + Input.Till.KasiyerAdi;
     notes << QStringLiteral("TAKIP NO : ") + fis.BelgeKodu();
-    if (!Input.Settings.OdemeBilgileriGorunmesin) {
+    if (!Input.Settings().OdemeBilgileriGorunmesin) {
         for (const TOdemeRow* odeme : fis.OdemeRows())
             notes << PaymentNote(Input.Entegrator(), *odeme);
     }
@@ -101,7 +101,7 @@ std::vector<Reference> ReferencesOf(const InvoiceInput& Input)
         return {{QStringLiteral("SendType"), {}, delivery},
                 {QStringLiteral("IsInternetSale"),
                  {},
-                 Input.InternetSale ? QStringLiteral("true") : QStringLiteral("false")}};
+                 Input.Till.InternetSale ? QStringLiteral("true") : QStringLiteral("false")}};
     case 2:
         return {{QStringLiteral("0100"), QStringLiteral("OUTPUT_TYPE"), {}},
                 {delivery, QStringLiteral("EREPSENDT"), {}},
@@ -109,7 +109,7 @@ std::vector<Reference> ReferencesOf(const InvoiceInput& Input)
     case 6:
         return {
             {QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), QStringLiteral("GONDERIM_SEKLI"), delivery},
-            {Input.Fis.UUID(), QStringLiteral("REFERENCE_NO"), PadLeftZero(Input.KasaNo, 3)}};
+            {Input.Fis.UUID(), QStringLiteral("REFERENCE_NO"), PadLeftZero(Input.Till.KasaNo, 3)}};
     default: return {};
     }
 }
@@ -173,8 +173,8 @@ void WriteInvoiceHeader(ubl::UblDocument& Document, const InvoiceInput& Input)
     invoice.Set(QStringLiteral("UBLVersionID"), QStringLiteral("2.1"));
     invoice.Set(QStringLiteral("CustomizationID"), QStringLiteral("TR1.2"));
     invoice.Set(QStringLiteral("ProfileID"),
-                fis.IsEFatura() ? QStringLiteral("TEMELFATURA") : QStringLiteral("EARSIVFATURA"));
-    invoice.Set(QStringLiteral("ID"), fis.EFaturaKodu());
+                Input.IsEArsiv() ? QStringLiteral("EARSIVFATURA") : QStringLiteral("TEMELFATURA"));
+    invoice.Set(QStringLiteral("ID"), Input.Customer.EFaturaKodu);
     invoice.Set(QStringLiteral("CopyIndicator"), QStringLiteral("false"));
     invoice.Set(QStringLiteral("UUID"), fis.UUID());
     invoice.Set(QStringLiteral("IssueDate"), Input.Date());
@@ -189,5 +189,5 @@ void WriteInvoiceHeader(ubl::UblDocument& Document, const InvoiceInput& Input)
     invoice.Set(QStringLiteral("LineCountNumeric"), QString::number(fis.SatisRows().size()));
     WriteReferences(invoice, Input);
     if (HasSignatureBlock(entegrator))
-        WriteSignature(invoice, Input.Settings);
+        WriteSignature(invoice, Input.Settings());
 }

@@ -2,8 +2,6 @@
 
 namespace {
 
-const QString NihaiTuketiciVKN = QStringLiteral("11111111111");
-
 struct PersonName {
     QString First;
     QString Family;
@@ -82,36 +80,36 @@ void WriteSupplier(ubl::UblNode& Invoice, const EDocumentSettings& S)
 
 QString CustomerMail(const InvoiceInput& Input)
 {
-    if (Input.Fis.IsEFatura())
+    if (!Input.IsEArsiv())
         return Input.Fis.EfaturaAlias();
     const int e = Input.Entegrator();
-    return e == 2 || e == 3 || e == 5 || e == 6 ? Input.Fis.EPostaAdresi() : QString();
+    return e == 2 || e == 3 || e == 5 || e == 6 ? Input.Customer.EPostaAdresi : QString();
 }
 
 void WriteCustomer(ubl::UblNode& Invoice, const InvoiceInput& Input)
 {
-    const TFis& fis = Input.Fis;
-    const EDocumentSettings& s = Input.Settings;
+    const EDocumentCustomer& customer = Input.Customer;
+    const EDocumentSettings& s = Input.Settings();
     ubl::UblNode& party = Invoice.Get(QStringLiteral("AccountingCustomerParty")).Get(QStringLiteral("Party"));
-    party.Set(QStringLiteral("WebsiteURI"), fis.EPostaAdresi());
-    WriteIdentification(party, fis.VKN(), SchemeOf(fis.VKN()));
-    party.Get(QStringLiteral("PartyName")).Set(QStringLiteral("Name"), fis.MusteriAdi());
+    party.Set(QStringLiteral("WebsiteURI"), customer.EPostaAdresi);
+    WriteIdentification(party, customer.VKN, SchemeOf(customer.VKN));
+    party.Get(QStringLiteral("PartyName")).Set(QStringLiteral("Name"), customer.MusteriAdi);
     ubl::UblNode& address = party.Get(QStringLiteral("PostalAddress"));
-    address.Set(QStringLiteral("StreetName"), fis.MusteriAdresi());
+    address.Set(QStringLiteral("StreetName"), customer.MusteriAdresi);
     address.Set(QStringLiteral("BuildingNumber"), QString());
     address.Set(QStringLiteral("CitySubdivisionName"), s.Ilce);
     address.Set(QStringLiteral("CityName"), s.Il);
     WriteCountry(address, QStringLiteral("Türkiye"));
     party.Get(QStringLiteral("PartyTaxScheme"))
         .Get(QStringLiteral("TaxScheme"))
-        .Set(QStringLiteral("Name"), fis.VergiDairesi());
+        .Set(QStringLiteral("Name"), customer.VergiDairesi);
     ubl::UblNode& contact = party.Get(QStringLiteral("Contact"));
     contact.Set(QStringLiteral("Telephone"), QString());
     contact.Set(QStringLiteral("ElectronicMail"), CustomerMail(Input));
-    if (Input.Entegrator() == 1 && fis.VKN() == NihaiTuketiciVKN)
+    if (Input.Entegrator() == 1 && customer.VKN == NihaiTuketiciVKN)
         WritePerson(party, {QStringLiteral("Nihai"), QStringLiteral("Tüketici")});
-    else if (fis.VKN().size() == 11)
-        WritePerson(party, CustomerName(fis.MusteriAdi()));
+    else if (customer.VKN.size() == 11)
+        WritePerson(party, CustomerName(customer.MusteriAdi));
 }
 
 void WriteBuyer(ubl::UblNode& Invoice, const InvoiceInput& Input)
@@ -119,39 +117,39 @@ void WriteBuyer(ubl::UblNode& Invoice, const InvoiceInput& Input)
     const QString type = Input.Fis.EFaturaType().toUpper();
     if (type != QStringLiteral("KAMU") && type != QStringLiteral("2"))
         return;
-    const TFis& fis = Input.Fis;
+    const EDocumentCustomer& customer = Input.Customer;
     ubl::UblNode& party = Invoice.Get(QStringLiteral("BuyerCustomerParty")).Get(QStringLiteral("Party"));
-    WriteIdentification(party, fis.VKN(), SchemeOf(fis.VKN()));
-    party.Get(QStringLiteral("PartyName")).Set(QStringLiteral("Name"), fis.MusteriAdi());
+    WriteIdentification(party, customer.VKN, SchemeOf(customer.VKN));
+    party.Get(QStringLiteral("PartyName")).Set(QStringLiteral("Name"), customer.MusteriAdi);
     ubl::UblNode& address = party.Get(QStringLiteral("PostalAddress"));
     address.Set(QStringLiteral("BuildingName"), QString());
-    address.Set(QStringLiteral("CitySubdivisionName"), Input.Settings.Ilce);
-    address.Set(QStringLiteral("CityName"), Input.Settings.Il);
+    address.Set(QStringLiteral("CitySubdivisionName"), Input.Settings().Ilce);
+    address.Set(QStringLiteral("CityName"), Input.Settings().Il);
     WriteCountry(address, QStringLiteral("Türkiye"));
 }
 
 void WriteDelivery(ubl::UblNode& Invoice, const InvoiceInput& Input)
 {
-    if (!Input.InternetSale)
+    if (!Input.Till.InternetSale)
         return;
-    const TFis& fis = Input.Fis;
+    const EDocumentCustomer& customer = Input.Customer;
     ubl::UblNode& delivery = Invoice.List(QStringLiteral("Delivery")).Add();
     ubl::UblNode& carrier = delivery.Get(QStringLiteral("CarrierParty"));
-    WriteIdentification(carrier, fis.VKN(), SchemeOf(fis.VKN()));
-    carrier.Get(QStringLiteral("PartyName")).Set(QStringLiteral("Name"), Input.Settings.KargoFirmasi);
+    WriteIdentification(carrier, customer.VKN, SchemeOf(customer.VKN));
+    carrier.Get(QStringLiteral("PartyName")).Set(QStringLiteral("Name"), Input.Settings().KargoFirmasi);
     ubl::UblNode& address = carrier.Get(QStringLiteral("PostalAddress"));
     for (const char* name :
          {"Room", "StreetName", "BuildingName", "CitySubdivisionName", "CityName", "PostalZone", "Region"})
         address.Set(QString::fromLatin1(name), QString());
     WriteCountry(address, QString());
-    if (fis.VKN().size() == 11)
-        WritePerson(carrier, CustomerName(fis.MusteriAdi()));
+    if (customer.VKN.size() == 11)
+        WritePerson(carrier, CustomerName(customer.MusteriAdi));
     delivery.Get(QStringLiteral("Despatch")).Set(QStringLiteral("ActualDespatchDate"), Input.Date());
 }
 
 void WritePaymentMeans(ubl::UblNode& Invoice, const InvoiceInput& Input)
 {
-    const QString& iban = Input.Settings.IbanNo;
+    const QString& iban = Input.Settings().IbanNo;
     ubl::UblNode& means = Invoice.List(QStringLiteral("PaymentMeans")).Add();
     means.Set(QStringLiteral("PaymentMeansCode"), iban.isEmpty() ? QStringLiteral("10") : QStringLiteral("1"));
     means.Set(QStringLiteral("PaymentDueDate"), Input.Date());
@@ -167,9 +165,7 @@ void WritePaymentMeans(ubl::UblNode& Invoice, const InvoiceInput& Input)
 
 void WriteInvoiceParties(ubl::UblNode& Invoice, const InvoiceInput& Input)
 {
-    WriteSupplier(Invoice, Input.Settings);
-    if (Input.Fis.VKN().isEmpty())
-        Input.Fis.SetVKN(NihaiTuketiciVKN);
+    WriteSupplier(Invoice, Input.Settings());
     WriteCustomer(Invoice, Input);
     WriteBuyer(Invoice, Input);
     WriteDelivery(Invoice, Input);

@@ -1,7 +1,6 @@
 #pragma once
 // The second section of an e-document: the seller, the customer, the public-sector buyer, the
-// delivery of an internet sale and the payment means. An empty customer number becomes the
-// unnamed consumer's "11111111111" on the receipt first.
+// delivery of an internet sale and the payment means, for the customer as the writer corrected it.
 
 #include "einvoice/model/InvoiceInput.h"
 

@@ -7,15 +7,15 @@ namespace {
 const QString CurrencyID = QStringLiteral("currencyID");
 const QString TRY = QStringLiteral("TRY");
 
-void SetMoney(ubl::UblNode& Parent, const QString& Child, Currency Value, ServerRounding& Round)
+void SetMoney(ubl::UblNode& Parent, const QString& Child, Currency Value, const InvoiceInput& Input)
 {
-    Parent.Set(Child, Round.Money(Value)).SetAttribute(CurrencyID, TRY);
+    Parent.Set(Child, Input.Money(Value)).SetAttribute(CurrencyID, TRY);
 }
 
-void WriteTaxCategory(ubl::UblNode& Subtotal, Currency Rate, Currency Vat, ServerRounding& Round)
+void WriteTaxCategory(ubl::UblNode& Subtotal, Currency Rate, Currency Vat, const InvoiceInput& Input)
 {
     ubl::UblNode& category = Subtotal.Get(QStringLiteral("TaxCategory"));
-    if (Rate.isZero() || Round.Round(Vat, 2).isZero()) {
+    if (Rate.isZero() || Input.Round(Vat, 2).isZero()) {
         category.Set(QStringLiteral("TaxExemptionReasonCode"), QStringLiteral("350"));
         category.Set(QStringLiteral("TaxExemptionReason"), QStringLiteral("İstisna Diğer"));
     }
@@ -25,66 +25,58 @@ void WriteTaxCategory(ubl::UblNode& Subtotal, Currency Rate, Currency Vat, Serve
 }
 
 void WriteSubtotal(ubl::UblNode& TaxTotal, int Sequence, Currency Base, Currency Vat, Currency Rate,
-                   ServerRounding& Round)
+                   const InvoiceInput& Input)
 {
     ubl::UblNode& subtotal = TaxTotal.List(QStringLiteral("TaxSubtotal")).Add();
-    SetMoney(subtotal, QStringLiteral("TaxableAmount"), Base, Round);
-    SetMoney(subtotal, QStringLiteral("TaxAmount"), Vat, Round);
+    SetMoney(subtotal, QStringLiteral("TaxableAmount"), Base, Input);
+    SetMoney(subtotal, QStringLiteral("TaxAmount"), Vat, Input);
     subtotal.Set(QStringLiteral("CalculationSequenceNumeric"), QString::number(Sequence));
     subtotal.Set(QStringLiteral("Percent"), Rate.toDotString());
-    WriteTaxCategory(subtotal, Rate, Vat, Round);
+    WriteTaxCategory(subtotal, Rate, Vat, Input);
 }
 
-// Sums of the groups' VAT and taxable bases, each group rounded first.
-struct GroupSums {
+// The document's VAT, the sum of the groups' VAT each rounded first, and its total.
+struct DocumentSums {
     Currency Vat;
-    Currency Base;
+    Currency Total;
+    // What the total leaves after its VAT: the groups take the whole receipt, so this is the sum
+    // of their taxable bases but for the cents their separate rounding may leave, and the
+    // taxable total and the VAT add up to the total to the cent.
+    Currency Base() const { return Total - Vat; }
 };
 
-GroupSums SumGroups(const TKDVList& Groups, ServerRounding& Round)
+DocumentSums SumDocument(const InvoiceInput& Input)
 {
-    GroupSums sums;
-    for (int i = 0; i < Groups.Count(); ++i) {
-        sums.Vat += Round.Round(Groups[i]->KDVTutari(), 2);
-        sums.Base += Round.Round(Groups[i]->TaxableAmount(), 2);
-    }
+    DocumentSums sums;
+    for (int i = 0; i < Input.KDV.Count(); ++i)
+        sums.Vat += Input.Round(Input.KDV[i]->KDVTutari(), 2);
+    sums.Total = Input.Round(Input.Fis.ToplamTutar(), 2);
     return sums;
 }
 
-void WriteTaxTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const GroupSums& Sums)
+void WriteTaxTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const DocumentSums& Sums)
 {
     ubl::UblNode& taxTotal = Invoice.List(QStringLiteral("TaxTotal")).Add();
-    SetMoney(taxTotal, QStringLiteral("TaxAmount"), Sums.Vat, Input.Round);
+    SetMoney(taxTotal, QStringLiteral("TaxAmount"), Sums.Vat, Input);
     for (int i = 0; i < Input.KDV.Count(); ++i) {
         const TKDV& group = *Input.KDV[i];
-        WriteSubtotal(taxTotal, i + 1, group.TaxableAmount(), group.KDVTutari(), group.KDVOrani(), Input.Round);
+        WriteSubtotal(taxTotal, i + 1, group.TaxableAmount(), group.KDVTutari(), group.KDVOrani(), Input);
     }
 }
 
-void WriteMonetaryTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const GroupSums& Sums)
+void WriteMonetaryTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const DocumentSums& Sums)
 {
     const TFis& fis = Input.Fis;
     Currency lineDiscounts;
     for (const TSatisRow* line : fis.SatisRows())
         lineDiscounts += line->IndirimRow()->Tutar();
-    const Currency total = fis.ToplamTutar();
     ubl::UblNode& monetary = Invoice.Get(QStringLiteral("LegalMonetaryTotal"));
-    SetMoney(monetary, QStringLiteral("LineExtensionAmount"), Sums.Base, Input.Round);
-    SetMoney(monetary, QStringLiteral("TaxExclusiveAmount"), Sums.Base, Input.Round);
-    SetMoney(monetary, QStringLiteral("TaxInclusiveAmount"), total, Input.Round);
-    SetMoney(monetary, QStringLiteral("AllowanceTotalAmount"), fis.IndirimTutar().abs() + lineDiscounts.abs(),
-             Input.Round);
-    SetMoney(monetary, QStringLiteral("ChargeTotalAmount"), fis.ArttirimTutar(), Input.Round);
-    SetMoney(monetary, QStringLiteral("PayableAmount"), total, Input.Round);
-}
-
-Currency DiscountRatio(const TFis& Fis)
-{
-    const Currency total = Fis.ToplamTutar();
-    if (total <= Currency())
-        return Currency();
-    const Currency discount = Fis.IndirimTutar().abs();
-    return discount / (total + discount);
+    SetMoney(monetary, QStringLiteral("LineExtensionAmount"), Sums.Base(), Input);
+    SetMoney(monetary, QStringLiteral("TaxExclusiveAmount"), Sums.Base(), Input);
+    SetMoney(monetary, QStringLiteral("TaxInclusiveAmount"), Sums.Total, Input);
+    SetMoney(monetary, QStringLiteral("AllowanceTotalAmount"), fis.IndirimTutar().abs() + lineDiscounts.abs(), Input);
+    SetMoney(monetary, QStringLiteral("ChargeTotalAmount"), fis.ArttirimTutar(), Input);
+    SetMoney(monetary, QStringLiteral("PayableAmount"), Sums.Total, Input);
 }
 
 // The line-note form: two decimals with grouping, every "," then read as ".".
@@ -97,13 +89,13 @@ struct LineAmounts {
     Currency Vat;  // V
 };
 
-LineAmounts AmountsOf(const TSatisRow& Line, Currency Ratio)
+LineAmounts AmountsOf(const TFis& Fis, const TSatisRow& Line, Currency Ratio)
 {
     LineAmounts a;
     a.Total = Line.ToplamTutar();
     const Currency share = a.Total * Ratio;
     a.Allowance = share + Line.IndirimRow()->Tutar().abs();
-    const Currency net = a.Total - share;
+    const Currency net = a.Total - share + Fis.ArttirimPayi(a.Total);
     const Currency divisor = Currency(1) + Line.KDV() / Currency(100);
     a.Base = divisor > Currency() ? net / divisor : net;
     a.Vat = net - a.Base;
@@ -112,8 +104,7 @@ LineAmounts AmountsOf(const TSatisRow& Line, Currency Ratio)
 
 void WriteLine(ubl::UblNode& Invoice, const InvoiceInput& Input, const TSatisRow& Line, int Number, Currency Ratio)
 {
-    ServerRounding& round = Input.Round;
-    const LineAmounts a = AmountsOf(Line, Ratio);
+    const LineAmounts a = AmountsOf(Input.Fis, Line, Ratio);
     const Currency q = Line.Miktar();
     ubl::UblNode& node = Invoice.List(QStringLiteral("InvoiceLine")).Add();
     node.Set(QStringLiteral("ID"), QString::number(Number));
@@ -123,32 +114,32 @@ void WriteLine(ubl::UblNode& Invoice, const InvoiceInput& Input, const TSatisRow
         if (!q.isZero())
             notes.Add(QStringLiteral("#FIYAT:") + LineNoteAmount(a.Total / q));
     }
-    node.Set(QStringLiteral("InvoicedQuantity"), round.Quantity(q))
+    node.Set(QStringLiteral("InvoicedQuantity"), Input.Quantity(q))
         .SetAttribute(QStringLiteral("unitCode"), UnitCodeOf(Line.Birim()));
-    SetMoney(node, QStringLiteral("LineExtensionAmount"), a.Total, round);
+    SetMoney(node, QStringLiteral("LineExtensionAmount"), a.Total, Input);
     ubl::UblNode& allowance = node.List(QStringLiteral("AllowanceCharge")).Add();
     allowance.Set(QStringLiteral("ChargeIndicator"), QStringLiteral("false"));
     allowance.Set(QStringLiteral("AllowanceChargeReason"), QStringLiteral("ISKONTO"));
-    SetMoney(allowance, QStringLiteral("Amount"), a.Allowance, round);
-    SetMoney(allowance, QStringLiteral("BaseAmount"), a.Total, round);
+    SetMoney(allowance, QStringLiteral("Amount"), a.Allowance, Input);
+    SetMoney(allowance, QStringLiteral("BaseAmount"), a.Total, Input);
     ubl::UblNode& taxTotal = node.Get(QStringLiteral("TaxTotal"));
-    SetMoney(taxTotal, QStringLiteral("TaxAmount"), a.Vat, round);
-    WriteSubtotal(taxTotal, 1, a.Base, a.Vat, Line.KDV(), round);
+    SetMoney(taxTotal, QStringLiteral("TaxAmount"), a.Vat, Input);
+    WriteSubtotal(taxTotal, 1, a.Base, a.Vat, Line.KDV(), Input);
     ubl::UblNode& item = node.Get(QStringLiteral("Item"));
     item.Set(QStringLiteral("Name"), Line.StokAdi());
     item.Get(QStringLiteral("SellersItemIdentification")).Set(QStringLiteral("ID"), Line.Barkod());
     SetMoney(node.Get(QStringLiteral("Price")), QStringLiteral("PriceAmount"), q.isZero() ? Line.Fiyat() : a.Total / q,
-             round);
+             Input);
 }
 
 }  // namespace
 
 void WriteInvoiceTotals(ubl::UblNode& Invoice, const InvoiceInput& Input)
 {
-    const GroupSums sums = SumGroups(Input.KDV, Input.Round);
+    const DocumentSums sums = SumDocument(Input);
     WriteTaxTotal(Invoice, Input, sums);
     WriteMonetaryTotal(Invoice, Input, sums);
-    const Currency ratio = DiscountRatio(Input.Fis);
+    const Currency ratio = Input.Fis.IndirimOrani();
     int number = 0;
     for (const TSatisRow* line : Input.Fis.SatisRows())
         WriteLine(Invoice, Input, *line, ++number, ratio);

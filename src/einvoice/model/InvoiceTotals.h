@@ -3,10 +3,14 @@
 // monetary total and one invoice line per live sale line. Every amount is rounded by the
 // server and carries currencyID="TRY".
 //
-// The receipt discount is spread over the lines by R = discount / (total + discount). A line
-// of total T (already after its own discount d) gives its allowance D = T×R + d on base T,
-// and its taxable base and VAT from T − T×R, as the VAT groups take them: the line's own
-// discount is taken off once, not twice.
+// The VAT groups take the whole receipt (discounts and surcharges spread over the lines), so
+// the taxable total and the VAT add up to the total: the taxable total is written as what the
+// total leaves after the VAT.
+//
+// The receipt discount is spread over the lines by its ratio R to the lines' total, the receipt
+// surcharge by each line's share S of it. A line of total T (already after its own discount d)
+// gives its allowance D = T×R + d on base T, and its taxable base and VAT from T − T×R + S, as
+// the VAT groups take them: the line's own discount is taken off once, not twice.
 
 #include "einvoice/model/InvoiceInput.h"
 

@@ -457,12 +457,6 @@ private:
             put(out, m_t[i]);
             return i + 1;
         }
-        size_t number = i + 2;
-        const bool negative = isPunct(number, "-");
-        if (negative || isPunct(number, "+"))
-            ++number;
-        if (number + 1 != as || m_t[number].kind != Kind::Number)
-            refuse(QStringLiteral("CAST(expression AS DECIMAL)"));
         int precision = 18;
         int scale = 0;
         if (isPunct(as + 2, "(")) {
@@ -470,6 +464,14 @@ private:
             precision = m_t[args[0].first].text.toInt();
             scale = args.size() > 1 ? m_t[args[1].first].text.toInt() : 0;
         }
+        if (as == i + 3 && m_t[i + 2].kind == Kind::Parameter)
+            return putParameterCast(i, scale, close, out);
+        size_t number = i + 2;
+        const bool negative = isPunct(number, "-");
+        if (negative || isPunct(number, "+"))
+            ++number;
+        if (number + 1 != as || m_t[number].kind != Kind::Number)
+            refuse(QStringLiteral("CAST(expression AS DECIMAL)"));
         const QString literal = (negative ? QStringLiteral("-") : QString()) + m_t[number].text;
         const std::optional<std::string> rounded = RoundDecimalText(literal.toStdString(), scale);
         const QString text = QString::fromStdString(rounded.value_or(std::string()));
@@ -481,6 +483,19 @@ private:
                                      .arg(precision)
                                      .arg(scale));
         put(out, makeToken(Kind::String, u'\'' + text + u'\'', m_t[i].prefix));
+        return close + 1;
+    }
+
+    // CAST(@P AS DECIMAL(p, s)) -> ROUND(@P, s): the bound value rounded to s decimals, halves
+    // away from zero, as the server's conversion rounds. A value bound as text keeps every digit.
+    size_t putParameterCast(size_t i, int scale, size_t close, Tokens& out)
+    {
+        put(out, makeToken(Kind::Word, QStringLiteral("ROUND"), m_t[i].prefix));
+        put(out, makeToken(Kind::Punct, QStringLiteral("("), QString()));
+        put(out, makeToken(Kind::Parameter, m_t[i + 2].text, QString()));
+        put(out, makeToken(Kind::Punct, QStringLiteral(","), QString()));
+        put(out, makeToken(Kind::Number, QString::number(scale)));
+        put(out, makeToken(Kind::Punct, QStringLiteral(")"), QString()));
         return close + 1;
     }
 

@@ -24,6 +24,7 @@ QStringList SplitStatements(const QString& batch);
 //   TOP n -> LIMIT n at the end of that SELECT; WITH (NOLOCK) and (NOLOCK) dropped;
 //   ISNULL( -> IFNULL(; CONVERT(BIT, x) -> CAST(x AS INTEGER) (its alias reported boolean);
 //   CAST(<number> AS decimal(p,s)) -> the number, rounded to s decimals, as a text literal;
+//   CAST(@P AS decimal(p,s)) -> ROUND(@P, s);
 //   dbo. dropped; TRUNCATE TABLE x -> DELETE FROM x;
 //   CONVERT(SMALLDATETIME, CONVERT(VARCHAR, x, 102)) -> date(x).
 // Refused: TOP … PERCENT / WITH TIES, SELECT … INTO, EXEC, DECLARE, IF and BEGIN blocks,

@@ -15,4 +15,4 @@ void EDocumentCalls::ShowErrorAlert(const QString& Text, const std::exception* E
     m_form.ShowErrorAlert(Text, Error);
 }
 
-QString EDocumentCalls::GetEBelgeNo(const TFis& Fis) { return ::GetEBelgeNo(Fis, m_settings); }
+QString EDocumentCalls::GetEBelgeNo(EBelgeKind Kind) { return ::GetEBelgeNo(Kind, m_settings); }

@@ -12,7 +12,7 @@ public:
 
     void ShowErrorDialog(const QString& Text) override;
     void ShowErrorAlert(const QString& Text, const std::exception* Error) override;
-    QString GetEBelgeNo(const TFis& Fis) override;
+    QString GetEBelgeNo(EBelgeKind Kind) override;
 
 private:
     TfrmMain& m_form;

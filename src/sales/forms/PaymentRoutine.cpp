@@ -328,7 +328,7 @@ bool PaymentRoutine::CurrencyAmount(TfrmMain& Form, const TKrediTipi& Tip, Odeme
         return false;
     }
     Pay.DovizKuru = doviz->DovizKuru();
-    Pay.Barkod = RoundSQL((Pay.DovizTutari * Pay.DovizKuru).toDouble(), 2).toString();
+    Pay.Barkod = RoundMoney(Pay.DovizTutari * Pay.DovizKuru, 2).toString();
     Pay.KrediNo = 0;
     return true;
 }

@@ -54,7 +54,7 @@ public:
     {
         m_shown.push_back({false, Text, Error != nullptr, Error ? QString::fromUtf8(Error->what()) : QString()});
     }
-    QString GetEBelgeNo(const TFis& Fis) override { return ::GetEBelgeNo(Fis, m_settings); }
+    QString GetEBelgeNo(EBelgeKind Kind) override { return ::GetEBelgeNo(Kind, m_settings); }
 
     void ShowOn(TfrmMain& Form) const
     {
@@ -107,9 +107,9 @@ int TillFisStore::SaveFis(TfrmMain& Form, int AKrediNo, const QString& AKrediAdi
     input.KasiyerAdi = AktifKasiyer.KasiyerAdi;
 
     DeferredEDocumentCalls eDocumentCalls(input.EBelge);
-    ReceiptStore store(*Fis, input, [&](TFis& AFis, const QDateTime& Tarih) {
+    ReceiptStore store(*Fis, input, [&](const TFis& AFis, const QDateTime& Tarih, const EDocumentTill& Till) {
         // A till without a writer writes no e-documents.
-        return m_writer ? m_writer->CreateEFaturaXML(AFis, Tarih, input.EBelge, eDocumentCalls) : EDocumentResult();
+        return m_writer ? m_writer->CreateEFaturaXML(AFis, Tarih, Till, eDocumentCalls) : EDocumentResult();
     });
     const TReceiptStoreResult result = store.SaveFis();
     eDocumentCalls.ShowOn(Form);

@@ -506,21 +506,21 @@ bool TillItemEntry::PriceLine(TfrmMain& Form, const TStokRec& Stok, bool IsTarti
     const QString sifir2 = QStringLiteral("! BÜYÜK  OLMALIDIR !");
     Fiyat = m_modes.On(TKeypadMode::IsFiyatliSatis) ? m_modes.GirilenFiyat : Stok.Fiyat;
     if (!m_platformSiparisYukleniyor.isEmpty())
-        Fiyat = RoundSQL((m_platformTutar / Form.Miktar).toDouble(), 2);
-    Tutar = RoundSQL((Fiyat * Form.Miktar).toDouble(), 2);
+        Fiyat = RoundMoney(m_platformTutar / Form.Miktar, 2);
+    Tutar = RoundMoney(Fiyat * Form.Miktar, 2);
     if (!m_modes.On(TKeypadMode::IsTutarliSatis))
         return true;
     const Currency amount = LabelTutar > Currency() ? LabelTutar : m_modes.GirilenTutar;
     Tutar = amount;
     if (!IsTarti) {
-        Fiyat = RoundSQL((amount / Form.Miktar).toDouble(), 2);
+        Fiyat = RoundMoney(amount / Form.Miktar, 2);
         return true;
     }
     if (Fiyat <= Currency()) {
         RefuseAndReset(Form, sifir1, sifir2);
         return false;
     }
-    Form.Miktar = RoundSQL((amount / Fiyat).toDouble(), 3);
+    Form.Miktar = RoundMoney(amount / Fiyat, 3);
     return true;
 }
 

@@ -990,7 +990,11 @@ EDocumentResult TfrmMain::CreateEFaturaXML(const QDateTime& Tarih)
         return EDocumentResult();
     const EDocumentSettings settings = EDocumentSettings::FromValues(ui->pnlSettings->values());
     EDocumentCalls calls(*this, settings);
-    return m_services.EDocumentWriter->CreateEFaturaXML(*Fis, Tarih, settings, calls);
+    const EDocumentTill till = EDocumentTill::Read(dmdPrj->connDB, settings, AktifKasiyer.KasiyerAdi);
+    EDocumentResult result = m_services.EDocumentWriter->CreateEFaturaXML(*Fis, Tarih, till, calls);
+    if (result.Customer)
+        result.Customer->ApplyTo(*Fis);
+    return result;
 }
 
 bool TfrmMain::SettingChecked(const char* Control) const

@@ -176,8 +176,9 @@ public:
     TIndirimRow* IndirimIptalRow = nullptr;
 
     // `TfrmMain.CreateEFaturaXML`: the current receipt as an e-document dated Tarih, through
-    // the e-document writer with the settings panel's values of this moment. Without a writer
-    // nothing is written and the result is not Ok.
+    // the e-document writer with the settings panel's values of this moment; the receipt takes
+    // the writer's customer corrections. Without a writer nothing is written and the result is
+    // not Ok.
     EDocumentResult CreateEFaturaXML(const QDateTime& Tarih);
 
     // Printing --------------------------------------------------------------------------------

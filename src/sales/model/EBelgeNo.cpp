@@ -9,11 +9,13 @@
 #include "platform/AppDir.h"
 #include "platform/IniFile.h"
 
-EBelgeKind EBelgeKindOf(const TFis& Fis)
+EBelgeKind EBelgeKindOf(const TFis& Fis) { return EBelgeKindOf(Fis.IsEFatura(), Fis.BelgeTipi()); }
+
+EBelgeKind EBelgeKindOf(bool IsEFatura, int BelgeTipi)
 {
-    if (Fis.IsEFatura())
+    if (IsEFatura)
         return EBelgeKind::Fatura;
-    return Fis.BelgeTipi() == 2 ? EBelgeKind::Iade : EBelgeKind::Arsiv;
+    return BelgeTipi == 2 ? EBelgeKind::Iade : EBelgeKind::Arsiv;
 }
 
 QString EBelgeCounterKey(EBelgeKind Kind, int Year)
@@ -28,10 +30,9 @@ QString GetEBelgeNo(EBelgeKind Kind, const QString& Seri, int Year)
     return PadLeftZero(Seri, 3) + QString::number(Year) + PadLeftZero(QString::number(stored + 1), 9);
 }
 
-QString GetEBelgeNo(const TFis& Fis, const EDocumentSettings& Settings)
+QString GetEBelgeNo(EBelgeKind Kind, const EDocumentSettings& Settings)
 {
-    const EBelgeKind kind = EBelgeKindOf(Fis);
-    return GetEBelgeNo(kind, EBelgeSeri(kind, Settings), GetServerDate().date().year());
+    return GetEBelgeNo(Kind, EBelgeSeri(Kind, Settings), GetServerDate().date().year());
 }
 
 const QString& EBelgeSeri(EBelgeKind Kind, const EDocumentSettings& Settings)

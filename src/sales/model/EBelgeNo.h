@@ -16,13 +16,14 @@ enum class EBelgeKind {
 
 // The kind a receipt's number is drawn from as the receipt stands.
 EBelgeKind EBelgeKindOf(const TFis& Fis);
+// The kind of a document for a registered taxpayer or not, of that document type.
+EBelgeKind EBelgeKindOf(bool IsEFatura, int BelgeTipi);
 // "FATURA_" / "IADE_" / "ARSIV_" + year.
 QString EBelgeCounterKey(EBelgeKind Kind, int Year);
 // Series padded to 3 with "0", the year, the stored counter + 1 padded to 9 (never cut).
 QString GetEBelgeNo(EBelgeKind Kind, const QString& Seri, int Year);
-// `TfrmMain.GetEBelgeNo`: the receipt's kind, that kind's series of Settings, the year of the
-// server's date.
-QString GetEBelgeNo(const TFis& Fis, const EDocumentSettings& Settings);
+// `TfrmMain.GetEBelgeNo`: the kind's series of Settings, the year of the server's date.
+QString GetEBelgeNo(EBelgeKind Kind, const EDocumentSettings& Settings);
 // The settings panel's series of the kind.
 const QString& EBelgeSeri(EBelgeKind Kind, const EDocumentSettings& Settings);
 // `TfrmMain.IncEBelgeNo`: the kind's counter of the year read again and raised by one, in one

@@ -493,7 +493,13 @@ void ReceiptStore::WriteEBelge()
 {
     if (!m_eBelge)
         return;
-    const EDocumentResult written = Guarded(HataText, [&] { return m_writer(m_fis, QDateTime::currentDateTime()); });
+    const EDocumentResult written = Guarded(HataText, [&] {
+        const EDocumentTill till = EDocumentTill::Read(Conn(), m_input.EBelge, m_input.KasiyerAdi);
+        return m_writer(m_fis, QDateTime::currentDateTime(), till);
+    });
+    // The receipt shows the customer the document was written for, also after a refusal.
+    if (written.Customer)
+        written.Customer->ApplyTo(m_fis);
     if (!written.Ok) {
         if (!written.Path.isEmpty())
             QFile::remove(written.Path);

@@ -75,8 +75,9 @@ struct TReceiptStoreResult {
 
 class ReceiptStore {
 public:
-    // The e-document writer for the receipt, dated as given.
-    using TEDocumentWriter = std::function<EDocumentResult(TFis& Fis, const QDateTime& Tarih)>;
+    // The e-document writer for the receipt, dated as given, on the till as the store reads it.
+    using TEDocumentWriter
+        = std::function<EDocumentResult(const TFis& Fis, const QDateTime& Tarih, const EDocumentTill& Till)>;
 
     ReceiptStore(TFis& Fis, const TReceiptStoreInput& Input, TEDocumentWriter Writer);
 

@@ -94,8 +94,14 @@ public:
     Currency KrediTutar() const;
     Currency ParaUstu() const;
     Currency SatirIndirimTutar() const;
-    // VAT groups with the receipt discount spread over the lines.
+    // VAT groups with the receipt discount and surcharge spread over the lines.
     TKDVList KDVList() const;
+    // The receipt discount's share of each line's total, over the lines' total before the
+    // receipt discount and surcharge (|discount| + total − surcharge), four decimals.
+    Currency IndirimOrani() const;
+    // The receipt surcharge's share of a line total, as the fiscal device is sent it but not
+    // rounded to cents: surcharge × Tutar / the lines' total.
+    Currency ArttirimPayi(Currency Tutar) const;
     // VAT-exemption test of the e-document writer (asks the database to round).
     bool Istisna() const;
     // Payment-kind tests over "Program.ini" [KREDI].
@@ -124,8 +130,8 @@ public:
     Currency PromosyonTutar() const;
     // Rounds the receipt down to Hedef: drops the receipt-level promotions but the cashier's
     // subtotal discounts ("06", "08"), presses the subtotal key and adds the "97" discount of
-    // (total − Hedef). Adds nothing when the total is already at or below Hedef. False, with the earlier rounding put back,
-    // when the rounding would exceed [SETTINGS] MAXYUVARLAMATUTARI.
+    // (total − Hedef). Adds nothing when the total is already at or below Hedef. False, with the earlier rounding put
+    // back, when the rounding would exceed [SETTINGS] MAXYUVARLAMATUTARI.
     bool CalculateYuvarlama(Currency Hedef);
     // Asks the database for an item promotion of one line and applies it as a separate
     // discount row; an earlier item promotion of the same line is replaced, never stacked.
@@ -215,7 +221,7 @@ private:
     Currency SumRows(bool WithPayments) const;
     TIndirimRow* FirstAraToplamIndirim() const;
     TArttirimRow* FirstAraToplamArttirim() const;
-    Currency IndirimOrani() const;
+    Currency LinesTotal() const;
     // Takes the row out of the row list and the list view.
     void TakeOut(TRow* Row);
     bool AddUrunPromosyonRow(TSatisRow* SatisRow, const QString& Tipi, int Yuzde, Currency Tutar);

@@ -12,8 +12,6 @@
 
 namespace {
 
-Currency Rounded2(Currency Value) { return RoundSQL(Value.toDouble(), -2); }
-
 bool IsSatirTipi(const QString& Tipi) { return Tipi == "01" || Tipi == "02" || Tipi == "03" || Tipi == "04"; }
 
 // The types CalculatePromosyon keeps; every other one it computes again.
@@ -51,7 +49,7 @@ void TFis::CalculatePromosyon()
             const Currency yuzde = cari.fieldByName("INDIRIM").asCurrency();
             const Currency araToplam = AraToplam();
             if (yuzde > Currency() && araToplam > Currency()) {
-                const Currency tutar = Rounded2(araToplam * yuzde / Currency(100));
+                const Currency tutar = RoundMoney(araToplam * yuzde / Currency(100), 2);
                 fPromosyonList.AddPromosyon(PromosyonMusteri, yuzde, tutar, QStringLiteral("MUSTERI INDIRIMI"),
                                             nullptr);
             }
@@ -86,7 +84,7 @@ Currency TFis::PromosyonTutar() const
     for (int i = 0; i < fPromosyonList.Count(); ++i) {
         const TPromosyon* p = fPromosyonList[i];
         if (!IsSatirTipi(p->PromosyonTipi()))
-            sum += Rounded2(p->IndTutar()).abs();
+            sum += RoundMoney(p->IndTutar(), 2).abs();
     }
     return sum;
 }
@@ -160,7 +158,7 @@ bool TFis::AddUrunPromosyonRow(TSatisRow* SatisRow, const QString& Tipi, int Yuz
     TIndirimRow* kendi = SatisRow->IndirimRow();
     if (!fRows.Contains(kendi)) {
         kendi->SetYuzde(Yuzde);
-        kendi->SetTutar(Rounded2(Tutar));
+        kendi->SetTutar(RoundMoney(Tutar, 2));
         kendi->SetSatisRow(SatisRow);
     }
     return true;

@@ -7,8 +7,6 @@
 
 namespace {
 
-Currency Rounded2(Currency Value) { return RoundSQL(Value.toDouble(), -2); }
-
 Currency Percent(Currency Base, int Yuzde) { return Base * Currency(Yuzde) / Currency(100); }
 
 }  // namespace
@@ -110,7 +108,7 @@ void TSatisRow::Rescale(Currency AMiktar, Currency APorsiyon, Factor Changed)
     TIndirimRow* indirim = fIndirimRow;
     const Currency d = indirim->Tutar();
     if (indirim->Yuzde() > 0) {
-        indirim->SetTutar(negated(Rounded2(Percent(GetTutar() + OzellikTutar(), indirim->Yuzde()))));
+        indirim->SetTutar(negated(RoundMoney(Percent(GetTutar() + OzellikTutar(), indirim->Yuzde()), 2)));
     } else if (!d.isZero() && yeni > Currency()) {
         // An amount discount follows the factor that changed: d x new / old. A line whose
         // quantity was not above zero is scaled by both factors instead: d x new x the other.
@@ -202,7 +200,7 @@ Currency TSatisRow::AraTopIndTutari() const
     const Currency base = d + t - fis->ArttirimTutar();
     if (base <= Currency())
         return Currency();
-    return Rounded2(d * ToplamTutar() / base);
+    return RoundMoney(d * ToplamTutar() / base, 2);
 }
 
 Currency TSatisRow::AraTopArtTutari() const
@@ -217,7 +215,7 @@ Currency TSatisRow::AraTopArtTutari() const
     const Currency base = fis->IndirimTutar().abs() + t - a;
     if (base <= Currency())
         return Currency();
-    return Rounded2(a * ToplamTutar() / base);
+    return RoundMoney(a * ToplamTutar() / base, 2);
 }
 
 // --- other rows --------------------------------------------------------------------------

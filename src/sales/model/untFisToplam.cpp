@@ -10,8 +10,6 @@
 
 namespace {
 
-Currency Rounded2(Currency Value) { return RoundSQL(Value.toDouble(), -2); }
-
 // 1 + rate / 100: what a VAT-inclusive amount is divided by to take the VAT out.
 Currency KdvBoleni(Currency Oran) { return Currency(1) + Oran / Currency(100); }
 
@@ -70,13 +68,14 @@ public:
                 m_promotions[indirim->PromosyonSatisRow()] += indirim->Tutar().abs();
         }
     }
-    Currency Of(const TSatisRow* Line) const
+    Currency Of(const TSatisRow* Line) const { return Line->IndirimRow()->Tutar().abs() + Separate(Line); }
+    // The item promotion standing in a row of its own, which the line's total does not hold.
+    Currency Separate(const TSatisRow* Line) const
     {
-        Currency discount = Line->IndirimRow()->Tutar().abs();
         const auto promotion = m_promotions.find(Line);
         if (promotion != m_promotions.end() && m_rows.Contains(Line->IndirimRow()))
-            discount += promotion->second;
-        return discount;
+            return promotion->second;
+        return Currency();
     }
 
 private:
@@ -217,15 +216,31 @@ Currency TFis::SatirIndirimTutar() const
     return sum;
 }
 
-Currency TFis::IndirimOrani() const
+// The lines' total before the receipt discount and surcharge; 0 when the receipt total is not
+// above 0, which leaves nothing to spread.
+Currency TFis::LinesTotal() const
 {
     const Currency t = ToplamTutar();
-    if (t <= Currency())
-        return Currency();
-    const Currency d = IndirimTutar().abs();
-    return d / (t + d);
+    const Currency lines = IndirimTutar().abs() + t - ArttirimTutar();
+    return t > Currency() && lines > Currency() ? lines : Currency();
 }
 
+Currency TFis::IndirimOrani() const
+{
+    const Currency lines = LinesTotal();
+    return lines.isZero() ? Currency() : IndirimTutar().abs() / lines;
+}
+
+Currency TFis::ArttirimPayi(Currency Tutar) const
+{
+    const Currency lines = LinesTotal();
+    return lines.isZero() ? Currency() : ArttirimTutar() * Tutar / lines;
+}
+
+// Each line is taxed on what the customer pays for it, as the fiscal device is sent it: its
+// total with its options and its own surcharge, less its own discount, less its share of the
+// receipt discount, plus its share of the receipt surcharge. The groups then add up to the
+// receipt total, and the VAT agrees with the device's and with the stored receipt's.
 TKDVList TFis::KDVList() const
 {
     TKDVList list;
@@ -233,7 +248,7 @@ TKDVList TFis::KDVList() const
     const LineDiscounts discounts(fRows);
     for (const TSatisRow* satis : SatisRows()) {
         const Currency toplam = satis->ToplamTutar();
-        const Currency net = satis->GetTutar() - discounts.Of(satis) - toplam * r;
+        const Currency net = toplam - discounts.Separate(satis) - toplam * r + ArttirimPayi(toplam);
         const Currency matrah = KdvHaric(net, satis->KDV());
         list.AddKDV(satis->KDV(), toplam, matrah, net - matrah);
     }
@@ -243,10 +258,10 @@ TKDVList TFis::KDVList() const
 bool TFis::Istisna() const
 {
     const TKDVList list = KDVList();
-    if (Rounded2(list.KDVToplami()).isZero())
+    if (RoundMoney(list.KDVToplami(), 2).isZero())
         return true;
     for (int i = 0; i < list.Count(); ++i) {
-        if (Rounded2(list[i]->KDVTutari()).isZero())
+        if (RoundMoney(list[i]->KDVTutari(), 2).isZero())
             return true;
     }
     const Currency r = IndirimOrani();
@@ -257,7 +272,7 @@ bool TFis::Istisna() const
             return true;
         const Currency kdv
             = (KdvHaric(satis->GetTutar(), k) - discounts.Of(satis) - satis->ToplamTutar() * r) * k / Currency(100);
-        if (Rounded2(kdv).isZero())
+        if (RoundMoney(kdv, 2).isZero())
             return true;
     }
     return false;

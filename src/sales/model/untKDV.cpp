@@ -28,7 +28,7 @@ Currency TKDVList::KDVToplami() const
 {
     Currency sum;
     for (const auto& group : m_groups)
-        sum += RoundSQL(group->KDVTutari().toDouble(), -2);
+        sum += RoundMoney(group->KDVTutari(), 2);
     return sum;
 }
 
@@ -36,6 +36,6 @@ Currency TKDVList::KDVMatrahi() const
 {
     Currency sum;
     for (const auto& group : m_groups)
-        sum += RoundSQL(group->TaxableAmount().toDouble(), -2);
+        sum += RoundMoney(group->TaxableAmount(), 2);
     return sum;
 }
