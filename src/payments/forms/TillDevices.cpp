@@ -12,7 +12,7 @@
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untQuestion.h"
 #include "core/system/untProcessHelpers.h"
-#include "core/system/untSystemHelpers.h"
+#include "core/data/untSystemHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/Shell.h"
 #include "platform/TimeService.h"

@@ -1,6 +1,6 @@
 #include "payments/model/DeviceNumbers.h"
 
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
-#include "core/system/untTextHelpers.h"
+#include "core/data/untTextHelpers.h"
 #include "platform/TimeService.h"
 #include "platform/TurkishLocale.h"
 #include "platform/db/DbCall.h"
