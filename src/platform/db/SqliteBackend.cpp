@@ -410,9 +410,13 @@ void SqliteBackend::prepareSharedFile()
 
 void SqliteBackend::upgradeSchema()
 {
+    // Without its schema a new file would open empty and fail later at every procedure, far from
+    // the cause.
     QFile file(m_catalog->definitionDir() + QStringLiteral("/schema.sql"));
     if (!file.exists())
-        return;
+        throw EDatabaseError(QStringLiteral("Cannot open the database '%1': the definition folder '%2' has no "
+                                            "'schema.sql'.")
+                                 .arg(m_file, m_catalog->definitionDir()));
     if (!file.open(QIODevice::ReadOnly))
         throw EDatabaseError(QStringLiteral("Cannot read the schema '%1'.").arg(file.fileName()));
     const int current = userVersion();
