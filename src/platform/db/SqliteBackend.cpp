@@ -4,6 +4,8 @@
 #include "platform/db/RowCursor.h"
 #include "platform/db/SqliteFunctions.h"
 
+#include "platform/ValidText.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -62,9 +64,11 @@ TFieldType typeFromValue(const QVariant& value)
     }
 }
 
+// SQLite takes UTF-16 as it comes: a lone surrogate would be stored as some other character.
 void bindText(sqlite3_stmt* statement, int index, const QString& text)
 {
-    sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+    const QString valid = ValidUnicode(text, "the database");
+    sqlite3_bind_text16(statement, index, valid.utf16(), int(valid.size() * 2), SQLITE_TRANSIENT);
 }
 
 void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
