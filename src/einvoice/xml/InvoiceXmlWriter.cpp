@@ -1,11 +1,23 @@
 #include "einvoice/xml/InvoiceXmlWriter.h"
 
+#include "platform/ValidText.h"
+
 #include <QBuffer>
 #include <QXmlStreamWriter>
 
 namespace {
 
 const QString UblExtensions = QStringLiteral("ext:UBLExtensions");
+
+// Texts come from names and notes typed, pasted or imported: what XML cannot hold would stop
+// the writer.
+QString XmlText(const QString& Text) { return ValidXmlText(Text, "an e-document"); }
+
+void WriteAttributes(QXmlStreamWriter& Xml, const std::vector<ubl::UblNode::Attribute>& Attributes)
+{
+    for (const auto& [name, value] : Attributes)
+        Xml.writeAttribute(name, XmlText(value));
+}
 
 void WriteExtensionBlock(QXmlStreamWriter& Xml, ubl::ExtensionBlock Block)
 {
@@ -31,13 +43,12 @@ void WriteNode(QXmlStreamWriter& Xml, const ubl::UblNode& Node, ubl::ExtensionBl
         return;
     }
     Xml.writeStartElement(Node.Name());
-    for (const auto& [name, value] : Node.Attributes())
-        Xml.writeAttribute(name, value);
+    WriteAttributes(Xml, Node.Attributes());
     if (Node.Type()) {
         for (const auto& child : Node.Children())
             WriteNode(Xml, *child, Block);
     } else {
-        Xml.writeCharacters(Node.Text());
+        Xml.writeCharacters(XmlText(Node.Text()));
     }
     Xml.writeEndElement();
 }
@@ -53,19 +64,23 @@ bool WriteInvoiceXml(const ubl::UblDocument& Document, QIODevice& Device)
     xml.writeDefaultNamespace(QString::fromLatin1(ubl::InvoiceNamespace));
     for (const auto& [prefix, uri] : Document.Namespaces())
         xml.writeNamespace(uri, prefix);
-    for (const auto& [name, value] : root.Attributes())
-        xml.writeAttribute(name, value);
+    WriteAttributes(xml, root.Attributes());
     for (const auto& child : root.Children())
         WriteNode(xml, *child, Document.Extension());
     xml.writeEndDocument();
     return !xml.hasError();
 }
 
-QByteArray InvoiceXmlBytes(const ubl::UblDocument& Document)
+InvoiceXml InvoiceXmlBytes(const ubl::UblDocument& Document)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+    InvoiceXml xml;
+    QBuffer buffer(&xml.Bytes);
     buffer.open(QIODevice::WriteOnly);
-    WriteInvoiceXml(Document, buffer);
-    return bytes;
+    if (WriteInvoiceXml(Document, buffer))
+        return xml;
+    // The stream writer gives no text of its own: with a buffer that takes every byte, only a
+    // name it cannot encode stops it, and what it wrote after that is no longer XML.
+    xml.Bytes.clear();
+    xml.Error = QStringLiteral("E-belge XML olarak yazılamadı: XML yazıcısı bir adı ya da metni kodlayamadı.");
+    return xml;
 }
