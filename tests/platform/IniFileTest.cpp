@@ -383,13 +383,14 @@ TEST_F(IniWriteTest, AnotherWriterBetweenTwoReadsIsSeen)
     EXPECT_EQ(IniRead(folder.file(), "ORDER", "ORDERID"), "42");
 }
 
-// Counts the opens of a file as the kernel reports them.
+// Counts the opens of a file as the kernel reports them. Closes are watched too: the kernel
+// folds an event into an unread one just like it, so opens alone would count as one.
 class OpenCounter {
 public:
     explicit OpenCounter(const QString& file)
         : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
-        EXPECT_GE(::inotify_add_watch(m_fd.get(), QFile::encodeName(file).constData(), IN_OPEN), 0);
+        EXPECT_GE(::inotify_add_watch(m_fd.get(), QFile::encodeName(file).constData(), IN_OPEN | IN_CLOSE), 0);
     }
 
     int opens() const
@@ -397,9 +398,11 @@ public:
         int count = 0;
         alignas(inotify_event) char buffer[4096];
         for (ssize_t n = 0; (n = ::read(m_fd.get(), buffer, sizeof buffer)) > 0;) {
-            for (const char* at = buffer; at < buffer + n;
-                 at += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(at)->len)
-                ++count;
+            for (const char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                count += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+                at += sizeof(inotify_event) + event->len;
+            }
         }
         return count;
     }
@@ -458,9 +461,21 @@ TEST_F(IniCacheTest, OurOwnWritesAreReadBack)
     }
 }
 
-TEST_F(IniCacheTest, ARewriteInPlaceWithinOneClockTickIsSeen)
+// A rewrite within one tick of the file system's clock keeps every stamp (on a share a tick can
+// be seconds): a file changed that recently is opened again at every look-up.
+TEST_F(IniCacheTest, AFileChangedJustNowIsReadAtEveryLookUp)
 {
-    // Same inode, same size, and mostly the same time stamps as the text it replaces.
+    folder.write("[SETTINGS]\nLOG=1\n");
+    TimeService::SetFixedNow(QFileInfo(folder.file()).lastModified().addMSecs(500));
+    const OpenCounter counter(folder.file());
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), "1");
+    EXPECT_EQ(counter.opens(), 10);
+}
+
+TEST_F(IniCacheTest, ARewriteInPlaceOfTheSameSizeIsSeen)
+{
+    // Same inode and size as the text it replaces.
     for (int i = 0; i < 50; ++i) {
         const QByteArray value = QByteArray::number(i % 2);
         folder.write("[ORDER]\nORDERID=" + value + "\n");
