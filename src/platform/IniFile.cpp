@@ -1,12 +1,15 @@
 #include "platform/IniFile.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/TimeService.h"
 #include "platform/TurkishLocale.h"
+#include "platform/ValidText.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringList>
@@ -225,9 +228,34 @@ WriteLock::WriteLock(const QString& iniFile)
 
 enum class Presence { Present, Missing, Stale, Unreadable };
 
+// What tells one version of a file from another without reading it: a rename gives a new
+// inode, a rewrite in place a new size or new time stamps, unless it comes within the same tick
+// of the file system's clock (see settled()).
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+qint64 nanoseconds(const timespec& time) { return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec; }
+
+FileStamp stampOf(const struct stat& info)
+{
+    return {info.st_dev, info.st_ino, info.st_size, nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
+}
+
+// The platform's clock, so that a test can let a file's changes lie far enough back to keep it.
+qint64 nowNs() { return Now().toMSecsSinceEpoch() * 1'000'000; }
+
 struct FileBytes {
     Presence presence = Presence::Missing;
     QByteArray bytes;
+    FileStamp stamp;  // of the file read, taken before its first byte
+    qint64 readAtNs = 0;  // when the stamp was taken
 };
 
 Presence absence(int error)
@@ -250,6 +278,10 @@ FileBytes readBytes(const QString& fileName)
         return result;
     }
     result.presence = Presence::Present;
+    result.readAtNs = nowNs();
+    struct stat info { };
+    if (::fstat(fd.get(), &info) == 0)
+        result.stamp = stampOf(info);
     char buffer[16384];
     for (;;) {
         const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
@@ -280,19 +312,28 @@ struct DecodedText {
     Encoding encoding;
 };
 
+// The decoder passes lone surrogates through as they are.
+QString decodeUtf16(const QByteArray& bytes, QStringDecoder::Encoding encoding)
+{
+    return ValidUnicode(QStringDecoder(encoding, QStringDecoder::Flag::Stateless).decode(bytes), "a settings file");
+}
+
 DecodedText decodeText(const QByteArray& bytes)
 {
     if (bytes.startsWith(Utf16LeBom))
-        return {QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(Utf16LeBom.size())), Encoding::Utf16Le};
+        return {decodeUtf16(bytes.mid(Utf16LeBom.size()), QStringDecoder::Utf16LE), Encoding::Utf16Le};
     if (bytes.startsWith(Utf16BeBom))
-        return {QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(Utf16BeBom.size())), Encoding::Utf16Be};
-    if (bytes.startsWith(Utf8Bom))
-        return {DecodeUtf8OrWindows1254(bytes.mid(Utf8Bom.size())), Encoding::Utf8Bom};
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return {text, Encoding::Utf8};
-    return {DecodeUtf8OrWindows1254(bytes), Encoding::Windows1254};
+        return {decodeUtf16(bytes.mid(Utf16BeBom.size()), QStringDecoder::Utf16BE), Encoding::Utf16Be};
+    // Past the byte order mark every byte stays, a second mark included, so that a write gives
+    // them all back.
+    if (bytes.startsWith(Utf8Bom)) {
+        const QByteArray rest = bytes.mid(Utf8Bom.size());
+        std::optional<QString> text = DecodeStrictUtf8(rest);
+        return {text ? *std::move(text) : DecodeWindows1254(rest), Encoding::Utf8Bom};
+    }
+    if (std::optional<QString> text = DecodeStrictUtf8(bytes))
+        return {*std::move(text), Encoding::Utf8};
+    return {DecodeWindows1254(bytes), Encoding::Windows1254};
 }
 
 // Windows-1254 as TurkishLocale reads it, turned round, so that the code page has one table.
@@ -387,6 +428,19 @@ IniLine classify(QStringView raw)
     return line;
 }
 
+// Stray bytes at the very start of a file (a doubled or garbled byte order mark, zeros left by a
+// crash) would hide its first header: on the first line anything but a key or a comment may
+// stand before the "[".
+IniLine classifyFirst(QStringView raw)
+{
+    const IniLine line = classify(raw);
+    const qsizetype open = raw.indexOf(u'[');
+    if (line.kind != IniLine::Other || open <= 0 || raw.left(open).contains(u'=') || raw.left(open).contains(u';'))
+        return line;
+    const IniLine header = classify(raw.mid(open));
+    return header.kind == IniLine::Section ? header : line;
+}
+
 bool isAscii(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
@@ -405,7 +459,7 @@ bool sameName(QStringView name, const QString& wanted)
 qsizetype findSection(const QStringList& lines, const QString& section)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const IniLine line = classify(lines[i]);
+        const IniLine line = i == 0 ? classifyFirst(lines[i]) : classify(lines[i]);
         if (line.kind == IniLine::Section && sameName(line.name, section))
             return i;
     }
@@ -485,6 +539,77 @@ void setValue(IniText& ini, const QString& section, const QString& key, const QS
     insertLine(ini, last + 1, key + u'=' + value);
 }
 
+// Each file's text as last read, so that a look-up costs one stat() while the file stays as
+// it was. A copy is kept only when the file had been still for a while before it was read: a
+// rewrite in place with the same size within one tick of the file system's clock (seconds on
+// some shares) keeps every stamp, so a file changed that recently is read again at each
+// look-up until it has settled.
+class IniCache {
+public:
+    std::shared_ptr<const IniText> find(const QString& file)
+    {
+        struct stat info { };
+        if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+            return nullptr;
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_files.constFind(file);
+        return found != m_files.constEnd() && found->stamp == stampOf(info) ? found->ini : nullptr;
+    }
+
+    void keep(const QString& file, const FileBytes& read, std::shared_ptr<const IniText> ini)
+    {
+        if (read.presence != Presence::Present || !settled(read))
+            return forget(file);
+        const std::lock_guard lock(m_mutex);
+        if (m_files.size() >= MaxFiles && !m_files.contains(file))
+            m_files.clear();  // a till reads a handful of files; more are tests or tools
+        m_files.insert(file, {read.stamp, std::move(ini)});
+    }
+
+    void forget(const QString& file)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_files.remove(file);
+    }
+
+private:
+    static constexpr qsizetype MaxFiles = 32;
+    static constexpr qint64 SettledAfterNs = 3'000'000'000;
+
+    static bool settled(const FileBytes& read)
+    {
+        return read.readAtNs - std::max(read.stamp.modifiedNs, read.stamp.changedNs) > SettledAfterNs;
+    }
+
+    struct Entry {
+        FileStamp stamp;
+        std::shared_ptr<const IniText> ini;
+    };
+    std::mutex m_mutex;
+    QHash<QString, Entry> m_files;
+};
+
+IniCache& iniCache()
+{
+    static IniCache cache;
+    return cache;
+}
+
+// The file's text, from the copy kept when the file has not changed since; nullptr when the
+// file exists but cannot be read.
+std::shared_ptr<const IniText> currentIni(const QString& file)
+{
+    if (std::shared_ptr<const IniText> kept = iniCache().find(file))
+        return kept;
+    const FileBytes read = readBytesAgainIfVanished(file);
+    std::optional<IniText> ini = decodeIni(read);
+    if (!ini)
+        return nullptr;
+    auto shared = std::make_shared<const IniText>(*std::move(ini));
+    iniCache().keep(file, read, shared);
+    return shared;
+}
+
 IniBeforeReplaceHook BeforeReplace = nullptr;
 
 bool saveIni(const QString& fileName, const QByteArray& bytes)
@@ -518,7 +643,7 @@ QString IniRead(const QString& file, const QString& section, const QString& key,
 {
     if (section.trimmed().isEmpty() || key.trimmed().isEmpty())
         return def;
-    const std::optional<IniText> ini = decodeIni(readBytesAgainIfVanished(file));
+    const std::shared_ptr<const IniText> ini = currentIni(file);
     if (!ini)
         return def;
     const qsizetype header = findSection(ini->lines, section.trimmed());
@@ -551,13 +676,16 @@ bool IniWriteMany(const QString& file, const QList<IniEntry>& entries, QString* 
     if (!ini)
         return failed(QStringLiteral("Cannot read '%1'.").arg(file));
     for (const IniEntry& entry : entries)
-        setValue(*ini, entry.section.trimmed(), entry.key.trimmed(), entry.value);
+        setValue(*ini, ValidUnicode(entry.section.trimmed(), "a settings file"),
+                 ValidUnicode(entry.key.trimmed(), "a settings file"), ValidUnicode(entry.value, "a settings file"));
     const std::optional<QByteArray> bytes = encodeText(ini->lines.join(QString()), ini->encoding);
     if (!bytes)
         return failed(QStringLiteral("Cannot write to '%1': a value has letters that Windows-1254, the file's "
                                      "encoding, cannot hold.")
                           .arg(file));
-    if (!saveIni(file, *bytes))
+    const bool saved = saveIni(file, *bytes);
+    iniCache().forget(file);
+    if (!saved)
         return failed(QStringLiteral("Cannot replace '%1'.").arg(file));
     return true;
 }

@@ -6,8 +6,12 @@
 //    pair of enclosing quotes ("..." or '...') removed;
 //  - comment lines (";"), lines without "=" and malformed lines are skipped when reading and
 //    kept as they are when writing;
-//  - every call opens the file anew: there is no cached copy, so a value that another program
-//    wrote between two calls is seen by the second.
+//  - a value that another program wrote between two calls is seen by the second: the text read
+//    is kept only while the file's inode, size and time stamps stay the same, and a file that
+//    changed in the last few seconds (a rewrite within one tick of the clock keeps them) is
+//    read anew at every call.
+//  - stray bytes before the first section header on the first line (a doubled byte order mark,
+//    zeros left by a crash) are skipped.
 // Files are read as UTF-16 (little or big endian, with a byte order mark), as UTF-8 (with or
 // without one) or, when not valid UTF-8, as Windows-1254; lines end in CR LF, LF or CR. A write
 // keeps the file's encoding and every other line's bytes, gives new lines the file's first line

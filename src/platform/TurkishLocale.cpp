@@ -34,15 +34,6 @@ char16_t cp1254ToUnicode(unsigned char byte)
     }
 }
 
-QString decodeWindows1254(const QByteArray& bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes)
-        text.append(QChar(cp1254ToUnicode(static_cast<unsigned char>(byte))));
-    return text;
-}
-
 QString withDecimalComma(QString digits, int pointAfter)
 {
     // digits has no trailing zeros; pointAfter = digits before the decimal mark (may be <= 0)
@@ -151,14 +142,34 @@ bool SameNameIgnoringCase(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0 || TurkishUpper(a) == TurkishUpper(b);
 }
 
+std::optional<QString> DecodeStrictUtf8(const QByteArray& bytes)
+{
+    // Stateless: a sequence cut off by the end of the bytes is an error, not a letter held back
+    // for a next call that never comes (a Windows-1254 file ending in "Ç" would lose it).
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString DecodeWindows1254(const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes)
+        text.append(QChar(cp1254ToUnicode(static_cast<unsigned char>(byte))));
+    return text;
+}
+
 QString DecodeUtf8OrWindows1254(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
     static const QByteArray bom("\xEF\xBB\xBF");
-    return decodeWindows1254(bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes);
+    const QByteArray text = bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes;
+    if (std::optional<QString> utf8 = DecodeStrictUtf8(text))
+        return *std::move(utf8);
+    return DecodeWindows1254(text);
 }
 
 std::optional<QByteArray> EncodeWindows1254(const QString& text)
@@ -167,7 +178,7 @@ std::optional<QByteArray> EncodeWindows1254(const QString& text)
         QByteArray high;
         for (int byte = 0x80; byte <= 0xFF; ++byte)
             high.append(char(byte));
-        const QString letters = decodeWindows1254(high);
+        const QString letters = DecodeWindows1254(high);
         QHash<char16_t, char> table;
         for (qsizetype i = 0; i < letters.size(); ++i)
             table.insert(letters[i].unicode(), high[i]);

@@ -50,6 +50,13 @@ QString TurkishLower(const QString& text);
 // matches "KASİYER".
 bool SameNameIgnoringCase(const QString& a, const QString& b);
 
+// Valid UTF-8 as text, every byte of it (a byte order mark becomes U+FEFF); nullopt for anything
+// else, a sequence cut off at the end included.
+std::optional<QString> DecodeStrictUtf8(const QByteArray& bytes);
+
+// Bytes of the Windows Turkish code page as text: every byte is a letter.
+QString DecodeWindows1254(const QByteArray& bytes);
+
 // Text from files written by this program (UTF-8, BOM tolerated) or by older Windows tools
 // (Windows-1254): valid UTF-8 is read as UTF-8, anything else byte by byte as Windows-1254.
 QString DecodeUtf8OrWindows1254(const QByteArray& bytes);

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -43,6 +44,10 @@ constexpr int StalledConnectionTimeoutMs = 3000;
 constexpr int FirstAcceptPauseMs = 50;
 constexpr int LongestAcceptPauseMs = 2000;
 constexpr int ReportIntervalMs = 60000;
+// At the connection limit, how long a connection must have been quiet before it may make room
+// (a sender of ours writes its frame right after connecting), and how soon the limit is looked
+// at again when no connection may.
+constexpr int QuietBeforeMakingRoomMs = 10;
 
 struct Frame {
     quint32 msg = 0;
@@ -222,35 +227,65 @@ bool textMatches(const QString& wanted, const QString& actual)
     return wanted.isEmpty() || wanted.compare(actual, Qt::CaseInsensitive) == 0;
 }
 
-// One sender's connection to a window. Frames are handled from a queued call, never from
-// inside the socket's own signal, so a slot may delete the window (and this) safely.
-// Our senders write whole frames at once, so a connection that brings none within
+// One sender's connection to a window, on the accepted descriptor itself: a flood of connections
+// that hang up at once must not cost a line of Qt's socket warnings each, and whatever goes
+// wrong with one connection ends in the once-a-minute summary. Frames are handled from a queued
+// call, never from inside the notifier's own signal, so a slot may delete the window (and this)
+// safely. Our senders write whole frames at once, so a connection that brings none within
 // StalledConnectionTimeoutMs of its start, or stops in the middle of one that long, is not one
 // of ours: it is dropped rather than left to hold one of the window's connections for good.
 class MessagePeer : public QObject {
 public:
-    MessagePeer(QLocalSocket* socket, TMessageWindow* window)
+    // ended runs once, when the connection is closed or dropped.
+    MessagePeer(int fd, TMessageWindow* window, std::function<void()> ended)
         : QObject(window)
-        , m_socket(socket)
+        , m_fd(fd)
+        , m_readable(fd, QSocketNotifier::Read)
         , m_window(window)
+        , m_ended(std::move(ended))
     {
-        m_socket->setParent(this);
-        connect(m_socket, &QLocalSocket::readyRead, this, &MessagePeer::scheduleServe);
-        connect(m_socket, &QLocalSocket::disconnected, this, [this] {
-            m_closed = true;  // frames already received are still handled
-            scheduleServe();
-        });
+        connect(&m_readable, &QSocketNotifier::activated, this, &MessagePeer::scheduleServe);
         m_stall.setSingleShot(true);
         m_stall.setInterval(StalledConnectionTimeoutMs);
         connect(&m_stall, &QTimer::timeout, this, &MessagePeer::stalled);
         m_stall.start();
+        m_quiet.start();
         scheduleServe();
     }
 
+    // Holds no whole frame, received or waiting in the socket, and none is being handled: it has
+    // sent nothing yet or stopped within a frame. Such a connection makes room for a new one when
+    // the window is at its limit.
+    bool idleHalfMessage()
+    {
+        if (m_serving || m_ended == nullptr)
+            return false;
+        takeReceived();
+        return m_pending.size() < FrameSize && (!m_broughtFrame || !m_pending.isEmpty())
+            && m_quiet.hasExpired(QuietBeforeMakingRoomMs);
+    }
+
+    // Ends an idleHalfMessage() connection; one that has only hung up is no drop.
+    void makeRoom()
+    {
+        if (m_closed && m_pending.isEmpty())
+            end();
+        else
+            drop();
+    }
+
 private:
+    void drop()
+    {
+        droppedConnections().note();
+        end();
+    }
+
     void scheduleServe()
     {
-        if (m_scheduled || m_dropped)
+        // Level-triggered: the notifier rests until serve() has read what is there.
+        m_readable.setEnabled(false);
+        if (m_scheduled || !m_ended)
             return;
         m_scheduled = true;
         QMetaObject::invokeMethod(
@@ -260,7 +295,7 @@ private:
     void serve()
     {
         m_scheduled = false;
-        if (m_serving || m_dropped)
+        if (m_serving || !m_ended)
             return;  // a nested event loop inside a slot: the running serve() takes the new frames
         const QPointer<MessagePeer> self(this);
         takeReceived();
@@ -277,20 +312,37 @@ private:
             if (!self)
                 return;  // the window, and this connection with it, is gone
             m_serving = false;
-            if (frame->wantsAck) {
-                m_socket->write(&AckByte, 1);
-                m_socket->flush();
-            }
+            if (frame->wantsAck)
+                ::send(m_fd.get(), &AckByte, 1, MSG_NOSIGNAL);  // a sender that left wants none
             takeReceived();
         }
         if (m_closed) {
-            deleteLater();
+            // Hanging up before a byte is what FindWindow's look does; half a frame is not.
+            if (!m_pending.isEmpty())
+                droppedConnections().note();
+            end();
             return;
         }
+        m_readable.setEnabled(true);
         watchForStall();
     }
 
-    void takeReceived() { m_pending += m_socket->readAll(); }
+    // What the socket holds, up to a bound: a sender that streams frames is served in turns.
+    void takeReceived()
+    {
+        constexpr qsizetype MostPending = 64 * FrameSize;
+        char buffer[MostPending];
+        while (!m_closed && m_pending.size() < MostPending) {
+            const ssize_t count = ::recv(m_fd.get(), buffer, size_t(MostPending - m_pending.size()), MSG_DONTWAIT);
+            if (count > 0) {
+                m_pending.append(buffer, count);
+                m_quiet.start();
+            } else if (count == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+                m_closed = true;  // frames already received are still handled
+            else if (errno != EINTR)
+                return;
+        }
+    }
 
     void watchForStall()
     {
@@ -303,10 +355,9 @@ private:
 
     void stalled()
     {
-        if (m_serving || m_dropped)
+        if (m_serving || !m_ended)
             return;  // a slot runs; serve() watches again when it returns
         // A receiver that was stopped (a debugger, SIGSTOP) has not read what came meanwhile.
-        m_socket->waitForReadyRead(0);
         takeReceived();
         if (m_pending.size() >= FrameSize) {
             scheduleServe();
@@ -315,24 +366,26 @@ private:
         drop();
     }
 
-    void drop()
+    void end()
     {
-        m_dropped = true;
         m_stall.stop();
-        m_socket->abort();
-        droppedConnections().note();
+        m_readable.setEnabled(false);
+        m_fd.reset();
+        std::exchange(m_ended, nullptr)();
         deleteLater();
     }
 
-    QLocalSocket* m_socket;
+    FileDescriptor m_fd;
+    QSocketNotifier m_readable;
     TMessageWindow* m_window;
+    std::function<void()> m_ended;  // empty once ended
     QByteArray m_pending;
     QTimer m_stall;
+    QElapsedTimer m_quiet;  // since the last bytes came
     bool m_broughtFrame = false;
     bool m_scheduled = false;
     bool m_serving = false;
     bool m_closed = false;
-    bool m_dropped = false;
 };
 
 struct Accepted {
@@ -356,8 +409,9 @@ Accepted acceptLeavingTwoSpare(int listener)
 // The listening socket of one window. QLocalServer closes its socket, and deletes the socket
 // file, on the first accept that fails (EMFILE when the process is out of descriptors): the
 // window stayed registered but never received again. This one pauses and goes on accepting,
-// and holds at most MaxConnectionsPerWindow connections at once; further senders wait in the
-// socket's backlog until one of them ends.
+// and holds at most MaxConnectionsPerWindow connections at once; at that limit the oldest
+// connection holding part of a frame makes room for a new one, and when none does, further
+// senders wait in the socket's backlog until one of them ends.
 class MessageListener : public QObject {
 public:
     explicit MessageListener(TMessageWindow* window)
@@ -398,7 +452,7 @@ public:
 private:
     void acceptPending()
     {
-        while (m_connections < MaxConnectionsPerWindow) {
+        while (roomForOneMore()) {
             const Accepted accepted = acceptLeavingTwoSpare(m_fd.get());
             if (accepted.fd >= 0) {
                 adopt(accepted.fd);
@@ -413,7 +467,22 @@ private:
                 return;
             }
         }
+    }
+
+    // At the limit, a connection waiting to be taken makes the oldest idle half-message go. When
+    // every connection held hands over a frame, or is a link that brought one, the sender waits
+    // in the backlog and the limit is looked at again after a short pause.
+    bool roomForOneMore()
+    {
+        if (m_connections < MaxConnectionsPerWindow)
+            return true;
+        if (!connectionWaiting())
+            return false;
+        if (dropOldestIdleHalfMessage())
+            return true;
+        m_pause.start(QuietBeforeMakingRoomMs);
         updateNotifier();
+        return false;
     }
 
     void pause(int error)
@@ -426,24 +495,39 @@ private:
 
     void adopt(int fd)
     {
-        auto* socket = new QLocalSocket;
-        if (!socket->setSocketDescriptor(fd)) {
-            delete socket;
-            ::close(fd);
-            return;
-        }
-        auto* peer = new MessagePeer(socket, m_window);
         ++m_connections;
-        connect(peer, &QObject::destroyed, this, [this] {
+        m_peers.removeIf([](const QPointer<MessagePeer>& peer) { return peer.isNull(); });
+        m_peers.append(new MessagePeer(fd, m_window, [this] {
             --m_connections;
             updateNotifier();
-        });
+        }));
     }
 
+    bool connectionWaiting() const
+    {
+        pollfd poller {m_fd.get(), POLLIN, 0};
+        return ::poll(&poller, 1, 0) > 0 && (poller.revents & POLLIN) != 0;
+    }
+
+    // Half-open connections (a flood, or a program of another make that never finishes its
+    // frame) would keep a real sender waiting until they stall out: the oldest of them makes
+    // room. Connections with a whole frame, and idle links of our senders, stay.
+    bool dropOldestIdleHalfMessage()
+    {
+        for (const QPointer<MessagePeer>& peer : std::as_const(m_peers)) {
+            if (peer && peer->idleHalfMessage()) {
+                peer->makeRoom();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // On at the limit too, so that a new connection can make room (roomForOneMore).
     void updateNotifier()
     {
         if (m_notifier)
-            m_notifier->setEnabled(!m_pause.isActive() && m_connections < MaxConnectionsPerWindow);
+            m_notifier->setEnabled(!m_pause.isActive());
     }
 
     TMessageWindow* m_window;
@@ -452,6 +536,7 @@ private:
     QTimer m_pause;
     int m_pauseMs = FirstAcceptPauseMs;
     int m_connections = 0;
+    QList<QPointer<MessagePeer>> m_peers;  // in the order they came
 };
 
 // This process's connection to one window. Acknowledgements come back in the order the

@@ -15,11 +15,13 @@
 // arrives while a slot for an earlier one still runs (in a nested event loop) waits until that
 // slot returns. A waiting sender gets one acknowledgement byte, written after the slots ran.
 //
-// A window holds at most MaxConnectionsPerWindow connections at once; further senders wait
-// until one ends. A connection that brings no whole frame within a few seconds of its start,
-// or stops in the middle of one, or sends a frame that is not ours, is dropped; such drops are
-// counted and reported at most once a minute. A window that runs out of file descriptors
-// pauses and goes on accepting: it stays registered and receives again once some are free.
+// A window holds at most MaxConnectionsPerWindow connections at once. At that limit a new
+// sender takes the place of the oldest connection that holds only part of a frame (or nothing
+// yet); when every one held has brought a whole frame, further senders wait until one ends. A
+// connection that brings no whole frame within a few seconds of its start, or stops in the
+// middle of one, or sends a frame that is not ours, is dropped; such drops are counted and
+// reported at most once a minute, and nothing else is logged for a single connection. A window that runs out of file
+// descriptors pauses and goes on accepting: it stays registered and receives again once some are free.
 //
 // Everything here belongs to the UI thread.
 

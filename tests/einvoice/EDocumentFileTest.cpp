@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ubl::GetInvoice(document).Set("UBLVersionID", "2.1");
         ubl::GetInvoice(document).Set("ID", No);
-        bytes = InvoiceXmlBytes(document);
+        bytes = InvoiceXmlBytes(document).Bytes;
     }
     QString Path(const QString& Name) const { return QDir(dir.path()).filePath(Name); }
     QString Target() const { return Path("XML/" + No + ".xml"); }
@@ -140,4 +140,37 @@ TEST(InvoiceXmlDevice, ReportsADeviceThatRefusesABufferedWrite)
     FailingDevice device(buffer, 10);
     EXPECT_FALSE(WriteInvoiceXml(document, device));
     EXPECT_EQ(sink.size(), 10);
+}
+
+// A name pasted with half an emoji or a control character still makes a document: those become
+// U+FFFD, and every element after them keeps its name.
+TEST_F(EDocumentFileTest, TextThatIsNotValidXmlIsWrittenWithTheReplacementCharacter)
+{
+    ubl::UblNode& invoice = ubl::GetInvoice(document);
+    invoice.List("Note").Add("Ayşe " + QString(QChar(0xD83D)));
+    invoice.List("Note").Add("a" + QString(QChar(1)) + "b");
+    invoice.Set("CopyIndicator", "false");
+    const EDocumentFileResult result = EDocumentFile(dir.path()).Write(document, No, true);
+    ASSERT_TRUE(result.Ok) << qPrintable(result.Error);
+    const QByteArray written = ReadAll(Target());
+    EXPECT_TRUE(written.contains("<cbc:Note>Ay\xC5\x9F"
+                                 "e \xEF\xBF\xBD</cbc:Note><cbc:Note>a\xEF\xBF\xBD"
+                                 "b</cbc:Note>"))
+        << written.toStdString();
+    EXPECT_TRUE(written.contains("<cbc:CopyIndicator>false</cbc:CopyIndicator>")) << written.toStdString();
+}
+
+// The writer's own error stops the document: its message for the alert, and no file at all.
+TEST_F(EDocumentFileTest, TheXmlWritersErrorStopsTheDocumentWithItsMessageAndNoFile)
+{
+    ubl::GetInvoice(document).SetAttribute(QStringLiteral("id") + QChar(0xDC00), "1");
+    const InvoiceXml xml = InvoiceXmlBytes(document);
+    EXPECT_TRUE(xml.Bytes.isEmpty());
+    EXPECT_TRUE(xml.Error.startsWith("E-belge XML olarak yazılamadı")) << qPrintable(xml.Error);
+
+    const EDocumentFileResult result = EDocumentFile(dir.path()).Write(document, No, true);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, xml.Error);
+    EXPECT_TRUE(result.Path.isEmpty());
+    EXPECT_TRUE(Entries().isEmpty()) << qPrintable(Entries().join(", "));
 }

@@ -209,7 +209,7 @@ TEST(InvoiceXml, WritesPrefixesDeclarationsAndEscapedUtf8Text)
     UblNode& item = invoice.List("InvoiceLine").Add().Get("Item");
     item.Set("Name", "Person <Menü> & TaxTotal");
 
-    const QByteArray xml = InvoiceXmlBytes(document);
+    const QByteArray xml = InvoiceXmlBytes(document).Bytes;
     EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     EXPECT_TRUE(
         xml.contains("<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "

@@ -71,7 +71,7 @@ void AddSignature(xmlDoc* Doc, xmlNode* Root, const EDocumentSettings& Seller)
     block.DeclareNamespace("cbc", CbcUri);
     block.DeclareNamespace("cac", CacUri);
     WriteSignature(block.Invoice(), Seller);
-    const QByteArray bytes = InvoiceXmlBytes(block);
+    const QByteArray bytes = InvoiceXmlBytes(block).Bytes;
     const DocPtr source(xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, "UTF-8", 0));
     xmlNode* signature = xmlDocCopyNode(ChildElement(xmlDocGetRootElement(source.get()), CacUri, "Signature"), Doc, 1);
     xmlAddPrevSibling(ChildElement(Root, CacUri, "AccountingSupplierParty"), signature);

@@ -2,6 +2,9 @@
 
 #include "ProgramsTogether.h"
 
+#include "platform/FileDescriptor.h"
+#include "platform/TimeService.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +19,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -258,6 +262,70 @@ INSTANTIATE_TEST_SUITE_P(
                        "[MUSTERIEKRANI]\nMESAJ1=Hoş geldiniz\r\nMESAJ2=Güle güle ŞİĞ\rYENI=ç\n[SETTINGS]\r\nLOG=1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A Windows-1254 file whose last line has no line end and ends in a Turkish letter: read,
+// then rewritten for another key, the letter is still there, in its own byte.
+struct LastLetterCase {
+    const char* letter;
+    char byte;
+};
+
+class IniLastLetterTest : public ::testing::TestWithParam<LastLetterCase> {
+protected:
+    IniFolder folder;
+};
+
+TEST_P(IniLastLetterTest, ALastLetterWithoutLineEndIsReadAndKept)
+{
+    const QByteArray before = QByteArray("[MUSTERIEKRANI]\r\nMESAJ1=Ho\xFE ") + GetParam().byte;
+    const QString expected = QStringLiteral("Hoş ") + QString::fromUtf8(GetParam().letter);
+    folder.write(before);
+    EXPECT_EQ(IniRead(folder.file(), "MUSTERIEKRANI", "MESAJ1"), expected);
+    QString error;
+    ASSERT_TRUE(IniWrite(folder.file(), "MUSTERIEKRANI", "MESAJ2", "2", &error)) << error.toStdString();
+    EXPECT_EQ(folder.read(), before + "\r\nMESAJ2=2\r\n");
+    EXPECT_EQ(IniRead(folder.file(), "MUSTERIEKRANI", "MESAJ1"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TurkishLetters, IniLastLetterTest,
+    ::testing::Values(LastLetterCase {"Ç", '\xC7'}, LastLetterCase {"Ğ", '\xD0'}, LastLetterCase {"İ", '\xDD'},
+                      LastLetterCase {"Ö", '\xD6'}, LastLetterCase {"Ş", '\xDE'}, LastLetterCase {"Ü", '\xDC'},
+                      LastLetterCase {"ç", '\xE7'}, LastLetterCase {"ğ", '\xF0'}, LastLetterCase {"ı", '\xFD'},
+                      LastLetterCase {"ö", '\xF6'}, LastLetterCase {"ş", '\xFE'}, LastLetterCase {"ü", '\xFC'}),
+    [](const auto& info) { return "Byte" + QByteArray(1, info.param.byte).toHex().toUpper().toStdString(); });
+
+// Bytes before the first header on the first line; the header is found, the bytes are kept.
+struct StrayBytesCase {
+    const char* name;
+    QByteArray before;
+    const char* log;  // LOG as read
+};
+
+class IniStrayBytesTest : public ::testing::TestWithParam<StrayBytesCase> {
+protected:
+    IniFolder folder;
+};
+
+TEST_P(IniStrayBytesTest, BytesBeforeTheFirstHeaderAreSkipped)
+{
+    folder.write(GetParam().before);
+    EXPECT_EQ(IniRead(folder.file(), "SETTINGS", "LOG", "dflt"), QString::fromUtf8(GetParam().log));
+    ASSERT_TRUE(IniWrite(folder.file(), "SETTINGS", "NEW", "1"));
+    EXPECT_TRUE(folder.read().startsWith(GetParam().before.left(GetParam().before.indexOf('\n'))));
+    EXPECT_EQ(IniRead(folder.file(), "SETTINGS", "NEW"), "1");
+    EXPECT_EQ(IniRead(folder.file(), "SETTINGS", "LOG", "dflt"), QString::fromUtf8(GetParam().log));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, IniStrayBytesTest,
+    ::testing::Values(StrayBytesCase {"Zeros", QByteArray("\0\0\0[SETTINGS]\nLOG=1\n", 20), "1"},
+                      StrayBytesCase {"DoubledBom", "\xEF\xBB\xBF\xEF\xBB\xBF[SETTINGS]\nLOG=1\n", "1"},
+                      StrayBytesCase {"CutBomWindows1254", "\xEF\xBB[SETTINGS]\r\nLOG=\xFE\r\n", "ş"},
+                      StrayBytesCase {"Noise", "x\x01#[SETTINGS]\nLOG=1\n", "1"},
+                      StrayBytesCase {"AKeyIsNoStrayByte", "A=[SETTINGS]\nLOG=1\n", "dflt"},
+                      StrayBytesCase {"ACommentIsNoStrayByte", ";[SETTINGS]\nLOG=1\n", "dflt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(IniWriteTest, LettersAWindows1254FileCannotHoldAreRefusedAndChangeNothing)
 {
     const QByteArray before("[FONTS]\r\nBASLIK=\xDE\x75\x62\x65\r\n");  // "Şube"
@@ -313,6 +381,106 @@ TEST_F(IniWriteTest, AnotherWriterBetweenTwoReadsIsSeen)
     EXPECT_EQ(IniRead(folder.file(), "ORDER", "ORDERID"), "");
     folder.write("[ORDER]\nORDERID=42\n");  // a companion program posts an order
     EXPECT_EQ(IniRead(folder.file(), "ORDER", "ORDERID"), "42");
+}
+
+// Counts the opens of a file as the kernel reports them. Closes are watched too: the kernel
+// folds an event into an unread one just like it, so opens alone would count as one.
+class OpenCounter {
+public:
+    explicit OpenCounter(const QString& file)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(::inotify_add_watch(m_fd.get(), QFile::encodeName(file).constData(), IN_OPEN | IN_CLOSE), 0);
+    }
+
+    int opens() const
+    {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n = 0; (n = ::read(m_fd.get(), buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                count += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+
+private:
+    FileDescriptor m_fd;
+};
+
+// A file read once is kept while it stays the same; the platform clock decides how long ago its
+// last change lies.
+class IniCacheTest : public ::testing::Test {
+protected:
+    void TearDown() override { TimeService::ClearFixedNow(); }
+
+    // The file's last change lies an hour back, as for settings nobody touched since the start.
+    static void anHourLater() { TimeService::SetFixedNow(QDateTime::currentDateTime().addSecs(3600)); }
+
+    IniFolder folder;
+};
+
+TEST_F(IniCacheTest, AFileThatStaysTheSameIsOpenedOnce)
+{
+    folder.write("[SETTINGS]\nLOG=1\nKASANO=3\n");
+    anHourLater();
+    const OpenCounter counter(folder.file());
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), "1");
+        ASSERT_EQ(IniRead(folder.file(), "SETTINGS", "KASANO"), "3");
+    }
+    EXPECT_EQ(counter.opens(), 1);
+}
+
+TEST_F(IniCacheTest, AChangeByAnotherProgramIsSeenOnTheNextLookUp)
+{
+    folder.write("[ORDER]\nORDERID=7\n");
+    anHourLater();
+    ASSERT_EQ(IniRead(folder.file(), "ORDER", "ORDERID"), "7");
+    ASSERT_EQ(IniRead(folder.file(), "ORDER", "A2"), "");
+    ProgramsStartedTogether programs;
+    QProcess& writer = programs.start("ini_writer", {"write", folder.file(), "ORDER", "A", "2"});
+    programs.go();
+    ASSERT_TRUE(writer.waitForFinished(10000));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    EXPECT_EQ(IniRead(folder.file(), "ORDER", "A2"), "değer 2");
+    EXPECT_EQ(IniRead(folder.file(), "ORDER", "ORDERID"), "7");
+}
+
+TEST_F(IniCacheTest, OurOwnWritesAreReadBack)
+{
+    folder.write("[SETTINGS]\nLOG=0\n");
+    anHourLater();
+    for (int i = 0; i < 50; ++i) {
+        const QString value = QString::number(i % 2);
+        ASSERT_TRUE(IniWrite(folder.file(), "SETTINGS", "LOG", value));
+        ASSERT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), value) << "write " << i;
+    }
+}
+
+// A rewrite within one tick of the file system's clock keeps every stamp (on a share a tick can
+// be seconds): a file changed that recently is opened again at every look-up.
+TEST_F(IniCacheTest, AFileChangedJustNowIsReadAtEveryLookUp)
+{
+    folder.write("[SETTINGS]\nLOG=1\n");
+    TimeService::SetFixedNow(QFileInfo(folder.file()).lastModified().addMSecs(500));
+    const OpenCounter counter(folder.file());
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), "1");
+    EXPECT_EQ(counter.opens(), 10);
+}
+
+TEST_F(IniCacheTest, ARewriteInPlaceOfTheSameSizeIsSeen)
+{
+    // Same inode and size as the text it replaces.
+    for (int i = 0; i < 50; ++i) {
+        const QByteArray value = QByteArray::number(i % 2);
+        folder.write("[ORDER]\nORDERID=" + value + "\n");
+        ASSERT_EQ(IniRead(folder.file(), "ORDER", "ORDERID"), QString::fromLatin1(value)) << "rewrite " << i;
+    }
 }
 
 TEST_F(IniWriteTest, LeavesNoTemporaryFileBehind)

@@ -8,6 +8,7 @@
 #include "SqliteTestFolder.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <csignal>
 
@@ -95,6 +96,18 @@ TEST(SqliteSchema, AFailingSectionLeavesTheOlderVersion)
     connection.open();
     EXPECT_EQ(schemaVersion(connection), 1);
     EXPECT_FALSE(tableExists(connection, "TBL_B")) << "the failed section left nothing behind";
+}
+
+TEST(SqliteSchema, ADefinitionFolderWithoutSchemaIsNamed)
+{
+    SqliteFolder folder;
+    ASSERT_TRUE(QFile::remove(folder.file("schema.sql")));
+    TDbConnection connection;
+    connection.setConnectionString(folder.connectionString());
+    const QString message = openError(connection);
+    EXPECT_TRUE(message.contains("has no 'schema.sql'")) << message.toStdString();
+    EXPECT_TRUE(message.contains(QFileInfo(folder.file("schema.sql")).path())) << message.toStdString();
+    EXPECT_FALSE(connection.connected());
 }
 
 TEST(SqliteOpen, FailuresNameTheFile)

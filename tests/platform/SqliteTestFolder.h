@@ -1,6 +1,6 @@
 #pragma once
-// A temporary folder with a small schema and procedures written by the test, used as the
-// embedded database's definition folder, and a connection to a database file inside it.
+// A temporary folder with a small schema (empty until the test writes one) and procedures written
+// by the test, used as the embedded database's definition folder, and a connection to a database file inside it.
 
 #include "platform/db/Database.h"
 
@@ -15,6 +15,7 @@ public:
     SqliteFolder()
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("procedures"));
+        writeSchema({});
         db::SetSqliteDefinitionDir(m_dir.path());
     }
 

@@ -165,16 +165,17 @@ TEST_P(DecodeTest, ReadsUtf8ElseWindows1254)
     EXPECT_EQ(DecodeUtf8OrWindows1254(GetParam().bytes), QString::fromUtf8(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, DecodeTest,
-                         ::testing::Values(DecodeCase {QByteArray("ŞİŞLİ ığdır"), "ŞİŞLİ ığdır"},
-                                           DecodeCase {QByteArray("\xEF\xBB\xBF"
-                                                                  "çay"),
-                                                       "çay"},
-                                           DecodeCase {QByteArray("\xDE\xDD\xDE\x4C\xDD \xFD\xF0\x64\xFD\x72"),
-                                                       "ŞİŞLİ ığdır"},
-                                           DecodeCase {QByteArray("\xC7\xFC\xF6\xE7\xD6\xDC"), "ÇüöçÖÜ"},
-                                           DecodeCase {QByteArray("10\x80 \x93x\x94"), "10€ “x”"},
-                                           DecodeCase {QByteArray("ascii"), "ascii"}));
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, DecodeTest,
+    ::testing::Values(DecodeCase {QByteArray("ŞİŞLİ ığdır"), "ŞİŞLİ ığdır"},
+                      DecodeCase {QByteArray("\xEF\xBB\xBF"
+                                             "çay"),
+                                  "çay"},
+                      DecodeCase {QByteArray("\xDE\xDD\xDE\x4C\xDD \xFD\xF0\x64\xFD\x72"), "ŞİŞLİ ığdır"},
+                      DecodeCase {QByteArray("\xC7\xFC\xF6\xE7\xD6\xDC"), "ÇüöçÖÜ"},
+                      DecodeCase {QByteArray("10\x80 \x93x\x94"), "10€ “x”"},
+                      DecodeCase {QByteArray("KOD=A\xC7"), "KOD=AÇ"}, DecodeCase {QByteArray("\xF0"), "ğ"},
+                      DecodeCase {QByteArray("ascii"), "ascii"}));
 
 struct EncodeCase {
     const char* text;

@@ -510,3 +510,51 @@ TEST_F(WindowMessagesTest, AFloodOfBadConnectionsIsDroppedQuietlyAndReportedOnce
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains("dropped"); }), 1)
         << lines.join('\n').toStdString();
 }
+
+// Garbage connections of every kind (hanging up at once, after a few bytes, after a frame that
+// is not ours, in the middle of a frame, right after a frame that wants an answer) leave nothing
+// in the log but the summary.
+TEST_F(WindowMessagesTest, EveryKindOfGarbageConnectionEndsInTheSummaryAlone)
+{
+    QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"));
+    const HWND target = FindWindow(QStringLiteral("TfrmPos"), QString());
+    QByteArray wantsAnswer = FrameBytes(2421, 0, 'G');
+    qToLittleEndian<quint32>(1, wantsAnswer.data() + 24);
+    const QByteArray garbage[] = {
+        QByteArray(), QByteArray("GET / HTTP/1.0\r\n\r\n"), QByteArray(28, '\x7F'), FrameBytes(2421, 0, 'G').left(10),
+        wantsAnswer,  wantsAnswer + wantsAnswer.left(5)};
+    for (int i = 0; i < 3000; ++i) {
+        RawConnection connection(socketOf(target));
+        const QByteArray& bytes = garbage[i % std::size(garbage)];
+        if (!bytes.isEmpty())
+            connection.send(bytes);
+    }
+    ASSERT_TRUE(SendMessage(target, 2421, 0, 'Z', 20000));
+    ASSERT_TRUE(PostMessage(target, WM_CLOSE, 0, 0));
+    ASSERT_TRUE(program.waitForFinished(5000));
+    const QByteArray log = program.readAllStandardError().trimmed();
+    const QList<QByteArray> lines = log.split('\n');
+    EXPECT_LE(lines.size(), 1) << log.toStdString();
+    EXPECT_TRUE(log.isEmpty() || log.contains("dropped connections")) << log.toStdString();
+}
+
+// At the connection limit the oldest half-open connection makes room: a real message sent while
+// many more are held open is handled within its bound, long before they would stall out.
+TEST_F(WindowMessagesTest, HalfOpenConnectionsAtTheLimitMakeRoomForARealMessage)
+{
+    QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
+    const HWND target = FindWindow(QStringLiteral("TfrmPos"), QString());
+    std::vector<std::unique_ptr<RawConnection>> halfOpen;
+    for (int i = 0; i < 4 * MaxConnectionsPerWindow; ++i) {
+        halfOpen.push_back(std::make_unique<RawConnection>(socketOf(target)));
+        halfOpen.back()->send(FrameBytes(2421, 0, 'H').left(10));
+    }
+    RawConnection whole(socketOf(target));  // one of ours that has brought its frame and stays
+    whole.send(FrameBytes(2421, 0, 'W'));
+
+    EXPECT_TRUE(SendMessage(target, 2421, 0, 'R', 2000));
+    EXPECT_EQ(echoed(program, 2), (std::vector<Message> {{2421, 0, 'W'}, {2421, 0, 'R'}}));
+    EXPECT_FALSE(whole.closedByPeer()) << "a connection that brought its frame keeps its place";
+    whole.send(FrameBytes(2421, 0, 'X'));
+    EXPECT_EQ(echoed(program, 1), (std::vector<Message> {{2421, 0, 'X'}}));
+}

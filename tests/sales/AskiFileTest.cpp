@@ -41,6 +41,33 @@ TEST_F(AskiFileTest, LeavesOutVoidedAndZeroLinesAndNeverCutsALongValue)
                          "333                 1         5         \r\n"));
 }
 
+// What the fixed columns cannot give back is refused before it enters the receipt, with the
+// reason as the second message line.
+TEST(AskiFileRefusal, CodesTheColumnsCannotGiveBackAreRefused)
+{
+    const QString loneHalf = QStringLiteral("KOD") + QChar(0xD83D);
+    const struct {
+        QString code;
+        const char* customer;  // refusal of it as the customer code
+        const char* barcode;  // and as a barcode
+    } cases[] = {
+        {"86900000000171234567", "", ""},
+        {"ÇĞİÖŞÜçğıöşü", "", ""},
+        {"869000000001712345678", "20 KARAKTERDEN UZUN ", "20 KARAKTERDEN UZUN "},
+        {"KOD 1", "", "  BOŞLUK İÇERİYOR   "},
+        {"KOD1\t", "", "  BOŞLUK İÇERİYOR   "},
+        {"KOD\r\n1", "SATIR SONU İÇERİYOR ", "SATIR SONU İÇERİYOR "},
+        {"KOD\n1", "SATIR SONU İÇERİYOR ", "SATIR SONU İÇERİYOR "},
+        {"KODŐ", "  GEÇERSİZ KARAKTER ", "  GEÇERSİZ KARAKTER "},
+        {loneHalf, "  GEÇERSİZ KARAKTER ", "  GEÇERSİZ KARAKTER "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        EXPECT_EQ(AskiCustomerCodeRefusal(c.code), QString::fromUtf8(c.customer));
+        EXPECT_EQ(AskiBarcodeRefusal(c.code), QString::fromUtf8(c.barcode));
+    }
+}
+
 TEST_F(AskiFileTest, AnEmptyReceiptIsAnEmptyFile)
 {
     EXPECT_TRUE(AskiFileContent(*fis).isEmpty());

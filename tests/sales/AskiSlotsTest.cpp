@@ -36,6 +36,14 @@ TEST(AskiSlotsTest, EveryLineIsCheckedOnItsOwnAndAMalformedOneIsNamed)
     } cases[] = {
         {"a sale", line("SAT", "C1", "8690000000017", "2", "15.5"), "SAT|C1|8690000000017|2|15,5"},
         {"another type", line("IPT", "", "101", "0.25", "3.75"), "IPT||101|0,25|3,75"},
+        {"Windows-1254 that is valid UTF-8 by chance",
+         line("SAT", "\xC7\xB0",
+              "\xDE\x80"
+              "1",
+              "1", "15"),
+         "SAT|Ç°|Ş€1|1|15"},
+        {"every Turkish letter", line("SAT", "\xC7\xD0\xDD\xD6\xDE\xDC", "\xE7\xF0\xFD\xF6\xFE\xFC", "1", "15"),
+         "SAT|ÇĞİÖŞÜ|çğıöşü|1|15"},
         {"a customer code too long shifts the columns", line("SAT", "C123456789012345678901", "101", "1", "15"),
          nullptr},
         {"cut short", line("SAT", "", "101", "1", "15").left(60), nullptr},

@@ -283,6 +283,41 @@ TEST_F(CustomerEntry, EachRefusalShowsItsPairAndLeavesTheReceiptAsItWas)
     }
 }
 
+// Every line of the hold-slot file carries the customer's code: a code the file cannot hold is
+// refused at the confirmation and the receipt keeps no customer. Such codes come from the
+// customer records (the keypad takes no more than 20 characters), found here by name.
+TEST_F(CustomerEntry, ACodeTheHoldSlotFileCannotHoldIsRefusedAtTheConfirmation)
+{
+    dataModule->connDB.executeScript(QString::fromUtf8(R"SQL(
+INSERT INTO TBL_CARI_MAIN (ID, CARIKODU, CARIADI, AKTIF, SATISFIYATID, VERGINO) VALUES
+    (911, 'UZUN-CARI-KODU-12345', 'Zerrin Tamkod', 1, 2, NULL),
+    (912, 'UZUN-CARI-KODU-987654', 'Zerrin Uzunkod', 1, 2, NULL),
+    (913, 'KODŐ', 'Zerrin Yabancıkod', 1, 2, NULL);
+)SQL"));
+    const struct {
+        const char* name;
+        const char* code;
+        const char* reason;  // nullptr: taken
+    } cases[] = {
+        {"Zerrin Tamkod", "UZUN-CARI-KODU-12345", nullptr},
+        {"Zerrin Uzunkod", "UZUN-CARI-KODU-987654", "20 KARAKTERDEN UZUN"},
+        {"Zerrin Yabancıkod", "KODŐ", "GEÇERSİZ KARAKTER"},
+    };
+    openTill();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        form->Clear();
+        chooseCustomer(3, QString::fromUtf8(c.name));
+        EXPECT_EQ(Fis->MusteriKodu(), c.reason ? QString() : QString::fromUtf8(c.code));
+        if (c.reason) {
+            EXPECT_EQ(QStringList({line1(), line2().trimmed()}),
+                      QStringList({"MÜŞTERİ KODU ALINMAZ", QString::fromUtf8(c.reason)}));
+        }
+        EXPECT_EQ(step(), 0);
+        EXPECT_EQ(mode(M::IsMusteriGor), 0);
+    }
+}
+
 TEST_F(CustomerEntry, AFoundTaxNumberMakesAnInvoiceOfAReceiptOnlyForAnEDocumentBusiness)
 {
     struct Case {

@@ -428,6 +428,49 @@ TEST_F(ParkedReceiptsTest, SwitchingToASlotRingsItsFileAgainAtTodaysPrice)
         << "the replay keeps the slot's file";
 }
 
+// A barcode the slot file cannot give back is refused when it is rung, with its reason; every
+// line taken comes back whole from the file at the next switch to its slot.
+TEST_F(ParkedReceiptsTest, ABarcodeTheSlotFileCannotHoldIsRefusedAtEntryAndTheRestComesBack)
+{
+    const struct {
+        const char* barkod;
+        const char* reason;  // nullptr: rung
+    } cases[] = {
+        {"869000000001712345678", "20 KARAKTERDEN UZUN"},
+        {"KOD 101", "BOŞLUK İÇERİYOR"},
+        {"KOD\r\n101", "SATIR SONU İÇERİYOR"},
+        {"ÇAYŐ", "GEÇERSİZ KARAKTER"},  // Ő has no place in the Turkish code page
+        {"86900000000171234567", nullptr},  // exactly as wide as the column
+        {"Ç°1", nullptr},  // in Windows-1254 "\xC7\xB0": valid UTF-8 by chance
+        {"ŞİŞ", nullptr},
+    };
+    QStringList expected;
+    for (const auto& c : cases) {
+        db::TQuery insert(dataModule->connDB);
+        insert.setSQL("INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD, BIRIM, MIKTAR) VALUES (1, @BARKOD, 'ADET', 1)");
+        insert.addParam("@BARKOD", QString::fromUtf8(c.barkod));
+        insert.execSQL();
+    }
+    TfrmMain& f = openForm();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.barkod);
+        ring(f, QString::fromUtf8(c.barkod));
+        if (c.reason) {
+            EXPECT_EQ(QStringList({lines(f)[0], lines(f)[1].trimmed()}),
+                      QStringList({"BARKOD ASKIYA SIĞMAZ", QString::fromUtf8(c.reason)}));
+            EXPECT_TRUE(f.Barkod.isEmpty());
+        } else {
+            expected << QString::fromUtf8(c.barkod) + " 1 x 15 p1 = 15";
+        }
+        EXPECT_EQ(sold(), expected);
+    }
+    parked.Buttons()->Button(2)->click();
+    ASSERT_TRUE(Fis->Rows().isEmpty());
+    parked.Buttons()->Button(1)->click();
+    EXPECT_EQ(sold(), expected);
+    EXPECT_FALSE(f.ui->AdvErrorWindow->isVisible()) << "no line of the file was left out";
+}
+
 TEST_F(ParkedReceiptsTest, ATillKilledAfterEnterRingsTheOpenReceiptBackByItsCurrentSlot)
 {
     TfrmMain& f = openForm();

@@ -57,7 +57,12 @@ EDocumentFileResult EDocumentFile::Write(const ubl::UblDocument& Document, const
         return result;
     }
     const QDir base(m_folder);
-    const QByteArray bytes = InvoiceXmlBytes(Document);
+    const InvoiceXml xml = InvoiceXmlBytes(Document);
+    if (!xml.Error.isEmpty()) {
+        result.Error = xml.Error;
+        return result;
+    }
+    const QByteArray& bytes = xml.Bytes;
     result.Error = WriteTempFile(base.filePath(QStringLiteral("Temp.xml")), bytes);
     if (result.Error.isEmpty() && Save)
         result.Error = MakeFolder(base, QStringLiteral("XML"));

@@ -22,7 +22,8 @@ public:
     explicit EDocumentFile(QString Folder);
 
     // Writes "Temp.xml" and, when Save is set, the document file of DocumentNo. A number of
-    // anything but letters and digits is refused before anything is written.
+    // anything but letters and digits, or a document the XML writer stops on, is refused
+    // before anything is written.
     EDocumentFileResult Write(const ubl::UblDocument& Document, const QString& DocumentNo, bool Save) const;
 
     void SetDeviceFilter(DeviceFilter Filter) { m_filter = std::move(Filter); }

@@ -4,6 +4,8 @@
 #include "platform/db/RowCursor.h"
 #include "platform/db/SqliteFunctions.h"
 
+#include "platform/ValidText.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -52,9 +54,11 @@ TFieldType typeFromDeclaration(const char* declared)
     return TFieldType::Unknown;
 }
 
+// SQLite takes UTF-16 as it comes: a lone surrogate would be stored as some other character.
 void bindText(sqlite3_stmt* statement, int index, const QString& text)
 {
-    sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+    const QString valid = ValidUnicode(text, "the database");
+    sqlite3_bind_text16(statement, index, valid.utf16(), int(valid.size() * 2), SQLITE_TRANSIENT);
 }
 
 // Dates and times as text in the form the procedures compare; bytes as a blob; anything else
@@ -397,9 +401,13 @@ void SqliteBackend::prepareSharedFile()
 
 void SqliteBackend::upgradeSchema()
 {
+    // Without its schema a new file would open empty and fail later at every procedure, far from
+    // the cause.
     QFile file(m_catalog->definitionDir() + QStringLiteral("/schema.sql"));
     if (!file.exists())
-        return;
+        throw EDatabaseError(QStringLiteral("Cannot open the database '%1': the definition folder '%2' has no "
+                                            "'schema.sql'.")
+                                 .arg(m_file, m_catalog->definitionDir()));
     if (!file.open(QIODevice::ReadOnly))
         throw EDatabaseError(QStringLiteral("Cannot read the schema '%1'.").arg(file.fileName()));
     const int current = userVersion();

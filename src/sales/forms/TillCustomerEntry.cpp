@@ -5,6 +5,7 @@
 #include "sales/forms/FormKeys.h"
 #include "sales/forms/ReceiptCustomer.h"
 #include "sales/forms/untMain.h"
+#include "sales/model/AskiFile.h"
 #include "sales/model/untFis.h"
 
 #include "core/data/untAdisyon.h"
@@ -370,6 +371,16 @@ void TillCustomerEntry::MusteriIptalEnter(TfrmMain& Form)
 
 void TillCustomerEntry::OnayEnter(TfrmMain& Form)
 {
+    // The hold-slot file carries the code on every line: one it cannot hold would make every
+    // line of the receipt unreadable after a crash or a slot switch.
+    if (const QString refusal = AskiCustomerCodeRefusal(Form.Barkod); !refusal.isEmpty()) {
+        ClearCustomer(Form);
+        LeaveMusteriGor(Form);
+        Form.ResetBarkod();
+        Form.ShowMyMessage(QStringLiteral("MÜŞTERİ KODU ALINMAZ"), refusal);
+        Buzzer();
+        return;
+    }
     Ui::TfrmMain& ui = *Form.ui;
     if (ui.imgEfatura->isHidden())
         ui.imgMusteri->show();

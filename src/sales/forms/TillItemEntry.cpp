@@ -440,6 +440,11 @@ void TillItemEntry::SellItem(TfrmMain& Form)
         Form.Barkod.clear();
         return;
     }
+    // The hold-slot file must give the line back after a crash or a slot switch.
+    if (const QString refusal = AskiBarcodeRefusal(Form.Barkod); !refusal.isEmpty()) {
+        RefuseAndReset(Form, QStringLiteral("BARKOD ASKIYA SIĞMAZ"), refusal);
+        return;
+    }
     const bool isTarti = label.BarkodType == TBarkodType::btTarti;
     if (isTarti && !isLabel && !isBekletme && !m_parked.IsAskiYukleniyor() && !WeighOnScale(Form, *stok)) {
         Form.ResetBarkod();

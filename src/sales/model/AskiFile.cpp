@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CodeWidth = 20;
@@ -24,21 +26,46 @@ QByteArray encode(const QString& text)
     return bytes;
 }
 
+QString codeRefusal(const QString& code)
+{
+    if (code.size() > CodeWidth)
+        return QStringLiteral("20 KARAKTERDEN UZUN ");
+    if (code.contains(u'\r') || code.contains(u'\n'))
+        return QStringLiteral("SATIR SONU İÇERİYOR ");
+    if (!EncodeWindows1254(code))
+        return QStringLiteral("  GEÇERSİZ KARAKTER ");
+    return QString();
+}
+
 }  // namespace
+
+QString AskiCustomerCodeRefusal(const QString& code) { return codeRefusal(code); }
+
+QString AskiBarcodeRefusal(const QString& barcode)
+{
+    const QString refusal = codeRefusal(barcode);
+    if (refusal.isEmpty() && std::any_of(barcode.begin(), barcode.end(), [](QChar c) { return c.isSpace(); }))
+        return QStringLiteral("  BOŞLUK İÇERİYOR   ");
+    return refusal;
+}
 
 QString AskiFileName(int slot) { return QStringLiteral("ASKI.%1").arg(slot, 3, 10, QChar(u'0')); }
 
+QByteArray AskiLine(const QString& musteriKodu, const QString& barkod, Currency miktar, Currency tutar)
+{
+    return encode(QStringLiteral("SAT") + musteriKodu.leftJustified(CodeWidth) + barkod.leftJustified(CodeWidth)
+                  + miktar.toDotString().leftJustified(NumberWidth) + tutar.toDotString().leftJustified(NumberWidth)
+                  + QStringLiteral("\r\n"));
+}
+
 QByteArray AskiFileContent(const TFis& fis)
 {
-    QString text;
+    QByteArray content;
     for (const TSatisRow* line : fis.SatisRows()) {
-        if (line->NetMiktar() <= Currency())
-            continue;
-        text += QStringLiteral("SAT") + fis.MusteriKodu().leftJustified(CodeWidth)
-            + line->Barkod().leftJustified(CodeWidth) + line->Miktar().toDotString().leftJustified(NumberWidth)
-            + line->ToplamTutar().toDotString().leftJustified(NumberWidth) + QStringLiteral("\r\n");
+        if (line->NetMiktar() > Currency())
+            content += AskiLine(fis.MusteriKodu(), line->Barkod(), line->Miktar(), line->ToplamTutar());
     }
-    return encode(text);
+    return content;
 }
 
 bool WriteAskiFile(const QString& path, const QByteArray& content)

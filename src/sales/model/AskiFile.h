@@ -4,8 +4,11 @@
 // a crash or a kill of the program loses no line, and a power cut at most the last change.
 // Another till reads the same layout from the shared folder, so the columns are fixed: "SAT",
 // the customer code (20), the barcode (20), the quantity (10) and the line total (10), numbers
-// with "." as decimal mark, each line ending CR LF, in the Windows Turkish code page. Padding
-// never cuts a longer value.
+// with "." as decimal mark, each line ending CR LF, in the Windows Turkish code page, which is
+// also how it is read back, never guessed. Padding never cuts a longer value; a code that the
+// columns cannot give back is refused where it enters the receipt (below).
+
+#include "platform/Currency.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +19,16 @@ inline constexpr int AskiSlotCount = 10;
 
 // "ASKI." + the slot in three digits.
 QString AskiFileName(int slot);
+
+// Why a code cannot go into its column of the file, as a message line of 20 characters; empty
+// when it can. Refused: longer than 20 characters, a line break or a letter the code page
+// cannot hold (a lone half of an emoji included), and for a barcode also a blank of any kind,
+// since the reader takes the column trimmed and a barcode without blanks.
+QString AskiCustomerCodeRefusal(const QString& code);
+QString AskiBarcodeRefusal(const QString& barcode);
+
+// One sale line: "SAT", the columns, CR LF, in the file's code page.
+QByteArray AskiLine(const QString& musteriKodu, const QString& barkod, Currency miktar, Currency tutar);
 
 // One line per sale line with a quantity above 0, in receipt order; voided lines are left out.
 QByteArray AskiFileContent(const TFis& fis);

@@ -47,7 +47,9 @@ bool takeable(const QString& path) { return QFileInfo::exists(path) && !IsFileIn
 TAskiContent ParseAskiContent(const QByteArray& content)
 {
     TAskiContent read;
-    QStringList lines = DecodeUtf8OrWindows1254(content).split(QStringLiteral("\r\n"));
+    // In the code page it is written in: bytes that happen to be valid UTF-8 as well (a capital
+    // accented letter before a byte of 0x80 to 0xBF) are still Windows-1254.
+    QStringList lines = DecodeWindows1254(content).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (int i = 0; i < lines.size(); ++i) {
