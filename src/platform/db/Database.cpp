@@ -234,12 +234,44 @@ TParameter* TParameters::findParam(const QString& name)
 
 const TParameter* TParameters::findParam(const QString& name) const
 {
+    if (m_slots.empty())
+        return nullptr;
     const QStringView wanted = withoutMarker(name);
-    for (const TParameter& p : m_items) {
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = foldedHash(wanted) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+        const TParameter& p = m_items[size_t(m_slots[slot] - 1)];
         if (withoutMarker(p.name()).compare(wanted, Qt::CaseInsensitive) == 0)
             return &p;
     }
     return nullptr;
+}
+
+void TParameters::clear()
+{
+    m_items.clear();
+    m_slots.clear();
+}
+
+// A name declared twice stays found as its first declaration, as the linear search found it.
+void TParameters::add(TParameter parameter)
+{
+    m_items.push_back(std::move(parameter));
+    if (m_slots.size() >= m_items.size() * 2) {
+        index(int(m_items.size()) - 1);
+        return;
+    }
+    m_slots.assign(std::max<size_t>(8, m_slots.size() * 2), 0);
+    for (int item = 0; item < count(); ++item)
+        index(item);
+}
+
+void TParameters::index(int item)
+{
+    const size_t mask = m_slots.size() - 1;
+    size_t slot = foldedHash(withoutMarker(m_items[size_t(item)].name())) & mask;
+    while (m_slots[slot] != 0)
+        slot = (slot + 1) & mask;
+    m_slots[slot] = item + 1;
 }
 
 TParameter& TParameters::paramByName(const QString& name)
