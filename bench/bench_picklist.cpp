@@ -231,9 +231,10 @@ class RawSearchStatement {
 public:
     explicit RawSearchStatement(const QString& file)
     {
-        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        // Opened as the data layer opens the connection its lists read on.
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             throw std::runtime_error("raw connection failed");
-        sqlite3_exec(m_db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, "PRAGMA query_only=ON; PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
         db::RegisterSqliteFunctions(m_db);
         QFile body(QString::fromLatin1(BranchDbDefinitionDir) + QStringLiteral("/procedures/SP_STOK_MAIN_BROWSE.sql"));
         if (!body.open(QIODevice::ReadOnly))
