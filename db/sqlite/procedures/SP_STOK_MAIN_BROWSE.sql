@@ -17,9 +17,11 @@
 --   changed since that index was last brought up to date, else those whose name, or PLU number,
 --   holds the typed runs of one or two letters (TBL_STOK_KISA_ARAMA, TBL_STOK_PLU_ARAMA: ARAMA.KISA)
 --   and the products changed since those were last brought up to date.
--- * Candidates by name or PLU number, fewer than 25000: their places in the list's order are
---   sorted, waiting products placed between their neighbours as above, and only the rows of the
---   first page are read (YERIYLE); no candidate answers at once.
+-- * Candidates by name or PLU number, fewer than 2000, or fewer than 25000 and under a sixteenth
+--   of the products: their places in the list's order are sorted, waiting products placed
+--   between their neighbours as above, and only the rows of the first page are read (YERIYLE);
+--   no candidate answers at once. More are walked in name order (TUMU): a page of them is
+--   found after a few hundred names, sooner than that many places are sorted.
 -- * Fewer than 2000 other candidates: they are read and sorted by name (SIRALA).
 -- * 2000 to 24999: the names are read in order from the first candidate's name on (ILKADDAN);
 --   that many matches fill a page long before the end, and the names before are skipped.
@@ -111,7 +113,9 @@ WITH ARAMA AS (
                     AND +L.AKTIF = 1)),
      YOL (KIP, ILKAD) AS MATERIALIZED (
          SELECT CASE WHEN @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NOT NULL THEN 'SIRAYLA'
-                     WHEN ARAMA.KISA AND SAYI.N < 25000 THEN 'YERIYLE'
+                     WHEN ARAMA.KISA AND (SAYI.N < 2000
+                                          OR (SAYI.N < 25000 AND SAYI.N * 16 < (SELECT COUNT(*) FROM TBL_STOK_SIRA)))
+                         THEN 'YERIYLE'
                      WHEN @ADISYONDETAYID IS NULL AND ARAMA.BARKOD IS NULL THEN 'TUMU'
                      WHEN SAYI.N < 2000 THEN 'SIRALA'
                      WHEN SAYI.N < 25000 AND IFNULL(ADAYAD.ADSIZ, 0) = 0 THEN 'ILKADDAN'
