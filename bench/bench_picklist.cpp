@@ -1,8 +1,10 @@
 // What the product pick list costs over branches of 10,000, 100,000 and 500,000 products, each
 // figure next to the way the list worked before, in the same run:
-// - a typed name search and a barcode search through the data layer: the procedure through its
-//   trigram indexes opened as the list opens it (its first page), against the former statement
-//   that read and filtered every product, all its rows read into memory as the list read them;
+// - a typed name search, a search of one or two letters, names no product has, PLU numbers and a
+//   barcode search through the data layer: the procedure through its indexes opened as the list
+//   opens it (its first page), against the former statement that read and filtered every
+//   product, all its rows read into memory as the list read them; for the short, unknown and PLU
+//   searches also the procedure's statement stepped straight on sqlite3 (Raw);
 // - the same searches typed into the open list (model and grid included);
 // - opening "all rows": the time until the first page shows and the heap the open list holds,
 //   against reading every row as the list did before;
@@ -12,15 +14,18 @@
 #include "core/data/untDataModule.h"
 #include "core/lists/untlstStok.h"
 #include "fixtures/ProductBrowseFullScan.h"
+#include "platform/db/SqliteFunctions.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -70,9 +75,14 @@ const char* const TypedNames[] = {"iskender köfte",    "kebap",      "fıstıkl
                                   "tavuk şiş",         "adana",      "güveç",
                                   "sucuklu tost no 7", "urfa dürüm", "köfte no 1",
                                   "yoğurtlu",          "şerbet no 3"};
-// One or two letters, which no trigram index can take: the names are read in order until a page
-// is full, or to the end when nothing matches.
+// One or two letters, which no trigram index can take: before the index of letters and pairs,
+// the names were read in order until a page was full, or to the end when nothing matched.
 const char* const ShortNames[] = {"şi", "ev", "k", "qx"};
+// Names no product has: one letter, two letters, a run the trigram index takes, two short runs.
+const char* const UnknownNames[] = {"w", "qx", "yokböyleürün", "x%q"};
+// PLU numbers typed into the list's code filter (matched anywhere in the number): whole numbers
+// of one product, parts that many share, and numbers beyond the branch's last product.
+const char* const TypedPlus[] = {"4321", "98765", "42", "7", "100001", "31415", "250000", "999999"};
 // Whole barcodes scanned into the filter and parts of them typed: digits inside a barcode, a
 // prefix every product shares, and one that no product has.
 const char* const TypedBarcodes[]
@@ -91,8 +101,8 @@ public:
             throw std::runtime_error("benchmark folder could not be made");
         qputenv("ZENTORIA_HOME", m_dir.path().toUtf8());
         db::SetSqliteDefinitionDir(QString::fromLatin1(BranchDbDefinitionDir));
-        const QString file = QDir(m_dir.path()).filePath(QStringLiteral("branch.db"));
-        m_module.connDB.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + file);
+        m_file = QDir(m_dir.path()).filePath(QStringLiteral("branch.db"));
+        m_module.connDB.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + m_file);
         m_module.connDB.open();
         QElapsedTimer loading;
         loading.start();
@@ -104,12 +114,14 @@ public:
     ~BenchBranch() { dmdPrj = nullptr; }
 
     int count() const { return m_count; }
+    const QString& file() const { return m_file; }
     double loadSeconds() const { return m_loadSeconds; }
     db::TDbConnection& connection() { return m_module.connDB; }
 
 private:
     int m_count;
     QTemporaryDir m_dir;
+    QString m_file;
     TdmdPrj m_module;
     double m_loadSeconds = 0;
 };
@@ -206,8 +218,68 @@ void BM_NameSearch_Index(benchmark::State& state) { IndexSearch(state, "@STOKADI
 void BM_NameSearch_FullScan(benchmark::State& state) { FullScanSearch(state, "@STOKADI", TypedNames); }
 void BM_NameSearch_Short(benchmark::State& state) { IndexSearch(state, "@STOKADI", ShortNames); }
 void BM_NameSearch_ShortFullScan(benchmark::State& state) { FullScanSearch(state, "@STOKADI", ShortNames); }
+void BM_NameSearch_Unknown(benchmark::State& state) { IndexSearch(state, "@STOKADI", UnknownNames); }
+void BM_NameSearch_UnknownFullScan(benchmark::State& state) { FullScanSearch(state, "@STOKADI", UnknownNames); }
+void BM_PluSearch_Index(benchmark::State& state) { IndexSearch(state, "@PLUNO", TypedPlus); }
+void BM_PluSearch_FullScan(benchmark::State& state) { FullScanSearch(state, "@PLUNO", TypedPlus); }
 void BM_BarcodeSearch_Index(benchmark::State& state) { IndexSearch(state, "@BARKOD", TypedBarcodes); }
 void BM_BarcodeSearch_FullScan(benchmark::State& state) { FullScanSearch(state, "@BARKOD", TypedBarcodes); }
+
+// The procedure's statement stepped straight on the sqlite3 API, as the list's first page reads
+// it: the engine's own cost of the same search, without the data layer.
+class RawSearchStatement {
+public:
+    explicit RawSearchStatement(const QString& file)
+    {
+        // Opened as the data layer opens the connection its lists read on.
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("raw connection failed");
+        sqlite3_exec(m_db, "PRAGMA query_only=ON; PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+        db::RegisterSqliteFunctions(m_db);
+        QFile body(QString::fromLatin1(BranchDbDefinitionDir) + QStringLiteral("/procedures/SP_STOK_MAIN_BROWSE.sql"));
+        if (!body.open(QIODevice::ReadOnly))
+            throw std::runtime_error("procedure file not found");
+        const QByteArray sql = body.readAll();
+        if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+    }
+    ~RawSearchStatement()
+    {
+        sqlite3_finalize(m_statement);
+        sqlite3_close(m_db);
+    }
+    RawSearchStatement(const RawSearchStatement&) = delete;
+    RawSearchStatement& operator=(const RawSearchStatement&) = delete;
+
+    // The first page's rows, every column read as the data layer reads it.
+    int firstPage(const char* parameter, const char* text)
+    {
+        sqlite3_clear_bindings(m_statement);
+        sqlite3_bind_int(m_statement, sqlite3_bind_parameter_index(m_statement, "@FIYATTIPID"), 2);
+        sqlite3_bind_text(m_statement, sqlite3_bind_parameter_index(m_statement, parameter), text, -1, SQLITE_STATIC);
+        int rows = 0;
+        for (; rows < PageRows && sqlite3_step(m_statement) == SQLITE_ROW; ++rows) {
+            for (int c = 0; c < sqlite3_column_count(m_statement); ++c)
+                sqlite3_column_text(m_statement, c);
+        }
+        sqlite3_reset(m_statement);
+        return rows;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+template <size_t N> void RawSearch(benchmark::State& state, const char* parameter, const char* const (&texts)[N])
+{
+    RawSearchStatement raw(Branch(int(state.range(0))).file());
+    TimeSearches(state, texts, [&](const char* text) { return raw.firstPage(parameter, text); });
+}
+
+void BM_NameSearch_ShortRaw(benchmark::State& state) { RawSearch(state, "@STOKADI", ShortNames); }
+void BM_NameSearch_UnknownRaw(benchmark::State& state) { RawSearch(state, "@STOKADI", UnknownNames); }
+void BM_PluSearch_Raw(benchmark::State& state) { RawSearch(state, "@PLUNO", TypedPlus); }
 
 // A search typed into a filter of the open list and Enter: the rows, the model and the grid.
 template <size_t N> void ListSearch(benchmark::State& state, const char* field, const char* const (&texts)[N])
@@ -341,8 +413,15 @@ void Register()
         };
         add("NameSearch/Index", BM_NameSearch_Index, 240);
         add("NameSearch/FullScan", BM_NameSearch_FullScan, FullScanRuns(size));
-        add("NameSearch/Short", BM_NameSearch_Short, 40);
+        add("NameSearch/Short", BM_NameSearch_Short, 240);
+        add("NameSearch/ShortRaw", BM_NameSearch_ShortRaw, 240);
         add("NameSearch/ShortFullScan", BM_NameSearch_ShortFullScan, FullScanRuns(size));
+        add("NameSearch/Unknown", BM_NameSearch_Unknown, 240);
+        add("NameSearch/UnknownRaw", BM_NameSearch_UnknownRaw, 240);
+        add("NameSearch/UnknownFullScan", BM_NameSearch_UnknownFullScan, FullScanRuns(size));
+        add("PluSearch/Index", BM_PluSearch_Index, 240);
+        add("PluSearch/Raw", BM_PluSearch_Raw, 240);
+        add("PluSearch/FullScan", BM_PluSearch_FullScan, FullScanRuns(size));
         add("BarcodeSearch/Index", BM_BarcodeSearch_Index, 240);
         add("BarcodeSearch/FullScan", BM_BarcodeSearch_FullScan, FullScanRuns(size));
         add("List/NameSearch", BM_List_NameSearch, 120);

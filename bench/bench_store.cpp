@@ -1,7 +1,8 @@
-// Storing a 20-line receipt with its payment and screen lines in one durable transaction of the
-// branch database (WAL, the engine's default FULL sync), through ReceiptStore and the stored
-// procedures, next to the raw sqlite3 API writing the same rows in one transaction with
-// statements prepared once. Target: the store within twice the raw cost.
+// Storing a receipt of 20 and of 200 lines with its payment and screen lines in one durable
+// transaction of the branch database (WAL, the engine's default FULL sync), through ReceiptStore
+// and the stored procedures, next to the raw sqlite3 API writing the same rows in one transaction
+// with statements prepared once. Targets: 20 lines within 1.5 times the raw cost, 200 lines
+// within twice.
 
 #include "sales/model/ReceiptStore.h"
 #include "sales/model/untFis.h"
@@ -24,13 +25,11 @@
 
 namespace {
 
-constexpr int LineCount = 20;
-
 QString DatabaseFile() { return QDir(qEnvironmentVariable("ZENTORIA_HOME")).filePath("bench.db"); }
 
-void FillReceipt(TFis& fis)
+void FillReceipt(TFis& fis, int lineCount)
 {
-    for (int i = 0; i < LineCount; ++i) {
+    for (int i = 0; i < lineCount; ++i) {
         const Currency miktar = Currency(1 + i % 3);
         const Currency fiyat = Currency::fromRaw(125000 + 3700 * i);
         fis.Rows().Add(new TSatisRow(QString::number(1000 + i), "URUN " + QString::number(i), "ADET", miktar, fiyat,
@@ -51,7 +50,7 @@ std::vector<TReceiptStoreLine> ScreenLines(const TFis& fis)
 void BM_ReceiptStore(benchmark::State& state)
 {
     TFis fis;
-    FillReceipt(fis);
+    FillReceipt(fis, int(state.range(0)));
     TReceiptStoreInput input;
     input.Lines = ScreenLines(fis);
     input.KasiyerKodu = "1";
@@ -62,7 +61,7 @@ void BM_ReceiptStore(benchmark::State& state)
             throw std::runtime_error("the receipt was not stored");
     }
 }
-BENCHMARK(BM_ReceiptStore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReceiptStore)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -117,13 +116,14 @@ void BM_RawSqliteTransaction(benchmark::State& state)
     const Statement log = Prepare(raw,
                                   "INSERT INTO TBL_POS_FIS_LOG (FISID, SIRANO, TIP, ACIKLAMA) VALUES (?, ?, "
                                   "'SAT', 'URUN                    1 X 12,50')");
+    const int lineCount = int(state.range(0));
     for (auto _ : state) {
         Exec(raw, "BEGIN IMMEDIATE");
         sqlite3_bind_text(header.get(), 1, "2025-01-02 10:00:00.000", -1, SQLITE_STATIC);
         sqlite3_bind_double(header.get(), 2, 400.0);
         Step(header.get());
         const sqlite3_int64 id = sqlite3_last_insert_rowid(raw);
-        for (int i = 0; i < LineCount; ++i) {
+        for (int i = 0; i < lineCount; ++i) {
             const QByteArray barkod = QByteArray::number(1000 + i);
             sqlite3_bind_int64(line.get(), 1, id);
             sqlite3_bind_int(line.get(), 2, i);
@@ -138,7 +138,7 @@ void BM_RawSqliteTransaction(benchmark::State& state)
         sqlite3_bind_int64(payment.get(), 1, id);
         sqlite3_bind_double(payment.get(), 2, -400.0);
         Step(payment.get());
-        for (int i = 0; i <= LineCount; ++i) {
+        for (int i = 0; i <= lineCount; ++i) {
             sqlite3_bind_int64(log.get(), 1, id);
             sqlite3_bind_int(log.get(), 2, i);
             Step(log.get());
@@ -146,7 +146,7 @@ void BM_RawSqliteTransaction(benchmark::State& state)
         Exec(raw, "COMMIT");
     }
 }
-BENCHMARK(BM_RawSqliteTransaction)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSqliteTransaction)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1618,3 +1618,54 @@ SELECT Z.SIRA, SEARCHTEXT(S.STOKADI), SEARCHTEXT(S.STOKKODU)
  WHERE S.ID = Z.STOKID
  ORDER BY Z.SIRA;
 DELETE FROM TBL_STOK_ARAMA_BEKLEYEN;
+
+-- VERSION 5
+
+-- Searches that the trigram index cannot take, a name of one or two letters and a PLU number,
+-- look their candidates up in two more full-text indexes instead of reading the products in
+-- name order until a page is full (to the last product when nothing matches). Their "bigram"
+-- tokenizer (the data layer's) makes each letter and each two letters side by side of a text a
+-- token: a run of one or two typed letters is one token, a longer run of digits its pairs. They
+-- keep only which products hold a token, not where (detail=none), so their rowid is the
+-- product's ID, whose small steps take a byte or two each.
+--
+-- As the trigram index, they are brought up to date 256 noted products at a time; until then
+-- the products in TBL_STOK_KISA_BEKLEYEN are candidates of every such search.
+CREATE VIRTUAL TABLE TBL_STOK_KISA_ARAMA USING fts5 (STOKADI, tokenize = 'bigram', detail = none, columnsize = 0);
+CREATE VIRTUAL TABLE TBL_STOK_PLU_ARAMA USING fts5 (PLUNO, tokenize = 'bigram', detail = none, columnsize = 0);
+CREATE TABLE TBL_STOK_KISA_BEKLEYEN (STOKID INTEGER PRIMARY KEY);
+
+CREATE TRIGGER TR_STOK_MAIN_KISA_INSERT AFTER INSERT ON TBL_STOK_MAIN
+BEGIN
+    INSERT OR IGNORE INTO TBL_STOK_KISA_BEKLEYEN (STOKID) VALUES (NEW.ID);
+END;
+
+CREATE TRIGGER TR_STOK_MAIN_KISA_UPDATE AFTER UPDATE OF ID, STOKADI, PLUNO ON TBL_STOK_MAIN
+BEGIN
+    INSERT OR IGNORE INTO TBL_STOK_KISA_BEKLEYEN (STOKID) VALUES (OLD.ID), (NEW.ID);
+END;
+
+CREATE TRIGGER TR_STOK_MAIN_KISA_DELETE AFTER DELETE ON TBL_STOK_MAIN
+BEGIN
+    INSERT OR IGNORE INTO TBL_STOK_KISA_BEKLEYEN (STOKID) VALUES (OLD.ID);
+END;
+
+CREATE TRIGGER TR_STOK_KISA_BEKLEYEN_INSERT AFTER INSERT ON TBL_STOK_KISA_BEKLEYEN
+WHEN (SELECT COUNT(*) FROM TBL_STOK_KISA_BEKLEYEN) >= 256
+BEGIN
+    DELETE FROM TBL_STOK_KISA_ARAMA WHERE rowid IN (SELECT STOKID FROM TBL_STOK_KISA_BEKLEYEN);
+    DELETE FROM TBL_STOK_PLU_ARAMA WHERE rowid IN (SELECT STOKID FROM TBL_STOK_KISA_BEKLEYEN);
+    INSERT INTO TBL_STOK_KISA_ARAMA (rowid, STOKADI)
+    SELECT ID, SEARCHTEXT(STOKADI) FROM TBL_STOK_MAIN
+     WHERE ID IN (SELECT STOKID FROM TBL_STOK_KISA_BEKLEYEN)
+     ORDER BY ID;
+    INSERT INTO TBL_STOK_PLU_ARAMA (rowid, PLUNO)
+    SELECT ID, SEARCHTEXT(CAST(PLUNO AS TEXT)) FROM TBL_STOK_MAIN
+     WHERE ID IN (SELECT STOKID FROM TBL_STOK_KISA_BEKLEYEN)
+     ORDER BY ID;
+    DELETE FROM TBL_STOK_KISA_BEKLEYEN;
+END;
+
+INSERT INTO TBL_STOK_KISA_ARAMA (rowid, STOKADI) SELECT ID, SEARCHTEXT(STOKADI) FROM TBL_STOK_MAIN ORDER BY ID;
+INSERT INTO TBL_STOK_PLU_ARAMA (rowid, PLUNO)
+SELECT ID, SEARCHTEXT(CAST(PLUNO AS TEXT)) FROM TBL_STOK_MAIN ORDER BY ID;

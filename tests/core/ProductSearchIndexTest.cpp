@@ -1,8 +1,9 @@
-// The product list's search through its trigram indexes answers row for row as the full scan
-// it replaced: for a table of typed patterns (Turkish I's, wildcards, digits inside barcodes,
-// one and two letters, no match, more candidates than are sorted, a candidate without a name),
-// after every kind of change to products and barcodes, and on a database upgraded from before
-// the indexes.
+// The product list's search through its indexes (trigrams of names, codes and barcodes; letters
+// and pairs of letters of names and PLU numbers) answers row for row as the full scan it
+// replaced: for a table of typed patterns (Turkish I's, wildcards, digits inside barcodes, one
+// and two letters, PLU numbers, no match, more candidates than are sorted, a candidate without
+// a name), after every kind of change to products and barcodes, and on a database upgraded from
+// before the indexes.
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/ProductBrowseFullScan.h"
 #include "fixtures/QtPrinters.h"
@@ -30,7 +31,7 @@ constexpr int ManyProducts = 2100;  // more candidates than the search sorts
 
 // Names with every kind of Turkish I, a quote and a percent sign; one product with two
 // barcodes, one without any, one inactive, one without a name; and a run of products that
-// share a word, a code and a barcode prefix.
+// share a word, a code, a barcode prefix and the first digits of their PLU numbers.
 const char* const SearchProducts = R"(
 INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV, AKTIF) VALUES
     (910001, 'EKS001', 'Kırmızı Biber Salçası', 10, 1),
@@ -47,8 +48,8 @@ INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD) VALUES
     (910003, '8690001000031'), (910004, '8690001000048'), (910005, '8690001000055'),
     (910006, '8690001000062'), (910008, '1234567890128');
 WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2100)
-INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)
-SELECT 920000 + I, 'TPL' || I, 'Toplu Ürün ' || printf('%04d', I), 10 FROM N;
+INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV, PLUNO)
+SELECT 920000 + I, 'TPL' || I, 'Toplu Ürün ' || printf('%04d', I), 10, 70000 + I FROM N;
 INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD)
 SELECT ID, 'TPLB' || substr(STOKADI, -4) FROM TBL_STOK_MAIN WHERE ID > 920000;
 )";
@@ -118,7 +119,8 @@ protected:
     int rowsWaitingForTheIndex()
     {
         return count("SELECT COUNT(*) AS N FROM (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN"
-                     " UNION ALL SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN)");
+                     " UNION ALL SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN"
+                     " UNION ALL SELECT STOKID FROM TBL_STOK_KISA_BEKLEYEN)");
     }
 
 private:
@@ -146,7 +148,13 @@ private:
           " UNION ALL"
           " SELECT B.ID FROM TBL_STOK_BARKOD B FULL JOIN TBL_STOK_BARKOD_ARAMA A ON A.rowid = B.ID"
           "  WHERE (B.ID IS NULL OR A.rowid IS NULL OR A.BARKOD IS NOT SEARCHTEXT(B.BARKOD))"
-          "    AND IFNULL(B.ID, A.rowid) NOT IN (SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN))";
+          "    AND IFNULL(B.ID, A.rowid) NOT IN (SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN)"
+          " UNION ALL"
+          " SELECT S.ID FROM TBL_STOK_MAIN S"
+          "   FULL JOIN TBL_STOK_KISA_ARAMA K ON K.rowid = S.ID FULL JOIN TBL_STOK_PLU_ARAMA P ON P.rowid = S.ID"
+          "  WHERE (S.ID IS NULL OR K.rowid IS NULL OR P.rowid IS NULL OR K.STOKADI IS NOT SEARCHTEXT(S.STOKADI)"
+          "         OR P.PLUNO IS NOT SEARCHTEXT(CAST(S.PLUNO AS TEXT)))"
+          "    AND COALESCE(S.ID, K.rowid, P.rowid) NOT IN (SELECT STOKID FROM TBL_STOK_KISA_BEKLEYEN))";
 
     int count(const char* sql)
     {
@@ -184,7 +192,19 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase {"Quote", {{"@STOKADI", "\"özel\""}}, 1},
         PatternCase {"PercentAfterDigits", {{"@STOKADI", "irmik 50%indirim"}}, 1},
         PatternCase {"OneLetter", {{"@STOKADI", "ş"}}, 16}, PatternCase {"TwoLetters", {{"@STOKADI", "ıh"}}, 1},
+        PatternCase {"OneLetterOfMany", {{"@STOKADI", "t"}}, ManyProducts + 45},
+        PatternCase {"OneLetterFirstRowsOfMany", {{"@STOKADI", "t"}, {"@RECORDCOUNT", 50}}, 50},
         PatternCase {"NoMatch", {{"@STOKADI", "yokböyleürün"}}, 0},
+        PatternCase {"OneLetterNoMatch", {{"@STOKADI", "w"}}, 0},
+        PatternCase {"TwoLettersNoMatch", {{"@STOKADI", "qx"}}, 0},
+        PatternCase {"ShortRunsNoMatch", {{"@STOKADI", "x%q"}}, 0},
+        PatternCase {"PluOneDigit", {{"@PLUNO", "7"}}, ManyProducts + 11},
+        PatternCase {
+            "PluInsideMany",
+            {{"@PLUNO", "700"}},
+            99 + 2},  // 70001..70099, 70700, 71700 PatternCase {"PluWholeAndInsideAnother", {{"@PLUNO", "1004"}}, 2},
+        PatternCase {"PluNoMatch", {{"@PLUNO", "999999"}}, 0}, PatternCase {"PluWildcard", {{"@PLUNO", "10_1"}}, 12},
+        PatternCase {"PluAndShortName", {{"@PLUNO", "10"}, {"@STOKADI", "ç"}}, 7},
         PatternCase {"ManyNames", {{"@STOKADI", "toplu"}}, ManyProducts},
         PatternCase {"ManyBarcodes", {{"@BARKOD", "tplb"}}, ManyProducts},
         PatternCase {"ManyCodesOneWithoutName", {{"@STOKKODU", "tpl"}}, ManyProducts + 1},
@@ -224,7 +244,8 @@ TEST_F(ProductSearchIndex, FollowsEveryChangeToProductsAndBarcodes)
         {"UPDATE TBL_STOK_MAIN SET STOKADI = 'Kuru Lale' WHERE ID = 930001;", {{"@STOKADI", "çiçek"}}, 0},
         {"", {{"@STOKADI", "kuru lale"}}, 1},
         {"UPDATE TBL_STOK_MAIN SET STOKKODU = 'LALE-77' WHERE ID = 930001;", {{"@STOKKODU", "lale-7"}}, 1},
-        {"UPDATE TBL_STOK_MAIN SET PLUNO = 930 WHERE ID = 930001;", {{"@STOKADI", "kuru lale"}}, 1},
+        {"UPDATE TBL_STOK_MAIN SET PLUNO = 93093 WHERE ID = 930001;", {{"@STOKADI", "kuru lale"}}, 1},
+        {"", {{"@PLUNO", "3093"}}, 1},
         {"UPDATE TBL_STOK_BARKOD SET BARKOD = '8690009990002' WHERE ID = 930001;", {{"@BARKOD", "9990001"}}, 0},
         {"", {{"@BARKOD", "9990002"}}, 1},
         {"INSERT INTO TBL_STOK_BARKOD (ID, STOKID, BARKOD) VALUES (930002, 930001, 'LALE-KUTU');"
@@ -236,6 +257,16 @@ TEST_F(ProductSearchIndex, FollowsEveryChangeToProductsAndBarcodes)
         {"", {{"@BARKOD", "lale-k"}}, 0},
         {"DELETE FROM TBL_STOK_BARKOD WHERE STOKID = 910001;", {{"@BARKOD", "123456"}}, 1},
         {"UPDATE TBL_STOK_MAIN SET ID = 930007 WHERE ID = 910007;", {{"@STOKADI", "irmik helva"}}, 2},
+        {"INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV, PLUNO) VALUES (930010, 'YEN10', 'Qx', 10, "
+         "93010);",
+         {{"@STOKADI", "qx"}},
+         1},
+        {"", {{"@PLUNO", "9301"}}, 1},
+        {"UPDATE TBL_STOK_MAIN SET STOKADI = 'Xq', PLUNO = 93011 WHERE ID = 930010;", {{"@STOKADI", "qx"}}, 0},
+        {"", {{"@PLUNO", "93010"}}, 0},
+        {"", {{"@STOKADI", "xq"}, {"@PLUNO", "9301"}}, 1},
+        {"UPDATE TBL_STOK_MAIN SET ID = 930011 WHERE ID = 930010;", {{"@STOKADI", "xq"}}, 1},
+        {"DELETE FROM TBL_STOK_MAIN WHERE ID = 930011;", {{"@PLUNO", "93011"}}, 0},
         {"DELETE FROM TBL_STOK_MAIN WHERE ID > 920000;", {{"@STOKADI", "toplu"}}, 0},
     };
     for (const ChangeCase& step : steps) {
@@ -243,7 +274,7 @@ TEST_F(ProductSearchIndex, FollowsEveryChangeToProductsAndBarcodes)
         if (*step.change)
             dmdPrj->connDB.executeScript(QString::fromUtf8(step.change));
         EXPECT_EQ(indexRowsOutOfStep(), 0);
-        EXPECT_LT(rowsWaitingForTheIndex(), 2 * 256);
+        EXPECT_LT(rowsWaitingForTheIndex(), 3 * 256);
         EXPECT_EQ(search(step.search), step.rows);
     }
 }
@@ -265,7 +296,7 @@ TEST_F(ProductSearchIndex, KeepsTheNameOrderWhenTheRoomBetweenTwoNamesIsUsedUp)
                            " SELECT %1 + I, 'SRA' || (%1 + I), 'Kırmızı Biber Salçası ' || (%1 + I), 10 FROM N;")
                 .arg(first));
         EXPECT_EQ(indexRowsOutOfStep(), 0);
-        EXPECT_LT(rowsWaitingForTheIndex(), 2 * 256);
+        EXPECT_LT(rowsWaitingForTheIndex(), 3 * 256);
         EXPECT_EQ(search({{"@STOKADI", "kırmızı biber"}}), 1 + 256 * (run + 1));
         EXPECT_EQ(search({{"@STOKADI", QStringLiteral("salçası %1").arg(first / 100)}, {"@RECORDCOUNT", 20}}), 20);
         const std::map<int, qint64> now = places();
@@ -307,6 +338,8 @@ TEST(ProductSearchUpgrade, IndexesTheProductsOfAnOlderDatabase)
     EXPECT_EQ(ExpectSameAsFullScan(connection, {{"@STOKADI", "kırmızı"}}), 3);
     EXPECT_EQ(ExpectSameAsFullScan(connection, {{"@BARKOD", "123456"}}), 2);
     EXPECT_EQ(ExpectSameAsFullScan(connection, {{"@STOKADI", "toplu ürün 012"}}), 10);
+    EXPECT_EQ(ExpectSameAsFullScan(connection, {{"@STOKADI", "şa"}}), 1);
+    EXPECT_EQ(ExpectSameAsFullScan(connection, {{"@PLUNO", "7210"}}), 1);
 }
 
 }  // namespace

@@ -190,6 +190,76 @@ TEST_F(Procedures, UnknownNamesAreErrorsAsOnTheServer)
     EXPECT_THROW(sp.open(), EDatabaseError);
 }
 
+// The statements of a body and of the savepoint around it are prepared once per connection and
+// run again call after call: after a failed call, after another connection changed the schema
+// and after the connection was closed and opened again.
+TEST_F(Procedures, PreparedStatementsServeEveryLaterCall)
+{
+    const auto insert = [this](const char* adi) {
+        call("SP_MONEY_INSERT;1");
+        sp.paramByName("@TUTAR").setValue(Currency(1));
+        sp.paramByName("@ADI").setValue(QString::fromUtf8(adi));
+        sp.execSQL();
+    };
+    insert("own transaction");
+    connection.beginTrans();
+    insert("savepoint 1");
+    call("SP_FAILS_HALF_WAY;1").paramByName("@ADI").setValue(QStringLiteral("rolled back"));
+    EXPECT_THROW(sp.execSQL(), EDatabaseError);
+    insert("savepoint 2");
+    connection.commitTrans();
+
+    TDbConnection other;
+    other.setConnectionString(folder.connectionString());
+    other.open();
+    other.executeScript("ALTER TABLE TBL_MONEY ADD COLUMN NOTE TEXT; CREATE TABLE TBL_LATER (ID INTEGER);");
+    insert("after the schema changed");
+    connection.beginTrans();
+    insert("savepoint after the schema changed");
+    connection.rollbackTrans();
+
+    connection.close();
+    connection.open();
+    insert("after a reconnect");
+    connection.beginTrans();
+    insert("savepoint after a reconnect");
+    connection.commitTrans();
+
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(ADI, '|') FROM (SELECT ADI FROM TBL_MONEY ORDER BY ID)"),
+              "own transaction|savepoint 1|savepoint 2|after the schema changed|after a reconnect|"
+              "savepoint after a reconnect");
+    EXPECT_FALSE(connection.inTransaction());
+}
+
+// Parameters are found by their name in any case, with "@", ":" or no marker, in lists long
+// enough to outgrow the lookup table several times, and in a copy of a list.
+TEST(ParameterList, FindsEveryNameWhateverItsCaseAndMarker)
+{
+    TParameters list;
+    constexpr int Count = 40;
+    for (int i = 0; i < Count; ++i)
+        list.add(TParameter(QStringLiteral("@PARAM%1").arg(i), TFieldType::Integer, TParamDirection::Input, i));
+    list.add(TParameter(QStringLiteral("@PARAM7"), TFieldType::String, TParamDirection::Input, QVariant()));
+    const TParameters copy = list;
+    for (int i = 0; i < Count; ++i) {
+        SCOPED_TRACE(i);
+        for (const QString& name :
+             {QStringLiteral("@PARAM%1"), QStringLiteral("param%1"), QStringLiteral(":Param%1")}) {
+            const TParameter* found = list.findParam(name.arg(i));
+            ASSERT_NE(found, nullptr) << name.arg(i).toStdString();
+            EXPECT_EQ(found, &list[i]) << "a name declared twice is its first declaration";
+            EXPECT_EQ(copy.findParam(name.arg(i)), &copy[i]);
+        }
+    }
+    EXPECT_EQ(list.findParam(QStringLiteral("@PARAM")), nullptr);
+    EXPECT_EQ(list.findParam(QStringLiteral("@PARAM40")), nullptr);
+    EXPECT_EQ(list.findParam(QString()), nullptr);
+    list.clear();
+    EXPECT_EQ(list.findParam(QStringLiteral("@PARAM1")), nullptr);
+    list.add(TParameter(QStringLiteral("@YENI"), TFieldType::Integer, TParamDirection::Input, QVariant()));
+    EXPECT_EQ(list.findParam(QStringLiteral("yeni")), &list[0]);
+}
+
 TEST_F(Procedures, MalformedProcedureFilesAreReported)
 {
     try {

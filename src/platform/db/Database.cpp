@@ -128,13 +128,35 @@ QDateTime toDateTime(const QVariant& v)
     }
 }
 
-// Case-insensitive hash of a field name, consistent with QStringView::compare(CaseInsensitive).
+// A letter as names compare case-insensitively; names are mostly ASCII, folded here without a
+// look-up in the Unicode tables.
+char16_t folded(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    return c.toCaseFolded().unicode();
+}
+
+// Case-insensitive hash of a field or parameter name, consistent with sameName.
 size_t foldedHash(QStringView name)
 {
     size_t hash = 5381;
     for (const QChar c : name)
-        hash = hash * 33 + c.toCaseFolded().unicode();
+        hash = hash * 33 + folded(c);
     return hash;
+}
+
+// Names compared case-insensitively, as QStringView::compare(CaseInsensitive) compares them.
+bool sameName(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (folded(a[i]) != folded(b[i]))
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+    }
+    return true;
 }
 
 // Relative file names of the embedded database are read beside the executable.
@@ -227,12 +249,44 @@ TParameter* TParameters::findParam(const QString& name)
 
 const TParameter* TParameters::findParam(const QString& name) const
 {
+    if (m_slots.empty())
+        return nullptr;
     const QStringView wanted = withoutMarker(name);
-    for (const TParameter& p : m_items) {
-        if (withoutMarker(p.name()).compare(wanted, Qt::CaseInsensitive) == 0)
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = foldedHash(wanted) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+        const TParameter& p = m_items[size_t(m_slots[slot] - 1)];
+        if (sameName(withoutMarker(p.name()), wanted))
             return &p;
     }
     return nullptr;
+}
+
+void TParameters::clear()
+{
+    m_items.clear();
+    m_slots.clear();
+}
+
+// A name declared twice stays found as its first declaration, as the linear search found it.
+void TParameters::add(TParameter parameter)
+{
+    m_items.push_back(std::move(parameter));
+    if (m_slots.size() >= m_items.size() * 2) {
+        index(int(m_items.size()) - 1);
+        return;
+    }
+    m_slots.assign(std::max<size_t>(8, m_slots.size() * 2), 0);
+    for (int item = 0; item < count(); ++item)
+        index(item);
+}
+
+void TParameters::index(int item)
+{
+    const size_t mask = m_slots.size() - 1;
+    size_t slot = foldedHash(withoutMarker(m_items[size_t(item)].name())) & mask;
+    while (m_slots[slot] != 0)
+        slot = (slot + 1) & mask;
+    m_slots[slot] = item + 1;
 }
 
 TParameter& TParameters::paramByName(const QString& name)
@@ -263,7 +317,7 @@ int TRecordSet::indexOf(QStringView name) const
     const size_t mask = m_lookup.size() - 1;
     for (size_t slot = foldedHash(name) & mask; m_lookup[slot] != 0; slot = (slot + 1) & mask) {
         const int column = m_lookup[slot] - 1;
-        if (QStringView(fieldNames[column]).compare(name, Qt::CaseInsensitive) == 0)
+        if (sameName(fieldNames[column], name))
             return column;
     }
     return -1;

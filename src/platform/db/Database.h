@@ -76,6 +76,8 @@ private:
     bool m_set = false;
 };
 
+// A procedure's parameters in declaration order, found by name through a hash table kept with
+// them: a call sets each of its parameters by name, and a copy of the list carries the table.
 class TParameters {
 public:
     int count() const { return int(m_items.size()); }
@@ -86,15 +88,18 @@ public:
     const TParameter* findParam(const QString& name) const;
     // Unknown name: EDatabaseError, as on a real server.
     TParameter& paramByName(const QString& name);
-    void clear() { m_items.clear(); }
-    void add(TParameter parameter) { m_items.push_back(std::move(parameter)); }
+    void clear();
+    void add(TParameter parameter);
     auto begin() { return m_items.begin(); }
     auto end() { return m_items.end(); }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 
 private:
+    void index(int item);
+
     std::vector<TParameter> m_items;
+    std::vector<int> m_slots;  // open addressing: item + 1, 0 = empty slot
 };
 
 // One result set held in memory.

@@ -85,7 +85,14 @@ QVariant TDbCall::firstValue()
     return m_proc.fields(0).value();
 }
 
-void TDbCall::reset() { ResetCall(m_proc); }
+// The declarations stay as they were read; only the values go. A loop that stores a receipt's
+// lines resets its call for every line, and reading the declarations anew was a copy of them all.
+void TDbCall::reset()
+{
+    m_proc.close();
+    for (TParameter& parameter : m_proc.parameters())
+        parameter.clear();
+}
 
 TTransaction::TTransaction(TDbConnection& connection, TTransactionMode mode, TDurability durability)
     : m_connection(connection)

@@ -26,10 +26,19 @@ constexpr qsizetype MaxCachedTexts = 256;
 constexpr int ReturnValueIndex = 0;  // "@RETURN_VALUE" leads every procedure's parameter list
 const QString ReturnValueColumn = QStringLiteral("RETURN_VALUE");
 
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+using StatementPtr = std::unique_ptr<sqlite3_stmt, SqliteBackend::StatementFinalizer>;
+
+// The text of each control statement, in the order of SqliteBackend::Control.
+const char* const ControlStatements[] = {
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+    "SAVEPOINT zentoria_procedure",
+    "RELEASE zentoria_procedure",
+    "ROLLBACK TO zentoria_procedure",
+    "PRAGMA synchronous=NORMAL",
+    "PRAGMA synchronous=FULL",
 };
-using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 QString snippet(const QString& sql) { return sql.simplified().left(200); }
 QString snippet(const char* sql, qsizetype bytes) { return snippet(QString::fromUtf8(sql, bytes)); }
@@ -54,11 +63,13 @@ TFieldType typeFromDeclaration(const char* declared)
     return TFieldType::Unknown;
 }
 
-// SQLite takes UTF-16 as it comes: a lone surrogate would be stored as some other character.
+// Texts are bound in the database's own encoding: bound as UTF-16, each was translated again by
+// the engine, a tenth of the work of storing a receipt line. A lone surrogate (half an emoji cut
+// off in a pasted name) would otherwise reach the file as some other character.
 void bindText(sqlite3_stmt* statement, int index, const QString& text)
 {
-    const QString valid = ValidUnicode(text, "the database");
-    sqlite3_bind_text16(statement, index, valid.utf16(), int(valid.size() * 2), SQLITE_TRANSIENT);
+    const QByteArray utf8 = ValidUnicode(text, "the database").toUtf8();
+    sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 // Dates and times as text in the form the procedures compare; bytes as a blob; anything else
@@ -316,6 +327,8 @@ std::vector<const QVariant*> callValues(const ProcedureDefinition& definition, c
 
 void SqliteBackend::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
+void SqliteBackend::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
 SqliteBackend::SqliteBackend(QString file, int connectionTimeoutSeconds)
     : m_file(std::move(file))
     , m_busyTimeoutMs(std::max(MinimumBusyTimeoutMs, connectionTimeoutSeconds * 1000))
@@ -465,6 +478,8 @@ void SqliteBackend::close()
     m_procedures.clear();
     m_textStatements.clear();
     m_rewrites.clear();
+    for (auto& statement : m_controls)
+        statement.reset();
     m_db.reset();
     m_userTransaction = false;
     m_durability = TDurability::PowerCut;
@@ -484,6 +499,23 @@ void SqliteBackend::exec(const char* sql, const QString& doing)
 {
     if (sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(doing);
+}
+
+bool SqliteBackend::control(Control statement)
+{
+    static_assert(std::size(ControlStatements) == ControlCount);
+    auto& prepared = m_controls[size_t(statement)];
+    if (!prepared) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v3(m_db.get(), ControlStatements[size_t(statement)], -1, SQLITE_PREPARE_PERSISTENT, &raw,
+                               nullptr)
+            != SQLITE_OK)
+            return false;
+        prepared.reset(raw);
+    }
+    const bool done = sqlite3_step(prepared.get()) == SQLITE_DONE;
+    sqlite3_reset(prepared.get());
+    return done;
 }
 
 QString SqliteBackend::engineMessage() const
@@ -522,8 +554,8 @@ void SqliteBackend::setDurability(TDurability durability)
     const TDurability wanted = m_wal ? durability : TDurability::PowerCut;
     if (wanted == m_durability)
         return;
-    exec(wanted == TDurability::ProgramEnd ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL",
-         QStringLiteral("setting how commits reach the disk"));
+    if (!control(wanted == TDurability::ProgramEnd ? Control::SyncNormal : Control::SyncFull))
+        fail(QStringLiteral("setting how commits reach the disk"));
     m_durability = wanted;
 }
 
@@ -533,7 +565,8 @@ void SqliteBackend::beginTrans(TDurability durability)
         throw EDatabaseError(QStringLiteral("A transaction is already active; transactions do not nest."));
     setDurability(durability);
     try {
-        exec("BEGIN IMMEDIATE", QStringLiteral("starting a transaction"));
+        if (!control(Control::Begin))
+            fail(QStringLiteral("starting a transaction"));
     } catch (...) {
         setDurability(TDurability::PowerCut);
         throw;
@@ -547,7 +580,8 @@ void SqliteBackend::commitTrans()
         m_userTransaction = false;
         throw EDatabaseError(QStringLiteral("No transaction is active to commit."));
     }
-    exec("COMMIT", QStringLiteral("committing a transaction"));
+    if (!control(Control::Commit))
+        fail(QStringLiteral("committing a transaction"));
     m_userTransaction = false;
     setDurability(TDurability::PowerCut);
 }
@@ -558,8 +592,8 @@ void SqliteBackend::rollbackTrans()
         throw EDatabaseError(QStringLiteral("No transaction is active to roll back."));
     m_userTransaction = false;
     // The engine may have rolled back already (a full disk, for one); then nothing is left to do.
-    if (!sqlite3_get_autocommit(m_db.get()))
-        exec("ROLLBACK", QStringLiteral("rolling back a transaction"));
+    if (!sqlite3_get_autocommit(m_db.get()) && !control(Control::Rollback))
+        fail(QStringLiteral("rolling back a transaction"));
     setDurability(TDurability::PowerCut);
 }
 
@@ -653,19 +687,19 @@ ProcedureResult SqliteBackend::runProcedure(const QString& name, TParameters& pa
     // writes after reading cannot fail half-way on another till's lock.
     const bool wrap = proc.definition->statements.size() > 1 && !(proc.readOnlyKnown && proc.readOnly);
     const bool ownTransaction = wrap && sqlite3_get_autocommit(m_db.get());
-    const QString doing = wrap ? QStringLiteral("procedure %1").arg(proc.definition->name) : QString();
-    if (wrap)
-        exec(ownTransaction ? "BEGIN IMMEDIATE" : "SAVEPOINT zentoria_procedure", doing);
+    const auto failWrapping = [&] { fail(QStringLiteral("procedure %1").arg(proc.definition->name)); };
+    if (wrap && !control(ownTransaction ? Control::Begin : Control::Savepoint))
+        failWrapping();
     ProcedureResult result;
     try {
         runProcedureBody(proc, values, params, wantRows, result);
-        if (wrap)
-            exec(ownTransaction ? "COMMIT" : "RELEASE zentoria_procedure", doing);
+        if (wrap && !control(ownTransaction ? Control::Commit : Control::Release))
+            failWrapping();
     } catch (...) {
-        if (wrap)
-            sqlite3_exec(m_db.get(),
-                         ownTransaction ? "ROLLBACK" : "ROLLBACK TO zentoria_procedure; RELEASE zentoria_procedure",
-                         nullptr, nullptr, nullptr);
+        if (wrap && ownTransaction)
+            control(Control::Rollback);
+        else if (wrap && control(Control::RollbackToSavepoint))
+            control(Control::Release);
         throw;
     }
     if (!proc.readOnlyKnown) {

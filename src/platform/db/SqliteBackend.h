@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 struct sqlite3;
@@ -52,12 +53,18 @@ public:
     struct Statement;
     struct Procedure;
     struct Reader;
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
 
 private:
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };
     using DatabasePtr = std::unique_ptr<sqlite3, DatabaseCloser>;
+    // The statements of transactions and of the savepoint around a procedure of several statements.
+    enum class Control { Begin, Commit, Rollback, Savepoint, Release, RollbackToSavepoint, SyncNormal, SyncFull };
+    static constexpr size_t ControlCount = size_t(Control::SyncFull) + 1;
     using Rewrite = std::shared_ptr<const std::vector<RewrittenStatement>>;
 
     void configure();
@@ -68,6 +75,9 @@ private:
     bool walJournal();
     void setDurability(TDurability durability);
     void exec(const char* sql, const QString& doing);
+    // Runs a control statement, prepared on its first use on this connection; false on failure,
+    // with the engine's error left for fail().
+    bool control(Control statement);
     void runScriptIn(const QByteArray& script, const QString& doing);
 
     Procedure& procedure(const QString& name);
@@ -90,6 +100,8 @@ private:
     bool m_wal = false;
     std::shared_ptr<ProcedureCatalog> m_catalog;
     SqliteSessionContext m_session;
+    // Parsing a control statement anew on every call cost a tenth of storing a receipt line.
+    std::array<std::unique_ptr<sqlite3_stmt, StatementFinalizer>, ControlCount> m_controls;
     QHash<QString, std::shared_ptr<Procedure>> m_procedures;  // by the name as called
     QHash<QString, std::shared_ptr<Statement>> m_textStatements;
     QHash<QString, Rewrite> m_rewrites;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <vector>
 
 namespace db {
 
@@ -420,10 +421,24 @@ QString ftsPhrase(const std::u32string& text)
     return u'"' + fromText32(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+// The runs of letters between the wildcards of a LIKE pattern, as the search compares them; a
+// matching text holds each of them as it is.
+std::vector<std::u32string> patternRuns(sqlite3_value* pattern)
+{
+    const std::u32string folded = searchText(valueText(pattern));
+    std::vector<std::u32string> runs;
+    for (size_t start = 0; start < folded.size();) {
+        const size_t end = std::min(folded.find_first_of(U"%_", start), folded.size());
+        if (end > start)
+            runs.push_back(folded.substr(start, end - start));
+        start = end + 1;
+    }
+    return runs;
+}
+
 // searchmatch(column, pattern[, column, pattern ...]): the full-text query that finds, in a
 // trigram index over searchtext() of the columns, every row whose column matches
-// "%pattern%" with the LIKE above, and a few more that the LIKE then drops. Between its
-// wildcards a pattern has runs of letters that a matching text holds as they are; those of
+// "%pattern%" with the LIKE above, and a few more that the LIKE then drops. The runs of
 // three letters or more become phrases of the query, shorter ones cannot be looked up. NULL
 // when no pattern has such a run: then every row must be read.
 void sqlSearchMatch(sqlite3_context* context, int argc, sqlite3_value** argv)
@@ -437,18 +452,84 @@ void sqlSearchMatch(sqlite3_context* context, int argc, sqlite3_value** argv)
         if (sqlite3_value_type(argv[i + 1]) == SQLITE_NULL)
             continue;
         const QString column = valueQString(argv[i]);
-        const std::u32string pattern = searchText(valueText(argv[i + 1]));
-        for (size_t start = 0; start < pattern.size();) {
-            const size_t end = std::min(pattern.find_first_of(U"%_", start), pattern.size());
-            if (end - start >= TrigramLength)
-                phrases << column + QStringLiteral(" : ") + ftsPhrase(pattern.substr(start, end - start));
-            start = end + 1;
+        for (const std::u32string& run : patternRuns(argv[i + 1])) {
+            if (run.size() >= TrigramLength)
+                phrases << column + QStringLiteral(" : ") + ftsPhrase(run);
         }
     }
     if (phrases.isEmpty())
         sqlite3_result_null(context);
     else
         resultQString(context, phrases.join(QStringLiteral(" AND ")));
+}
+
+// searchbigrams(pattern): the full-text query that finds, in an index of the "bigram" tokenizer
+// (below) over searchtext() of a column, every row whose column matches "%pattern%" with the
+// LIKE above, and a few more that the LIKE then drops: a run of one or two letters is a token
+// as it stands, a longer run each two letters side by side in it. NULL when the pattern has no
+// letters: then every row must be read.
+void sqlSearchBigrams(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    QStringList phrases;
+    if (sqlite3_value_type(argv[0]) != SQLITE_NULL) {
+        for (const std::u32string& run : patternRuns(argv[0])) {
+            for (size_t start = 0; start == 0 || start + 2 <= run.size(); ++start)
+                phrases << ftsPhrase(run.substr(start, 2));
+        }
+    }
+    if (phrases.isEmpty())
+        sqlite3_result_null(context);
+    else
+        resultQString(context, phrases.join(QStringLiteral(" AND ")));
+}
+
+// The "bigram" tokenizer of the indexes that answer searches of one or two letters: a stored
+// text's tokens are each of its letters and each two letters side by side, so that every run of
+// one or two letters a text holds is a token of it. A phrase of a query is one token as it
+// stands (searchbigrams makes them). The index holds no positions: its texts are short and only
+// the rows that hold a token are wanted.
+int bigramCreate(void*, const char**, int, Fts5Tokenizer** tokenizer)
+{
+    static char instance;  // the tokenizer keeps no state; FTS5 only needs a handle
+    *tokenizer = reinterpret_cast<Fts5Tokenizer*>(&instance);
+    return SQLITE_OK;
+}
+
+void bigramDelete(Fts5Tokenizer*) { }
+
+int bigramTokenize(Fts5Tokenizer*, void* context, int flags, const char* text, int length,
+                   int (*token)(void*, int, const char*, int, int, int))
+{
+    if (flags & FTS5_TOKENIZE_QUERY)
+        return token(context, 0, text, length, 0, length);
+    const std::string_view s(text, size_t(length));
+    size_t previous = 0;
+    for (size_t i = 0; i < s.size();) {
+        const size_t start = i;
+        nextCodePoint(s, i);
+        int rc = token(context, 0, text + start, int(i - start), int(start), int(i));
+        if (rc == SQLITE_OK && start > 0)
+            rc = token(context, 0, text + previous, int(i - previous), int(previous), int(i));
+        if (rc != SQLITE_OK)
+            return rc;
+        previous = start;
+    }
+    return SQLITE_OK;
+}
+
+void registerBigramTokenizer(sqlite3* db)
+{
+    fts5_api* api = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT fts5(?1)", -1, &statement, nullptr) == SQLITE_OK) {
+        sqlite3_bind_pointer(statement, 1, static_cast<void*>(&api), "fts5_api_ptr", nullptr);
+        sqlite3_step(statement);
+    }
+    sqlite3_finalize(statement);
+    static fts5_tokenizer tokenizer {bigramCreate, bigramDelete, bigramTokenize};
+    if (!api || api->xCreateTokenizer(api, "bigram", nullptr, &tokenizer, nullptr) != SQLITE_OK)
+        throw EDatabaseError(
+            QStringLiteral("Cannot register the bigram tokenizer: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
 }
 
 void sqlCheckEmailFormat(sqlite3_context* context, int, sqlite3_value** argv)
@@ -479,6 +560,7 @@ const Registration Registrations[] = {
     {"CHECKEMAILFORMAT", 1, true, sqlCheckEmailFormat},
     {"SEARCHTEXT", 1, true, sqlSearchText},
     {"SEARCHMATCH", -1, true, sqlSearchMatch},
+    {"SEARCHBIGRAMS", 1, true, sqlSearchBigrams},
 };
 
 }  // namespace
@@ -524,6 +606,7 @@ void RegisterSqliteFunctions(sqlite3* db)
     if (sqlite3_create_collation_v2(db, "TRCI", SQLITE_UTF8, nullptr, compareTrci, nullptr) != SQLITE_OK)
         throw EDatabaseError(
             QStringLiteral("Cannot register the TRCI collation: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+    registerBigramTokenizer(db);
     RegisterGetParams(db);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The T-SQL built-ins the program's statements and procedure bodies rely on, registered on
 // every embedded connection: GETDATE(), a decimal-exact ROUND, Turkish UPPER/LOWER and LIKE,
-// the "TRCI" collation and CHECKEMAILFORMAT(); SEARCHTEXT()/SEARCHMATCH() of the product
-// search index; and the list-splitting table function GETPARAMS (SqliteGetParams.h).
+// the "TRCI" collation and CHECKEMAILFORMAT(); SEARCHTEXT()/SEARCHMATCH()/SEARCHBIGRAMS() and the
+// full-text tokenizer "bigram" of the product search indexes; and the list-splitting table
+// function GETPARAMS (SqliteGetParams.h).
 
 #include <QHash>
 #include <QString>
@@ -16,7 +17,7 @@ struct sqlite3;
 
 namespace db {
 
-// Registers the functions and the collation; raises EDatabaseError when SQLite refuses one.
+// Registers the functions, the collation and the tokenizer; raises EDatabaseError when SQLite refuses one.
 void RegisterSqliteFunctions(sqlite3* db);
 
 // SESSION_CONTEXT('KEY'): the connection's value of that key (NULL when not set), read from
