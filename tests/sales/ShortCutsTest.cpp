@@ -25,6 +25,7 @@
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/lists/untlstStok.h"
 #include "core/startup/untStartup.h"
+#include "fixtures/CaseNames.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
 
@@ -409,6 +410,8 @@ struct MenuPermissionCase {
     TKeypadMode mode;
 };
 
+void PrintTo(const MenuPermissionCase& c, std::ostream* os) { *os << c.key; }
+
 class MenuPermissions : public ShortCuts, public ::testing::WithParamInterface<MenuPermissionCase> { };
 
 TEST_P(MenuPermissions, AskTheirCodeOfAWaiterAndEnterTheirModeForAnAdministrator)
@@ -506,6 +509,8 @@ struct CommandCase {
     const char* tip;
 };
 
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.item << ' ' << CaseNames::Quoted {c.stokAdi}; }
+
 class CommandWriters : public ShortCuts, public ::testing::WithParamInterface<CommandCase> { };
 
 TEST_P(CommandWriters, WriteTheirWordAtTheButtonsPlace)
@@ -598,6 +603,11 @@ struct SupervisorCase {
     const char* code;
     bool granted;
 };
+
+void PrintTo(const SupervisorCase& c, std::ostream* os)
+{
+    *os << "password " << CaseNames::Quoted {c.sifre} << " for " << c.code;
+}
 
 class SupervisorPassword : public DbTest, public ::testing::WithParamInterface<SupervisorCase> {
 protected:
