@@ -1,6 +1,7 @@
 // Sorting an in-memory data set by its "GridSort" index: the direction flags, the turn-round of
 // a repeated sort, Turkish text order, numbers by value, several fields, and an unknown field.
 #include "core/data/DataSetSort.h"
+#include "fixtures/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ struct SortStep {
     const char* fields;
     int flags;
 };
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct SortCase {
     const char* name;

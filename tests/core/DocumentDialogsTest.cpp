@@ -10,6 +10,7 @@
 #include "core/widgets/ColorButton.h"
 
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
 #include "fixtures/QueryRows.h"
 #include "fixtures/UiHelpers.h"
@@ -49,6 +50,8 @@ struct SeriCase {
     const char* typed;
     bool accepted;
 };
+
+void PrintTo(const SeriCase& c, std::ostream* os) { *os << "series " << CaseNames::Quoted {c.typed}; }
 
 class FaturaSeri : public Documents, public ::testing::WithParamInterface<SeriCase> { };
 
@@ -248,6 +251,11 @@ struct RefusalCase {
     const char* message;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << "line " << c.row + 1 << ' ' << CaseNames::Quoted {c.aciklama} << " amount " << CaseNames::Quoted {c.tutar};
+}
+
 class FaturaPrintRefuses : public FaturaPrint, public ::testing::WithParamInterface<RefusalCase> { };
 
 // The printed invoice must show exactly the total of the receipt: a line that would be left
@@ -387,6 +395,8 @@ struct SaveCase {
     const char* stored;
 };
 
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << "answered " << c.answer; }
+
 class UrunTakipSave : public UrunTakip, public ::testing::WithParamInterface<SaveCase> { };
 
 TEST_P(UrunTakipSave, StoresTheMarksOnlyAfterYes)
@@ -447,6 +457,8 @@ struct FolderCase {
     const char* pathHareket;
     const char* info;
 };
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << "PATHHAREKET " << CaseNames::Quoted {c.pathHareket}; }
 
 class LogsFolder : public Logs, public ::testing::WithParamInterface<FolderCase> { };
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 TfrmMessage* messageForm(QWidget* modal)
@@ -59,6 +61,12 @@ struct PictureCase {
     TMessageType type;
     bool error, warning, ok;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os)
+{
+    static constexpr std::array<const char*, 3> typeNames {"mtError", "mtWarning", "mtOk"};
+    *os << typeNames.at(c.type);
+}
 
 class MessagePictures : public ::testing::TestWithParam<PictureCase> { };
 

@@ -15,6 +15,7 @@
 #include "core/widgets/untTouchKeyboard.h"
 
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
 #include "fixtures/UiHelpers.h"
 #include "platform/IniFile.h"
@@ -272,6 +273,8 @@ struct CopyCase {
     const char* indexField;
     int subListRows;
 };
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << "index field " << CaseNames::Quoted {c.indexField}; }
 
 class EnterInGrid : public PickList, public ::testing::WithParamInterface<CopyCase> { };
 
@@ -684,6 +687,11 @@ struct FocusCase {
     const char* focused;
 };
 
+void PrintTo(const FocusCase& c, std::ostream* os)
+{
+    *os << "HIZLISATISCARIKODU " << CaseNames::Quoted {c.hizliSatisCariKodu};
+}
+
 class CustomerFocus : public PickList, public ::testing::WithParamInterface<FocusCase> { };
 
 TEST_P(CustomerFocus, FollowsTheQuickSaleSetting)
@@ -850,6 +858,8 @@ struct CloseCase {
     const char* total;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << (c.ok ? "closed with OK" : "closed with Cancel"); }
+
 class ReceiptListClose : public ReceiptList, public ::testing::WithParamInterface<CloseCase> { };
 
 // A cancelled choice must never reach a collection: only OK leaves the ticks and their total.
@@ -887,6 +897,8 @@ struct ReservationCase {
     int masaId;
     std::set<QString> customers;
 };
+
+void PrintTo(const ReservationCase& c, std::ostream* os) { *os << "table " << c.masaId; }
 
 class ReservationList : public PickList, public ::testing::WithParamInterface<ReservationCase> { };
 

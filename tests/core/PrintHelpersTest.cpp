@@ -2,6 +2,7 @@
 #include "core/widgets/untPrintHelpers.h"
 
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/CaseNames.h"
 #include "platform/IniFile.h"
 
 #include <QBuffer>
@@ -18,6 +19,11 @@ struct PrinterCase {
     const char* value;
     int expected;
 };
+
+void PrintTo(const PrinterCase& c, std::ostream* os)
+{
+    *os << c.kind << " with " << CaseNames::Quoted {c.key} << " = " << CaseNames::Quoted {c.value};
+}
 
 class PrinterIndex : public ::testing::TestWithParam<PrinterCase> {
 protected:

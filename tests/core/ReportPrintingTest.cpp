@@ -9,6 +9,7 @@
 #include "core/widgets/untPrintHelpers.h"
 
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
 #include "platform/IniFile.h"
 
@@ -84,6 +85,8 @@ TEST_F(ReportPrinting, AJobWithoutAPrinterPrintsOnTheTemplatesOwn)
     ASSERT_TRUE(status.ok) << status.message.toStdString();
     EXPECT_EQ(printedTexts(), QStringList({"000001_FIS.FR3.txt"}));
 }
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct FailureCase {
     const char* name;

@@ -4,6 +4,7 @@
 
 #include "StartupTestSupport.h"
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/QtPrinters.h"
 #include "fixtures/RecordingShell.h"
 #include "fixtures/ScreenChild.h"
 

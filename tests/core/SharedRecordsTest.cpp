@@ -1,6 +1,7 @@
 #include "core/data/untAdisyon.h"
 #include "core/data/untDoviz.h"
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/CaseNames.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
 
@@ -109,6 +110,11 @@ struct BusyCase {
     int secondsWaiting;
     bool busy;
 };
+
+void PrintTo(const BusyCase& c, std::ostream* os)
+{
+    *os << "setting " << CaseNames::Quoted {c.setting} << ", waiting " << c.secondsWaiting << " s";
+}
 
 class AdisyonListBusy : public ::testing::TestWithParam<BusyCase> {
 protected:

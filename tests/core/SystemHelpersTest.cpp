@@ -3,6 +3,7 @@
 #include "core/system/untProcessHelpers.h"
 
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/CaseNames.h"
 #include "fixtures/RecordingShell.h"
 #include "fixtures/UiHelpers.h"
 #include "platform/IniFile.h"
@@ -95,6 +96,8 @@ struct SwitchCase {
     const char* setting;
     bool on;
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << "setting " << CaseNames::Quoted {c.setting}; }
 
 class NetworkTestSwitch : public ::testing::TestWithParam<SwitchCase> {
 protected:
@@ -192,6 +195,11 @@ struct PaymentFlagCase {
     const char* value;
     bool expected;
 };
+
+void PrintTo(const PaymentFlagCase& c, std::ostream* os)
+{
+    *os << CaseNames::Quoted {c.key} << " = " << CaseNames::Quoted {c.value};
+}
 
 class PosPaymentType : public ::testing::TestWithParam<PaymentFlagCase> {
 protected:

@@ -1,4 +1,5 @@
 #include "platform/AppDir.h"
+#include "fixtures/CaseNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +55,8 @@ TEST(AppDir, WithoutHomeVariableIsTheExecutableFolderNotTheCurrentOne)
     EXPECT_EQ(dir, QCoreApplication::applicationDirPath());
     EXPECT_NE(dir, QDir::cleanPath(elsewhere.path()));
 }
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct ResolveCase {
     const char* name;

@@ -1,5 +1,6 @@
 #include "platform/report/Code128.h"
 
+#include "fixtures/CaseNames.h"
 #include "fixtures/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ struct SymbolCase {
     const char* text;
     std::vector<int> symbols;  // worked out by hand: start, data, checksum, stop
 };
+
+void PrintTo(const SymbolCase& c, std::ostream* os) { *os << CaseNames::Quoted {c.text}; }
 
 class Code128Symbols : public ::testing::TestWithParam<SymbolCase> { };
 

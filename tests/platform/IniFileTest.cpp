@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "ProgramsTogether.h"
+#include "fixtures/CaseNames.h"
 
 #include "platform/FileDescriptor.h"
 #include "platform/TimeService.h"
@@ -77,6 +78,11 @@ struct ReadCase {
     const char* expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << '[' << c.section << "] " << CaseNames::Quoted {c.key} << " default " << CaseNames::Quoted {c.def};
+}
+
 class IniReadTest : public ::testing::TestWithParam<ReadCase> {
 protected:
     IniFolder folder;
@@ -109,6 +115,8 @@ TEST(IniRead, MissingFileGivesTheDefault)
     EXPECT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), "");
     EXPECT_EQ(IniRead(folder.file(), "SETTINGS", "LOG", "0"), "0");
 }
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct EncodingCase {
     const char* name;
@@ -350,6 +358,11 @@ struct RefusedWrite {
     const char* key;
     const char* value;
 };
+
+void PrintTo(const RefusedWrite& c, std::ostream* os)
+{
+    *os << CaseNames::Quoted {c.section} << ' ' << CaseNames::Quoted {c.key} << " = " << CaseNames::Quoted {c.value};
+}
 
 class IniRefusedWriteTest : public ::testing::TestWithParam<RefusedWrite> {
 protected:

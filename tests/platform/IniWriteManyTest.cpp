@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "ProgramsTogether.h"
+#include "fixtures/CaseNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +54,8 @@ TEST_F(IniBatchTest, SetsEveryKeyInOrderKeepingTheOtherLines)
     EXPECT_EQ(entries(), QStringList({"Zentoria.ini", "Zentoria.ini.lock"}));
 }
 
+using CaseNames::PrintTo;  // prints a case by its name
+
 struct RefusedBatch {
     const char* name;
     QByteArray before;
@@ -90,6 +93,8 @@ struct KilledBatch {
     const char* stop;
     bool replaced;  // whether the file holds the new text after the kill
 };
+
+void PrintTo(const KilledBatch& c, std::ostream* os) { *os << "killed " << c.stop; }
 
 class IniKilledBatchTest : public IniBatchTest, public ::testing::WithParamInterface<KilledBatch> { };
 

@@ -2,6 +2,7 @@
 #include "platform/report/Code128.h"
 #include "platform/report/ReportTextMeasure.h"
 
+#include "fixtures/CaseNames.h"
 #include "platform/ReportTestSupport.h"
 
 #include <QImage>
@@ -342,6 +343,8 @@ struct NameCase {
     const char* band;  // the band's lines; the band starts on line 2 of the template
     const char* message;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << CaseNames::Quoted {c.band}; }
 
 class WrongName : public ::testing::TestWithParam<NameCase> { };
 

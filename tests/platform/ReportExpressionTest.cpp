@@ -2,6 +2,7 @@
 #include "platform/report/ReportResult.h"
 #include "platform/report/ReportText.h"
 
+#include "fixtures/CaseNames.h"
 #include "fixtures/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,8 @@ struct EvalCase {
     const char* expression;
     const char* expected;  // the value as text
 };
+
+void PrintTo(const EvalCase& c, std::ostream* os) { *os << CaseNames::Quoted {c.expression}; }
 
 class Evaluation : public ::testing::TestWithParam<EvalCase> { };
 
@@ -96,6 +99,8 @@ struct ErrorCase {
     const char* mentions;
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << CaseNames::Quoted {c.expression}; }
+
 class BadExpression : public ::testing::TestWithParam<ErrorCase> { };
 
 TEST_P(BadExpression, IsRefusedWithTheReason)
@@ -146,6 +151,8 @@ struct TextCase {
     const char* text;
     const char* expected;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << CaseNames::Quoted {c.text}; }
 
 class InterpolatedText : public ::testing::TestWithParam<TextCase> { };
 

@@ -1,6 +1,7 @@
 #include "platform/report/ReportFormat.h"
 #include "platform/report/ReportResult.h"
 
+#include "fixtures/CaseNames.h"
 #include "fixtures/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ struct NumberCase {
     const char* pattern;
     const char* expected;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.value << " as " << CaseNames::Quoted {c.pattern}; }
 
 class NumberFormat : public ::testing::TestWithParam<NumberCase> { };
 
@@ -44,6 +47,8 @@ struct DateCase {
     const char* pattern;
     const char* expected;
 };
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << CaseNames::Quoted {c.pattern}; }
 
 class DateFormat : public ::testing::TestWithParam<DateCase> { };
 

@@ -1,5 +1,6 @@
 #include "platform/report/ReportTemplate.h"
 
+#include "fixtures/CaseNames.h"
 #include "fixtures/QtPrinters.h"
 
 #include <QTemporaryDir>
@@ -93,6 +94,8 @@ struct SyntaxCase {
     const char* text;
     const char* message;  // the whole message, file and line included
 };
+
+void PrintTo(const SyntaxCase& c, std::ostream* os) { *os << CaseNames::Quoted {c.text}; }
 
 class TemplateSyntax : public ::testing::TestWithParam<SyntaxCase> { };
 

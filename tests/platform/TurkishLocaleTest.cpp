@@ -1,7 +1,10 @@
 #include "platform/TurkishLocale.h"
+#include "fixtures/CaseNames.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +14,14 @@ struct FloatText {
     double value;
     const char* text;
 };
+
+// The shortest text that reads back as the same double, so 0.1 + 0.2 shows as what it is.
+void PrintTo(const FloatText& c, std::ostream* os)
+{
+    std::array<char, 32> digits {};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), c.value).ptr;
+    os->write(digits.data(), end - digits.data());
+}
 
 class FormatFloatGeneralTest : public ::testing::TestWithParam<FloatText> { };
 
@@ -37,6 +48,8 @@ struct ParseCase {
     double value;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << CaseNames::Quoted {c.text}; }
+
 class ParseFloatTrTest : public ::testing::TestWithParam<ParseCase> { };
 
 TEST_P(ParseFloatTrTest, AcceptsOnlyTheTurkishFormat)
@@ -61,6 +74,11 @@ struct DateTimeText {
     QDateTime value;
     const char* text;
 };
+
+void PrintTo(const DateTimeText& c, std::ostream* os)
+{
+    *os << (c.value.isValid() ? c.value.toString(Qt::ISODateWithMs).toStdString() : "invalid date");
+}
 
 class FormatDateTimeTrTest : public ::testing::TestWithParam<DateTimeText> { };
 
@@ -88,6 +106,8 @@ struct ParseDateCase {
     const char* text;
     QDateTime expected;  // invalid: the text must be rejected
 };
+
+void PrintTo(const ParseDateCase& c, std::ostream* os) { *os << CaseNames::Quoted {c.text}; }
 
 class ParseDateTimeTrTest : public ::testing::TestWithParam<ParseDateCase> { };
 
@@ -119,6 +139,8 @@ struct CasePair {
     const char* upper;
 };
 
+void PrintTo(const CasePair& c, std::ostream* os) { *os << CaseNames::Quoted {c.lower}; }
+
 class TurkishCaseTest : public ::testing::TestWithParam<CasePair> { };
 
 TEST_P(TurkishCaseTest, MapsDottedAndDotlessIApart)
@@ -140,6 +162,11 @@ struct NamePair {
     bool same;
 };
 
+void PrintTo(const NamePair& c, std::ostream* os)
+{
+    *os << CaseNames::Quoted {c.a} << (c.same ? " same as " : " differs from ") << CaseNames::Quoted {c.b};
+}
+
 class SameNameTest : public ::testing::TestWithParam<NamePair> { };
 
 TEST_P(SameNameTest, IgnoresCaseInBothSenses)
@@ -157,6 +184,8 @@ struct DecodeCase {
     QByteArray bytes;
     const char* text;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << CaseNames::Bytes {c.bytes}; }
 
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> { };
 
@@ -181,6 +210,8 @@ struct EncodeCase {
     const char* text;
     std::optional<QByteArray> bytes;
 };
+
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << CaseNames::Quoted {c.text}; }
 
 class EncodeTest : public ::testing::TestWithParam<EncodeCase> { };
 

@@ -2,6 +2,7 @@
 // whole, in view, on the receipt's panel and not squeezed below what its caption and picture
 // need. With ZENTORIA_SHOT_DIR set, the sales form is also saved there as a picture to look at.
 #include "SalesFormSupport.h"
+#include "fixtures/QtPrinters.h"
 #include "fixtures/ScreenChild.h"
 
 #include "sales/forms/AskiButtons.h"

@@ -6,6 +6,7 @@
 #include "sales/model/LiveCopy.h"
 
 #include "core/data/untDataModule.h"
+#include "fixtures/CaseNames.h"
 #include "platform/db/DbCall.h"
 
 namespace {
@@ -22,6 +23,8 @@ protected:
         return query.isEmpty() ? QString() : query.fields(0).asString();
     }
 };
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct LookupCase {
     const char* name;

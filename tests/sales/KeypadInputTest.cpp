@@ -1,10 +1,13 @@
 #include "sales/model/KeypadInput.h"
+#include "fixtures/CaseNames.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct DigitCase {
     const char* name;

@@ -2,6 +2,7 @@
 // ENTER key shows whole and in view, large enough for its caption and for a finger. With
 // ZENTORIA_SHOT_DIR set, the form is also saved there as a picture to look at.
 #include "SalesFormSupport.h"
+#include "fixtures/QtPrinters.h"
 #include "fixtures/ScreenChild.h"
 
 #include "sales/forms/TillItemEntry.h"

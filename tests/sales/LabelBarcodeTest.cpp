@@ -1,10 +1,13 @@
 #include "sales/model/LabelBarcode.h"
+#include "fixtures/CaseNames.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const TTartiFlags ShopFlags {"2855", "2751,2855", "2954"};
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct LabelCase {
     const char* name;

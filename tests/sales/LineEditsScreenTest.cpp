@@ -5,6 +5,7 @@
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
 #include "ScreenPixels.h"
+#include "fixtures/QtPrinters.h"
 #include "fixtures/ScreenChild.h"
 
 #include "sales/forms/TillItemEntry.h"

@@ -17,6 +17,7 @@
 #include "core/dialogs/untIkramIptalMiktar.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/widgets/untCurrencyEdit.h"
+#include "fixtures/CaseNames.h"
 #include "platform/IniFile.h"
 #include "sales/model/ReceiptListModel.h"
 
@@ -286,6 +287,8 @@ protected:
 };
 
 // Worked cases -------------------------------------------------------------------------------------
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct WorkedCase {
     const char* name;

@@ -1,8 +1,11 @@
 #include "sales/model/MultiBarcode.h"
+#include "fixtures/CaseNames.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct MultiCase {
     const char* name;

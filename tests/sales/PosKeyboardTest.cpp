@@ -1,6 +1,7 @@
 // The keyboards of the sales screen without a form: the PC keyboard's key map and the POS
 // keyboard's sequences and code table.
 #include "sales/model/PosKeyboard.h"
+#include "fixtures/CaseNames.h"
 #include "sales/model/KeyMap.h"
 
 #include <Qt>
@@ -19,6 +20,8 @@ struct MainKeyCase {
     const char* target;
     const char* text;
 };
+
+void PrintTo(const MainKeyCase& c, std::ostream* os) { *os << "key " << c.vk << " after " << c.lastKey; }
 
 class MainKeys : public ::testing::TestWithParam<MainKeyCase> { };
 
@@ -89,6 +92,8 @@ struct Press {
     int vk;
     qint64 at;
 };
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct SequenceCase {
     const char* name;
@@ -163,6 +168,8 @@ struct CodeCase {
     int value;
     const char* button;
 };
+
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << "code " << c.code; }
 
 class PosCodes : public ::testing::TestWithParam<CodeCase> { };
 

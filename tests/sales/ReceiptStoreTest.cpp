@@ -12,6 +12,7 @@
 #include "core/data/untDbHelpers.h"
 #include "core/data/untDoviz.h"
 #include "core/data/untIniSettings.h"
+#include "fixtures/CaseNames.h"
 #include "platform/AppDir.h"
 #include "platform/IniFile.h"
 #include "platform/db/DbCall.h"
@@ -212,7 +213,7 @@ struct KasaHareketiCase {
     bool settles;  // the open-account receipt is paid afterwards
 };
 
-void PrintTo(const KasaHareketiCase& c, std::ostream* os) { *os << c.name; }
+using CaseNames::PrintTo;  // prints a case by its name
 
 class ReceiptStoreKasaTest : public ReceiptStoreTest, public ::testing::WithParamInterface<KasaHareketiCase> { };
 
@@ -367,8 +368,6 @@ struct EBelgeRuleCase {
     bool writes;
 };
 
-void PrintTo(const EBelgeRuleCase& c, std::ostream* os) { *os << c.name; }
-
 class ReceiptStoreEBelgeRuleTest : public ReceiptStoreTest, public ::testing::WithParamInterface<EBelgeRuleCase> { };
 
 TEST_P(ReceiptStoreEBelgeRuleTest, WritesTheFileOnlyWhereTheRuleHolds)
@@ -464,8 +463,6 @@ struct FailingStepCase {
     const char* event;
     const char* hata;
 };
-
-void PrintTo(const FailingStepCase& c, std::ostream* os) { *os << c.name; }
 
 class ReceiptStoreFailureTest : public ReceiptStoreAdisyonTest,
                                 public ::testing::WithParamInterface<FailingStepCase> { };

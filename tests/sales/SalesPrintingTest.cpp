@@ -11,6 +11,7 @@
 #include "core/dialogs/ReportDesignDialog.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/lists/untlstFis.h"
+#include "fixtures/CaseNames.h"
 #include "platform/IniFile.h"
 
 #include <QLineEdit>
@@ -43,6 +44,8 @@ protected:
     VirtualOutput output;
     TillPrinter printer {output};
 };
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct DrawerCase {
     const char* name;

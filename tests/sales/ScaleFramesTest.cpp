@@ -1,8 +1,11 @@
 #include "sales/model/ScaleFrames.h"
+#include "fixtures/CaseNames.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct FrameCase {
     const char* name;

@@ -1,5 +1,6 @@
 // The version text of the status bar and where the sales form and the customer screen go on
 // the till's monitors.
+#include "fixtures/CaseNames.h"
 #include "sales/model/MonitorPlacement.h"
 #include "sales/model/VersionText.h"
 
@@ -25,7 +26,7 @@ struct PlacementCase {
     std::optional<QRect> sales;
     std::optional<QRect> customer;
 };
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+using CaseNames::PrintTo;  // prints a case by its name
 
 const PlacementCase placementCases[] = {
     {"None", {}, QRect(), std::nullopt, std::nullopt},

@@ -3,6 +3,7 @@
 // is cut and none runs into a field. With ZENTORIA_SHOT_DIR set, each page is also saved there
 // as a picture to look at.
 #include "SalesFormSupport.h"
+#include "fixtures/QtPrinters.h"
 #include "fixtures/ScreenChild.h"
 
 #include "ui_untMain.h"

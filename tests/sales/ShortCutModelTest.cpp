@@ -1,5 +1,6 @@
 // The rules of the shortcut buttons without a form: the grid of a page, the letter keyboard,
 // what a definition does and shows, and the price split of a composite menu.
+#include "fixtures/CaseNames.h"
 #include "sales/model/MenuPriceSplit.h"
 #include "sales/model/ShortCutKind.h"
 #include "sales/model/ShortCutLayout.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct FreeGridCase {
     const char* name;
@@ -92,6 +95,8 @@ struct KindCase {
     const char* caption;  // with StokAdi "Çay", FIYAT 0, URUNFIYAT 12,5
     bool special;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.barkod << " of type " << c.tip; }
 
 class ShortCutKinds : public ::testing::TestWithParam<KindCase> { };
 

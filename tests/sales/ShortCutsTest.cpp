@@ -27,6 +27,7 @@
 #include "core/dialogs/untMessage.h"
 #include "core/lists/untlstStok.h"
 #include "core/startup/untStartup.h"
+#include "fixtures/CaseNames.h"
 #include "platform/AppDir.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
@@ -412,6 +413,8 @@ struct MenuPermissionCase {
     TKeypadMode mode;
 };
 
+void PrintTo(const MenuPermissionCase& c, std::ostream* os) { *os << c.key; }
+
 class MenuPermissions : public ShortCuts, public ::testing::WithParamInterface<MenuPermissionCase> { };
 
 TEST_P(MenuPermissions, AskTheirCodeOfAWaiterAndEnterTheirModeForAnAdministrator)
@@ -509,6 +512,8 @@ struct CommandCase {
     const char* tip;
 };
 
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.item << ' ' << CaseNames::Quoted {c.stokAdi}; }
+
 class CommandWriters : public ShortCuts, public ::testing::WithParamInterface<CommandCase> { };
 
 TEST_P(CommandWriters, WriteTheirWordAtTheButtonsPlace)
@@ -601,6 +606,11 @@ struct SupervisorCase {
     const char* code;
     bool granted;
 };
+
+void PrintTo(const SupervisorCase& c, std::ostream* os)
+{
+    *os << "password " << CaseNames::Quoted {c.sifre} << " for " << c.code;
+}
 
 class SupervisorPassword : public DbTest, public ::testing::WithParamInterface<SupervisorCase> {
 protected:

@@ -12,6 +12,7 @@
 #include "core/data/untPrintItem.h"
 #include "core/dialogs/ReportRunner.h"
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/CaseNames.h"
 #include "fixtures/RecordingShell.h"
 #include "platform/IniFile.h"
 #include "platform/db/DbCall.h"
@@ -243,6 +244,8 @@ struct PrinterIndexCase {
     const char* error;
 };
 
+void PrintTo(const PrinterIndexCase& c, std::ostream* os) { *os << "printer index " << c.index; }
+
 class PrinterChoice : public TillPrinting, public ::testing::WithParamInterface<PrinterIndexCase> { };
 
 TEST_P(PrinterChoice, IndexCountsTheListFromOneAndZeroOrLessKeepsTheTemplatesOwn)
@@ -306,6 +309,8 @@ TEST_F(TillPrinting, TheParametersOfEveryDataSetFollowTheCall)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].second, "@ID=1 @GONDERENVKN=1234567890");
 }
+
+using CaseNames::PrintTo;  // prints a case by its name
 
 struct FailureCase {
     const char* name;
@@ -378,6 +383,8 @@ struct ReprintCase {
     const char* file;  // "" = nothing printed
     const char* printer;
 };
+
+void PrintTo(const ReprintCase& c, std::ostream* os) { *os << "TIP " << c.tip << (c.isEArsiv ? " e-Arşiv" : ""); }
 
 class Reprint : public TillPrinting, public ::testing::WithParamInterface<ReprintCase> { };
 
