@@ -116,8 +116,14 @@ def commit(connection, name):
         raise CheckFailed(f"{name}: {error} (at commit)") from error
 
 
+# The program registers its own full-text tokenizer ("bigram") on each connection; Python's
+# sqlite3 cannot register one. The built-in trigram tokenizer stands in: what is checked here is
+# the tables, their triggers and the data, not how a name is cut into tokens.
+OWN_TOKENIZER = re.compile(r"tokenize\s*=\s*'bigram'")
+
+
 def apply_schema(connection):
-    text = (DEFINITION_DIR / "schema.sql").read_text(encoding="utf-8")
+    text = OWN_TOKENIZER.sub("tokenize = 'trigram'", (DEFINITION_DIR / "schema.sql").read_text(encoding="utf-8"))
     for version, sql in split_sections(text):
         name = f"schema.sql VERSION {version}"
         connection.execute("BEGIN IMMEDIATE")
