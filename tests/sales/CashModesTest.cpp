@@ -38,7 +38,7 @@
 
 namespace {
 
-using M = TKeypadMode;
+using KeyMode = TKeypadMode;
 
 // What the cash modes ask of the fiscal device, the movement files and the e-archive rebuild.
 class CashDevices : public IPaymentDevices, public IHeadOffice, public IEInvoiceUsers {
@@ -183,7 +183,7 @@ protected:
     QStringList cashModes() const
     {
         QStringList values;
-        for (const M mode : {M::IsKasaGiris, M::IsKasaCikis, M::IsTahsilat, M::IsOdeme})
+        for (const KeyMode mode : {KeyMode::IsKasaGiris, KeyMode::IsKasaCikis, KeyMode::IsTahsilat, KeyMode::IsOdeme})
             values << QString::number(entry().Mode(mode));
         return values;
     }
@@ -205,7 +205,7 @@ protected:
         EXPECT_EQ(lines(), QStringList({"*** SATIŞ İŞLEMİ ***", QString(20, u' ')}));
     }
     // A collection or payment for a customer already on the receipt: straight to the amount.
-    void startFor(M Mode, const QString& CariKodu)
+    void startFor(KeyMode Mode, const QString& CariKodu)
     {
         Fis->SetMusteriKodu(CariKodu);
         entry().SetMode(*form, Mode, 1);
@@ -224,7 +224,7 @@ TEST_F(CashModes, EachMovementIsStoredAsItsDocumentTypeAndPrintedOnTheReceiptPri
 {
     struct Case {
         const char* name;
-        M mode;
+        KeyMode mode;
         const char* aciklama;  // typed first by a cash in or out
         const char* cariKodu;  // on the receipt before a collection or payment
         const char* tutar;
@@ -232,11 +232,11 @@ TEST_F(CashModes, EachMovementIsStoredAsItsDocumentTypeAndPrintedOnTheReceiptPri
         const char* row;
     };
     const Case cases[] = {
-        {"cash in", M::IsKasaGiris, "BOZUK PARA", nullptr, "150,5", -1, "4/150,5/BOZUK PARA/0/"},
-        {"cash out at the largest amount", M::IsKasaCikis, " TEDARİKÇİ ", nullptr, "9999999", -1,
+        {"cash in", KeyMode::IsKasaGiris, "BOZUK PARA", nullptr, "150,5", -1, "4/150,5/BOZUK PARA/0/"},
+        {"cash out at the largest amount", KeyMode::IsKasaCikis, " TEDARİKÇİ ", nullptr, "9999999", -1,
          "5/9999999/ TEDARİKÇİ /0/"},
-        {"collection by card", M::IsTahsilat, nullptr, "C0002", "200", 1, "6/200/KREDİ KARTI/1/C0002"},
-        {"payment in cash", M::IsOdeme, nullptr, "C0003", "40,25", 0, "7/40,25/NAKİT/0/C0003"},
+        {"collection by card", KeyMode::IsTahsilat, nullptr, "C0002", "200", 1, "6/200/KREDİ KARTI/1/C0002"},
+        {"payment in cash", KeyMode::IsOdeme, nullptr, "C0003", "40,25", 0, "7/40,25/NAKİT/0/C0003"},
     };
     TfrmMain& f = openTill();
     for (const Case& c : cases) {
@@ -272,7 +272,7 @@ TEST_F(CashModes, WithoutAReceiptPrinterTheMovementIsStoredButNotPrinted)
 {
     TfrmMain& f = openTill();
     choosePrinter(false);
-    entry().SetMode(f, M::IsKasaCikis, 1);
+    entry().SetMode(f, KeyMode::IsKasaCikis, 1);
     f.Barkod = "KIRTASİYE";
     enter();
     TypeOnKeypad(f, "12");
@@ -286,27 +286,27 @@ TEST_F(CashModes, ARefusalKeepsTheModeAndTheTypedText)
 {
     struct Case {
         const char* name;
-        M mode;
+        KeyMode mode;
         int step;
         const char* typed;
         const char* mesaj1;
         const char* mesaj2;
     };
     const Case cases[] = {
-        {"two letters", M::IsKasaGiris, 1, "AB", "LÜTFEN BİR  AÇIKLAMA", "      GİRİNİZ !     "},
-        {"two letters and a blank", M::IsKasaCikis, 1, "AB ", "LÜTFEN BİR  AÇIKLAMA", "      GİRİNİZ !     "},
-        {"nothing typed", M::IsKasaGiris, 2, "", "   TUTAR SIFIRDAN   ", "! BÜYÜK  OLMALIDIR !"},
-        {"zero", M::IsKasaCikis, 2, "0,00", "   TUTAR SIFIRDAN   ", "! BÜYÜK  OLMALIDIR !"},
-        {"one cent too much", M::IsKasaGiris, 2, "9999999,01", "  TUTAR ÇOK  BÜYÜK  ", ""},
-        {"ten million", M::IsOdeme, 2, "10000000", "  TUTAR ÇOK  BÜYÜK  ", ""},
-        {"31 February", M::HareketDosyaOlusturma, 1, "31022024", "   TARİH  BİLGİSİ   ", "!DÜZGÜN  GİRİLMEMİŞ!"},
-        {"month 13", M::EArsivDosyaOlusturma, 2, "01132024", "   TARİH  BİLGİSİ   ", "!DÜZGÜN  GİRİLMEMİŞ!"},
-        {"a short date", M::HareketDosyaOlusturma, 2, "0103202", "   TARİH  BİLGİSİ   ", "!DÜZGÜN  GİRİLMEMİŞ!"},
+        {"two letters", KeyMode::IsKasaGiris, 1, "AB", "LÜTFEN BİR  AÇIKLAMA", "      GİRİNİZ !     "},
+        {"two letters and a blank", KeyMode::IsKasaCikis, 1, "AB ", "LÜTFEN BİR  AÇIKLAMA", "      GİRİNİZ !     "},
+        {"nothing typed", KeyMode::IsKasaGiris, 2, "", "   TUTAR SIFIRDAN   ", "! BÜYÜK  OLMALIDIR !"},
+        {"zero", KeyMode::IsKasaCikis, 2, "0,00", "   TUTAR SIFIRDAN   ", "! BÜYÜK  OLMALIDIR !"},
+        {"one cent too much", KeyMode::IsKasaGiris, 2, "9999999,01", "  TUTAR ÇOK  BÜYÜK  ", ""},
+        {"ten million", KeyMode::IsOdeme, 2, "10000000", "  TUTAR ÇOK  BÜYÜK  ", ""},
+        {"31 February", KeyMode::HareketDosyaOlusturma, 1, "31022024", "   TARİH  BİLGİSİ   ", "!DÜZGÜN  GİRİLMEMİŞ!"},
+        {"month 13", KeyMode::EArsivDosyaOlusturma, 2, "01132024", "   TARİH  BİLGİSİ   ", "!DÜZGÜN  GİRİLMEMİŞ!"},
+        {"a short date", KeyMode::HareketDosyaOlusturma, 2, "0103202", "   TARİH  BİLGİSİ   ", "!DÜZGÜN  GİRİLMEMİŞ!"},
     };
     TfrmMain& f = openTill();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.mode == M::IsOdeme)
+        if (c.mode == KeyMode::IsOdeme)
             startFor(c.mode, "C0003");
         else
             entry().SetMode(f, c.mode, c.step);
@@ -332,7 +332,7 @@ TEST_F(CashModes, ARefusalKeepsTheModeAndTheTypedText)
 TEST_F(CashModes, CancellingThePaymentTypeDropsTheMovement)
 {
     TfrmMain& f = openTill();
-    startFor(M::IsTahsilat, "C0002");
+    startFor(KeyMode::IsTahsilat, "C0002");
     TypeOnKeypad(f, "55");
     ModalScript script({CancelPaymentType()});
     enter();
@@ -345,17 +345,17 @@ TEST_F(CashModes, CancellingThePaymentTypeDropsTheMovement)
 TEST_F(CashModes, TheDateRangeJobsRunFromTheFirstToTheLastDate)
 {
     struct Case {
-        M mode;
+        KeyMode mode;
         bool runs;  // the till has the job
         const char* call;
         const char* message;  // told to the cashier when the till cannot do it
     };
     const Case cases[] = {
-        {M::HareketDosyaOlusturma, true, "CreateHareketDosyalari 01.03.2025-05.03.2025", ""},
-        {M::EArsivDosyaOlusturma, true, "EArsivDosyaOlustur 0 01.03.2025-05.03.2025", ""},
-        {M::HareketDosyaOlusturma, false, "CreateHareketDosyalari 01.03.2025-05.03.2025",
+        {KeyMode::HareketDosyaOlusturma, true, "CreateHareketDosyalari 01.03.2025-05.03.2025", ""},
+        {KeyMode::EArsivDosyaOlusturma, true, "EArsivDosyaOlustur 0 01.03.2025-05.03.2025", ""},
+        {KeyMode::HareketDosyaOlusturma, false, "CreateHareketDosyalari 01.03.2025-05.03.2025",
          "Hareket dosyası oluşturma bu kasada henüz yapılamıyor."},
-        {M::EArsivDosyaOlusturma, false, "EArsivDosyaOlustur 0 01.03.2025-05.03.2025",
+        {KeyMode::EArsivDosyaOlusturma, false, "EArsivDosyaOlustur 0 01.03.2025-05.03.2025",
          "E-Arşiv dosyası oluşturma bu kasada henüz yapılamıyor."},
     };
     TfrmMain& f = openTill();
@@ -401,7 +401,7 @@ TEST_F(CashModes, AnInposCollectionThatIsNotSentClearsItsReceiptChoice)
         SCOPED_TRACE(c.name);
         devices.calls.clear();
         devices.inposAccepts = c.inposAccepts;
-        startFor(M::IsTahsilat, "C0801");
+        startFor(KeyMode::IsTahsilat, "C0801");
         FisListeCariKodu = "C0801";
         SecilenFisIDs = "80001";
         SecilenFisTutari = Currency::fromString("12,5");
@@ -422,7 +422,7 @@ TEST_F(CashModes, AnInposCollectionIsSentWithItsInvoiceThenStoredAndSettlesTheRe
 {
     TfrmMain& f = openTill();
     useInpos();
-    startFor(M::IsTahsilat, "C0801");
+    startFor(KeyMode::IsTahsilat, "C0801");
     SecilenFisIDs = "80001,80002";
     TypeOnKeypad(f, "20");
     ModalScript script({PickPaymentType(1), AnswerInvoiceSerial(true)});
@@ -439,7 +439,7 @@ TEST_F(CashModes, AnInposCollectionWhoseStoreFailsIsStoredLaterWithoutSendingItA
 {
     TfrmMain& f = openTill();
     useInpos();
-    startFor(M::IsTahsilat, "C0801");
+    startFor(KeyMode::IsTahsilat, "C0801");
     SecilenFisIDs = "80001";
     dataModule->connDB.execute("CREATE TRIGGER TR_TEST_NO_FIS BEFORE INSERT ON TBL_POS_FIS_MAIN "
                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
@@ -451,7 +451,7 @@ TEST_F(CashModes, AnInposCollectionWhoseStoreFailsIsStoredLaterWithoutSendingItA
     }
     ASSERT_EQ(devices.count("Inpos"), 1);
     EXPECT_TRUE(stored().isEmpty());
-    EXPECT_EQ(entry().Mode(M::IsTahsilat), 2) << "the collection waits to be stored";
+    EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 2) << "the collection waits to be stored";
     EXPECT_EQ(f.Barkod, "12,5");
     EXPECT_EQ(SecilenFisIDs, "80001");
 
@@ -470,7 +470,7 @@ TEST_F(CashModes, ACollectionLeftWaitingAndCancelledDoesNotHoldOnToTheNextMoveme
 {
     TfrmMain& f = openTill();
     useInpos();
-    startFor(M::IsTahsilat, "C0801");
+    startFor(KeyMode::IsTahsilat, "C0801");
     dataModule->connDB.execute("CREATE TRIGGER TR_TEST_NO_FIS BEFORE INSERT ON TBL_POS_FIS_MAIN "
                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     TypeOnKeypad(f, "12,5");
@@ -478,12 +478,12 @@ TEST_F(CashModes, ACollectionLeftWaitingAndCancelledDoesNotHoldOnToTheNextMoveme
         ModalScript script({PickPaymentType(1), AnswerInvoiceSerial(true)});
         enter();
     }
-    ASSERT_EQ(entry().Mode(M::IsTahsilat), 2);
+    ASSERT_EQ(entry().Mode(KeyMode::IsTahsilat), 2);
     f.ui->btnIptal->click();
-    ASSERT_EQ(entry().Mode(M::IsTahsilat), 0);
+    ASSERT_EQ(entry().Mode(KeyMode::IsTahsilat), 0);
 
     // A cash out that cannot be stored is dropped as usual.
-    entry().SetMode(f, M::IsKasaCikis, 1);
+    entry().SetMode(f, KeyMode::IsKasaCikis, 1);
     f.Barkod = "KIRTASİYE";
     enter();
     TypeOnKeypad(f, "8");
@@ -492,7 +492,7 @@ TEST_F(CashModes, ACollectionLeftWaitingAndCancelledDoesNotHoldOnToTheNextMoveme
 
     // The next collection is asked for and sent anew.
     dataModule->connDB.execute("DROP TRIGGER TR_TEST_NO_FIS");
-    startFor(M::IsTahsilat, "C0002");
+    startFor(KeyMode::IsTahsilat, "C0002");
     TypeOnKeypad(f, "30");
     ModalScript script({PickPaymentType(0), AnswerInvoiceSerial(true)});
     enter();
@@ -505,7 +505,7 @@ TEST_F(CashModes, ACollectionLeftWaitingAndCancelledDoesNotHoldOnToTheNextMoveme
 TEST_F(CashModes, APaymentWhoseStoreFailsIsDropped)
 {
     TfrmMain& f = openTill();
-    startFor(M::IsOdeme, "C0003");
+    startFor(KeyMode::IsOdeme, "C0003");
     dataModule->connDB.execute("CREATE TRIGGER TR_TEST_NO_FIS BEFORE INSERT ON TBL_POS_FIS_MAIN "
                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     TypeOnKeypad(f, "30");
@@ -531,23 +531,23 @@ public:
         key->setObjectName(QStringLiteral("btnMusteri"));
         QObject::connect(key, &QPushButton::clicked, [this, &Form] {
             if (++presses == 2)
-                Form.Services().ItemEntry->SetMode(Form, M::IsMusteriGor, 1);
+                Form.Services().ItemEntry->SetMode(Form, KeyMode::IsMusteriGor, 1);
         });
     }
-    void btnEnterClick(TfrmMain& Form, M Mode) override
+    void btnEnterClick(TfrmMain& Form, KeyMode Mode) override
     {
-        if (Mode != M::IsMusteriGor) {
+        if (Mode != KeyMode::IsMusteriGor) {
             cash.btnEnterClick(Form, Mode);
             return;
         }
         codes << Form.Barkod;
         Fis->SetMusteriKodu(Form.Barkod);
         Form.ResetBarkod();
-        Form.Services().ItemEntry->SetMode(Form, M::IsMusteriGor, 0);
+        Form.Services().ItemEntry->SetMode(Form, KeyMode::IsMusteriGor, 0);
     }
-    void ModeEntered(TfrmMain& Form, M Mode, int) override
+    void ModeEntered(TfrmMain& Form, KeyMode Mode, int) override
     {
-        if (Mode == M::IsTahsilat || Mode == M::IsOdeme)
+        if (Mode == KeyMode::IsTahsilat || Mode == KeyMode::IsOdeme)
             cash.StartTahsilatOdeme(Form, Mode);
     }
 
@@ -592,7 +592,7 @@ TEST_F(CollectionStart, TheTickedReceiptsAreReprintedAndTheirTotalIsCollectedAtO
                             ChooseCustomer("C0801")(modal);
                         },
                         TickReceipts({80001, 80002}), PickPaymentType(0)});
-    entry().SetMode(f, M::IsTahsilat, 1);
+    entry().SetMode(f, KeyMode::IsTahsilat, 1);
 
     EXPECT_EQ(script.answered(), 3);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
@@ -611,9 +611,9 @@ TEST_F(CollectionStart, WithoutTickedReceiptsTheAmountIsTyped)
 {
     TfrmMain& f = open();
     ModalScript script({ChooseCustomer("C0801"), TickReceipts({})});
-    entry().SetMode(f, M::IsTahsilat, 1);
+    entry().SetMode(f, KeyMode::IsTahsilat, 1);
     EXPECT_EQ(script.answered(), 2);
-    EXPECT_EQ(entry().Mode(M::IsTahsilat), 2);
+    EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 2);
     EXPECT_EQ(lines().value(0), "**TAHSİLAT  İŞLEMİ**");
     EXPECT_EQ(FisListeCariKodu, "C0801");
     EXPECT_TRUE(SecilenFisIDs.isEmpty());
@@ -626,10 +626,10 @@ TEST_F(CollectionStart, APaymentChoosesOnlyTheCustomer)
     TfrmMain& f = open();
     FisListeCariKodu = "C0802";
     ModalScript script({ChooseCustomer("C0003")});
-    entry().SetMode(f, M::IsOdeme, 1);
+    entry().SetMode(f, KeyMode::IsOdeme, 1);
     EXPECT_EQ(script.answered(), 1);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
-    EXPECT_EQ(entry().Mode(M::IsOdeme), 2);
+    EXPECT_EQ(entry().Mode(KeyMode::IsOdeme), 2);
     EXPECT_EQ(lines().value(0), "**  ÖDEME İŞLEMİ  **");
     EXPECT_EQ(FisListeCariKodu, "C0802") << "the collection's customer filter is not touched";
     EXPECT_EQ(Fis->MusteriKodu(), "C0003");
@@ -644,9 +644,9 @@ TEST_F(CollectionStart, CancellingTheCustomerListLeavesTheModeAndRestoresTheSett
         else
             modal->close();
     }});
-    entry().SetMode(f, M::IsTahsilat, 1);
+    entry().SetMode(f, KeyMode::IsTahsilat, 1);
     EXPECT_EQ(script.answered(), 1);
-    EXPECT_EQ(entry().Mode(M::IsTahsilat), 0);
+    EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 0);
     EXPECT_EQ(standIn.presses, 0);
     EXPECT_TRUE(SettingsCheck(f, "chkMusteriListeSec")->isChecked());
     EXPECT_TRUE(stored().isEmpty());
@@ -657,9 +657,9 @@ TEST_F(CollectionStart, ACustomerAlreadyOnTheReceiptGoesStraightToTheAmount)
     TfrmMain& f = open();
     ModalScript script({});
     Fis->SetMusteriKodu("C0002");
-    entry().SetMode(f, M::IsTahsilat, 1);
+    entry().SetMode(f, KeyMode::IsTahsilat, 1);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
-    EXPECT_EQ(entry().Mode(M::IsTahsilat), 2);
+    EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 2);
     EXPECT_EQ(standIn.presses, 0);
 }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-using M = TKeypadMode;
+using KeyMode = TKeypadMode;
 
 const char* const ExtraCustomers = R"SQL(
 INSERT INTO TBL_CARI_MAIN (ID, CARIKODU, CARIADI, AKTIF, SATISFIYATID, VERGINO) VALUES
@@ -93,8 +93,8 @@ protected:
             form->Barkod += Text;
     }
     int step() const { return form->findChild<QWidget*>("btnMusteri")->property("Tag").toInt(); }
-    int mode(M Mode) const { return form->Services().ItemEntry->Mode(Mode); }
-    void setMode(M Mode, int Value) { form->Services().ItemEntry->SetMode(*form, Mode, Value); }
+    int mode(KeyMode Mode) const { return form->Services().ItemEntry->Mode(Mode); }
+    void setMode(KeyMode Mode, int Value) { form->Services().ItemEntry->SetMode(*form, Mode, Value); }
     QString line1() const { return form->ui->lblMesaj1->text(); }
     QString line2() const { return form->ui->lblMesaj2->text(); }
     // Whether the pole display was given this pair since the last look.
@@ -160,7 +160,7 @@ TEST_F(CustomerEntry, TheGenericNumberLeavesNothingOfTheEarlierCustomerOnTheDocu
     EXPECT_EQ(receiptCustomer(), (QStringList {"11111111111", "", "", "", "", "", "", "0", "0"}));
     EXPECT_TRUE(form->ui->lblCariAdi->text().isEmpty());
     EXPECT_EQ(step(), 0);
-    EXPECT_EQ(mode(M::IsMusteriGor), 0);
+    EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
 }
 
 TEST_F(CustomerEntry, ACodeOrPhoneFindsTheCustomerAndConfirmsItAtOnce)
@@ -189,7 +189,7 @@ TEST_F(CustomerEntry, ACodeOrPhoneFindsTheCustomerAndConfirmsItAtOnce)
         EXPECT_FALSE(form->ui->lblCariAdi->isHidden());
         EXPECT_FALSE(form->ui->imgMusteri->isHidden());
         EXPECT_EQ(step(), 0);
-        EXPECT_EQ(mode(M::IsMusteriGor), 0);
+        EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
         EXPECT_TRUE(form->Barkod.isEmpty());
         EXPECT_EQ(line1().trimmed(), "*** SATIŞ İŞLEMİ ***");
     }
@@ -215,7 +215,7 @@ TEST_F(CustomerEntry, ACodeOrNameThatFindsNobodyEndsTheEntry)
         enter();
         EXPECT_TRUE(shown(QString::fromUtf8(c.mesaj1), "!    BULUNAMADI    !"));
         EXPECT_EQ(step(), 0);
-        EXPECT_EQ(mode(M::IsMusteriGor), 0);
+        EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
         EXPECT_TRUE(form->Barkod.isEmpty());
         EXPECT_EQ(line1().trimmed(), "*** SATIŞ İŞLEMİ ***");
     }
@@ -255,7 +255,7 @@ TEST_F(CustomerEntry, EachRefusalShowsItsPairAndLeavesTheReceiptAsItWas)
         {"short tax office",
          [this] {
              Fis->SetVKN("4560123457");
-             setMode(M::IsVergiDairesiGirisi, 1);
+             setMode(KeyMode::IsVergiDairesiGirisi, 1);
          },
          enterTyped("AB"), QStringLiteral("  VERGİ DAİRESİNİ  "), QStringLiteral("   DÜZGÜN GİRİNİZ   "), 0},
         {"delivery bill",
@@ -273,13 +273,13 @@ TEST_F(CustomerEntry, EachRefusalShowsItsPairAndLeavesTheReceiptAsItWas)
         Fis->SetMusteriAdi("Ahmet Yılmaz");
         c.reach();
         const QStringList before = receiptCustomer();
-        const int modeBefore = mode(M::IsVergiDairesiGirisi);
+        const int modeBefore = mode(KeyMode::IsVergiDairesiGirisi);
         recording.calls.clear();
         c.act();
         EXPECT_TRUE(shown(c.mesaj1, c.mesaj2)) << line1().toStdString();
         EXPECT_EQ(receiptCustomer(), before);
         EXPECT_EQ(step(), c.stepAfter);
-        EXPECT_EQ(mode(M::IsVergiDairesiGirisi), modeBefore) << "the mode stays for a new try";
+        EXPECT_EQ(mode(KeyMode::IsVergiDairesiGirisi), modeBefore) << "the mode stays for a new try";
     }
 }
 
@@ -314,7 +314,7 @@ INSERT INTO TBL_CARI_MAIN (ID, CARIKODU, CARIADI, AKTIF, SATISFIYATID, VERGINO) 
                       QStringList({"MÜŞTERİ KODU ALINMAZ", QString::fromUtf8(c.reason)}));
         }
         EXPECT_EQ(step(), 0);
-        EXPECT_EQ(mode(M::IsMusteriGor), 0);
+        EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
     }
 }
 
@@ -359,13 +359,13 @@ TEST_F(CustomerEntry, AConfirmedCustomerWithOneMailboxTakesItAndIsAskedItsTaxOff
     EXPECT_EQ(form->ui->lblCariAdi->text(), "GÜNEŞ YAZILIM LİMİTED ŞİRKETİ");
     EXPECT_TRUE(Fis->IsEFatura());
     EXPECT_EQ(Fis->BelgeTipi(), 1);
-    ASSERT_EQ(mode(M::IsVergiDairesiGirisi), 1);
+    ASSERT_EQ(mode(KeyMode::IsVergiDairesiGirisi), 1);
     EXPECT_EQ(line1().trimmed(), "VERGİ  DAİRESİ");
 
     typeIn("KADIKÖY");
     enter();
     EXPECT_EQ(Fis->VergiDairesi(), "KADIKÖY");
-    EXPECT_EQ(mode(M::IsVergiDairesiGirisi), 0);
+    EXPECT_EQ(mode(KeyMode::IsVergiDairesiGirisi), 0);
 }
 
 TEST_F(CustomerEntry, SeveralMailboxesAreChosenWithTheArrowsOnTheirPanel)
@@ -374,7 +374,7 @@ TEST_F(CustomerEntry, SeveralMailboxesAreChosenWithTheArrowsOnTheirPanel)
     TfrmMain& f = openTill();
     f.resize(1024, 768);
     chooseCustomer(1, "4810234569");
-    ASSERT_EQ(mode(M::IsAliasSelect), 1);
+    ASSERT_EQ(mode(KeyMode::IsAliasSelect), 1);
     EXPECT_EQ(line1().trimmed(), "POSTA KUTUSU SEÇİNİZ");
     EXPECT_TRUE(Fis->IsEFatura());
     EXPECT_EQ(Fis->BelgeTipi(), 1);
@@ -401,8 +401,8 @@ TEST_F(CustomerEntry, SeveralMailboxesAreChosenWithTheArrowsOnTheirPanel)
     EXPECT_EQ(Fis->VKN(), "4810234569");
     EXPECT_EQ(Fis->MusteriAdi(), "İSTANBUL LOJİSTİK ANONİM ŞİRKETİ");
     EXPECT_TRUE(panel->isHidden());
-    EXPECT_EQ(mode(M::IsAliasSelect), 0);
-    EXPECT_EQ(mode(M::IsVergiDairesiGirisi), 1) << "the customer has no tax office yet";
+    EXPECT_EQ(mode(KeyMode::IsAliasSelect), 0);
+    EXPECT_EQ(mode(KeyMode::IsVergiDairesiGirisi), 1) << "the customer has no tax office yet";
 }
 
 TEST_F(CustomerEntry, ANewTaxNumberTakesItsNameEMailAndTaxOfficeAndThenTheTillSellsAgain)
@@ -419,13 +419,13 @@ TEST_F(CustomerEntry, ANewTaxNumberTakesItsNameEMailAndTaxOfficeAndThenTheTillSe
     enter();
     EXPECT_EQ(Fis->MusteriAdi(), "Yeni Cari");
     EXPECT_EQ(form->ui->lblCariAdi->text(), "Yeni Cari");
-    EXPECT_EQ(mode(M::IsEMailGirisi), 1);
-    EXPECT_EQ(mode(M::IsMusteriGor), 0) << "the customer mode must not outlive the e-mail";
+    EXPECT_EQ(mode(KeyMode::IsEMailGirisi), 1);
+    EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0) << "the customer mode must not outlive the e-mail";
 
     typeIn("yeni@cari.com");
     enter();
     EXPECT_EQ(Fis->EPostaAdresi(), "yeni@cari.com");
-    ASSERT_EQ(mode(M::IsVergiDairesiGirisi), 1);
+    ASSERT_EQ(mode(KeyMode::IsVergiDairesiGirisi), 1);
     typeIn("MODA");
     enter();
     EXPECT_EQ(Fis->VergiDairesi(), "MODA");
@@ -459,14 +459,14 @@ TEST_F(CustomerEntry, AnEMailIsKeptOnlyWithATaxNumberAndOnlyARealOneAsksForTheTa
         form->Clear();
         Fis->SetVKN(c.vkn);
         Fis->SetVergiDairesi(QString::fromUtf8(c.vergiDairesi));
-        setMode(M::IsEMailGirisi, 1);
+        setMode(KeyMode::IsEMailGirisi, 1);
         typeIn("a@b.com");
         enter();
         EXPECT_EQ(Fis->EPostaAdresi(), c.kept ? "a@b.com" : "");
-        EXPECT_EQ(mode(M::IsEMailGirisi), 0);
-        EXPECT_EQ(mode(M::IsVergiDairesiGirisi), c.asked ? 1 : 0);
+        EXPECT_EQ(mode(KeyMode::IsEMailGirisi), 0);
+        EXPECT_EQ(mode(KeyMode::IsVergiDairesiGirisi), c.asked ? 1 : 0);
         if (c.asked)
-            setMode(M::IsVergiDairesiGirisi, 0);
+            setMode(KeyMode::IsVergiDairesiGirisi, 0);
     }
 }
 
@@ -486,13 +486,13 @@ TEST_F(CustomerEntry, TheKeyWalksItsStepsAndACollectionSkipsTheRemoval)
         musteri();
         EXPECT_EQ(step(), p.step);
         EXPECT_EQ(line1().trimmed(), QString::fromUtf8(p.line1).trimmed());
-        EXPECT_EQ(mode(M::IsMusteriGor), p.step == 0 ? 0 : 1);
+        EXPECT_EQ(mode(KeyMode::IsMusteriGor), p.step == 0 ? 0 : 1);
     }
 
     // A collection whose receipt already has its customer: the key chooses another one.
     Fis->SetMusteriKodu("C0002");
-    setMode(M::IsTahsilat, 1);
-    ASSERT_GT(mode(M::IsTahsilat), 0);
+    setMode(KeyMode::IsTahsilat, 1);
+    ASSERT_GT(mode(KeyMode::IsTahsilat), 0);
     for (const int expected : {1, 2, 3, 1}) {
         musteri();
         EXPECT_EQ(step(), expected);
@@ -536,7 +536,7 @@ TEST_F(CustomerEntry, TheRemovalStepClearsTheCustomerAndTurnsTheInvoiceBack)
     EXPECT_TRUE(shown("  MÜŞTERİ  BİLGİSİ  ", "    İPTAL EDİLDİ    "));
     EXPECT_EQ(receiptCustomer(), (QStringList {"", "", "", "", "", "", "", "0", "0"}));
     EXPECT_TRUE(form->ui->lblCariAdi->isHidden());
-    EXPECT_EQ(mode(M::IsMusteriGor), 0);
+    EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
 }
 
 TEST_F(CustomerEntry, TheTouchListsChoiceIsEnteredByItsCode)
@@ -556,7 +556,7 @@ TEST_F(CustomerEntry, TheTouchListsChoiceIsEnteredByItsCode)
     ASSERT_TRUE(ran);
     EXPECT_EQ(Fis->MusteriKodu(), "C0003");
     EXPECT_EQ(Fis->MusteriAdi(), "Ayşe Öztürk");
-    EXPECT_EQ(mode(M::IsMusteriGor), 0);
+    EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
 
     form->Clear();
     ASSERT_TRUE(WhileModal([&] { musteri(); }, [](QWidget* modal) { modal->close(); }));
@@ -596,7 +596,7 @@ TEST_F(CustomerEntry, ANewBillInOrderEntryTakesTheCustomerChosenFromTheTouchList
         ASSERT_TRUE(IniWrite(app->file("Zentoria.ini"), "SETTINGS", "ADISYONMUSTERILISTESI", c.setting));
         TfrmMain& f = openTill(true);
         SettingsCheck(f, "chkMusteriListeSec")->setChecked(true);
-        setMode(M::IsAdisyon, c.orderEntry ? 1 : 0);
+        setMode(KeyMode::IsAdisyon, c.orderEntry ? 1 : 0);
         ModalScript script({c.chosen ? ChooseCustomer(c.chosen) : ModalScript::Step([](QWidget* m) { m->close(); })});
 
         ASSERT_TRUE(f.SetAdisyon(TableBill(QString())));
@@ -609,7 +609,7 @@ TEST_F(CustomerEntry, ANewBillInOrderEntryTakesTheCustomerChosenFromTheTouchList
             EXPECT_EQ(f.ui->lblCariAdi->text(), Fis->MusteriAdi());
         }
         EXPECT_TRUE(SettingsCheck(f, "chkMusteriListeSec")->isChecked()) << "the cashier's setting comes back";
-        EXPECT_EQ(mode(M::IsMusteriGor), 0);
+        EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
         form.reset();
         dataModule->connDB.execute("DELETE FROM TBL_ADISYON_ISLEM");
     }
@@ -641,15 +641,15 @@ TEST_F(CustomerEntry, ABillTakenForPaymentTakesItsCustomersMailboxWithoutAskingT
         setEArsivVKN(c.eArsivVkn);
         TfrmMain& f = openTill(true);
         f.resize(1024, 768);
-        setMode(M::IsAdisyon, c.orderEntry ? 1 : 0);
+        setMode(KeyMode::IsAdisyon, c.orderEntry ? 1 : 0);
 
         ASSERT_TRUE(f.SetAdisyon(TableBill(c.adisyonID)));
 
         EXPECT_EQ(Fis->EfaturaAlias(), c.alias);
         EXPECT_EQ(Fis->BelgeTipi(), c.belgeTipi);
         EXPECT_EQ(Fis->IsEFatura(), c.belgeTipi == 1);
-        EXPECT_EQ(mode(M::IsVergiDairesiGirisi), 0) << "a bill's customer is not asked its tax office";
-        EXPECT_EQ(mode(M::IsAliasSelect), c.panel ? 1 : 0);
+        EXPECT_EQ(mode(KeyMode::IsVergiDairesiGirisi), 0) << "a bill's customer is not asked its tax office";
+        EXPECT_EQ(mode(KeyMode::IsAliasSelect), c.panel ? 1 : 0);
         EXPECT_EQ(f.findChild<QWidget*>("pnlEFatura")->isHidden(), !c.panel);
         if (QString(c.alias).startsWith("urn")) {
             EXPECT_EQ(f.ui->lblCariAdi->text(), "GÜNEŞ YAZILIM LİMİTED ŞİRKETİ");

@@ -34,7 +34,7 @@
 
 namespace {
 
-using M = TKeypadMode;
+using KeyMode = TKeypadMode;
 
 const QString Idle = QStringLiteral("*** SATIŞ İŞLEMİ ***");
 
@@ -239,7 +239,7 @@ TEST_F(DocumentModes, ReceiptInvoiceAndReturnSetTheTypeAndAskForTheDocumentNumbe
 
         EXPECT_EQ(Fis->BelgeTipi(), c.item);
         EXPECT_FALSE(panel()->isVisible());
-        EXPECT_EQ(entry.Mode(M::IsFaturaNo), c.faturaNo ? 1 : 0);
+        EXPECT_EQ(entry.Mode(KeyMode::IsFaturaNo), c.faturaNo ? 1 : 0);
         EXPECT_EQ(lines(), c.lines);
         EXPECT_EQ(f.Barkod, c.faturaNo ? "000001" : "") << "the typed text is dropped";
         EXPECT_TRUE(f.tmrData->isActive());
@@ -404,7 +404,7 @@ TEST_F(DocumentModes, ThePriceKeyPicksAPriceTypeByTheTypedNumber)
             EXPECT_EQ(Fis->FiyatTipID(), 9);
             EXPECT_EQ(f.Barkod, c.typed);
             EXPECT_EQ(lines(), before);
-            EXPECT_EQ(entry.Mode(M::IsFiyatliSatis), 0);
+            EXPECT_EQ(entry.Mode(KeyMode::IsFiyatliSatis), 0);
             continue;
         }
         EXPECT_EQ(Fis->FiyatTipID(), c.fiyatTipId);
@@ -419,16 +419,16 @@ TEST_F(DocumentModes, PriceAndAmountKeysStartTheirSaleWithThePermission)
     const struct {
         const char* name;
         const char* key;
-        M mode;
+        KeyMode mode;
         const char* yetki;
         const char* password;  // the supervisor's; nullptr: closed; "": not asked
         bool entered;
         QString line1;
     } cases[] = {
-        {"price", "btnFiyat", M::IsFiyatliSatis, "A", "", true, "*  FİYATLI  SATIŞ  *"},
-        {"amount", "btnTutar", M::IsTutarliSatis, "A", "", true, "*  TUTARLI  SATIŞ  *"},
-        {"price, supervisor", "btnFiyat", M::IsFiyatliSatis, "R", "2222", true, "*  FİYATLI  SATIŞ  *"},
-        {"amount refused", "btnTutar", M::IsTutarliSatis, "R", nullptr, false, Idle},
+        {"price", "btnFiyat", KeyMode::IsFiyatliSatis, "A", "", true, "*  FİYATLI  SATIŞ  *"},
+        {"amount", "btnTutar", KeyMode::IsTutarliSatis, "A", "", true, "*  TUTARLI  SATIŞ  *"},
+        {"price, supervisor", "btnFiyat", KeyMode::IsFiyatliSatis, "R", "2222", true, "*  FİYATLI  SATIŞ  *"},
+        {"amount refused", "btnTutar", KeyMode::IsTutarliSatis, "R", nullptr, false, Idle},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -480,7 +480,7 @@ TEST_F(DocumentModes, TheDocumentNumberIsKeptInSixDigitsThenTheCustomerIsAskedFo
         const QString expected = QString(c.typed).rightJustified(6, u'0');
         EXPECT_EQ(Fis->BelgeKodu(), expected);
         EXPECT_EQ(IniRead(app->file("Zentoria.ini"), "SETTINGS", c.key), expected);
-        EXPECT_EQ(entry.Mode(M::IsFaturaNo), 0);
+        EXPECT_EQ(entry.Mode(KeyMode::IsFaturaNo), 0);
         EXPECT_TRUE(f.Barkod.isEmpty());
         EXPECT_EQ(musteri.count(), c.musteri ? 1 : 0);
     }
@@ -496,7 +496,7 @@ TEST_F(DocumentModes, AnEmptyDocumentNumberIsNotTaken)
 
     key("btnEnter")->click();
 
-    EXPECT_EQ(entry.Mode(M::IsFaturaNo), 1);
+    EXPECT_EQ(entry.Mode(KeyMode::IsFaturaNo), 1);
     EXPECT_EQ(Fis->BelgeKodu(), belgeKodu);
     EXPECT_TRUE(ReadIniValue("SETTINGS", "FATURASERINO").isEmpty());
     EXPECT_TRUE(f.tmrData->isActive());
@@ -510,7 +510,7 @@ TEST_F(DocumentModes, PersonsOutsideOneTo999AreRefusedAndTheModeStays)
         SCOPED_TRACE(typed);
         TfrmMain& f = openForm();
         ASSERT_TRUE(f.SetAdisyon(Bill(5, "SALON 5")));
-        entry.SetMode(f, M::IsKisi, 1);
+        entry.SetMode(f, KeyMode::IsKisi, 1);
         TypeOnKeypad(f, typed);
         f.ShowMyMessage("KİŞİ SAYISINI GİRİNZ", typed);
         services.calls.clear();
@@ -519,7 +519,7 @@ TEST_F(DocumentModes, PersonsOutsideOneTo999AreRefusedAndTheModeStays)
 
         EXPECT_EQ(shown().value(0), "GostergeYaz  LÜTFEN GEÇERLİ BİR |   DEĞER  GİRİNİZ   ");
         EXPECT_EQ(lines(), QStringList({"KİŞİ SAYISINI GİRİNZ", typed}));
-        EXPECT_EQ(entry.Mode(M::IsKisi), 1);
+        EXPECT_EQ(entry.Mode(KeyMode::IsKisi), 1);
         EXPECT_EQ(f.Adisyon()->KisiSayisi(), 0);
         EXPECT_TRUE(Fis->Rows().isEmpty());
     }
@@ -530,7 +530,7 @@ TEST_F(DocumentModes, PersonsAreShownOnTheBillAndTheCoverFollowsThem)
     TfrmMain& f = openForm();
     ASSERT_EQ(f.KuverTipi, 2) << "the demo's cover is a price per person";
     ASSERT_TRUE(f.SetAdisyon(Bill(5, "SALON 5")));
-    entry.SetMode(f, M::IsKisi, 1);
+    entry.SetMode(f, KeyMode::IsKisi, 1);
 
     TypeOnKeypad(f, "3");
     key("btnEnter")->click();
@@ -538,12 +538,12 @@ TEST_F(DocumentModes, PersonsAreShownOnTheBillAndTheCoverFollowsThem)
     EXPECT_EQ(f.Adisyon()->KisiSayisi(), 3);
     EXPECT_EQ(f.ui->lblMasaAdi->text(), "SALON 5 - 3 KİŞİ");
     EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), "MASA LİSTESİ SALON 5 - 3 KİŞİ");
-    EXPECT_EQ(entry.Mode(M::IsKisi), 0);
-    EXPECT_EQ(entry.Mode(M::IsFiyatliSatis), 0) << "the priced sale ends with the cover";
+    EXPECT_EQ(entry.Mode(KeyMode::IsKisi), 0);
+    EXPECT_EQ(entry.Mode(KeyMode::IsFiyatliSatis), 0) << "the priced sale ends with the cover";
     EXPECT_EQ(sold(), QStringList({"KUVER 3 x 30"})) << "an empty bill is sold its cover for each person";
 
     ring("101");
-    entry.SetMode(f, M::IsKisi, 1);
+    entry.SetMode(f, KeyMode::IsKisi, 1);
     TypeOnKeypad(f, "4");
     key("btnEnter")->click();
 
@@ -556,7 +556,7 @@ TEST_F(DocumentModes, ATableFeeIsSoldForTheSpendingLimitOfEveryPerson)
     WriteIniValue("SETTINGS", "HARCAMALIMITI", "100");
     TfrmMain& f = openForm();
     ASSERT_TRUE(f.SetAdisyon(Bill(5, "SALON 5")));
-    entry.SetMode(f, M::IsKisi, 1);
+    entry.SetMode(f, KeyMode::IsKisi, 1);
 
     TypeOnKeypad(f, "2");
     key("btnEnter")->click();
@@ -567,12 +567,12 @@ TEST_F(DocumentModes, ATableFeeIsSoldForTheSpendingLimitOfEveryPerson)
 TEST_F(DocumentModes, PersonsAtTheCounterEndTheModeAndSellNothing)
 {
     TfrmMain& f = openForm();
-    entry.SetMode(f, M::IsKisi, 1);
+    entry.SetMode(f, KeyMode::IsKisi, 1);
 
     TypeOnKeypad(f, "3");
     key("btnEnter")->click();
 
-    EXPECT_EQ(entry.Mode(M::IsKisi), 0);
+    EXPECT_EQ(entry.Mode(KeyMode::IsKisi), 0);
     EXPECT_TRUE(Fis->Rows().isEmpty());
     EXPECT_EQ(lines(), QStringList({Idle, ""}));
 }
@@ -617,13 +617,13 @@ TEST_F(DocumentReprint, TheDocumentUnderTheCursorIsPrintedByItsType)
         TfrmMain& f = openForm();
 
         choose(ItemYazdir);
-        ASSERT_EQ(entry.Mode(M::IsBelgeTekrar), 1);
+        ASSERT_EQ(entry.Mode(KeyMode::IsBelgeTekrar), 1);
         EXPECT_FALSE(panel()->isVisible());
         EXPECT_FALSE(f.tmrData->isActive());
         key("btnEnter")->click();
 
         EXPECT_EQ(PrintedOnKasa(), c.printed);
-        EXPECT_EQ(entry.Mode(M::IsBelgeTekrar), 0);
+        EXPECT_EQ(entry.Mode(KeyMode::IsBelgeTekrar), 0);
         EXPECT_EQ(lines(), QStringList({Idle, ""}));
         EXPECT_TRUE(key("btn7")->isEnabled());
     }

@@ -20,7 +20,7 @@
 
 namespace {
 
-using M = TKeypadMode;
+using KeyMode = TKeypadMode;
 
 QStringList padded(const QStringList& texts)
 {
@@ -98,7 +98,7 @@ protected:
 TEST_F(KeypadModesOnFormTest, EnteringAModeSetsTheTimerKeysAndPromptAndLeavingUndoesThem)
 {
     struct Case {
-        M mode;
+        KeyMode mode;
         int value;
         bool timerRuns;  // tmrData while the mode is on
         bool cekmeceOn;  // a function key outside the mode's keys (glow-only modes leave it)
@@ -106,13 +106,13 @@ TEST_F(KeypadModesOnFormTest, EnteringAModeSetsTheTimerKeysAndPromptAndLeavingUn
         QStringList prompt;
     };
     const Case cases[] = {
-        {M::IsKisi, 1, false, false, false, {"KİŞİ SAYISINI GİRİNZ", ""}},
-        {M::IsXRaporu, 1, true, false, false, {"  X  RAPORU DÜZGÜN  ", "  YAZDIRILDI MI  ?  "}},
-        {M::IsKasaGiris, 1, true, true, true, {" AÇIKLAMAYI GİRİNİZ ", "   < KASA GİRİŞ >   "}},
-        {M::IsKasaCikis, 2, true, true, true, {" KASA  ÇIKIŞ  TUTAR ", ""}},
-        {M::IsPosRaporuSoru, 1, false, true, true, {" POS GUNSONU RAPORU ", "ALMAK İSTİYORMUSUNUZ"}},
-        {M::IsSayimLoadSoru, 1, false, false, false, {"ÖNCKİ SAYIMI YÜKLMEK", "  İSTİYOR MUSUNUZ?  "}},
-        {M::IsTutarliSatis, 1, false, false, true, {}},
+        {KeyMode::IsKisi, 1, false, false, false, {"KİŞİ SAYISINI GİRİNZ", ""}},
+        {KeyMode::IsXRaporu, 1, true, false, false, {"  X  RAPORU DÜZGÜN  ", "  YAZDIRILDI MI  ?  "}},
+        {KeyMode::IsKasaGiris, 1, true, true, true, {" AÇIKLAMAYI GİRİNİZ ", "   < KASA GİRİŞ >   "}},
+        {KeyMode::IsKasaCikis, 2, true, true, true, {" KASA  ÇIKIŞ  TUTAR ", ""}},
+        {KeyMode::IsPosRaporuSoru, 1, false, true, true, {" POS GUNSONU RAPORU ", "ALMAK İSTİYORMUSUNUZ"}},
+        {KeyMode::IsSayimLoadSoru, 1, false, false, false, {"ÖNCKİ SAYIMI YÜKLMEK", "  İSTİYOR MUSUNUZ?  "}},
+        {KeyMode::IsTutarliSatis, 1, false, false, true, {}},
     };
     TfrmMain& f = openForm();
     ASSERT_TRUE(f.tmrData->isActive());
@@ -145,7 +145,7 @@ TEST_F(KeypadModesOnFormTest, NumberAndDateModesProposeTheirValue)
 {
     struct Case {
         const char* name;
-        M mode;
+        KeyMode mode;
         int value;
         int belgeTipi;
         const char* faturaSeri;
@@ -155,16 +155,16 @@ TEST_F(KeypadModesOnFormTest, NumberAndDateModesProposeTheirValue)
     TimeService::SetFixedNow(QDateTime(QDate(2026, 3, 7), QTime(10, 0)));
     const QString serverDay = GetServerDate().date().toString("ddMMyyyy");
     const Case cases[] = {
-        {"invoice number", M::IsFaturaNo, 1, 1, "41", "7", {"FATURA  NOYU GİRİNİZ", "000042"}},
-        {"return number, not a number stored", M::IsFaturaNo, 1, 2, "41", "x", {"FATURA  NOYU GİRİNİZ", "000001"}},
+        {"invoice number", KeyMode::IsFaturaNo, 1, 1, "41", "7", {"FATURA  NOYU GİRİNİZ", "000042"}},
+        {"return number, not a number stored", KeyMode::IsFaturaNo, 1, 2, "41", "x", {"FATURA  NOYU GİRİNİZ", "000001"}},
         {"movement files: the server's day",
-         M::HareketDosyaOlusturma,
+         KeyMode::HareketDosyaOlusturma,
          1,
          0,
          "",
          "",
          {"İLK  TARİHİ  GİRİNİZ", serverDay}},
-        {"e-archive: the computer's day", M::EArsivDosyaOlusturma, 2, 0, "", "", {"SON  TARİHİ  GİRİNİZ", "07032026"}},
+        {"e-archive: the computer's day", KeyMode::EArsivDosyaOlusturma, 2, 0, "", "", {"SON  TARİHİ  GİRİNİZ", "07032026"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,13 +184,13 @@ TEST_F(KeypadModesOnFormTest, NumberAndDateModesProposeTheirValue)
 TEST_F(KeypadModesOnFormTest, TheKeypadKeepsToTheLengthOfTheModesValue)
 {
     struct Case {
-        M mode;
+        KeyMode mode;
         const char* keys;
         const char* buffer;
     };
     const Case cases[] = {
-        {M::IsFaturaNo, "1234567", "123456"},
-        {M::HareketDosyaOlusturma, "123456789", "12345678"},
+        {KeyMode::IsFaturaNo, "1234567", "123456"},
+        {KeyMode::HareketDosyaOlusturma, "123456789", "12345678"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -210,7 +210,7 @@ TEST_F(KeypadModesOnFormTest, LockingAllKeysLocksTheScreenUntilItIsLeft)
 {
     TfrmMain& f = openForm();
 
-    entry.SetMode(f, M::IsLockAllKeys, 1);
+    entry.SetMode(f, KeyMode::IsLockAllKeys, 1);
 
     for (QWidget* locked : std::initializer_list<QWidget*> {f.ui->btnEnter, f.ui->btn1, f.ui->btnIptal, f.ui->lstSatis,
                                                             f.ui->lblMesaj1, f.ui->lblMesaj2, f.ui->pnlMain})
@@ -219,7 +219,7 @@ TEST_F(KeypadModesOnFormTest, LockingAllKeysLocksTheScreenUntilItIsLeft)
     f.ui->btn1->click();
     EXPECT_TRUE(f.Barkod.isEmpty()) << "a locked key types nothing";
 
-    entry.SetMode(f, M::IsLockAllKeys, 0);
+    entry.SetMode(f, KeyMode::IsLockAllKeys, 0);
 
     for (QWidget* open : std::initializer_list<QWidget*> {f.ui->btnEnter, f.ui->btn1, f.ui->lstSatis, f.ui->pnlMain})
         EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
@@ -230,7 +230,7 @@ TEST_F(KeypadModesOnFormTest, AStockCountCountsTheItemInsteadOfSellingIt)
 {
     TfrmMain& f = openForm();
 
-    entry.SetMode(f, M::IsSayim, 1);
+    entry.SetMode(f, KeyMode::IsSayim, 1);
     EXPECT_EQ(lines(f), padded({"*   SAYIM İŞLEMİ   *", ""}));
     EXPECT_FALSE(f.ui->edtToplamTutar->isVisible());
     EXPECT_EQ(f.ui->lblBelgeTipi->text(), "SAYIM");
@@ -242,7 +242,7 @@ TEST_F(KeypadModesOnFormTest, AStockCountCountsTheItemInsteadOfSellingIt)
     EXPECT_EQ(f.lstSatisModel->Item(0).Caption, QString("Çay").leftJustified(20) + QString("3 BA").rightJustified(12));
     EXPECT_EQ(lines(f), QStringList({QString("Çay").leftJustified(20), QString("3 BARDAK").rightJustified(20)}));
 
-    entry.SetMode(f, M::IsSayim, 0);
+    entry.SetMode(f, KeyMode::IsSayim, 0);
     EXPECT_TRUE(f.ui->edtToplamTutar->isVisible());
 }
 
@@ -263,12 +263,12 @@ TEST_F(KeypadModesOnFormTest, AWarningStandsOnTheScreenUntilItIsEmptied)
 TEST_F(KeypadModesOnFormTest, EnterInAModeOfAnotherOwnerIsHandedOver)
 {
     struct Case {
-        M mode;
+        KeyMode mode;
         int value;
     };
     const Case cases[] = {
-        {M::IsBelgeTekrar, 1}, {M::IsSayimLoadSoru, 1}, {M::IsFaturaNo, 1},  {M::IsKasaGiris, 1},
-        {M::IsKasaCikis, 2},   {M::IsShowMenu, 1},      {M::IsKrediMenu, 1},
+        {KeyMode::IsBelgeTekrar, 1}, {KeyMode::IsSayimLoadSoru, 1}, {KeyMode::IsFaturaNo, 1},  {KeyMode::IsKasaGiris, 1},
+        {KeyMode::IsKasaCikis, 2},   {KeyMode::IsShowMenu, 1},      {KeyMode::IsKrediMenu, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -287,7 +287,7 @@ TEST_F(KeypadModesOnFormTest, EnterInRoundDownHandsTheTypedTotalToTheLineEdits)
 {
     TfrmMain& f = openForm();
     ring(f, "101");
-    entry.SetMode(f, M::IsYuvarlama, 1);
+    entry.SetMode(f, KeyMode::IsYuvarlama, 1);
 
     ring(f, "14");
 
@@ -299,19 +299,19 @@ TEST_F(KeypadModesOnFormTest, PriceAndAmountSaleTakeTheValueThenSellTheNextProdu
 {
     struct Case {
         const char* name;
-        M mode;
+        KeyMode mode;
         QString value;
         QString product;
         QStringList refusal;  // empty: the value is taken
         QString line;
     };
     const Case cases[] = {
-        {"price", M::IsFiyatliSatis, "12", "101", {}, "101 1 x 12 = 12"},
-        {"amount of a piece product", M::IsTutarliSatis, "10", "101", {}, "101 1 x 10 = 10"},
-        {"amount of a weighed product", M::IsTutarliSatis, "600", "2700605", {}, "2700605 0,5 x 1200 = 600"},
-        {"price 0", M::IsFiyatliSatis, "0", "", {"!  FİYAT SIFIRDAN  !", "! BÜYÜK  OLMALIDIR !"}, ""},
-        {"amount 0", M::IsTutarliSatis, "0", "", {"!  TUTAR SIFIRDAN  !", "! BÜYÜK  OLMALIDIR !"}, ""},
-        {"amount too large", M::IsTutarliSatis, "10000000", "", {"  TUTAR ÇOK  BÜYÜK  ", ""}, ""},
+        {"price", KeyMode::IsFiyatliSatis, "12", "101", {}, "101 1 x 12 = 12"},
+        {"amount of a piece product", KeyMode::IsTutarliSatis, "10", "101", {}, "101 1 x 10 = 10"},
+        {"amount of a weighed product", KeyMode::IsTutarliSatis, "600", "2700605", {}, "2700605 0,5 x 1200 = 600"},
+        {"price 0", KeyMode::IsFiyatliSatis, "0", "", {"!  FİYAT SIFIRDAN  !", "! BÜYÜK  OLMALIDIR !"}, ""},
+        {"amount 0", KeyMode::IsTutarliSatis, "0", "", {"!  TUTAR SIFIRDAN  !", "! BÜYÜK  OLMALIDIR !"}, ""},
+        {"amount too large", KeyMode::IsTutarliSatis, "10000000", "", {"  TUTAR ÇOK  BÜYÜK  ", ""}, ""},
     };
     WriteIniValue("SETTINGS", "TARTFLAG", "2755");
     for (const Case& c : cases) {
@@ -343,7 +343,7 @@ TEST_F(KeypadModesOnFormTest, AWeighedProductWithoutPriceIsRefusedInAmountSale)
     dataModule->connDB.execute("UPDATE TBL_STOK_FIYAT SET FIYAT = 0 WHERE FIYATTIPID = 2 AND STOKID = "
                                "50");
     TfrmMain& f = openForm();
-    entry.SetMode(f, M::IsTutarliSatis, 1);
+    entry.SetMode(f, KeyMode::IsTutarliSatis, 1);
     ring(f, "50");
 
     ring(f, "2700605");
@@ -437,7 +437,7 @@ TEST_F(KeypadModesOnFormTest, SingleItemSalePaysEachProductInCashAtTheCounter)
 // back when they are left, by ENTER's next step or by İPTAL.
 TEST_F(KeypadModesOnFormTest, TextEntryModesLendTheShortcutPageTheirLetterKeys)
 {
-    const TKeypadMode modes[] = {M::IsKasaGiris, M::IsKasaCikis, M::IsEMailGirisi, M::IsVergiDairesiGirisi};
+    const TKeypadMode modes[] = {KeyMode::IsKasaGiris, KeyMode::IsKasaCikis, KeyMode::IsEMailGirisi, KeyMode::IsVergiDairesiGirisi};
     for (const TKeypadMode mode : modes) {
         TfrmMain& f = openForm();
 
@@ -448,9 +448,9 @@ TEST_F(KeypadModesOnFormTest, TextEntryModesLendTheShortcutPageTheirLetterKeys)
         EXPECT_EQ(recording.shortCutCalls(), QStringList({"LoadActiveShortCuts"})) << int(mode);
     }
     TfrmMain& f = openForm();
-    entry.SetMode(f, M::IsKasaGiris, 1);
+    entry.SetMode(f, KeyMode::IsKasaGiris, 1);
     recording.calls.clear();
-    entry.SetMode(f, M::IsKasaGiris, 2);
+    entry.SetMode(f, KeyMode::IsKasaGiris, 2);
     EXPECT_EQ(recording.shortCutCalls(), QStringList({"LoadActiveShortCuts"})) << "the amount is typed on the buttons";
 }
 
@@ -462,33 +462,33 @@ TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)
     EXPECT_TRUE(f.Barkod.isEmpty());
     EXPECT_EQ(lines(f), padded({"", ""}));
 
-    entry.SetMode(f, M::IsFiyatliSatis, 1);
-    entry.SetMode(f, M::IsKasaGiris, 2);
+    entry.SetMode(f, KeyMode::IsFiyatliSatis, 1);
+    entry.SetMode(f, KeyMode::IsKasaGiris, 2);
     type(f, "5");
     f.ui->btnIptal->click();
-    EXPECT_EQ(entry.Mode(M::IsFiyatliSatis), 0);
-    EXPECT_EQ(entry.Mode(M::IsKasaGiris), 0);
+    EXPECT_EQ(entry.Mode(KeyMode::IsFiyatliSatis), 0);
+    EXPECT_EQ(entry.Mode(KeyMode::IsKasaGiris), 0);
     EXPECT_TRUE(f.Barkod.isEmpty());
     EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
     EXPECT_TRUE(f.ui->btnCekmeceAc->isEnabled());
 
     ring(f, "101");
-    entry.SetMode(f, M::IsXRaporu, 1);
+    entry.SetMode(f, KeyMode::IsXRaporu, 1);
     f.ui->btnIptal->click();
-    EXPECT_EQ(entry.Mode(M::IsXRaporu), 0);
+    EXPECT_EQ(entry.Mode(KeyMode::IsXRaporu), 0);
     EXPECT_EQ(f.lstSatisModel->ItemCount(), 0) << "the X report question empties the list";
 }
 
 TEST_F(KeypadModesOnFormTest, IptalOnALoadedOnlineOrderChangesNothing)
 {
     TfrmMain& f = openForm();
-    entry.SetMode(f, M::IsTahsilat, 2);
+    entry.SetMode(f, KeyMode::IsTahsilat, 2);
     PlatformSiparisID = "TY-1";
 
     f.ui->btnIptal->click();
 
     EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
-    EXPECT_EQ(entry.Mode(M::IsTahsilat), 0);
+    EXPECT_EQ(entry.Mode(KeyMode::IsTahsilat), 0);
     PlatformSiparisID.clear();
 }
 
@@ -499,7 +499,7 @@ TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)
     TfrmMain& f = openForm();
     entry.SetKrediMenuTutari(f, Currency::fromString("1234,5"));
 
-    entry.SetMode(f, M::IsKrediMenu, 1);
+    entry.SetMode(f, KeyMode::IsKrediMenu, 1);
     EXPECT_EQ(lines(f), QStringList({"01-KREDİ KARTI      ", "            1.234,50"}));
     EXPECT_TRUE(f.ui->pnlKredi->isVisible());
 
@@ -511,7 +511,7 @@ TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)
     EXPECT_EQ(lines(f)[0], "05-YEMEK ÇEKİ BİLETİ") << "up from the first goes round from the top";
 
     f.ui->btnIptal->click();
-    EXPECT_EQ(entry.Mode(M::IsKrediMenu), 0);
+    EXPECT_EQ(entry.Mode(KeyMode::IsKrediMenu), 0);
     EXPECT_FALSE(f.ui->pnlKredi->isVisible());
 }
 

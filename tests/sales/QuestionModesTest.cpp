@@ -27,7 +27,7 @@
 
 namespace {
 
-using M = TKeypadMode;
+using KeyMode = TKeypadMode;
 
 // A count row's caption written out: the name in 20, the quantity and unit right-aligned in 12.
 QString caption(const QString& name, const QString& miktar)
@@ -188,12 +188,12 @@ TEST_F(QuestionModesTest, YesToTheEarlierCountCarriesOnFromTodaysCountFile)
     key("btnMenu")->click();
     type("5");
     enter();
-    ASSERT_EQ(entry().Mode(M::IsSayimLoadSoru), 1) << "today's count file exists: the till asks first";
+    ASSERT_EQ(entry().Mode(KeyMode::IsSayimLoadSoru), 1) << "today's count file exists: the till asks first";
 
     enter();
 
-    EXPECT_EQ(entry().Mode(M::IsSayimLoadSoru), 0);
-    EXPECT_EQ(entry().Mode(M::IsSayim), 1);
+    EXPECT_EQ(entry().Mode(KeyMode::IsSayimLoadSoru), 0);
+    EXPECT_EQ(entry().Mode(KeyMode::IsSayim), 1);
     EXPECT_EQ(app->readFile("Sayim.Txt"), today);
     EXPECT_EQ(recording.callsOf("LoadSayim").size(), 1) << "the count's own list is read again too";
     EXPECT_EQ(listed(), QStringList({caption("ÇAY; SİYAH", "2,5 KG"), caption("SU", "3 AD")}));
@@ -215,11 +215,11 @@ TEST_F(QuestionModesTest, AnOlderCountFileIsNotTakenForTodays)
 {
     app->writeFile("Sayim.Txt", "999;DÜNKÜ SAYIM;AD;1\r\n");
     openTill();
-    entry().SetMode(*form, M::IsSayimLoadSoru, 1);
+    entry().SetMode(*form, KeyMode::IsSayimLoadSoru, 1);
 
     enter();
 
-    EXPECT_EQ(entry().Mode(M::IsSayim), 1);
+    EXPECT_EQ(entry().Mode(KeyMode::IsSayim), 1);
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_TRUE(recording.callsOf("LoadSayim").isEmpty());
     EXPECT_EQ(app->readFile("Sayim.Txt"), "999;DÜNKÜ SAYIM;AD;1\r\n") << "nothing replaced it";
@@ -231,7 +231,7 @@ TEST_F(QuestionModesTest, ClosingTheMenuDuringACountKeepsTheCountedRows)
     key("btnMenu")->click();
     type("5");
     enter();
-    ASSERT_EQ(entry().Mode(M::IsSayim), 1) << "no count file of today: the count starts at once";
+    ASSERT_EQ(entry().Mode(KeyMode::IsSayim), 1) << "no count file of today: the count starts at once";
     type("101");
     enter();
     ASSERT_EQ(listed().size(), 1);
@@ -241,7 +241,7 @@ TEST_F(QuestionModesTest, ClosingTheMenuDuringACountKeepsTheCountedRows)
     enter();
 
     EXPECT_FALSE(f.findChild<QFrame*>("pnlMenu")->isVisible());
-    EXPECT_EQ(entry().Mode(M::IsSayim), 1);
+    EXPECT_EQ(entry().Mode(KeyMode::IsSayim), 1);
     ASSERT_EQ(listed().size(), 1);
     // Touching the counted row reads the row the list holds: it must still be there.
     f.lstSatisClick(f.lstSatisModel->index(0, 0));
@@ -267,15 +267,15 @@ TEST_F(QuestionModesTest, AMenuNumberPressesTheKeyWhoseCaptionStartsWithIt)
 {
     struct Case {
         const char* typed;
-        M mode;  // the mode the key leads to
+        KeyMode mode;  // the mode the key leads to
         int value;
         bool menuOpen;
     } cases[] = {
-        {"1", M::IsKasaGiris, 1, false},  // "1 - KASA GİRİŞ", not "10 - POS PROGRAMINI ÇALIŞTIR"
-        {"2", M::IsKasaCikis, 1, false},
-        {"13", M::IsRestartPCSoru, 1, false},  // "13 - KASAYI KAPAT", not "1 - KASA GİRİŞ"
-        {"14", M::IsShowMenu, 0, false},
-        {"99", M::IsShowMenu, 1, true},
+        {"1", KeyMode::IsKasaGiris, 1, false},  // "1 - KASA GİRİŞ", not "10 - POS PROGRAMINI ÇALIŞTIR"
+        {"2", KeyMode::IsKasaCikis, 1, false},
+        {"13", KeyMode::IsRestartPCSoru, 1, false},  // "13 - KASAYI KAPAT", not "1 - KASA GİRİŞ"
+        {"14", KeyMode::IsShowMenu, 0, false},
+        {"99", KeyMode::IsShowMenu, 1, true},
     };
     TfrmMain& f = openTill();
     auto* menu = f.findChild<QFrame*>("pnlMenu");
@@ -320,7 +320,7 @@ TEST_F(QuestionModesTest, AReportMenuNumberPressesItsKeyThenShowsTheIdleLinesUnl
         enter();
 
         EXPECT_EQ(rapor->isVisible(), c.raporOpen);
-        EXPECT_EQ(entry().Mode(M::HareketDosyaOlusturma), c.hareket);
+        EXPECT_EQ(entry().Mode(KeyMode::HareketDosyaOlusturma), c.hareket);
         EXPECT_EQ(lines(), QStringList({c.shown[0].leftJustified(20), c.shown[1].leftJustified(20)}));
         EXPECT_EQ(f.Barkod, c.hareket ? c.shown[1] : QString()) << "the date stays to be confirmed";
         key("btnIptal")->click();
@@ -330,7 +330,7 @@ TEST_F(QuestionModesTest, AReportMenuNumberPressesItsKeyThenShowsTheIdleLinesUnl
 TEST_F(QuestionModesTest, YesToTheCardTerminalsEndOfDayPressesItsKeyMarkedForIt)
 {
     TfrmMain& f = openTill();
-    entry().SetMode(f, M::IsPosRaporuSoru, 1);
+    entry().SetMode(f, KeyMode::IsPosRaporuSoru, 1);
     QPushButton* gunSonu = key("btnPosGunSonu");
     int tagPressed = -1;
 
@@ -343,21 +343,21 @@ TEST_F(QuestionModesTest, YesToTheCardTerminalsEndOfDayPressesItsKeyMarkedForIt)
     ASSERT_TRUE(pressed) << "the key runs (here: says the till has no card terminal yet)";
     EXPECT_EQ(tagPressed, 1);
     EXPECT_EQ(gunSonu->property("Tag").toInt(), 0);
-    EXPECT_EQ(entry().Mode(M::IsPosRaporuSoru), 0);
+    EXPECT_EQ(entry().Mode(KeyMode::IsPosRaporuSoru), 0);
 }
 
 TEST_F(QuestionModesTest, APrintedXOrZReportIsRecordedForToday)
 {
     struct Case {
-        M mode;
+        KeyMode mode;
         const char* tip;
         bool recorded;  // the till can record the report
         int modeAfter;  // the record leaves the question itself
         QString message;
     } cases[] = {
-        {M::IsXRaporu, "X", true, 1, ""},
-        {M::IsZRaporu, "Z", true, 1, ""},
-        {M::IsZRaporu, "Z", false, 0, "Z raporunun kaydı bu kasada henüz yapılamıyor."},
+        {KeyMode::IsXRaporu, "X", true, 1, ""},
+        {KeyMode::IsZRaporu, "Z", true, 1, ""},
+        {KeyMode::IsZRaporu, "Z", false, 0, "Z raporunun kaydı bu kasada henüz yapılamıyor."},
     };
     TfrmMain& f = openTill();
     const QString bugun = GetServerDate().date().toString(Qt::ISODate);
@@ -401,7 +401,7 @@ TEST_F(QuestionModesTest, APaymentTypeNumberPaysWithThatTypeOrIsRefused)
         SCOPED_TRACE(c.typed);
         recording.calls.clear();
         const size_t beeps = shell->ofKind(ShellCall::Kind::Beep).size();
-        entry().SetMode(f, M::IsKrediMenu, 1);
+        entry().SetMode(f, KeyMode::IsKrediMenu, 1);
         ASSERT_EQ(f.ui->lblMesaj1->text().trimmed(), "04-VISA");
         type(c.typed);
         const QStringList before = lines();
@@ -409,12 +409,12 @@ TEST_F(QuestionModesTest, APaymentTypeNumberPaysWithThatTypeOrIsRefused)
         enter();
 
         EXPECT_EQ(recording.callsOf("OdemeAl"), c.paid);
-        EXPECT_EQ(entry().Mode(M::IsKrediMenu), c.menuLeft ? 0 : 1);
+        EXPECT_EQ(entry().Mode(KeyMode::IsKrediMenu), c.menuLeft ? 0 : 1);
         if (!c.menuLeft) {
             EXPECT_GT(shell->ofKind(ShellCall::Kind::Beep).size(), beeps) << "the error signal";
             EXPECT_EQ(lines(), before) << "\" TANIMSIZ KREDİ  NO \" came and went";
             EXPECT_EQ(f.Barkod, c.typed);
-            entry().SetMode(f, M::IsKrediMenu, 0);
+            entry().SetMode(f, KeyMode::IsKrediMenu, 0);
             f.ResetBarkod();
         }
     }
@@ -445,11 +445,11 @@ TEST_F(QuestionModesTest, ShuttingDownRunsTheCommandOfTheSettingsAfterTheCashier
         if (c.ranWith)
             SetShell(nullptr);
         const auto back = qScopeGuard([this] { SetShell(&shell.shell); });
-        entry().SetMode(f, M::IsRestartPCSoru, 1);
+        entry().SetMode(f, KeyMode::IsRestartPCSoru, 1);
 
         EXPECT_EQ(enterAndReadMessage(), c.message);
 
-        EXPECT_EQ(entry().Mode(M::IsRestartPCSoru), 0);
+        EXPECT_EQ(entry().Mode(KeyMode::IsRestartPCSoru), 0);
         EXPECT_EQ(cashier("ONLINE").toInt(), c.online);
         if (c.ranWith) {
             EXPECT_EQ(app->readFile("kapandi.txt"), c.ranWith);

@@ -20,7 +20,7 @@ constexpr int CurrencyScale = 4;
 
 std::atomic<int> ConnectionCounter {0};
 
-const QString ReturnValueName = QStringLiteral("@RETURN_VALUE");
+const QString OdbcReturnValueName = QStringLiteral("@RETURN_VALUE");
 
 QString snippet(const QString& sql) { return sql.simplified().left(200); }
 
@@ -298,7 +298,7 @@ const OdbcBackend::Procedure& OdbcBackend::procedure(const QString& name)
     if (!query.exec())
         fail(query.lastError(), doing);
     auto proc = std::make_shared<Procedure>();
-    proc->parameters.add(TParameter(ReturnValueName, TFieldType::Integer, TParamDirection::ReturnValue, QVariant()));
+    proc->parameters.add(TParameter(OdbcReturnValueName, TFieldType::Integer, TParamDirection::ReturnValue, QVariant()));
     bool exists = false;
     while (query.next()) {
         exists = !query.isNull(0);
@@ -363,7 +363,7 @@ ProcedureResult OdbcBackend::runProcedure(const QString& name, TParameters& para
     sets.pop_back();
     for (int c = 0; c < outputs.fieldNames.size() && !outputs.rows.empty(); ++c) {
         const QVariant& value = outputs.rows.front()[size_t(c)];
-        if (outputs.fieldNames[c] == ReturnValueName)
+        if (outputs.fieldNames[c] == OdbcReturnValueName)
             result.returnValue = value;
         if (TParameter* given = params.findParam(outputs.fieldNames[c]))
             given->setValue(value);

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int ReferenceDpi = 1200;
-constexpr double MmPerInch = 25.4;
+constexpr double TextMmPerInch = 25.4;
 
 QString key(const ReportFont& spec)
 {
@@ -18,7 +18,7 @@ QString key(const ReportFont& spec)
 ReportTextMeasure::ReportTextMeasure()
     : m_reference(1, 1, QImage::Format_Mono)
 {
-    const int dotsPerMeter = qRound(ReferenceDpi / MmPerInch * 1000.0);
+    const int dotsPerMeter = qRound(ReferenceDpi / TextMmPerInch * 1000.0);
     m_reference.setDotsPerMeterX(dotsPerMeter);
     m_reference.setDotsPerMeterY(dotsPerMeter);
 }
@@ -38,7 +38,7 @@ const ReportTextMeasure::Measured& ReportTextMeasure::measured(const ReportFont&
     const QString k = key(spec);
     auto it = m_cache.find(k);
     if (it == m_cache.end()) {
-        Measured m {font(spec), m_reference.logicalDpiX() / MmPerInch, 0};
+        Measured m {font(spec), m_reference.logicalDpiX() / TextMmPerInch, 0};
         m.lineHeightMm = QFontMetricsF(m.font, &m_reference).lineSpacing() / m.pxPerMm;
         it = m_cache.insert(k, m);
     }

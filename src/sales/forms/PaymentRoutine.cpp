@@ -15,6 +15,7 @@
 #include "sales/model/PaymentRules.h"
 #include "sales/model/TillPrinter.h"
 #include "sales/model/untFis.h"
+#include "sales/model/MessageLines.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untDbHelpers.h"
@@ -42,7 +43,6 @@
 
 namespace {
 
-constexpr int LineWidth = 20;
 constexpr int KasaIngenico = 1;
 constexpr int KasaInpos = 4;
 constexpr int MsPerSecond = 1000;
@@ -51,7 +51,7 @@ bool IniFlag(const char* Section, const char* Key) { return ReadIniValue(Section
 int IniInt(const char* Section, const char* Key) { return ReadIniValue(Section, Key).trimmed().toInt(); }
 int KasaTip() { return IniInt("SETTINGS", "KASATIP"); }
 
-QString Centered(const QString& Text) { return CenterText(Text, u' ', LineWidth); }
+QString Centered(const QString& Text) { return CenterText(Text, u' ', TMessageLines::Width); }
 
 void Refuse(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2)
 {

@@ -12,6 +12,7 @@
 #include "sales/model/FisListHeader.h"
 #include "sales/model/TillPrinter.h"
 #include "sales/model/untFis.h"
+#include "sales/model/MessageLines.h"
 
 #include "core/data/untPrintItem.h"
 #include "core/data/untTextHelpers.h"
@@ -29,7 +30,6 @@ namespace {
 using M = TKeypadMode;
 
 constexpr int YazarKasaInpos = 4;
-constexpr int LineWidth = 20;
 
 IItemEntry& ItemEntry(TfrmMain& Form) { return ServiceOrNone(Form.Services().ItemEntry); }
 
@@ -211,7 +211,7 @@ void TillCashModes::StartTahsilatOdeme(TfrmMain& Form, TKeypadMode Mode)
     ItemEntry(Form).SetMode(Form, Mode, 2);
     if (Mode == M::IsTahsilat && SecilenFisTutari > Currency()) {
         Form.ShowMyMessage(QStringLiteral("  TAHSİLAT  TUTARI  "),
-                           PadLeftSpace(SecilenFisTutari.display(2), LineWidth));
+                           PadLeftSpace(SecilenFisTutari.display(2), TMessageLines::Width));
         Form.Barkod = SecilenFisTutari.toString();
         PressFormKey(Form, QStringLiteral("btnEnter"), true);
     }

@@ -12,6 +12,7 @@
 #include "sales/model/TillPrinter.h"
 #include "sales/model/untFis.h"
 #include "sales/model/untFisRows.h"
+#include "sales/model/MessageLines.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untIniSettings.h"
@@ -37,7 +38,6 @@ namespace {
 
 using M = TKeypadMode;
 
-constexpr int LineWidth = 20;
 constexpr int PavoKasaTipi = 5;
 
 // The items of the document-type panel; 0 to 3 are the receipt's document types.
@@ -265,8 +265,8 @@ void TillDocumentModes::BelgeTipiSec(TfrmMain& Form, int Item)
 void TillDocumentModes::BelgeIptal(TfrmMain& Form)
 {
     if (PavoKasa(Form) && !Fis->OrderNo().isEmpty()) {
-        Form.ShowMyMessage(CenterText(QStringLiteral("POS CIHAZINDAN HABER"), u' ', LineWidth),
-                           CenterText(QStringLiteral("BEKLENIYOR"), u' ', LineWidth));
+        Form.ShowMyMessage(CenterText(QStringLiteral("POS CIHAZINDAN HABER"), u' ', TMessageLines::Width),
+                           CenterText(QStringLiteral("BEKLENIYOR"), u' ', TMessageLines::Width));
         m_devices.CancelPavoGmuCihazi(Form);
     }
     const TAdisyon* adisyon = Form.Adisyon();
@@ -313,7 +313,7 @@ void TillDocumentModes::btnFiyatClick(TfrmMain& Form)
     if (!secim)
         return;
     entry.SetBelgeFiyatTipId(Form, FiyatTipIdOf(ReadIniValue("SETTINGS", QString::fromLatin1(secim->IniKey))));
-    Form.ShowMyMessage(CenterText(QString::fromLatin1(secim->Adi), u' ', LineWidth), Text("FİYAT  TİPİ  SEÇİLDİ"));
+    Form.ShowMyMessage(CenterText(QString::fromLatin1(secim->Adi), u' ', TMessageLines::Width), Text("FİYAT  TİPİ  SEÇİLDİ"));
     Form.ResetBarkod();
 }
 

@@ -15,6 +15,7 @@
 #include "sales/model/ShortCutLayout.h"
 #include "sales/model/ShortCutLetters.h"
 #include "sales/model/untFis.h"
+#include "sales/model/MessageLines.h"
 
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untKisiSayisi.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int LetterKeySize = 20;
 constexpr int DefaultCaptionSize = 10;
-constexpr int MessageWidth = 20;
 // In e-mail entry this button deletes the last character.
 constexpr int EMailDeleteKey = 36;
 
@@ -362,7 +362,7 @@ bool TillShortCuts::TypeLetter(TfrmMain& Form, ShortCutButton& Button)
     }
     Form.Barkod += Button.text();
     const QString typed = Form.Barkod + QLatin1Char('_');
-    Form.ShowMyMessage(prompt, lastPart && typed.size() > MessageWidth ? typed.right(MessageWidth) : typed);
+    Form.ShowMyMessage(prompt, lastPart && typed.size() > TMessageLines::Width ? typed.right(TMessageLines::Width) : typed);
     return true;
 }
 
@@ -499,7 +499,7 @@ void TillShortCuts::SetPortion(TfrmMain& Form, ShortCutButton& Button, const TSh
 {
     QString text = Item.Barkod();
     m_seams.ItemEntry.SetPorsiyon(Form, Currency::fromString(text.remove(QLatin1Char('.'))));
-    Form.ShowMyMessage(Button.text().leftJustified(MessageWidth, QLatin1Char(' '), true),
+    Form.ShowMyMessage(Button.text().leftJustified(TMessageLines::Width, QLatin1Char(' '), true),
                        QStringLiteral("     ÜRÜN SEÇİNİZ   "));
 }
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int CodeWidth = 20;
-constexpr int NumberWidth = 10;
 
 // Letters the code page cannot hold become "?", as a Windows tool would write them.
 QByteArray encode(const QString& text)
@@ -28,7 +26,7 @@ QByteArray encode(const QString& text)
 
 QString codeRefusal(const QString& code)
 {
-    if (code.size() > CodeWidth)
+    if (code.size() > AskiCodeWidth)
         return QStringLiteral("20 KARAKTERDEN UZUN ");
     if (code.contains(u'\r') || code.contains(u'\n'))
         return QStringLiteral("SATIR SONU İÇERİYOR ");
@@ -53,8 +51,8 @@ QString AskiFileName(int slot) { return QStringLiteral("ASKI.%1").arg(slot, 3, 1
 
 QByteArray AskiLine(const QString& musteriKodu, const QString& barkod, Currency miktar, Currency tutar)
 {
-    return encode(QStringLiteral("SAT") + musteriKodu.leftJustified(CodeWidth) + barkod.leftJustified(CodeWidth)
-                  + miktar.toDotString().leftJustified(NumberWidth) + tutar.toDotString().leftJustified(NumberWidth)
+    return encode(QStringLiteral("SAT") + musteriKodu.leftJustified(AskiCodeWidth) + barkod.leftJustified(AskiCodeWidth)
+                  + miktar.toDotString().leftJustified(AskiNumberWidth) + tutar.toDotString().leftJustified(AskiNumberWidth)
                   + QStringLiteral("\r\n"));
 }
 

@@ -16,6 +16,10 @@
 class TFis;
 
 inline constexpr int AskiSlotCount = 10;
+// The columns of a line after its three-letter kind: customer code and barcode, then quantity
+// and amount.
+inline constexpr int AskiCodeWidth = 20;
+inline constexpr int AskiNumberWidth = 10;
 
 // "ASKI." + the slot in three digits.
 QString AskiFileName(int slot);

@@ -11,9 +11,7 @@
 namespace {
 
 constexpr int TipWidth = 3;
-constexpr int CodeWidth = 20;
-constexpr int NumberWidth = 10;
-constexpr int LineLength = TipWidth + 2 * CodeWidth + 2 * NumberWidth;
+constexpr int LineLength = TipWidth + 2 * AskiCodeWidth + 2 * AskiNumberWidth;
 
 std::optional<TAskiLine> parseLine(const QString& line)
 {
@@ -21,10 +19,10 @@ std::optional<TAskiLine> parseLine(const QString& line)
         return std::nullopt;
     TAskiLine read;
     read.Tip = line.mid(0, TipWidth).trimmed();
-    read.MusteriKodu = line.mid(TipWidth, CodeWidth).trimmed();
-    read.Barkod = line.mid(TipWidth + CodeWidth, CodeWidth).trimmed();
-    const QString miktar = line.mid(TipWidth + 2 * CodeWidth, NumberWidth).trimmed();
-    const QString tutar = line.mid(TipWidth + 2 * CodeWidth + NumberWidth, NumberWidth).trimmed();
+    read.MusteriKodu = line.mid(TipWidth, AskiCodeWidth).trimmed();
+    read.Barkod = line.mid(TipWidth + AskiCodeWidth, AskiCodeWidth).trimmed();
+    const QString miktar = line.mid(TipWidth + 2 * AskiCodeWidth, AskiNumberWidth).trimmed();
+    const QString tutar = line.mid(TipWidth + 2 * AskiCodeWidth + AskiNumberWidth, AskiNumberWidth).trimmed();
     // The writer puts "." as decimal mark; a "," would mean another program wrote the line.
     if (read.Tip.size() != TipWidth || read.Barkod.isEmpty() || read.Barkod.contains(u' ') || miktar.contains(u',')
         || tutar.contains(u',') || !Currency::tryParse(miktar, read.Miktar) || !Currency::tryParse(tutar, read.Tutar)
