@@ -156,7 +156,13 @@ TEST_F(KeypadModesOnFormTest, NumberAndDateModesProposeTheirValue)
     const QString serverDay = GetServerDate().date().toString("ddMMyyyy");
     const Case cases[] = {
         {"invoice number", KeyMode::IsFaturaNo, 1, 1, "41", "7", {"FATURA  NOYU GİRİNİZ", "000042"}},
-        {"return number, not a number stored", KeyMode::IsFaturaNo, 1, 2, "41", "x", {"FATURA  NOYU GİRİNİZ", "000001"}},
+        {"return number, not a number stored",
+         KeyMode::IsFaturaNo,
+         1,
+         2,
+         "41",
+         "x",
+         {"FATURA  NOYU GİRİNİZ", "000001"}},
         {"movement files: the server's day",
          KeyMode::HareketDosyaOlusturma,
          1,
@@ -164,7 +170,13 @@ TEST_F(KeypadModesOnFormTest, NumberAndDateModesProposeTheirValue)
          "",
          "",
          {"İLK  TARİHİ  GİRİNİZ", serverDay}},
-        {"e-archive: the computer's day", KeyMode::EArsivDosyaOlusturma, 2, 0, "", "", {"SON  TARİHİ  GİRİNİZ", "07032026"}},
+        {"e-archive: the computer's day",
+         KeyMode::EArsivDosyaOlusturma,
+         2,
+         0,
+         "",
+         "",
+         {"SON  TARİHİ  GİRİNİZ", "07032026"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,8 +279,9 @@ TEST_F(KeypadModesOnFormTest, EnterInAModeOfAnotherOwnerIsHandedOver)
         int value;
     };
     const Case cases[] = {
-        {KeyMode::IsBelgeTekrar, 1}, {KeyMode::IsSayimLoadSoru, 1}, {KeyMode::IsFaturaNo, 1},  {KeyMode::IsKasaGiris, 1},
-        {KeyMode::IsKasaCikis, 2},   {KeyMode::IsShowMenu, 1},      {KeyMode::IsKrediMenu, 1},
+        {KeyMode::IsBelgeTekrar, 1}, {KeyMode::IsSayimLoadSoru, 1}, {KeyMode::IsFaturaNo, 1},
+        {KeyMode::IsKasaGiris, 1},   {KeyMode::IsKasaCikis, 2},     {KeyMode::IsShowMenu, 1},
+        {KeyMode::IsKrediMenu, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -437,7 +450,8 @@ TEST_F(KeypadModesOnFormTest, SingleItemSalePaysEachProductInCashAtTheCounter)
 // back when they are left, by ENTER's next step or by İPTAL.
 TEST_F(KeypadModesOnFormTest, TextEntryModesLendTheShortcutPageTheirLetterKeys)
 {
-    const TKeypadMode modes[] = {KeyMode::IsKasaGiris, KeyMode::IsKasaCikis, KeyMode::IsEMailGirisi, KeyMode::IsVergiDairesiGirisi};
+    const TKeypadMode modes[]
+        = {KeyMode::IsKasaGiris, KeyMode::IsKasaCikis, KeyMode::IsEMailGirisi, KeyMode::IsVergiDairesiGirisi};
     for (const TKeypadMode mode : modes) {
         TfrmMain& f = openForm();
 

@@ -298,7 +298,8 @@ const OdbcBackend::Procedure& OdbcBackend::procedure(const QString& name)
     if (!query.exec())
         fail(query.lastError(), doing);
     auto proc = std::make_shared<Procedure>();
-    proc->parameters.add(TParameter(OdbcReturnValueName, TFieldType::Integer, TParamDirection::ReturnValue, QVariant()));
+    proc->parameters.add(
+        TParameter(OdbcReturnValueName, TFieldType::Integer, TParamDirection::ReturnValue, QVariant()));
     bool exists = false;
     while (query.next()) {
         exists = !query.isNull(0);

@@ -11,11 +11,11 @@
 #include "sales/forms/TableBill.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/KrediTipi.h"
+#include "sales/model/MessageLines.h"
 #include "sales/model/PaymentData.h"
 #include "sales/model/PaymentRules.h"
 #include "sales/model/TillPrinter.h"
 #include "sales/model/untFis.h"
-#include "sales/model/MessageLines.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untDbHelpers.h"

@@ -10,9 +10,9 @@
 #include "sales/forms/untMain.h"
 #include "sales/model/CashEntry.h"
 #include "sales/model/FisListHeader.h"
+#include "sales/model/MessageLines.h"
 #include "sales/model/TillPrinter.h"
 #include "sales/model/untFis.h"
-#include "sales/model/MessageLines.h"
 
 #include "core/data/untPrintItem.h"
 #include "core/data/untTextHelpers.h"

@@ -8,11 +8,11 @@
 #include "sales/forms/untMain.h"
 #include "sales/model/DocumentModeRules.h"
 #include "sales/model/KuverHesabi.h"
+#include "sales/model/MessageLines.h"
 #include "sales/model/TillData.h"
 #include "sales/model/TillPrinter.h"
 #include "sales/model/untFis.h"
 #include "sales/model/untFisRows.h"
-#include "sales/model/MessageLines.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untIniSettings.h"
@@ -313,7 +313,8 @@ void TillDocumentModes::btnFiyatClick(TfrmMain& Form)
     if (!secim)
         return;
     entry.SetBelgeFiyatTipId(Form, FiyatTipIdOf(ReadIniValue("SETTINGS", QString::fromLatin1(secim->IniKey))));
-    Form.ShowMyMessage(CenterText(QString::fromLatin1(secim->Adi), u' ', TMessageLines::Width), Text("FİYAT  TİPİ  SEÇİLDİ"));
+    Form.ShowMyMessage(CenterText(QString::fromLatin1(secim->Adi), u' ', TMessageLines::Width),
+                       Text("FİYAT  TİPİ  SEÇİLDİ"));
     Form.ResetBarkod();
 }
 

@@ -10,12 +10,12 @@
 #include "sales/forms/TillKeyboard.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/MenuPriceSplit.h"
+#include "sales/model/MessageLines.h"
 #include "sales/model/ShortCutData.h"
 #include "sales/model/ShortCutKind.h"
 #include "sales/model/ShortCutLayout.h"
 #include "sales/model/ShortCutLetters.h"
 #include "sales/model/untFis.h"
-#include "sales/model/MessageLines.h"
 
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untKisiSayisi.h"
@@ -362,7 +362,8 @@ bool TillShortCuts::TypeLetter(TfrmMain& Form, ShortCutButton& Button)
     }
     Form.Barkod += Button.text();
     const QString typed = Form.Barkod + QLatin1Char('_');
-    Form.ShowMyMessage(prompt, lastPart && typed.size() > TMessageLines::Width ? typed.right(TMessageLines::Width) : typed);
+    Form.ShowMyMessage(prompt,
+                       lastPart && typed.size() > TMessageLines::Width ? typed.right(TMessageLines::Width) : typed);
     return true;
 }
 

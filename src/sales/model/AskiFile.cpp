@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // Letters the code page cannot hold become "?", as a Windows tool would write them.
 QByteArray encode(const QString& text)
 {
@@ -52,8 +51,8 @@ QString AskiFileName(int slot) { return QStringLiteral("ASKI.%1").arg(slot, 3, 1
 QByteArray AskiLine(const QString& musteriKodu, const QString& barkod, Currency miktar, Currency tutar)
 {
     return encode(QStringLiteral("SAT") + musteriKodu.leftJustified(AskiCodeWidth) + barkod.leftJustified(AskiCodeWidth)
-                  + miktar.toDotString().leftJustified(AskiNumberWidth) + tutar.toDotString().leftJustified(AskiNumberWidth)
-                  + QStringLiteral("\r\n"));
+                  + miktar.toDotString().leftJustified(AskiNumberWidth)
+                  + tutar.toDotString().leftJustified(AskiNumberWidth) + QStringLiteral("\r\n"));
 }
 
 QByteArray AskiFileContent(const TFis& fis)
