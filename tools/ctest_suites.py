@@ -33,12 +33,21 @@ def list_tests(program, env):
     return [(s, cases) for s, cases in suites if cases and "DISABLED_" not in s.split("/")[-1]]
 
 
+def cmake_escape(text):
+    return text.replace("\\", "\\\\").replace('"', '\\"').replace("$", "\\$").replace(";", "\\;")
+
+
 def cmake_quote(text):
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("$", "\\$").replace(";", "\\;") + '"'
+    return '"' + cmake_escape(text) + '"'
+
+
+def cmake_list(items):
+    """One quoted CMake list: the items' own semicolons escaped, theirs separating them."""
+    return '"' + ";".join(cmake_escape(item) for item in items) + '"'
 
 
 def add_test(name, program, test_filter, env, timeout, cases):
-    props = [f"ENVIRONMENT {cmake_quote(';'.join(env))}"] if env else []
+    props = [f"ENVIRONMENT {cmake_list(env)}"] if env else []
     # Until CTest has timed a run, the suites with most cases start first, so that no long one
     # is left to run alone at the end.
     props.append(f"TIMEOUT {timeout} COST {cases}")
