@@ -66,7 +66,7 @@ TEST_F(TillDevicesTest, FinishingAfterARefusalStoresTheSaleWithoutSendingItAgain
         key("btnNakit")->click();
         EXPECT_EQ(shown, "KAGIT BITTI");
         EXPECT_EQ(StoredBelgeKodu(), "");
-        EXPECT_TRUE(Fis->IsPosError());
+        EXPECT_TRUE(ScreenFis()->IsPosError());
     }
     for (const QString& name : QDir(folder).entryList(QDir::Files))
         QFile::remove(QDir(folder).filePath(name));

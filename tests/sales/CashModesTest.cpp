@@ -201,13 +201,13 @@ protected:
     void expectIdle() const
     {
         EXPECT_EQ(cashModes(), QStringList({"0", "0", "0", "0"}));
-        EXPECT_TRUE(form->Barkod.isEmpty());
+        EXPECT_TRUE(form->Session().Barkod.isEmpty());
         EXPECT_EQ(lines(), QStringList({"*** SATIŞ İŞLEMİ ***", QString(20, u' ')}));
     }
     // A collection or payment for a customer already on the receipt: straight to the amount.
     void startFor(KeyMode Mode, const QString& CariKodu)
     {
-        Fis->SetMusteriKodu(CariKodu);
+        ScreenFis()->SetMusteriKodu(CariKodu);
         entry().SetMode(*form, Mode, 1);
         ASSERT_EQ(entry().Mode(Mode), 2);
     }
@@ -246,10 +246,10 @@ TEST_F(CashModes, EachMovementIsStoredAsItsDocumentTypeAndPrintedOnTheReceiptPri
         devices.calls.clear();
         if (c.aciklama) {
             entry().SetMode(f, c.mode, 1);
-            f.Barkod = QString::fromUtf8(c.aciklama);
+            f.Session().Barkod = QString::fromUtf8(c.aciklama);
             enter();
             ASSERT_EQ(entry().Mode(c.mode), 2);
-            EXPECT_TRUE(f.Barkod.isEmpty());
+            EXPECT_TRUE(f.Session().Barkod.isEmpty());
         } else {
             startFor(c.mode, c.cariKodu);
         }
@@ -264,7 +264,7 @@ TEST_F(CashModes, EachMovementIsStoredAsItsDocumentTypeAndPrintedOnTheReceiptPri
         EXPECT_EQ(PrintedOnKasa().mid(printedBefore), QStringList {"KASAGIRISCIKIS.FR3"});
         EXPECT_EQ(devices.calls, QStringList {"CreateHareketDosyasi"});
         expectIdle();
-        EXPECT_TRUE(Fis->MusteriKodu().isEmpty()) << "a new receipt follows the movement";
+        EXPECT_TRUE(ScreenFis()->MusteriKodu().isEmpty()) << "a new receipt follows the movement";
     }
 }
 
@@ -273,7 +273,7 @@ TEST_F(CashModes, WithoutAReceiptPrinterTheMovementIsStoredButNotPrinted)
     TfrmMain& f = openTill();
     choosePrinter(false);
     entry().SetMode(f, KeyMode::IsKasaCikis, 1);
-    f.Barkod = "KIRTASİYE";
+    f.Session().Barkod = "KIRTASİYE";
     enter();
     TypeOnKeypad(f, "12");
     enter();
@@ -310,7 +310,7 @@ TEST_F(CashModes, ARefusalKeepsTheModeAndTheTypedText)
             startFor(c.mode, "C0003");
         else
             entry().SetMode(f, c.mode, c.step);
-        f.Barkod = QString::fromUtf8(c.typed);
+        f.Session().Barkod = QString::fromUtf8(c.typed);
         const QStringList before = lines();
         services.calls.clear();
         ModalScript script({});
@@ -318,7 +318,7 @@ TEST_F(CashModes, ARefusalKeepsTheModeAndTheTypedText)
         enter();
 
         EXPECT_EQ(entry().Mode(c.mode), c.step);
-        EXPECT_EQ(f.Barkod, QString::fromUtf8(c.typed));
+        EXPECT_EQ(f.Session().Barkod, QString::fromUtf8(c.typed));
         EXPECT_EQ(lines(), before) << "the earlier lines come back";
         EXPECT_EQ(shownPairs().value(0),
                   "GostergeYaz " + QString::fromUtf8(c.mesaj1) + "|" + QString::fromUtf8(c.mesaj2));
@@ -364,12 +364,12 @@ TEST_F(CashModes, TheDateRangeJobsRunFromTheFirstToTheLastDate)
         devices.calls.clear();
         devices.jobsRun = c.runs;
         entry().SetMode(f, c.mode, 1);
-        f.Barkod.clear();
+        f.Session().Barkod.clear();
         TypeOnKeypad(f, "01032025");
         enter();
         ASSERT_EQ(entry().Mode(c.mode), 2);
-        EXPECT_EQ(f.Barkod.size(), 8) << "the last date starts as today";
-        f.Barkod.clear();
+        EXPECT_EQ(f.Session().Barkod.size(), 8) << "the last date starts as today";
+        f.Session().Barkod.clear();
         TypeOnKeypad(f, "05032025");
         QString shown;
         ModalScript script(c.runs ? std::deque<ModalScript::Step> {}
@@ -452,7 +452,7 @@ TEST_F(CashModes, AnInposCollectionWhoseStoreFailsIsStoredLaterWithoutSendingItA
     ASSERT_EQ(devices.count("Inpos"), 1);
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 2) << "the collection waits to be stored";
-    EXPECT_EQ(f.Barkod, "12,5");
+    EXPECT_EQ(f.Session().Barkod, "12,5");
     EXPECT_EQ(SecilenFisIDs, "80001");
 
     dataModule->connDB.execute("DROP TRIGGER TR_TEST_NO_FIS");
@@ -484,7 +484,7 @@ TEST_F(CashModes, ACollectionLeftWaitingAndCancelledDoesNotHoldOnToTheNextMoveme
 
     // A cash out that cannot be stored is dropped as usual.
     entry().SetMode(f, KeyMode::IsKasaCikis, 1);
-    f.Barkod = "KIRTASİYE";
+    f.Session().Barkod = "KIRTASİYE";
     enter();
     TypeOnKeypad(f, "8");
     enter();
@@ -540,8 +540,8 @@ public:
             cash.btnEnterClick(Form, Mode);
             return;
         }
-        codes << Form.Barkod;
-        Fis->SetMusteriKodu(Form.Barkod);
+        codes << Form.Session().Barkod;
+        ScreenFis()->SetMusteriKodu(Form.Session().Barkod);
         Form.ResetBarkod();
         Form.Services().ItemEntry->SetMode(Form, KeyMode::IsMusteriGor, 0);
     }
@@ -617,7 +617,7 @@ TEST_F(CollectionStart, WithoutTickedReceiptsTheAmountIsTyped)
     EXPECT_EQ(lines().value(0), "**TAHSİLAT  İŞLEMİ**");
     EXPECT_EQ(FisListeCariKodu, "C0801");
     EXPECT_TRUE(SecilenFisIDs.isEmpty());
-    EXPECT_EQ(Fis->MusteriKodu(), "C0801");
+    EXPECT_EQ(ScreenFis()->MusteriKodu(), "C0801");
     EXPECT_TRUE(stored().isEmpty());
 }
 
@@ -632,7 +632,7 @@ TEST_F(CollectionStart, APaymentChoosesOnlyTheCustomer)
     EXPECT_EQ(entry().Mode(KeyMode::IsOdeme), 2);
     EXPECT_EQ(lines().value(0), "**  ÖDEME İŞLEMİ  **");
     EXPECT_EQ(FisListeCariKodu, "C0802") << "the collection's customer filter is not touched";
-    EXPECT_EQ(Fis->MusteriKodu(), "C0003");
+    EXPECT_EQ(ScreenFis()->MusteriKodu(), "C0003");
 }
 
 TEST_F(CollectionStart, CancellingTheCustomerListLeavesTheModeAndRestoresTheSetting)
@@ -656,7 +656,7 @@ TEST_F(CollectionStart, ACustomerAlreadyOnTheReceiptGoesStraightToTheAmount)
 {
     TfrmMain& f = open();
     ModalScript script({});
-    Fis->SetMusteriKodu("C0002");
+    ScreenFis()->SetMusteriKodu("C0002");
     entry().SetMode(f, KeyMode::IsTahsilat, 1);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 2);

@@ -90,7 +90,7 @@ protected:
         if (digits)
             TypeOnKeypad(*form, Text);
         else
-            form->Barkod += Text;
+            form->Session().Barkod += Text;
     }
     int step() const { return form->findChild<QWidget*>("btnMusteri")->property("Tag").toInt(); }
     int mode(KeyMode Mode) const { return form->Services().ItemEntry->Mode(Mode); }
@@ -107,15 +107,15 @@ protected:
     // The receipt's customer and document type, field by field.
     static QStringList receiptCustomer()
     {
-        return {Fis->MusteriKodu(),
-                Fis->MusteriAdi(),
-                Fis->VKN(),
-                Fis->EPostaAdresi(),
-                Fis->VergiDairesi(),
-                Fis->EfaturaAlias(),
-                Fis->EFaturaType(),
-                QString::number(Fis->IsEFatura()),
-                QString::number(Fis->BelgeTipi())};
+        return {ScreenFis()->MusteriKodu(),
+                ScreenFis()->MusteriAdi(),
+                ScreenFis()->VKN(),
+                ScreenFis()->EPostaAdresi(),
+                ScreenFis()->VergiDairesi(),
+                ScreenFis()->EfaturaAlias(),
+                ScreenFis()->EFaturaType(),
+                QString::number(ScreenFis()->IsEFatura()),
+                QString::number(ScreenFis()->BelgeTipi())};
     }
     // Finds a customer by the key's step (1 tax number, 2 code or phone, 3 name) and confirms it.
     void chooseCustomer(int Step, const QString& Typed)
@@ -143,7 +143,7 @@ TEST_F(CustomerEntry, TheGenericNumberGoesToConfirmationWithoutAnyLookUp)
     enter();
     db::SetCallListener({});
     EXPECT_EQ(step(), 5);
-    EXPECT_EQ(form->Barkod, "11111111111");
+    EXPECT_EQ(form->Session().Barkod, "11111111111");
     EXPECT_TRUE(procedures.isEmpty()) << procedures.join(", ").toStdString();
     EXPECT_TRUE(recording.callsOf("EFaturaMukellefKontrol").isEmpty());
 }
@@ -152,9 +152,9 @@ TEST_F(CustomerEntry, TheGenericNumberLeavesNothingOfTheEarlierCustomerOnTheDocu
 {
     openTill();
     chooseCustomer(1, "4560123457");
-    ASSERT_EQ(Fis->MusteriKodu(), "C0005");
-    ASSERT_EQ(Fis->VKN(), "4560123457");
-    ASSERT_FALSE(Fis->EPostaAdresi().isEmpty());
+    ASSERT_EQ(ScreenFis()->MusteriKodu(), "C0005");
+    ASSERT_EQ(ScreenFis()->VKN(), "4560123457");
+    ASSERT_FALSE(ScreenFis()->EPostaAdresi().isEmpty());
 
     chooseCustomer(1, QString());
     EXPECT_EQ(receiptCustomer(), (QStringList {"11111111111", "", "", "", "", "", "", "0", "0"}));
@@ -184,13 +184,13 @@ TEST_F(CustomerEntry, ACodeOrPhoneFindsTheCustomerAndConfirmsItAtOnce)
         EXPECT_EQ(line1().trimmed(), "MÜŞTERİ KODU/TELEFON");
         typeIn(QString::fromUtf8(c.typed));
         enter();
-        EXPECT_EQ(Fis->MusteriKodu(), c.code);
-        EXPECT_EQ(Fis->MusteriAdi(), QString::fromUtf8(c.name));
+        EXPECT_EQ(ScreenFis()->MusteriKodu(), c.code);
+        EXPECT_EQ(ScreenFis()->MusteriAdi(), QString::fromUtf8(c.name));
         EXPECT_FALSE(form->ui->lblCariAdi->isHidden());
         EXPECT_FALSE(form->ui->imgMusteri->isHidden());
         EXPECT_EQ(step(), 0);
         EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
-        EXPECT_TRUE(form->Barkod.isEmpty());
+        EXPECT_TRUE(form->Session().Barkod.isEmpty());
         EXPECT_EQ(line1().trimmed(), "*** SATIŞ İŞLEMİ ***");
     }
 }
@@ -216,7 +216,7 @@ TEST_F(CustomerEntry, ACodeOrNameThatFindsNobodyEndsTheEntry)
         EXPECT_TRUE(shown(QString::fromUtf8(c.mesaj1), "!    BULUNAMADI    !"));
         EXPECT_EQ(step(), 0);
         EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
-        EXPECT_TRUE(form->Barkod.isEmpty());
+        EXPECT_TRUE(form->Session().Barkod.isEmpty());
         EXPECT_EQ(line1().trimmed(), "*** SATIŞ İŞLEMİ ***");
     }
 }
@@ -254,7 +254,7 @@ TEST_F(CustomerEntry, EachRefusalShowsItsPairAndLeavesTheReceiptAsItWas)
          QStringLiteral("    MÜŞTERİ  ADI    "), Hatali, 6},
         {"short tax office",
          [this] {
-             Fis->SetVKN("4560123457");
+             ScreenFis()->SetVKN("4560123457");
              setMode(KeyMode::IsVergiDairesiGirisi, 1);
          },
          enterTyped("AB"), QStringLiteral("  VERGİ DAİRESİNİ  "), QStringLiteral("   DÜZGÜN GİRİNİZ   "), 0},
@@ -269,8 +269,8 @@ TEST_F(CustomerEntry, EachRefusalShowsItsPairAndLeavesTheReceiptAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         form->Clear();
-        Fis->SetMusteriKodu("C0002");
-        Fis->SetMusteriAdi("Ahmet Yılmaz");
+        ScreenFis()->SetMusteriKodu("C0002");
+        ScreenFis()->SetMusteriAdi("Ahmet Yılmaz");
         c.reach();
         const QStringList before = receiptCustomer();
         const int modeBefore = mode(KeyMode::IsVergiDairesiGirisi);
@@ -308,7 +308,7 @@ INSERT INTO TBL_CARI_MAIN (ID, CARIKODU, CARIADI, AKTIF, SATISFIYATID, VERGINO) 
         SCOPED_TRACE(c.code);
         form->Clear();
         chooseCustomer(3, QString::fromUtf8(c.name));
-        EXPECT_EQ(Fis->MusteriKodu(), c.reason ? QString() : QString::fromUtf8(c.code));
+        EXPECT_EQ(ScreenFis()->MusteriKodu(), c.reason ? QString() : QString::fromUtf8(c.code));
         if (c.reason) {
             EXPECT_EQ(QStringList({line1(), line2().trimmed()}),
                       QStringList({"MÜŞTERİ KODU ALINMAZ", QString::fromUtf8(c.reason)}));
@@ -337,12 +337,12 @@ TEST_F(CustomerEntry, AFoundTaxNumberMakesAnInvoiceOfAReceiptOnlyForAnEDocumentB
         SCOPED_TRACE(std::string(c.eArsivVkn) + " " + c.typed);
         setEArsivVKN(c.eArsivVkn);
         form->Clear();
-        Fis->SetBelgeTipi(c.belgeTipi);
+        ScreenFis()->SetBelgeTipi(c.belgeTipi);
         musteri();
         typeIn(c.typed);
         enter();
         EXPECT_EQ(step(), 5) << "the found customer waits for its confirmation";
-        EXPECT_EQ(Fis->BelgeTipi(), c.after);
+        EXPECT_EQ(ScreenFis()->BelgeTipi(), c.after);
     }
 }
 
@@ -352,19 +352,19 @@ TEST_F(CustomerEntry, AConfirmedCustomerWithOneMailboxTakesItAndIsAskedItsTaxOff
     openTill();
     chooseCustomer(1, "4560123457");
     EXPECT_TRUE(recording.callsOf("EFaturaMukellefKontrol").contains("EFaturaMukellefKontrol 4560123457"));
-    EXPECT_EQ(Fis->MusteriKodu(), "C0005");
-    EXPECT_EQ(Fis->EfaturaAlias(), "urn:mail:defaultpk@gunesyazilim.com.tr");
-    EXPECT_EQ(Fis->EFaturaType(), "Özel");
-    EXPECT_EQ(Fis->MusteriAdi(), "GÜNEŞ YAZILIM LİMİTED ŞİRKETİ");
+    EXPECT_EQ(ScreenFis()->MusteriKodu(), "C0005");
+    EXPECT_EQ(ScreenFis()->EfaturaAlias(), "urn:mail:defaultpk@gunesyazilim.com.tr");
+    EXPECT_EQ(ScreenFis()->EFaturaType(), "Özel");
+    EXPECT_EQ(ScreenFis()->MusteriAdi(), "GÜNEŞ YAZILIM LİMİTED ŞİRKETİ");
     EXPECT_EQ(form->ui->lblCariAdi->text(), "GÜNEŞ YAZILIM LİMİTED ŞİRKETİ");
-    EXPECT_TRUE(Fis->IsEFatura());
-    EXPECT_EQ(Fis->BelgeTipi(), 1);
+    EXPECT_TRUE(ScreenFis()->IsEFatura());
+    EXPECT_EQ(ScreenFis()->BelgeTipi(), 1);
     ASSERT_EQ(mode(KeyMode::IsVergiDairesiGirisi), 1);
     EXPECT_EQ(line1().trimmed(), "VERGİ  DAİRESİ");
 
     typeIn("KADIKÖY");
     enter();
-    EXPECT_EQ(Fis->VergiDairesi(), "KADIKÖY");
+    EXPECT_EQ(ScreenFis()->VergiDairesi(), "KADIKÖY");
     EXPECT_EQ(mode(KeyMode::IsVergiDairesiGirisi), 0);
 }
 
@@ -376,8 +376,8 @@ TEST_F(CustomerEntry, SeveralMailboxesAreChosenWithTheArrowsOnTheirPanel)
     chooseCustomer(1, "4810234569");
     ASSERT_EQ(mode(KeyMode::IsAliasSelect), 1);
     EXPECT_EQ(line1().trimmed(), "POSTA KUTUSU SEÇİNİZ");
-    EXPECT_TRUE(Fis->IsEFatura());
-    EXPECT_EQ(Fis->BelgeTipi(), 1);
+    EXPECT_TRUE(ScreenFis()->IsEFatura());
+    EXPECT_EQ(ScreenFis()->BelgeTipi(), 1);
     auto* panel = f.findChild<QWidget*>("pnlEFatura");
     auto* list = f.findChild<QTreeWidget*>("lstEfatura");
     ASSERT_TRUE(panel && list);
@@ -397,9 +397,9 @@ TEST_F(CustomerEntry, SeveralMailboxesAreChosenWithTheArrowsOnTheirPanel)
         EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), move.row) << move.key;
     }
     enter();
-    EXPECT_EQ(Fis->EfaturaAlias(), "urn:mail:faturapk@istanbullojistik.com.tr");
-    EXPECT_EQ(Fis->VKN(), "4810234569");
-    EXPECT_EQ(Fis->MusteriAdi(), "İSTANBUL LOJİSTİK ANONİM ŞİRKETİ");
+    EXPECT_EQ(ScreenFis()->EfaturaAlias(), "urn:mail:faturapk@istanbullojistik.com.tr");
+    EXPECT_EQ(ScreenFis()->VKN(), "4810234569");
+    EXPECT_EQ(ScreenFis()->MusteriAdi(), "İSTANBUL LOJİSTİK ANONİM ŞİRKETİ");
     EXPECT_TRUE(panel->isHidden());
     EXPECT_EQ(mode(KeyMode::IsAliasSelect), 0);
     EXPECT_EQ(mode(KeyMode::IsVergiDairesiGirisi), 1) << "the customer has no tax office yet";
@@ -413,26 +413,26 @@ TEST_F(CustomerEntry, ANewTaxNumberTakesItsNameEMailAndTaxOfficeAndThenTheTillSe
     enter();
     ASSERT_EQ(step(), 6);
     EXPECT_EQ(line1(), "    MÜŞTERİ  ADI    ");
-    EXPECT_EQ(Fis->VKN(), "1234567890");
+    EXPECT_EQ(ScreenFis()->VKN(), "1234567890");
 
     typeIn("Yeni Cari");
     enter();
-    EXPECT_EQ(Fis->MusteriAdi(), "Yeni Cari");
+    EXPECT_EQ(ScreenFis()->MusteriAdi(), "Yeni Cari");
     EXPECT_EQ(form->ui->lblCariAdi->text(), "Yeni Cari");
     EXPECT_EQ(mode(KeyMode::IsEMailGirisi), 1);
     EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0) << "the customer mode must not outlive the e-mail";
 
     typeIn("yeni@cari.com");
     enter();
-    EXPECT_EQ(Fis->EPostaAdresi(), "yeni@cari.com");
+    EXPECT_EQ(ScreenFis()->EPostaAdresi(), "yeni@cari.com");
     ASSERT_EQ(mode(KeyMode::IsVergiDairesiGirisi), 1);
     typeIn("MODA");
     enter();
-    EXPECT_EQ(Fis->VergiDairesi(), "MODA");
+    EXPECT_EQ(ScreenFis()->VergiDairesi(), "MODA");
 
     typeIn("101");
     enter();
-    EXPECT_EQ(Fis->SatisRows().size(), 1u) << "the keypad sells again";
+    EXPECT_EQ(ScreenFis()->SatisRows().size(), 1u) << "the keypad sells again";
 }
 
 TEST_F(CustomerEntry, AnEMailIsKeptOnlyWithATaxNumberAndOnlyARealOneAsksForTheTaxOffice)
@@ -457,12 +457,12 @@ TEST_F(CustomerEntry, AnEMailIsKeptOnlyWithATaxNumberAndOnlyARealOneAsksForTheTa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vkn);
         form->Clear();
-        Fis->SetVKN(c.vkn);
-        Fis->SetVergiDairesi(QString::fromUtf8(c.vergiDairesi));
+        ScreenFis()->SetVKN(c.vkn);
+        ScreenFis()->SetVergiDairesi(QString::fromUtf8(c.vergiDairesi));
         setMode(KeyMode::IsEMailGirisi, 1);
         typeIn("a@b.com");
         enter();
-        EXPECT_EQ(Fis->EPostaAdresi(), c.kept ? "a@b.com" : "");
+        EXPECT_EQ(ScreenFis()->EPostaAdresi(), c.kept ? "a@b.com" : "");
         EXPECT_EQ(mode(KeyMode::IsEMailGirisi), 0);
         EXPECT_EQ(mode(KeyMode::IsVergiDairesiGirisi), c.asked ? 1 : 0);
         if (c.asked)
@@ -490,7 +490,7 @@ TEST_F(CustomerEntry, TheKeyWalksItsStepsAndACollectionSkipsTheRemoval)
     }
 
     // A collection whose receipt already has its customer: the key chooses another one.
-    Fis->SetMusteriKodu("C0002");
+    ScreenFis()->SetMusteriKodu("C0002");
     setMode(KeyMode::IsTahsilat, 1);
     ASSERT_GT(mode(KeyMode::IsTahsilat), 0);
     for (const int expected : {1, 2, 3, 1}) {
@@ -519,16 +519,16 @@ TEST_F(CustomerEntry, TheArrowsBrowseTheCustomersFoundByName)
         EXPECT_EQ(line1().trimmed(), move.name);
     }
     enter();
-    EXPECT_EQ(Fis->MusteriKodu(), "T0901");
-    EXPECT_EQ(Fis->MusteriAdi(), "Deniz Kaya");
+    EXPECT_EQ(ScreenFis()->MusteriKodu(), "T0901");
+    EXPECT_EQ(ScreenFis()->MusteriAdi(), "Deniz Kaya");
 }
 
 TEST_F(CustomerEntry, TheRemovalStepClearsTheCustomerAndTurnsTheInvoiceBack)
 {
     openTill();
     chooseCustomer(2, "C0003");
-    ASSERT_EQ(Fis->MusteriKodu(), "C0003");
-    Fis->SetBelgeTipi(1);
+    ASSERT_EQ(ScreenFis()->MusteriKodu(), "C0003");
+    ScreenFis()->SetBelgeTipi(1);
     musteri(4);
     ASSERT_EQ(step(), 4);
     recording.calls.clear();
@@ -554,13 +554,13 @@ TEST_F(CustomerEntry, TheTouchListsChoiceIsEnteredByItsCode)
                                     list->btnOk->click();
                                 });
     ASSERT_TRUE(ran);
-    EXPECT_EQ(Fis->MusteriKodu(), "C0003");
-    EXPECT_EQ(Fis->MusteriAdi(), "Ayşe Öztürk");
+    EXPECT_EQ(ScreenFis()->MusteriKodu(), "C0003");
+    EXPECT_EQ(ScreenFis()->MusteriAdi(), "Ayşe Öztürk");
     EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
 
     form->Clear();
     ASSERT_TRUE(WhileModal([&] { musteri(); }, [](QWidget* modal) { modal->close(); }));
-    EXPECT_TRUE(Fis->MusteriKodu().isEmpty()) << "a closed list chooses nobody";
+    EXPECT_TRUE(ScreenFis()->MusteriKodu().isEmpty()) << "a closed list chooses nobody";
     EXPECT_EQ(step(), 0);
 }
 
@@ -603,10 +603,10 @@ TEST_F(CustomerEntry, ANewBillInOrderEntryTakesTheCustomerChosenFromTheTouchList
 
         EXPECT_EQ(script.answered(), c.listsOpened);
         EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
-        EXPECT_EQ(Fis->MusteriKodu(), c.customer);
+        EXPECT_EQ(ScreenFis()->MusteriKodu(), c.customer);
         EXPECT_EQ(f.ui->lblCariAdi->isHidden(), QString(c.customer).isEmpty());
         if (!QString(c.customer).isEmpty()) {
-            EXPECT_EQ(f.ui->lblCariAdi->text(), Fis->MusteriAdi());
+            EXPECT_EQ(f.ui->lblCariAdi->text(), ScreenFis()->MusteriAdi());
         }
         EXPECT_TRUE(SettingsCheck(f, "chkMusteriListeSec")->isChecked()) << "the cashier's setting comes back";
         EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
@@ -645,9 +645,9 @@ TEST_F(CustomerEntry, ABillTakenForPaymentTakesItsCustomersMailboxWithoutAskingT
 
         ASSERT_TRUE(f.SetAdisyon(TableBill(c.adisyonID)));
 
-        EXPECT_EQ(Fis->EfaturaAlias(), c.alias);
-        EXPECT_EQ(Fis->BelgeTipi(), c.belgeTipi);
-        EXPECT_EQ(Fis->IsEFatura(), c.belgeTipi == 1);
+        EXPECT_EQ(ScreenFis()->EfaturaAlias(), c.alias);
+        EXPECT_EQ(ScreenFis()->BelgeTipi(), c.belgeTipi);
+        EXPECT_EQ(ScreenFis()->IsEFatura(), c.belgeTipi == 1);
         EXPECT_EQ(mode(KeyMode::IsVergiDairesiGirisi), 0) << "a bill's customer is not asked its tax office";
         EXPECT_EQ(mode(KeyMode::IsAliasSelect), c.panel ? 1 : 0);
         EXPECT_EQ(f.findChild<QWidget*>("pnlEFatura")->isHidden(), !c.panel);

@@ -48,7 +48,7 @@ TEST_F(DemoCatalogue, AShopAndCafeSaleOfEveryKindIsStored)
     scan("2701008012504");  // 1,250 kg of Beyaz Peynir from the scale's label
     TouchShortCutPage(2);
     key("btnSc210")->click();  // SİMİT + ÇAY: one touch, two items
-    ASSERT_EQ(Fis->SatisRows().size(), 4u);
+    ASSERT_EQ(ScreenFis()->SatisRows().size(), 4u);
     key("btnAraToplam")->click();
     EXPECT_EQ(f.ui->edtToplamTutar->text(), "423,50");
     key("btnNakit")->click();
@@ -71,11 +71,11 @@ TEST_F(DemoCatalogue, TheMorningsDeliveryFeedsTheDailyStockCount)
     SettingsCheck(f, "chkDepoGiris")->setChecked(true);
     scan("2X8699999010026");  // two boxes of eggs of the ten delivered
 
-    ASSERT_EQ(Fis->SatisRows().size(), 1u);
+    ASSERT_EQ(ScreenFis()->SatisRows().size(), 1u);
     EXPECT_EQ(f.lstSatisModel->Item(0).Status, "8");
 
     scan("101");
-    EXPECT_EQ(Fis->SatisRows().size(), 1u);
+    EXPECT_EQ(ScreenFis()->SatisRows().size(), 1u);
     EXPECT_EQ(messageLines(), (QStringList {"ELİNZDE ÜRÜN KALMADI", "SATIŞ  YAPILAMAZ"}));
 }
 

@@ -53,7 +53,7 @@ class RecordingStore : public IFisStore {
 public:
     int SaveFis(TfrmMain&, int AKrediNo, const QString& AKrediAdi) override
     {
-        stored << QStringLiteral("SaveFis %1 '%2' type %3").arg(AKrediNo).arg(AKrediAdi).arg(Fis->BelgeTipi());
+        stored << QStringLiteral("SaveFis %1 '%2' type %3").arg(AKrediNo).arg(AKrediAdi).arg(ScreenFis()->BelgeTipi());
         return answer;
     }
     int answer = 77;
@@ -129,7 +129,7 @@ protected:
     QStringList sold() const
     {
         QStringList rows;
-        for (const TSatisRow* row : Fis->SatisRows())
+        for (const TSatisRow* row : ScreenFis()->SatisRows())
             rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString();
         return rows;
     }
@@ -167,7 +167,7 @@ protected:
 TEST_F(DocumentModes, BelgeOpensThePanelOnTheReceiptsTypeWithOnlyItsKeysAndIptalGivesTheScreenBack)
 {
     TfrmMain& f = openForm();
-    Fis->SetBelgeTipi(ItemFatura);
+    ScreenFis()->SetBelgeTipi(ItemFatura);
     key("btnCekmeceAc")->setEnabled(false);
 
     key("btnBelge")->click();
@@ -191,7 +191,7 @@ TEST_F(DocumentModes, BelgeOpensThePanelOnTheReceiptsTypeWithOnlyItsKeysAndIptal
     key("btnBelgeTipiIptal")->click();
 
     EXPECT_FALSE(panel()->isVisible());
-    EXPECT_EQ(Fis->BelgeTipi(), ItemFatura);
+    EXPECT_EQ(ScreenFis()->BelgeTipi(), ItemFatura);
     EXPECT_EQ(choices()->currentRow(), ItemFatura) << "the receipt's type is chosen again";
     EXPECT_TRUE(f.tmrData->isActive());
     for (const char* unlocked : {"btn7", "btnEnter", "btnIptal", "btnBelge", "btnFiyat"})
@@ -232,16 +232,16 @@ TEST_F(DocumentModes, ReceiptInvoiceAndReturnSetTheTypeAndAskForTheDocumentNumbe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TfrmMain& f = openForm();
-        Fis->SetBelgeTipi(c.item == ItemFis ? ItemIade : ItemFis);
+        ScreenFis()->SetBelgeTipi(c.item == ItemFis ? ItemIade : ItemFis);
         TypeOnKeypad(f, "12");
 
         choose(c.item);
 
-        EXPECT_EQ(Fis->BelgeTipi(), c.item);
+        EXPECT_EQ(ScreenFis()->BelgeTipi(), c.item);
         EXPECT_FALSE(panel()->isVisible());
         EXPECT_EQ(entry.Mode(KeyMode::IsFaturaNo), c.faturaNo ? 1 : 0);
         EXPECT_EQ(lines(), c.lines);
-        EXPECT_EQ(f.Barkod, c.faturaNo ? "000001" : "") << "the typed text is dropped";
+        EXPECT_EQ(f.Session().Barkod, c.faturaNo ? "000001" : "") << "the typed text is dropped";
         EXPECT_TRUE(f.tmrData->isActive());
         EXPECT_TRUE(store.stored.isEmpty());
     }
@@ -269,7 +269,7 @@ TEST_F(DocumentModes, AReturnOrCancellationWithoutThePermissionNeedsASupervisor)
         const bool prompted = WhileModal([&] { choose(c.item); }, supervisor(c.code, c.password));
 
         EXPECT_TRUE(prompted);
-        EXPECT_EQ(Fis->BelgeTipi(), c.type);
+        EXPECT_EQ(ScreenFis()->BelgeTipi(), c.type);
         EXPECT_FALSE(panel()->isVisible());
         EXPECT_TRUE(f.tmrData->isActive());
         EXPECT_TRUE(key("btn7")->isEnabled()) << "the screen's keys come back after a refusal too";
@@ -283,7 +283,7 @@ TEST_F(DocumentModes, CancellingAnEmptyReceiptOnlySetsTheType)
 
     choose(ItemIptal);
 
-    EXPECT_EQ(Fis->BelgeTipi(), ItemIptal);
+    EXPECT_EQ(ScreenFis()->BelgeTipi(), ItemIptal);
     EXPECT_TRUE(store.stored.isEmpty());
     EXPECT_TRUE(devices.calls.isEmpty());
     EXPECT_TRUE(PrintedOnKasa().isEmpty());
@@ -312,7 +312,7 @@ TEST_F(DocumentModes, ACancelledReceiptIsStoredAsACancellationPrintedAndANewOneS
         TfrmMain& f = openForm();
         SettingsCombo(f, "cbxYazarKasaTip")->setCurrentIndex(c.kasaTipi);
         ring("101");
-        Fis->SetOrderNo(c.orderNo);
+        ScreenFis()->SetOrderNo(c.orderNo);
         services.calls.clear();
 
         choose(ItemIptal);
@@ -320,8 +320,8 @@ TEST_F(DocumentModes, ACancelledReceiptIsStoredAsACancellationPrintedAndANewOneS
         EXPECT_EQ(store.stored, QStringList({"SaveFis -1 '' type 3"}));
         EXPECT_EQ(devices.calls, c.devices);
         EXPECT_EQ(PrintedOnKasa(), QStringList({"FIS.FR3"}));
-        EXPECT_TRUE(Fis->Rows().isEmpty()) << "a new receipt";
-        EXPECT_EQ(Fis->BelgeTipi(), ItemFis);
+        EXPECT_TRUE(ScreenFis()->Rows().isEmpty()) << "a new receipt";
+        EXPECT_EQ(ScreenFis()->BelgeTipi(), ItemFis);
         EXPECT_EQ(lines(), QStringList({"BELGE  İPTAL  EDİLDİ", ""}));
         EXPECT_TRUE(f.tmrMasa->isActive());
         EXPECT_EQ(services.callsOf("GostergeYaz POS CIHAZINDAN HABER|").size(),
@@ -349,7 +349,7 @@ TEST_F(DocumentModes, ACancellationThatIsNotStoredKeepsTheReceiptAndItsType)
         TfrmMain& f = openForm();
         ASSERT_TRUE(f.SetAdisyon(Bill(5, "SALON 5")));
         ring("101");
-        Fis->SetBelgeTipi(ItemFatura);
+        ScreenFis()->SetBelgeTipi(ItemFatura);
         if (c.heldElsewhere)
             dataModule->connDB.execute("INSERT INTO TBL_ADISYON_ISLEM (MASAID, ISLEMTIPI, KASIYERKODU, KASIYERADI, "
                                        "TARIH) VALUES (5, 'H', '2', 'Zeynep Şen', GETDATE())");
@@ -363,7 +363,7 @@ TEST_F(DocumentModes, ACancellationThatIsNotStoredKeepsTheReceiptAndItsType)
                    });
 
         EXPECT_EQ(store.stored.size(), c.stores);
-        EXPECT_EQ(Fis->BelgeTipi(), ItemFatura) << "the type is the one before the cancellation";
+        EXPECT_EQ(ScreenFis()->BelgeTipi(), ItemFatura) << "the type is the one before the cancellation";
         EXPECT_EQ(sold(), QStringList({"101 1 x 15"}));
         EXPECT_FALSE(f.tmrMasa->isActive());
         EXPECT_EQ(told.startsWith("Zeynep Şen Şu An"), c.heldElsewhere) << told.toStdString();
@@ -401,16 +401,16 @@ TEST_F(DocumentModes, ThePriceKeyPicksAPriceTypeByTheTypedNumber)
         key("btnFiyat")->click();
 
         if (c.fiyatTipId < 0) {
-            EXPECT_EQ(Fis->FiyatTipID(), 9);
-            EXPECT_EQ(f.Barkod, c.typed);
+            EXPECT_EQ(ScreenFis()->FiyatTipID(), 9);
+            EXPECT_EQ(f.Session().Barkod, c.typed);
             EXPECT_EQ(lines(), before);
             EXPECT_EQ(entry.Mode(KeyMode::IsFiyatliSatis), 0);
             continue;
         }
-        EXPECT_EQ(Fis->FiyatTipID(), c.fiyatTipId);
+        EXPECT_EQ(ScreenFis()->FiyatTipID(), c.fiyatTipId);
         EXPECT_EQ(f.ui->lblMesaj1->text(), CenterText(c.line1, u' ', 20));
         EXPECT_EQ(lines().at(1), "FİYAT  TİPİ  SEÇİLDİ");
-        EXPECT_TRUE(f.Barkod.isEmpty());
+        EXPECT_TRUE(f.Session().Barkod.isEmpty());
     }
 }
 
@@ -468,7 +468,7 @@ TEST_F(DocumentModes, TheDocumentNumberIsKeptInSixDigitsThenTheCustomerIsAskedFo
         WriteIniValue("SETTINGS", "FATURASERINO", "");
         WriteIniValue("SETTINGS", "IADESERINO", "");
         TfrmMain& f = openForm();
-        Fis->SetMusteriKodu(c.musteriKodu);
+        ScreenFis()->SetMusteriKodu(c.musteriKodu);
         QSignalSpy musteri(key("btnMusteri"), &QAbstractButton::clicked);
         choose(c.item);
         for (int i = 0; i < 6; ++i)
@@ -478,10 +478,10 @@ TEST_F(DocumentModes, TheDocumentNumberIsKeptInSixDigitsThenTheCustomerIsAskedFo
         key("btnEnter")->click();
 
         const QString expected = QString(c.typed).rightJustified(6, u'0');
-        EXPECT_EQ(Fis->BelgeKodu(), expected);
+        EXPECT_EQ(ScreenFis()->BelgeKodu(), expected);
         EXPECT_EQ(IniRead(app->file("Zentoria.ini"), "SETTINGS", c.key), expected);
         EXPECT_EQ(entry.Mode(KeyMode::IsFaturaNo), 0);
-        EXPECT_TRUE(f.Barkod.isEmpty());
+        EXPECT_TRUE(f.Session().Barkod.isEmpty());
         EXPECT_EQ(musteri.count(), c.musteri ? 1 : 0);
     }
 }
@@ -492,12 +492,12 @@ TEST_F(DocumentModes, AnEmptyDocumentNumberIsNotTaken)
     choose(ItemFatura);
     for (int i = 0; i < 6; ++i)
         key("btnBack")->click();
-    const QString belgeKodu = Fis->BelgeKodu();
+    const QString belgeKodu = ScreenFis()->BelgeKodu();
 
     key("btnEnter")->click();
 
     EXPECT_EQ(entry.Mode(KeyMode::IsFaturaNo), 1);
-    EXPECT_EQ(Fis->BelgeKodu(), belgeKodu);
+    EXPECT_EQ(ScreenFis()->BelgeKodu(), belgeKodu);
     EXPECT_TRUE(ReadIniValue("SETTINGS", "FATURASERINO").isEmpty());
     EXPECT_TRUE(f.tmrData->isActive());
 }
@@ -521,7 +521,7 @@ TEST_F(DocumentModes, PersonsOutsideOneTo999AreRefusedAndTheModeStays)
         EXPECT_EQ(lines(), QStringList({"KİŞİ SAYISINI GİRİNZ", typed}));
         EXPECT_EQ(entry.Mode(KeyMode::IsKisi), 1);
         EXPECT_EQ(f.Adisyon()->KisiSayisi(), 0);
-        EXPECT_TRUE(Fis->Rows().isEmpty());
+        EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
     }
 }
 
@@ -573,7 +573,7 @@ TEST_F(DocumentModes, PersonsAtTheCounterEndTheModeAndSellNothing)
     key("btnEnter")->click();
 
     EXPECT_EQ(entry.Mode(KeyMode::IsKisi), 0);
-    EXPECT_TRUE(Fis->Rows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
     EXPECT_EQ(lines(), QStringList({Idle, ""}));
 }
 
@@ -674,7 +674,7 @@ TEST_F(DocumentModesWholeTill, StoresAndPrintsACancelledReceipt)
                         QStringLiteral("SELECT TIP, TUTAR FROM TBL_POS_FIS_MAIN WHERE ID > %1").arg(last), u'/'),
               QStringList({"3/30"}));
     EXPECT_EQ(PrintedOnKasa(), QStringList({"FIS.FR3"}));
-    EXPECT_TRUE(Fis->Rows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
     EXPECT_EQ(lines(), QStringList({"BELGE  İPTAL  EDİLDİ", ""}));
 }
 

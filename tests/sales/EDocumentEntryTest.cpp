@@ -73,7 +73,7 @@ TEST_F(EDocumentEntryTest, HandsTheReceiptAndThePanelsValuesToTheWriter)
     const QDateTime tarih(QDate(2025, 7, 2), QTime(14, 5, 9));
     const EDocumentResult result = f.CreateEFaturaXML(tarih);
     EXPECT_TRUE(result.Ok);
-    EXPECT_EQ(writer.receipt, Fis.get());
+    EXPECT_EQ(writer.receipt, ScreenFis());
     EXPECT_EQ(writer.tarih, tarih);
     EXPECT_EQ(writer.settings.VergiNo, "1234567890");
     EXPECT_EQ(writer.settings.FirmaAdi, "Kelvora Gıda");
@@ -83,7 +83,7 @@ TEST_F(EDocumentEntryTest, HandsTheReceiptAndThePanelsValuesToTheWriter)
     EXPECT_EQ(writer.till, "3|Kemal Aksoy|B");
     EXPECT_EQ(writer.number, "ZEN" + year + "000000042");
     EXPECT_EQ(result.Path, "XML/ZEN" + year + "000000042.xml");
-    EXPECT_EQ(Fis->EFaturaKodu(), writer.number);
+    EXPECT_EQ(ScreenFis()->EFaturaKodu(), writer.number);
 }
 
 TEST_F(EDocumentEntryTest, WithoutAWriterNothingIsWritten)

@@ -80,7 +80,7 @@ protected:
     QStringList sold() const
     {
         QStringList rows;
-        for (const TSatisRow* row : Fis->SatisRows())
+        for (const TSatisRow* row : ScreenFis()->SatisRows())
             rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " = "
                     + row->GetTutar().toString();
         return rows;
@@ -103,7 +103,7 @@ TEST_F(ItemEntryTest, AProductTypedOnTheKeypadIsSoldWithItsLineTotalAndMessages)
     f.ui->btn1->click();
     f.ui->btn0->click();
     f.ui->btn1->click();
-    EXPECT_EQ(f.Barkod, "101");
+    EXPECT_EQ(f.Session().Barkod, "101");
     EXPECT_EQ(f.ui->lblMesaj1->text().trimmed(), "101_") << "the typed code shows with a cursor";
     f.ui->btnEnter->click();
 
@@ -111,8 +111,8 @@ TEST_F(ItemEntryTest, AProductTypedOnTheKeypadIsSoldWithItsLineTotalAndMessages)
     EXPECT_EQ(f.ui->edtToplamTutar->text(), "15,00");
     EXPECT_EQ(lines(f)[0].trimmed(), "Çay");
     EXPECT_TRUE(lines(f)[1].endsWith("15,00")) << lines(f)[1].toStdString();
-    EXPECT_TRUE(f.Barkod.isEmpty());
-    EXPECT_EQ(f.Miktar, Currency(1));
+    EXPECT_TRUE(f.Session().Barkod.isEmpty());
+    EXPECT_EQ(f.Session().Miktar, Currency(1));
     EXPECT_EQ(f.ui->lblTerazi->text(), "0.000 kg");
     EXPECT_EQ(liveCopyLines(), 1) << "the back office sees the line";
 }
@@ -131,8 +131,8 @@ TEST_F(ItemEntryTest, TheXKeyTakesTheQuantityAndSilTakesBackACharacter)
 
     for (QPushButton* key : {f.ui->btn1, f.ui->btn0, f.ui->btn0, f.ui->btn0, f.ui->btnX})
         key->click();
-    EXPECT_EQ(f.Miktar, Currency(1)) << "X takes at most 999,99";
-    EXPECT_EQ(f.Barkod, "1000");
+    EXPECT_EQ(f.Session().Miktar, Currency(1)) << "X takes at most 999,99";
+    EXPECT_EQ(f.Session().Barkod, "1000");
 }
 
 TEST_F(ItemEntryTest, AnUnknownCodeEmptiesTheBufferAndKeepsTheQuantity)
@@ -142,8 +142,8 @@ TEST_F(ItemEntryTest, AnUnknownCodeEmptiesTheBufferAndKeepsTheQuantity)
     ring(f, "3X999");
 
     EXPECT_EQ(lines(f), padded({"999", "! ÜRÜN  BULUNAMADI !"}));
-    EXPECT_TRUE(f.Barkod.isEmpty());
-    EXPECT_EQ(f.Miktar, Currency(3));
+    EXPECT_TRUE(f.Session().Barkod.isEmpty());
+    EXPECT_EQ(f.Session().Miktar, Currency(3));
     EXPECT_TRUE(sold().isEmpty());
 }
 
@@ -184,14 +184,14 @@ TEST_F(ItemEntryTest, ALabelBarcodeSellsTheWeightOnTheLabel)
     ring(f, "2700605002505");
 
     EXPECT_EQ(sold(), QStringList({"2700605 0,25 x 1200 = 300"}));
-    EXPECT_EQ(Fis->SatisRows().value(0)->BarkodType(), TBarkodType::btTarti);
+    EXPECT_EQ(ScreenFis()->SatisRows().value(0)->BarkodType(), TBarkodType::btTarti);
     EXPECT_EQ(f.ui->edtToplamTutar->text(), "300,00");
 }
 
 TEST_F(ItemEntryTest, AMultiItemBarcodeSellsEachItem)
 {
     TfrmMain& f = openForm();
-    f.Barkod = "101*2\"101*1,5";
+    f.Session().Barkod = "101*2\"101*1,5";
 
     f.ui->btnEnter->click();
 
@@ -320,7 +320,7 @@ TEST_F(ScaleOnFormTest, EnterOfAWeighedProductAsksTheScaleAndHoldsOffTheCashier)
 
     EXPECT_EQ(scale.read(1), "$") << "the weight was asked for";
     EXPECT_EQ(sold(), QStringList({"2700605 0,5 x 1200 = 600"}));
-    EXPECT_TRUE(f.Barkod.isEmpty()) << "the key pressed during the wait was not taken";
+    EXPECT_TRUE(f.Session().Barkod.isEmpty()) << "the key pressed during the wait was not taken";
     EXPECT_EQ(f.ui->lblTerazi->text(), "0.000 kg");
     EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "the sold weight is not used again";
 }
@@ -374,9 +374,9 @@ TEST_F(ItemEntryTest, APortionShortcutPortionsTheNextLine)
     ring(f, "101");
     ring(f, "101");
 
-    ASSERT_EQ(Fis->SatisRows().size(), 2);
-    EXPECT_EQ(Fis->SatisRows()[0]->Porsiyon(), Currency::fromString("0,5"));
-    EXPECT_EQ(Fis->SatisRows()[1]->Porsiyon(), Currency(1));
+    ASSERT_EQ(ScreenFis()->SatisRows().size(), 2);
+    EXPECT_EQ(ScreenFis()->SatisRows()[0]->Porsiyon(), Currency::fromString("0,5"));
+    EXPECT_EQ(ScreenFis()->SatisRows()[1]->Porsiyon(), Currency(1));
 }
 
 // Stock left counts what the open receipt still has to store, portions applied: a half portion
@@ -388,11 +388,11 @@ TEST_F(ItemEntryTest, StockLeftTakesTheReceiptsUnstoredQuantityWithItsPortions)
     ring(f, "2X101");
     ring(f, "101");
     ring(f, "3X101");
-    const QList<TSatisRow*> rows = Fis->SatisRows();
+    const QList<TSatisRow*> rows = ScreenFis()->SatisRows();
     ASSERT_EQ(rows.size(), 3);
     rows[1]->SetPorsiyon(Currency::fromString("0.5"));
     rows[2]->SetID(7);
-    EXPECT_DOUBLE_EQ(entry.GetStokKalan(101), 10 - 2 - 0.5);
+    EXPECT_DOUBLE_EQ(entry.GetStokKalan(ScreenFis(), 101), 10 - 2 - 0.5);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ public:
     {
         calls << QStringLiteral("ModeEntered %1 %2").arg(static_cast<int>(Mode)).arg(Value);
     }
-    void EnterYuvarlamaTutari(TfrmMain& Form) override { calls << "EnterYuvarlamaTutari " + Form.Barkod; }
+    void EnterYuvarlamaTutari(TfrmMain& Form) override { calls << "EnterYuvarlamaTutari " + Form.Session().Barkod; }
     void OdemeAl(TfrmMain&, int KrediNo) override { calls << QStringLiteral("OdemeAl %1").arg(KrediNo); }
     void AddSayim(TfrmMain&, const TSayimRow& Row) override
     {
@@ -84,7 +84,7 @@ protected:
     QStringList sold() const
     {
         QStringList rows;
-        for (const TSatisRow* row : Fis->SatisRows())
+        for (const TSatisRow* row : ScreenFis()->SatisRows())
             rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " = "
                     + row->GetTutar().toString();
         return rows;
@@ -138,7 +138,7 @@ TEST_F(KeypadModesOnFormTest, EnteringAModeSetsTheTimerKeysAndPromptAndLeavingUn
         EXPECT_TRUE(f.ui->btnSiparis->isEnabled());
         EXPECT_TRUE(f.ui->btnNokta->isEnabled());
     }
-    EXPECT_EQ(Fis->BelgeTipi(), 0) << "leaving the cash-out amount gives the receipt back its type";
+    EXPECT_EQ(ScreenFis()->BelgeTipi(), 0) << "leaving the cash-out amount gives the receipt back its type";
 }
 
 TEST_F(KeypadModesOnFormTest, NumberAndDateModesProposeTheirValue)
@@ -183,12 +183,12 @@ TEST_F(KeypadModesOnFormTest, NumberAndDateModesProposeTheirValue)
         WriteIniValue("SETTINGS", "FATURASERINO", QString::fromLatin1(c.faturaSeri));
         WriteIniValue("SETTINGS", "IADESERINO", QString::fromLatin1(c.iadeSeri));
         TfrmMain& f = openForm();
-        Fis->SetBelgeTipi(c.belgeTipi);
+        ScreenFis()->SetBelgeTipi(c.belgeTipi);
 
         entry.SetMode(f, c.mode, c.value);
 
         EXPECT_EQ(lines(f), padded(c.prompt));
-        EXPECT_EQ(f.Barkod, c.prompt[1]);
+        EXPECT_EQ(f.Session().Barkod, c.prompt[1]);
     }
     TimeService::ClearFixedNow();
 }
@@ -210,11 +210,11 @@ TEST_F(KeypadModesOnFormTest, TheKeypadKeepsToTheLengthOfTheModesValue)
         entry.SetMode(f, c.mode, 1);
         for (int i = 0; i < 8; ++i)
             f.ui->btnBack->click();
-        ASSERT_TRUE(f.Barkod.isEmpty());
+        ASSERT_TRUE(f.Session().Barkod.isEmpty());
 
         type(f, QString::fromLatin1(c.keys));
 
-        EXPECT_EQ(f.Barkod, QString::fromLatin1(c.buffer));
+        EXPECT_EQ(f.Session().Barkod, QString::fromLatin1(c.buffer));
     }
 }
 
@@ -229,7 +229,7 @@ TEST_F(KeypadModesOnFormTest, LockingAllKeysLocksTheScreenUntilItIsLeft)
         EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
     EXPECT_FALSE(f.tmrData->isActive());
     f.ui->btn1->click();
-    EXPECT_TRUE(f.Barkod.isEmpty()) << "a locked key types nothing";
+    EXPECT_TRUE(f.Session().Barkod.isEmpty()) << "a locked key types nothing";
 
     entry.SetMode(f, KeyMode::IsLockAllKeys, 0);
 
@@ -287,7 +287,7 @@ TEST_F(KeypadModesOnFormTest, EnterInAModeOfAnotherOwnerIsHandedOver)
         SCOPED_TRACE(static_cast<int>(c.mode));
         TfrmMain& f = openForm();
         entry.SetMode(f, c.mode, c.value);
-        f.Barkod = "101";
+        f.Session().Barkod = "101";
 
         f.ui->btnEnter->click();
 
@@ -338,7 +338,7 @@ TEST_F(KeypadModesOnFormTest, PriceAndAmountSaleTakeTheValueThenSellTheNextProdu
 
         if (!c.refusal.isEmpty()) {
             EXPECT_EQ(lines(f), padded({"TUTAR", "GİRİNİZ"})) << "the lines before the refusal come back";
-            EXPECT_EQ(f.Barkod, c.value) << "the typed value stays for correction";
+            EXPECT_EQ(f.Session().Barkod, c.value) << "the typed value stays for correction";
             EXPECT_EQ(entry.Mode(c.mode), 1);
             continue;
         }
@@ -389,8 +389,8 @@ TEST_F(KeypadModesOnFormTest, AnAddedLineCarriesItsTimesAndPendingPortionAndAsks
 
     ring(f, "101");
 
-    ASSERT_EQ(Fis->SatisRows().size(), 1);
-    const TSatisRow& line = *Fis->SatisRows().value(0);
+    ASSERT_EQ(ScreenFis()->SatisRows().size(), 1);
+    const TSatisRow& line = *ScreenFis()->SatisRows().value(0);
     EXPECT_EQ(line.Porsiyon(), Currency::fromString("0,5"));
     EXPECT_EQ(line.GetTutar(), Currency::fromString("7,5"));
     for (const QString& stamp : {line.BARKODILKSAATI(), line.DBILKSAATI(), line.DBSONSAATI(), line.EKRANSAATI()})
@@ -398,28 +398,28 @@ TEST_F(KeypadModesOnFormTest, AnAddedLineCarriesItsTimesAndPendingPortionAndAsks
     EXPECT_EQ(recording.callsOf("ShowOzellik"), QStringList({"ShowOzellik 1 1"}));
 
     ring(f, "101");
-    EXPECT_EQ(Fis->SatisRows().value(1)->Porsiyon(), Currency(1)) << "the portion was for one line only";
+    EXPECT_EQ(ScreenFis()->SatisRows().value(1)->Porsiyon(), Currency(1)) << "the portion was for one line only";
 }
 
 TEST_F(KeypadModesOnFormTest, ANewLineEndsTheSubtotalDiscountAndTheReceiptPromotions)
 {
     TfrmMain& f = openForm();
     ring(f, "101");
-    TSatisRow* first = Fis->SatisRows().value(0);
-    Fis->Rows().Add(new TIndirimRow(nullptr, "06", true, 10, -Currency::fromString("1,5")));
-    Fis->SetIndirimTutar(Currency::fromString("1,5"));
-    Fis->PromosyonList().AddPromosyon("A", Currency(5), Currency(), "ARA TOPLAM", nullptr);
-    Fis->PromosyonList().AddPromosyon("U", Currency(5), Currency(), "ÜRÜN", first);
-    ASSERT_TRUE(Fis->IsAraToplamIndirim());
+    TSatisRow* first = ScreenFis()->SatisRows().value(0);
+    ScreenFis()->Rows().Add(new TIndirimRow(nullptr, "06", true, 10, -Currency::fromString("1,5")));
+    ScreenFis()->SetIndirimTutar(Currency::fromString("1,5"));
+    ScreenFis()->PromosyonList().AddPromosyon("A", Currency(5), Currency(), "ARA TOPLAM", nullptr);
+    ScreenFis()->PromosyonList().AddPromosyon("U", Currency(5), Currency(), "ÜRÜN", first);
+    ASSERT_TRUE(ScreenFis()->IsAraToplamIndirim());
 
     ring(f, "102");
 
-    EXPECT_FALSE(Fis->IsAraToplamIndirim());
-    EXPECT_EQ(Fis->IndirimYuzde(), 0);
-    EXPECT_EQ(Fis->IndirimTutar(), Currency());
+    EXPECT_FALSE(ScreenFis()->IsAraToplamIndirim());
+    EXPECT_EQ(ScreenFis()->IndirimYuzde(), 0);
+    EXPECT_EQ(ScreenFis()->IndirimTutar(), Currency());
     QStringList promosyonlar;
-    for (int i = 0; i < Fis->PromosyonList().Count(); ++i)
-        promosyonlar << (Fis->PromosyonList()[i]->SatisRow() ? "line" : "receipt");
+    for (int i = 0; i < ScreenFis()->PromosyonList().Count(); ++i)
+        promosyonlar << (ScreenFis()->PromosyonList()[i]->SatisRow() ? "line" : "receipt");
     EXPECT_FALSE(promosyonlar.contains("receipt")) << "the receipt-level promotion went";
     EXPECT_TRUE(promosyonlar.contains("line")) << "the line's own promotion stays";
     EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15", "102 1 x 25 = 25"}));
@@ -433,7 +433,7 @@ TEST_F(KeypadModesOnFormTest, SilDropsAPendingPortion)
     f.ui->btnBack->click();
     ring(f, "101");
 
-    EXPECT_EQ(Fis->SatisRows().value(0)->Porsiyon(), Currency(1));
+    EXPECT_EQ(ScreenFis()->SatisRows().value(0)->Porsiyon(), Currency(1));
 }
 
 TEST_F(KeypadModesOnFormTest, SingleItemSalePaysEachProductInCashAtTheCounter)
@@ -473,7 +473,7 @@ TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)
     TfrmMain& f = openForm();
     type(f, "12");
     f.ui->btnIptal->click();
-    EXPECT_TRUE(f.Barkod.isEmpty());
+    EXPECT_TRUE(f.Session().Barkod.isEmpty());
     EXPECT_EQ(lines(f), padded({"", ""}));
 
     entry.SetMode(f, KeyMode::IsFiyatliSatis, 1);
@@ -482,7 +482,7 @@ TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)
     f.ui->btnIptal->click();
     EXPECT_EQ(entry.Mode(KeyMode::IsFiyatliSatis), 0);
     EXPECT_EQ(entry.Mode(KeyMode::IsKasaGiris), 0);
-    EXPECT_TRUE(f.Barkod.isEmpty());
+    EXPECT_TRUE(f.Session().Barkod.isEmpty());
     EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
     EXPECT_TRUE(f.ui->btnCekmeceAc->isEnabled());
 
@@ -497,13 +497,13 @@ TEST_F(KeypadModesOnFormTest, IptalOnALoadedOnlineOrderChangesNothing)
 {
     TfrmMain& f = openForm();
     entry.SetMode(f, KeyMode::IsTahsilat, 2);
-    PlatformSiparisID = "TY-1";
+    frmMain->Session().PlatformSiparisID = "TY-1";
 
     f.ui->btnIptal->click();
 
     EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
     EXPECT_EQ(entry.Mode(KeyMode::IsTahsilat), 0);
-    PlatformSiparisID.clear();
+    frmMain->Session().PlatformSiparisID.clear();
 }
 
 TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)

@@ -71,7 +71,7 @@ TEST_F(LineEditsOnScreen, DISABLED_PopupAndOptionsFit)
     SettingsCheck(f, "chkMiktarDegistirilebilsin")->setChecked(true);
     TSatisRow* line = Satis("Çay", "2", "10", 10, 101);
     line->SetBarkod("101");
-    Fis->AddRow(line);
+    ScreenFis()->AddRow(line);
     f.RefreshList();
     f.lstSatisClick(f.lstSatisModel->index(0, 0));
     QApplication::processEvents();

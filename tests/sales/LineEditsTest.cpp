@@ -46,9 +46,9 @@ public:
     void KeypadValue(TfrmMain& Form, int Key) override
     {
         if (Key >= 0 && Key <= 9)
-            Form.Barkod += QString::number(Key);
+            Form.Session().Barkod += QString::number(Key);
         else if (Key == 10)
-            Form.Barkod += u',';
+            Form.Session().Barkod += u',';
     }
     void btnEnterClick(TfrmMain& Form) override
     {
@@ -61,7 +61,7 @@ public:
         const auto found = modes.find(M);
         return found == modes.end() ? 0 : found->second;
     }
-    double GetStokKalan(int) override { return stokKalan; }
+    double GetStokKalan(const TFis*, int) override { return stokKalan; }
 
     std::map<TKeypadMode, int> modes;
     ILineEdits* edits = nullptr;
@@ -132,7 +132,7 @@ protected:
     }
     void TearDown() override
     {
-        PlatformSiparisID.clear();
+        frmMain->Session().PlatformSiparisID.clear();
         SalesFormTest::TearDown();
     }
     TfrmMain& openForm(const std::vector<Satir>& lines = {})
@@ -153,7 +153,7 @@ protected:
     {
         TSatisRow* row = Satis(line.name, line.miktar, line.fiyat, 10);
         row->SetID(line.id);
-        Fis->AddRow(row);
+        ScreenFis()->AddRow(row);
         return row;
     }
     QPushButton* key(const QString& name) { return form->findChild<QPushButton*>(name); }
@@ -190,19 +190,19 @@ protected:
                 const QByteArray fiyat = token.section(u':', 2, 2).toUtf8();
                 sell({name.constData(), "1", fiyat.constData()});
             } else if (token.startsWith("cari:")) {
-                Fis->SetMusteriKodu(arg);
+                ScreenFis()->SetMusteriKodu(arg);
             } else if (token == "siparis") {
-                PlatformSiparisID = QStringLiteral("P-1");
+                frmMain->Session().PlatformSiparisID = QStringLiteral("P-1");
             } else if (token == "adisyon") {
                 form->SetAdisyon(std::make_unique<TAdisyon>(TMasa(), "7", "A7", "", "", "", "", "", "", 0.0, 2,
                                                             QDateTime(), QDateTime(), 0, false, Currency()));
             } else if (token == "odeme") {
-                Fis->AddRow(new TOdemeRow(0, Currency(1), Currency(), "", "", "TL", Currency(1), Currency()));
+                ScreenFis()->AddRow(new TOdemeRow(0, Currency(1), Currency(), "", "", "TL", Currency(1), Currency()));
             } else if (token == "nostock") {
                 SettingsCheck(*form, "chkDepoGiris")->setChecked(true);
                 keypad.stokKalan = 0;
             } else if (token == "sil") {
-                form->Barkod.clear();
+                form->Session().Barkod.clear();
             } else if (token == "nonereason") {
                 form->findChild<QListWidget*>("lstAciklama")->setCurrentRow(-1);
             } else if (token.startsWith("=")) {
@@ -217,7 +217,7 @@ protected:
     QString rows() const
     {
         QStringList out;
-        for (TRow* row : Fis->Rows()) {
+        for (TRow* row : ScreenFis()->Rows()) {
             if (auto* s = dynamic_cast<TSatisRow*>(row)) {
                 QString text = s->StokAdi() + " " + s->Miktar().toString() + "x" + s->Fiyat().toString() + "="
                     + s->Tutar().display(2);
@@ -243,7 +243,7 @@ protected:
     QString promotions() const
     {
         QStringList out;
-        const TPromosyonList& list = Fis->PromosyonList();
+        const TPromosyonList& list = ScreenFis()->PromosyonList();
         for (int i = 0; i < list.Count(); ++i)
             out << list[i]->PromosyonTipi() + " " + list[i]->IndTutar().display(2) + " " + list[i]->Aciklama();
         return out.join(u'|');
@@ -307,7 +307,7 @@ TEST_P(WorkedCaseTest, EachFigureIsExact)
     openForm(c.lines);
     run(QString::fromUtf8(c.script));
     EXPECT_EQ(form->ui->edtToplamTutar->text(), QString::fromUtf8(c.toplam));
-    EXPECT_EQ(Fis->AraToplam().display(2), QString::fromUtf8(c.toplam));
+    EXPECT_EQ(ScreenFis()->AraToplam().display(2), QString::fromUtf8(c.toplam));
     EXPECT_EQ(rows(), QString::fromUtf8(c.rows));
     EXPECT_EQ(promotions(), QString::fromUtf8(c.promotions));
 }
@@ -603,7 +603,7 @@ TEST_P(PaidBillRefusalTest, PointsToTheBill)
     SettingsCheck(*form, "chkAdisyonMiktar")->setChecked(false);
     run("adisyon odeme");
     const QString before = rows();
-    form->Barkod = QStringLiteral("12");
+    form->Session().Barkod = QStringLiteral("12");
     choose(0);
 
     key(c.key)->click();
@@ -611,7 +611,7 @@ TEST_P(PaidBillRefusalTest, PointsToTheBill)
     EXPECT_TRUE(form->ui->AdvErrorWindow->isVisible());
     EXPECT_EQ(form->ui->lblErrorAlert->text(), QString::fromUtf8(c.alert));
     EXPECT_EQ(rows(), before);
-    EXPECT_TRUE(form->Barkod.isEmpty());
+    EXPECT_TRUE(form->Session().Barkod.isEmpty());
     EXPECT_EQ(lines(), QStringLiteral("*** SATIŞ İŞLEMİ ***").leftJustified(20) + "|" + QString(20, u' '));
 }
 
@@ -641,17 +641,17 @@ TEST_F(LineEditsTest, ARefusedAmountChangeLeavesTheCollectionPaymentAndCustomerM
         run(QString::fromUtf8(refusal));
         for (TKeypadMode mode : {TKeypadMode::IsTahsilat, TKeypadMode::IsOdeme, TKeypadMode::IsMusteriGor})
             keypad.modes[mode] = 1;
-        form->Barkod = QStringLiteral("12");
+        form->Session().Barkod = QStringLiteral("12");
         choose(0);
 
         key("btnTutarDegistir")->click();
 
         for (TKeypadMode mode : {TKeypadMode::IsTahsilat, TKeypadMode::IsOdeme, TKeypadMode::IsMusteriGor})
             EXPECT_EQ(keypad.Mode(mode), 0) << refusal;
-        EXPECT_TRUE(form->Barkod.isEmpty()) << refusal;
+        EXPECT_TRUE(form->Session().Barkod.isEmpty()) << refusal;
         EXPECT_EQ(lines(), QStringLiteral("*** SATIŞ İŞLEMİ ***").leftJustified(20) + "|" + QString(20, u' '))
             << refusal;
-        PlatformSiparisID.clear();
+        frmMain->Session().PlatformSiparisID.clear();
     }
 }
 
@@ -669,15 +669,15 @@ TEST_F(LineEditsTest, RoundDownKeyRefusalsResetTheBufferAndQuantity)
     for (const auto& c : cases) {
         IniWrite(app->file("Zentoria.ini"), "SETTINGS", "MAXYUVARLAMATUTARI", c.limit);
         openForm(c.lines);
-        form->Barkod = QStringLiteral("12");
-        form->Miktar = Currency(3);
+        form->Session().Barkod = QStringLiteral("12");
+        form->Session().Miktar = Currency(3);
         shown();
 
         key("btnYuvarlama")->click();
 
         EXPECT_TRUE(shown().contains(QString::fromUtf8(c.pair))) << c.pair;
-        EXPECT_TRUE(form->Barkod.isEmpty());
-        EXPECT_EQ(form->Miktar, Currency(1));
+        EXPECT_TRUE(form->Session().Barkod.isEmpty());
+        EXPECT_EQ(form->Session().Miktar, Currency(1));
         EXPECT_EQ(keypad.Mode(TKeypadMode::IsYuvarlama), 0) << "the round-down mode stays off";
     }
 }
@@ -703,7 +703,7 @@ TEST_F(LineEditsTest, VoidOfANewLineShowsItsMessagePairAndTakesItsOptionsOut)
     TSatisRow* line = sell({"Mercimek Çorbası Büyük", "3", "10"});
     auto* ozellik = new TOzellikRow(line, 1, "Limon", 1, 3, false);
     line->AddOzellik(ozellik);
-    Fis->AddRow(ozellik);
+    ScreenFis()->AddRow(ozellik);
     run("=33,00 c:0");
     shown();
 
@@ -737,8 +737,8 @@ TEST_F(LineEditsTest, VoidingPartOfAStoredLineSplitsIt)
 
     EXPECT_EQ(rows(), "A 2x5=10,00|A 1x5=5,00 İPTAL Soğudu");
     EXPECT_EQ(form->ui->edtToplamTutar->text(), "10,00");
-    EXPECT_EQ(Fis->Rows()[1]->Receipt(), Fis.get());
-    EXPECT_EQ(static_cast<TSatisRow*>(Fis->Rows()[1])->ID(), 0);
+    EXPECT_EQ(ScreenFis()->Rows()[1]->Receipt(), ScreenFis());
+    EXPECT_EQ(static_cast<TSatisRow*>(ScreenFis()->Rows()[1])->ID(), 0);
     EXPECT_FALSE(form->ui->pnlAciklama->isVisible());
     EXPECT_EQ(lines(), QStringLiteral("A                IPT|-1 ADET        -5,00"));
 }
@@ -771,7 +771,7 @@ TEST_F(LineEditsTest, ComplimentaryCancelTakesTheMarkOffEverySelectedLine)
 {
     openForm({{"A", "1", "5"}, {"B", "1", "6"}, {"C", "1", "7"}, {"D", "1", "8"}});
     for (int i : {0, 1, 2}) {
-        auto* line = static_cast<TSatisRow*>(Fis->Rows()[i]);
+        auto* line = static_cast<TSatisRow*>(ScreenFis()->Rows()[i]);
         line->SetIsIkram(true);
         line->SetIkramNedeni(QStringLiteral("Doğum Günü"));
     }
@@ -789,7 +789,7 @@ TEST_F(LineEditsTest, ComplimentaryCancelTakesTheMarkOffEverySelectedLine)
     click(2, Qt::ControlModifier);
     ASSERT_EQ(list->selectionModel()->selectedRows().size(), 3);
     ASSERT_TRUE(form->ui->pnlPopup->isVisible());
-    ASSERT_EQ(form->PopupSatisRow, Fis->Rows()[2]) << "the pop-up serves the line clicked last";
+    ASSERT_EQ(form->PopupSatisRow, ScreenFis()->Rows()[2]) << "the pop-up serves the line clicked last";
     ASSERT_EQ(form->ui->btnIkram->text(), "İKRAM İPTAL");
 
     key("btnIkram")->click();
@@ -954,7 +954,7 @@ TEST_P(AmountChangeTest, TheLineCostsTheAmountAndItsPriceFollows)
 
     EXPECT_EQ(start, before) << "the dialog starts at the line's amount";
     EXPECT_EQ(rows(), QString::fromUtf8(c.rows));
-    const TPromosyonList& list = Fis->PromosyonList();
+    const TPromosyonList& list = ScreenFis()->PromosyonList();
     for (int i = 0; i < list.Count(); ++i)
         EXPECT_NE(list[i]->SatisRow(), nullptr) << "a receipt-level promotion stayed: " << promotions().toStdString();
     EXPECT_EQ(form->ui->edtToplamTutar->text(), QString::fromUtf8(c.toplam));
@@ -1017,8 +1017,8 @@ TEST_F(LineEditsTest, AnAmountChangeAsksTheItemPromotionAgainAndWritesTheLiveCop
     q.execSQL();
     openForm();
     TSatisRow* line = Satis("Çay", "3", "10", 10, 101);
-    Fis->AddRow(line);
-    Fis->UrunPromosyonKontrol(line);
+    ScreenFis()->AddRow(line);
+    ScreenFis()->UrunPromosyonKontrol(line);
     form->RefreshList();
     ASSERT_EQ(rows(), "Çay 3x10=30,00|IND11 -3,00");
     services.calls.clear();
@@ -1046,7 +1046,7 @@ TEST_F(LineEditsTest, WeighedLinesStepByAQuarterAndNeverReachZero)
 {
     openForm();
     TSatisRow* line = Satis("Baklava", "1", "10", 10, 605);
-    Fis->AddRow(line);
+    ScreenFis()->AddRow(line);
 
     run("c:0 k:btnAzalt");
     EXPECT_EQ(line->Miktar(), M("0,75"));
@@ -1150,7 +1150,7 @@ TEST_F(LineEditsTest, TheItemPromotionFollowsTheChangedQuantity)
     openForm();
     TSatisRow* line = Satis("Çay", "2", "10", 10, 101);
     line->SetBarkod("101");
-    Fis->AddRow(line);
+    ScreenFis()->AddRow(line);
 
     run("c:0 k:btnTekrar");
     EXPECT_EQ(rows(), "Çay 3x10=30,00|IND11 -3,00") << "three pieces reach the promotion";
@@ -1174,7 +1174,7 @@ TEST_F(LineEditsTest, ADiscountRecomputesTheCoverChargeAndWritesTheLiveCopy)
 
     const QStringList calls = services.calls.filter(QRegularExpression("^(KuverHesapla|SavePosBekletme)"));
     EXPECT_EQ(calls, QStringList({"KuverHesapla", "SavePosBekletmeMain", "SavePosBekletmeDetay"}));
-    EXPECT_TRUE(form->Barkod.isEmpty());
+    EXPECT_TRUE(form->Session().Barkod.isEmpty());
 }
 
 TEST_F(LineEditsTest, ReceiptNoteAndNicknameShowTogether)
@@ -1189,8 +1189,8 @@ TEST_F(LineEditsTest, ReceiptNoteAndNicknameShowTogether)
     ASSERT_TRUE(AnswerModals([this] { key("btnFisNotu")->click(); }, {answerWith("Fiş Notu"), TypeNote("Acısız")}));
 
     EXPECT_EQ(form->ui->lblNot->text(), "Acısız-Masa 5");
-    EXPECT_EQ(Fis->Aciklama(), "Acısız");
-    EXPECT_EQ(Fis->Rumuz(), "Masa 5");
+    EXPECT_EQ(ScreenFis()->Aciklama(), "Acısız");
+    EXPECT_EQ(ScreenFis()->Rumuz(), "Masa 5");
 }
 
 TEST_F(LineEditsTest, LineNoteGoesOnTheChosenLine)
@@ -1200,8 +1200,8 @@ TEST_F(LineEditsTest, LineNoteGoesOnTheChosenLine)
 
     ASSERT_TRUE(AnswerModals([this] { key("btnUrunNotu")->click(); }, {TypeNote("Az pişmiş")}));
 
-    EXPECT_EQ(static_cast<TSatisRow*>(Fis->Rows()[0])->Aciklama(), "Az pişmiş");
-    EXPECT_TRUE(static_cast<TSatisRow*>(Fis->Rows()[1])->Aciklama().isEmpty());
+    EXPECT_EQ(static_cast<TSatisRow*>(ScreenFis()->Rows()[0])->Aciklama(), "Az pişmiş");
+    EXPECT_TRUE(static_cast<TSatisRow*>(ScreenFis()->Rows()[1])->Aciklama().isEmpty());
     EXPECT_FALSE(form->ui->pnlPopup->isVisible());
 }
 

@@ -64,14 +64,14 @@ protected:
     }
     void ring(TfrmMain& f, const QString& barkod, Currency miktar = Currency(1))
     {
-        f.Barkod = barkod;
-        f.Miktar = miktar;
+        f.Session().Barkod = barkod;
+        f.Session().Miktar = miktar;
         f.ui->btnEnter->click();
     }
     QStringList sold() const
     {
         QStringList rows;
-        for (const TSatisRow* row : Fis->SatisRows())
+        for (const TSatisRow* row : ScreenFis()->SatisRows())
             rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " p"
                     + row->Porsiyon().toString() + " = " + row->GetTutar().toString();
         return rows;
@@ -113,7 +113,7 @@ TEST_F(ParkedReceiptsTest, ParkingWritesTheLiveLinesUnderACodeMadeOfTheServerTim
     ring(f, "101");
     ring(f, "102", Currency(2));
     ring(f, "103");
-    const QList<TSatisRow*> rows = Fis->SatisRows();
+    const QList<TSatisRow*> rows = ScreenFis()->SatisRows();
     ASSERT_EQ(rows.size(), 3);
     rows[0]->SetIsIptal(true);
     rows[2]->SetMiktar(Currency());
@@ -155,7 +155,7 @@ TEST_F(ParkedReceiptsTest, AGivenCodeInUseIsRefusedAndNothingIsWritten)
     EXPECT_EQ(errorDialogOf([&] { result = parked.SaveBekletme(f, "KART1"); }), "Bu Kart daha Önce Kullanılmış");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(parkedRows("KART1"), QStringList({"102 1 p1"}));
-    EXPECT_EQ(Fis->SatisRows().size(), 1);
+    EXPECT_EQ(ScreenFis()->SatisRows().size(), 1);
 }
 
 TEST_F(ParkedReceiptsTest, ParkingARecalledReceiptUnderANewCodeDeletesTheOldRowsInTheSameTransaction)
@@ -231,7 +231,7 @@ TEST_F(ParkedReceiptsTest, AScannedParkingCodeRingsTheLinesAgainAtTodaysPrice)
     EXPECT_EQ(sold(), QStringList({"101 2 x 15 p1 = 30", "102 2 x 25 p1,5 = 75"}));
     EXPECT_EQ(parked.AktifBekletmeKodu(), "25030709050200000");
     EXPECT_FALSE(parked.IsBekletmeYukleniyor());
-    EXPECT_TRUE(f.Barkod.isEmpty());
+    EXPECT_TRUE(f.Session().Barkod.isEmpty());
     EXPECT_EQ(parkedRows("25030709050200000").size(), 3) << "kept until the receipt is stored or parked again";
 }
 
@@ -294,7 +294,7 @@ protected:
         q.addParam("@INDTUTAR", Currency::fromString(indTutar));
         q.execSQL();
     }
-    void startReturn() { Fis->SetBelgeTipi(2); }
+    void startReturn() { ScreenFis()->SetBelgeTipi(2); }
 };
 
 TEST_F(StoredReceiptRecallTest, AReturnFoldsTheLineDiscountIntoPriceAndAmount)
@@ -311,10 +311,10 @@ TEST_F(StoredReceiptRecallTest, AReturnFoldsTheLineDiscountIntoPriceAndAmount)
     ring(f, barkod);
 
     EXPECT_EQ(sold(), QStringList({"102 2 x 4,5 p1 = 9", "102 1 x 5 p1 = 5", "102 2 x 7,5 p1,5 = 22,5"}));
-    EXPECT_EQ(Fis->SatisRows()[0]->IndirimRow()->Tutar(), Currency()) << "no discount row";
-    EXPECT_EQ(Fis->SatisRows()[0]->ToplamTutar(), Currency(9));
-    EXPECT_EQ(Fis->BelgeTipi(), 2);
-    EXPECT_EQ(Fis->MusteriAdi(), "Deniz Ltd");
+    EXPECT_EQ(ScreenFis()->SatisRows()[0]->IndirimRow()->Tutar(), Currency()) << "no discount row";
+    EXPECT_EQ(ScreenFis()->SatisRows()[0]->ToplamTutar(), Currency(9));
+    EXPECT_EQ(ScreenFis()->BelgeTipi(), 2);
+    EXPECT_EQ(ScreenFis()->MusteriAdi(), "Deniz Ltd");
     EXPECT_EQ(f.ui->lblCariAdi->text(), "Deniz Ltd");
     EXPECT_TRUE(f.ui->lblCariAdi->isVisible());
     EXPECT_EQ(f.ui->lblPlasiyer->text(), "Ayşe");
@@ -335,7 +335,7 @@ TEST_F(StoredReceiptRecallTest, OnlySalesAndInvoicesComeBackAsAReturn)
         startReturn();
 
         EXPECT_EQ(parked.LoadFisByBarkod(f, barkod), c.taken ? TFisRecall::Recalled : TFisRecall::Refused) << c.tip;
-        EXPECT_EQ(Fis->SatisRows().size(), c.taken ? 1 : 0) << c.tip;
+        EXPECT_EQ(ScreenFis()->SatisRows().size(), c.taken ? 1 : 0) << c.tip;
         if (!c.taken) {
             EXPECT_EQ(lines(f), QStringList({" İADE/İPTAL BELGESİ ", "!  İADE ALINAMAZ   !"}));
         }
@@ -349,13 +349,13 @@ TEST_F(StoredReceiptRecallTest, ARefusedReturnScannedOnEnterKeepsItsReason)
     const QString barkod = storeFis(30, 2);
     storeLine(30, 1, "SAT", "1", "5", "0");
     startReturn();
-    f.Barkod = barkod;
+    f.Session().Barkod = barkod;
 
     f.ui->btnEnter->click();
 
-    EXPECT_TRUE(Fis->SatisRows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->SatisRows().isEmpty());
     EXPECT_EQ(lines(f), QStringList({" İADE/İPTAL BELGESİ ", "!  İADE ALINAMAZ   !"}));
-    EXPECT_TRUE(f.Barkod.isEmpty());
+    EXPECT_TRUE(f.Session().Barkod.isEmpty());
 }
 
 TEST_F(StoredReceiptRecallTest, AReceiptWithoutACustomerNameLeavesTheCustomerAsItWas)
@@ -364,10 +364,10 @@ TEST_F(StoredReceiptRecallTest, AReceiptWithoutACustomerNameLeavesTheCustomerAsI
     const QString barkod = storeFis(20, 0);
     storeLine(20, 1, "SAT", "1", "5", "0");
     startReturn();
-    Fis->SetFiyatTipID(3);
+    ScreenFis()->SetFiyatTipID(3);
 
     EXPECT_EQ(parked.LoadFisByBarkod(f, barkod), TFisRecall::Recalled);
-    EXPECT_EQ(Fis->FiyatTipID(), 3);
+    EXPECT_EQ(ScreenFis()->FiyatTipID(), 3);
     EXPECT_FALSE(f.ui->lblCariAdi->isVisible());
     EXPECT_EQ(parked.LoadFisByBarkod(f, "00126120100009999"), TFisRecall::NotFound) << "no stored receipt has it";
 }
@@ -458,14 +458,14 @@ TEST_F(ParkedReceiptsTest, ABarcodeTheSlotFileCannotHoldIsRefusedAtEntryAndTheRe
         if (c.reason) {
             EXPECT_EQ(QStringList({lines(f)[0], lines(f)[1].trimmed()}),
                       QStringList({"BARKOD ASKIYA SIĞMAZ", QString::fromUtf8(c.reason)}));
-            EXPECT_TRUE(f.Barkod.isEmpty());
+            EXPECT_TRUE(f.Session().Barkod.isEmpty());
         } else {
             expected << QString::fromUtf8(c.barkod) + " 1 x 15 p1 = 15";
         }
         EXPECT_EQ(sold(), expected);
     }
     parked.Buttons()->Button(2)->click();
-    ASSERT_TRUE(Fis->Rows().isEmpty());
+    ASSERT_TRUE(ScreenFis()->Rows().isEmpty());
     parked.Buttons()->Button(1)->click();
     EXPECT_EQ(sold(), expected);
     EXPECT_FALSE(f.ui->AdvErrorWindow->isVisible()) << "no line of the file was left out";
@@ -484,7 +484,7 @@ TEST_F(ParkedReceiptsTest, ATillKilledAfterEnterRingsTheOpenReceiptBackByItsCurr
         testing::KilledBySignal(SIGKILL), "");
 
     TfrmMain& again = openForm();
-    ASSERT_TRUE(Fis->Rows().isEmpty());
+    ASSERT_TRUE(ScreenFis()->Rows().isEmpty());
     parked.Buttons()->Button(again.AskiIndex)->click();
 
     EXPECT_EQ(sold(), QStringList({"101 1 x 15 p1 = 15", "102 2 x 25 p1 = 50"}));
@@ -505,7 +505,7 @@ TEST_F(ParkedReceiptsTest, TheCurrentSlotPushesItsReceiptToTheSharedFolderWhenTh
 
     QDir().mkpath(share);
     keys->Button(1)->click();
-    EXPECT_TRUE(Fis->Rows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
     EXPECT_EQ(app->readFile("HAREKET_PAYLASIM/ASKI.001"), askiLine("", "101", "1", "15"));
     EXPECT_FALSE(app->exists("ASKI/ASKI.001"));
     EXPECT_EQ(keys->Picture(1), apShare);

@@ -76,13 +76,13 @@ public:
     void btnAraToplamClick(TfrmMain&) override
     {
         ++subtotalPresses;
-        auto* row = new TAraToplamRow(Fis->AraToplam());
-        if (!Fis->AddRow(row))
+        auto* row = new TAraToplamRow(ScreenFis()->AraToplam());
+        if (!ScreenFis()->AddRow(row))
             delete row;
     }
     int SaveFis(TfrmMain&, int AKrediNo, const QString&) override
     {
-        stored << QStringLiteral("%1: ").arg(AKrediNo) + Describe(*Fis).join(", ");
+        stored << QStringLiteral("%1: ").arg(AKrediNo) + Describe(*ScreenFis()).join(", ");
         return storeResults.isEmpty() ? 7 : storeResults.takeFirst();
     }
     bool SendToPOS(TfrmMain& Form) override
@@ -158,7 +158,7 @@ protected:
     void sell(const char* fiyat)
     {
         TSatisRow* row = Satis("ÇAY", "1", fiyat, 10);
-        ASSERT_TRUE(Fis->AddRow(row));
+        ASSERT_TRUE(ScreenFis()->AddRow(row));
     }
     void kredi(const char* key, const char* value) const
     {
@@ -170,7 +170,7 @@ protected:
     }
     void press(const char* key, const char* typed = "")
     {
-        form->Barkod = QString::fromUtf8(typed);
+        form->Session().Barkod = QString::fromUtf8(typed);
         QPushButton* button = form->findChild<QPushButton*>(QString::fromLatin1(key));
         ASSERT_NE(button, nullptr) << key;
         button->click();
@@ -253,18 +253,19 @@ TEST_F(PaymentKeysTest, PaymentCases)
         s.PaymentKeys = &keys;
         s.FisStore = &pay;
         form = std::make_unique<TfrmMain>(s);
-        Fis->SetBelgeTipi(c.belgeTipi);
-        Fis->SetVKN("1234567890");
-        Fis->SetVergiDairesi("KADIKÖY");
+        ScreenFis()->SetBelgeTipi(c.belgeTipi);
+        ScreenFis()->SetVKN("1234567890");
+        ScreenFis()->SetVergiDairesi("KADIKÖY");
         sell(c.fiyat);
         press(c.key, c.typed);
         if (c.stored.isEmpty()) {
             EXPECT_TRUE(pay.stored.isEmpty());
-            EXPECT_EQ(Describe(*Fis), QStringList {"SAT " + M(c.fiyat).toString()}) << "a refusal changes nothing";
+            EXPECT_EQ(Describe(*ScreenFis()), QStringList {"SAT " + M(c.fiyat).toString()})
+                << "a refusal changes nothing";
             EXPECT_TRUE(showed(c.line1, c.line2)) << shown().join("\n").toStdString();
         } else {
             EXPECT_EQ(pay.stored, QStringList {c.stored});
-            EXPECT_TRUE(Fis->Rows().isEmpty()) << "a stored receipt leaves an empty screen";
+            EXPECT_TRUE(ScreenFis()->Rows().isEmpty()) << "a stored receipt leaves an empty screen";
         }
         expectUnlocked();
     }
@@ -275,7 +276,7 @@ TEST_F(PaymentKeysTest, PartPaymentLeavesTheReceiptOpenAndAddsNoSecondTotal)
     form17();
     press("btnNakit", "10");
     EXPECT_TRUE(pay.stored.isEmpty());
-    EXPECT_EQ(Describe(*Fis), QStringList({"SAT 17,5", "ARA 17,5", "KDV", "TOP 17,5", "ODE 0 -10 TL 1 -10"}));
+    EXPECT_EQ(Describe(*ScreenFis()), QStringList({"SAT 17,5", "ARA 17,5", "KDV", "TOP 17,5", "ODE 0 -10 TL 1 -10"}));
     press("btnNakit");
     ASSERT_EQ(pay.stored.size(), 1);
     EXPECT_EQ(pay.stored[0], "-1: SAT 17,5, ARA 17,5, KDV, TOP 17,5, ODE 0 -10 TL 1 -10, ODE 0 -7,5 TL 1 -7,5");
@@ -289,7 +290,7 @@ TEST_F(PaymentKeysTest, FailedStoreTakesEveryPaymentRowOffAndTheNextKeyPaysAgain
     pay.storeResults = {0};
     press("btnNakit", "20");
     EXPECT_EQ(pay.stored.size(), 1);
-    EXPECT_EQ(Describe(*Fis), QStringList({"SAT 17,5", "ARA 17,5"}));
+    EXPECT_EQ(Describe(*ScreenFis()), QStringList({"SAT 17,5", "ARA 17,5"}));
     EXPECT_EQ(form->lstSatisModel->ItemCount(), 2) << "the list is rebuilt from the rows left";
     expectUnlocked();
     press("btnNakit", "20");
@@ -305,8 +306,8 @@ TEST_F(PaymentKeysTest, FiscalDevice)
     press("btnNakit");
     EXPECT_EQ(pay.registrations, 1);
     EXPECT_TRUE(pay.stored.isEmpty());
-    EXPECT_TRUE(Fis->IsPosError());
-    EXPECT_EQ(Describe(*Fis), QStringList({"SAT 17,5", "ARA 17,5"}));
+    EXPECT_TRUE(ScreenFis()->IsPosError());
+    EXPECT_EQ(Describe(*ScreenFis()), QStringList({"SAT 17,5", "ARA 17,5"}));
     EXPECT_TRUE(showed(" BELGE FİŞ YAZICIYA ", "!  GÖNDERİLEMEDİ!  !"));
     EXPECT_EQ(pay.lineStateWhileSending, "printing") << "the lines say the device is busy";
     for (const char* name : {"lblMesaj1", "lblMesaj2"})
@@ -319,12 +320,12 @@ TEST_F(PaymentKeysTest, FiscalDevice)
     press("btnNakit");
     EXPECT_EQ(pay.registrations, 2);
     EXPECT_EQ(pay.stored.size(), 1);
-    EXPECT_EQ(Describe(*Fis).last(), "ODE 0 -17,5 TL 1 -17,5");
+    EXPECT_EQ(Describe(*ScreenFis()).last(), "ODE 0 -17,5 TL 1 -17,5");
     press("btnNakit");
     EXPECT_EQ(pay.registrations, 2) << "a registered receipt is not registered again";
     ASSERT_EQ(pay.stored.size(), 2);
     EXPECT_EQ(pay.stored[1], pay.stored[0]) << "no second payment row";
-    EXPECT_TRUE(Fis->Rows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
     expectUnlocked();
 }
 
@@ -336,10 +337,10 @@ TEST_F(PaymentKeysTest, ForeignCurrency)
     DovizList->Clear();
     press("btnMenuKredi2", "10");
     EXPECT_TRUE(showed("    DÖVİZ KURU      ", "!    BULUNAMADI    !")) << "never booked one to one";
-    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty());
     press("btnMenuKredi2", "");
     EXPECT_TRUE(showed("    DÖVİZ TUTARI    ", "!    GİRİLMEMİŞ    !"));
-    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty());
 
     DovizList->Add(std::make_unique<TDoviz>(9, "XEU", "Euro", "", M("35,5")));
     keys.LoadKrediButtons(*form);
@@ -361,16 +362,16 @@ TEST_F(PaymentKeysTest, CreditLimitCountsEarlierOpenAccountPaymentsOfTheReceipt)
     q.setSQL("INSERT INTO TBL_CARI_MAIN (CARIKODU, CARIADI, BAKIYE, KREDILIMITI, ISVERESIYE, AKTIF) "
              "VALUES ('LIM1', 'LİMİTLİ', 900, 1000, 1, 1)");
     q.execSQL();
-    Fis->SetMusteriKodu("LIM1");
+    ScreenFis()->SetMusteriKodu("LIM1");
     press("btnKredi2", "60");
-    ASSERT_EQ(Fis->OdemeRows().size(), 1);
+    ASSERT_EQ(ScreenFis()->OdemeRows().size(), 1);
     press("btnKredi3", "30");
-    ASSERT_EQ(Fis->OdemeRows().size(), 2) << "a bank card is never checked";
+    ASSERT_EQ(ScreenFis()->OdemeRows().size(), 2) << "a bank card is never checked";
     press("btnKredi2", "50");
-    EXPECT_EQ(Fis->OdemeRows().size(), 2);
+    EXPECT_EQ(ScreenFis()->OdemeRows().size(), 2);
     EXPECT_TRUE(showed("KREDİ LİMİTİ AŞILYOR", "LİMİT" + QString(9, ' ') + "100,00"));
     press("btnKredi2", "40");
-    EXPECT_EQ(Fis->OdemeRows().size(), 3) << "reaching the limit exactly passes";
+    EXPECT_EQ(ScreenFis()->OdemeRows().size(), 3) << "reaching the limit exactly passes";
     expectUnlocked();
 }
 
@@ -383,11 +384,11 @@ TEST_F(PaymentKeysTest, OpenAccountNeedsACustomerWhoMayBuyOnAccount)
     db::TQuery q(dataModule->connDB);
     q.setSQL("INSERT INTO TBL_CARI_MAIN (CARIKODU, CARIADI, ISVERESIYE, AKTIF) VALUES ('NOV1', 'PEŞİN', 0, 1)");
     q.execSQL();
-    Fis->SetMusteriKodu("NOV1");
+    ScreenFis()->SetMusteriKodu("NOV1");
     press("btnKredi2");
     EXPECT_TRUE(showed(" BU CARİYE VERESİYE ", "  SATIŞ YAPILAMAZ!  "));
-    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
-    Fis->SetMusteriKodu("BILINMEYEN");
+    EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty());
+    ScreenFis()->SetMusteriKodu("BILINMEYEN");
     press("btnKredi2");
     EXPECT_EQ(pay.stored.size(), 1) << "a customer without a record passes";
     expectUnlocked();
@@ -403,7 +404,7 @@ TEST_F(PaymentKeysTest, CardTerminalThatReportsNoAmountChargedWhatItWasAsked)
     press("btnKredi1");
     EXPECT_EQ(pay.charges, QStringList {"17,5"});
     EXPECT_TRUE(showed("POS CİHAZINDN ÇEKİLN", "TUTARI KONTRL EDİNİZ"));
-    EXPECT_EQ(Describe(*Fis).last(), "ODE 1 -15 TL 1 -15");
+    EXPECT_EQ(Describe(*ScreenFis()).last(), "ODE 1 -15 TL 1 -15");
     pay.cekilenTutar = Currency();
     press("btnKredi1");
     EXPECT_EQ(pay.charges, QStringList({"17,5", "2,5"}));
@@ -422,7 +423,7 @@ TEST_F(PaymentKeysTest, PaymentTypeKeysNeverPayInOrderEntryMode)
         EXPECT_TRUE(showed(" ADİSYON  SIRASINDA ", "   ÖDEME ALINAMAZ   ")) << key;
     }
     EXPECT_TRUE(pay.locks.isEmpty());
-    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty());
 }
 
 TEST_F(PaymentKeysTest, EntryChecksRefuseBeforeLocking)
@@ -432,16 +433,16 @@ TEST_F(PaymentKeysTest, EntryChecksRefuseBeforeLocking)
     press("btnNakit", "5");
     EXPECT_TRUE(pay.locks.isEmpty());
     EXPECT_TRUE(pay.stored.isEmpty());
-    EXPECT_EQ(form->Barkod, "");
+    EXPECT_EQ(form->Session().Barkod, "");
 }
 
 TEST_F(PaymentKeysTest, InvoiceWithoutARealTaxNumberIsRefusedAndUnlocked)
 {
     form17();
-    Fis->SetBelgeTipi(1);
-    Fis->SetVKN("11111111111");
+    ScreenFis()->SetBelgeTipi(1);
+    ScreenFis()->SetVKN("11111111111");
     press("btnNakit");
-    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty());
     EXPECT_TRUE(pay.stored.isEmpty());
     expectUnlocked();
 }
@@ -490,7 +491,7 @@ TEST_F(PaymentKeysTest, MenuKeyPaysWithTypeOneWhenTheMenuHasNothingToShow)
     kredi("BKM1", "62");
     form17();
     press("btnKrediMenu", "5");
-    EXPECT_EQ(Describe(*Fis).last(), "ODE 1 -5 TL 1 -5");
+    EXPECT_EQ(Describe(*ScreenFis()).last(), "ODE 1 -5 TL 1 -5");
     EXPECT_EQ(keys.KrediMenuTutari(), Currency());
     kredi("ADI4", "DÖRT");
     kredi("BKM4", "62");
@@ -508,7 +509,7 @@ TEST_F(PaymentKeysTest, MenuKeyPaysWithTypeOneWhenTheMenuHasNothingToShow)
     pay.SetMode(*form, TKeypadMode::IsKrediMenu, 0);
     sell("3");
     press("btnKrediMenu", "");
-    EXPECT_EQ(keys.KrediMenuTutari(), Fis->AraToplam()) << "not the amount an earlier menu showed";
+    EXPECT_EQ(keys.KrediMenuTutari(), ScreenFis()->AraToplam()) << "not the amount an earlier menu showed";
 }
 
 TEST_F(PaymentKeysTest, DiscountTicketKeepsEarlierTicketsAndPaysZero)
@@ -517,18 +518,18 @@ TEST_F(PaymentKeysTest, DiscountTicketKeepsEarlierTicketsAndPaysZero)
     kredi("ISINDIRIM5", "1");
     kredi("ISTICKET5", "1");
     form17();
-    Fis->SetMusteriKodu("YEMEK1");
+    ScreenFis()->SetMusteriKodu("YEMEK1");
     // An earlier ticket of 1,00 stands on the receipt as its promotion and discount row.
-    Fis->SetTicketTutar(M("1"));
-    Fis->PromosyonList().AddPromosyon("00", Currency(), M("-1"), "Y.IND. TUTARI 1,00", nullptr);
-    ASSERT_TRUE(Fis->AddRow(new TIndirimRow(nullptr, "06", true, 0, M("-1"))));
+    ScreenFis()->SetTicketTutar(M("1"));
+    ScreenFis()->PromosyonList().AddPromosyon("00", Currency(), M("-1"), "Y.IND. TUTARI 1,00", nullptr);
+    ASSERT_TRUE(ScreenFis()->AddRow(new TIndirimRow(nullptr, "06", true, 0, M("-1"))));
     press("btnMenuKredi5", "5");
-    EXPECT_EQ(Fis->TicketTutar(), M("6")) << "clearing the receipt-level rows must not lose the ticket";
-    const QStringList rows = Describe(*Fis);
+    EXPECT_EQ(ScreenFis()->TicketTutar(), M("6")) << "clearing the receipt-level rows must not lose the ticket";
+    const QStringList rows = Describe(*ScreenFis());
     ASSERT_GE(rows.size(), 2);
     EXPECT_EQ(rows[rows.size() - 2], "IND -6");
     EXPECT_TRUE(rows.last().startsWith("ODE 5 0 ")) << rows.last().toStdString();
-    EXPECT_EQ(Fis->AraToplam(), M("11,5"));
+    EXPECT_EQ(ScreenFis()->AraToplam(), M("11,5"));
     EXPECT_TRUE(pay.stored.isEmpty());
     expectUnlocked();
 }
@@ -546,7 +547,7 @@ TEST_F(PaymentKeysTest, CustomerLineShowsRemainingCreditAndBalance)
         const char* text;
     } cases[] = {{"LIM2", "KRD.LİM.:749,50 BKY.:250,50"}, {"BKY2", "BKY.:1.250,00"}, {"YOK", "BKY.:0,00"}, {"", ""}};
     for (const auto& c : cases) {
-        Fis->SetMusteriKodu(c.code);
+        ScreenFis()->SetMusteriKodu(c.code);
         keys.KrediLimitYaz(*form);
         EXPECT_EQ(line->text(), QString::fromUtf8(c.text)) << c.code;
     }
@@ -560,12 +561,12 @@ TEST_F(PaymentKeysTest, OrderEntryModeStoresTheBill)
     pay.adisyonID = 0;
     press("btnNakit");
     EXPECT_EQ(pay.callsOf("SaveAdisyon"), QStringList {"SaveAdisyon 0"});
-    EXPECT_EQ(Fis->SatisRowCount(), 1) << "a failed bill store keeps the lines";
+    EXPECT_EQ(ScreenFis()->SatisRowCount(), 1) << "a failed bill store keeps the lines";
     expectUnlocked();
 
     pay.adisyonID = 12;
     press("btnNakit");
-    EXPECT_TRUE(Fis->Rows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
     EXPECT_TRUE(form->tmrMasa->isActive()) << "the table plan comes back";
     EXPECT_TRUE(pay.stored.isEmpty()) << "no money is taken in order-entry mode";
     expectUnlocked();
@@ -578,7 +579,7 @@ TEST_F(PaymentKeysTest, TableBillChecksBeforePaying)
     pay.masaSerbest = false;
     press("btnNakit");
     EXPECT_EQ(pay.callsOf("AdisyonIslemKontrol"), QStringList {"AdisyonIslemKontrol 3"});
-    EXPECT_TRUE(Fis->OdemeRows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty());
     expectUnlocked();
 
     pay.masaSerbest = true;
@@ -592,7 +593,7 @@ TEST_F(PaymentKeysTest, TableBillChecksBeforePaying)
                                box->btnClose->click();
                            }));
     EXPECT_EQ(seen, "20,00 TL Ödeme Yapılmış. Adisyon Bu Tutar Altında Kaydedilemez.!");
-    EXPECT_TRUE(Fis->OdemeRows().isEmpty()) << "part payments above the bill total refuse it";
+    EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty()) << "part payments above the bill total refuse it";
     expectUnlocked();
 
     // A bill stored for the first time now: no part payments to clear.

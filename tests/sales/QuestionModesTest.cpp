@@ -86,7 +86,7 @@ class QuestionRecording : public RecordingServices {
 public:
     void OdemeAl(TfrmMain& Form, int KrediNo) override
     {
-        calls << QStringLiteral("OdemeAl %1 [%2]").arg(KrediNo).arg(Form.Barkod);
+        calls << QStringLiteral("OdemeAl %1 [%2]").arg(KrediNo).arg(Form.Session().Barkod);
     }
     bool SaveXZLog(TfrmMain&, const QString& Tip, QDate IlkTarih, QDate SonTarih) override
     {
@@ -208,7 +208,7 @@ TEST_F(QuestionModesTest, YesToTheEarlierCountCarriesOnFromTodaysCountFile)
     type("101");
     enter();
     EXPECT_EQ(listed().size(), 3) << "the next product is counted after the loaded ones";
-    EXPECT_TRUE(Fis->SatisRows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->SatisRows().isEmpty());
 }
 
 TEST_F(QuestionModesTest, AnOlderCountFileIsNotTakenForTodays)
@@ -290,7 +290,7 @@ TEST_F(QuestionModesTest, AMenuNumberPressesTheKeyWhoseCaptionStartsWithIt)
         EXPECT_EQ(entry().Mode(c.mode), c.value);
         EXPECT_EQ(menu->isVisible(), c.menuOpen);
         if (c.menuOpen) {
-            EXPECT_TRUE(f.Barkod.isEmpty()) << "a number without a key is forgotten";
+            EXPECT_TRUE(f.Session().Barkod.isEmpty()) << "a number without a key is forgotten";
         }
         key("btnIptal")->click();
         ASSERT_EQ(entry().Mode(c.mode), 0);
@@ -322,7 +322,7 @@ TEST_F(QuestionModesTest, AReportMenuNumberPressesItsKeyThenShowsTheIdleLinesUnl
         EXPECT_EQ(rapor->isVisible(), c.raporOpen);
         EXPECT_EQ(entry().Mode(KeyMode::HareketDosyaOlusturma), c.hareket);
         EXPECT_EQ(lines(), QStringList({c.shown[0].leftJustified(20), c.shown[1].leftJustified(20)}));
-        EXPECT_EQ(f.Barkod, c.hareket ? c.shown[1] : QString()) << "the date stays to be confirmed";
+        EXPECT_EQ(f.Session().Barkod, c.hareket ? c.shown[1] : QString()) << "the date stays to be confirmed";
         key("btnIptal")->click();
     }
 }
@@ -413,7 +413,7 @@ TEST_F(QuestionModesTest, APaymentTypeNumberPaysWithThatTypeOrIsRefused)
         if (!c.menuLeft) {
             EXPECT_GT(shell->ofKind(ShellCall::Kind::Beep).size(), beeps) << "the error signal";
             EXPECT_EQ(lines(), before) << "\" TANIMSIZ KREDİ  NO \" came and went";
-            EXPECT_EQ(f.Barkod, c.typed);
+            EXPECT_EQ(f.Session().Barkod, c.typed);
             entry().SetMode(f, KeyMode::IsKrediMenu, 0);
             f.ResetBarkod();
         }

@@ -221,7 +221,7 @@ class SalesFormList : public SalesFormTest {
 protected:
     TSatisRow* sell(TSatisRow* line)
     {
-        EXPECT_TRUE(Fis->AddRow(line));
+        EXPECT_TRUE(ScreenFis()->AddRow(line));
         return line;
     }
     void click(TfrmMain& f, int item)
@@ -332,8 +332,8 @@ TEST_F(SalesFormList, VoidedLinesNotesAndItemPromotionsOpenNothing)
     kofte->SetAciklama("AZ PİŞMİŞ");
     auto* promosyon = new TIndirimRow(nullptr, "11", false, 0, M("-1"));
     promosyon->SetPromosyonSatisRow(kofte);
-    Fis->Rows().Add(promosyon);
-    Fis->Rows().Add(new TAraToplamRow(M("9")));
+    ScreenFis()->Rows().Add(promosyon);
+    ScreenFis()->Rows().Add(new TAraToplamRow(M("9")));
     f.RefreshList();
     ASSERT_EQ(f.lstSatisModel->ItemCount(), 4);
 
@@ -376,24 +376,24 @@ TEST_F(SalesFormList, ClearStartsTheNextNumberedReceiptForTheCashier)
     WriteIniValue("ORDER", "ORDERID", "77");
     TfrmMain& f = makeForm();
     sell(Satis("KÖFTE", "2", "10", 10));
-    f.Barkod = "8690";
-    f.Miktar = M("3");
-    PlatformSiparisID = "5";
+    f.Session().Barkod = "8690";
+    f.Session().Miktar = M("3");
+    frmMain->Session().PlatformSiparisID = "5";
     services.calls.clear();
 
     f.Clear();
 
-    EXPECT_EQ(Fis->BelgeKodu(), "000124");
-    EXPECT_TRUE(Fis->Rows().isEmpty());
+    EXPECT_EQ(ScreenFis()->BelgeKodu(), "000124");
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
     EXPECT_EQ(f.lstSatisModel->ItemCount(), 0);
-    EXPECT_EQ(Fis->KasiyerKodu(), "1");
-    EXPECT_EQ(Fis->KasiyerAdi(), "Kemal Aksoy");
+    EXPECT_EQ(ScreenFis()->KasiyerKodu(), "1");
+    EXPECT_EQ(ScreenFis()->KasiyerAdi(), "Kemal Aksoy");
     EXPECT_EQ(f.ui->lblBelgeTipi->text(), "FİŞ");
     EXPECT_EQ(f.ui->edtToplamTutar->text(), "0,00");
-    EXPECT_EQ(f.Barkod, "");
-    EXPECT_EQ(f.Miktar, Currency(1));
+    EXPECT_EQ(f.Session().Barkod, "");
+    EXPECT_EQ(f.Session().Miktar, Currency(1));
     EXPECT_EQ(ReadIniValue("ORDER", "ORDERID"), "");
-    EXPECT_EQ(PlatformSiparisID, "");
+    EXPECT_EQ(frmMain->Session().PlatformSiparisID, "");
     EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), "MASA LİSTESİ");
     EXPECT_EQ(services.calls,
               QStringList({"ClearPendingEntry", "ClearAktifBekletmeKodu", "ClearPendingEdits", "Puvenix Reset",
@@ -442,12 +442,12 @@ TEST_F(SalesFormList, AReceiptNumberThatCannotBeReadIsLeftEmptyAndReadBeforeStor
     dataModule->connDB.execute("ALTER TABLE TBL_POS_FIS_MAIN RENAME TO TBL_GONE");
 
     EXPECT_NO_THROW(f.Clear());
-    EXPECT_EQ(Fis->BelgeKodu(), "");
-    EXPECT_EQ(Fis->KasiyerAdi(), "Kemal Aksoy") << "the receipt started all the same";
+    EXPECT_EQ(ScreenFis()->BelgeKodu(), "");
+    EXPECT_EQ(ScreenFis()->KasiyerAdi(), "Kemal Aksoy") << "the receipt started all the same";
 
     dataModule->connDB.execute("ALTER TABLE TBL_GONE RENAME TO TBL_POS_FIS_MAIN");
-    EnsureBelgeKodu(*Fis);
-    EXPECT_EQ(Fis->BelgeKodu(), "000003");
+    EnsureBelgeKodu(*ScreenFis());
+    EXPECT_EQ(ScreenFis()->BelgeKodu(), "000003");
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ protected:
 TEST_F(ReceiptStoreFormTest, StoresTheReceiptAsShownAndForgetsTheRecalledParkedReceipt)
 {
     TfrmMain& f = makeStoringForm();
-    Fis->AddRow(Satis("KOLA", "2", "5", 10));
-    Fis->AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
+    ScreenFis()->AddRow(Satis("KOLA", "2", "5", 10));
+    ScreenFis()->AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
     dataModule->connDB.execute("INSERT INTO TBL_ADISYON_BEKLETME (ISLEMKODU, BARKOD) VALUES ('P1', '1')");
     parked.kod = "P1";
 
@@ -93,7 +93,7 @@ TEST_F(ReceiptStoreFormTest, StoresTheCashInTypedOnTheKeypad)
     TfrmMain& f = makeStoringForm();
     entry.kasaGiris = 2;
     entry.aciklama = "BOZUK PARA";
-    f.Barkod = "150";
+    f.Session().Barkod = "150";
 
     const int id = store.SaveFis(f, 0, QString());
     ASSERT_GT(id, 0);
@@ -107,7 +107,7 @@ TEST_F(ReceiptStoreFormTest, ShowsAFailedStepAfterTheRollBackAndKeepsTheParkedRe
 {
     TfrmMain& f = makeStoringForm();
     const int stored = count("TBL_POS_FIS_MAIN").toInt();
-    Fis->AddRow(Satis("KOLA", "2", "5", 10));
+    ScreenFis()->AddRow(Satis("KOLA", "2", "5", 10));
     parked.kod = "P1";
     dataModule->connDB.execute("CREATE TRIGGER TR_REFUSE BEFORE INSERT ON TBL_POS_FIS_DETAY BEGIN "
                                "SELECT RAISE(ABORT, 'disk dolu'); END");
@@ -128,8 +128,8 @@ TEST_F(ReceiptStoreFormTest, ShowsWhatTheEDocumentWriterSaidOnlyAfterTheRollBack
     qobject_cast<QLineEdit*>(f.ui->pnlSettings->control("edtVkn"))->setText("1234567890");
     qobject_cast<QLineEdit*>(f.ui->pnlSettings->control("edtArsivSeri"))->setText("ABC");
     qobject_cast<QComboBox*>(f.ui->pnlSettings->control("cbxYazarKasaTip"))->setCurrentIndex(0);
-    Fis->AddRow(Satis("KOLA", "2", "5", 10));
-    Fis->AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
+    ScreenFis()->AddRow(Satis("KOLA", "2", "5", 10));
+    ScreenFis()->AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
 
     EXPECT_EQ(store.SaveFis(f, -1, QString()), 0);
 

@@ -42,7 +42,7 @@ protected:
 TEST_F(SalesClose, AnOpenReceiptKeepsTheFormOpenAndTheLinesComeBack)
 {
     TfrmMain& f = showForm();
-    ASSERT_TRUE(Fis->AddRow(Satis("KÖFTE", "2", "10", 10)));
+    ASSERT_TRUE(ScreenFis()->AddRow(Satis("KÖFTE", "2", "10", 10)));
     const QString line1 = f.ui->lblMesaj1->text();
     const QString line2 = f.ui->lblMesaj2->text();
     services.calls.clear();
@@ -57,7 +57,7 @@ TEST_F(SalesClose, AnOpenReceiptKeepsTheFormOpenAndTheLinesComeBack)
     EXPECT_EQ(shell->ofKind(ShellCall::Kind::Beep).size(), 3u) << "the error signal between the two";
     EXPECT_EQ(f.ui->lblMesaj1->text(), line1);
     EXPECT_EQ(f.ui->lblMesaj2->text(), line2);
-    EXPECT_EQ(Fis->Rows().Count(), 1);
+    EXPECT_EQ(ScreenFis()->Rows().Count(), 1);
     EXPECT_TRUE(dataModule->connDB.connected());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_ADISYON_ISLEM").toInt(), 2);
 }
@@ -71,7 +71,7 @@ TEST_F(SalesClose, ClosingShowsTheTillClosedReleasesTheTablesAndSetsTheCashierOf
 
     EXPECT_EQ(f.ui->lblMesaj1->text(), "        KASA        ");
     EXPECT_EQ(f.ui->lblMesaj2->text(), "       KAPALI       ");
-    EXPECT_EQ(Fis, nullptr);
+    EXPECT_EQ(f.Session().Fis, nullptr);
     EXPECT_EQ(f.lstSatisModel->ItemCount(), 0);
     EXPECT_EQ(frmMain, nullptr);
     EXPECT_EQ(services.callsOf("StopCallerID").size(), 1);
@@ -101,7 +101,7 @@ TEST_F(SalesClose, AHandlerThatWasRunningWhenTheFormClosedDoesNotStartItsTimerAg
 
     f.tmrSiparis->start();
     EXPECT_TRUE(WaitUntil([&] {
-        return !services.callsOf("LoadPlatformSiparis").isEmpty() && Fis == nullptr
+        return !services.callsOf("LoadPlatformSiparis").isEmpty() && f.Session().Fis == nullptr
             && !QApplication::activeModalWidget();
     }));
 

@@ -32,6 +32,9 @@
 #include <functional>
 #include <memory>
 
+// The receipt on the sales form that is open now.
+inline TFis* ScreenFis() { return frmMain->Session().Fis.get(); }
+
 // The controls of the form's settings panel, as its load sets them.
 inline QCheckBox* SettingsCheck(TfrmMain& f, const char* name)
 {
@@ -96,7 +99,7 @@ public:
             codes << doviz.DovizKodu();
         calls << "FillDovizTipleri " + codes.join(u',');
     }
-    double GetStokKalan(int PluNo) override
+    double GetStokKalan(const TFis*, int PluNo) override
     {
         calls << QStringLiteral("GetStokKalan %1").arg(PluNo);
         return stokKalan;
@@ -114,7 +117,7 @@ public:
     }
     void btnEnterClick(TfrmMain& Form) override
     {
-        calls << QStringLiteral("btnEnterClick %1 x%2").arg(Form.Barkod, Form.Miktar.toString());
+        calls << QStringLiteral("btnEnterClick %1 x%2").arg(Form.Session().Barkod, Form.Session().Miktar.toString());
         if (onEnter)
             onEnter(Form);
     }

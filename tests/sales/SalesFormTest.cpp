@@ -43,8 +43,8 @@ TEST_F(SalesFormCreation, CallsTheLaterPartsInTheOrderOfCreation)
                            "SetIsAdisyon 0", "SetBelgeFiyatTipId 2", "SetIsKrediMenu 0", "SetBelgeFiyatTipId 2",
                            "SetCariBakiye", "SetTeraziMiktar 0", "ClearDara", "FillDovizTipleri TL,USD,EUR",
                            "LoadKrediButtons"}));
-    EXPECT_EQ(Fis->KasiyerAdi(), "Kemal Aksoy") << "the first receipt is started";
-    EXPECT_EQ(Fis->BelgeKodu(),
+    EXPECT_EQ(ScreenFis()->KasiyerAdi(), "Kemal Aksoy") << "the first receipt is started";
+    EXPECT_EQ(ScreenFis()->BelgeKodu(),
               BelgeKoduFromCount(scalar("SELECT COUNT(*) FROM TBL_POS_FIS_MAIN WHERE KASANO = 1").toInt()));
 }
 
@@ -105,8 +105,8 @@ TEST_F(SalesFormCreation, AFailedReconnectStopsTheCreationWithAnEmptyReceipt)
     EXPECT_FALSE(f.Created());
     EXPECT_TRUE(services.callsOf("FillDovizTipleri").isEmpty()) << "no settings load";
     EXPECT_FALSE(services.calls.contains("CreateShortCuts"));
-    ASSERT_NE(Fis, nullptr) << "the form never stands without a receipt";
-    EXPECT_TRUE(Fis->Rows().isEmpty());
+    ASSERT_NE(ScreenFis(), nullptr) << "the form never stands without a receipt";
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
 }
 
 TEST_F(SalesFormCreation, ReturnTemplateAndPrinterFollowTheInvoice)

@@ -33,7 +33,7 @@ protected:
     QStringList sold() const
     {
         QStringList rows;
-        for (const TSatisRow* row : Fis->SatisRows())
+        for (const TSatisRow* row : ScreenFis()->SatisRows())
             rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " = "
                     + row->GetTutar().toString();
         return rows;
@@ -66,13 +66,13 @@ TEST_F(SalesLookupsTest, APriceTypeChangeRepricesCatalogueLinesOnly)
     entry.SetIsFiyatliSatis(f, true, Currency(12));
     ring(f, "102");
     ring(f, "104");
-    Fis->SatisRows().value(2)->SetPorsiyonFiyati(Currency(40));
+    ScreenFis()->SatisRows().value(2)->SetPorsiyonFiyati(Currency(40));
 
     entry.SetBelgeFiyatTipId(f, 3);
 
     EXPECT_EQ(sold(), QStringList({"101 3 x 17,5 = 52,5", "102 1 x 12 = 12", "104 1 x 70 = 70"}))
         << "a hand-typed price and a portion-priced line keep their price";
-    EXPECT_EQ(Fis->FiyatTipID(), 3);
+    EXPECT_EQ(ScreenFis()->FiyatTipID(), 3);
     EXPECT_EQ(f.ui->edtToplamTutar->text(), "134,50");
     ring(f, "101");
     EXPECT_EQ(sold().value(3), "101 1 x 17,5 = 17,5") << "the next line is sold at the new price type";
@@ -108,16 +108,16 @@ TEST_F(SalesLookupsTest, AChosenCustomerBecomesTheReceiptsCustomer)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kod) + " type " + std::to_string(c.belgeTipi));
         TfrmMain& f = openForm();
-        Fis->SetBelgeTipi(c.belgeTipi);
+        ScreenFis()->SetBelgeTipi(c.belgeTipi);
         const TCariSecim secim = cari(c.kod);
 
         entry.spCariAfterScroll(f, secim);
 
-        EXPECT_EQ(Fis->MusteriKodu(), c.kod);
-        EXPECT_EQ(Fis->IsEFatura(), c.isEFatura);
-        EXPECT_EQ(Fis->EfaturaAlias(), c.alias);
-        EXPECT_EQ(Fis->MusteriAdi(), c.musteriAdi);
-        EXPECT_EQ(f.Barkod, c.kod);
+        EXPECT_EQ(ScreenFis()->MusteriKodu(), c.kod);
+        EXPECT_EQ(ScreenFis()->IsEFatura(), c.isEFatura);
+        EXPECT_EQ(ScreenFis()->EfaturaAlias(), c.alias);
+        EXPECT_EQ(ScreenFis()->MusteriAdi(), c.musteriAdi);
+        EXPECT_EQ(f.Session().Barkod, c.kod);
         EXPECT_EQ(f.ui->lblCariAdi->text(), secim.CariAdi);
         EXPECT_EQ(f.ui->lblMesaj2->text(), "BAKİYE" + secim.Bakiye.display(2).rightJustified(14));
         EXPECT_EQ(f.ui->lblPlasiyer->text(), c.kredi);
@@ -128,11 +128,11 @@ TEST_F(SalesLookupsTest, ACustomerCodeIsNeverPartOfTheStatement)
 {
     dataModule->connDB.execute("UPDATE TBL_CARI_MAIN SET CARIKODU = 'O''NEIL'' OR ''1''=''1' WHERE CARIKODU = 'C0002'");
     TfrmMain& f = openForm();
-    Fis->SetMusteriKodu("O'NEIL' OR '1'='1");
+    ScreenFis()->SetMusteriKodu("O'NEIL' OR '1'='1");
 
     EXPECT_EQ(f.ui->lblPlasiyer->text(), "730,00 TL");
 
-    Fis->SetMusteriKodu("X' OR '1'='1");
+    ScreenFis()->SetMusteriKodu("X' OR '1'='1");
     EXPECT_EQ(f.ui->lblPlasiyer->text(), "") << "no other customer's credit is shown";
 }
 
@@ -154,10 +154,10 @@ TEST_F(SalesLookupsTest, ASaleIsUnderWayWithLinesOrACustomerUnlessTheKeysAreLock
     TfrmMain& f = openForm();
     EXPECT_FALSE(entry.GetIsMasaProgress(f)) << "an empty receipt";
 
-    Fis->SetMusteriKodu("C0002");
+    ScreenFis()->SetMusteriKodu("C0002");
     EXPECT_TRUE(entry.GetIsMasaProgress(f)) << "a customer on the receipt";
 
-    Fis->SetMusteriKodu(QString());
+    ScreenFis()->SetMusteriKodu(QString());
     ring(f, "101");
     EXPECT_TRUE(entry.GetIsMasaProgress(f)) << "a line on the receipt";
 

@@ -288,7 +288,7 @@ TEST_F(SalesTimers, CoverChargeOfTheChosenBill)
         services.onShowMasa = [&](TfrmMain& form) {
             form.SetAdisyon(bill("MASA 2", c.kisi));
             if (c.rowsBefore)
-                Fis->AddRow(Satis("ÇAY", "1", "15", 10));
+                ScreenFis()->AddRow(Satis("ÇAY", "1", "15", 10));
         };
         f.tmrMasaTimer();
         QStringList sold;
@@ -388,7 +388,7 @@ TEST_F(SalesTimers, OrderTimerLoadsAnOrderIntoTheEmptyReceiptOnce)
 {
     TfrmMain& f = quietForm();
     WriteIniValue("ORDER", "ORDERID", "41");
-    services.onLoadSiparis = [](TfrmMain&, const QString&) { Fis->AddRow(Satis("PİDE", "1", "120", 10)); };
+    services.onLoadSiparis = [](TfrmMain&, const QString&) { ScreenFis()->AddRow(Satis("PİDE", "1", "120", 10)); };
 
     f.tmrOrderTimer();
     f.tmrOrderTimer();
@@ -452,7 +452,7 @@ TEST_F(SalesTimers, OrderKeyOfTheOrderProgramIsEmptiedInEveryCase)
     EXPECT_EQ(services.callsOf("LoadPlatformSiparis"), QStringList({"LoadPlatformSiparis 7"}));
     EXPECT_EQ(ReadIniValue("SIPARIS", "SIPARISID"), "");
 
-    Fis->AddRow(Satis("PİDE", "1", "120", 10));
+    ScreenFis()->AddRow(Satis("PİDE", "1", "120", 10));
     WriteIniValue("SIPARIS", "SIPARISID", "8");
     f.tmrSiparisTimer();
     EXPECT_EQ(services.callsOf("LoadPlatformSiparis").size(), 1) << "not into a receipt with rows";

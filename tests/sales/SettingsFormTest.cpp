@@ -321,11 +321,11 @@ TEST_F(SettingsForm, OpeningIsRefusedWithLinesOnTheReceiptOrForACashierWhoIsNoAd
         AktifKasiyer.IsAdmin = c.admin;
         TfrmMain& f = showForm();
         if (c.line) {
-            ASSERT_TRUE(Fis->AddRow(Satis("KÖFTE", "2", "10", 10)));
+            ASSERT_TRUE(ScreenFis()->AddRow(Satis("KÖFTE", "2", "10", 10)));
         }
         const QString before = "GostergeYaz " + f.ui->lblMesaj1->text() + "|" + f.ui->lblMesaj2->text();
-        f.Barkod = "869";
-        f.Miktar = Currency(3);
+        f.Session().Barkod = "869";
+        f.Session().Miktar = Currency(3);
         services.calls.clear();
         shell->calls.clear();
 
@@ -336,8 +336,8 @@ TEST_F(SettingsForm, OpeningIsRefusedWithLinesOnTheReceiptOrForACashierWhoIsNoAd
         EXPECT_EQ(services.callsOf("GostergeYaz"), shown);
         EXPECT_EQ(beeps(), c.beeps);
         EXPECT_EQ(panel(f)->isVisible(), !c.line && c.admin);
-        EXPECT_EQ(f.Barkod, "");
-        EXPECT_EQ(f.Miktar, Currency(1));
+        EXPECT_EQ(f.Session().Barkod, "");
+        EXPECT_EQ(f.Session().Miktar, Currency(1));
     }
 }
 

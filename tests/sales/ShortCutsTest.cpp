@@ -207,11 +207,11 @@ TEST_F(ShortCuts, InEMailEntryTheLetterKeysTypeAnAddress)
     shortCuts->ShowLetterKeys(*form);
     EXPECT_EQ(button("btnSc001")->text(), "A");
     EXPECT_EQ(button("btnSc009")->text(), "@");
-    form->Barkod = "ayse";
+    form->Session().Barkod = "ayse";
     button("btnSc009")->click();
     button("btnSc007")->click();
     button("btnSc019")->click();
-    EXPECT_EQ(form->Barkod, "ayse@F.") << "a letter key types its caption";
+    EXPECT_EQ(form->Session().Barkod, "ayse@F.") << "a letter key types its caption";
     EXPECT_EQ(form->findChild<QLabel*>("lblMesaj1")->text(), "   E-POSTA ADRESİ   ");
     EXPECT_TRUE(seams.callsOf("btnEnterClick").isEmpty()) << "letters sell nothing";
 }
@@ -222,9 +222,9 @@ TEST_F(ShortCuts, InCustomerNameEntryTheKeyboardsLettersPressTheLetterKeys)
     seams.modes[TKeypadMode::IsMusteriGor] = 1;
     shortCuts->ShowLetterKeys(*form);
     EXPECT_EQ(button("btnSc009")->text(), "Ğ");
-    form->Barkod.clear();
+    form->Session().Barkod.clear();
     QTest::keyClicks(form.get(), "ali");
-    EXPECT_EQ(form->Barkod, "ALİ") << "a typed letter presses the key of its Turkish capital";
+    EXPECT_EQ(form->Session().Barkod, "ALİ") << "a typed letter presses the key of its Turkish capital";
     EXPECT_EQ(form->findChild<QLabel*>("lblMesaj1")->text(), "    MÜŞTERİ  ADI    ");
 }
 
@@ -265,7 +265,7 @@ TEST_F(ShortCuts, ASequenceWithoutItsEndIsDroppedAtItsFourthDigit)
 TEST_F(ShortCuts, PcKeysGoToTheKeypadAndDownIsIgnoredAfterADigit)
 {
     open();
-    form->Barkod.clear();
+    form->Session().Barkod.clear();
     QTest::keyClick(form.get(), Qt::Key_7, Qt::KeypadModifier);
     QTest::keyClick(form.get(), Qt::Key_Backspace);
     QTest::keyClick(form.get(), Qt::Key_Asterisk, Qt::KeypadModifier);
@@ -273,7 +273,7 @@ TEST_F(ShortCuts, PcKeysGoToTheKeypadAndDownIsIgnoredAfterADigit)
     QTest::keyClick(form.get(), Qt::Key_Return);
     EXPECT_EQ(seams.callsOf("btnEnterClick").size(), 1);
     QTest::keyClick(form.get(), Qt::Key_A);
-    EXPECT_EQ(form->Barkod, "A");
+    EXPECT_EQ(form->Session().Barkod, "A");
 }
 
 TEST_F(ShortCuts, AGroupOpensAndAnEmptyButtonClosesIt)
@@ -314,7 +314,7 @@ TEST_F(ShortCuts, ACompositeMenuSharesItsPriceOverItsItems)
         "(904, NULL, 1, 21, NULL, 'MENÜ 0', 'M', 0), (905, 904, 1, 1, '101', 'Çay', 'U', 0),"
         "(906, 904, 1, 2, '203', 'Ayran', 'U', 0)");
     open();
-    form->Miktar = Currency(2);
+    form->Session().Miktar = Currency(2);
     button("btnSc020")->click();
     EXPECT_EQ(seams.callsOf("SetIsFiyatliSatis").mid(0, 4),
               (QStringList {"SetIsFiyatliSatis 1 8,33", "SetIsFiyatliSatis 1 16,67", "SetIsFiyatliSatis 1 25,00",
@@ -450,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuPermissions,
 TEST_F(ShortCuts, MoneyAndExitCommandsRefuseWhileTheReceiptHasRows)
 {
     open();
-    ASSERT_TRUE(Fis->AddRow(Satis("ÇAY", "1", "15", 10)));
+    ASSERT_TRUE(ScreenFis()->AddRow(Satis("ÇAY", "1", "15", 10)));
     form->findChild<QPushButton*>("btnMenu")->click();
     const QString refusal = "GostergeYaz  FİŞ  TAMAMLANMADAN |  İŞLEM  YAPILAMAZ  ";
     for (const char* key : {"btnKasaGiris", "btnKasaCikis", "btnTahsilat", "btnOdeme", "btnKasiyerCikis"}) {
@@ -662,7 +662,7 @@ protected:
     QStringList sold() const
     {
         QStringList rows;
-        for (const TSatisRow* row : Fis->SatisRows())
+        for (const TSatisRow* row : ScreenFis()->SatisRows())
             rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString();
         return rows;
     }
@@ -691,7 +691,7 @@ TEST_F(CafeOrder, PagesGroupsAndAMenuSellByTouch)
         sold(),
         (QStringList {"101 2 x 15", "203 1 x 25", "501 1 x 380", "302 1 x 297,47", "306 1 x 18,59", "101 1 x 13,94"}));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_POS_BEKLETME_DETAY").toInt(), 6) << "the back office sees every line";
-    EXPECT_TRUE(f.Barkod.isEmpty());
+    EXPECT_TRUE(f.Session().Barkod.isEmpty());
 }
 
 }  // namespace
@@ -819,7 +819,7 @@ TEST_F(ShortCuts, AStockCountStartsAndIsHandedOverFromTheMenu)
 TEST_F(ShortCuts, AStockCountOverAnOpenReceiptAsksFirst)
 {
     open();
-    ASSERT_TRUE(Fis->AddRow(Satis("ÇAY", "1", "15", 10)));
+    ASSERT_TRUE(ScreenFis()->AddRow(Satis("ÇAY", "1", "15", 10)));
     QString question;
     WhileModal([&] { form->findChild<QPushButton*>("btnSayim")->click(); },
                [&](QWidget* modal) {
@@ -829,7 +829,7 @@ TEST_F(ShortCuts, AStockCountOverAnOpenReceiptAsksFirst)
                });
     EXPECT_TRUE(question.contains("Yapmış Olduğunuz İşlemler İptal Edilecek !")) << question.toStdString();
     EXPECT_TRUE(seams.callsOf("SetMode").isEmpty()) << "a declined question starts no count";
-    EXPECT_EQ(Fis->Rows().Count(), 1);
+    EXPECT_EQ(ScreenFis()->Rows().Count(), 1);
 }
 
 TEST_F(ShortCuts, RemoteSupportStartsTheConfiguredProgramOrSaysItCouldNot)
@@ -937,9 +937,9 @@ namespace {
 TEST_F(ShortCuts, TheSettingsPanelStillTakesTypingWhileTheSalesScreenSwallowsIt)
 {
     open();
-    form->Barkod.clear();
+    form->Session().Barkod.clear();
     QTest::keyClicks(form.get(), "x");
-    EXPECT_EQ(form->Barkod, "X") << "on the sales screen a letter goes into the buffer";
+    EXPECT_EQ(form->Session().Barkod, "X") << "on the sales screen a letter goes into the buffer";
     form->btnSettingsClick();
     auto* field = qobject_cast<QLineEdit*>(form->findChild<SettingsPanel*>("pnlSettings")->control("edtPathResim"));
     ASSERT_NE(field, nullptr);
@@ -947,7 +947,7 @@ TEST_F(ShortCuts, TheSettingsPanelStillTakesTypingWhileTheSalesScreenSwallowsIt)
     field->setFocus();
     QTest::keyClicks(field, "Resim");
     EXPECT_EQ(field->text(), "Resim");
-    EXPECT_EQ(form->Barkod, "") << "keys typed into the panel are not the keypad's";
+    EXPECT_EQ(form->Session().Barkod, "") << "keys typed into the panel are not the keypad's";
 }
 
 }  // namespace

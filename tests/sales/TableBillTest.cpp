@@ -45,7 +45,7 @@ public:
     void btnAraToplamClick(TfrmMain&) override { calls << "btnAraToplamClick"; }
     void btnIndYuzdeClick(TfrmMain& Form, int Tag, bool AskYetki) override
     {
-        calls << QStringLiteral("btnIndYuzdeClick %1 %2 %3").arg(Tag).arg(AskYetki).arg(Form.Barkod);
+        calls << QStringLiteral("btnIndYuzdeClick %1 %2 %3").arg(Tag).arg(AskYetki).arg(Form.Session().Barkod);
     }
     QString AktifBekletmeKodu() const override { return bekletmeKodu; }
     void ClearAktifBekletmeKodu(TfrmMain&) override
@@ -173,7 +173,7 @@ TEST_F(TableBill, StoredBillLoadsItsLinesAndLocksTheTable)
 
     ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
 
-    const QList<TSatisRow*> lines = Fis->SatisRows();
+    const QList<TSatisRow*> lines = ScreenFis()->SatisRows();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0]->ID(), 501);
     EXPECT_EQ(lines[0]->Tutar(), M("30"));
@@ -181,9 +181,9 @@ TEST_F(TableBill, StoredBillLoadsItsLinesAndLocksTheTable)
     ASSERT_EQ(lines[1]->Ozellikler().size(), 1);
     EXPECT_EQ(lines[1]->Ozellikler()[0]->OzellikID(), 7);
     EXPECT_EQ(lines[1]->Ozellikler()[0]->Tutar(), M("25"));
-    EXPECT_EQ(Fis->ToplamTutar(), M("115"));
-    EXPECT_EQ(Fis->BelgeTipi(), 9);
-    EXPECT_EQ(Fis->KasiyerAdi(), "Ayşe Demir") << "the bill keeps the cashier who opened it";
+    EXPECT_EQ(ScreenFis()->ToplamTutar(), M("115"));
+    EXPECT_EQ(ScreenFis()->BelgeTipi(), 9);
+    EXPECT_EQ(ScreenFis()->KasiyerAdi(), "Ayşe Demir") << "the bill keeps the cashier who opened it";
     EXPECT_EQ(f.ui->lblMasaAdi->text(), "SALON 5 - 2 KİŞİ");
     EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), "MASA LİSTESİ SALON 5 - 2 KİŞİ");
     EXPECT_TRUE(services.calls.contains("SetBelgeFiyatTipId 3"));
@@ -198,12 +198,12 @@ TEST_F(TableBill, PaymentModeShowsThePartPaymentsTakenAndWhatIsStillDue)
 
     ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
 
-    const QList<TOdemeRow*> odemeler = Fis->OdemeRows();
+    const QList<TOdemeRow*> odemeler = ScreenFis()->OdemeRows();
     ASSERT_EQ(odemeler.size(), 2);
     EXPECT_EQ(odemeler[0]->Tutar(), M("-20"));
     EXPECT_EQ(odemeler[1]->KrediNo(), 1);
-    EXPECT_EQ(Fis->AraToplam(), M("40"));
-    EXPECT_EQ(Fis->BelgeTipi(), 0);
+    EXPECT_EQ(ScreenFis()->AraToplam(), M("40"));
+    EXPECT_EQ(ScreenFis()->BelgeTipi(), 0);
     EXPECT_EQ(scalar("SELECT ISLEMTIPI FROM TBL_ADISYON_ISLEM WHERE MASAID = 5").toString(), "H");
     EXPECT_EQ(tableBill.ParcaliOdemeToplami(f), M("50"));
 }
@@ -238,7 +238,7 @@ TEST_F(TableBill, BillUnknownToTheDatabaseLoadsNothingButIsLocked)
 {
     TfrmMain& f = makeForm();
     ASSERT_TRUE(f.SetAdisyon(bill("999", 7, 7, "SALON 7", 0)));
-    EXPECT_TRUE(Fis->Rows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
     EXPECT_EQ(scalar("SELECT KASIYERKODU FROM TBL_ADISYON_ISLEM WHERE MASAID = 7").toString(), "1");
 }
 
@@ -291,7 +291,7 @@ TEST_F(TableBill, LoadingATableAnotherCashierHoldsLoadsNothingAndGoesBackToThePl
     EXPECT_FALSE(loaded);
     EXPECT_EQ(shown, "Ayşe Demir Şu An SALON 5 İsimli Masada Adisyon Girişi Yapıyor.(0 Dakika)");
     EXPECT_EQ(f.Adisyon(), nullptr);
-    EXPECT_TRUE(Fis->Rows().isEmpty());
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
     EXPECT_TRUE(f.tmrMasa->isActive());
     EXPECT_EQ(rows("SELECT MASAID, KASIYERKODU FROM TBL_ADISYON_ISLEM"), QStringList({"5 2"}));
 }
@@ -382,9 +382,9 @@ TEST_F(TableBill, StoredLinesFollowReceiptOrderAndKeepTheirPrintFlagUnlessTheirO
     storeBill(50);
     TfrmMain& f = makeForm();
     ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
-    TSatisRow* latte = Fis->SatisRows().at(1);
+    TSatisRow* latte = ScreenFis()->SatisRows().at(1);
     latte->AddOzellik(new TOzellikRow(latte, 7, "Ekstra Shot", 25, 25, false));
-    ASSERT_TRUE(Fis->AddRow(Satis("Ayran", "1", "20", 10, 111)));
+    ASSERT_TRUE(ScreenFis()->AddRow(Satis("Ayran", "1", "20", 10, 111)));
 
     EXPECT_EQ(tableBill.SaveAdisyon(f, true), 50);
 
@@ -403,8 +403,8 @@ TEST_F(TableBill, NewBillIsStoredWithTheCashierWhoOpenedIt)
     TfrmMain& f = makeForm();
     orderEntry();
     ASSERT_TRUE(f.SetAdisyon(bill("", 9, 9, "SALON 9", 3)));
-    Fis->SetBelgeTipi(9);
-    ASSERT_TRUE(Fis->AddRow(Satis("Ayran", "2", "20", 10, 111)));
+    ScreenFis()->SetBelgeTipi(9);
+    ASSERT_TRUE(ScreenFis()->AddRow(Satis("Ayran", "2", "20", 10, 111)));
 
     const int id = tableBill.SaveAdisyon(f, false);
 
@@ -421,7 +421,7 @@ TEST_F(TableBill, StoringAlwaysReplacesTheRoundDown)
     IniWrite(app->file("Zentoria.ini"), "SETTINGS", "MAXYUVARLAMATUTARI", "10");
     TfrmMain& f = makeForm();
     ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
-    ASSERT_TRUE(Fis->CalculateYuvarlama(M("85")));
+    ASSERT_TRUE(ScreenFis()->CalculateYuvarlama(M("85")));
     ASSERT_EQ(tableBill.SaveAdisyon(f, true), 50);
     ASSERT_EQ(rows("SELECT PROMOSYONTIPI, INDTUTAR FROM TBL_ADISYON_PROMOSYON WHERE ADISYONID = 50"),
               QStringList({"97 -5"}));
@@ -429,11 +429,11 @@ TEST_F(TableBill, StoringAlwaysReplacesTheRoundDown)
     f.Clear();
     services.calls.clear();
     ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
-    EXPECT_EQ(Fis->ToplamTutar(), M("85")) << "the round-down comes back with the bill";
+    EXPECT_EQ(ScreenFis()->ToplamTutar(), M("85")) << "the round-down comes back with the bill";
     EXPECT_TRUE(services.calls.contains("btnAraToplamClick"));
 
-    Fis->PromosyonList().RemoveIf([](const TPromosyon& p) { return p.PromosyonTipi() == PromosyonYuvarlama; });
-    ASSERT_TRUE(Fis->PromosyonList().isEmpty());
+    ScreenFis()->PromosyonList().RemoveIf([](const TPromosyon& p) { return p.PromosyonTipi() == PromosyonYuvarlama; });
+    ASSERT_TRUE(ScreenFis()->PromosyonList().isEmpty());
     ASSERT_EQ(tableBill.SaveAdisyon(f, true), 50);
 
     EXPECT_TRUE(rows("SELECT PROMOSYONTIPI FROM TBL_ADISYON_PROMOSYON WHERE ADISYONID = 50").isEmpty());
@@ -478,7 +478,7 @@ TEST_F(TableBill, AFailedLineRollsTheWholeBillBack)
     storeBill(50);
     TfrmMain& f = makeForm();
     ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
-    ASSERT_TRUE(Fis->AddRow(Satis("Ayran", "1", "20", 10, 111)));
+    ASSERT_TRUE(ScreenFis()->AddRow(Satis("Ayran", "1", "20", 10, 111)));
     exec("CREATE TRIGGER TEST_SATIR_HATASI BEFORE INSERT ON TBL_ADISYON_DETAY BEGIN SELECT RAISE(ABORT, 'disk dolu'); "
          "END");
     QString shown;
@@ -539,7 +539,7 @@ TEST_F(TableBill, TicketsFollowOrderEntryAndTheDeliverySettings)
         f.ZentoriaPrint = true;
         orderEntry();
         ASSERT_TRUE(f.SetAdisyon(bill("", c.masaNo, c.masaNo, "", 1)));
-        ASSERT_TRUE(Fis->AddRow(Satis("Ayran", "1", "20", 10, 111)));
+        ASSERT_TRUE(ScreenFis()->AddRow(Satis("Ayran", "1", "20", 10, 111)));
         QStringList procedures;
         db::SetCallListener([&](const QString& name, const db::TParameters&) { procedures << name; });
         int id = 0;
@@ -563,7 +563,7 @@ TEST_F(TableBill, PaymentsTakenAreKeptAsPartPaymentsInOneStep)
     exec("INSERT INTO TBL_ADISYON_ODEME (ADISYONID, KREDINO, TUTAR) VALUES (50, 0, -20)");
     TfrmMain& f = makeForm();
     ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
-    ASSERT_TRUE(Fis->AddRow(new TOdemeRow(1, M("30"), Currency(), "", "", "TL", Currency(1), Currency())));
+    ASSERT_TRUE(ScreenFis()->AddRow(new TOdemeRow(1, M("30"), Currency(), "", "", "TL", Currency(1), Currency())));
     QStringList asked;
 
     AnswerModals([&] { f.ui->btnMasaListesi->click(); }, {[&](QWidget* modal) {
@@ -587,7 +587,7 @@ TEST_F(TableBill, PartPaymentsThatCannotBeStoredKeepTheEarlierOnesAndTheScreen)
     exec("INSERT INTO TBL_ADISYON_ODEME (ADISYONID, KREDINO, TUTAR) VALUES (50, 0, -20)");
     TfrmMain& f = makeForm();
     ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
-    ASSERT_TRUE(Fis->AddRow(new TOdemeRow(7, M("30"), Currency(), "", "", "TL", Currency(1), Currency())));
+    ASSERT_TRUE(ScreenFis()->AddRow(new TOdemeRow(7, M("30"), Currency(), "", "", "TL", Currency(1), Currency())));
     exec("CREATE TRIGGER TEST_ODEME_HATASI BEFORE INSERT ON TBL_ADISYON_ODEME WHEN NEW.KREDINO = 7 BEGIN "
          "SELECT RAISE(ABORT, 'bağlantı koptu'); END");
     QString error;
@@ -603,7 +603,7 @@ TEST_F(TableBill, PartPaymentsThatCannotBeStoredKeepTheEarlierOnesAndTheScreen)
 
     EXPECT_TRUE(error.contains("bağlantı koptu")) << error.toStdString();
     EXPECT_EQ(rows("SELECT KREDINO, TUTAR FROM TBL_ADISYON_ODEME WHERE ADISYONID = 50"), QStringList({"0 -20"}));
-    EXPECT_EQ(Fis->OdemeRows().size(), 2) << "the payments taken stay on the screen";
+    EXPECT_EQ(ScreenFis()->OdemeRows().size(), 2) << "the payments taken stay on the screen";
     EXPECT_FALSE(f.tmrMasa->isActive());
 }
 
@@ -622,7 +622,7 @@ TEST_F(TableBill, LeavingAReceiptWithRowsAsksFirst)
         TfrmMain& f = makeForm();
         orderEntry();
         ASSERT_TRUE(f.SetAdisyon(bill("", 9, 9, "SALON 9", 0)));
-        ASSERT_TRUE(Fis->AddRow(Satis("Ayran", "1", "20", 10, 111)));
+        ASSERT_TRUE(ScreenFis()->AddRow(Satis("Ayran", "1", "20", 10, 111)));
         QStringList asked;
 
         AnswerModals([&] { f.ui->btnAdisyonMasaListesiSimple->click(); }, {[&](QWidget* modal) {
@@ -643,14 +643,14 @@ TEST_F(TableBill, TypedBufferIsOnlyEmptiedByTheFirstPressAndModesAreLeft)
 {
     TfrmMain& f = makeForm();
     services.modes[int(TKeypadMode::IsYuvarlama)] = 1;
-    f.Barkod = "12";
-    f.Miktar = Currency(3);
+    f.Session().Barkod = "12";
+    f.Session().Miktar = Currency(3);
 
     f.ui->btnMasaListesi->click();
 
     EXPECT_TRUE(services.calls.contains(QStringLiteral("SetMode %1 0").arg(int(TKeypadMode::IsYuvarlama))));
-    EXPECT_TRUE(f.Barkod.isEmpty());
-    EXPECT_EQ(f.Miktar, Currency(1));
+    EXPECT_TRUE(f.Session().Barkod.isEmpty());
+    EXPECT_EQ(f.Session().Miktar, Currency(1));
     EXPECT_FALSE(f.tmrMasa->isActive());
 
     f.ui->btnMasaListesi->click();

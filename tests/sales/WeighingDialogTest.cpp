@@ -78,7 +78,7 @@ TEST_F(WeighingDialogTest, EnterOfAWeighedProductSellsTheWeightTheDialogGives)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TfrmMain& f = openForm();
-        f.Barkod = "2700605";
+        f.Session().Barkod = "2700605";
         bool typedDuringWeighing = false;
 
         const bool shown = WhileModal([&] { f.ui->btnEnter->click(); },
@@ -87,20 +87,20 @@ TEST_F(WeighingDialogTest, EnterOfAWeighedProductSellsTheWeightTheDialogGives)
                                           ASSERT_NE(gramaj, nullptr);
                                           ASSERT_TRUE(scale.write("00.500\r"));
                                           TimeService::WaitFor([&] { return gramaj->GramajMiktar > Currency(); }, 5000);
-                                          const QString before = f.Barkod;
+                                          const QString before = f.Session().Barkod;
                                           QTest::mouseClick(f.ui->btn9, Qt::LeftButton);
-                                          typedDuringWeighing = f.Barkod != before;
+                                          typedDuringWeighing = f.Session().Barkod != before;
                                           (c.sell ? gramaj->okButton() : gramaj->cancelButton())->click();
                                       });
 
         ASSERT_TRUE(shown);
         EXPECT_FALSE(typedDuringWeighing) << "the keypad is held off while the dialog weighs";
         QStringList sold;
-        for (const TSatisRow* row : Fis->SatisRows())
+        for (const TSatisRow* row : ScreenFis()->SatisRows())
             sold << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " = "
                     + row->GetTutar().toString();
         EXPECT_EQ(sold, c.sold);
-        EXPECT_TRUE(f.Barkod.isEmpty());
+        EXPECT_TRUE(f.Session().Barkod.isEmpty());
     }
 }
 

@@ -33,9 +33,9 @@ protected:
     void expectEmptyScreen() const
     {
         EXPECT_EQ(form->lstSatisModel->rowCount(), 0);
-        EXPECT_TRUE(Fis->Rows().isEmpty());
+        EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
         EXPECT_EQ(form->ui->edtToplamTutar->text(), "0,00");
-        EXPECT_TRUE(form->Barkod.isEmpty());
+        EXPECT_TRUE(form->Session().Barkod.isEmpty());
         EXPECT_EQ(form->ui->lblMesaj1->text().trimmed(), "*** SATIŞ İŞLEMİ ***");
         EXPECT_TRUE(form->ui->lblMesaj2->text().trimmed().isEmpty());
     }
@@ -48,7 +48,7 @@ TEST_F(WholeSale, ACounterSaleByKeysIsStoredPrintedAndLeavesAnEmptyScreen)
     key("btnEnter")->click();
     TouchShortCutPage(1);
     key("btnSc103")->click();
-    ASSERT_EQ(Fis->SatisRows().size(), 2u) << "the keypad's code and the button each sold a line";
+    ASSERT_EQ(ScreenFis()->SatisRows().size(), 2u) << "the keypad's code and the button each sold a line";
     key("btnAraToplam")->click();
     EXPECT_EQ(f.ui->edtToplamTutar->text(), "40,00");
     TypeOnKeypad(*form, "50");

@@ -10,9 +10,9 @@
 #include "sales/model/untFis.h"
 
 #include "core/data/untIniSettings.h"
+#include "core/data/untSystemHelpers.h"
 #include "core/dialogs/untQuestion.h"
 #include "core/system/untProcessHelpers.h"
-#include "core/data/untSystemHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/Shell.h"
 #include "platform/TimeService.h"
@@ -70,16 +70,17 @@ bool TillDevices::Show(TfrmMain& Form, const FiscalResult& Result)
 bool TillDevices::SendToPOS(TfrmMain& Form)
 {
     FormScreen screen(Form);
-    return Show(Form, ::SendToPOS(*Fis, ReadFiscalSettings(KuverStokKodu), screen));
+    return Show(Form, ::SendToPOS(*Form.Session().Fis, ReadFiscalSettings(KuverStokKodu), screen));
 }
 
-bool TillDevices::SendToPOSRow(TfrmMain&) { return Fis->SendToPOSRow(nullptr); }
+bool TillDevices::SendToPOSRow(TfrmMain& Form) { return Form.Session().Fis->SendToPOSRow(nullptr); }
 
 bool TillDevices::SendInposTahsilat(TfrmMain& Form, int KrediNo, const QString& SeriNo, const QString& Bkm, QDate Tarih,
                                     Currency Tutar)
 {
-    const QString request = GetInposTahsilatRequest(*Fis, KrediNo, SeriNo, Bkm, FormatDateTr(Tarih), Tutar);
-    return Show(Form, SendInposRequest(*Fis, request, true, ReadFiscalSettings(KuverStokKodu)));
+    const QString request
+        = GetInposTahsilatRequest(*Form.Session().Fis, KrediNo, SeriNo, Bkm, FormatDateTr(Tarih), Tutar);
+    return Show(Form, SendInposRequest(*Form.Session().Fis, request, true, ReadFiscalSettings(KuverStokKodu)));
 }
 
 bool TillDevices::RunDeviceCommand(TfrmMain&, TDeviceCommand Command)

@@ -230,7 +230,7 @@ void FunctionMenus::btnMenuClick() { ShowMenu(true); }
 
 void FunctionMenus::btnRaporMenuClick()
 {
-    if (!Fis->Rows().isEmpty())
+    if (!m_form.Session().Fis->Rows().isEmpty())
         return;
     ShowRapor(true);
 }
@@ -243,7 +243,7 @@ bool FunctionMenus::Permitted(const QString& Code) { return YetkiVeyaYetkiliOnay
 
 bool FunctionMenus::RefusedWithReceipt(const QString& Mesaj2)
 {
-    if (Fis->Rows().isEmpty())
+    if (m_form.Session().Fis->Rows().isEmpty())
         return false;
     RefuseOnLines(m_form, Text(FisAcik), Mesaj2);
     return true;
@@ -298,7 +298,7 @@ void FunctionMenus::btnOdemeClick()
 
 void FunctionMenus::btnSayimClick()
 {
-    if (!m_sayim && !Fis->Rows().isEmpty()
+    if (!m_sayim && !m_form.Session().Fis->Rows().isEmpty()
         && m_form.ShowMyQuestionDialog(QStringLiteral("Yapmış Olduğunuz İşlemler İptal Edilecek !"),
                                        QStringLiteral("Sayım Yapmak İstiyorum"), QStringLiteral("İptal"))
             != 1)

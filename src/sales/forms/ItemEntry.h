@@ -10,15 +10,16 @@
 
 #include <QString>
 
+class TFis;
 class TfrmMain;
 
 class IItemEntry {
 public:
     virtual ~IItemEntry() = default;
 
-    // `GetStokKalan`: the stock left today of a product, shown in the list's status column
-    // while daily stock tracking (`chkDepoGiris`) is on.
-    virtual double GetStokKalan(int /*PluNo*/) { return 0; }
+    // `GetStokKalan`: the stock left today of a product (less what the receipt Fis holds of it), shown in the list's
+    // status column while daily stock tracking (`chkDepoGiris`) is on.
+    virtual double GetStokKalan(const TFis* /*Fis*/, int /*PluNo*/) { return 0; }
     // `SetBelgeFiyatTipId`: the price type of the receipt being rung up.
     virtual void SetBelgeFiyatTipId(TfrmMain& /*Form*/, int /*FiyatTipId*/) { }
     // The write accessor of a keypad mode (`SetIsKasaGiris`, `SetIsLockAllKeys` ...): enters

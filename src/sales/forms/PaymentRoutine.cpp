@@ -60,7 +60,7 @@ void Refuse(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2)
 }
 
 // The amount still due as the screen shows it.
-Currency Kalan() { return Currency::fromString(Fis->AraToplam().fixed(2, false)); }
+Currency Kalan(const TFis& Fis) { return Currency::fromString(Fis.AraToplam().fixed(2, false)); }
 
 QComboBox* PanelCombo(TfrmMain& Form, const char* Name)
 {
@@ -79,9 +79,9 @@ bool IsPaymentTimeRow(const TRow* Row)
         || dynamic_cast<const TParaUstuRow*>(Row);
 }
 
-bool AddNewRow(std::unique_ptr<TRow> Row)
+bool AddNewRow(TFis& Fis, std::unique_ptr<TRow> Row)
 {
-    if (!Fis->AddRow(Row.get()))
+    if (!Fis.AddRow(Row.get()))
         return false;
     Row.release();
     return true;
@@ -134,7 +134,7 @@ void PaymentRoutine::OdemeAl(TfrmMain& Form, int KrediNo, Currency KrediMenuTuta
     if (!EntryChecks(Form, KrediNo))
         return;
     const AllKeysLocked locked(m_entry, Form);
-    if (Fis->Rows().isEmpty())
+    if (Form.Session().Fis->Rows().isEmpty())
         return;
     if (!BillChecks(Form))
         return;
@@ -146,33 +146,33 @@ void PaymentRoutine::OdemeAl(TfrmMain& Form, int KrediNo, Currency KrediMenuTuta
     if (!DocumentChecks(Form, tip))
         return;
     Form.Printer().CekmeceAc(PanelCombo(Form, "cbxPrinter")->currentIndex() == 0);
-    if (Fis->IsOdeme() && Fis->AraToplam() <= Currency()) {
+    if (Form.Session().Fis->IsOdeme() && Form.Session().Fis->AraToplam() <= Currency()) {
         // Paid in full before: a store failed after the device registered the receipt.
         Complete(Form);
         return;
     }
     Odeme pay;
     pay.KrediNo = KrediNo;
-    pay.Girilen = Form.Barkod;
+    pay.Girilen = Form.Session().Barkod;
     if (OdemeTutariHatali(pay.Girilen)) {
         Refuse(Form, QStringLiteral("!   ÖDEME TUTARI   !"), QStringLiteral("!  HATALI GİRİLDİ  !"));
         Form.ResetBarkod();
         return;
     }
-    const bool ilkOdeme = !Fis->IsOdeme();
+    const bool ilkOdeme = !Form.Session().Fis->IsOdeme();
     if (ilkOdeme && !FirstPayment(Form)) {
         TakeOffAdded(Form);
         return;
     }
-    pay.Barkod = OdemeMetni(pay.Girilen, KrediMenuTutari, Kalan());
+    pay.Barkod = OdemeMetni(pay.Girilen, KrediMenuTutari, Kalan(*Form.Session().Fis));
     pay.DovizTutari = Currency::fromString(pay.Barkod);
     if (!TakeAmount(Form, tip, pay) || !DeviceAndVouchers(Form, tip, pay) || !AddPayment(Form, pay)) {
         // A refused first payment leaves the receipt as it was before the key.
-        if (ilkOdeme && !Fis->IsOdeme())
+        if (ilkOdeme && !Form.Session().Fis->IsOdeme())
             TakeOffAdded(Form);
         return;
     }
-    if (Fis->AraToplam() > Currency())
+    if (Form.Session().Fis->AraToplam() > Currency())
         return;
     Complete(Form);
 }
@@ -212,7 +212,7 @@ bool PaymentRoutine::BillChecks(TfrmMain& Form)
     if (adisyon->AdisyonID().toInt() < 1)
         return true;
     const Currency odenen = m_tableBill.ParcaliOdemeToplami(Form);
-    if (Fis->ToplamTutar() >= odenen)
+    if (Form.Session().Fis->ToplamTutar() >= odenen)
         return true;
     m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
     Form.ShowErrorDialog(odenen.display(2) + " TL Ödeme Yapılmış. Adisyon Bu Tutar Altında Kaydedilemez.!");
@@ -245,13 +245,13 @@ void PaymentRoutine::SaveOrder(TfrmMain& Form)
 
 bool PaymentRoutine::DocumentChecks(TfrmMain& Form, const TKrediTipi& Tip)
 {
-    if (Tip.IsTicket && Fis->MusteriKodu() == ReadIniValue("SETTINGS", "VARSAYILANCARIKODU")) {
+    if (Tip.IsTicket && Form.Session().Fis->MusteriKodu() == ReadIniValue("SETTINGS", "VARSAYILANCARIKODU")) {
         Refuse(Form, QStringLiteral("!VARSAYILAN  CARİYE!"), QStringLiteral("!VERESİYE KESİLEMEZ!"));
         Form.ResetBarkod();
         return false;
     }
-    const bool placeholder = IsVknPlaceholder(Fis->VKN());
-    if (Fis->BelgeTipi() == 1 && placeholder) {
+    const bool placeholder = IsVknPlaceholder(Form.Session().Fis->VKN());
+    if (Form.Session().Fis->BelgeTipi() == 1 && placeholder) {
         Form.ShowErrorAlert(QStringLiteral("FATURA BELGELERİNDE VKN/TCKN ZORUNLUDUR \r\n\r\nDEVAM ETMEK İÇİN "
                                            "\r\n\r\nMÜŞTERİ BİLGİLERİNİ GİRİNİZ"));
         m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
@@ -260,14 +260,14 @@ bool PaymentRoutine::DocumentChecks(TfrmMain& Form, const TKrediTipi& Tip)
             musteri->click();
         return false;
     }
-    if (placeholder || Fis->VergiDairesi().length() >= 3)
+    if (placeholder || Form.Session().Fis->VergiDairesi().length() >= 3)
         return true;
-    if (Fis->BelgeTipi() != 1) {
-        Fis->SetVergiDairesi(ReadIniValue("EARCHIVE", "VERGIDAIRESI"));
+    if (Form.Session().Fis->BelgeTipi() != 1) {
+        Form.Session().Fis->SetVergiDairesi(ReadIniValue("EARCHIVE", "VERGIDAIRESI"));
         return true;
     }
-    Fis->SetVergiDairesi(ReadCariVergiDairesi(Fis->VKN()));
-    if (Fis->VergiDairesi().length() >= 3)
+    Form.Session().Fis->SetVergiDairesi(ReadCariVergiDairesi(Form.Session().Fis->VKN()));
+    if (Form.Session().Fis->VergiDairesi().length() >= 3)
         return true;
     m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
     Form.ResetBarkod();
@@ -278,28 +278,31 @@ bool PaymentRoutine::DocumentChecks(TfrmMain& Form, const TKrediTipi& Tip)
 
 bool PaymentRoutine::FirstPayment(TfrmMain& Form)
 {
-    m_firstPaymentFis = Fis.get();
-    m_beforeFirstPayment.assign(Fis->Rows().begin(), Fis->Rows().end());
-    const bool ingenicoIndirim = KasaTip() == KasaIngenico && !Fis->IndirimTutar().isZero();
-    if (!ingenicoIndirim && !dynamic_cast<TAraToplamRow*>(Fis->LastRow()))
+    m_firstPaymentFis = Form.Session().Fis.get();
+    m_beforeFirstPayment.assign(Form.Session().Fis->Rows().begin(), Form.Session().Fis->Rows().end());
+    const bool ingenicoIndirim = KasaTip() == KasaIngenico && !Form.Session().Fis->IndirimTutar().isZero();
+    if (!ingenicoIndirim && !dynamic_cast<TAraToplamRow*>(Form.Session().Fis->LastRow()))
         m_lineEdits.btnAraToplamClick(Form);
-    if (FisLimitiAsildi(Fis->BelgeTipi(), Fis->ToplamTutar(), FisLimiti(ReadIniValue("SETTINGS", "FISLIMITI")))) {
+    if (FisLimitiAsildi(Form.Session().Fis->BelgeTipi(), Form.Session().Fis->ToplamTutar(),
+                        FisLimiti(ReadIniValue("SETTINGS", "FISLIMITI")))) {
         Refuse(Form, QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
         Form.ShowLastMessage();
         return false;
     }
-    return AddNewRow(std::make_unique<TKDVToplamRow>(Fis->KDVList().KDVToplami()))
-        && AddNewRow(std::make_unique<TToplamRow>(Fis->ToplamTutar()));
+    return AddNewRow(*Form.Session().Fis, std::make_unique<TKDVToplamRow>(Form.Session().Fis->KDVList().KDVToplami()))
+        && AddNewRow(*Form.Session().Fis, std::make_unique<TToplamRow>(Form.Session().Fis->ToplamTutar()));
 }
 
 bool PaymentRoutine::TakeAmount(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay)
 {
     if (!CurrencyAmount(Form, Tip, Pay) || !OpenAccount(Form, Tip, Pay.KrediNo))
         return false;
-    const TOdemeBolumu bolum = OdemeyiBol(Currency::fromString(Pay.Barkod), Kalan(), Pay.KrediNo == 0);
+    const TOdemeBolumu bolum
+        = OdemeyiBol(Currency::fromString(Pay.Barkod), Kalan(*Form.Session().Fis), Pay.KrediNo == 0);
     if (!bolum.Ok) {
         Refuse(Form, QStringLiteral("!   KREDİ TUTARI   !"), QStringLiteral("TUTARDAN BÜYK OLAMAZ"));
-        Form.ShowMyMessage(Pay.Barkod + "_", Fis->IsOdeme() ? QString() : Form.Miktar.toString() + " ADET ");
+        Form.ShowMyMessage(Pay.Barkod + "_",
+                           Form.Session().Fis->IsOdeme() ? QString() : Form.Session().Miktar.toString() + " ADET ");
         return false;
     }
     Pay.Tutar = bolum.Tutar;
@@ -316,9 +319,9 @@ bool PaymentRoutine::CurrencyAmount(TfrmMain& Form, const TKrediTipi& Tip, Odeme
     if (Tip.No < 1 || Tip.Doviz.isEmpty())
         return true;
     Pay.DovizKodu = Tip.Doviz;
-    if (Currency::fromString(Pay.Barkod).toString() == Kalan().toString()) {
+    if (Currency::fromString(Pay.Barkod).toString() == Kalan(*Form.Session().Fis).toString()) {
         Refuse(Form, QStringLiteral("    DÖVİZ TUTARI    "), QStringLiteral("!    GİRİLMEMİŞ    !"));
-        Form.Barkod.clear();
+        Form.Session().Barkod.clear();
         return false;
     }
     const TDoviz* doviz = DovizList ? DovizList->FindDoviz(Tip.Doviz) : nullptr;
@@ -337,12 +340,13 @@ bool PaymentRoutine::OpenAccount(TfrmMain& Form, const TKrediTipi& Tip, int Kred
 {
     if (KrediNo < 1 || !Tip.IsAcikHesap())
         return true;
-    if (Fis->MusteriKodu().isEmpty()) {
+    if (Form.Session().Fis->MusteriKodu().isEmpty()) {
         Refuse(Form, QStringLiteral("AÇIK ÖDEME SIRASINDA"), QStringLiteral("! CARİ  SEÇİLMEMİŞ !"));
         Form.ResetBarkod();
         return false;
     }
-    if (const std::optional<bool> veresiye = ReadCariVeresiye(Fis->MusteriKodu()); veresiye && !*veresiye) {
+    if (const std::optional<bool> veresiye = ReadCariVeresiye(Form.Session().Fis->MusteriKodu());
+        veresiye && !*veresiye) {
         Refuse(Form, QStringLiteral(" BU CARİYE VERESİYE "), QStringLiteral("  SATIŞ YAPILAMAZ!  "));
         Form.ResetBarkod();
         return false;
@@ -352,16 +356,16 @@ bool PaymentRoutine::OpenAccount(TfrmMain& Form, const TKrediTipi& Tip, int Kred
 
 bool PaymentRoutine::KrediLimitKontrol(TfrmMain& Form, int KrediNo, Currency Tutar)
 {
-    if (Fis->MusteriKodu().isEmpty() || Fis->BelgeTipi() >= 2 || KrediNo <= 0)
+    if (Form.Session().Fis->MusteriKodu().isEmpty() || Form.Session().Fis->BelgeTipi() >= 2 || KrediNo <= 0)
         return true;
     if (!ReadKrediTipi(KrediNo).IsLimitli())
         return true;
     Currency borc = Tutar;
-    for (const TOdemeRow* odeme : Fis->OdemeRows()) {
+    for (const TOdemeRow* odeme : Form.Session().Fis->OdemeRows()) {
         if (odeme->KrediNo() >= 1 && ReadKrediTipi(odeme->KrediNo()).IsLimitli())
             borc += odeme->Tutar().abs();
     }
-    const TCariKredi cari = ReadCariKredi(Fis->MusteriKodu());
+    const TCariKredi cari = ReadCariKredi(Form.Session().Fis->MusteriKodu());
     if (KrediLimitiYeterli(cari.KrediLimiti, cari.Bakiye, borc))
         return true;
     Form.ShowMyMessage(QStringLiteral("KREDİ LİMİTİ AŞILYOR"),
@@ -372,17 +376,18 @@ bool PaymentRoutine::KrediLimitKontrol(TfrmMain& Form, int KrediNo, Currency Tut
 
 bool PaymentRoutine::DeviceAndVouchers(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay)
 {
-    if (KasaTip() == KasaIngenico && (Fis->BelgeTipi() == 1 || Fis->IsEFatura())) {
-        if (Fis->VKN().isEmpty()) {
+    if (KasaTip() == KasaIngenico && (Form.Session().Fis->BelgeTipi() == 1 || Form.Session().Fis->IsEFatura())) {
+        if (Form.Session().Fis->VKN().isEmpty()) {
             Form.ResetBarkod();
             Refuse(Form, QStringLiteral(" CARİYE  AİT  VERGİ "), QStringLiteral("NOSU   BELİRTİLMEMİŞ"));
             Form.ShowMyMessage(QString(), QString());
             return false;
         }
-        if (!Fis->IsOdeme())
+        if (!Form.Session().Fis->IsOdeme())
             m_devices.SendToPOSRow(Form);
     }
-    if ((Fis->BelgeTipi() == 0 || Fis->BelgeTipi() == 1) && !m_devices.PuvenixPhone(Form).isEmpty()) {
+    if ((Form.Session().Fis->BelgeTipi() == 0 || Form.Session().Fis->BelgeTipi() == 1)
+        && !m_devices.PuvenixPhone(Form).isEmpty()) {
         const TPuvenixCevap cevap = m_devices.AlisverisSon(Form);
         if (!cevap.Hata.isEmpty()) {
             m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
@@ -404,7 +409,7 @@ bool PaymentRoutine::DeviceAndVouchers(TfrmMain& Form, const TKrediTipi& Tip, Od
         DiscountTicket(Form, Tip, Pay);
     if (Pay.KrediNo >= 1 && Tip.IsPos) {
         const TPosCekim cekim
-            = m_devices.SendKrediTutarToPosCihazi(Form, Pay.KrediNo, Pay.Tutar, Fis->BelgeTipi() == 2);
+            = m_devices.SendKrediTutarToPosCihazi(Form, Pay.KrediNo, Pay.Tutar, Form.Session().Fis->BelgeTipi() == 2);
         if (!cekim.Ok) {
             Form.ResetBarkod();
             return false;
@@ -423,28 +428,30 @@ bool PaymentRoutine::DeviceAndVouchers(TfrmMain& Form, const TKrediTipi& Tip, Od
 // The ticket becomes a receipt discount through the promotions; its payment row carries 0.
 // The receipt-level rows go first: taking out a receipt discount clears the ticket amount,
 // which then holds the earlier tickets and this one.
-void PaymentRoutine::DiscountTicket(TfrmMain& /*Form*/, const TKrediTipi& Tip, Odeme& Pay)
+void PaymentRoutine::DiscountTicket(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay)
 {
-    const Currency oncekiTicket = Fis->TicketTutar();
-    if (!Fis->PromosyonList().isEmpty())
-        Fis->DeleteAraToplamIndirim();
-    Fis->SetTicketTutar(oncekiTicket + Pay.Tutar);
-    Fis->SetTicketKrediNo(Tip.No);
-    AddNewRow(std::make_unique<TAraToplamRow>(Fis->AraToplam()));
-    Fis->CalculatePromosyon();
-    if (const Currency promosyon = Fis->PromosyonTutar(); !promosyon.isZero())
-        AddNewRow(std::make_unique<TIndirimRow>(nullptr, QStringLiteral("06"), true, 0, -promosyon.abs()));
+    const Currency oncekiTicket = Form.Session().Fis->TicketTutar();
+    if (!Form.Session().Fis->PromosyonList().isEmpty())
+        Form.Session().Fis->DeleteAraToplamIndirim();
+    Form.Session().Fis->SetTicketTutar(oncekiTicket + Pay.Tutar);
+    Form.Session().Fis->SetTicketKrediNo(Tip.No);
+    AddNewRow(*Form.Session().Fis, std::make_unique<TAraToplamRow>(Form.Session().Fis->AraToplam()));
+    Form.Session().Fis->CalculatePromosyon();
+    if (const Currency promosyon = Form.Session().Fis->PromosyonTutar(); !promosyon.isZero())
+        AddNewRow(*Form.Session().Fis,
+                  std::make_unique<TIndirimRow>(nullptr, QStringLiteral("06"), true, 0, -promosyon.abs()));
     Pay.Barkod = QStringLiteral("0");
     Pay.Tutar = Currency();
 }
 
 bool PaymentRoutine::AddPayment(TfrmMain& Form, const Odeme& Pay)
 {
-    if (!AddNewRow(std::make_unique<TOdemeRow>(Pay.KrediNo, Pay.Tutar, Pay.ParaUstu, Pay.PuvenixPhone, Pay.PuvenixSifre,
+    if (!AddNewRow(*Form.Session().Fis,
+                   std::make_unique<TOdemeRow>(Pay.KrediNo, Pay.Tutar, Pay.ParaUstu, Pay.PuvenixPhone, Pay.PuvenixSifre,
                                                Pay.DovizKodu, Pay.DovizKuru, Pay.DovizTutari)))
         return false;
     if (Pay.KrediNo == 0 && Pay.ParaUstu > Currency())
-        AddNewRow(std::make_unique<TParaUstuRow>(Pay.ParaUstu, Pay.DovizKodu, Pay.DovizKuru));
+        AddNewRow(*Form.Session().Fis, std::make_unique<TParaUstuRow>(Pay.ParaUstu, Pay.DovizKodu, Pay.DovizKuru));
     if (Pay.FarkliCekim) {
         Buzzer();
         Form.ShowMyMessage(QStringLiteral("POS CİHAZINDN ÇEKİLN"), QStringLiteral("TUTARI KONTRL EDİNİZ"));
@@ -454,7 +461,7 @@ bool PaymentRoutine::AddPayment(TfrmMain& Form, const Odeme& Pay)
 
 void PaymentRoutine::Complete(TfrmMain& Form)
 {
-    if (Fis->IsPuvenix() && !SpendVouchers(Form))
+    if (Form.Session().Fis->IsPuvenix() && !SpendVouchers(Form))
         return;
     if (!Register(Form))
         return;
@@ -463,12 +470,12 @@ void PaymentRoutine::Complete(TfrmMain& Form)
         return;
     }
     const int id = m_store.SaveFis(Form, -1, QString());
-    if (Fis->ParaUstu() > Currency()) {
+    if (Form.Session().Fis->ParaUstu() > Currency()) {
         const auto* bekleme = qobject_cast<QSpinBox*>(Form.ui->pnlSettings->control("edtKayitBeklemeSuresi"));
         TimeService::Delay((bekleme ? bekleme->value() : 0) * MsPerSecond);
     }
     if (id <= 0) {
-        if (!Fis->IsPosKayitli())
+        if (!Form.Session().Fis->IsPosKayitli())
             TakeOffPayments(Form);
         return;
     }
@@ -477,7 +484,7 @@ void PaymentRoutine::Complete(TfrmMain& Form)
 
 bool PaymentRoutine::SpendVouchers(TfrmMain& Form)
 {
-    for (const TOdemeRow* odeme : Fis->OdemeRows()) {
+    for (const TOdemeRow* odeme : Form.Session().Fis->OdemeRows()) {
         if (odeme->KrediNo() < 1 || !ReadKrediTipi(odeme->KrediNo()).IsPuvenix)
             continue;
         const TPuvenixCevap cevap
@@ -506,12 +513,13 @@ void SetMesajState(TfrmMain& Form, const char* State)
 bool PaymentRoutine::Register(TfrmMain& Form)
 {
     const int kasaTip = KasaTip();
-    const TYazarKasaDurumu durum {kasaTip, Fis->BelgeTipi(), Fis->IsAcikOdeme(),
+    const TYazarKasaDurumu durum {kasaTip, Form.Session().Fis->BelgeTipi(), Form.Session().Fis->IsAcikOdeme(),
                                   IniFlag("SETTINGS", "VERESIYEYAZARKASA"), Form.SettingChecked("chkIngenicoIade")};
-    if (Fis->IsPosKayitli() || !YazarKasayaGonderilir(durum))
+    if (Form.Session().Fis->IsPosKayitli() || !YazarKasayaGonderilir(durum))
         return true;
-    const QString satir2 = Fis->BelgeTipi() == 3 ? QStringLiteral(" BELGE İPTAL EDİLDİ ")
-                                                 : "PARA ÜSTÜ" + PadLeftSpace(Fis->ParaUstu().display(2), 11);
+    const QString satir2 = Form.Session().Fis->BelgeTipi() == 3
+        ? QStringLiteral(" BELGE İPTAL EDİLDİ ")
+        : "PARA ÜSTÜ" + PadLeftSpace(Form.Session().Fis->ParaUstu().display(2), 11);
     // Black on light yellow while the device prints, so that the cashier waits; the usual
     // lines again whatever the device answers.
     SetMesajState(Form, "printing");
@@ -522,44 +530,44 @@ bool PaymentRoutine::Register(TfrmMain& Form)
     SetMesajState(Form, "");
     if (!sent) {
         if (kasaTip != KasaInpos)
-            Fis->SetIsPosError(true);
+            Form.Session().Fis->SetIsPosError(true);
         TakeOffPayments(Form);
         Form.ShowMyMessage(QStringLiteral(" BELGE FİŞ YAZICIYA "), QStringLiteral("!  GÖNDERİLEMEDİ!  !"));
         Form.ResetBarkod();
         return false;
     }
     WriteLog("Yazarkasaya Gönderimi Tamamlandı.");
-    Fis->SetIsPosKayitli(true);
+    Form.Session().Fis->SetIsPosKayitli(true);
     Form.ShowMyMessage(QStringLiteral("  BELGE YAZDIRILDI  "), satir2);
     return true;
 }
 
 void PaymentRoutine::TakeOffPayments(TfrmMain& Form)
 {
-    RemoveAdded();
+    RemoveAdded(*Form.Session().Fis);
     m_lineEdits.btnAraToplamClick(Form);
     Form.RefreshList();
 }
 
 void PaymentRoutine::TakeOffAdded(TfrmMain& Form)
 {
-    RemoveAdded();
+    RemoveAdded(*Form.Session().Fis);
     Form.RefreshList();
     Form.ShowLastMessage();
 }
 
-void PaymentRoutine::RemoveAdded()
+void PaymentRoutine::RemoveAdded(TFis& Fis)
 {
-    const bool known = m_firstPaymentFis == Fis.get();
+    const bool known = m_firstPaymentFis == &Fis;
     std::vector<TRow*> added;
-    for (TRow* row : Fis->Rows()) {
+    for (TRow* row : Fis.Rows()) {
         const bool before = known
             && std::find(m_beforeFirstPayment.begin(), m_beforeFirstPayment.end(), row) != m_beforeFirstPayment.end();
         if (!before && IsPaymentTimeRow(row))
             added.push_back(row);
     }
     for (TRow* row : added)
-        Fis->Rows().Remove(row);
+        Fis.Rows().Remove(row);
 }
 
 void PaymentRoutine::AfterStore(TfrmMain& Form, int FisID)
@@ -569,9 +577,9 @@ void PaymentRoutine::AfterStore(TfrmMain& Form, int FisID)
         DeleteAdisyonOdeme(Form.Adisyon()->AdisyonID().toInt());
     if (tezgah && Form.SettingChecked("chkTezgahGrupPrint"))
         Form.PrintFisGrup(QString::number(FisID));
-    if (!PlatformSiparisID.isEmpty()) {
-        SetPlatformSiparisFis(PlatformSiparisID, FisID);
-        PlatformSiparisID.clear();
+    if (!Form.Session().PlatformSiparisID.isEmpty()) {
+        SetPlatformSiparisFis(Form.Session().PlatformSiparisID, FisID);
+        Form.Session().PlatformSiparisID.clear();
     }
     if (!ReadIniValue("ORDER", "ORDERID").isEmpty())
         WriteIniValue("ORDER", "FISID", QString::number(FisID));
@@ -586,7 +594,10 @@ void PaymentRoutine::AfterStore(TfrmMain& Form, int FisID)
 
 void PaymentRoutine::Print(TfrmMain& Form, int FisID)
 {
-    const int kopya = Form.SettingChecked("chkDoubleTicket") && (Fis->IsAcikOdeme() || Fis->IsTicket()) ? 2 : 1;
+    const int kopya = Form.SettingChecked("chkDoubleTicket")
+            && (Form.Session().Fis->IsAcikOdeme() || Form.Session().Fis->IsTicket())
+        ? 2
+        : 1;
     if (Form.SettingChecked("chkPrintQuestion")) {
         TfrmQuestion soru(QStringLiteral("Yazdırma"), QStringLiteral("BELGEYİ YAZDIRMAK\r\n\r\nİSTİYOR MUSUNUZ ?"),
                           QStringLiteral("Yazdır (Nakit)"), QStringLiteral("Yazdırma (İptal)"), &Form);
@@ -596,7 +607,8 @@ void PaymentRoutine::Print(TfrmMain& Form, int FisID)
     for (int i = 0; i < kopya; ++i)
         PrintDocument(Form, FisID);
     const QComboBox* marka = PanelCombo(Form, "cbxMarkaPrinter");
-    if (!Form.Adisyon() && (Fis->BelgeTipi() == 0 || Fis->BelgeTipi() == 1) && marka && marka->currentIndex() >= 1) {
+    if (!Form.Adisyon() && (Form.Session().Fis->BelgeTipi() == 0 || Form.Session().Fis->BelgeTipi() == 1) && marka
+        && marka->currentIndex() >= 1) {
         TPrintItem pi(QStringLiteral("MARKA.FR3"), QString::fromLatin1(PrintSets::Fis), false, false, false);
         pi.SetPrinterIndex(Form.Printer().PrinterIndexOf(ReadIniValue("SETTINGS", "MARKAPRINTER")));
         Form.SendPrint(pi, QString::number(FisID));
@@ -605,9 +617,10 @@ void PaymentRoutine::Print(TfrmMain& Form, int FisID)
 
 void PaymentRoutine::PrintDocument(TfrmMain& Form, int FisID)
 {
-    const TYazdirmaDurumu durum {Fis->IsSaveToXML(), !ReadIniValue("EARCHIVE", "VKN").trimmed().isEmpty(),
-                                 Fis->ToplamTutar(), KasaTip(),
-                                 Fis->BelgeTipi(),   Form.SettingChecked("chkTopluPrint")};
+    const TYazdirmaDurumu durum {
+        Form.Session().Fis->IsSaveToXML(), !ReadIniValue("EARCHIVE", "VKN").trimmed().isEmpty(),
+        Form.Session().Fis->ToplamTutar(), KasaTip(),
+        Form.Session().Fis->BelgeTipi(),   Form.SettingChecked("chkTopluPrint")};
     const TBelgeSablonu sablon = BelgeSablonu(durum);
     if (sablon == TBelgeSablonu::Yok)
         return;
@@ -624,14 +637,14 @@ void PaymentRoutine::PrintDocument(TfrmMain& Form, int FisID)
                                      QStringLiteral("Detaylı Yazdır (Nakit)"), QStringLiteral("Toplu Yazdır (İptal)"))
             == TfrmQuestion::Cancelled) {
         // The summary lines are typed in the editor, which frees itself when it closes.
-        (new TfrmFaturaPrint(Fis->ToplamTutar(), &Form))->exec();
+        (new TfrmFaturaPrint(Form.Session().Fis->ToplamTutar(), &Form))->exec();
         print(QStringLiteral("TOPLUFATURA.FR3"), PrintSets::TopluFatura, yazici);
         return;
     }
     print(SablonDosyasi(sablon), PrintSets::Fis, yazici);
     if (sablon != TBelgeSablonu::Fis)
         return;
-    for (const TOdemeRow* odeme : Fis->OdemeRows()) {
+    for (const TOdemeRow* odeme : Form.Session().Fis->OdemeRows()) {
         if (odeme->KrediNo() < 1)
             continue;
         if (const int kopyaYazici = ReadKrediTipi(odeme->KrediNo()).CopyPrinter; kopyaYazici > 0) {

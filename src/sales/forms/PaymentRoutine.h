@@ -60,7 +60,7 @@ private:
     void TakeOffPayments(TfrmMain& Form);
     // Takes off the rows a refused first payment added, keeping the refusal on the lines.
     void TakeOffAdded(TfrmMain& Form);
-    void RemoveAdded();
+    void RemoveAdded(TFis& Fis);
     void AfterStore(TfrmMain& Form, int FisID);
     void Print(TfrmMain& Form, int FisID);
     void PrintDocument(TfrmMain& Form, int FisID);

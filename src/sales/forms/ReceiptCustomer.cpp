@@ -23,15 +23,15 @@ void ClearCustomer(TfrmMain& Form)
     if (auto* vkn = Form.findChild<QLabel*>(QStringLiteral("lblVKN")))
         vkn->clear();
     ui.lblCariInfo->clear();
-    Fis->SetMusteriKodu(QString());
-    Fis->SetMusteriAdi(QString());
-    Fis->SetMusteriAdresi(QString());
-    Fis->SetVKN(QString());
-    Fis->SetEfaturaAlias(QString());
-    Fis->SetEFaturaType(QString());
-    Fis->SetEPostaAdresi(QString());
-    Fis->SetVergiDairesi(QString());
-    Fis->SetIsEFatura(false);
+    Form.Session().Fis->SetMusteriKodu(QString());
+    Form.Session().Fis->SetMusteriAdi(QString());
+    Form.Session().Fis->SetMusteriAdresi(QString());
+    Form.Session().Fis->SetVKN(QString());
+    Form.Session().Fis->SetEfaturaAlias(QString());
+    Form.Session().Fis->SetEFaturaType(QString());
+    Form.Session().Fis->SetEPostaAdresi(QString());
+    Form.Session().Fis->SetVergiDairesi(QString());
+    Form.Session().Fis->SetIsEFatura(false);
 }
 
 std::optional<QString> ChooseFromCariList(TfrmMain& Form)
@@ -61,6 +61,6 @@ void EnterCariKodu(TfrmMain& Form, const QString& CariKodu)
     const TMusteriListeSecKapali listeKapali(Form);
     PressFormKey(Form, QStringLiteral("btnMusteri"), true);
     PressFormKey(Form, QStringLiteral("btnMusteri"), true);
-    Form.Barkod = CariKodu;
+    Form.Session().Barkod = CariKodu;
     PressFormKey(Form, QStringLiteral("btnEnter"), true);
 }

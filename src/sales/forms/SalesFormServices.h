@@ -25,6 +25,7 @@
 #include "sales/forms/TableBill.h"
 #include "sales/forms/TablePlan.h"
 #include "sales/model/EDocuments.h"
+#include "sales/model/session/SaleSession.h"
 
 struct TSalesFormServices {
     IPaymentKeys* PaymentKeys = nullptr;
@@ -46,6 +47,8 @@ struct TSalesFormServices {
     IEDocumentWriter* EDocumentWriter = nullptr;
     IFisStore* FisStore = nullptr;
     IModeEntry* ModeEntry = nullptr;
+    // The sale the parts work on; without one the form enters a sale of its own.
+    TSaleSession* Session = nullptr;
 };
 
 // The given service, or the one that does nothing.

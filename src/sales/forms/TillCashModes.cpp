@@ -98,12 +98,12 @@ void TillCashModes::btnEnterClick(TfrmMain& Form, TKeypadMode Mode)
 
 void TillCashModes::AciklamaEnter(TfrmMain& Form, TKeypadMode Mode)
 {
-    if (!KasaAciklamasiYeterli(Form.Barkod)) {
+    if (!KasaAciklamasiYeterli(Form.Session().Barkod)) {
         RefuseOnLines(Form, QStringLiteral("LÜTFEN BİR  AÇIKLAMA"), QStringLiteral("      GİRİNİZ !     "));
         return;
     }
-    ItemEntry(Form).SetKasaGirisCikisAciklama(Form, Form.Barkod);
-    Form.Barkod.clear();
+    ItemEntry(Form).SetKasaGirisCikisAciklama(Form, Form.Session().Barkod);
+    Form.Session().Barkod.clear();
     ItemEntry(Form).SetMode(Form, Mode, 2);
 }
 
@@ -111,11 +111,11 @@ void TillCashModes::TutarEnter(TfrmMain& Form, TKeypadMode Mode)
 {
     if (Mode == M::IsTahsilat && m_gonderilen) {
         // The device has this collection already: only the store is tried again.
-        Form.Barkod = m_gonderilen->Barkod;
+        Form.Session().Barkod = m_gonderilen->Barkod;
         Store(Form, m_gonderilen->OdemeTipi, true);
         return;
     }
-    switch (KasaTutariHatasi(KasaTutari(Form.Barkod))) {
+    switch (KasaTutariHatasi(KasaTutari(Form.Session().Barkod))) {
     case TKasaTutariHatasi::Sifir:
         RefuseOnLines(Form, QStringLiteral("   TUTAR SIFIRDAN   "), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
         return;
@@ -137,7 +137,7 @@ void TillCashModes::TutarEnter(TfrmMain& Form, TKeypadMode Mode)
             LeaveCashModes(Form);
             return;
         }
-        m_gonderilen = TGonderilenTahsilat {Form.Barkod, odemeTipi};
+        m_gonderilen = TGonderilenTahsilat {Form.Session().Barkod, odemeTipi};
         Store(Form, odemeTipi, true);
         return;
     }
@@ -149,9 +149,9 @@ bool TillCashModes::SendInposTahsilat(TfrmMain& Form, const TOdemeTipi& OdemeTip
     TfrmFaturaSeri seri(&Form);
     if (seri.exec() != QDialog::Accepted)
         return false;
-    Fis->SetOkcTarih(QString());
+    Form.Session().Fis->SetOkcTarih(QString());
     return m_devices.SendInposTahsilat(Form, OdemeTipi.KrediNo, seri.edtSeriNo->text(), OdemeTipi.Bkm,
-                                       seri.edtTarih->date(), KasaTutari(Form.Barkod));
+                                       seri.edtTarih->date(), KasaTutari(Form.Session().Barkod));
 }
 
 void TillCashModes::Store(TfrmMain& Form, const TOdemeTipi& OdemeTipi, bool Gonderildi)
@@ -159,7 +159,7 @@ void TillCashModes::Store(TfrmMain& Form, const TOdemeTipi& OdemeTipi, bool Gond
     const int fisID = ServiceOrNone(Form.Services().FisStore).SaveFis(Form, OdemeTipi.KrediNo, OdemeTipi.KrediAdi);
     if (fisID <= 0 && Gonderildi) {
         // Dropping it now would leave the device with a collection the books never get.
-        Form.Barkod = m_gonderilen->Barkod;
+        Form.Session().Barkod = m_gonderilen->Barkod;
         return;
     }
     m_gonderilen.reset();
@@ -173,7 +173,7 @@ void TillCashModes::Store(TfrmMain& Form, const TOdemeTipi& OdemeTipi, bool Gond
 
 void TillCashModes::TarihEnter(TfrmMain& Form, TKeypadMode Mode)
 {
-    const std::optional<QDate> tarih = KeypadTarihi(Form.Barkod);
+    const std::optional<QDate> tarih = KeypadTarihi(Form.Session().Barkod);
     if (!tarih) {
         RefuseOnLines(Form, QStringLiteral("   TARİH  BİLGİSİ   "), QStringLiteral("!DÜZGÜN  GİRİLMEMİŞ!"));
         return;
@@ -196,7 +196,7 @@ void TillCashModes::TarihEnter(TfrmMain& Form, TKeypadMode Mode)
 void TillCashModes::StartTahsilatOdeme(TfrmMain& Form, TKeypadMode Mode)
 {
     m_gonderilen.reset();
-    if (!Fis->MusteriKodu().isEmpty()) {
+    if (!Form.Session().Fis->MusteriKodu().isEmpty()) {
         ItemEntry(Form).SetMode(Form, Mode, 2);
         return;
     }
@@ -212,7 +212,7 @@ void TillCashModes::StartTahsilatOdeme(TfrmMain& Form, TKeypadMode Mode)
     if (Mode == M::IsTahsilat && SecilenFisTutari > Currency()) {
         Form.ShowMyMessage(QStringLiteral("  TAHSİLAT  TUTARI  "),
                            PadLeftSpace(SecilenFisTutari.display(2), TMessageLines::Width));
-        Form.Barkod = SecilenFisTutari.toString();
+        Form.Session().Barkod = SecilenFisTutari.toString();
         PressFormKey(Form, QStringLiteral("btnEnter"), true);
     }
 }

@@ -87,18 +87,18 @@ QString EArsivVKN() { return ReadIniValue("EARCHIVE", "VKN").trimmed(); }
 bool IsVknOrTckn(const QString& VergiNo) { return VergiNo.size() == 10 || VergiNo.size() == 11; }
 
 // An e-document business sells to a customer with a real tax number on an invoice.
-void ReceiptBecomesInvoice()
+void ReceiptBecomesInvoice(TFis& Fis)
 {
-    if (Fis->BelgeTipi() == 0)
-        Fis->SetBelgeTipi(1);
+    if (Fis.BelgeTipi() == 0)
+        Fis.SetBelgeTipi(1);
 }
 
-void MarkEFatura() { Fis->SetIsEFatura(Fis->BelgeTipi() < 2); }
+void MarkEFatura(TFis& Fis) { Fis.SetIsEFatura(Fis.BelgeTipi() < 2); }
 
 // The tax office is asked when the customer has none yet; the keys may be locked by then.
 bool AskVergiDairesi(TfrmMain& Form)
 {
-    if (Fis->VergiDairesi().size() >= 3)
+    if (Form.Session().Fis->VergiDairesi().size() >= 3)
         return false;
     Entry(Form).SetMode(Form, M::IsLockAllKeys, 0);
     Form.ResetBarkod();
@@ -193,7 +193,8 @@ void TillCustomerEntry::MusteriListesi(TfrmMain& Form)
 // A second press from the removal step on ends the entry; a new tax number must have its name.
 void TillCustomerEntry::EndEntry(TfrmMain& Form)
 {
-    if (StepOf(Form) == YeniCariAdi && Fis->VKN().size() >= 10 && Fis->MusteriAdi().size() < 3) {
+    if (StepOf(Form) == YeniCariAdi && Form.Session().Fis->VKN().size() >= 10
+        && Form.Session().Fis->MusteriAdi().size() < 3) {
         RefuseOnLines(Form, MusteriAdiSatiri, HataliGirildi);
         return;
     }
@@ -243,11 +244,11 @@ void TillCustomerEntry::btnEnterClick(TfrmMain& Form, TKeypadMode Mode)
     switch (StepOf(Form)) {
     case VergiNo: VergiNoEnter(Form); return;
     case KodTelefon:
-        if (!Form.Barkod.isEmpty())
+        if (!Form.Session().Barkod.isEmpty())
             KodTelefonEnter(Form);
         return;
     case CariAdi:
-        if (!Form.Barkod.isEmpty())
+        if (!Form.Session().Barkod.isEmpty())
             CariAdiEnter(Form);
         return;
     case MusteriIptal: MusteriIptalEnter(Form); return;
@@ -274,29 +275,29 @@ void TillCustomerEntry::NotFound(TfrmMain& Form, const QString& Mesaj1)
 // it is a new customer whose name comes next.
 void TillCustomerEntry::VergiNoEnter(TfrmMain& Form)
 {
-    if (Form.Barkod.isEmpty())
-        Form.Barkod = GenelVergiNo;
-    if (!IsVknOrTckn(Form.Barkod)) {
+    if (Form.Session().Barkod.isEmpty())
+        Form.Session().Barkod = GenelVergiNo;
+    if (!IsVknOrTckn(Form.Session().Barkod)) {
         RefuseOnLines(Form, QStringLiteral("VERGİ / TC KİMLİK NO"), HataliGirildi);
         return;
     }
     ClearCustomer(Form);
     m_cari.Close();
-    if (Form.Barkod == GenelVergiNo) {
+    if (Form.Session().Barkod == GenelVergiNo) {
         SetStep(Form, Onay);
         return;
     }
-    if (m_cari.Find(TCariArama::VergiNo, Form.Barkod)) {
+    if (m_cari.Find(TCariArama::VergiNo, Form.Session().Barkod)) {
         ShowCari(Form);
         const QString& vkn = m_cari.Current().VergiNo;
         if (!EArsivVKN().isEmpty() && IsVknOrTckn(vkn) && vkn != GenelVergiNo && vkn != QLatin1String("22222222222"))
-            ReceiptBecomesInvoice();
+            ReceiptBecomesInvoice(*Form.Session().Fis);
         SetStep(Form, Onay);
         return;
     }
     if (EFaturaCarisi(Form))
         return;
-    Fis->SetVKN(Form.Barkod);
+    Form.Session().Fis->SetVKN(Form.Session().Barkod);
     Form.ShowMyMessage(MusteriAdiSatiri, QString());
     Form.ResetBarkod();
     ServiceOrNone(Form.Services().ShortCuts).ShowLetterKeys(Form);
@@ -310,8 +311,8 @@ bool TillCustomerEntry::EFaturaCarisi(TfrmMain& Form)
 {
     if (EArsivVKN().isEmpty())
         return false;
-    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form, Form.Barkod);
-    const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Form.Barkod);
+    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form, Form.Session().Barkod);
+    const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Form.Session().Barkod);
     if (kutular.isEmpty())
         return false;
     const TCariPostaKutusu& kutu = kutular.first();
@@ -320,8 +321,8 @@ bool TillCustomerEntry::EFaturaCarisi(TfrmMain& Form)
     VknLabel(Form).setText(kutu.Identifier);
     Form.ui->imgEfatura->setToolTip(kutu.Title);
     Form.ui->imgEfatura->show();
-    MarkEFatura();
-    ReceiptBecomesInvoice();
+    MarkEFatura(*Form.Session().Fis);
+    ReceiptBecomesInvoice(*Form.Session().Fis);
     SetStep(Form, Onay);
     return true;
 }
@@ -329,7 +330,7 @@ bool TillCustomerEntry::EFaturaCarisi(TfrmMain& Form)
 // By the code first; a code that is no customer's is tried as a phone number.
 void TillCustomerEntry::KodTelefonEnter(TfrmMain& Form)
 {
-    const QString typed = Form.Barkod;
+    const QString typed = Form.Session().Barkod;
     ClearCustomer(Form);
     if (!m_cari.Find(TCariArama::CariKodu, typed) && !m_cari.Find(TCariArama::Telefon, typed)) {
         NotFound(Form, QStringLiteral("MÜŞTERİ KODU/TELEFON"));
@@ -344,7 +345,7 @@ void TillCustomerEntry::KodTelefonEnter(TfrmMain& Form)
 // found customer's e-mail, address and registration must stay on the receipt.
 void TillCustomerEntry::CariAdiEnter(TfrmMain& Form)
 {
-    const QString typed = Form.Barkod;
+    const QString typed = Form.Session().Barkod;
     ClearCustomer(Form);
     if (!m_cari.Find(TCariArama::CariAdi, typed)) {
         NotFound(Form, MusteriAdiSatiri);
@@ -360,10 +361,11 @@ void TillCustomerEntry::CariAdiEnter(TfrmMain& Form)
 
 void TillCustomerEntry::MusteriIptalEnter(TfrmMain& Form)
 {
-    if (!Form.ui->lblCariAdi->isHidden() || !Fis->MusteriKodu().isEmpty() || !Fis->VKN().isEmpty()) {
+    if (!Form.ui->lblCariAdi->isHidden() || !Form.Session().Fis->MusteriKodu().isEmpty()
+        || !Form.Session().Fis->VKN().isEmpty()) {
         ClearCustomer(Form);
-        if (Fis->BelgeTipi() == 1)
-            Fis->SetBelgeTipi(0);
+        if (Form.Session().Fis->BelgeTipi() == 1)
+            Form.Session().Fis->SetBelgeTipi(0);
         Form.ShowMyMessage(QStringLiteral("  MÜŞTERİ  BİLGİSİ  "), QStringLiteral("    İPTAL EDİLDİ    "));
     }
     LeaveMusteriGor(Form);
@@ -373,7 +375,7 @@ void TillCustomerEntry::OnayEnter(TfrmMain& Form)
 {
     // The hold-slot file carries the code on every line: one it cannot hold would make every
     // line of the receipt unreadable after a crash or a slot switch.
-    if (const QString refusal = AskiCustomerCodeRefusal(Form.Barkod); !refusal.isEmpty()) {
+    if (const QString refusal = AskiCustomerCodeRefusal(Form.Session().Barkod); !refusal.isEmpty()) {
         ClearCustomer(Form);
         LeaveMusteriGor(Form);
         Form.ResetBarkod();
@@ -385,11 +387,11 @@ void TillCustomerEntry::OnayEnter(TfrmMain& Form)
     if (ui.imgEfatura->isHidden())
         ui.imgMusteri->show();
     ui.lblCariAdi->show();
-    Fis->SetMusteriKodu(Form.Barkod);
+    Form.Session().Fis->SetMusteriKodu(Form.Session().Barkod);
     const QString ad = ui.lblCariAdi->text();
-    Fis->SetMusteriAdi(ad.contains(u'[') ? ad.left(ad.indexOf(u'[')) : ad);
-    Fis->SetVKN(VknLabel(Form).text());
-    Form.Barkod.clear();
+    Form.Session().Fis->SetMusteriAdi(ad.contains(u'[') ? ad.left(ad.indexOf(u'[')) : ad);
+    Form.Session().Fis->SetVKN(VknLabel(Form).text());
+    Form.Session().Barkod.clear();
     LeaveMusteriGor(Form);
     if (InTahsilatOdeme(Form))
         SetActiveStepAgain(Form);
@@ -407,25 +409,25 @@ void TillCustomerEntry::EFaturaKontrol(TfrmMain& Form) { PostaKutusuSor(Form, fa
 // when the tax-office question follows instead.
 bool TillCustomerEntry::PostaKutusuSor(TfrmMain& Form, bool VergiDairesiSor)
 {
-    if (Fis->VKN().size() < 10 || EArsivVKN().size() < 10)
+    if (Form.Session().Fis->VKN().size() < 10 || EArsivVKN().size() < 10)
         return false;
-    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form, Fis->VKN());
-    const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Fis->VKN());
+    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form, Form.Session().Fis->VKN());
+    const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Form.Session().Fis->VKN());
     if (kutular.size() == 1) {
         const TCariPostaKutusu& kutu = kutular.first();
-        Fis->SetEfaturaAlias(kutu.Alias);
-        Fis->SetEFaturaType(kutu.Type);
-        Fis->SetMusteriAdi(kutu.Title);
+        Form.Session().Fis->SetEfaturaAlias(kutu.Alias);
+        Form.Session().Fis->SetEFaturaType(kutu.Type);
+        Form.Session().Fis->SetMusteriAdi(kutu.Title);
         Form.ui->lblCariAdi->setText(kutu.Title);
-        MarkEFatura();
-        ReceiptBecomesInvoice();
+        MarkEFatura(*Form.Session().Fis);
+        ReceiptBecomesInvoice(*Form.Session().Fis);
         return VergiDairesiSor && AskVergiDairesi(Form);
     }
     if (kutular.size() > 1) {
         FillEFaturaList(Form, kutular);
         Entry(Form).SetMode(Form, M::IsAliasSelect, 1);
-        MarkEFatura();
-        ReceiptBecomesInvoice();
+        MarkEFatura(*Form.Session().Fis);
+        ReceiptBecomesInvoice(*Form.Session().Fis);
         ShowEFaturaPanel(Form);
         EFaturaList(Form).setFocus();
     }
@@ -435,19 +437,19 @@ bool TillCustomerEntry::PostaKutusuSor(TfrmMain& Form, bool VergiDairesiSor)
 // The name of a new tax number; the e-mail address comes next, outside a collection or payment.
 void TillCustomerEntry::YeniCariAdiEnter(TfrmMain& Form)
 {
-    if (Fis->VKN().size() >= 10 && Form.Barkod.size() < 3) {
+    if (Form.Session().Fis->VKN().size() >= 10 && Form.Session().Barkod.size() < 3) {
         RefuseOnLines(Form, MusteriAdiSatiri, HataliGirildi);
         return;
     }
-    Fis->SetIsEFatura(false);
-    Fis->SetEfaturaAlias(QString());
-    Fis->SetEFaturaType(QString());
-    Fis->SetMusteriAdi(Form.Barkod);
-    Fis->SetEPostaAdresi(QString());
-    Form.ui->lblCariAdi->setText(Form.Barkod);
+    Form.Session().Fis->SetIsEFatura(false);
+    Form.Session().Fis->SetEfaturaAlias(QString());
+    Form.Session().Fis->SetEFaturaType(QString());
+    Form.Session().Fis->SetMusteriAdi(Form.Session().Barkod);
+    Form.Session().Fis->SetEPostaAdresi(QString());
+    Form.ui->lblCariAdi->setText(Form.Session().Barkod);
     Form.ui->lblCariAdi->show();
     Form.ui->lblCariInfo->clear();
-    Form.Barkod.clear();
+    Form.Session().Barkod.clear();
     // The customer mode is left before the e-mail mode starts: once the e-mail mode is on, the
     // customer mode could no longer be left and would hold the keypad after the e-mail.
     LeaveMusteriGor(Form);
@@ -460,22 +462,22 @@ void TillCustomerEntry::YeniCariAdiEnter(TfrmMain& Form)
 // The e-mail address belongs to a customer with a tax number; one without is not kept.
 void TillCustomerEntry::EMailEnter(TfrmMain& Form)
 {
-    if (!Fis->VKN().isEmpty())
-        Fis->SetEPostaAdresi(Form.Barkod);
+    if (!Form.Session().Fis->VKN().isEmpty())
+        Form.Session().Fis->SetEPostaAdresi(Form.Session().Barkod);
     Form.ResetBarkod();
     Entry(Form).SetMode(Form, M::IsEMailGirisi, 0);
-    const QString& vkn = Fis->VKN();
-    if (IsVknOrTckn(vkn) && !IsGenelVergiNo(vkn) && Fis->VergiDairesi().size() < 3)
+    const QString& vkn = Form.Session().Fis->VKN();
+    if (IsVknOrTckn(vkn) && !IsGenelVergiNo(vkn) && Form.Session().Fis->VergiDairesi().size() < 3)
         Entry(Form).SetMode(Form, M::IsVergiDairesiGirisi, 1);
 }
 
 void TillCustomerEntry::VergiDairesiEnter(TfrmMain& Form)
 {
-    if (Form.Barkod.size() <= 2) {
+    if (Form.Session().Barkod.size() <= 2) {
         RefuseOnLines(Form, QStringLiteral("  VERGİ DAİRESİNİ  "), QStringLiteral("   DÜZGÜN GİRİNİZ   "));
         return;
     }
-    Fis->SetVergiDairesi(Form.Barkod);
+    Form.Session().Fis->SetVergiDairesi(Form.Session().Barkod);
     Form.ResetBarkod();
     Entry(Form).SetMode(Form, M::IsVergiDairesiGirisi, 0);
 }
@@ -485,10 +487,10 @@ void TillCustomerEntry::AliasEnter(TfrmMain& Form)
     const QTreeWidgetItem* item = EFaturaList(Form).currentItem();
     if (!item || !item->isSelected())
         return;
-    Fis->SetVKN(item->text(KolonIdentifier));
-    Fis->SetMusteriAdi(item->text(KolonTitle));
-    Fis->SetEfaturaAlias(item->text(KolonAlias));
-    Fis->SetEFaturaType(item->text(KolonType));
+    Form.Session().Fis->SetVKN(item->text(KolonIdentifier));
+    Form.Session().Fis->SetMusteriAdi(item->text(KolonTitle));
+    Form.Session().Fis->SetEfaturaAlias(item->text(KolonAlias));
+    Form.Session().Fis->SetEFaturaType(item->text(KolonType));
     Form.ui->lblCariAdi->setText(item->text(KolonTitle));
     Form.ui->lblCariInfo->clear();
     EFaturaPanel(Form).hide();

@@ -94,8 +94,8 @@ void SellPriced(TfrmMain& Form, const QString& Kod, Currency Fiyat, Currency Mik
     IItemEntry& entry = Items(Form);
     entry.SetIsFiyatliSatis(Form, true, Fiyat);
     const auto off = qScopeGuard([&] { entry.SetIsFiyatliSatis(Form, false, Currency()); });
-    Form.Miktar = Miktar;
-    Form.Barkod = Kod;
+    Form.Session().Miktar = Miktar;
+    Form.Session().Barkod = Kod;
     Form.ui->btnEnter->click();
 }
 
@@ -211,7 +211,7 @@ void TillDocumentModes::btnBelgeClick(TfrmMain& Form)
         return;
     Form.tmrData->stop();
     LockKeys(Form);
-    SelectBelgeTipi(Items(Form).Mode(M::IsSayim) ? ItemYazdirListe : Fis->BelgeTipi());
+    SelectBelgeTipi(Items(Form).Mode(M::IsSayim) ? ItemYazdirListe : Form.Session().Fis->BelgeTipi());
     PlacePanel(Form);
     m_panel->show();
     m_panel->raise();
@@ -246,10 +246,10 @@ void TillDocumentModes::BelgeTipiSec(TfrmMain& Form, int Item)
         return;
     }
     m_enter->setProperty("Tag", 0);
-    const bool iptal = Item == ItemIptal && !Fis->Rows().isEmpty();
+    const bool iptal = Item == ItemIptal && !Form.Session().Fis->Rows().isEmpty();
     // A receipt with lines becomes a cancellation only once it is stored as one.
     if (!iptal)
-        Fis->SetBelgeTipi(Item);
+        Form.Session().Fis->SetBelgeTipi(Item);
     ClosePanel(Form);
     if (Item < ItemIptal) {
         Form.ResetBarkod();
@@ -264,7 +264,7 @@ void TillDocumentModes::BelgeTipiSec(TfrmMain& Form, int Item)
 
 void TillDocumentModes::BelgeIptal(TfrmMain& Form)
 {
-    if (PavoKasa(Form) && !Fis->OrderNo().isEmpty()) {
+    if (PavoKasa(Form) && !Form.Session().Fis->OrderNo().isEmpty()) {
         Form.ShowMyMessage(CenterText(QStringLiteral("POS CIHAZINDAN HABER"), u' ', TMessageLines::Width),
                            CenterText(QStringLiteral("BEKLENIYOR"), u' ', TMessageLines::Width));
         m_devices.CancelPavoGmuCihazi(Form);
@@ -273,11 +273,11 @@ void TillDocumentModes::BelgeIptal(TfrmMain& Form)
     if (adisyon && adisyon->Masa().ID() > 0
         && !ServiceOrNone(Form.Services().TableBill).AdisyonIslemKontrol(Form, adisyon->Masa().ID()))
         return;
-    const int onceki = Fis->BelgeTipi();
-    Fis->SetBelgeTipi(ItemIptal);
+    const int onceki = Form.Session().Fis->BelgeTipi();
+    Form.Session().Fis->SetBelgeTipi(ItemIptal);
     const int fisID = ServiceOrNone(Form.Services().FisStore).SaveFis(Form, -1, QString());
     if (fisID <= 0) {
-        Fis->SetBelgeTipi(onceki);
+        Form.Session().Fis->SetBelgeTipi(onceki);
         return;
     }
     PrintFis(Form, fisID);
@@ -292,7 +292,7 @@ void TillDocumentModes::btnBelgeTipiIptalClick(TfrmMain& Form)
     const bool sayim = Items(Form).Mode(M::IsSayim) != 0;
     ClosePanel(Form);
     if (!sayim)
-        SelectBelgeTipi(Fis->BelgeTipi());
+        SelectBelgeTipi(Form.Session().Fis->BelgeTipi());
     Form.tmrData->start();
 }
 
@@ -301,15 +301,15 @@ void TillDocumentModes::btnBelgeTipiIptalClick(TfrmMain& Form)
 void TillDocumentModes::btnFiyatClick(TfrmMain& Form)
 {
     IItemEntry& entry = Items(Form);
-    if (Form.Barkod.isEmpty()) {
-        if (!Permitted(Form, "FYTSAT") || Fis->IsOdeme())
+    if (Form.Session().Barkod.isEmpty()) {
+        if (!Permitted(Form, "FYTSAT") || Form.Session().Fis->IsOdeme())
             return;
         if (!entry.Mode(M::IsFiyatliSatis))
             Form.ShowMyMessage(Text("*  FİYATLI  SATIŞ  *"), QString());
         entry.SetMode(Form, M::IsFiyatliSatis, 1);
         return;
     }
-    const std::optional<TFiyatTipiSecimi> secim = FiyatTipiSecimi(Form.Barkod);
+    const std::optional<TFiyatTipiSecimi> secim = FiyatTipiSecimi(Form.Session().Barkod);
     if (!secim)
         return;
     entry.SetBelgeFiyatTipId(Form, FiyatTipIdOf(ReadIniValue("SETTINGS", QString::fromLatin1(secim->IniKey))));
@@ -321,7 +321,7 @@ void TillDocumentModes::btnFiyatClick(TfrmMain& Form)
 void TillDocumentModes::btnTutarClick(TfrmMain& Form)
 {
     IItemEntry& entry = Items(Form);
-    if (!Permitted(Form, "TTRSAT") || Fis->IsOdeme())
+    if (!Permitted(Form, "TTRSAT") || Form.Session().Fis->IsOdeme())
         return;
     if (!entry.Mode(M::IsTutarliSatis))
         Form.ShowMyMessage(Text("*  TUTARLI  SATIŞ  *"), QString());
@@ -349,22 +349,22 @@ void TillDocumentModes::EnterBelgeTekrar(TfrmMain& Form)
 
 void TillDocumentModes::EnterFaturaNo(TfrmMain& Form)
 {
-    if (Form.Barkod.isEmpty())
+    if (Form.Session().Barkod.isEmpty())
         return;
-    const QString belgeKodu = BelgeNumarasi(Form.Barkod);
-    Fis->SetBelgeKodu(belgeKodu);
+    const QString belgeKodu = BelgeNumarasi(Form.Session().Barkod);
+    Form.Session().Fis->SetBelgeKodu(belgeKodu);
     WriteIniValue(QStringLiteral("SETTINGS"),
                   SelectedBelgeTipi() == ItemFatura ? QStringLiteral("FATURASERINO") : QStringLiteral("IADESERINO"),
                   belgeKodu);
     Form.ResetBarkod();
     Items(Form).SetMode(Form, M::IsFaturaNo, 0);
-    if (Fis->MusteriKodu().isEmpty())
+    if (Form.Session().Fis->MusteriKodu().isEmpty())
         PressFormKey(Form, QStringLiteral("btnMusteri"));
 }
 
 void TillDocumentModes::EnterKisi(TfrmMain& Form)
 {
-    const std::optional<int> kisi = KisiSayisiOf(Form.Barkod);
+    const std::optional<int> kisi = KisiSayisiOf(Form.Session().Barkod);
     if (!kisi) {
         RefuseOnLines(Form, Text(" LÜTFEN GEÇERLİ BİR "), Text("   DEĞER  GİRİNİZ   "));
         return;
@@ -391,20 +391,20 @@ void TillDocumentModes::KuverKisi(TfrmMain& Form, int Kisi)
     const std::optional<TKuverTanim> tanim = ReadKuverTanim();
     if (!tanim)
         return;
-    if (!Fis->Rows().isEmpty()) {
+    if (!Form.Session().Fis->Rows().isEmpty()) {
         if (tanim->StokKodu.isEmpty())
             return;
-        for (TSatisRow* row : Fis->SatisRows()) {
+        for (TSatisRow* row : Form.Session().Fis->SatisRows()) {
             if (row->Barkod() == tanim->StokKodu)
                 row->SetMiktar(Currency(Kisi));
         }
         Form.RefreshList();
         return;
     }
-    if (!tanim->StokKodu.isEmpty() && IsKuver(Fis->MusteriKodu()))
+    if (!tanim->StokKodu.isEmpty() && IsKuver(Form.Session().Fis->MusteriKodu()))
         SellPriced(Form, tanim->StokKodu, tanim->KuverTipi == 2 ? tanim->TutarOran : Currency(1), Currency(Kisi));
     const Currency limit = HarcamaLimiti();
-    if (!tanim->MasaBedeliStokKodu.isEmpty() && IsHarcamaLimitiMasaBedeli(Fis->MusteriKodu(), limit))
+    if (!tanim->MasaBedeliStokKodu.isEmpty() && IsHarcamaLimitiMasaBedeli(Form.Session().Fis->MusteriKodu(), limit))
         SellPriced(Form, tanim->MasaBedeliStokKodu, limit * Currency(Kisi), Currency(1));
 }
 

@@ -83,7 +83,7 @@ private:
 
 int TillFisStore::SaveFis(TfrmMain& Form, int AKrediNo, const QString& AKrediAdi)
 {
-    if (!Fis)
+    if (!Form.Session().Fis)
         return -1;
     TReceiptStoreInput input;
     input.AKrediNo = AKrediNo;
@@ -92,7 +92,7 @@ int TillFisStore::SaveFis(TfrmMain& Form, int AKrediNo, const QString& AKrediAdi
     input.IsKasaCikis = m_itemEntry.Mode(TKeypadMode::IsKasaCikis);
     input.IsTahsilat = m_itemEntry.Mode(TKeypadMode::IsTahsilat);
     input.IsOdeme = m_itemEntry.Mode(TKeypadMode::IsOdeme);
-    input.Barkod = Form.Barkod;
+    input.Barkod = Form.Session().Barkod;
     input.KasaGirisCikisAciklama = m_itemEntry.KasaGirisCikisAciklama();
     input.SecilenFisIDs = SecilenFisIDs;
     input.YazarKasaVar = YazarKasaVar(Form);
@@ -107,10 +107,11 @@ int TillFisStore::SaveFis(TfrmMain& Form, int AKrediNo, const QString& AKrediAdi
     input.KasiyerAdi = AktifKasiyer.KasiyerAdi;
 
     DeferredEDocumentCalls eDocumentCalls(input.EBelge);
-    ReceiptStore store(*Fis, input, [&](const TFis& AFis, const QDateTime& Tarih, const EDocumentTill& Till) {
-        // A till without a writer writes no e-documents.
-        return m_writer ? m_writer->CreateEFaturaXML(AFis, Tarih, Till, eDocumentCalls) : EDocumentResult();
-    });
+    ReceiptStore store(
+        *Form.Session().Fis, input, [&](const TFis& AFis, const QDateTime& Tarih, const EDocumentTill& Till) {
+            // A till without a writer writes no e-documents.
+            return m_writer ? m_writer->CreateEFaturaXML(AFis, Tarih, Till, eDocumentCalls) : EDocumentResult();
+        });
     const TReceiptStoreResult result = store.SaveFis();
     eDocumentCalls.ShowOn(Form);
     if (result.Stored()) {

@@ -66,7 +66,7 @@ Currency FisLimiti()
 int AskiSlot(int AskiIndex) { return AskiIndex >= 1 && AskiIndex <= AskiSlotCount ? AskiIndex : 1; }
 
 // What the receipt holds of the product and is not stored yet, portions applied.
-Currency MiktarOnFis(int PluNo)
+Currency MiktarOnFis(const TFis* Fis, int PluNo)
 {
     Currency miktar;
     if (!Fis)
@@ -185,16 +185,16 @@ void TillItemEntry::KeypadValue(TfrmMain& Form, int Key)
     const TKeypadModes modes = m_modes.Snapshot(Form);
     if (Key >= 0 && Key <= 9) {
         const auto* key = Form.findChild<QPushButton*>(QStringLiteral("btn%1").arg(Key));
-        if (key && key->isEnabled() && KeypadAcceptsDigit(modes, Form.Barkod))
-            Form.Barkod += QString::number(Key);
+        if (key && key->isEnabled() && KeypadAcceptsDigit(modes, Form.Session().Barkod))
+            Form.Session().Barkod += QString::number(Key);
     } else if (Key == 10) {
-        if (ui.btnNokta->isEnabled() && !Form.Barkod.contains(DecimalSeparator))
-            Form.Barkod += DecimalSeparator;
+        if (ui.btnNokta->isEnabled() && !Form.Session().Barkod.contains(DecimalSeparator))
+            Form.Session().Barkod += DecimalSeparator;
     } else if (Key == 11) {
         m_bekleyenPorsiyon = Currency();
         if (ui.btnBack->isEnabled()) {
-            Form.Barkod.chop(1);
-            if (Form.Barkod.isEmpty() && !AnyKeypadMode(modes)) {
+            Form.Session().Barkod.chop(1);
+            if (Form.Session().Barkod.isEmpty() && !AnyKeypadMode(modes)) {
                 Form.ResetBarkod();
                 Form.ShowSatisIslemi();
                 return;
@@ -203,21 +203,21 @@ void TillItemEntry::KeypadValue(TfrmMain& Form, int Key)
     } else if (Key == 12) {
         if (!ui.btnX->isEnabled() || modes.OdemeVar)
             return;
-        const std::optional<Currency> miktar = KeypadXMiktar(Form.Barkod);
+        const std::optional<Currency> miktar = KeypadXMiktar(Form.Session().Barkod);
         if (!miktar) {
             Refuse(Form, MiktarLimitMesaj1, MiktarLimitMesaj2);
             Form.ShowLastMessage();
             return;
         }
-        Form.Miktar = *miktar;
-        Form.Barkod.clear();
+        Form.Session().Miktar = *miktar;
+        Form.Session().Barkod.clear();
     }
     RedrawKeypad(Form);
 }
 
 void TillItemEntry::RedrawKeypad(TfrmMain& Form)
 {
-    const auto [line1, line2] = KeypadLines(m_modes.Snapshot(Form), Form.Barkod, Form.Miktar);
+    const auto [line1, line2] = KeypadLines(m_modes.Snapshot(Form), Form.Session().Barkod, Form.Session().Miktar);
     Form.ShowMyMessage(line1, line2);
 }
 
@@ -302,7 +302,7 @@ void TillItemEntry::btnEnterClick(TfrmMain& Form)
     if (EnterInMode(Form))
         return;
     const bool isBekletme = m_parked.IsBekletmeYukleniyor();
-    if (Fis->IsOdeme()) {
+    if (Form.Session().Fis->IsOdeme()) {
         QString text = QStringLiteral("ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA ÜRÜN EKLENEMEZ.");
         if (Form.Adisyon())
             text += QStringLiteral("\n\nÜRÜNÜ ADİSYONDAN EKLEYİNİZ");
@@ -319,7 +319,7 @@ void TillItemEntry::btnEnterClick(TfrmMain& Form)
         TakeFiyatTutar(Form);
         return;
     }
-    if (!Form.Barkod.isEmpty())
+    if (!Form.Session().Barkod.isEmpty())
         SellItem(Form);
     ShowTeraziIdle(Form);
     if (QWidget* alert = Form.findChild<QWidget*>(QStringLiteral("AdvAlertWindow1")))
@@ -330,7 +330,7 @@ void TillItemEntry::btnEnterClick(TfrmMain& Form)
 void TillItemEntry::TakeFiyatTutar(TfrmMain& Form)
 {
     const bool fiyatli = m_modes.On(TKeypadMode::IsFiyatliSatis);
-    const Currency value = Currency::fromString(Form.Barkod);
+    const Currency value = Currency::fromString(Form.Session().Barkod);
     if (value <= Currency()) {
         Refuse(Form, fiyatli ? QStringLiteral("!  FİYAT SIFIRDAN  !") : QStringLiteral("!  TUTAR SIFIRDAN  !"),
                QStringLiteral("! BÜYÜK  OLMALIDIR !"));
@@ -356,13 +356,13 @@ void TillItemEntry::TakeFiyatTutar(TfrmMain& Form)
 // as it was.
 bool TillItemEntry::RecallByCode(TfrmMain& Form)
 {
-    const bool seventeen = Form.Barkod.size() == ParkingCodeLength;
-    const QString code = Form.Barkod;
-    const int belgeTipi = Fis->BelgeTipi();
+    const bool seventeen = Form.Session().Barkod.size() == ParkingCodeLength;
+    const QString code = Form.Session().Barkod;
+    const int belgeTipi = Form.Session().Fis->BelgeTipi();
     bool recalled = false;
     if ((belgeTipi == 0 || belgeTipi == 1) && (seventeen || m_parked.BekletmeKoduGirisi()))
         recalled = m_parked.LoadBekletme(Form, code);
-    else if (belgeTipi == 2 && Fis->Rows().isEmpty() && seventeen) {
+    else if (belgeTipi == 2 && Form.Session().Fis->Rows().isEmpty() && seventeen) {
         const TFisRecall recall = m_parked.LoadFisByBarkod(Form, code);
         // The refusal's lines stay; the code is not looked up as a product after it.
         if (recall == TFisRecall::Refused)
@@ -370,11 +370,11 @@ bool TillItemEntry::RecallByCode(TfrmMain& Form)
         recalled = recall == TFisRecall::Recalled;
     } else
         return false;
-    if (recalled && !Fis->Rows().isEmpty()) {
+    if (recalled && !Form.Session().Fis->Rows().isEmpty()) {
         Form.ResetBarkod();
         return true;
     }
-    Form.Barkod = code;
+    Form.Session().Barkod = code;
     return false;
 }
 
@@ -382,22 +382,22 @@ bool TillItemEntry::RecallByCode(TfrmMain& Form)
 // takes is refused for that item.
 void TillItemEntry::EnterMultiBarkod(TfrmMain& Form)
 {
-    const QList<TMultiBarkodItem> items = ParseMultiBarkod(Form.Barkod);
+    const QList<TMultiBarkodItem> items = ParseMultiBarkod(Form.Session().Barkod);
     Form.ResetBarkod();
     for (const TMultiBarkodItem& item : items) {
         if (item.Miktar > KeypadMaxMiktar) {
             Refuse(Form, MiktarLimitMesaj1, MiktarLimitMesaj2);
             continue;
         }
-        Form.Barkod = item.Barkod;
-        Form.Miktar = item.Miktar;
+        Form.Session().Barkod = item.Barkod;
+        Form.Session().Miktar = item.Miktar;
         Form.ui->btnEnter->click();
     }
 }
 
 void TillItemEntry::SellItem(TfrmMain& Form)
 {
-    if (!PlatformSiparisID.isEmpty()) {
+    if (!Form.Session().PlatformSiparisID.isEmpty()) {
         RefuseAndReset(Form, QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("!  URUN EKLENEMEZ  !"));
         for (const TKeypadMode mode : {TKeypadMode::IsTahsilat, TKeypadMode::IsOdeme, TKeypadMode::IsMusteriGor}) {
             if (m_modes.Value(mode) > 0)
@@ -405,16 +405,16 @@ void TillItemEntry::SellItem(TfrmMain& Form)
         }
         return;
     }
-    const bool isLabel = Form.Barkod.size() == LabelBarcodeLength;
+    const bool isLabel = Form.Session().Barkod.size() == LabelBarcodeLength;
     if (RecallByCode(Form))
         return;
-    if (Form.Barkod.contains(u'*')) {
+    if (Form.Session().Barkod.contains(u'*')) {
         EnterMultiBarkod(Form);
         return;
     }
     const bool isBekletme = m_parked.IsBekletmeYukleniyor();
     const TBarkodRec label = ParseTartiBarkod(
-        Form.Barkod, Form.Miktar, Currency(),
+        Form.Session().Barkod, Form.Session().Miktar, Currency(),
         {PanelText(Form, "edtTartFlag"), PanelText(Form, "edtAdetFlag"), PanelText(Form, "edtTutarFlag")});
     TBarkodType barkodType = TBarkodType::btNormal;
     Currency labelTutar;
@@ -424,24 +424,24 @@ void TillItemEntry::SellItem(TfrmMain& Form)
             return;
         }
         barkodType = label.BarkodType;
-        Form.Barkod = label.Barkod;
+        Form.Session().Barkod = label.Barkod;
         if (barkodType == TBarkodType::btTutar) {
             labelTutar = label.Tutar;
             m_modes.Set(Form, TKeypadMode::IsTutarliSatis, 1);
         } else {
-            Form.Miktar = label.Miktar;
+            Form.Session().Miktar = label.Miktar;
         }
     }
     const QDateTime dbIlk = Now();
-    const std::optional<TStokRec> stok = FindStok(Form.Barkod, m_fiyatTipId);
+    const std::optional<TStokRec> stok = FindStok(Form.Session().Barkod, m_fiyatTipId);
     const QDateTime dbSon = Now();
     if (!stok) {
-        Refuse(Form, Form.Barkod, QStringLiteral("! ÜRÜN  BULUNAMADI !"));
-        Form.Barkod.clear();
+        Refuse(Form, Form.Session().Barkod, QStringLiteral("! ÜRÜN  BULUNAMADI !"));
+        Form.Session().Barkod.clear();
         return;
     }
     // The hold-slot file must give the line back after a crash or a slot switch.
-    if (const QString refusal = AskiBarcodeRefusal(Form.Barkod); !refusal.isEmpty()) {
+    if (const QString refusal = AskiBarcodeRefusal(Form.Session().Barkod); !refusal.isEmpty()) {
         RefuseAndReset(Form, QStringLiteral("BARKOD ASKIYA SIĞMAZ"), refusal);
         return;
     }
@@ -453,11 +453,11 @@ void TillItemEntry::SellItem(TfrmMain& Form)
     SetTeraziMiktar(Form, Currency());
     ClearDara(Form);
     ShowTeraziIdle(Form);
-    if (!m_platformSiparisYukleniyor.isEmpty() && Form.Miktar.isZero()) {
+    if (!m_platformSiparisYukleniyor.isEmpty() && Form.Session().Miktar.isZero()) {
         RefuseAndReset(Form, QStringLiteral("!  FİYAT SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
         return;
     }
-    if (Form.Miktar.isZero()) {
+    if (Form.Session().Miktar.isZero()) {
         RefuseAndReset(Form, QStringLiteral("   MİKTAR BİLGİSİ   "), QStringLiteral("    SIFIR OLAMAZ    "));
         return;
     }
@@ -465,18 +465,18 @@ void TillItemEntry::SellItem(TfrmMain& Form)
     Currency tutar;
     if (!PriceLine(Form, *stok, isTarti, labelTutar, fiyat, tutar))
         return;
-    if (Fis->IsAraToplamIndirim()) {
+    if (Form.Session().Fis->IsAraToplamIndirim()) {
         // A new line ends the subtotal: its discount and the receipt-level promotions go.
-        Fis->DeleteAraToplamIndirim();
-        Fis->SetIndirimYuzde(0);
-        Fis->SetIndirimTutar(Currency());
-        Fis->PromosyonList().RemoveAraToplamPromosyonlari();
+        Form.Session().Fis->DeleteAraToplamIndirim();
+        Form.Session().Fis->SetIndirimYuzde(0);
+        Form.Session().Fis->SetIndirimTutar(Currency());
+        Form.Session().Fis->PromosyonList().RemoveAraToplamPromosyonlari();
     }
     if (fiyat.isZero() && !YetkiKontrol(QStringLiteral("HEKRMR"), true)) {
         Form.ResetBarkod();
         return;
     }
-    if (Fis->BelgeTipi() == 0 && FisLimiti() < Fis->ToplamTutar() + tutar) {
+    if (Form.Session().Fis->BelgeTipi() == 0 && FisLimiti() < Form.Session().Fis->ToplamTutar() + tutar) {
         RefuseAndReset(Form, QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
         return;
     }
@@ -488,8 +488,9 @@ void TillItemEntry::SellItem(TfrmMain& Form)
         CountItem(Form, *stok);
         return;
     }
-    auto row = std::make_unique<TSatisRow>(Form.Barkod, stok->StokAdi, stok->Birim, Form.Miktar, fiyat, tutar,
-                                           stok->KDV, stok->PluNo, stok->Departman, QString(), QString(), barkodType);
+    auto row
+        = std::make_unique<TSatisRow>(Form.Session().Barkod, stok->StokAdi, stok->Birim, Form.Session().Miktar, fiyat,
+                                      tutar, stok->KDV, stok->PluNo, stok->Departman, QString(), QString(), barkodType);
     row->SetBARKODILKSAATI(FormatDateTimeTr(m_enterSaati.isValid() ? m_enterSaati : dbIlk));
     row->SetDBILKSAATI(FormatDateTimeTr(dbIlk));
     row->SetDBSONSAATI(FormatDateTimeTr(dbSon));
@@ -511,21 +512,21 @@ bool TillItemEntry::PriceLine(TfrmMain& Form, const TStokRec& Stok, bool IsTarti
     const QString sifir2 = QStringLiteral("! BÜYÜK  OLMALIDIR !");
     Fiyat = m_modes.On(TKeypadMode::IsFiyatliSatis) ? m_modes.GirilenFiyat : Stok.Fiyat;
     if (!m_platformSiparisYukleniyor.isEmpty())
-        Fiyat = RoundMoney(m_platformTutar / Form.Miktar, 2);
-    Tutar = RoundMoney(Fiyat * Form.Miktar, 2);
+        Fiyat = RoundMoney(m_platformTutar / Form.Session().Miktar, 2);
+    Tutar = RoundMoney(Fiyat * Form.Session().Miktar, 2);
     if (!m_modes.On(TKeypadMode::IsTutarliSatis))
         return true;
     const Currency amount = LabelTutar > Currency() ? LabelTutar : m_modes.GirilenTutar;
     Tutar = amount;
     if (!IsTarti) {
-        Fiyat = RoundMoney(amount / Form.Miktar, 2);
+        Fiyat = RoundMoney(amount / Form.Session().Miktar, 2);
         return true;
     }
     if (Fiyat <= Currency()) {
         RefuseAndReset(Form, sifir1, sifir2);
         return false;
     }
-    Form.Miktar = RoundMoney(amount / Fiyat, 3);
+    Form.Session().Miktar = RoundMoney(amount / Fiyat, 3);
     return true;
 }
 
@@ -535,10 +536,10 @@ void TillItemEntry::AddLine(TfrmMain& Form, std::unique_ptr<TSatisRow> Row)
 {
     if (!Form.SavePosBekletmeMain())
         return;
-    if (!Fis->AddRow(Row.get()))
+    if (!Form.Session().Fis->AddRow(Row.get()))
         return;
     TSatisRow* line = Row.release();
-    Fis->UrunPromosyonKontrol(line);
+    Form.Session().Fis->UrunPromosyonKontrol(line);
     Form.SavePosBekletmeDetay();
     for (const TKeypadMode mode : {TKeypadMode::IsTutarliSatis, TKeypadMode::IsFiyatliSatis}) {
         if (m_modes.On(mode))
@@ -561,8 +562,9 @@ void TillItemEntry::AddLine(TfrmMain& Form, std::unique_ptr<TSatisRow> Row)
 void TillItemEntry::CountItem(TfrmMain& Form, const TStokRec& Stok)
 {
     const QString birim = Stok.Birim.left(2);
-    const QString miktar = Form.Miktar.toString();
-    auto row = std::make_unique<TSayimRow>(Form.Barkod, Stok.StokAdi, birim, Form.Miktar.toDouble());
+    const QString miktar = Form.Session().Miktar.toString();
+    auto row
+        = std::make_unique<TSayimRow>(Form.Session().Barkod, Stok.StokAdi, birim, Form.Session().Miktar.toDouble());
     ServiceOrNone(Form.Services().HeadOffice).AddSayim(Form, *row);
     const QString caption = PadRightSpace(Stok.StokAdi.left(20), 20) + PadLeftSpace(miktar + u' ' + birim, 12);
     const int index = Form.lstSatisModel->AddItem(caption, QString(), row.get());
@@ -585,14 +587,17 @@ void TillItemEntry::ShowSayim(TfrmMain& Form, const std::vector<TSayimSatiri>& S
         Form.lstSatisModel->MakeVisible(Form.lstSatisModel->ItemCount() - 1);
 }
 
-double TillItemEntry::GetStokKalan(int PluNo) { return StokKalanMiktar(PluNo, MiktarOnFis(PluNo)); }
+double TillItemEntry::GetStokKalan(const TFis* Fis, int PluNo)
+{
+    return StokKalanMiktar(PluNo, MiktarOnFis(Fis, PluNo));
+}
 
 void TillItemEntry::SetBelgeFiyatTipId(TfrmMain& Form, int FiyatTipId)
 {
-    if (m_platformSiparisYukleniyor.isEmpty() && Fis && Fis->FiyatTipID() != FiyatTipId) {
-        const int eski = Fis->FiyatTipID();
-        Fis->SetFiyatTipID(FiyatTipId);
-        if (!Fis->Rows().isEmpty())
+    if (m_platformSiparisYukleniyor.isEmpty() && Form.Session().Fis && Form.Session().Fis->FiyatTipID() != FiyatTipId) {
+        const int eski = Form.Session().Fis->FiyatTipID();
+        Form.Session().Fis->SetFiyatTipID(FiyatTipId);
+        if (!Form.Session().Fis->Rows().isEmpty())
             RepriceLines(Form, eski, FiyatTipId);
     }
     m_fiyatTipId = FiyatTipId;
@@ -604,7 +609,7 @@ void TillItemEntry::SetBelgeFiyatTipId(TfrmMain& Form, int FiyatTipId)
 void TillItemEntry::RepriceLines(TfrmMain& Form, int EskiFiyatTipId, int FiyatTipId)
 {
     ServiceOrNone(Form.Services().LineEdits).DeleteAraToplamRows(Form);
-    for (TSatisRow* row : Fis->SatisRows()) {
+    for (TSatisRow* row : Form.Session().Fis->SatisRows()) {
         if (row->PorsiyonFiyati() > Currency())
             continue;
         const std::optional<TStokRec> eski = FindStok(row->Barkod(), EskiFiyatTipId);
@@ -623,7 +628,8 @@ QString TillItemEntry::GetAdisyonKodu(TfrmMain& /*Form*/) { return NextAdisyonKo
 
 bool TillItemEntry::GetIsMasaProgress(const TfrmMain& Form) const
 {
-    return !Form.IsMasaOpen() && Fis && (!Fis->Rows().isEmpty() || !Fis->MusteriKodu().isEmpty())
+    return !Form.IsMasaOpen() && Form.Session().Fis
+        && (!Form.Session().Fis->Rows().isEmpty() || !Form.Session().Fis->MusteriKodu().isEmpty())
         && !m_modes.On(TKeypadMode::IsLockAllKeys);
 }
 
@@ -631,10 +637,11 @@ void TillItemEntry::SetCariBakiye(TfrmMain& Form)
 {
     QLabel& plasiyer = *Form.ui->lblPlasiyer;
     plasiyer.clear();
-    const int belgeTipi = Fis ? Fis->BelgeTipi() : -1;
-    if (!Fis || Fis->MusteriKodu().isEmpty() || (belgeTipi != 0 && belgeTipi != 1 && belgeTipi != 8 && belgeTipi != 9))
+    const int belgeTipi = Form.Session().Fis ? Form.Session().Fis->BelgeTipi() : -1;
+    if (!Form.Session().Fis || Form.Session().Fis->MusteriKodu().isEmpty()
+        || (belgeTipi != 0 && belgeTipi != 1 && belgeTipi != 8 && belgeTipi != 9))
         return;
-    const std::optional<TCariBakiyeRec> cari = FindCariBakiye(Fis->MusteriKodu());
+    const std::optional<TCariBakiyeRec> cari = FindCariBakiye(Form.Session().Fis->MusteriKodu());
     if (!cari || cari->KrediLimiti <= Currency())
         return;
     plasiyer.setText((cari->KrediLimiti - cari->Bakiye).display(2) + QStringLiteral(" TL"));
@@ -644,7 +651,7 @@ void TillItemEntry::SetCariBakiye(TfrmMain& Form)
 void TillItemEntry::spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari)
 {
     Ui::TfrmMain& ui = *Form.ui;
-    Form.Barkod = Cari.CariKodu;
+    Form.Session().Barkod = Cari.CariKodu;
     Form.ShowMyMessage(CenterText(Cari.CariAdi.left(20), u' ', 20),
                        QStringLiteral("BAKİYE") + PadLeftSpace(Cari.Bakiye.display(2), 14));
     ui.lblCariAdi->setText(Cari.CariAdi);
@@ -655,26 +662,26 @@ void TillItemEntry::spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari)
         vkn->setProperty("text", Cari.VergiNo);
     ui.imgMusteri->setToolTip(Cari.CariKodu);
     SetBelgeFiyatTipId(Form, Cari.FiyatTipID);
-    Fis->SetIsEFatura(Cari.IsEFatura);
-    Fis->SetEPostaAdresi(Cari.EMail);
-    Fis->SetMusteriAdresi(Cari.Adres);
-    Fis->SetEfaturaAlias(QString());
-    Fis->SetEFaturaType(QString());
-    Fis->SetMusteriAdi(Cari.CariAdi);
-    Fis->SetVKN(Cari.VergiNo);
-    Fis->SetMusteriKodu(Cari.CariKodu);
+    Form.Session().Fis->SetIsEFatura(Cari.IsEFatura);
+    Form.Session().Fis->SetEPostaAdresi(Cari.EMail);
+    Form.Session().Fis->SetMusteriAdresi(Cari.Adres);
+    Form.Session().Fis->SetEfaturaAlias(QString());
+    Form.Session().Fis->SetEFaturaType(QString());
+    Form.Session().Fis->SetMusteriAdi(Cari.CariAdi);
+    Form.Session().Fis->SetVKN(Cari.VergiNo);
+    Form.Session().Fis->SetMusteriKodu(Cari.CariKodu);
     if (Cari.VergiNo.size() <= 9)
         return;
     ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form, Cari.VergiNo);
     const std::optional<TCariEFaturaRec> efatura = FindCariEFatura(Cari.VergiNo);
     if (!efatura)
         return;
-    Fis->SetEfaturaAlias(efatura->Alias);
-    Fis->SetEFaturaType(efatura->Type);
-    Fis->SetMusteriAdi(efatura->Title);
-    Fis->SetIsEFatura(Fis->BelgeTipi() == 0 || Fis->BelgeTipi() == 1);
-    Fis->SetVKN(Cari.VergiNo);
-    Fis->SetMusteriKodu(Cari.CariKodu);
+    Form.Session().Fis->SetEfaturaAlias(efatura->Alias);
+    Form.Session().Fis->SetEFaturaType(efatura->Type);
+    Form.Session().Fis->SetMusteriAdi(efatura->Title);
+    Form.Session().Fis->SetIsEFatura(Form.Session().Fis->BelgeTipi() == 0 || Form.Session().Fis->BelgeTipi() == 1);
+    Form.Session().Fis->SetVKN(Cari.VergiNo);
+    Form.Session().Fis->SetMusteriKodu(Cari.CariKodu);
 }
 
 void TillItemEntry::ClearPendingEntry(TfrmMain& Form)
@@ -686,10 +693,10 @@ void TillItemEntry::ClearPendingEntry(TfrmMain& Form)
 
 void TillItemEntry::SaveAski(TfrmMain& Form, bool /*AIsShare*/)
 {
-    if (!Fis)
+    if (!Form.Session().Fis)
         return;
     const QString path = AppFile(QStringLiteral("ASKI/") + AskiFileName(AskiSlot(Form.AskiIndex)));
-    if (!WriteAskiFile(path, AskiFileContent(*Fis)))
+    if (!WriteAskiFile(path, AskiFileContent(*Form.Session().Fis)))
         Form.ShowErrorAlert(QStringLiteral("Askı dosyası yazılamadı: ") + path);
 }
 
@@ -763,7 +770,7 @@ bool TillItemEntry::WeighOnScale(TfrmMain& Form, const TStokRec& Stok)
     const int model = ScaleModelOfName(qobject_cast<const QComboBox*>(panel.control("cbxTeraziTip"))->currentText());
     if (ScaleRequest(model).isEmpty())
         return WeighInDialog(Form, Stok);
-    if (!m_scale || m_scalePort != Form.MSCommTerazi.get() || Form.Miktar != Currency(1)
+    if (!m_scale || m_scalePort != Form.MSCommTerazi.get() || Form.Session().Miktar != Currency(1)
         || !Form.MSCommTerazi->isOpen())
         return true;
     if (!m_scale->Request())
@@ -773,7 +780,7 @@ bool TillItemEntry::WeighOnScale(TfrmMain& Form, const TStokRec& Stok)
         TimeService::WaitFor([this] { return TeraziMiktar() > Currency(); }, TeraziBeklemeMs);
     }
     if (TeraziMiktar() > Currency())
-        Form.Miktar = TeraziMiktar();
+        Form.Session().Miktar = TeraziMiktar();
     return true;
 }
 
@@ -787,7 +794,7 @@ bool TillItemEntry::WeighInDialog(TfrmMain& Form, const TStokRec& Stok)
         Form.MSCommTerazi->close();
     TimeService::Delay(PortReleaseMs);
     const Currency fiyat = m_modes.On(TKeypadMode::IsFiyatliSatis) ? m_modes.GirilenFiyat : Stok.Fiyat;
-    TfrmGramaj gramaj(Stok.StokAdi, fiyat, Fis->ToplamTutar(), &Form);
+    TfrmGramaj gramaj(Stok.StokAdi, fiyat, Form.Session().Fis->ToplamTutar(), &Form);
     int result = QDialog::Rejected;
     {
         const UserInputHold hold(&gramaj);
@@ -798,6 +805,6 @@ bool TillItemEntry::WeighInDialog(TfrmMain& Form, const TStokRec& Stok)
     if (result != QDialog::Accepted)
         return false;
     if (gramaj.GramajMiktar > Currency())
-        Form.Miktar = gramaj.GramajMiktar;
+        Form.Session().Miktar = gramaj.GramajMiktar;
     return true;
 }

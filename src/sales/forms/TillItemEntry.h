@@ -43,7 +43,7 @@ public:
     void SetBekleyenPorsiyon(TfrmMain& Form, Currency Porsiyon) override;
     void SetKrediMenuTutari(TfrmMain& Form, Currency Tutar) override;
     void SetPlatformSiparisSatiri(TfrmMain& Form, const QString& SiparisID, Currency Tutar) override;
-    double GetStokKalan(int PluNo) override;
+    double GetStokKalan(const TFis* Fis, int PluNo) override;
     void SetBelgeFiyatTipId(TfrmMain& Form, int FiyatTipId) override;
     void SetCariBakiye(TfrmMain& Form) override;
     QString GetAdisyonKodu(TfrmMain& Form) override;

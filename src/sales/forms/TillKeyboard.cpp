@@ -119,7 +119,7 @@ bool TillKeyboard::FormKeyDown(int Vk, const QString& Text)
     } else if (m_form.ui->pnlMain->isEnabled()) {
         const TKeyCommand command = MainKeyCommand(Vk, m_lastKey);
         if (command.Action == TKeyAction::AppendBarkod) {
-            m_form.Barkod += command.Text;
+            m_form.Session().Barkod += command.Text;
             return false;
         }
         MainKey(Vk);
@@ -182,7 +182,7 @@ void TillKeyboard::MainKey(int Vk)
     case TKeyAction::Letter: {
         const QChar letter(u'A' + (command.Value - VirtualKey::A));
         const bool email = entry.Mode(TKeypadMode::IsEMailGirisi) != 0;
-        m_form.Barkod += email ? letter.toLower() : letter;
+        m_form.Session().Barkod += email ? letter.toLower() : letter;
         entry.KeypadValue(m_form, command.Value);
         return;
     }

@@ -106,23 +106,23 @@ void NewReceipt(TillKeypadModes& Modes, TfrmMain& Form)
 void KasaTutar(TfrmMain& Form, int BelgeTipi)
 {
     ReloadShortCuts(Form);
-    Fis->SetBelgeTipi(BelgeTipi);
+    Form.Session().Fis->SetBelgeTipi(BelgeTipi);
 }
 
 void KasaLeave(TfrmMain& Form, int BelgeTipi)
 {
     ReloadShortCuts(Form);
-    if (Fis->BelgeTipi() == BelgeTipi)
-        Fis->SetBelgeTipi(0);
+    if (Form.Session().Fis->BelgeTipi() == BelgeTipi)
+        Form.Session().Fis->SetBelgeTipi(0);
 }
 
 // A date range's date: DDMMYYYY of the given day, shown under its step's prompt.
 void DatePreset(TfrmMain& Form, int Step, const QDate& Day)
 {
-    Form.Barkod = Day.toString(QStringLiteral("ddMMyyyy"));
-    Form.Miktar = Currency(1);
+    Form.Session().Barkod = Day.toString(QStringLiteral("ddMMyyyy"));
+    Form.Session().Miktar = Currency(1);
     Form.ShowMyMessage(Step == 1 ? QStringLiteral("İLK  TARİHİ  GİRİNİZ") : QStringLiteral("SON  TARİHİ  GİRİNİZ"),
-                       Form.Barkod);
+                       Form.Session().Barkod);
 }
 
 void HareketDate(TillKeypadModes& Modes, TfrmMain& Form)
@@ -139,16 +139,16 @@ void EArsivDate(TillKeypadModes& Modes, TfrmMain& Form)
 // digits.
 void FaturaNoPreset(TillKeypadModes&, TfrmMain& Form)
 {
-    const char* key = Fis->BelgeTipi() == 1 ? "FATURASERINO" : "IADESERINO";
+    const char* key = Form.Session().Fis->BelgeTipi() == 1 ? "FATURASERINO" : "IADESERINO";
     const qlonglong stored = ReadIniValue("SETTINGS", key).trimmed().toLongLong();
-    Form.Barkod = QString::number(stored + 1).rightJustified(6, u'0');
-    Form.ShowMyMessage(QStringLiteral("FATURA  NOYU GİRİNİZ"), Form.Barkod);
+    Form.Session().Barkod = QString::number(stored + 1).rightJustified(6, u'0');
+    Form.ShowMyMessage(QStringLiteral("FATURA  NOYU GİRİNİZ"), Form.Session().Barkod);
 }
 
 // A text typed on the shortcut buttons' letter keys, under its prompt.
 void LetterEntry(TfrmMain& Form, const QString& Prompt)
 {
-    Form.Barkod.clear();
+    Form.Session().Barkod.clear();
     Form.ShowMyMessage(Prompt, PadRightSpace(QStringLiteral("_"), 20));
     LetterKeys(Form);
 }
@@ -438,7 +438,7 @@ void SetAdisyonLayout(TfrmMain& Form, bool On)
     if (On) {
         Form.ui->pnlAdisyon->show();
         Form.ui->pnlAdisyon->raise();
-        Fis->SetBelgeTipi(9);
+        Form.Session().Fis->SetBelgeTipi(9);
     } else {
         SetShown(Form, "btnUrunler", false);
         for (const char* shown : {"pnlTopTutar", "pnlGosterge", "pnlButtons"})
@@ -526,7 +526,7 @@ TKeypadModes TillKeypadModes::Snapshot(const TfrmMain& Form) const
     m.IsZRaporu = On(M::IsZRaporu);
     const QWidget* musteri = Form.findChild<QWidget*>(QStringLiteral("btnMusteri"));
     m.MusteriStep = musteri ? musteri->property("Tag").toInt() : 0;
-    m.OdemeVar = Fis && Fis->IsOdeme();
+    m.OdemeVar = Form.Session().Fis && Form.Session().Fis->IsOdeme();
     return m;
 }
 
@@ -621,10 +621,10 @@ void TillKeypadModes::KrediMenuNext(TfrmMain& Form)
 void TillKeypadModes::KrediMenuPrevious(TfrmMain& Form)
 {
     if (KrediMenuTutari.isZero()) {
-        const Currency typed = Currency::fromString(Form.Barkod);
+        const Currency typed = Currency::fromString(Form.Session().Barkod);
         KrediMenuTutari = typed.isZero() ? Currency::fromString(Form.ui->edtToplamTutar->text()) : typed;
     }
-    Form.Barkod.clear();
+    Form.Session().Barkod.clear();
     if (!AnyKrediAdi(4, MenuKrediCount)) {
         if (!KrediAdi(1).isEmpty())
             ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form, 1);
@@ -715,12 +715,12 @@ void TillKeypadModes::btnDownClick(TfrmMain& Form)
 
 namespace {
 
-bool NeedsVergiDairesi()
+bool NeedsVergiDairesi(const TFis& Fis)
 {
-    const QString& vkn = Fis->VKN();
+    const QString& vkn = Fis.VKN();
     if ((vkn.size() != 10 && vkn.size() != 11) || IsGenelVergiNo(vkn))
         return false;
-    return Fis->VergiDairesi().size() < 3;
+    return Fis.VergiDairesi().size() < 3;
 }
 
 }  // namespace
@@ -733,7 +733,7 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
                 Set(Form, mode, 0);
         }
     };
-    if (!PlatformSiparisID.isEmpty()) {
+    if (!Form.Session().PlatformSiparisID.isEmpty()) {
         Form.ShowMyMessage(QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("DEGISIKLIK YAPILAMAZ"));
         Buzzer();
         leaveStaged();
@@ -745,7 +745,7 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
     }
     if (On(M::IsKisi)) {
         Set(Form, M::IsKisi, 0);
-        if (Fis->Rows().isEmpty() && Form.Adisyon())
+        if (Form.Session().Fis->Rows().isEmpty() && Form.Adisyon())
             Form.ui->btnMasaListesi->click();
         return;
     }
@@ -755,7 +755,8 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
         return;
     }
     Form.ui->pnlKredi->hide();
-    if (Tag(Form, "btnMusteri") == 6 && Fis->VKN().size() >= 10 && Fis->MusteriAdi().isEmpty()) {
+    if (Tag(Form, "btnMusteri") == 6 && Form.Session().Fis->VKN().size() >= 10
+        && Form.Session().Fis->MusteriAdi().isEmpty()) {
         Form.ShowMyMessage(QStringLiteral("    MÜŞTERİ  ADI    "), QStringLiteral("!  HATALI  GİRİLDİ !"));
         Buzzer();
         Form.ShowLastMessage();
@@ -764,7 +765,7 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
     }
     if (On(M::IsEMailGirisi)) {
         Set(Form, M::IsEMailGirisi, 0);
-        if (NeedsVergiDairesi())
+        if (NeedsVergiDairesi(*Form.Session().Fis))
             Set(Form, M::IsVergiDairesiGirisi, 1);
     } else if (On(M::IsBelgeTekrar)) {
         Form.ShowSatisIslemi();
@@ -790,10 +791,10 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
         Form.lstSatisModel->SetItems({});
         Set(Form, On(M::IsXRaporu) ? M::IsXRaporu : M::IsZRaporu, 0);
     } else if (!AnyEntryMode()) {
-        if (!Form.Barkod.isEmpty()) {
+        if (!Form.Session().Barkod.isEmpty()) {
             Form.ResetBarkod();
             Form.ShowMyMessage(QString(), QString());
-        } else if (Form.Adisyon() && !Fis->IsOdeme()) {
+        } else if (Form.Adisyon() && !Form.Session().Fis->IsOdeme()) {
             Form.IsParcaliTahsilat = false;
             Form.ParcaliTahsilatButtonName.clear();
             Form.tmrMasa->start();
@@ -808,8 +809,8 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
             leaveStaged();
             Set(Form, M::IsMusteriGor, 0);
             ClearCustomer(Form);
-            if (Fis->BelgeTipi() == 1)
-                Fis->SetBelgeTipi(0);
+            if (Form.Session().Fis->BelgeTipi() == 1)
+                Form.Session().Fis->SetBelgeTipi(0);
         }
         for (const M mode : {M::IsKasaGiris, M::IsTahsilat, M::IsOdeme, M::IsKasaCikis, M::HareketDosyaOlusturma,
                              M::EArsivDosyaOlusturma}) {

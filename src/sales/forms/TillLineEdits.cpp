@@ -146,7 +146,7 @@ void TillLineEdits::SatisIdle(TfrmMain& Form, bool LeaveModes)
 
 bool TillLineEdits::SiparisRed(TfrmMain& Form, bool LeaveModes)
 {
-    if (PlatformSiparisID.isEmpty())
+    if (Form.Session().PlatformSiparisID.isEmpty())
         return false;
     Refuse(Form, QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("DEGISIKLIK YAPILAMAZ"));
     SatisIdle(Form, LeaveModes);
@@ -157,7 +157,7 @@ bool TillLineEdits::SiparisRed(TfrmMain& Form, bool LeaveModes)
 // leave more paid than due.
 bool TillLineEdits::OdemeRed(TfrmMain& Form, const QString& Text, const QString& AdisyonText)
 {
-    if (!Fis->IsOdeme())
+    if (!Form.Session().Fis->IsOdeme())
         return false;
     Form.ShowErrorAlert(Form.Adisyon() ? Text + AdisyonText : Text);
     Buzzer();
@@ -179,7 +179,7 @@ void TillLineEdits::CanliKopya(TfrmMain& Form)
 TSatisRow* TillLineEdits::PopupSatiri(TfrmMain& Form) const
 {
     TSatisRow* line = Form.PopupSatisRow;
-    return line && Fis->Rows().Contains(line) && !line->IsIptal() ? line : nullptr;
+    return line && Form.Session().Fis->Rows().Contains(line) && !line->IsIptal() ? line : nullptr;
 }
 
 // The common start of the quantity and portion keys: the order refusal, the permission and the
@@ -208,7 +208,7 @@ void TillLineEdits::ChangeMiktar(TfrmMain& Form, TSatisRow& Line, Currency Mikta
 
 void TillLineEdits::SatirDegisti(TfrmMain& Form, TSatisRow& Line)
 {
-    Fis->UrunPromosyonKontrol(&Line);
+    Form.Session().Fis->UrunPromosyonKontrol(&Line);
     CanliKopya(Form);
     Form.RefreshList();
 }
@@ -228,8 +228,8 @@ void TillLineEdits::btnSatirIptalClick(TfrmMain& Form)
         return;
     if (line->ID() == 0) {
         const TMesajCifti mesaj = IptalMesaji(*line);
-        RemoveSatir(*Fis, *line);
-        ResetAraToplam(*Fis);
+        RemoveSatir(*Form.Session().Fis, *line);
+        ResetAraToplam(*Form.Session().Fis);
         CanliKopya(Form);
         Form.RefreshList();
         Form.ShowMyMessage(mesaj.Satir1, mesaj.Satir2);
@@ -295,7 +295,7 @@ void TillLineEdits::btnIkramClick(TfrmMain& Form)
         m_ikramMiktar = *miktar;
         OpenAciklama(Form, *line, AciklamaTipi::Ikram);
     }
-    ResetAraToplam(*Fis);
+    ResetAraToplam(*Form.Session().Fis);
     // Taking the marks off changes what is due: the back office's copy follows at once, as it
     // does when the reason of a new mark is confirmed.
     if (ikramIptal)
@@ -351,15 +351,15 @@ void TillLineEdits::btnAciklamaOkClick(TfrmMain& Form)
     }
     const QString neden = yazilan.isEmpty() ? secilen->text() : yazilan;
     keys.edtAciklama->clear();
-    ResetAraToplam(*Fis);
+    ResetAraToplam(*Form.Session().Fis);
     TSatisRow* line = m_aciklamaSatiri;
     m_aciklamaSatiri = nullptr;
     std::optional<TMesajCifti> mesaj;
-    if (line && Fis->Rows().Contains(line) && !line->IsIptal()) {
+    if (line && Form.Session().Fis->Rows().Contains(line) && !line->IsIptal()) {
         if (iptal)
-            mesaj = ConfirmIptal(*line, neden);
+            mesaj = ConfirmIptal(*Form.Session().Fis, *line, neden);
         else
-            ConfirmIkram(*line, neden);
+            ConfirmIkram(*Form.Session().Fis, *line, neden);
     }
     CanliKopya(Form);
     Form.RefreshList();
@@ -370,16 +370,16 @@ void TillLineEdits::btnAciklamaOkClick(TfrmMain& Form)
 
 // Part of the line is voided: that part becomes a voided line of its own. The whole line is
 // voided with its complimentary mark taken off. Its line promotions go with it.
-TMesajCifti TillLineEdits::ConfirmIptal(TSatisRow& Line, const QString& Neden)
+TMesajCifti TillLineEdits::ConfirmIptal(TFis& Fis, TSatisRow& Line, const QString& Neden)
 {
     TSatisRow* iptal = &Line;
     if (m_iptalMiktar > Currency() && m_iptalMiktar < Line.Miktar()) {
-        iptal = SplitSatir(*Fis, Line, m_iptalMiktar);
+        iptal = SplitSatir(Fis, Line, m_iptalMiktar);
         iptal->SetIsPrint(false);
     } else {
         Line.SetIsIkram(false);
         Line.SetIkramNedeni(QString());
-        Fis->PromosyonList().RemoveIf([&Line](const TPromosyon& p) { return p.SatisRow() == &Line; });
+        Fis.PromosyonList().RemoveIf([&Line](const TPromosyon& p) { return p.SatisRow() == &Line; });
     }
     const TMesajCifti mesaj = IptalMesaji(*iptal);
     iptal->SetIsIptal(true);
@@ -387,11 +387,11 @@ TMesajCifti TillLineEdits::ConfirmIptal(TSatisRow& Line, const QString& Neden)
     return mesaj;
 }
 
-void TillLineEdits::ConfirmIkram(TSatisRow& Line, const QString& Neden)
+void TillLineEdits::ConfirmIkram(TFis& Fis, TSatisRow& Line, const QString& Neden)
 {
     TSatisRow* ikram = &Line;
     if (m_ikramMiktar > Currency() && m_ikramMiktar < Line.Miktar()) {
-        ikram = SplitSatir(*Fis, Line, m_ikramMiktar);
+        ikram = SplitSatir(Fis, Line, m_ikramMiktar);
         ikram->SetIsPrint(Line.IsPrint());
     }
     ikram->SetIsIkram(true);
@@ -405,7 +405,7 @@ void TillLineEdits::btnAzaltClick(TfrmMain& Form)
     TSatisRow* line = nullptr;
     if (!PopupEditable(Form, line))
         return;
-    ResetAraToplam(*Fis);
+    ResetAraToplam(*Form.Session().Fis);
     const Currency adim = Adim(*line);
     if (line->Miktar() > adim)
         ChangeMiktar(Form, *line, line->Miktar() - adim);
@@ -428,7 +428,7 @@ void TillLineEdits::btnTekrarClick(TfrmMain& Form)
         Form.ShowSatisIslemi();
         return;
     }
-    ResetAraToplam(*Fis);
+    ResetAraToplam(*Form.Session().Fis);
     ChangeMiktar(Form, *line, line->Miktar() + Adim(*line));
 }
 
@@ -443,7 +443,7 @@ void TillLineEdits::ChangePorsiyon(TfrmMain& Form, bool Arttir)
     TSatisRow* line = nullptr;
     if (!PopupEditable(Form, line))
         return;
-    ResetAraToplam(*Fis);
+    ResetAraToplam(*Form.Session().Fis);
     const Currency porsiyon = line->Porsiyon();
     if (line->PorsiyonFiyati() > Currency() || (!Arttir && porsiyon <= PorsiyonAdimi)) {
         Form.RefreshList();
@@ -481,7 +481,7 @@ void TillLineEdits::btnFiyatDegistirClick(TfrmMain& Form)
         Form.ShowLastMessage();
         return;
     }
-    ResetAraToplam(*Fis);
+    ResetAraToplam(*Form.Session().Fis);
     line->SetFiyat(fiyat);
     ChangeMiktar(Form, *line, line->Miktar());
 }
@@ -515,7 +515,7 @@ void TillLineEdits::btnTutarDegistirClick(TfrmMain& Form)
         Form.ShowLastMessage();
         return;
     }
-    ResetAraToplam(*Fis);
+    ResetAraToplam(*Form.Session().Fis);
     SetSatirTutari(*line, tutar);
     SatirDegisti(Form, *line);
 }
@@ -549,6 +549,6 @@ void TillLineEdits::btnMiktarDegistirClick(TfrmMain& Form)
         Form.ShowLastMessage();
         return;
     }
-    ::DeleteAraToplamRows(*Fis);
+    ::DeleteAraToplamRows(*Form.Session().Fis);
     ChangeMiktar(Form, *line, miktar);
 }

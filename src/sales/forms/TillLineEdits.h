@@ -90,8 +90,8 @@ private:
     void ChangePorsiyon(TfrmMain& Form, bool Arttir);
     std::optional<Currency> AskMiktar(TfrmMain& Form, TSatisRow& Line, const QString& Caption);
     void OpenAciklama(TfrmMain& Form, TSatisRow& Line, AciklamaTipi Tipi);
-    TMesajCifti ConfirmIptal(TSatisRow& Line, const QString& Neden);
-    void ConfirmIkram(TSatisRow& Line, const QString& Neden);
+    TMesajCifti ConfirmIptal(TFis& Fis, TSatisRow& Line, const QString& Neden);
+    void ConfirmIkram(TFis& Fis, TSatisRow& Line, const QString& Neden);
     void SetBirimFiyat(TfrmMain& Form);
     void FillOzellikler(TfrmMain& Form, TSatisRow& Line, db::TStoredProc& sp);
     void ShowPorsiyon(TfrmMain& Form, TSatisRow& Line);

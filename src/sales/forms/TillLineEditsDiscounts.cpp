@@ -74,80 +74,81 @@ bool IsSifir(const QString& Barkod) { return Barkod == QLatin1String("0.00") || 
 
 void TillLineEdits::btnIndYuzdeClick(TfrmMain& Form, int Tag, bool AskYetki)
 {
-    if (Fis->Rows().isEmpty() || Tag < 0 || Tag > 3)
+    if (Form.Session().Fis->Rows().isEmpty() || Tag < 0 || Tag > 3)
         return;
-    if (Fis->IsAraToplamIndirim() && IsSifir(Form.Barkod)) {
-        ResetAraToplam(*Fis);
-        Form.Barkod.clear();
+    if (Form.Session().Fis->IsAraToplamIndirim() && IsSifir(Form.Session().Barkod)) {
+        ResetAraToplam(*Form.Session().Fis);
+        Form.Session().Barkod.clear();
         Form.ShowSatisIslemi();
         Form.RefreshList();
         return;
     }
-    const Hedef hedef = FindHedef(*Fis);
+    const Hedef hedef = FindHedef(*Form.Session().Fis);
     if (!hedef.Satis && !hedef.AraToplam)
         return;
-    const QString barkod = Form.Barkod;
-    const Currency miktar = Form.Miktar;
+    const QString barkod = Form.Session().Barkod;
+    const Currency miktar = Form.Session().Miktar;
     if (hedef.AraToplam) {
         btnAraToplamClick(Form);
-        Form.Barkod = barkod;
-        Form.Miktar = miktar;
+        Form.Session().Barkod = barkod;
+        Form.Session().Miktar = miktar;
     }
     const auto tus = TIndirimTusu(Tag);
     if (AskYetki && !Yetki(Form, YetkiKodu(tus, hedef.AraToplam), true))
         return;
-    if (hedef.AraToplam && Fis->IsAraToplamIndirim()) {
+    if (hedef.AraToplam && Form.Session().Fis->IsAraToplamIndirim()) {
         Refuse(Form, QStringLiteral(" İNDİRİM / ARTTIRIM "), QStringLiteral("BİRDEN FAZLA  OLAMAZ"));
         Form.ShowLastMessage();
         return;
     }
-    const Currency taban = hedef.Satis ? hedef.Satis->GetTutar() + hedef.Satis->OzellikTutar() : AraToplamSatiri(*Fis);
+    const Currency taban
+        = hedef.Satis ? hedef.Satis->GetTutar() + hedef.Satis->OzellikTutar() : AraToplamSatiri(*Form.Session().Fis);
     const TIndirimHesabi hesap = IndirimHesapla(tus, Currency::fromString(barkod), taban);
     if (hesap.Red) {
         Refuse(Form, hesap.Red->Satir1, hesap.Red->Satir2);
         Form.ShowLastMessage();
         return;
     }
-    IndirimEkle(*Fis, tus, hedef.Satis, hesap, AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi);
-    Form.Barkod.clear();
+    IndirimEkle(*Form.Session().Fis, tus, hedef.Satis, hesap, AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi);
+    Form.Session().Barkod.clear();
     m_tableBill.KuverHesapla(Form);
     CanliKopya(Form);
-    Form.ShowToplamTutar(Fis->AraToplam());
+    Form.ShowToplamTutar(Form.Session().Fis->AraToplam());
 }
 
-void TillLineEdits::btnAraToplamClick(TfrmMain& /*Form*/) { Fis->applySubtotal(); }
+void TillLineEdits::btnAraToplamClick(TfrmMain& Form) { Form.Session().Fis->applySubtotal(); }
 
-void TillLineEdits::DeleteAraToplamRows(TfrmMain& /*Form*/) { ::DeleteAraToplamRows(*Fis); }
+void TillLineEdits::DeleteAraToplamRows(TfrmMain& Form) { ::DeleteAraToplamRows(*Form.Session().Fis); }
 
 void TillLineEdits::btnIndirimIptalClick(TfrmMain& Form)
 {
     TIndirimRow* indirim = Form.IndirimIptalRow;
     Form.IndirimIptalRow = nullptr;
-    Fis->SetIndirimYuzde(0);
-    Fis->SetIndirimTutar(Currency());
-    Fis->PromosyonList().RemoveAraToplamPromosyonlari();
-    if (TRow* fisIndirimi = FirstAraToplamIndirim(*Fis)) {
-        Fis->Rows().Remove(fisIndirimi);
-        if (Fis->View())
-            Fis->View()->DeleteItemOf(fisIndirimi);
+    Form.Session().Fis->SetIndirimYuzde(0);
+    Form.Session().Fis->SetIndirimTutar(Currency());
+    Form.Session().Fis->PromosyonList().RemoveAraToplamPromosyonlari();
+    if (TRow* fisIndirimi = FirstAraToplamIndirim(*Form.Session().Fis)) {
+        Form.Session().Fis->Rows().Remove(fisIndirimi);
+        if (Form.Session().Fis->View())
+            Form.Session().Fis->View()->DeleteItemOf(fisIndirimi);
     }
-    if (indirim && !indirim->IsAraToplam() && Fis->Rows().Contains(indirim)) {
+    if (indirim && !indirim->IsAraToplam() && Form.Session().Fis->Rows().Contains(indirim)) {
         TSatisRow* line = indirim->SatisRow();
         QList<TPromosyon*> promosyonlar;
-        for (int i = 0; i < Fis->PromosyonList().Count(); ++i) {
-            if (Fis->PromosyonList()[i]->SatisRow() == line && line)
-                promosyonlar << Fis->PromosyonList()[i];
+        for (int i = 0; i < Form.Session().Fis->PromosyonList().Count(); ++i) {
+            if (Form.Session().Fis->PromosyonList()[i]->SatisRow() == line && line)
+                promosyonlar << Form.Session().Fis->PromosyonList()[i];
         }
         if (!promosyonlar.isEmpty())
-            Fis->PromosyonList().Remove(promosyonlar.first());
+            Form.Session().Fis->PromosyonList().Remove(promosyonlar.first());
         indirim->SetIndirimTipi(QString());
         indirim->SetTutar(Currency());
         indirim->SetYuzde(0);
-        Fis->Rows().Remove(indirim);
+        Form.Session().Fis->Rows().Remove(indirim);
     }
-    ::DeleteAraToplamRows(*Fis);
+    ::DeleteAraToplamRows(*Form.Session().Fis);
     Form.RefreshList();
-    Form.Barkod.clear();
+    Form.Session().Barkod.clear();
     Form.ShowSatisIslemi();
     Form.ui->pnlIndirimIptal->hide();
 }
@@ -161,7 +162,7 @@ void TillLineEdits::btnYuvarlamaClick(TfrmMain& Form)
         Form.ResetBarkod();
         return;
     }
-    if (Fis->ToplamTutar() <= Currency()) {
+    if (Form.Session().Fis->ToplamTutar() <= Currency()) {
         Refuse(Form, QStringLiteral(" BELGE TUTARI SIFIR "), QStringLiteral("YUVARLAMA  YAPILAMAZ"));
         Form.ResetBarkod();
         return;
@@ -169,7 +170,7 @@ void TillLineEdits::btnYuvarlamaClick(TfrmMain& Form)
     if (!YetkiKontrol(QStringLiteral("YVRLMA"), true))
         return;
     m_entry.SetMode(Form, TKeypadMode::IsShowMenu, 0);
-    if (Fis->IsOdeme())
+    if (Form.Session().Fis->IsOdeme())
         return;
     if (m_entry.Mode(TKeypadMode::IsYuvarlama) == 0)
         Form.ShowMyMessage(QStringLiteral(" YUVARLANACAK TUTAR "), QString());
@@ -180,8 +181,8 @@ void TillLineEdits::btnYuvarlamaClick(TfrmMain& Form)
 // again.
 void TillLineEdits::EnterYuvarlamaTutari(TfrmMain& Form)
 {
-    const Currency tutar = Currency::fromString(Form.Barkod);
-    const Currency toplam = Fis->ToplamTutar();
+    const Currency tutar = Currency::fromString(Form.Session().Barkod);
+    const Currency toplam = Form.Session().Fis->ToplamTutar();
     if (tutar <= Currency()) {
         Refuse(Form, QStringLiteral("!  TUTAR SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
         Form.ShowLastMessage();
@@ -194,14 +195,14 @@ void TillLineEdits::EnterYuvarlamaTutari(TfrmMain& Form)
     }
     // The receipt checks the limit again on its recomputed total: the rounding row never
     // exceeds it, also when the promotions moved the total.
-    if (toplam - tutar > MaxYuvarlama() || !Fis->CalculateYuvarlama(tutar)) {
+    if (toplam - tutar > MaxYuvarlama() || !Form.Session().Fis->CalculateYuvarlama(tutar)) {
         Refuse(Form, QStringLiteral("  AZAMİ  YUVARLAMA  "), QStringLiteral("  TUTARI AŞILAMAZ!  "));
         Form.ShowLastMessage();
         return;
     }
     m_yuvarlamaTutari = tutar;
     Form.ResetBarkod();
-    Form.ShowToplamTutar(Fis->AraToplam());
+    Form.ShowToplamTutar(Form.Session().Fis->AraToplam());
     Form.ShowSatisIslemi();
     m_entry.SetMode(Form, TKeypadMode::IsYuvarlama, 0);
 }

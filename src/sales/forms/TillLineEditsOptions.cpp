@@ -94,7 +94,8 @@ void TillLineEdits::FillOzellikler(TfrmMain& Form, TSatisRow& Line, db::TStoredP
     for (; !sp.eof(); sp.next()) {
         const int id = sp.fieldByName("ID").asInteger();
         const QString aciklama = sp.fieldByName("ACIKLAMA").asString();
-        const double fiyat = PlatformSiparisID.isEmpty() ? sp.fieldByName("FIYAT").asCurrency().toDouble() : 0.0;
+        const double fiyat
+            = Form.Session().PlatformSiparisID.isEmpty() ? sp.fieldByName("FIYAT").asCurrency().toDouble() : 0.0;
         const bool genel = sp.fieldByName("GENELOZELLIK").asInteger() == 1;
         m_ozellikAdaylari.push_back(std::make_unique<TOzellikRow>(&Line, id, aciklama, fiyat, fiyat, genel));
         auto* item = new QListWidgetItem(aciklama, list);
@@ -154,37 +155,37 @@ void TillLineEdits::btnOzellikOkClick(TfrmMain& Form)
     }
     TSatisRow* line = m_ozellikSatiri;
     Form.ui->pnlOzellik->hide();
-    if (!line || !Fis->Rows().Contains(line))
+    if (!line || !Form.Session().Fis->Rows().Contains(line))
         return;
-    ::DeleteAraToplamRows(*Fis);
+    ::DeleteAraToplamRows(*Form.Session().Fis);
     for (TOzellikRow* eski : line->Ozellikler()) {
-        Fis->Rows().Remove(eski);
-        if (Fis->View())
-            Fis->View()->DeleteItemOf(eski);
+        Form.Session().Fis->Rows().Remove(eski);
+        if (Form.Session().Fis->View())
+            Form.Session().Fis->View()->DeleteItemOf(eski);
     }
     line->ClearOzellikler();
     for (const TOzellikRow* aday : secilenler) {
         auto* ozellik = new TOzellikRow(line, aday->OzellikID(), aday->Aciklama(), aday->Fiyat(),
                                         aday->Fiyat() * line->Miktar().toDouble(), aday->IsGenel());
         line->AddOzellik(ozellik);
-        Fis->AddRow(ozellik);
+        Form.Session().Fis->AddRow(ozellik);
     }
     SetSatirMiktari(*line, line->Miktar());
-    Fis->UrunPromosyonKontrol(line);
+    Form.Session().Fis->UrunPromosyonKontrol(line);
     Form.RefreshList();
 }
 
 void TillLineEdits::btnOzellikCloseClick(TfrmMain& Form)
 {
     TSatisRow* line = m_ozellikSatiri;
-    const bool live = line && Fis->Rows().Contains(line);
+    const bool live = line && Form.Session().Fis->Rows().Contains(line);
     if (ZorunluOzellik() && live && line->Ozellikler().isEmpty()) {
         Refuse(Form, CenterText(QStringLiteral("LÜTFEN ÖZELLİK"), u' ', MesajGenisligi),
                CenterText(QStringLiteral("SEÇİNİZ"), u' ', MesajGenisligi));
         return;
     }
     if (live && line->IndirimRow()->Tutar().isZero()) {
-        Fis->UrunPromosyonKontrol(line);
+        Form.Session().Fis->UrunPromosyonKontrol(line);
         Form.RefreshList();
     }
     Form.ui->pnlOzellik->hide();
@@ -239,12 +240,12 @@ void TillLineEdits::AskNot(TfrmMain& Form, const QString& Soru, const QString& N
 
 void TillLineEdits::btnFisNotuClick(TfrmMain& Form)
 {
-    QString aciklama = Fis->Aciklama();
-    QString rumuz = Fis->Rumuz();
+    QString aciklama = Form.Session().Fis->Aciklama();
+    QString rumuz = Form.Session().Fis->Rumuz();
     AskNot(Form, QStringLiteral("Fiş Notu mu / Rumuz mu Girmek İstiyor musunuz ?"), QStringLiteral("Fiş Notu"),
            aciklama, rumuz);
-    Fis->SetAciklama(aciklama);
-    Fis->SetRumuz(rumuz);
+    Form.Session().Fis->SetAciklama(aciklama);
+    Form.Session().Fis->SetRumuz(rumuz);
     Form.ui->lblNot->setText(NotMetni(aciklama, rumuz));
 }
 

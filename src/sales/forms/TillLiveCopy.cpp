@@ -21,7 +21,7 @@ TLiveCopyTill ThisTill()
 bool TillLiveCopy::SavePosBekletmeMain(TfrmMain& Form)
 {
     try {
-        m_fisId = ::SavePosBekletmeMain(*Fis, ThisTill());
+        m_fisId = ::SavePosBekletmeMain(*Form.Session().Fis, ThisTill());
         return true;
     } catch (const std::exception& e) {
         Form.ShowErrorAlert(QStringLiteral("Açık fişin kopyası yazılamadı: "), &e);
@@ -32,7 +32,7 @@ bool TillLiveCopy::SavePosBekletmeMain(TfrmMain& Form)
 void TillLiveCopy::SavePosBekletmeDetay(TfrmMain& Form)
 {
     try {
-        ::SavePosBekletmeDetay(*Fis, m_fisId, ThisTill());
+        ::SavePosBekletmeDetay(*Form.Session().Fis, m_fisId, ThisTill());
     } catch (const std::exception& e) {
         Form.ShowErrorAlert(QStringLiteral("Açık fişin satırları yazılamadı: "), &e);
     }

@@ -92,9 +92,9 @@ void TillParkedReceipts::ClearAktifBekletmeKodu(TfrmMain& /*Form*/)
 
 int TillParkedReceipts::SaveBekletme(TfrmMain& Form, const QString& Kod)
 {
-    if (Form.Adisyon() || Fis->Rows().isEmpty())
+    if (Form.Adisyon() || Form.Session().Fis->Rows().isEmpty())
         return 0;
-    const TBekletmeSave save = SaveBekletmeLines(BekletmeLinesOf(*Fis), Kod, m_aktifBekletmeKodu);
+    const TBekletmeSave save = SaveBekletmeLines(BekletmeLinesOf(*Form.Session().Fis), Kod, m_aktifBekletmeKodu);
     if (save.Outcome == TBekletmeSave::KodUsed) {
         Form.ShowErrorDialog(QStringLiteral("Bu Kart daha Önce Kullanılmış"));
         return 0;
@@ -125,16 +125,16 @@ bool TillParkedReceipts::LoadBekletme(TfrmMain& Form, const QString& Kod)
         const Marker replay(m_isBekletmeYukleniyor);
         for (const TBekletmeLine& line : lines) {
             const TPorsiyonluMiktar ring = SplitPorsiyon(line.Miktar, line.Porsiyon);
-            const qsizetype before = Fis->SatisRows().size();
-            Form.Miktar = ring.Miktar;
-            Form.Barkod = line.Barkod;
+            const qsizetype before = Form.Session().Fis->SatisRows().size();
+            Form.Session().Miktar = ring.Miktar;
+            Form.Session().Barkod = line.Barkod;
             m_entry.btnEnterClick(Form);
             // A refused line adds nothing: the portion belongs to no other line.
-            if (Fis->SatisRows().size() <= before)
+            if (Form.Session().Fis->SatisRows().size() <= before)
                 continue;
             ++rung;
             if (ring.Porsiyon != Currency(1)) {
-                Fis->SatisRows().last()->SetPorsiyon(ring.Porsiyon);
+                Form.Session().Fis->SatisRows().last()->SetPorsiyon(ring.Porsiyon);
                 porsiyonlu = true;
             }
         }
@@ -164,7 +164,7 @@ TFisRecall TillParkedReceipts::LoadFisByBarkod(TfrmMain& Form, const QString& Ba
         Form.ResetBarkod();
         return TFisRecall::Refused;
     }
-    ApplyStoredHeader(*Fis, *header);
+    ApplyStoredHeader(*Form.Session().Fis, *header);
     if (!header->CariAdi.isEmpty()) {
         ui.lblCariAdi->setText(header->CariAdi);
         ui.lblCariAdi->show();
@@ -179,7 +179,7 @@ TFisRecall TillParkedReceipts::LoadFisByBarkod(TfrmMain& Form, const QString& Ba
             sifirMiktar << line.Barkod;
             continue;
         }
-        if (!Fis->AddRow(row.get()))
+        if (!Form.Session().Fis->AddRow(row.get()))
             continue;
         row.release();
         ui.lblPlasiyer->setText(line.PlasiyerAdi);
@@ -256,7 +256,8 @@ void TillParkedReceipts::SetAskiIndex(TfrmMain& Form, int Slot, const TShareTest
 void TillParkedReceipts::btnAski1Click(TfrmMain& Form, int Slot)
 {
     m_entry.SetMode(Form, TKeypadMode::IsShowMenu, 0);
-    if (m_buttons && m_buttons->Picture(Slot) == apCurrent && Slot == Form.AskiIndex && !Fis->Rows().isEmpty())
+    if (m_buttons && m_buttons->Picture(Slot) == apCurrent && Slot == Form.AskiIndex
+        && !Form.Session().Fis->Rows().isEmpty())
         PushAski(Form);
     else
         SwitchAski(Form, Slot);
@@ -274,7 +275,7 @@ void TillParkedReceipts::PushAski(TfrmMain& Form)
         return;
     }
     const TAskiPaths paths = AskiPaths(Form.AskiIndex, share);
-    if (!WriteAskiFile(paths.Share, AskiFileContent(*Fis))) {
+    if (!WriteAskiFile(paths.Share, AskiFileContent(*Form.Session().Fis))) {
         Form.ShowErrorAlert(QStringLiteral("Askı dosyası yazılamadı: ") + paths.Share);
         return;
     }
@@ -304,8 +305,8 @@ void TillParkedReceipts::ReplayAski(TfrmMain& Form, const QByteArray& Content)
         for (const TAskiLine& line : read.Lines) {
             if (line.Tip != QLatin1String("SAT"))
                 m_entry.btnIptalClick(Form);
-            Form.Miktar = line.Miktar;
-            Form.Barkod = line.Barkod;
+            Form.Session().Miktar = line.Miktar;
+            Form.Session().Barkod = line.Barkod;
             m_entry.btnEnterClick(Form);
         }
     }

@@ -205,9 +205,9 @@ void TillPaymentKeys::FillDovizTipleri(TfrmMain& Form, const std::vector<TDoviz>
 void TillPaymentKeys::KrediLimitYaz(TfrmMain& Form)
 {
     Form.ui->lblCariInfo->clear();
-    if (!Fis || Fis->MusteriKodu().isEmpty())
+    if (!Form.Session().Fis || Form.Session().Fis->MusteriKodu().isEmpty())
         return;
-    const TCariKredi cari = ReadCariKredi(Fis->MusteriKodu());
+    const TCariKredi cari = ReadCariKredi(Form.Session().Fis->MusteriKodu());
     Form.ui->lblCariInfo->setText(KrediLimitYazi(cari.KrediLimiti, cari.Bakiye));
 }
 
@@ -225,7 +225,7 @@ void TillPaymentKeys::btnKredi1Click(TfrmMain& Form, QPushButton* Key)
 {
     if (RefuseInOrderEntry(Form))
         return;
-    const bool belge = !Fis->Rows().isEmpty() || m_entry.Mode(TKeypadMode::IsTahsilat) != 0
+    const bool belge = !Form.Session().Fis->Rows().isEmpty() || m_entry.Mode(TKeypadMode::IsTahsilat) != 0
         || m_entry.Mode(TKeypadMode::IsOdeme) != 0;
     if (!belge || Tag(Key) == 0)
         return;
@@ -246,12 +246,12 @@ void TillPaymentKeys::btnKrediMenuClick(TfrmMain& Form)
     // receipt's amount, not the one it showed before.
     if (m_entry.Mode(TKeypadMode::IsKrediMenu) == 0)
         m_krediMenuTutari = Currency();
-    if (!Fis->Rows().isEmpty() && m_krediMenuTutari.isZero()) {
-        const Currency girilen = Currency::fromString(Form.Barkod);
-        m_krediMenuTutari = girilen.isZero() ? Fis->AraToplam() : girilen;
+    if (!Form.Session().Fis->Rows().isEmpty() && m_krediMenuTutari.isZero()) {
+        const Currency girilen = Currency::fromString(Form.Session().Barkod);
+        m_krediMenuTutari = girilen.isZero() ? Form.Session().Fis->AraToplam() : girilen;
     }
     m_entry.SetKrediMenuTutari(Form, m_krediMenuTutari);
-    Form.Barkod.clear();
+    Form.Session().Barkod.clear();
     Form.findChild<QTabWidget*>("pgKredi")->setCurrentIndex(0);
     for (int n = IlkMenuTipi; n <= KrediTipSayisi; ++n) {
         if (ReadKrediTipi(n).Tanimli()) {

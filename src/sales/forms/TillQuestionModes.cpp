@@ -163,7 +163,7 @@ void TillQuestionModes::XZRaporu(TfrmMain& Form, TKeypadMode Mode)
 // number no key carries, or whose key is off just now, presses nothing.
 void TillQuestionModes::ShowMenu(TfrmMain& Form)
 {
-    const QString choice = Form.Barkod.trimmed();
+    const QString choice = Form.Session().Barkod.trimmed();
     Form.ResetBarkod();
     for (QAbstractButton* key : MenuKeys(Form, QStringLiteral("tsIslemler"))) {
         if (Chosen(*key, choice)) {
@@ -177,7 +177,7 @@ void TillQuestionModes::ShowMenu(TfrmMain& Form)
 // started an entry of its own (a cash movement or a date range).
 void TillQuestionModes::ShowRapor(TfrmMain& Form)
 {
-    const QString choice = Form.Barkod.trimmed();
+    const QString choice = Form.Session().Barkod.trimmed();
     for (QAbstractButton* key : MenuKeys(Form, QStringLiteral("pnlRapor"))) {
         if (Chosen(*key, choice))
             key->click();
@@ -196,7 +196,7 @@ void TillQuestionModes::ShowRapor(TfrmMain& Form)
 // the menu's amount or the amount due.
 void TillQuestionModes::KrediMenu(TfrmMain& Form)
 {
-    const QString number = Form.Barkod.isEmpty() ? QString::number(KrediMenuNo(Form)) : Form.Barkod;
+    const QString number = Form.Session().Barkod.isEmpty() ? QString::number(KrediMenuNo(Form)) : Form.Session().Barkod;
     if (ReadProgramIniValue("KREDI", QStringLiteral("ADI") + number).isEmpty()) {
         RefuseOnLines(Form, QStringLiteral(" TANIMSIZ KREDİ  NO "), QString());
         return;

@@ -360,8 +360,8 @@ bool TillShortCuts::TypeLetter(TfrmMain& Form, ShortCutButton& Button)
     } else {
         return false;
     }
-    Form.Barkod += Button.text();
-    const QString typed = Form.Barkod + QLatin1Char('_');
+    Form.Session().Barkod += Button.text();
+    const QString typed = Form.Session().Barkod + QLatin1Char('_');
     Form.ShowMyMessage(prompt,
                        lastPart && typed.size() > TMessageLines::Width ? typed.right(TMessageLines::Width) : typed);
     return true;
@@ -389,7 +389,7 @@ void TillShortCuts::RunDefinition(TfrmMain& Form, ShortCutButton& Button)
 
 void TillShortCuts::SellProduct(TfrmMain& Form, const TShortCutItem& Item)
 {
-    Form.Barkod = Item.Barkod();
+    Form.Session().Barkod = Item.Barkod();
     m_seams.ItemEntry.SetUrunDara(Form, Item.DaraMiktari());
     Form.ui->btnEnter->click();
     if (!Form.SettingChecked("chkGrup") && m_openGroup != 0)
@@ -430,10 +430,10 @@ void TillShortCuts::SellMenu(TfrmMain& Form, const TShortCutItem& Item)
     barkodlar += secilenler;
     fiyatlar.insert(fiyatlar.end(), secilenFiyatlar.begin(), secilenFiyatlar.end());
     const std::optional<std::vector<Currency>> satisFiyatlari = MenuLinePrices(menuFiyat, fiyatlar);
-    const Currency miktar = Form.Miktar;
+    const Currency miktar = Form.Session().Miktar;
     for (int i = 0; i < barkodlar.size(); ++i) {
-        Form.Miktar = miktar;
-        Form.Barkod = barkodlar[i];
+        Form.Session().Miktar = miktar;
+        Form.Session().Barkod = barkodlar[i];
         if (satisFiyatlari)
             entry.SetIsFiyatliSatis(Form, true, (*satisFiyatlari)[size_t(i)]);
         Form.ui->btnEnter->click();
@@ -455,7 +455,7 @@ void TillShortCuts::QuickCustomer(TfrmMain& Form)
     }};
     PressFormKey(Form, QStringLiteral("btnMusteri"));
     PressFormKey(Form, QStringLiteral("btnMusteri"));
-    Form.Barkod = cariKodu;
+    Form.Session().Barkod = cariKodu;
     Form.ui->btnEnter->click();
 }
 
@@ -486,9 +486,9 @@ void TillShortCuts::RecallParked(TfrmMain& Form)
     TfrmlstBekletme list(false, QString(), QString(), QString(), &Form);
     if (list.exec() != QDialog::Accepted || list.spList.eof())
         return;
-    Form.Miktar = Currency(1);
-    Form.Barkod = list.spList.fieldByName("ISLEMKODU").asString();
-    if (Form.Barkod.isEmpty())
+    Form.Session().Miktar = Currency(1);
+    Form.Session().Barkod = list.spList.fieldByName("ISLEMKODU").asString();
+    if (Form.Session().Barkod.isEmpty())
         return;
     // The chosen code is a parking code whatever its length; only this press carries it.
     m_seams.ParkedReceipts.SetBekletmeKoduGirisi(true);
@@ -506,7 +506,7 @@ void TillShortCuts::SetPortion(TfrmMain& Form, ShortCutButton& Button, const TSh
 
 void TillShortCuts::Loyalty(TfrmMain& Form, ShortCutButton& Button)
 {
-    if (Fis->ToplamTutar() <= Currency())
+    if (Form.Session().Fis->ToplamTutar() <= Currency())
         return;
     m_seams.LineEdits.btnAraToplamClick(Form);
     m_seams.LoyaltyCard.ShortCutClick(Form, Button);

@@ -100,25 +100,25 @@ void TillTableBill::LoadStored(TfrmMain& Form, const TAdisyon& Adisyon)
     const std::optional<TAdisyonBaslik> baslik = ReadAdisyonBaslik(Adisyon.AdisyonID());
     if (!baslik)
         return;
-    Fis->SetBelgeTipi(IsAdisyon() ? 9 : 0);
-    Fis->SetIsEFatura(baslik->IsEFatura);
-    Fis->SetEfaturaAlias(baslik->Alias);
-    Fis->SetVKN(baslik->VergiNo);
-    Fis->SetMusteriID(baslik->CariID);
-    Fis->SetMusteriKodu(baslik->CariKodu);
-    Fis->SetAdresID(baslik->AdresID);
-    Fis->SetMusteriAdi(baslik->CariAdi);
-    Fis->SetToplamTutar(baslik->Tutar);
-    Fis->SetAciklama(baslik->Aciklama);
-    Fis->SetRumuz(baslik->Rumuz);
-    Fis->SetKasiyerKodu(baslik->KasiyerKodu);
-    Fis->SetKasiyerAdi(baslik->KasiyerAdi);
-    Fis->SetIndirimKasiyerKodu(baslik->IndirimKasiyerKodu);
-    Fis->SetIndirimKasiyerAdi(baslik->IndirimKasiyerAdi);
+    Form.Session().Fis->SetBelgeTipi(IsAdisyon() ? 9 : 0);
+    Form.Session().Fis->SetIsEFatura(baslik->IsEFatura);
+    Form.Session().Fis->SetEfaturaAlias(baslik->Alias);
+    Form.Session().Fis->SetVKN(baslik->VergiNo);
+    Form.Session().Fis->SetMusteriID(baslik->CariID);
+    Form.Session().Fis->SetMusteriKodu(baslik->CariKodu);
+    Form.Session().Fis->SetAdresID(baslik->AdresID);
+    Form.Session().Fis->SetMusteriAdi(baslik->CariAdi);
+    Form.Session().Fis->SetToplamTutar(baslik->Tutar);
+    Form.Session().Fis->SetAciklama(baslik->Aciklama);
+    Form.Session().Fis->SetRumuz(baslik->Rumuz);
+    Form.Session().Fis->SetKasiyerKodu(baslik->KasiyerKodu);
+    Form.Session().Fis->SetKasiyerAdi(baslik->KasiyerAdi);
+    Form.Session().Fis->SetIndirimKasiyerKodu(baslik->IndirimKasiyerKodu);
+    Form.Session().Fis->SetIndirimKasiyerAdi(baslik->IndirimKasiyerAdi);
     ShowBaslik(Form, Adisyon, *baslik);
-    if (!Fis->MusteriAdi().isEmpty()) {
+    if (!Form.Session().Fis->MusteriAdi().isEmpty()) {
         ShowMusteri(Form);
-        m_entry.SetBelgeFiyatTipId(Form, Fis->FiyatTipID());
+        m_entry.SetBelgeFiyatTipId(Form, Form.Session().Fis->FiyatTipID());
     }
     for (const TAdisyonSatir& satir : ReadAdisyonSatirlari(Adisyon.AdisyonID()))
         AddSatir(Form, satir);
@@ -132,8 +132,9 @@ void TillTableBill::LoadStored(TfrmMain& Form, const TAdisyon& Adisyon)
 void TillTableBill::ShowBaslik(TfrmMain& Form, const TAdisyon& Adisyon, const TAdisyonBaslik& Baslik)
 {
     QString not_ = Baslik.Aciklama;
-    if (!Fis->Rumuz().isEmpty())
-        not_ = Baslik.Aciklama.isEmpty() ? Fis->Rumuz() : Fis->Rumuz() + "-" + Baslik.Aciklama;
+    if (!Form.Session().Fis->Rumuz().isEmpty())
+        not_ = Baslik.Aciklama.isEmpty() ? Form.Session().Fis->Rumuz()
+                                         : Form.Session().Fis->Rumuz() + "-" + Baslik.Aciklama;
     Form.ui->lblNot->setText(not_);
 
     Form.ui->lblMasaAdi->clear();
@@ -150,8 +151,8 @@ void TillTableBill::ShowBaslik(TfrmMain& Form, const TAdisyon& Adisyon, const TA
 
 void TillTableBill::ShowMusteri(TfrmMain& Form)
 {
-    Form.ui->lblCariAdi->setText(Fis->MusteriAdi());
-    Form.ui->lblCariAdi->setProperty("Tag", Fis->MusteriID().toInt());
+    Form.ui->lblCariAdi->setText(Form.Session().Fis->MusteriAdi());
+    Form.ui->lblCariAdi->setProperty("Tag", Form.Session().Fis->MusteriID().toInt());
     Form.ui->lblCariAdi->show();
     Form.ui->imgMusteri->show();
     Form.ui->imgEfatura->hide();
@@ -178,7 +179,7 @@ void TillTableBill::AddSatir(TfrmMain& Form, const TAdisyonSatir& Satir)
     line->SetIkramNedeni(Satir.IkramAciklama);
     line->SetAciklama(Satir.Aciklama);
     line->SetIsPrint(Satir.IsPrint);
-    if (!Fis->AddRow(line.get()))
+    if (!Form.Session().Fis->AddRow(line.get()))
         return;
     TSatisRow* added = line.release();
     if (!added->PlasiyerAdi().isEmpty())
@@ -189,12 +190,12 @@ void TillTableBill::AddSatir(TfrmMain& Form, const TAdisyonSatir& Satir)
             o.Fiyat * added->Miktar().toDouble() * added->Porsiyon().toDouble(), o.IsGenel);
         ozellik->SetID(o.ID);
         added->AddOzellik(ozellik.get());
-        Fis->AddRow(ozellik.release());
+        Form.Session().Fis->AddRow(ozellik.release());
     }
     if (!Satir.IndTutar.isZero()) {
-        Fis->PromosyonList().AddPromosyon(PromosyonManuelTutar, Satir.IndYuzde, Satir.IndTutar,
-                                          ManuelIndirimAciklamasi(Satir.IndTutar), added);
-        Fis->AddRow(indirim);
+        Form.Session().Fis->PromosyonList().AddPromosyon(PromosyonManuelTutar, Satir.IndYuzde, Satir.IndTutar,
+                                                         ManuelIndirimAciklamasi(Satir.IndTutar), added);
+        Form.Session().Fis->AddRow(indirim);
     }
 }
 
@@ -203,8 +204,8 @@ void TillTableBill::ReplayYuvarlama(TfrmMain& Form, const QString& AdisyonID)
     for (const TAdisyonPromosyon& p : ReadAdisyonPromosyonlari(AdisyonID)) {
         if (p.PromosyonTipi != PromosyonYuvarlama)
             continue;
-        Form.Barkod.clear();
-        Fis->CalculateYuvarlama(Fis->ToplamTutar() - p.IndTutar.abs());
+        Form.Session().Barkod.clear();
+        Form.Session().Fis->CalculateYuvarlama(Form.Session().Fis->ToplamTutar() - p.IndTutar.abs());
         m_lineEdits.btnAraToplamClick(Form);
     }
 }
@@ -225,7 +226,7 @@ void TillTableBill::ReplayIndirim(TfrmMain& Form, const TAdisyonBaslik& Baslik)
     if (tag < 0)
         return;
     m_lineEdits.btnAraToplamClick(Form);
-    Form.Barkod = deger.toString();
+    Form.Session().Barkod = deger.toString();
     m_lineEdits.btnIndYuzdeClick(Form, tag, false);
 }
 
@@ -236,7 +237,7 @@ void TillTableBill::LoadOdemeler(TfrmMain& Form, const QString& AdisyonID)
     for (const TAdisyonOdeme& odeme : odemeler) {
         auto row = std::make_unique<TOdemeRow>(odeme.KrediNo, odeme.Tutar.abs(), Currency(), QString(), QString(),
                                                QStringLiteral("TL"), Currency(1), Currency());
-        if (Fis->AddRow(row.get()))
+        if (Form.Session().Fis->AddRow(row.get()))
             row.release();
     }
     if (!odemeler.empty())
@@ -245,15 +246,15 @@ void TillTableBill::LoadOdemeler(TfrmMain& Form, const QString& AdisyonID)
 
 void TillTableBill::LoadNew(TfrmMain& Form, const TAdisyon& Adisyon)
 {
-    Fis->SetMusteriKodu(Adisyon.AdisyonCariKodu());
-    Fis->SetMusteriAdi(Adisyon.AdisyonCariAdi());
-    Fis->SetMusteriID(Adisyon.AdisyonCariID());
-    Fis->SetAdresID(Adisyon.AdisyonAdresID());
+    Form.Session().Fis->SetMusteriKodu(Adisyon.AdisyonCariKodu());
+    Form.Session().Fis->SetMusteriAdi(Adisyon.AdisyonCariAdi());
+    Form.Session().Fis->SetMusteriID(Adisyon.AdisyonCariID());
+    Form.Session().Fis->SetAdresID(Adisyon.AdisyonAdresID());
     if (IsAdisyon() && IniFlag("ADISYONMUSTERILISTESI")) {
         if (const std::optional<QString> cariKodu = ChooseFromCariList(Form))
             EnterCariKodu(Form, *cariKodu);
     }
-    if (!Fis->MusteriAdi().isEmpty())
+    if (!Form.Session().Fis->MusteriAdi().isEmpty())
         ShowMusteri(Form);
     if (Adisyon.Masa().MasaNo() >= 1 && Form.SettingChecked("chkKisi"))
         m_entry.SetMode(Form, TKeypadMode::IsKisi, 1);
@@ -274,14 +275,14 @@ int TillTableBill::SaveAdisyon(TfrmMain& Form, bool AIsHesap)
     if (!adisyon)
         return -1;
     const Currency odenen = AdisyonOdemeToplami(adisyon->AdisyonID());
-    if (odenen > Fis->ToplamTutar()) {
+    if (odenen > Form.Session().Fis->ToplamTutar()) {
         Form.ShowErrorDialog(odenen.display(2) + " TL"
                              + QStringLiteral(" Ödeme Yapılmış. Adisyon Bu Tutar Altında Kaydedilemez.!"));
         return -1;
     }
     const QString bekletmeKodu = m_parked.AktifBekletmeKodu();
     const TAdisyonKayitSonucu sonuc = SaveAdisyonToDb(
-        *Fis, *adisyon,
+        *Form.Session().Fis, *adisyon,
         {AIsHesap, IniNumber("KASANO", 0), AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi, bekletmeKodu});
     switch (sonuc.HataAdimi) {
     case TAdisyonKayitAdimi::Yok: break;
@@ -329,8 +330,8 @@ void TillTableBill::KuverHesapla(TfrmMain& Form)
     if (!Form.Adisyon() || Form.KuverTipi != 1)
         return;
     const std::optional<TKuverTanim> tanim = ReadKuverTanim();
-    if (tanim && ::KuverHesapla(*Fis, *tanim, Form.Adisyon()->KisiSayisi(), HarcamaLimiti()))
-        Form.lstSatisModel->SetItems(BuildReceiptListItems(*Fis, &Form));
+    if (tanim && ::KuverHesapla(*Form.Session().Fis, *tanim, Form.Adisyon()->KisiSayisi(), HarcamaLimiti()))
+        Form.lstSatisModel->SetItems(BuildReceiptListItems(*Form.Session().Fis, &Form));
 }
 
 void TillTableBill::btnMasaListesiClick(TfrmMain& Form)
@@ -338,21 +339,21 @@ void TillTableBill::btnMasaListesiClick(TfrmMain& Form)
     Form.setFocus();
     const TAdisyon* adisyon = Form.Adisyon();
     if (!Form.SettingChecked("chkParcaliTahsilat") && adisyon && !adisyon->AdisyonID().isEmpty() && !IsAdisyon()
-        && Fis->IsOdeme()) {
+        && Form.Session().Fis->IsOdeme()) {
         if (Form.ShowMyQuestionDialog(
                 QStringLiteral("İşleminizi Parçalı Tahsilat Şeklinde Kaydetmek İstiyor musunuz ?"),
                 QStringLiteral("Parçalı Tahsilat"), QStringLiteral("İşlemi İptal Et"))
                 == 1
             && !KeepParcaliOdemeler(Form))
             return;
-    } else if (!Fis->Rows().isEmpty()
+    } else if (!Form.Session().Fis->Rows().isEmpty()
                && Form.ShowMyQuestionDialog(QStringLiteral("Yapmış Olduğunuz İşlemler İptal Edilecek !"),
                                             QStringLiteral("Masa Listesini Göster"), QStringLiteral("İşleme Devam Et"))
                    != 1) {
         return;
     }
     LeaveKeypadModes(Form);
-    if (!Form.Barkod.isEmpty()) {
+    if (!Form.Session().Barkod.isEmpty()) {
         Form.ResetBarkod();
         return;
     }
@@ -367,7 +368,7 @@ void TillTableBill::btnMasaListesiClick(TfrmMain& Form)
 bool TillTableBill::KeepParcaliOdemeler(TfrmMain& Form)
 {
     std::vector<TAdisyonOdeme> odemeler;
-    for (const TOdemeRow* odeme : Fis->OdemeRows())
+    for (const TOdemeRow* odeme : Form.Session().Fis->OdemeRows())
         odemeler.push_back({odeme->KrediNo(), odeme->Tutar()});
     const QString hata = SaveAdisyonOdemeleri(Form.Adisyon()->AdisyonID(), odemeler);
     if (hata.isEmpty())

@@ -68,8 +68,6 @@
 #include <QTimer>
 
 TfrmMain* frmMain = nullptr;
-std::unique_ptr<TFis> Fis;
-QString PlatformSiparisID;
 QString KuverStokKodu;
 QString IngenicoCevapBuffer;
 QString IngenicoCevap;
@@ -118,6 +116,8 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , m_services(Services)
+    , m_ownSession(Services.Session ? nullptr : std::make_unique<TSaleSession>())
+    , m_session(Services.Session ? *Services.Session : *m_ownSession)
     , m_window(std::make_unique<TMessageWindow>("TfrmMain", "Zentoria"))
 {
     // Set before the controls are made, so that the skin sees it: on a full-HD till the receipt
@@ -159,8 +159,9 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     connect(m_window.get(), &TMessageWindow::messageReceived, this,
             [this](quint32 Msg, qint64 WParam, qint64 LParam) { Guarded([&] { WndProc(Msg, WParam, LParam); }); });
     frmMain = this;
+    m_session.AttachScreen(this);
     // The form never stands without a receipt, whatever its creation meets later.
-    Fis = std::make_unique<TFis>(lstSatisModel, ReceiptScreen {this, this, this});
+    m_session.Fis = std::make_unique<TFis>(lstSatisModel, ReceiptScreen {this, this, this});
     FormCreate();
 }
 
@@ -169,10 +170,11 @@ TfrmMain::~TfrmMain()
     SetMesajSatirlari(nullptr);
     if (DovizList == m_dovizList.get())
         DovizList = nullptr;
-    if (frmMain == this) {
-        Fis.reset();
+    // The receipt points at this form's list and screen: it goes with the form.
+    m_session.Fis.reset();
+    m_session.AttachScreen(nullptr);
+    if (frmMain == this)
         frmMain = nullptr;
-    }
 }
 
 QTimer* TfrmMain::NewTimer(const char* Name, int Interval, bool Active)
@@ -656,7 +658,7 @@ void TfrmMain::ShowBillCaptions()
 void TfrmMain::SellKuver()
 {
     const int kisi = fAdisyon->KisiSayisi();
-    if (KuverTipi <= 0 || !Fis->Rows().isEmpty() || (SettingChecked("chkKisi") && kisi <= 0))
+    if (KuverTipi <= 0 || !m_session.Fis->Rows().isEmpty() || (SettingChecked("chkKisi") && kisi <= 0))
         return;
     const std::optional<TKuverTanim> kuver = ReadKuverTanim();
     if (!kuver || kuver->StokKodu.isEmpty())
@@ -668,8 +670,8 @@ void TfrmMain::SellKuver()
         IItemEntry& entry;
         ~PricedSaleOff() { entry.SetIsFiyatliSatis(form, false, Currency()); }
     } off {*this, entry};
-    Miktar = Currency(kisi > 0 ? kisi : 1);
-    Barkod = kuver->StokKodu;
+    m_session.Miktar = Currency(kisi > 0 ? kisi : 1);
+    m_session.Barkod = kuver->StokKodu;
     ui->btnEnter->click();
 }
 
@@ -686,7 +688,7 @@ void TfrmMain::tmrConnectionTimer()
 
 void TfrmMain::tmrOrderTimer()
 {
-    if (!Fis->Rows().isEmpty())
+    if (!m_session.Fis->Rows().isEmpty())
         return;
     const QString orderId = ReadIniValue("ORDER", "ORDERID");
     if (!m_orderRetry.ShouldTry(orderId))
@@ -697,14 +699,14 @@ void TfrmMain::tmrOrderTimer()
         m_orderRetry.Failed(orderId);
         throw;
     }
-    if (Fis->Rows().isEmpty())
+    if (m_session.Fis->Rows().isEmpty())
         m_orderRetry.Failed(orderId);
 }
 
 void TfrmMain::tmrSiparisTimer()
 {
     const QString siparisId = ReadIniValue("SIPARIS", "SIPARISID");
-    if ((Fis && !Fis->Rows().isEmpty()) || siparisId.isEmpty())
+    if ((m_session.Fis && !m_session.Fis->Rows().isEmpty()) || siparisId.isEmpty())
         return;
     struct EmptyKey {
         ~EmptyKey() { WriteIniValue("SIPARIS", "SIPARISID", QString()); }
@@ -739,7 +741,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 bool TfrmMain::FormCloseQuery()
 {
-    if (Fis->Rows().isEmpty())
+    if (m_session.Fis->Rows().isEmpty())
         return true;
     ShowMyMessage(QStringLiteral(" FİŞ  TAMAMLANMADAN "), QStringLiteral("  ÇIKIŞ  YAPILAMAZ  "));
     Buzzer();
@@ -756,7 +758,7 @@ void TfrmMain::FormClose()
     ShowMyMessage(QStringLiteral("        KASA        "), QStringLiteral("       KAPALI       "));
     ClearScreenOfReceipt();
     lstSatisModel->SetItems({});
-    Fis.reset();
+    m_session.Fis.reset();
     ServiceOrNone(m_services.CallerId).StopCallerID();
     Guarded([] { ReleaseKasiyerTables(AktifKasiyer.KasiyerNo); });
     Guarded([] { SetAktifKasiyerOffline(); });
@@ -832,14 +834,14 @@ void TfrmMain::RefreshList()
 {
     if (fAdisyon)
         ServiceOrNone(m_services.TableBill).KuverHesapla(*this);
-    SatirPromosyonlariniYenile(*Fis);
-    lstSatisModel->SetItems(BuildReceiptListItems(*Fis, this));
+    SatirPromosyonlariniYenile(*m_session.Fis);
+    lstSatisModel->SetItems(BuildReceiptListItems(*m_session.Fis, this));
     if (const int count = lstSatisModel->ItemCount(); count > 0) {
         lstSatisModel->MakeVisible(count - 1);
         lstSatisModel->ClearSelection();
     }
-    ShowToplamTutar(Fis->AraToplam());
-    if (const auto pair = RefreshMessagePair(*Fis))
+    ShowToplamTutar(m_session.Fis->AraToplam());
+    if (const auto pair = RefreshMessagePair(*m_session.Fis))
         ShowMyMessage(pair->first, pair->second);
     SaveAski(false);
 }
@@ -907,7 +909,7 @@ void TfrmMain::Clear()
     ServiceOrNone(m_services.ParkedReceipts).ClearAktifBekletmeKodu(*this);
     ServiceOrNone(m_services.LineEdits).ClearPendingEdits(*this);
     WriteIniValue("ORDER", "ORDERID", QString());
-    PlatformSiparisID.clear();
+    m_session.PlatformSiparisID.clear();
     ServiceOrNone(m_services.LoyaltyCard).Reset();
     ui->lblMasaAdi->clear();
     ui->btnAdisyonMasaListesiSimple->setText(QStringLiteral("MASA LİSTESİ"));
@@ -922,20 +924,20 @@ void TfrmMain::Clear()
     lstSatisModel->SetItems({});
     StartNewReceipt();
     entry.SetIsKrediMenu(*this, false);
-    Fis->SetBelgeTipi(0);
-    Fis->SetKasiyerKodu(AktifKasiyer.KasiyerNo);
-    Fis->SetKasiyerAdi(AktifKasiyer.KasiyerAdi);
+    m_session.Fis->SetBelgeTipi(0);
+    m_session.Fis->SetKasiyerKodu(AktifKasiyer.KasiyerNo);
+    m_session.Fis->SetKasiyerAdi(AktifKasiyer.KasiyerAdi);
     entry.SetBelgeFiyatTipId(*this, fiyatTipi);
     for (QWidget* shown : {ui->imgEfatura, ui->imgMusteri, ui->lblCariAdi, ui->lblPlasiyer})
         shown->hide();
-    Fis->SetMusteriKodu(QString());
+    m_session.Fis->SetMusteriKodu(QString());
     ResetBarkod();
     entry.SetTeraziMiktar(*this, Currency());
     entry.ClearDara(*this);
     ShowToplamTutar(Currency());
     lstSatisModel->SetItems({});
     try {
-        Fis->SetBelgeKodu(ReadBelgeKodu());
+        m_session.Fis->SetBelgeKodu(ReadBelgeKodu());
     } catch (const db::EDatabaseError& e) {
         WriteLog("Fiş numarası okunamadı: " + e.message());
     }
@@ -953,8 +955,8 @@ void TfrmMain::ClearScreenOfReceipt()
 
 void TfrmMain::StartNewReceipt()
 {
-    Fis.reset();
-    Fis = std::make_unique<TFis>(lstSatisModel, ReceiptScreen {this, this, this});
+    m_session.Fis.reset();
+    m_session.Fis = std::make_unique<TFis>(lstSatisModel, ReceiptScreen {this, this, this});
 }
 
 bool TfrmMain::SetAdisyon(std::unique_ptr<TAdisyon> Value)
@@ -970,8 +972,8 @@ void TfrmMain::ShowToplamTutar(Currency Value) { ui->edtToplamTutar->setText(Val
 
 void TfrmMain::ResetBarkod()
 {
-    Barkod.clear();
-    Miktar = Currency(1);
+    m_session.Barkod.clear();
+    m_session.Miktar = Currency(1);
 }
 
 void TfrmMain::SetBelgeTipiCaption(const QString& Caption) { ui->lblBelgeTipi->setText(Caption); }
@@ -991,9 +993,9 @@ EDocumentResult TfrmMain::CreateEFaturaXML(const QDateTime& Tarih)
     const EDocumentSettings settings = EDocumentSettings::FromValues(ui->pnlSettings->values());
     EDocumentCalls calls(*this, settings);
     const EDocumentTill till = EDocumentTill::Read(dmdPrj->connDB, settings, AktifKasiyer.KasiyerAdi);
-    EDocumentResult result = m_services.EDocumentWriter->CreateEFaturaXML(*Fis, Tarih, till, calls);
+    EDocumentResult result = m_services.EDocumentWriter->CreateEFaturaXML(*m_session.Fis, Tarih, till, calls);
     if (result.Customer)
-        result.Customer->ApplyTo(*Fis);
+        result.Customer->ApplyTo(*m_session.Fis);
     return result;
 }
 
@@ -1005,7 +1007,10 @@ bool TfrmMain::SettingChecked(const char* Control) const
 
 bool TfrmMain::IsDepoGiris() const { return SettingChecked("chkDepoGiris"); }
 
-double TfrmMain::GetStokKalan(int PluNo) { return ServiceOrNone(m_services.ItemEntry).GetStokKalan(PluNo); }
+double TfrmMain::GetStokKalan(int PluNo)
+{
+    return ServiceOrNone(m_services.ItemEntry).GetStokKalan(m_session.Fis.get(), PluNo);
+}
 
 int TfrmMain::AdisyonKisiSayisi() const { return fAdisyon ? fAdisyon->KisiSayisi() : 0; }
 
@@ -1158,7 +1163,7 @@ void TfrmMain::ShowSettingsRefusal(const QString& Mesaj1, const QString& Mesaj2)
 void TfrmMain::btnSettingsClick()
 {
     ResetBarkod();
-    if (!Fis->Rows().isEmpty()) {
+    if (!m_session.Fis->Rows().isEmpty()) {
         ShowSettingsRefusal(QStringLiteral(" FİŞ  TAMAMLANMADAN "), QStringLiteral("AYAR  DEĞİŞTİRİLEMEZ"));
         return;
     }

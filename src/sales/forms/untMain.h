@@ -13,6 +13,7 @@
 #include "sales/model/MessageLines.h"
 #include "sales/model/OrderRetry.h"
 #include "sales/model/ReceiptScreen.h"
+#include "sales/model/session/SaleSession.h"
 
 #include "core/data/untYetki.h"
 #include "core/startup/untStartup.h"
@@ -49,7 +50,7 @@ class TfrmMain : public QMainWindow,
                  public IReceiptDisplay,
                  public IReceiptLiveCopy,
                  public IReceiptContext,
-                 public IMesajSatirlari {
+                 public ISalesScreen {
     Q_OBJECT
 public:
     // Makes the form and runs its creation. When the branch database cannot be connected
@@ -61,6 +62,8 @@ public:
     bool Created() const { return m_created; }
     // The seams the form was given (the item entry reaches the others through them).
     const TSalesFormServices& Services() const { return m_services; }
+    // The sale entered on the form: the one the seams were given, or the form's own.
+    TSaleSession& Session() const { return m_session; }
 
     // IMainForm
     QWidget* Form() override { return this; }
@@ -73,19 +76,19 @@ public:
     // given to the pole display.
     void ShowMyMessage(const QString& Mesaj1, const QString& Mesaj2) override;
     // The idle prompt "*** SATIŞ İŞLEMİ ***" on the message lines.
-    void ShowSatisIslemi();
+    void ShowSatisIslemi() override;
     // Shows the earlier pair again (also on the pole display).
-    void ShowLastMessage();
+    void ShowLastMessage() override;
     // The warning box with its restart choices, modal.
-    void ShowErrorDialog(const QString& Text);
+    void ShowErrorDialog(const QString& Text) override;
     // A window over the left panel that closes itself after 5 seconds; the text is followed
     // directly by the error's message when one is given. Does not wait.
-    void ShowErrorAlert(const QString& Text, const std::exception* Error = nullptr);
+    void ShowErrorAlert(const QString& Text, const std::exception* Error = nullptr) override;
     // One-button confirmation; returns the button's result (6).
-    int ShowMyOkDialog(const QString& ACaption);
+    int ShowMyOkDialog(const QString& ACaption) override;
     // Two-button question: 1 for the first answer, 2 for the second.
     int ShowMyQuestionDialog(const QString& ACaption, const QString& OkButtonCaption,
-                             const QString& CancelButtonCaption);
+                             const QString& CancelButtonCaption) override;
 
     // Timers ----------------------------------------------------------------------------------
 
@@ -138,12 +141,12 @@ public:
 
     // Rebuilds the list from `Fis` after a line edit: every item, the amount due, the message
     // pair of the last row, and the hold-slot file.
-    void RefreshList();
+    void RefreshList() override;
     // Ends the current receipt and starts a new, empty one bound to the list: every panel that
     // refers to a line of the old receipt closes, the table bill and the pending entries go,
     // and the new receipt gets the cashier and its number. When the number cannot be read the
     // receipt starts without one and gets it before it is stored (EnsureBelgeKodu).
-    void Clear();
+    void Clear() override;
     // Choosing a list item: a live sale line opens the line pop-up, a discount the
     // discount-cancel panel. A click also shows the quantity-change key as the settings say.
     void lstSatisClick(const QModelIndex& Index);
@@ -152,8 +155,8 @@ public:
     // The table bill on the screen (`fAdisyon`); the form owns it. Setting it also has the
     // table-bill seam load it (nullptr: none). False when the bill's table is held by another
     // cashier: the form then holds no bill and the table plan comes back.
-    TAdisyon* Adisyon() const { return fAdisyon.get(); }
-    bool SetAdisyon(std::unique_ptr<TAdisyon> Value);
+    TAdisyon* Adisyon() const override { return fAdisyon.get(); }
+    bool SetAdisyon(std::unique_ptr<TAdisyon> Value) override;
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.
@@ -259,10 +262,6 @@ public:
     // missing icon is reported once, not once per page.
     void FillImageLists(QSize Size);
 
-    // The typed input: the entry buffer and the quantity of the next line (1 when idle).
-    QString Barkod;
-    Currency Miktar = Currency(1);
-
     // The status bar's panels, numbered from 0 as the start-up, the settings panel and the
     // timers address them: 1 ONLINE or OFFLINE, 2 till number, 3 cashier, 4 date, 5 time,
     // 6 version. Panel 0 is not used and stays hidden.
@@ -344,6 +343,8 @@ private:
     void CloseSerialPorts();
 
     TSalesFormServices m_services;
+    std::unique_ptr<TSaleSession> m_ownSession;
+    TSaleSession& m_session;
     std::unique_ptr<TDovizList> m_dovizList;
     bool m_created = true;
     std::unique_ptr<TAdisyon> fAdisyon;
@@ -360,11 +361,6 @@ private:
 
 // The sales form while it lives; nullptr otherwise.
 extern TfrmMain* frmMain;
-// The receipt being rung up on the sales form; replaced by every Clear, freed when the form
-// closes.
-extern std::unique_ptr<TFis> Fis;
-// The online-platform order loaded into the receipt (emptied by Clear).
-extern QString PlatformSiparisID;
 // The answer a companion program is sending one character per window message, and its last
 // complete answer (read by the fiscal device's and the card terminal's exchanges).
 extern QString IngenicoCevapBuffer;

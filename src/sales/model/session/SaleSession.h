@@ -1,0 +1,38 @@
+#pragma once
+// The sale being entered at a till: the receipt on the screen (`Fis`), the keypad's buffer
+// (`Barkod`) and the quantity of the next line (`Miktar`), and the online order loaded into the
+// receipt. It lives as long as the till's window; every part that works on the sale is handed
+// it, and reaches the screen the sale is shown on through it.
+
+#include "sales/model/session/SalesScreen.h"
+#include "sales/model/untFis.h"
+
+#include "platform/Currency.h"
+
+#include <QString>
+
+#include <memory>
+
+class TSaleSession {
+public:
+    TSaleSession() = default;
+    TSaleSession(const TSaleSession&) = delete;
+    TSaleSession& operator=(const TSaleSession&) = delete;
+
+    // The receipt being rung up; replaced by every new receipt, none once the till closes.
+    std::unique_ptr<TFis> Fis;
+    // The typed input: the entry buffer and the quantity of the next line (1 when idle).
+    QString Barkod;
+    Currency Miktar = Currency(1);
+    // The online-platform order loaded into the receipt (emptied with each new receipt).
+    QString PlatformSiparisID;
+
+    // The screen the sale is shown on: the attached form, or the quiet screen.
+    ISalesScreen& Screen() const { return m_screen ? *m_screen : m_quiet; }
+    // The form attaches itself while it lives (nullptr: detaches).
+    void AttachScreen(ISalesScreen* Screen) { m_screen = Screen; }
+
+private:
+    ISalesScreen* m_screen = nullptr;
+    mutable TQuietSalesScreen m_quiet;
+};

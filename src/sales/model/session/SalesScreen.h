@@ -1,0 +1,61 @@
+#pragma once
+// What the sale reaches of the sales screen it is entered on: the two message lines, the
+// dialogs, the receipt list and the table bill on the screen. The sales form is one; a sale
+// with no form attached (tests of a part, a till without a screen) reaches the quiet screen,
+// which shows nothing and answers every question with its first choice.
+
+#include "core/data/untYetki.h"
+
+#include <QString>
+
+#include <exception>
+#include <memory>
+
+class QWidget;
+class TAdisyon;
+
+class ISalesScreen : public IMesajSatirlari {
+public:
+    // The window that dialogs opened for the sale belong to (nullptr: none).
+    virtual QWidget* Form() = 0;
+    // The earlier pair of the message lines again, and the idle prompt.
+    virtual void ShowLastMessage() = 0;
+    virtual void ShowSatisIslemi() = 0;
+    // The warning box with its restart choices, modal.
+    virtual void ShowErrorDialog(const QString& Text) = 0;
+    // A warning that closes itself; the error's message follows the text when one is given.
+    virtual void ShowErrorAlert(const QString& Text, const std::exception* Error = nullptr) = 0;
+    // One-button confirmation (its result), and a two-button question (1 first, 2 second).
+    virtual int ShowMyOkDialog(const QString& ACaption) = 0;
+    virtual int ShowMyQuestionDialog(const QString& ACaption, const QString& OkButtonCaption,
+                                     const QString& CancelButtonCaption)
+        = 0;
+    // The list rebuilt from the receipt after a change made outside the keypad.
+    virtual void RefreshList() = 0;
+    // The keypad buffer emptied and the quantity back to 1.
+    virtual void ResetBarkod() = 0;
+    // The current receipt ended and a new, empty one started.
+    virtual void Clear() = 0;
+    // The table bill on the screen (nullptr: none), and handing it one; false when the bill's
+    // table is held by another cashier, and the screen then holds none.
+    virtual TAdisyon* Adisyon() const = 0;
+    virtual bool SetAdisyon(std::unique_ptr<TAdisyon> Value) = 0;
+};
+
+// The screen of a sale that no form shows.
+class TQuietSalesScreen : public ISalesScreen {
+public:
+    QWidget* Form() override { return nullptr; }
+    void ShowMyMessage(const QString&, const QString&) override { }
+    void ShowLastMessage() override { }
+    void ShowSatisIslemi() override { }
+    void ShowErrorDialog(const QString&) override { }
+    void ShowErrorAlert(const QString&, const std::exception*) override { }
+    int ShowMyOkDialog(const QString&) override { return 6; }
+    int ShowMyQuestionDialog(const QString&, const QString&, const QString&) override { return 1; }
+    void RefreshList() override { }
+    void ResetBarkod() override { }
+    void Clear() override { }
+    TAdisyon* Adisyon() const override { return nullptr; }
+    bool SetAdisyon(std::unique_ptr<TAdisyon>) override { return false; }
+};
