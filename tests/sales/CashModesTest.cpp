@@ -43,7 +43,7 @@ using KeyMode = TKeypadMode;
 // What the cash modes ask of the fiscal device, the movement files and the e-archive rebuild.
 class CashDevices : public IPaymentDevices, public IHeadOffice, public IEInvoiceUsers {
 public:
-    bool SendInposTahsilat(TfrmMain&, int KrediNo, const QString& SeriNo, const QString& Bkm, QDate Tarih,
+    bool SendInposTahsilat(TSaleSession&, int KrediNo, const QString& SeriNo, const QString& Bkm, QDate Tarih,
                            Currency Tutar) override
     {
         calls << QStringLiteral("Inpos %1 %2 %3 %4 %5")
@@ -51,13 +51,13 @@ public:
                      .arg(SeriNo, Bkm, Tarih.toString(QStringLiteral("dd.MM.yyyy")), Tutar.toString());
         return inposAccepts;
     }
-    void CreateHareketDosyasi(TfrmMain&) override { calls << "CreateHareketDosyasi"; }
-    bool CreateHareketDosyalari(TfrmMain&, QDate IlkTarih, QDate SonTarih) override
+    void CreateHareketDosyasi(TSaleSession&) override { calls << "CreateHareketDosyasi"; }
+    bool CreateHareketDosyalari(TSaleSession&, QDate IlkTarih, QDate SonTarih) override
     {
         calls << "CreateHareketDosyalari " + range(IlkTarih, SonTarih);
         return jobsRun;
     }
-    bool EArsivDosyaOlustur(TfrmMain&, int FisID, QDate IlkTarih, QDate SonTarih) override
+    bool EArsivDosyaOlustur(TSaleSession&, int FisID, QDate IlkTarih, QDate SonTarih) override
     {
         calls << QStringLiteral("EArsivDosyaOlustur %1 ").arg(FisID) + range(IlkTarih, SonTarih);
         return jobsRun;

@@ -39,7 +39,7 @@ const QString Hatali = QStringLiteral("!  HATALI  GİRİLDİ !");
 // pair of message lines, also a refusal's that the earlier lines replace at once).
 class Recording : public RecordingServices {
 public:
-    void EFaturaMukellefKontrol(TfrmMain&, const QString& VergiNo) override
+    void EFaturaMukellefKontrol(TSaleSession&, const QString& VergiNo) override
     {
         calls << "EFaturaMukellefKontrol " + VergiNo;
     }

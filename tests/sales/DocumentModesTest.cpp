@@ -43,8 +43,8 @@ enum { ItemFis, ItemFatura, ItemIade, ItemIptal, ItemYazdir, ItemYazdirListe };
 // The devices' calls the document keys make, in order.
 class RecordingDevices : public IPaymentDevices {
 public:
-    void CancelPavoGmuCihazi(TfrmMain&) override { calls << "CancelPavoGmuCihazi"; }
-    void CreateHareketDosyasi(TfrmMain&) override { calls << "CreateHareketDosyasi"; }
+    void CancelPavoGmuCihazi(TSaleSession&) override { calls << "CancelPavoGmuCihazi"; }
+    void CreateHareketDosyasi(TSaleSession&) override { calls << "CreateHareketDosyasi"; }
     QStringList calls;
 };
 

@@ -44,7 +44,7 @@ public:
     }
     void EnterYuvarlamaTutari(TfrmMain& Form) override { calls << "EnterYuvarlamaTutari " + Form.Session().Barkod; }
     void OdemeAl(TfrmMain&, int KrediNo) override { calls << QStringLiteral("OdemeAl %1").arg(KrediNo); }
-    void AddSayim(TfrmMain&, const TSayimRow& Row) override
+    void AddSayim(TSaleSession&, const TSayimRow& Row) override
     {
         calls << "AddSayim " + Row.Barkod() + " " + QString::number(Row.Miktar());
     }

@@ -85,10 +85,10 @@ public:
         stored << QStringLiteral("%1: ").arg(AKrediNo) + Describe(*ScreenFis()).join(", ");
         return storeResults.isEmpty() ? 7 : storeResults.takeFirst();
     }
-    bool SendToPOS(TfrmMain& Form) override
+    bool SendToPOS(TSaleSession& Session) override
     {
         ++registrations;
-        if (auto* line = Form.findChild<QLabel*>(QStringLiteral("lblMesaj2")))
+        if (auto* line = Session.Screen().Form()->findChild<QLabel*>(QStringLiteral("lblMesaj2")))
             lineStateWhileSending = line->property("state").toString();
         return deviceRegisters;
     }
@@ -103,7 +103,7 @@ public:
         return masaSerbest;
     }
     Currency ParcaliOdemeToplami(TfrmMain&) override { return parcaliOdeme; }
-    TPosCekim SendKrediTutarToPosCihazi(TfrmMain&, int KrediNo, Currency Tutar, bool) override
+    TPosCekim SendKrediTutarToPosCihazi(TSaleSession&, int KrediNo, Currency Tutar, bool) override
     {
         charges << Tutar.toString();
         return {true, KrediNo, cekilenTutar};

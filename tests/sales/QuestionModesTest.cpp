@@ -88,12 +88,12 @@ public:
     {
         calls << QStringLiteral("OdemeAl %1 [%2]").arg(KrediNo).arg(Form.Session().Barkod);
     }
-    bool SaveXZLog(TfrmMain&, const QString& Tip, QDate IlkTarih, QDate SonTarih) override
+    bool SaveXZLog(TSaleSession&, const QString& Tip, QDate IlkTarih, QDate SonTarih) override
     {
         calls << "SaveXZLog " + Tip + " " + IlkTarih.toString(Qt::ISODate) + " " + SonTarih.toString(Qt::ISODate);
         return xzRecorded;
     }
-    void LoadSayim(TfrmMain&) override { calls << "LoadSayim"; }
+    void LoadSayim(TSaleSession&) override { calls << "LoadSayim"; }
 
     bool xzRecorded = true;
 };

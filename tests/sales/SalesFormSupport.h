@@ -164,47 +164,47 @@ public:
     {
         calls << "GostergeYaz " + Mesaj1 + "|" + Mesaj2;
     }
-    void tmrGostergeTimer(TfrmMain&) override { calls << "tmrGostergeTimer"; }
-    void ShowMasa(TfrmMain& Form, bool IsParcaliTahsilat, const QString& ButtonName) override
+    void tmrGostergeTimer(TSaleSession&) override { calls << "tmrGostergeTimer"; }
+    void ShowMasa(TSaleSession&, bool IsParcaliTahsilat, const QString& ButtonName) override
     {
         calls << QStringLiteral("ShowMasa %1 %2").arg(IsParcaliTahsilat).arg(ButtonName);
         if (onShowMasa)
-            onShowMasa(Form);
+            onShowMasa(*frmMain);
     }
-    bool StartCallerID(TfrmMain& Form) override
+    bool StartCallerID(TSaleSession&) override
     {
-        record("StartCallerID", Form, onStartCallerID);
+        record("StartCallerID", *frmMain, onStartCallerID);
         return callerIdStarts;
     }
     void StopCallerID() override { calls << "StopCallerID"; }
-    void ShowCallerID(TfrmMain&, const QString& PhoneNumber) override { calls << "ShowCallerID " + PhoneNumber; }
-    void tmrCallerIDTimer(TfrmMain& Form) override { record("tmrCallerIDTimer", Form, onCallerIdProbe); }
-    void tmrCallerIdWebTimer(TfrmMain&) override { calls << "tmrCallerIdWebTimer"; }
-    void LoadPlatformSiparis(TfrmMain& Form, const QString& SiparisID) override
+    void ShowCallerID(TSaleSession&, const QString& PhoneNumber) override { calls << "ShowCallerID " + PhoneNumber; }
+    void tmrCallerIDTimer(TSaleSession&) override { record("tmrCallerIDTimer", *frmMain, onCallerIdProbe); }
+    void tmrCallerIdWebTimer(TSaleSession&) override { calls << "tmrCallerIdWebTimer"; }
+    void LoadPlatformSiparis(TSaleSession&, const QString& SiparisID) override
     {
         calls << "LoadPlatformSiparis " + SiparisID;
         if (onLoadSiparis)
-            onLoadSiparis(Form, SiparisID);
+            onLoadSiparis(*frmMain, SiparisID);
     }
-    void btnSiparisClick(TfrmMain&) override { calls << "btnSiparisClick"; }
-    void EFaturaListesiGuncelle(TfrmMain& Form) override
+    void btnSiparisClick(TSaleSession&) override { calls << "btnSiparisClick"; }
+    void EFaturaListesiGuncelle(TSaleSession&) override
     {
-        record("EFaturaListesiGuncelle", Form, onEFaturaListesiGuncelle);
+        record("EFaturaListesiGuncelle", *frmMain, onEFaturaListesiGuncelle);
     }
-    void tmrDataTimer(TfrmMain&) override { calls << "tmrDataTimer"; }
-    void tmrPosMesajTimer(TfrmMain&) override { calls << "tmrPosMesajTimer"; }
-    void SendHareketDosyalari(TfrmMain&) override { calls << "SendHareketDosyalari"; }
-    bool ShowKuverTanim(TfrmMain& Form) override
+    void tmrDataTimer(TSaleSession&) override { calls << "tmrDataTimer"; }
+    void tmrPosMesajTimer(TSaleSession&) override { calls << "tmrPosMesajTimer"; }
+    void SendHareketDosyalari(TSaleSession&) override { calls << "SendHareketDosyalari"; }
+    bool ShowKuverTanim(TSaleSession&) override
     {
-        record("ShowKuverTanim", Form, onShowKuverTanim);
+        record("ShowKuverTanim", *frmMain, onShowKuverTanim);
         return tablesWired;
     }
-    bool btnPairingClick(TfrmMain&) override
+    bool btnPairingClick(TSaleSession&) override
     {
         calls << "btnPairingClick";
         return devicesWired;
     }
-    bool btnZSaveClick(TfrmMain&, QDate IlkTarih, QDate SonTarih) override
+    bool btnZSaveClick(TSaleSession&, QDate IlkTarih, QDate SonTarih) override
     {
         calls << "btnZSaveClick " + IlkTarih.toString(Qt::ISODate) + " " + SonTarih.toString(Qt::ISODate);
         return devicesWired;

@@ -72,8 +72,8 @@ public:
         return bekletmeResult;
     }
 
-    void SayimBitir(TfrmMain&) override { calls << "SayimBitir"; }
-    bool RunDeviceCommand(TfrmMain&, TDeviceCommand Command) override
+    void SayimBitir(TSaleSession&) override { calls << "SayimBitir"; }
+    bool RunDeviceCommand(TSaleSession&, TDeviceCommand Command) override
     {
         calls << QStringLiteral("RunDeviceCommand %1").arg(int(Command));
         return true;

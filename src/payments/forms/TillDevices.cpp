@@ -26,8 +26,8 @@ constexpr int ProgramEndMs = 1000;
 
 class FormScreen : public IFiscalScreen {
 public:
-    explicit FormScreen(TfrmMain& Form)
-        : m_form(Form)
+    explicit FormScreen(ISalesScreen& Screen)
+        : m_screen(Screen)
     {
     }
 
@@ -38,52 +38,51 @@ public:
             QStringLiteral("BELGEYİ YAZARKASAYA\r\n\r\nGÖNDERMEK İSTİYOR MUSUNUZ ?\r\n\r\nMALİ FİŞ İPTAL "
                            "OLDUYSA TEKRAR YAZDIR\r\n\r\nFİŞ DÜZGÜN ÇIKTI VE\r\nÖDEME TAMAMLANDIYSA "
                            "İŞLEMİ BİTİR"),
-            QStringLiteral("TEKRAR YAZDIR (Nakit)"), QStringLiteral("İŞLEMİ BİTİR (İptal)"), &m_form);
+            QStringLiteral("TEKRAR YAZDIR (Nakit)"), QStringLiteral("İŞLEMİ BİTİR (İptal)"), m_screen.Form());
         return question.exec() == TfrmQuestion::Accepted;
     }
 
     QString SendMessageToIngenico(const QString& Record) override
     {
-        return ::SendMessageToIngenico(Record, m_form.Handle(), {IngenicoCevap, IngenicoCevapBuffer});
+        return ::SendMessageToIngenico(Record, m_screen.Handle(), {IngenicoCevap, IngenicoCevapBuffer});
     }
 
 private:
-    TfrmMain& m_form;
+    ISalesScreen& m_screen;
 };
 
 }  // namespace
 
-bool TillDevices::Show(TfrmMain& Form, const FiscalResult& Result)
+bool TillDevices::Show(TSaleSession& Session, const FiscalResult& Result)
 {
     if (Result.Ok)
         return true;
     Buzzer();
     if (!Result.Line1.isEmpty())
-        Form.ShowMyMessage(Result.Line1, Result.Line2);
+        Session.Screen().ShowMyMessage(Result.Line1, Result.Line2);
     if (!Result.ErrorText.isEmpty())
-        Form.ShowErrorDialog(Result.ErrorText);
+        Session.Screen().ShowErrorDialog(Result.ErrorText);
     if (Result.ClearEntry)
-        Form.ResetBarkod();
+        Session.Screen().ResetBarkod();
     return false;
 }
 
-bool TillDevices::SendToPOS(TfrmMain& Form)
+bool TillDevices::SendToPOS(TSaleSession& Session)
 {
-    FormScreen screen(Form);
-    return Show(Form, ::SendToPOS(*Form.Session().Fis, ReadFiscalSettings(KuverStokKodu), screen));
+    FormScreen screen(Session.Screen());
+    return Show(Session, ::SendToPOS(*Session.Fis, ReadFiscalSettings(KuverStokKodu), screen));
 }
 
-bool TillDevices::SendToPOSRow(TfrmMain& Form) { return Form.Session().Fis->SendToPOSRow(nullptr); }
+bool TillDevices::SendToPOSRow(TSaleSession& Session) { return Session.Fis->SendToPOSRow(nullptr); }
 
-bool TillDevices::SendInposTahsilat(TfrmMain& Form, int KrediNo, const QString& SeriNo, const QString& Bkm, QDate Tarih,
-                                    Currency Tutar)
+bool TillDevices::SendInposTahsilat(TSaleSession& Session, int KrediNo, const QString& SeriNo, const QString& Bkm,
+                                    QDate Tarih, Currency Tutar)
 {
-    const QString request
-        = GetInposTahsilatRequest(*Form.Session().Fis, KrediNo, SeriNo, Bkm, FormatDateTr(Tarih), Tutar);
-    return Show(Form, SendInposRequest(*Form.Session().Fis, request, true, ReadFiscalSettings(KuverStokKodu)));
+    const QString request = GetInposTahsilatRequest(*Session.Fis, KrediNo, SeriNo, Bkm, FormatDateTr(Tarih), Tutar);
+    return Show(Session, SendInposRequest(*Session.Fis, request, true, ReadFiscalSettings(KuverStokKodu)));
 }
 
-bool TillDevices::RunDeviceCommand(TfrmMain&, TDeviceCommand Command)
+bool TillDevices::RunDeviceCommand(TSaleSession&, TDeviceCommand Command)
 {
     if (Command != TDeviceCommand::PosProgram)
         return false;

@@ -12,15 +12,15 @@ struct FiscalResult;
 class TillDevices : public IPaymentDevices, public ISettingsCommands {
 public:
     // IPaymentDevices
-    bool SendToPOS(TfrmMain& Form) override;
-    bool SendToPOSRow(TfrmMain& Form) override;
-    bool SendInposTahsilat(TfrmMain& Form, int KrediNo, const QString& SeriNo, const QString& Bkm, QDate Tarih,
+    bool SendToPOS(TSaleSession& Session) override;
+    bool SendToPOSRow(TSaleSession& Session) override;
+    bool SendInposTahsilat(TSaleSession& Session, int KrediNo, const QString& SeriNo, const QString& Bkm, QDate Tarih,
                            Currency Tutar) override;
 
     // ISettingsCommands: `btnPosProgClick`; the other commands are not the fiscal devices'.
-    bool RunDeviceCommand(TfrmMain& Form, TDeviceCommand Command) override;
+    bool RunDeviceCommand(TSaleSession& Session, TDeviceCommand Command) override;
 
     // Shows a failed exchange: the error signal, the message lines or the error dialog, and the
     // entry emptied where the exchange asks for it. True when the result is a registration.
-    static bool Show(TfrmMain& Form, const FiscalResult& Result);
+    static bool Show(TSaleSession& Session, const FiscalResult& Result);
 };

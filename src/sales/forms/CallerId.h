@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class TfrmMain;
+class TSaleSession;
 
 class ICallerId {
 public:
@@ -12,12 +12,12 @@ public:
 
     // Creates, hides and starts the caller-ID control with its event bound to the form's
     // `ShowCallerID`. False (or an exception) when the device cannot be set up.
-    virtual bool StartCallerID(TfrmMain& /*Form*/) { return true; }
+    virtual bool StartCallerID(TSaleSession& /*Session*/) { return true; }
     // Disables and frees the control, if one was made; never raises.
     virtual void StopCallerID() { }
     // `TfrmMain.ShowCallerID`: serves an incoming phone number.
-    virtual void ShowCallerID(TfrmMain& /*Form*/, const QString& /*PhoneNumber*/) { }
+    virtual void ShowCallerID(TSaleSession& /*Session*/, const QString& /*PhoneNumber*/) { }
     // One tick of `tmrCallerID` (device probe) and of `tmrCallerIdWeb` (stored numbers).
-    virtual void tmrCallerIDTimer(TfrmMain& /*Form*/) { }
-    virtual void tmrCallerIdWebTimer(TfrmMain& /*Form*/) { }
+    virtual void tmrCallerIDTimer(TSaleSession& /*Session*/) { }
+    virtual void tmrCallerIdWebTimer(TSaleSession& /*Session*/) { }
 };

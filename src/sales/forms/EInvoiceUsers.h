@@ -6,20 +6,20 @@
 #include <QDate>
 #include <QString>
 
-class TfrmMain;
+class TSaleSession;
 
 class IEInvoiceUsers {
 public:
     virtual ~IEInvoiceUsers() = default;
 
     // `TfrmMain.EFaturaListesiGuncelle`.
-    virtual void EFaturaListesiGuncelle(TfrmMain& /*Form*/) { }
+    virtual void EFaturaListesiGuncelle(TSaleSession& /*Session*/) { }
     // `TfrmMain.EFaturaMukellefKontrol`: refreshes the registration of one tax number.
-    virtual void EFaturaMukellefKontrol(TfrmMain& /*Form*/, const QString& /*VergiNo*/) { }
+    virtual void EFaturaMukellefKontrol(TSaleSession& /*Session*/, const QString& /*VergiNo*/) { }
     // `TfrmMain.EArsivDosyaOlustur`: writes the e-archive files again of the stored receipt
     // FisID (0: every stored receipt) dated from IlkTarih to SonTarih. False when the till
     // cannot write e-archive files.
-    virtual bool EArsivDosyaOlustur(TfrmMain& /*Form*/, int /*FisID*/, QDate /*IlkTarih*/, QDate /*SonTarih*/)
+    virtual bool EArsivDosyaOlustur(TSaleSession& /*Session*/, int /*FisID*/, QDate /*IlkTarih*/, QDate /*SonTarih*/)
     {
         return false;
     }

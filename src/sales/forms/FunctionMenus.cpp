@@ -307,7 +307,7 @@ void FunctionMenus::btnSayimClick()
         return;
     IItemEntry& entry = m_shortCuts.Seams().ItemEntry;
     if (m_sayim) {
-        m_shortCuts.Seams().HeadOffice.SayimBitir(m_form);
+        m_shortCuts.Seams().HeadOffice.SayimBitir(m_form.Session());
         m_sayim = false;
         ShowMenu(false);
         entry.SetMode(m_form, TKeypadMode::IsSayim, 0);
@@ -338,7 +338,7 @@ void FunctionMenus::btnKasiyerCikisClick()
 
 void FunctionMenus::btnMerkezTransferClick()
 {
-    if (!m_shortCuts.Seams().HeadOffice.btnMerkezTransferClick(m_form))
+    if (!m_shortCuts.Seams().HeadOffice.btnMerkezTransferClick(m_form.Session()))
         NotAvailable(QStringLiteral("Merkezden veri transferi"));
 }
 
@@ -417,7 +417,7 @@ void FunctionMenus::DeviceCommand(TDeviceCommand Command, bool FromRapor)
 {
     if (FromRapor)
         ShowRapor(false);
-    if (!m_shortCuts.Seams().Devices.RunDeviceCommand(m_form, Command))
+    if (!m_shortCuts.Seams().Devices.RunDeviceCommand(m_form.Session(), Command))
         NotAvailable(QStringLiteral("Bu rapor"));
 }
 
@@ -445,7 +445,7 @@ void FunctionMenus::btnAdisyonRaporClick()
         ShowRapor(false);
         return;
     }
-    if (!m_shortCuts.Seams().TablePlan.ShowAdisyonRapor(m_form))
+    if (!m_shortCuts.Seams().TablePlan.ShowAdisyonRapor(m_form.Session()))
         NotAvailable(QStringLiteral("Adisyon raporu"));
 }
 

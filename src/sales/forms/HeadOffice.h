@@ -5,7 +5,7 @@
 
 #include <QDate>
 
-class TfrmMain;
+class TSaleSession;
 class TSayimRow;
 
 class IHeadOffice {
@@ -13,22 +13,25 @@ public:
     virtual ~IHeadOffice() = default;
 
     // One tick of `tmrData` and of `tmrPosMesaj`; each pauses its own timer as it needs.
-    virtual void tmrDataTimer(TfrmMain& /*Form*/) { }
-    virtual void tmrPosMesajTimer(TfrmMain& /*Form*/) { }
+    virtual void tmrDataTimer(TSaleSession& /*Session*/) { }
+    virtual void tmrPosMesajTimer(TSaleSession& /*Session*/) { }
     // `SendHareketDosyalari`: hands the e-document XML files and the day's movement files over
     // to the shared folders; the settings load calls it once when the movement folder answers.
-    virtual void SendHareketDosyalari(TfrmMain& /*Form*/) { }
+    virtual void SendHareketDosyalari(TSaleSession& /*Session*/) { }
     // "8 - MERKEZDEN VERİ TRANSFERİ": the head-office import with its own permission; false
     // when the till has no head-office exchange.
-    virtual bool btnMerkezTransferClick(TfrmMain& /*Form*/) { return false; }
+    virtual bool btnMerkezTransferClick(TSaleSession& /*Session*/) { return false; }
     // `TfrmMain.SayimBitir`: hands the running stock count's file over.
-    virtual void SayimBitir(TfrmMain& /*Form*/) { }
+    virtual void SayimBitir(TSaleSession& /*Session*/) { }
     // `TfrmMain.AddSayim`: appends a counted product to the stock-count file.
-    virtual void AddSayim(TfrmMain& /*Form*/, const TSayimRow& /*Row*/) { }
+    virtual void AddSayim(TSaleSession& /*Session*/, const TSayimRow& /*Row*/) { }
     // A stock count resumed: the count's list is read again from "Sayim.Txt", so that the next
     // counted product is added to the lines counted before.
-    virtual void LoadSayim(TfrmMain& /*Form*/) { }
+    virtual void LoadSayim(TSaleSession& /*Session*/) { }
     // `TfrmMain.CreateHareketDosyalari`: the movement files of every day from IlkTarih to
     // SonTarih (none when IlkTarih is later). False when the till has no movement files.
-    virtual bool CreateHareketDosyalari(TfrmMain& /*Form*/, QDate /*IlkTarih*/, QDate /*SonTarih*/) { return false; }
+    virtual bool CreateHareketDosyalari(TSaleSession& /*Session*/, QDate /*IlkTarih*/, QDate /*SonTarih*/)
+    {
+        return false;
+    }
 };

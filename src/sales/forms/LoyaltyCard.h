@@ -3,7 +3,7 @@
 // work), emptied with every new receipt. The default holds nothing.
 
 class QAbstractButton;
-class TfrmMain;
+class TSaleSession;
 
 class ILoyaltyCard {
 public:
@@ -15,5 +15,5 @@ public:
     // A loyalty-card shortcut pressed with a receipt to pay (its subtotal already taken): the
     // member form, the button's caption (the member's phone, or emptied) and, when the member
     // pays with points, the payment for type 98.
-    virtual void ShortCutClick(TfrmMain& /*Form*/, QAbstractButton& /*Button*/) { }
+    virtual void ShortCutClick(TSaleSession& /*Session*/, QAbstractButton& /*Button*/) { }
 };

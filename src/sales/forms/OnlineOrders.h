@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class TfrmMain;
+class TSaleSession;
 
 class IOnlineOrders {
 public:
@@ -13,7 +13,7 @@ public:
 
     // `TfrmMain.LoadPlatformSiparis`: sells the order's lines through the ENTER key. Raises
     // when the order cannot be read.
-    virtual void LoadPlatformSiparis(TfrmMain& /*Form*/, const QString& /*SiparisID*/) { }
+    virtual void LoadPlatformSiparis(TSaleSession& /*Session*/, const QString& /*SiparisID*/) { }
     // `TfrmMain.btnSiparisClick`: starts or brings forward the online-order program.
-    virtual void btnSiparisClick(TfrmMain& /*Form*/) { }
+    virtual void btnSiparisClick(TSaleSession& /*Session*/) { }
 };

@@ -10,7 +10,7 @@
 #include <QDate>
 #include <QString>
 
-class TfrmMain;
+class TSaleSession;
 
 // The card terminal's answer to one charge.
 struct TPosCekim {
@@ -38,40 +38,41 @@ public:
 
     // `TFis.SendToPOS`: registers the receipt on the screen on the fiscal device; true when it
     // did (or no device call was needed).
-    virtual bool SendToPOS(TfrmMain& /*Form*/) { return true; }
+    virtual bool SendToPOS(TSaleSession& /*Session*/) { return true; }
     // `TFis.SendToPOSRow(nil)`: the per-row hook before the first payment of an invoice.
-    virtual bool SendToPOSRow(TfrmMain& /*Form*/) { return true; }
+    virtual bool SendToPOSRow(TSaleSession& /*Session*/) { return true; }
     // `TFis.SendKrediTutarToPosCihazi`: charges Tutar of payment type KrediNo on the terminal.
-    virtual TPosCekim SendKrediTutarToPosCihazi(TfrmMain& /*Form*/, int KrediNo, Currency /*Tutar*/, bool /*IsIade*/)
+    virtual TPosCekim SendKrediTutarToPosCihazi(TSaleSession& /*Session*/, int KrediNo, Currency /*Tutar*/,
+                                                bool /*IsIade*/)
     {
         return {true, KrediNo, Currency()};
     }
     // The member phone of the loyalty-card state; empty when no member purchase is open.
-    virtual QString PuvenixPhone(TfrmMain& /*Form*/) { return QString(); }
+    virtual QString PuvenixPhone(TSaleSession& /*Session*/) { return QString(); }
     // `AlisverisSon`: closes the member purchase of the receipt (on success the member phone is
     // emptied).
-    virtual TPuvenixCevap AlisverisSon(TfrmMain& /*Form*/) { return {}; }
+    virtual TPuvenixCevap AlisverisSon(TSaleSession& /*Session*/) { return {}; }
     // `TfrmPuvenixTicket`: the voucher form for Tutar, shown modally.
-    virtual TPuvenixTicket ShowPuvenixTicket(TfrmMain& /*Form*/, const QString& /*Phone*/, Currency /*Tutar*/)
+    virtual TPuvenixTicket ShowPuvenixTicket(TSaleSession& /*Session*/, const QString& /*Phone*/, Currency /*Tutar*/)
     {
         return {};
     }
     // `PuvenixYAlisverisIsle`: spends a voucher of the loyalty service.
-    virtual TPuvenixCevap PuvenixYAlisverisIsle(TfrmMain& /*Form*/, const QString& /*Phone*/, Currency /*Tutar*/,
+    virtual TPuvenixCevap PuvenixYAlisverisIsle(TSaleSession& /*Session*/, const QString& /*Phone*/, Currency /*Tutar*/,
                                                 const QString& /*SmsSifre*/)
     {
         return {};
     }
     // `TfrmMain.CreateHareketDosyasi`: the day's movement file for the server date.
-    virtual void CreateHareketDosyasi(TfrmMain& /*Form*/) { }
+    virtual void CreateHareketDosyasi(TSaleSession& /*Session*/) { }
     // `TFis.GetInposTahsilatRequest` and `TFis.SendInposRequest`: the collection of a paper
     // invoice (series SeriNo, dated Tarih) on the Inpos fiscal device; true when the device took
     // it. The default has no Inpos device and answers false.
-    virtual bool SendInposTahsilat(TfrmMain& /*Form*/, int /*KrediNo*/, const QString& /*SeriNo*/,
+    virtual bool SendInposTahsilat(TSaleSession& /*Session*/, int /*KrediNo*/, const QString& /*SeriNo*/,
                                    const QString& /*Bkm*/, QDate /*Tarih*/, Currency /*Tutar*/)
     {
         return false;
     }
     // `TFis.CancelPavoGmuCihazi`: cancels the receipt's order on the Pavo device.
-    virtual void CancelPavoGmuCihazi(TfrmMain& /*Form*/) { }
+    virtual void CancelPavoGmuCihazi(TSaleSession& /*Session*/) { }
 };

@@ -384,11 +384,11 @@ bool PaymentRoutine::DeviceAndVouchers(TfrmMain& Form, const TKrediTipi& Tip, Od
             return false;
         }
         if (!Form.Session().Fis->IsOdeme())
-            m_devices.SendToPOSRow(Form);
+            m_devices.SendToPOSRow(Form.Session());
     }
     if ((Form.Session().Fis->BelgeTipi() == 0 || Form.Session().Fis->BelgeTipi() == 1)
-        && !m_devices.PuvenixPhone(Form).isEmpty()) {
-        const TPuvenixCevap cevap = m_devices.AlisverisSon(Form);
+        && !m_devices.PuvenixPhone(Form.Session()).isEmpty()) {
+        const TPuvenixCevap cevap = m_devices.AlisverisSon(Form.Session());
         if (!cevap.Hata.isEmpty()) {
             m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
             Form.ShowErrorDialog("PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:" + cevap.Hata);
@@ -397,7 +397,8 @@ bool PaymentRoutine::DeviceAndVouchers(TfrmMain& Form, const TKrediTipi& Tip, Od
         }
     }
     if (Tip.No >= 1 && Tip.IsPuvenix) {
-        const TPuvenixTicket ticket = m_devices.ShowPuvenixTicket(Form, m_devices.PuvenixPhone(Form), Pay.Tutar.abs());
+        const TPuvenixTicket ticket
+            = m_devices.ShowPuvenixTicket(Form.Session(), m_devices.PuvenixPhone(Form.Session()), Pay.Tutar.abs());
         if (!ticket.Ok) {
             Form.ResetBarkod();
             return false;
@@ -408,8 +409,8 @@ bool PaymentRoutine::DeviceAndVouchers(TfrmMain& Form, const TKrediTipi& Tip, Od
     if (Pay.KrediNo >= 1 && Tip.IsIndirim)
         DiscountTicket(Form, Tip, Pay);
     if (Pay.KrediNo >= 1 && Tip.IsPos) {
-        const TPosCekim cekim
-            = m_devices.SendKrediTutarToPosCihazi(Form, Pay.KrediNo, Pay.Tutar, Form.Session().Fis->BelgeTipi() == 2);
+        const TPosCekim cekim = m_devices.SendKrediTutarToPosCihazi(Form.Session(), Pay.KrediNo, Pay.Tutar,
+                                                                    Form.Session().Fis->BelgeTipi() == 2);
         if (!cekim.Ok) {
             Form.ResetBarkod();
             return false;
@@ -487,8 +488,8 @@ bool PaymentRoutine::SpendVouchers(TfrmMain& Form)
     for (const TOdemeRow* odeme : Form.Session().Fis->OdemeRows()) {
         if (odeme->KrediNo() < 1 || !ReadKrediTipi(odeme->KrediNo()).IsPuvenix)
             continue;
-        const TPuvenixCevap cevap
-            = m_devices.PuvenixYAlisverisIsle(Form, odeme->PuvenixPhone(), odeme->Tutar().abs(), odeme->PuvenixSifre());
+        const TPuvenixCevap cevap = m_devices.PuvenixYAlisverisIsle(Form.Session(), odeme->PuvenixPhone(),
+                                                                    odeme->Tutar().abs(), odeme->PuvenixSifre());
         if (cevap.Hata.isEmpty())
             continue;
         Form.ShowErrorDialog(cevap.Hata + "\r\n\r\nBAKİYE : " + cevap.Bakiye.display(2));
@@ -526,7 +527,7 @@ bool PaymentRoutine::Register(TfrmMain& Form)
     const auto usual = qScopeGuard([&Form] { SetMesajState(Form, ""); });
     Form.ShowMyMessage(QStringLiteral(" BELGE YAZDIRILIYOR "), satir2);
     WriteLog("0-Yazarkasaya Gönderim Başlıyor..");
-    const bool sent = m_devices.SendToPOS(Form);
+    const bool sent = m_devices.SendToPOS(Form.Session());
     SetMesajState(Form, "");
     if (!sent) {
         if (kasaTip != KasaInpos)
@@ -584,7 +585,7 @@ void PaymentRoutine::AfterStore(TfrmMain& Form, int FisID)
     if (!ReadIniValue("ORDER", "ORDERID").isEmpty())
         WriteIniValue("ORDER", "FISID", QString::number(FisID));
     Print(Form, FisID);
-    m_devices.CreateHareketDosyasi(Form);
+    m_devices.CreateHareketDosyasi(Form.Session());
     Form.Clear();
     m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
     if (tezgah)

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class TfrmMain;
+class TSaleSession;
 
 class IPoleDisplay {
 public:
@@ -14,5 +14,5 @@ public:
     // `GostergeYaz`: the two texts as the caller passed them (not yet cut to 20 characters).
     virtual void GostergeYaz(const QString& /*Mesaj1*/, const QString& /*Mesaj2*/) { }
     // `tmrGostergeTimer`: one tick of the pole-display queue.
-    virtual void tmrGostergeTimer(TfrmMain& /*Form*/) { }
+    virtual void tmrGostergeTimer(TSaleSession& /*Session*/) { }
 };

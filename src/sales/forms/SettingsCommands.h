@@ -5,7 +5,7 @@
 
 #include <QDate>
 
-class TfrmMain;
+class TSaleSession;
 
 // The commands of the function and report menus that the payments and fiscal-device
 // subsystem carries out, each with its own permission.
@@ -24,16 +24,16 @@ public:
 
     // `btnPairingClick`, once the form found the device type 5 and the terminal's address and
     // serial number filled. False when the till has no Pavo client.
-    virtual bool btnPairingClick(TfrmMain& /*Form*/) { return false; }
+    virtual bool btnPairingClick(TSaleSession& /*Session*/) { return false; }
     // `btnZSaveClick`: asks, then deletes and rebuilds the Z reports and the XZ log of the days
     // from IlkTarih to SonTarih. False when the till has no X/Z reports.
-    virtual bool btnZSaveClick(TfrmMain& /*Form*/, QDate /*IlkTarih*/, QDate /*SonTarih*/) { return false; }
+    virtual bool btnZSaveClick(TSaleSession& /*Session*/, QDate /*IlkTarih*/, QDate /*SonTarih*/) { return false; }
     // One menu command; false when the till cannot do it yet.
-    virtual bool RunDeviceCommand(TfrmMain& /*Form*/, TDeviceCommand /*Command*/) { return false; }
+    virtual bool RunDeviceCommand(TSaleSession& /*Session*/, TDeviceCommand /*Command*/) { return false; }
     // `TfrmMain.SaveXZLog`: records a printed X or Z report (Tip "X" or "Z") for the days from
     // IlkTarih to SonTarih and leaves the report's question. False when the till has no X/Z
     // reports.
-    virtual bool SaveXZLog(TfrmMain& /*Form*/, const QString& /*Tip*/, QDate /*IlkTarih*/, QDate /*SonTarih*/)
+    virtual bool SaveXZLog(TSaleSession& /*Session*/, const QString& /*Tip*/, QDate /*IlkTarih*/, QDate /*SonTarih*/)
     {
         return false;
     }

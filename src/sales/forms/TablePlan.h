@@ -6,7 +6,7 @@
 
 #include <QString>
 
-class TfrmMain;
+class TSaleSession;
 
 class ITablePlan {
 public:
@@ -14,16 +14,17 @@ public:
 
     // Shows the plan modally and returns when it closes. IsParcaliTahsilat and
     // ParcaliTahsilatButtonName are the part payment the previous plan handed over.
-    virtual void ShowMasa(TfrmMain& /*Form*/, bool /*IsParcaliTahsilat*/, const QString& /*ParcaliTahsilatButtonName*/)
+    virtual void ShowMasa(TSaleSession& /*Session*/, bool /*IsParcaliTahsilat*/,
+                          const QString& /*ParcaliTahsilatButtonName*/)
     {
     }
     // Shows the cover and service charge definition (`TfrmKuverTanim`, "Kuver - Servis
     // Tanımlama") modally and returns when it closes; false when the till has no such form.
-    virtual bool ShowKuverTanim(TfrmMain& /*Form*/) { return false; }
+    virtual bool ShowKuverTanim(TSaleSession& /*Session*/) { return false; }
     // The quick customer card (`TfrmHizliCariTanim`) for a new customer, modally; the new
     // customer's code, or empty when none was made.
-    virtual QString ShowHizliCariTanim(TfrmMain& /*Form*/) { return QString(); }
+    virtual QString ShowHizliCariTanim(TSaleSession& /*Session*/) { return QString(); }
     // The bill report (`TfrmAdisyonRapor`, "Adisyon Raporu") modally; false when the till has
     // no such form.
-    virtual bool ShowAdisyonRapor(TfrmMain& /*Form*/) { return false; }
+    virtual bool ShowAdisyonRapor(TSaleSession& /*Session*/) { return false; }
 };

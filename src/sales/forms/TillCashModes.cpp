@@ -150,7 +150,7 @@ bool TillCashModes::SendInposTahsilat(TfrmMain& Form, const TOdemeTipi& OdemeTip
     if (seri.exec() != QDialog::Accepted)
         return false;
     Form.Session().Fis->SetOkcTarih(QString());
-    return m_devices.SendInposTahsilat(Form, OdemeTipi.KrediNo, seri.edtSeriNo->text(), OdemeTipi.Bkm,
+    return m_devices.SendInposTahsilat(Form.Session(), OdemeTipi.KrediNo, seri.edtSeriNo->text(), OdemeTipi.Bkm,
                                        seri.edtTarih->date(), KasaTutari(Form.Session().Barkod));
 }
 
@@ -164,7 +164,7 @@ void TillCashModes::Store(TfrmMain& Form, const TOdemeTipi& OdemeTipi, bool Gond
     }
     m_gonderilen.reset();
     if (fisID > 0) {
-        m_devices.CreateHareketDosyasi(Form);
+        m_devices.CreateHareketDosyasi(Form.Session());
         Form.Clear();
         PrintKasaFisi(Form, fisID);
     }
@@ -185,8 +185,8 @@ void TillCashModes::TarihEnter(TfrmMain& Form, TKeypadMode Mode)
     }
     const bool hareket = Mode == M::HareketDosyaOlusturma;
     const bool done = hareket
-        ? ServiceOrNone(Form.Services().HeadOffice).CreateHareketDosyalari(Form, m_ilkTarih, *tarih)
-        : ServiceOrNone(Form.Services().EInvoiceUsers).EArsivDosyaOlustur(Form, 0, m_ilkTarih, *tarih);
+        ? ServiceOrNone(Form.Services().HeadOffice).CreateHareketDosyalari(Form.Session(), m_ilkTarih, *tarih)
+        : ServiceOrNone(Form.Services().EInvoiceUsers).EArsivDosyaOlustur(Form.Session(), 0, m_ilkTarih, *tarih);
     ItemEntry(Form).SetMode(Form, Mode, 0);
     if (!done)
         NotAvailable(hareket ? QStringLiteral("Hareket dosyası oluşturma")

@@ -311,7 +311,7 @@ bool TillCustomerEntry::EFaturaCarisi(TfrmMain& Form)
 {
     if (EArsivVKN().isEmpty())
         return false;
-    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form, Form.Session().Barkod);
+    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form.Session(), Form.Session().Barkod);
     const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Form.Session().Barkod);
     if (kutular.isEmpty())
         return false;
@@ -411,7 +411,7 @@ bool TillCustomerEntry::PostaKutusuSor(TfrmMain& Form, bool VergiDairesiSor)
 {
     if (Form.Session().Fis->VKN().size() < 10 || EArsivVKN().size() < 10)
         return false;
-    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form, Form.Session().Fis->VKN());
+    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form.Session(), Form.Session().Fis->VKN());
     const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Form.Session().Fis->VKN());
     if (kutular.size() == 1) {
         const TCariPostaKutusu& kutu = kutular.first();

@@ -267,7 +267,7 @@ void TillDocumentModes::BelgeIptal(TfrmMain& Form)
     if (PavoKasa(Form) && !Form.Session().Fis->OrderNo().isEmpty()) {
         Form.ShowMyMessage(CenterText(QStringLiteral("POS CIHAZINDAN HABER"), u' ', TMessageLines::Width),
                            CenterText(QStringLiteral("BEKLENIYOR"), u' ', TMessageLines::Width));
-        m_devices.CancelPavoGmuCihazi(Form);
+        m_devices.CancelPavoGmuCihazi(Form.Session());
     }
     const TAdisyon* adisyon = Form.Adisyon();
     if (adisyon && adisyon->Masa().ID() > 0
@@ -281,7 +281,7 @@ void TillDocumentModes::BelgeIptal(TfrmMain& Form)
         return;
     }
     PrintFis(Form, fisID);
-    m_devices.CreateHareketDosyasi(Form);
+    m_devices.CreateHareketDosyasi(Form.Session());
     Form.Clear();
     Form.ShowMyMessage(Text("BELGE  İPTAL  EDİLDİ"), QString());
     Form.tmrMasa->start();

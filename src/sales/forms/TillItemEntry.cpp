@@ -565,7 +565,7 @@ void TillItemEntry::CountItem(TfrmMain& Form, const TStokRec& Stok)
     const QString miktar = Form.Session().Miktar.toString();
     auto row
         = std::make_unique<TSayimRow>(Form.Session().Barkod, Stok.StokAdi, birim, Form.Session().Miktar.toDouble());
-    ServiceOrNone(Form.Services().HeadOffice).AddSayim(Form, *row);
+    ServiceOrNone(Form.Services().HeadOffice).AddSayim(Form.Session(), *row);
     const QString caption = PadRightSpace(Stok.StokAdi.left(20), 20) + PadLeftSpace(miktar + u' ' + birim, 12);
     const int index = Form.lstSatisModel->AddItem(caption, QString(), row.get());
     m_sayimRows.push_back(std::move(row));
@@ -672,7 +672,7 @@ void TillItemEntry::spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari)
     Form.Session().Fis->SetMusteriKodu(Cari.CariKodu);
     if (Cari.VergiNo.size() <= 9)
         return;
-    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form, Cari.VergiNo);
+    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form.Session(), Cari.VergiNo);
     const std::optional<TCariEFaturaRec> efatura = FindCariEFatura(Cari.VergiNo);
     if (!efatura)
         return;

@@ -103,7 +103,7 @@ void TillQuestionModes::SayimLoadSoru(TfrmMain& Form)
         Form.Clear();
     Entry(Form).SetMode(Form, M::IsSayim, 1);
     if (satirlar) {
-        ServiceOrNone(Form.Services().HeadOffice).LoadSayim(Form);
+        ServiceOrNone(Form.Services().HeadOffice).LoadSayim(Form.Session());
         Entry(Form).ShowSayim(Form, *satirlar);
     }
     Form.ShowMyMessage(QStringLiteral("*   SAYIM İŞLEMİ   *"), QStringLiteral("*   DEVAM EDİYOR   *"));
@@ -152,7 +152,7 @@ void TillQuestionModes::XZRaporu(TfrmMain& Form, TKeypadMode Mode)
     Form.lstSatisModel->SetItems({});
     const QString tip = Mode == M::IsXRaporu ? QStringLiteral("X") : QStringLiteral("Z");
     const QDate bugun = GetServerDate().date();
-    if (ServiceOrNone(Form.Services().SettingsCommands).SaveXZLog(Form, tip, bugun, bugun))
+    if (ServiceOrNone(Form.Services().SettingsCommands).SaveXZLog(Form.Session(), tip, bugun, bugun))
         return;
     Leave(Form, Mode);
     NotAvailable(tip + QStringLiteral(" raporunun kaydı bu kasada henüz yapılamıyor."));

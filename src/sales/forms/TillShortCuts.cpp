@@ -442,7 +442,7 @@ void TillShortCuts::SellMenu(TfrmMain& Form, const TShortCutItem& Item)
 
 void TillShortCuts::QuickCustomer(TfrmMain& Form)
 {
-    const QString cariKodu = m_seams.TablePlan.ShowHizliCariTanim(Form);
+    const QString cariKodu = m_seams.TablePlan.ShowHizliCariTanim(Form.Session());
     if (cariKodu.isEmpty())
         return;
     auto* listeSec = Form.findChild<QCheckBox*>(QStringLiteral("chkMusteriListeSec"));
@@ -509,5 +509,5 @@ void TillShortCuts::Loyalty(TfrmMain& Form, ShortCutButton& Button)
     if (Form.Session().Fis->ToplamTutar() <= Currency())
         return;
     m_seams.LineEdits.btnAraToplamClick(Form);
-    m_seams.LoyaltyCard.ShortCutClick(Form, Button);
+    m_seams.LoyaltyCard.ShortCutClick(Form.Session(), Button);
 }

@@ -146,7 +146,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
             [this] { Guarded([this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(*this); }); });
     ConnectKeypad();
     connect(ui->btnSiparis, &QPushButton::clicked, this,
-            [this] { ServiceOrNone(m_services.OnlineOrders).btnSiparisClick(*this); });
+            [this] { ServiceOrNone(m_services.OnlineOrders).btnSiparisClick(m_session); });
     const SettingsPanel* panel = ui->pnlSettings;
     const auto onPanel = [this, panel](void (SettingsPanel::*Signal)(), void (TfrmMain::*Handler)()) {
         connect(panel, Signal, this, [this, Handler] { Guarded([this, Handler] { (this->*Handler)(); }); });
@@ -214,11 +214,11 @@ void TfrmMain::ConnectTimers()
     on(tmrOrder, [this] { Paused(tmrOrder, [this] { tmrOrderTimer(); }); });
     on(tmrSiparis, [this] { Paused(tmrSiparis, [this] { tmrSiparisTimer(); }); });
     on(tmrSiparisButton, [this] { Paused(tmrSiparisButton, [this] { tmrSiparisButtonTimer(); }); });
-    on(tmrData, [this] { ServiceOrNone(m_services.HeadOffice).tmrDataTimer(*this); });
-    on(tmrPosMesaj, [this] { ServiceOrNone(m_services.HeadOffice).tmrPosMesajTimer(*this); });
-    on(tmrGosterge, [this] { ServiceOrNone(m_services.PoleDisplay).tmrGostergeTimer(*this); });
-    on(tmrCallerID, [this] { ServiceOrNone(m_services.CallerId).tmrCallerIDTimer(*this); });
-    on(tmrCallerIdWeb, [this] { ServiceOrNone(m_services.CallerId).tmrCallerIdWebTimer(*this); });
+    on(tmrData, [this] { ServiceOrNone(m_services.HeadOffice).tmrDataTimer(m_session); });
+    on(tmrPosMesaj, [this] { ServiceOrNone(m_services.HeadOffice).tmrPosMesajTimer(m_session); });
+    on(tmrGosterge, [this] { ServiceOrNone(m_services.PoleDisplay).tmrGostergeTimer(m_session); });
+    on(tmrCallerID, [this] { ServiceOrNone(m_services.CallerId).tmrCallerIDTimer(m_session); });
+    on(tmrCallerIdWeb, [this] { ServiceOrNone(m_services.CallerId).tmrCallerIdWebTimer(m_session); });
     on(tmrAski, [this] { ServiceOrNone(m_services.ParkedReceipts).tmrAskiTimer(*this); });
 }
 
@@ -456,7 +456,7 @@ void TfrmMain::StartCallerID()
         return;
     bool started = false;
     try {
-        started = ServiceOrNone(m_services.CallerId).StartCallerID(*this);
+        started = ServiceOrNone(m_services.CallerId).StartCallerID(m_session);
     } catch (const std::exception&) {
         started = false;
     }
@@ -585,7 +585,7 @@ void TfrmMain::tmrMasaTimer()
     tmrMasa->stop();
     if (ServePendingCallerID())
         return;
-    ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(*this);
+    ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
     if (!SettingChecked("chkMasa") && ui->btnMasaListesi->property("Tag").toInt() != 1) {
         WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
         ShowSatisIslemi();
@@ -607,7 +607,7 @@ void TfrmMain::tmrMasaTimer()
     WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
     tmrCallerIdWeb->start();
     m_masaOpen = true;
-    ServiceOrNone(m_services.TablePlan).ShowMasa(*this, parcaliTahsilat, parcaliButton);
+    ServiceOrNone(m_services.TablePlan).ShowMasa(m_session, parcaliTahsilat, parcaliButton);
     m_masaOpen = false;
     ShowBillCaptions();
     if (fAdisyon)
@@ -619,7 +619,7 @@ bool TfrmMain::ServePendingCallerID()
     if (PendingCallerID.isEmpty())
         return false;
     Clear();
-    ServiceOrNone(m_services.CallerId).ShowCallerID(*this, PendingCallerID);
+    ServiceOrNone(m_services.CallerId).ShowCallerID(m_session, PendingCallerID);
     PendingCallerID.clear();
     return true;
 }
@@ -694,7 +694,7 @@ void TfrmMain::tmrOrderTimer()
     if (!m_orderRetry.ShouldTry(orderId))
         return;
     try {
-        ServiceOrNone(m_services.OnlineOrders).LoadPlatformSiparis(*this, orderId);
+        ServiceOrNone(m_services.OnlineOrders).LoadPlatformSiparis(m_session, orderId);
     } catch (...) {
         m_orderRetry.Failed(orderId);
         throw;
@@ -711,7 +711,7 @@ void TfrmMain::tmrSiparisTimer()
     struct EmptyKey {
         ~EmptyKey() { WriteIniValue("SIPARIS", "SIPARISID", QString()); }
     } emptyKey;
-    ServiceOrNone(m_services.OnlineOrders).LoadPlatformSiparis(*this, siparisId);
+    ServiceOrNone(m_services.OnlineOrders).LoadPlatformSiparis(m_session, siparisId);
     if (m_closed)
         return;
     showNormal();
@@ -1094,7 +1094,7 @@ void TfrmMain::ShowNetworkState()
     const bool online = !hareket.isEmpty() && NetDirectoryExists(hareket);
     sBarPanels[1]->setText(online ? QStringLiteral("ONLINE  ") : QStringLiteral("OFFLINE  "));
     if (online)
-        ServiceOrNone(m_services.HeadOffice).SendHareketDosyalari(*this);
+        ServiceOrNone(m_services.HeadOffice).SendHareketDosyalari(m_session);
 }
 
 bool TfrmMain::TeraziOnForm() const
@@ -1212,7 +1212,7 @@ void TfrmMain::ShowNotAvailable(const QString& Text) { ShowMessageForm(Text, mtW
 
 void TfrmMain::btnKuverClick()
 {
-    if (!ServiceOrNone(m_services.TablePlan).ShowKuverTanim(*this)) {
+    if (!ServiceOrNone(m_services.TablePlan).ShowKuverTanim(m_session)) {
         ShowNotAvailable(QStringLiteral("Masa modülü kurulu olmadığından Kuver - Servis Tanımlama açılamıyor."));
         return;
     }
@@ -1227,7 +1227,7 @@ void TfrmMain::btnPairingClick()
         || qobject_cast<const QLineEdit*>(panel->control("edtArabirimIpAdresi"))->text().isEmpty()
         || qobject_cast<const QLineEdit*>(panel->control("edtPosSeriNo"))->text().isEmpty())
         return;
-    if (!ServiceOrNone(m_services.SettingsCommands).btnPairingClick(*this))
+    if (!ServiceOrNone(m_services.SettingsCommands).btnPairingClick(m_session))
         ShowNotAvailable(QStringLiteral("Pavo modülü kurulu olmadığından eşleştirme yapılamıyor."));
 }
 
@@ -1236,6 +1236,6 @@ void TfrmMain::btnZSaveClick()
     const SettingsPanel* panel = ui->pnlSettings;
     const QDate ilk = qobject_cast<const QDateEdit*>(panel->control("edtZIlkTarih"))->date();
     const QDate son = qobject_cast<const QDateEdit*>(panel->control("edtZSonTarih"))->date();
-    if (!ServiceOrNone(m_services.SettingsCommands).btnZSaveClick(*this, ilk, son))
+    if (!ServiceOrNone(m_services.SettingsCommands).btnZSaveClick(m_session, ilk, son))
         ShowNotAvailable(QStringLiteral("Rapor modülü kurulu olmadığından Z raporları yeniden alınamıyor."));
 }

@@ -115,7 +115,7 @@ public:
 
     // The form's window as companion programs find it (class "TfrmMain", caption "Kelvora
     // Zentoria"); the device exchanges send it as their own handle.
-    HWND Handle() const;
+    HWND Handle() const override;
     // A message from a companion program: 2421 and 9029 carry one character of an answer
     // (IngenicoCevapBuffer) and end it (2421 with 2, 9029 with 0) into IngenicoCevap; 10900
     // announces a new online order ([SIPARIS] YENISIPARIS = "1" and the order button blinks);

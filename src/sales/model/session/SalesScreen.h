@@ -5,6 +5,7 @@
 // which shows nothing and answers every question with its first choice.
 
 #include "core/data/untYetki.h"
+#include "platform/WindowMessages.h"
 
 #include <QString>
 
@@ -18,6 +19,8 @@ class ISalesScreen : public IMesajSatirlari {
 public:
     // The window that dialogs opened for the sale belong to (nullptr: none).
     virtual QWidget* Form() = 0;
+    // The window that companion programs answer with window messages (0: none).
+    virtual HWND Handle() const = 0;
     // The earlier pair of the message lines again, and the idle prompt.
     virtual void ShowLastMessage() = 0;
     virtual void ShowSatisIslemi() = 0;
@@ -46,6 +49,7 @@ public:
 class TQuietSalesScreen : public ISalesScreen {
 public:
     QWidget* Form() override { return nullptr; }
+    HWND Handle() const override { return 0; }
     void ShowMyMessage(const QString&, const QString&) override { }
     void ShowLastMessage() override { }
     void ShowSatisIslemi() override { }
