@@ -42,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                          "TDS_Version=7.4;Timeout=30"},
         TranslationCase {"Provider=MSOLEDBSQL19;Server=host;Database=D;UID=x;PWD=\"a\"\"b\"",
                          "DRIVER={FreeTDS};SERVER=host;DATABASE=D;UID=x;PWD=a\"b;TDS_Version=7.4;Timeout=30"},
-        TranslationCase {"Provider=SQLOLEDB;Data Source=h", "DRIVER={FreeTDS};SERVER=h;TDS_Version=7.4;Timeout=30"}));
+        TranslationCase {"Provider=SQLOLEDB;Data Source=h", "DRIVER={FreeTDS};SERVER=h;TDS_Version=7.4;Timeout=30"},
+        // An ODBC data source keeps its driver's own settings, the command timeout among them.
+        TranslationCase {"Provider=MSDASQL.1;Data Source=Branch DB;Initial Catalog=D;User ID=u;Password=p;"
+                         "Application Name=001",
+                         "Branch DB;DATABASE=D;UID=u;PWD=p;APP=001"}));
 
 TEST(ConnectionString, SqliteProviderNamesTheFile)
 {
