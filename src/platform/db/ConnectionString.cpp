@@ -281,7 +281,9 @@ OdbcConnectParams TranslateToOdbc(const ConnectionInfo& info, int connectionTime
     appendAttribute(parts, "SERVER", server);  // "HOST\INSTANCE" is resolved by FreeTDS itself
     appendAttribute(parts, "PORT", port);
     appendLogin(parts, info);
-    parts << QStringLiteral("TDS_Version=7.4");
+    // FreeTDS passes text through the process's locale unless told otherwise; under the C locale
+    // of a service a Turkish letter would not convert at all.
+    parts << QStringLiteral("TDS_Version=7.4") << QStringLiteral("ClientCharset=UTF-8");
     if (commandTimeoutSeconds > 0)
         parts << QStringLiteral("Timeout=%1").arg(commandTimeoutSeconds);
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int SqlNumeric = 2;  // ODBC SQL_NUMERIC
 constexpr int SqlDecimal = 3;  // ODBC SQL_DECIMAL (money arrives as decimal(19,4))
+constexpr int SqlBit = -7;  // ODBC SQL_BIT, which Qt reads as a whole number
 
 std::atomic<int> ConnectionCounter {0};
 
@@ -20,6 +21,8 @@ TFieldType typeFromField(const QSqlField& field)
 {
     if (field.typeID() == SqlDecimal || field.typeID() == SqlNumeric)
         return field.precision() <= OdbcCurrencyScale ? TFieldType::Currency : TFieldType::Float;
+    if (field.typeID() == SqlBit)
+        return TFieldType::Boolean;
     return FieldTypeOf(field.metaType());
 }
 
