@@ -21,6 +21,7 @@ namespace {
 
 const QString Secret = QStringLiteral("Gizli-4711");
 const QString CheckTable = QStringLiteral("ZENTORIA_ODBC_CHECK");
+const QString CheckProcedure = QStringLiteral("ZENTORIA_ODBC_CHECK_PROC");
 
 QString sqliteConnection(const QString& folder)
 {
@@ -393,6 +394,12 @@ protected:
         connection.open();
     }
 
+    void TearDown() override
+    {
+        if (connection.connected())
+            connection.execute(QStringLiteral("DROP PROCEDURE IF EXISTS ") + CheckProcedure);
+    }
+
     Currency scalarMoney(const QString& sql)
     {
         db::TQuery query(connection);
@@ -407,7 +414,7 @@ protected:
 
 TEST_F(OdbcSqlServer, ProcedureIsDescribedAndCalledWithItsOutputsAndRows)
 {
-    const QString procedure = QStringLiteral("ZENTORIA_ODBC_CHECK_PROC");
+    const QString& procedure = CheckProcedure;
     connection.execute(QStringLiteral("CREATE OR ALTER PROCEDURE %1 @ADI nvarchar(50), @FIYAT money, @KDV int = 18, "
                                       "@TOPLAM money OUTPUT AS BEGIN SET NOCOUNT ON; SET @TOPLAM = @FIYAT * 2; "
                                       "SELECT @ADI AS ADI, @KDV AS KDV; RETURN 7; END")
@@ -421,7 +428,6 @@ TEST_F(OdbcSqlServer, ProcedureIsDescribedAndCalledWithItsOutputsAndRows)
     EXPECT_EQ(call.returnValue().toInt(), 7);
     EXPECT_EQ(Currency::fromString(call.proc().paramByName(QStringLiteral("@TOPLAM")).value().toString()),
               Currency::fromRaw(24691356));
-    connection.execute(QStringLiteral("DROP PROCEDURE ") + procedure);
 }
 
 TEST_F(OdbcSqlServer, ServerRoundGivesTheServersRounding)
