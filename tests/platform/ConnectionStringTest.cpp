@@ -203,10 +203,11 @@ TEST(OdbcCall, PassesOnlySetParametersByNameAndReadsOutputsBack)
               "DECLARE @zentoria_out1 int = ?;\n"
               "EXEC @RETURN_VALUE = [SP_X_INSERT] @KOD = ?, @TUTAR = ?, @YENIID = @zentoria_out1 OUTPUT;\n"
               "SELECT @RETURN_VALUE AS [@RETURN_VALUE], @zentoria_out1 AS [@YENIID];");
+    // In the order of the "?": the output's declaration first.
     ASSERT_EQ(call.values.size(), 3);
-    EXPECT_EQ(call.values[0].toString(), "A1");
-    EXPECT_EQ(call.values[1].toString(), "0.57");  // money as exact text
-    EXPECT_TRUE(call.values[2].isNull());
+    EXPECT_TRUE(call.values[0].isNull());
+    EXPECT_EQ(call.values[1].toString(), "A1");
+    EXPECT_EQ(call.values[2].toString(), "0.57");  // money as exact text
 }
 
 TEST(OdbcCall, ReplacesKnownPlaceholdersOutsideTextsAndComments)

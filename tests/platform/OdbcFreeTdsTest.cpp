@@ -130,19 +130,21 @@ TEST_F(OdbcFreeTds, BoundValuesGoOnTheWireAsTheServerTakesThem)
     }
 }
 
+using Type = TdsPeer::ColumnType;
+
+QVariant money(int64_t raw) { return QVariant::fromValue(Currency::fromRaw(raw)); }
+
 TEST_F(OdbcFreeTds, ResultColumnsAreReadAsTheirTypes)
 {
-    using Type = TdsPeer::ColumnType;
-    peer.setResult({{"ADI", Type::NVarChar},
-                    {"MIKTAR", Type::Int},
-                    {"AKTIF", Type::Bit},
-                    {"FIYAT", Type::Money},
-                    {"TARIH", Type::DateTime}},
-                   {{QStringLiteral("Çay şekeri"), -7, true,
-                     QVariant::fromValue(Currency::fromRaw(std::numeric_limits<int64_t>::max())),
-                     QDateTime(QDate(2028, 2, 29), QTime(23, 59, 59))},
-                    {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}});
     connection.open();
+    peer.queueReply({{{{"ADI", Type::NVarChar},
+                       {"MIKTAR", Type::Int},
+                       {"AKTIF", Type::Bit},
+                       {"FIYAT", Type::Money},
+                       {"TARIH", Type::DateTime}},
+                      {{QStringLiteral("Çay şekeri"), -7, true, money(std::numeric_limits<int64_t>::max()),
+                        QDateTime(QDate(2028, 2, 29), QTime(23, 59, 59))},
+                       {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}}}});
     db::TQuery query(connection);
     query.setSQL(QStringLiteral("SELECT ADI, MIKTAR, AKTIF, FIYAT, TARIH FROM TBL_X"));
     query.open();
@@ -161,6 +163,66 @@ TEST_F(OdbcFreeTds, ResultColumnsAreReadAsTheirTypes)
     query.next();
     for (int c = 0; c < query.fieldCount(); ++c)
         EXPECT_TRUE(query.fields(c).isNull()) << query.fields(c).fieldName().toStdString();
+}
+
+TEST_F(OdbcFreeTds, SeveralResultSetsOfABatchAreEachRead)
+{
+    connection.open();
+    peer.queueReply({{{{"BIR", Type::Int}}, {{1}}},
+                     {{{"IKI", Type::NVarChar}}, {{QStringLiteral("iki")}, {QStringLiteral("üç")}}}});
+    db::TQuery query(connection);
+    query.setSQL(QStringLiteral("SELECT 1 AS BIR; SELECT N'iki' AS IKI UNION ALL SELECT N'üç'"));
+    query.open();
+    ASSERT_EQ(query.recordsetCount(), 2);
+    EXPECT_EQ(query.fieldByName(QStringLiteral("BIR")).asInteger(), 1);
+    ASSERT_TRUE(query.nextRecordset());
+    EXPECT_EQ(query.recordCount(), 2);
+    query.last();
+    EXPECT_EQ(query.fieldByName(QStringLiteral("IKI")).asString(), QStringLiteral("üç"));
+}
+
+// A procedure as the branch server describes it and answers it: its parameters from the
+// catalogue, then its rows and, last, the output parameters and the return value.
+TEST_F(OdbcFreeTds, ProcedureIsDescribedCalledByNameAndReadBack)
+{
+    connection.open();
+    const std::vector<TdsPeer::Column> catalogue {
+        {"ID", Type::Int},        {"name", Type::NVarChar}, {"type", Type::NVarChar}, {"max_length", Type::Int},
+        {"precision", Type::Int}, {"scale", Type::Int},     {"is_output", Type::Bit}};
+    peer.queueReply({{catalogue,
+                      {{77, QStringLiteral("@ADI"), QStringLiteral("nvarchar"), 100, 0, 0, false},
+                       {77, QStringLiteral("@FIYAT"), QStringLiteral("money"), 8, 19, 4, false},
+                       {77, QStringLiteral("@KDV"), QStringLiteral("int"), 4, 10, 0, false},
+                       {77, QStringLiteral("@TOPLAM"), QStringLiteral("money"), 8, 19, 4, true}}}});
+    db::TDbCall call(connection, QStringLiteral("SP_X_INSERT;1"));
+    peer.queueReply({{{{"ADI", Type::NVarChar}}, {{QStringLiteral("Çay")}}},
+                     {{{"@RETURN_VALUE", Type::Int}, {"@TOPLAM", Type::Money}}, {{7, money(24691356)}}}});
+    db::TStoredProc& rows = call.set(QStringLiteral("@ADI"), QStringLiteral("Çay"))
+                                .set(QStringLiteral("@FIYAT"), Currency::fromRaw(12345678))
+                                .open();
+
+    EXPECT_EQ(rows.recordsetCount(), 1);
+    EXPECT_EQ(rows.fieldByName(QStringLiteral("ADI")).asString(), QStringLiteral("Çay"));
+    EXPECT_EQ(call.returnValue().toInt(), 7);
+    EXPECT_EQ(Currency::fromString(rows.paramByName(QStringLiteral("@TOPLAM")).value().toString()),
+              Currency::fromRaw(24691356));
+
+    // Each value stands at its own placeholder (FreeTDS names the "?" @P1, @P2, … in order).
+    const std::vector<TdsPeer::Param> params = peer.requests().back().params;
+    ASSERT_GE(params.size(), 3u);
+    QString statement;
+    for (const TdsPeer::Param& param : params) {
+        if (param.value.contains(QStringLiteral("EXEC ")))
+            statement = param.value;
+    }
+    EXPECT_TRUE(statement.contains(QStringLiteral("DECLARE @zentoria_out1 money = @P1;"))) << statement.toStdString();
+    EXPECT_TRUE(statement.contains(QStringLiteral(
+        "EXEC @RETURN_VALUE = [SP_X_INSERT] @ADI = @P2, @FIYAT = @P3, @TOPLAM = @zentoria_out1 OUTPUT;")))
+        << statement.toStdString();
+    const size_t first = params.size() - 3;
+    EXPECT_TRUE(params[first].null);
+    EXPECT_EQ(params[first + 1].value, QStringLiteral("Çay"));
+    EXPECT_EQ(params[first + 2].value, QStringLiteral("1234.5678"));
 }
 
 TEST_F(OdbcFreeTds, TransactionsGoAsTransactionRequests)

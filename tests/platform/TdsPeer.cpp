@@ -29,10 +29,12 @@ constexpr char ColMetadata = char(0x81);
 constexpr char Row = char(0xD1);
 constexpr char Done = char(0xFD);
 constexpr char DoneProc = char(0xFE);
+constexpr char DoneInProc = char(0xFF);
 constexpr char ReturnStatus = char(0x79);
 constexpr char EnvChange = char(0xE3);
 constexpr char LoginAck = char(0xAD);
 
+constexpr quint16 DoneMore = 0x01;
 constexpr quint16 DoneCount = 0x10;
 constexpr quint16 DoneAttention = 0x20;
 
@@ -298,9 +300,13 @@ bool readParam(Reader& in, TdsPeer::Param& param)
     case 0xE7:
     case 0xEF:
     case 0xA7:
-    case 0xAF: {
+    case 0xAF:
+    case 0xA5:
+    case 0xAD: {
+        const bool text = param.type != 0xA5 && param.type != 0xAD;
         const quint16 maxLength = in.u16();
-        in.skip(5);  // collation
+        if (text)
+            in.skip(5);  // collation
         QByteArray bytes;
         if (maxLength == 0xFFFF) {
             param.null = in.u64() == ~quint64(0);
@@ -313,7 +319,8 @@ bool readParam(Reader& in, TdsPeer::Param& param)
         }
         const bool wide = param.type == 0xE7 || param.type == 0xEF;
         param.value = wide ? QString(reinterpret_cast<const QChar*>(bytes.constData()), bytes.size() / 2)
-                           : QString::fromLatin1(bytes);
+            : text         ? QString::fromLatin1(bytes)
+                           : QString::fromLatin1(bytes.toHex());
         return true;
     }
     case 0x63:
@@ -515,11 +522,10 @@ void TdsPeer::setAnswer(Answer answer)
     m_answer = answer;
 }
 
-void TdsPeer::setResult(std::vector<Column> columns, std::vector<std::vector<QVariant>> rows)
+void TdsPeer::queueReply(std::vector<ResultSet> sets)
 {
     const std::lock_guard lock(m_mutex);
-    m_columns = std::move(columns);
-    m_rows = std::move(rows);
+    m_replies.push_back(std::move(sets));
 }
 
 TdsPeer::Login TdsPeer::login() const
@@ -601,29 +607,36 @@ bool TdsPeer::handle(int socket, int type, const QByteArray& message)
         return false;
     if (m_answer == Answer::Silence)
         return true;
-    const QByteArray answer = reply();
-    return sendMessage(socket,
-                       type == RpcRequest
-                           ? answer + Writer().u8(ReturnStatus).u32(0).data() + done(DoneProc, DoneCount, m_rows.size())
-                           : answer + done(Done, DoneCount, m_rows.size()));
+    return sendMessage(socket, reply(type == RpcRequest));
 }
 
-// The result set given, or nothing.
-QByteArray TdsPeer::reply() const
+// The next queued result sets, each ended by a DONE that says whether more follow; an RPC's
+// reply ends with its return status and DONEPROC.
+QByteArray TdsPeer::reply(bool toRpc)
 {
-    if (m_columns.empty())
-        return QByteArray();
+    std::vector<ResultSet> sets;
+    if (!m_replies.empty()) {
+        sets = std::move(m_replies.front());
+        m_replies.pop_front();
+    }
     Writer out;
-    out.u8(ColMetadata).u16(quint16(m_columns.size()));
-    for (const Column& column : m_columns) {
-        out.u32(0).u16(0x0001);  // user type; nullable
-        columnType(out, column.type);
-        out.bVarchar(column.name);
+    for (size_t s = 0; s < sets.size(); ++s) {
+        const ResultSet& set = sets[s];
+        out.u8(ColMetadata).u16(quint16(set.columns.size()));
+        for (const Column& column : set.columns) {
+            out.u32(0).u16(0x0001);  // user type; nullable
+            columnType(out, column.type);
+            out.bVarchar(column.name);
+        }
+        for (const std::vector<QVariant>& row : set.rows) {
+            out.u8(Row);
+            for (size_t c = 0; c < set.columns.size(); ++c)
+                columnValue(out, set.columns[c].type, row[c]);
+        }
+        const bool more = toRpc || s + 1 < sets.size();
+        out.bytes(done(toRpc ? DoneInProc : Done, quint16(DoneCount | (more ? DoneMore : 0)), set.rows.size()));
     }
-    for (const std::vector<QVariant>& row : m_rows) {
-        out.u8(Row);
-        for (size_t c = 0; c < m_columns.size(); ++c)
-            columnValue(out, m_columns[c].type, row[c]);
-    }
-    return out.data();
+    if (!toRpc)
+        return sets.empty() ? done(Done, 0) : out.data();
+    return out.data() + Writer().u8(ReturnStatus).u32(0).data() + done(DoneProc, 0);
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -54,6 +55,11 @@ public:
         QString name;
         ColumnType type;
     };
+    // Values: QString, int, bool, Currency, QDateTime, or null.
+    struct ResultSet {
+        std::vector<Column> columns;
+        std::vector<std::vector<QVariant>> rows;
+    };
 
     TdsPeer();
     ~TdsPeer();
@@ -67,9 +73,9 @@ public:
     // Whether a driver's pre-login is answered; a silent peer lets the login time out.
     void setAnswerLogin(bool answer);
     void setAnswer(Answer answer);
-    // Every reply from now on carries this result set (values: QString, int, bool, Currency,
-    // QDateTime or null).
-    void setResult(std::vector<Column> columns, std::vector<std::vector<QVariant>> rows);
+    // The result sets of the reply to the next batch or RPC request; each further call queues the
+    // reply to the request after. With none queued the reply is empty.
+    void queueReply(std::vector<ResultSet> sets);
 
     Login login() const;
     std::vector<Request> requests() const;
@@ -80,7 +86,7 @@ private:
     void serve();
     bool serveConnection(int socket);
     bool handle(int socket, int type, const QByteArray& message);
-    QByteArray reply() const;
+    QByteArray reply(bool toRpc);
 
     int m_listener = -1;
     int m_stop[2] = {-1, -1};
@@ -88,8 +94,7 @@ private:
     mutable std::mutex m_mutex;
     bool m_answerLogin = true;
     Answer m_answer = Answer::Reply;
-    std::vector<Column> m_columns;
-    std::vector<std::vector<QVariant>> m_rows;
+    std::deque<std::vector<ResultSet>> m_replies;
     Login m_login;
     std::vector<Request> m_requests;
     int m_attentions = 0;

@@ -70,6 +70,8 @@ OdbcCall BuildOdbcCall(const QString& procedure, const TParameters& params, cons
     QStringList declarations {QStringLiteral("SET NOCOUNT ON;"), QStringLiteral("DECLARE @RETURN_VALUE int;")};
     QStringList arguments;
     QStringList outputs {QStringLiteral("@RETURN_VALUE AS [@RETURN_VALUE]")};
+    // The "?" of the declarations stand before those of the arguments, and so do their values.
+    QVariantList argumentValues;
     int outputCount = 0;
     for (const TParameter& p : params) {
         const TParamDirection direction = p.direction();
@@ -78,7 +80,7 @@ OdbcCall BuildOdbcCall(const QString& procedure, const TParameters& params, cons
         if (direction == TParamDirection::Input) {
             if (p.isSet()) {
                 arguments << p.name() + QStringLiteral(" = ?");
-                call.values << OdbcValue(p.value());
+                argumentValues << OdbcValue(p.value());
             }
             continue;
         }
@@ -93,6 +95,7 @@ OdbcCall BuildOdbcCall(const QString& procedure, const TParameters& params, cons
         + bracketed(ProcedureCatalog::baseName(procedure))
         + (arguments.isEmpty() ? QString() : u' ' + arguments.join(QStringLiteral(", "))) + QStringLiteral(";\nSELECT ")
         + outputs.join(QStringLiteral(", ")) + u';';
+    call.values << argumentValues;
     return call;
 }
 
