@@ -132,7 +132,7 @@ TEST_F(OdbcFreeTds, BoundValuesGoOnTheWireAsTheServerTakesThem)
 
 using Type = TdsPeer::ColumnType;
 
-QVariant money(int64_t raw) { return QVariant::fromValue(Currency::fromRaw(raw)); }
+QVariant moneyValue(int64_t raw) { return QVariant::fromValue(Currency::fromRaw(raw)); }
 
 TEST_F(OdbcFreeTds, ResultColumnsAreReadAsTheirTypes)
 {
@@ -142,7 +142,7 @@ TEST_F(OdbcFreeTds, ResultColumnsAreReadAsTheirTypes)
                        {"AKTIF", Type::Bit},
                        {"FIYAT", Type::Money},
                        {"TARIH", Type::DateTime}},
-                      {{QStringLiteral("Çay şekeri"), -7, true, money(std::numeric_limits<int64_t>::max()),
+                      {{QStringLiteral("Çay şekeri"), -7, true, moneyValue(std::numeric_limits<int64_t>::max()),
                         QDateTime(QDate(2028, 2, 29), QTime(23, 59, 59))},
                        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}}}});
     db::TQuery query(connection);
@@ -196,7 +196,7 @@ TEST_F(OdbcFreeTds, ProcedureIsDescribedCalledByNameAndReadBack)
                        {77, QStringLiteral("@TOPLAM"), QStringLiteral("money"), 8, 19, 4, true}}}});
     db::TDbCall call(connection, QStringLiteral("SP_X_INSERT;1"));
     peer.queueReply({{{{"ADI", Type::NVarChar}}, {{QStringLiteral("Çay")}}},
-                     {{{"@RETURN_VALUE", Type::Int}, {"@TOPLAM", Type::Money}}, {{7, money(24691356)}}}});
+                     {{{"@RETURN_VALUE", Type::Int}, {"@TOPLAM", Type::Money}}, {{7, moneyValue(24691356)}}}});
     db::TStoredProc& rows = call.set(QStringLiteral("@ADI"), QStringLiteral("Çay"))
                                 .set(QStringLiteral("@FIYAT"), Currency::fromRaw(12345678))
                                 .open();
