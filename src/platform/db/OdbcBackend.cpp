@@ -2,7 +2,6 @@
 
 #include "platform/db/ProcedureCatalog.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace db {

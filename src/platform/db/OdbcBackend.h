@@ -16,8 +16,7 @@ namespace db {
 
 // One procedure call as a T-SQL batch with positional "?" parameters: the set input
 // parameters are passed by name, output parameters through variables that a last SELECT
-// returns together with "@RETURN_VALUE".
-
+// returns together with "@RETURN_VALUE". The values stand in the order of their "?".
 // sqlTypes: the server type of each output parameter by upper-case name ("int", "money",
 // "nvarchar(50)"), as sys.parameters gives it.
 OdbcCall BuildOdbcCall(const QString& procedure, const TParameters& params, const QHash<QString, QString>& sqlTypes);
