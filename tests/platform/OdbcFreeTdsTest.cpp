@@ -251,7 +251,8 @@ TEST_F(OdbcFreeTds, LostConnectionRaisesAndAReconnectWorks)
 {
     connection.open();
     peer.setAnswer(TdsPeer::Answer::HangUp);
-    EXPECT_FALSE(failureOf([&] { connection.execute(QStringLiteral("SELECT GETDATE() AS TARIH")); }).isEmpty());
+    const QString message = failureOf([&] { connection.execute(QStringLiteral("SELECT GETDATE() AS TARIH")); });
+    EXPECT_TRUE(message.contains(QStringLiteral("(statement: SELECT GETDATE() AS TARIH)"))) << message.toStdString();
     peer.setAnswer(TdsPeer::Answer::Reply);
     connection.close();
     connection.open();
