@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <functional>
 #include <limits>
+#include <string>
 
 namespace {
 
