@@ -35,14 +35,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TranslationCase {
             "Provider=SQLOLEDB.1;Data Source=SRV\\SQLEXPRESS;Initial Catalog=QARVO;User ID=sa;Password=abc",
-            "DRIVER={FreeTDS};SERVER=SRV\\SQLEXPRESS;DATABASE=QARVO;UID=sa;PWD=abc;TDS_Version=7.4;Timeout=30"},
+            "DRIVER={FreeTDS};SERVER=SRV\\SQLEXPRESS;DATABASE=QARVO;UID=sa;PWD=abc;TDS_Version=7.4;ClientCharset=UTF-8;"
+            "Timeout=30"},
         TranslationCase {"provider=SQLNCLI11; data source = 10.0.0.5,1433 ;initial catalog=DB;user id=u;"
                          "password='p;w}d';Application Name=001;Persist Security Info=False",
                          "DRIVER={FreeTDS};SERVER=10.0.0.5;PORT=1433;DATABASE=DB;UID=u;PWD={p;w}}d};APP=001;"
-                         "TDS_Version=7.4;Timeout=30"},
-        TranslationCase {"Provider=MSOLEDBSQL19;Server=host;Database=D;UID=x;PWD=\"a\"\"b\"",
-                         "DRIVER={FreeTDS};SERVER=host;DATABASE=D;UID=x;PWD=a\"b;TDS_Version=7.4;Timeout=30"},
-        TranslationCase {"Provider=SQLOLEDB;Data Source=h", "DRIVER={FreeTDS};SERVER=h;TDS_Version=7.4;Timeout=30"}));
+                         "TDS_Version=7.4;ClientCharset=UTF-8;Timeout=30"},
+        TranslationCase {
+            "Provider=MSOLEDBSQL19;Server=host;Database=D;UID=x;PWD=\"a\"\"b\"",
+            "DRIVER={FreeTDS};SERVER=host;DATABASE=D;UID=x;PWD=a\"b;TDS_Version=7.4;ClientCharset=UTF-8;Timeout=30"},
+        TranslationCase {"Provider=SQLOLEDB;Data Source=h",
+                         "DRIVER={FreeTDS};SERVER=h;TDS_Version=7.4;ClientCharset=UTF-8;Timeout=30"},
+        // An ODBC data source keeps its driver's own settings, the command timeout among them.
+        TranslationCase {"Provider=MSDASQL.1;Data Source=Branch DB;Initial Catalog=D;User ID=u;Password=p;"
+                         "Application Name=001",
+                         "Branch DB;DATABASE=D;UID=u;PWD=p;APP=001"}));
 
 TEST(ConnectionString, SqliteProviderNamesTheFile)
 {
@@ -196,10 +203,11 @@ TEST(OdbcCall, PassesOnlySetParametersByNameAndReadsOutputsBack)
               "DECLARE @zentoria_out1 int = ?;\n"
               "EXEC @RETURN_VALUE = [SP_X_INSERT] @KOD = ?, @TUTAR = ?, @YENIID = @zentoria_out1 OUTPUT;\n"
               "SELECT @RETURN_VALUE AS [@RETURN_VALUE], @zentoria_out1 AS [@YENIID];");
+    // In the order of the "?": the output's declaration first.
     ASSERT_EQ(call.values.size(), 3);
-    EXPECT_EQ(call.values[0].toString(), "A1");
-    EXPECT_EQ(call.values[1].toString(), "0.57");  // money as exact text
-    EXPECT_TRUE(call.values[2].isNull());
+    EXPECT_TRUE(call.values[0].isNull());
+    EXPECT_EQ(call.values[1].toString(), "A1");
+    EXPECT_EQ(call.values[2].toString(), "0.57");  // money as exact text
 }
 
 TEST(OdbcCall, ReplacesKnownPlaceholdersOutsideTextsAndComments)

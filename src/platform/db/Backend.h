@@ -1,6 +1,6 @@
 #pragma once
 // What a database engine behind TDbConnection provides. One implementation per engine:
-// SqliteBackend (embedded) and OdbcBackend (SQL Server through FreeTDS).
+// SqliteBackend (embedded) and OdbcBackend (SQL Server over an ODBC session, OdbcSession).
 
 #include "platform/db/Database.h"
 

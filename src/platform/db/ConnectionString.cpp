@@ -159,12 +159,20 @@ QString shownProvider(const QString& provider)
     return plainName.match(provider).hasMatch() ? u'\'' + provider + QStringLiteral("' ") : QString();
 }
 
+// The OLE DB provider for ODBC: "Data Source" names a data source of odbc.ini.
+bool isDsnProvider(const QString& provider)
+{
+    const QString p = provider.trimmed().toUpper();
+    return p == u"MSDASQL" || p.startsWith(u"MSDASQL.");
+}
+
 BackendKind backendForProvider(const QString& provider)
 {
     const QString p = provider.trimmed().toUpper();
     if (p == u"SQLITE")
         return BackendKind::Sqlite;
-    if (p == u"SQLOLEDB" || p.startsWith(u"SQLOLEDB.") || p.startsWith(u"SQLNCLI") || p.startsWith(u"MSOLEDBSQL"))
+    if (p == u"SQLOLEDB" || p.startsWith(u"SQLOLEDB.") || p.startsWith(u"SQLNCLI") || p.startsWith(u"MSOLEDBSQL")
+        || isDsnProvider(p))
         return BackendKind::Odbc;
     if (p.isEmpty())
         throw EDatabaseError(QStringLiteral("The connection string names no provider."));
@@ -189,6 +197,34 @@ void appendAttribute(QStringList& parts, const char* name, const QString& value)
 {
     if (!value.isEmpty())
         parts << QLatin1String(name) + u'=' + odbcValue(value);
+}
+
+// The database, the login and the application name the server sees (APP_NAME()).
+void appendLogin(QStringList& parts, const ConnectionInfo& info)
+{
+    appendAttribute(parts, "DATABASE", info.initialCatalog);
+    appendAttribute(parts, "UID", info.userId);
+    appendAttribute(parts, "PWD", info.password);
+    appendAttribute(parts, "APP", info.applicationName);
+}
+
+OdbcConnectParams connectParams(const QStringList& parts, int connectionTimeoutSeconds)
+{
+    OdbcConnectParams params;
+    params.connectionString = parts.join(u';');
+    if (connectionTimeoutSeconds > 0)
+        params.connectOptions
+            = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(connectionTimeoutSeconds);
+    return params;
+}
+
+// QODBC puts "DSN=" before a string that names no driver or server itself. The command timeout
+// is the data source's own setting: its meaning differs from driver to driver.
+OdbcConnectParams translateDsn(const ConnectionInfo& info, int connectionTimeoutSeconds)
+{
+    QStringList parts {odbcValue(info.dataSource.trimmed())};
+    appendLogin(parts, info);
+    return connectParams(parts, connectionTimeoutSeconds);
 }
 
 }  // namespace
@@ -219,6 +255,7 @@ ConnectionInfo ParseConnectionString(const QString& connectionString)
             info.integratedSecurity = isTrue(f.value);
     }
     info.kind = backendForProvider(provider);
+    info.dataSourceIsDsn = isDsnProvider(provider);
     if (info.dataSource.isEmpty())
         throw EDatabaseError(QStringLiteral("The connection string names no data source."));
     return info;
@@ -230,6 +267,8 @@ OdbcConnectParams TranslateToOdbc(const ConnectionInfo& info, int connectionTime
         throw EDatabaseError(QStringLiteral(
             "Integrated (Windows) security is not supported on this system; give a User ID and Password."));
 
+    if (info.dataSourceIsDsn)
+        return translateDsn(info, connectionTimeoutSeconds);
     QString server = info.dataSource.trimmed();
     QString port;
     const qsizetype comma = server.indexOf(u',');
@@ -241,20 +280,14 @@ OdbcConnectParams TranslateToOdbc(const ConnectionInfo& info, int connectionTime
     QStringList parts {QStringLiteral("DRIVER={FreeTDS}")};
     appendAttribute(parts, "SERVER", server);  // "HOST\INSTANCE" is resolved by FreeTDS itself
     appendAttribute(parts, "PORT", port);
-    appendAttribute(parts, "DATABASE", info.initialCatalog);
-    appendAttribute(parts, "UID", info.userId);
-    appendAttribute(parts, "PWD", info.password);
-    appendAttribute(parts, "APP", info.applicationName);
-    parts << QStringLiteral("TDS_Version=7.4");
+    appendLogin(parts, info);
+    // FreeTDS passes text through the process's locale unless told otherwise; under the C locale
+    // of a service a Turkish letter would not convert at all.
+    parts << QStringLiteral("TDS_Version=7.4") << QStringLiteral("ClientCharset=UTF-8");
     if (commandTimeoutSeconds > 0)
         parts << QStringLiteral("Timeout=%1").arg(commandTimeoutSeconds);
 
-    OdbcConnectParams params;
-    params.connectionString = parts.join(u';');
-    if (connectionTimeoutSeconds > 0)
-        params.connectOptions
-            = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(connectionTimeoutSeconds);
-    return params;
+    return connectParams(parts, connectionTimeoutSeconds);
 }
 
 QString MaskConnectionString(const QString& connectionString)

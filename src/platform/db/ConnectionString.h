@@ -10,7 +10,10 @@ enum class BackendKind { Sqlite, Odbc };
 
 struct ConnectionInfo {
     BackendKind kind = BackendKind::Sqlite;
-    QString dataSource;  // the database file (SQLite) or "HOST", "HOST\INST", "HOST,PORT"
+    // The database file (SQLite), "HOST", "HOST\INST", "HOST,PORT" (SQL Server), or the name of an
+    // ODBC data source (Provider=MSDASQL).
+    QString dataSource;
+    bool dataSourceIsDsn = false;
     QString initialCatalog;
     QString userId;
     QString password;
@@ -24,7 +27,8 @@ struct ConnectionInfo {
 // EDatabaseError; the message never repeats the string.
 ConnectionInfo ParseConnectionString(const QString& connectionString);
 
-// What QODBC needs to reach SQL Server through FreeTDS.
+// What QODBC needs to reach SQL Server through FreeTDS, or the ODBC data source named (whose
+// driver and its settings are the data source's own).
 struct OdbcConnectParams {
     QString connectionString;  // for QSqlDatabase::setDatabaseName
     QString connectOptions;  // for QSqlDatabase::setConnectOptions

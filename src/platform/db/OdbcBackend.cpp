@@ -2,23 +2,11 @@
 
 #include "platform/db/ProcedureCatalog.h"
 
-#include <QSqlDatabase>
-#include <QSqlField>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
-
-#include <atomic>
 
 namespace db {
 
 namespace {
-
-constexpr int SqlNumeric = 2;  // ODBC SQL_NUMERIC
-constexpr int SqlDecimal = 3;  // ODBC SQL_DECIMAL (money arrives as decimal(19,4))
-constexpr int CurrencyScale = 4;
-
-std::atomic<int> ConnectionCounter {0};
 
 const QString OdbcReturnValueName = QStringLiteral("@RETURN_VALUE");
 
@@ -56,7 +44,7 @@ TFieldType typeFromServerType(const QString& type, int scale)
     };
     const QString t = type.toLower();
     if (t == u"decimal" || t == u"numeric")
-        return scale <= CurrencyScale ? TFieldType::Currency : TFieldType::Float;
+        return scale <= OdbcCurrencyScale ? TFieldType::Currency : TFieldType::Float;
     return types.value(t, TFieldType::Unknown);
 }
 
@@ -73,64 +61,6 @@ QString serverTypeText(const QString& type, int maxLength, int precision, int sc
     return t;
 }
 
-TFieldType typeFromField(const QSqlField& field)
-{
-    if (field.typeID() == SqlDecimal || field.typeID() == SqlNumeric)
-        return field.precision() <= CurrencyScale ? TFieldType::Currency : TFieldType::Float;
-    return FieldTypeOf(field.metaType());
-}
-
-// Money goes to the server as exact decimal text, not as a binary float.
-QVariant serverValue(const QVariant& value)
-{
-    if (value.metaType() == QMetaType::fromType<Currency>())
-        return value.value<Currency>().toDotString();
-    return value;
-}
-
-TRecordSet readSet(QSqlQuery& query, bool keepRows)
-{
-    TRecordSet set;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i) {
-        set.fieldNames << record.fieldName(i);
-        set.fieldTypes.push_back(typeFromField(record.field(i)));
-    }
-    while (query.next()) {
-        if (!keepRows)
-            continue;
-        std::vector<QVariant> row;
-        row.reserve(size_t(record.count()));
-        for (int i = 0; i < record.count(); ++i)
-            row.push_back(query.isNull(i) ? QVariant() : query.value(i));
-        set.rows.push_back(std::move(row));
-    }
-    return set;
-}
-
-bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'@' || c == u'#' || c == u'$'; }
-
-// Position after a text, quoted name or comment starting at i, or i when none starts there.
-qsizetype skipLiteral(const QString& sql, qsizetype i)
-{
-    const QChar c = sql[i];
-    const QChar next = i + 1 < sql.size() ? sql[i + 1] : QChar();
-    if (c == u'\'' || c == u'"' || c == u'[') {
-        const QChar close = c == u'[' ? QChar(u']') : c;
-        const qsizetype end = sql.indexOf(close, i + 1);
-        return end < 0 ? sql.size() : end + 1;
-    }
-    if (c == u'-' && next == u'-') {
-        const qsizetype end = sql.indexOf(u'\n', i);
-        return end < 0 ? sql.size() : end + 1;
-    }
-    if (c == u'/' && next == u'*') {
-        const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
-        return end < 0 ? sql.size() : end + 2;
-    }
-    return i;
-}
-
 }  // namespace
 
 OdbcCall BuildOdbcCall(const QString& procedure, const TParameters& params, const QHash<QString, QString>& sqlTypes)
@@ -139,6 +69,8 @@ OdbcCall BuildOdbcCall(const QString& procedure, const TParameters& params, cons
     QStringList declarations {QStringLiteral("SET NOCOUNT ON;"), QStringLiteral("DECLARE @RETURN_VALUE int;")};
     QStringList arguments;
     QStringList outputs {QStringLiteral("@RETURN_VALUE AS [@RETURN_VALUE]")};
+    // The "?" of the declarations stand before those of the arguments, and so do their values.
+    QVariantList argumentValues;
     int outputCount = 0;
     for (const TParameter& p : params) {
         const TParamDirection direction = p.direction();
@@ -147,14 +79,14 @@ OdbcCall BuildOdbcCall(const QString& procedure, const TParameters& params, cons
         if (direction == TParamDirection::Input) {
             if (p.isSet()) {
                 arguments << p.name() + QStringLiteral(" = ?");
-                call.values << serverValue(p.value());
+                argumentValues << OdbcValue(p.value());
             }
             continue;
         }
         const QString variable = QStringLiteral("@zentoria_out%1").arg(++outputCount);
         declarations << QStringLiteral("DECLARE %1 %2 = ?;")
                             .arg(variable, sqlTypes.value(p.name().toUpper(), QStringLiteral("sql_variant")));
-        call.values << (p.isSet() ? serverValue(p.value()) : QVariant());
+        call.values << (p.isSet() ? OdbcValue(p.value()) : QVariant());
         arguments << QStringLiteral("%1 = %2 OUTPUT").arg(p.name(), variable);
         outputs << QStringLiteral("%1 AS %2").arg(variable, bracketed(p.name()));
     }
@@ -162,123 +94,36 @@ OdbcCall BuildOdbcCall(const QString& procedure, const TParameters& params, cons
         + bracketed(ProcedureCatalog::baseName(procedure))
         + (arguments.isEmpty() ? QString() : u' ' + arguments.join(QStringLiteral(", "))) + QStringLiteral(";\nSELECT ")
         + outputs.join(QStringLiteral(", ")) + u';';
-    return call;
-}
-
-OdbcCall BindOdbcPlaceholders(const QString& sql, const TParameters& params)
-{
-    OdbcCall call;
-    qsizetype i = 0;
-    while (i < sql.size()) {
-        const qsizetype after = skipLiteral(sql, i);
-        if (after != i) {
-            call.sql += sql.mid(i, after - i);
-            i = after;
-            continue;
-        }
-        const QChar c = sql[i];
-        const bool startsName = (c == u'@' || c == u':') && (i == 0 || !isNameChar(sql[i - 1]));
-        qsizetype end = i + 1;
-        while (startsName && end < sql.size() && isNameChar(sql[end]))
-            ++end;
-        const TParameter* param = startsName && end > i + 1 ? params.findParam(sql.mid(i + 1, end - i - 1)) : nullptr;
-        if (param) {
-            call.sql += u'?';
-            call.values << serverValue(param->value());
-            i = end;
-        } else {
-            call.sql += c;
-            ++i;
-        }
-    }
+    call.values << argumentValues;
     return call;
 }
 
 OdbcBackend::OdbcBackend(ConnectionInfo info, int connectionTimeoutSeconds, int commandTimeoutSeconds)
-    : m_info(std::move(info))
-    , m_connectionTimeout(connectionTimeoutSeconds)
-    , m_commandTimeout(commandTimeoutSeconds)
-    , m_connectionName(QStringLiteral("zentoria_odbc_%1").arg(++ConnectionCounter))
+    : m_dataSource(info.dataSource)
+    , m_session(TranslateToOdbc(info, connectionTimeoutSeconds, commandTimeoutSeconds), info.password)
 {
 }
 
-OdbcBackend::~OdbcBackend() { close(); }
+OdbcBackend::~OdbcBackend() = default;
 
-QSqlDatabase OdbcBackend::database() const { return QSqlDatabase::database(m_connectionName, false); }
-
-void OdbcBackend::open()
-{
-    if (connected())
-        return;
-    const OdbcConnectParams params = TranslateToOdbc(m_info, m_connectionTimeout, m_commandTimeout);
-    QString failure;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_connectionName);
-        db.setDatabaseName(params.connectionString);
-        db.setConnectOptions(params.connectOptions);
-        if (!db.isValid())
-            failure = QStringLiteral("The ODBC driver of Qt (QODBC) is not available.");
-        else if (!db.open())
-            failure = db.lastError().text();
-    }
-    if (failure.isEmpty())
-        return;
-    QSqlDatabase::removeDatabase(m_connectionName);
-    fail(QSqlError(failure), QStringLiteral("connecting to %1").arg(m_info.dataSource));
-}
+void OdbcBackend::open() { m_session.open(QStringLiteral("connecting to %1").arg(m_dataSource)); }
 
 void OdbcBackend::close()
 {
     m_procedures.clear();
-    m_inTransaction = false;
-    if (!QSqlDatabase::contains(m_connectionName))
-        return;
-    database().close();
-    QSqlDatabase::removeDatabase(m_connectionName);
+    m_session.close();
 }
 
-bool OdbcBackend::connected() const { return QSqlDatabase::contains(m_connectionName) && database().isOpen(); }
-
-void OdbcBackend::fail(const QSqlError& error, const QString& doing) const
-{
-    QString message = error.text();
-    if (!m_info.password.isEmpty())
-        message.replace(m_info.password, QStringLiteral("***"));
-    throw EDatabaseError(message + QStringLiteral(" (") + doing + u')');
-}
-
-bool OdbcBackend::inTransaction() const { return m_inTransaction; }
+bool OdbcBackend::connected() const { return m_session.connected(); }
 
 // The server writes its log to disk at every commit; there is nothing to choose per transaction.
-void OdbcBackend::beginTrans(TDurability /*durability*/)
-{
-    if (m_inTransaction)
-        throw EDatabaseError(QStringLiteral("A transaction is already active; transactions do not nest."));
-    QSqlDatabase db = database();
-    if (!db.transaction())
-        fail(db.lastError(), QStringLiteral("starting a transaction"));
-    m_inTransaction = true;
-}
+void OdbcBackend::beginTrans(TDurability /*durability*/) { m_session.beginTrans(); }
 
-void OdbcBackend::commitTrans()
-{
-    if (!m_inTransaction)
-        throw EDatabaseError(QStringLiteral("No transaction is active to commit."));
-    QSqlDatabase db = database();
-    if (!db.commit())
-        fail(db.lastError(), QStringLiteral("committing a transaction"));
-    m_inTransaction = false;
-}
+void OdbcBackend::commitTrans() { m_session.commitTrans(); }
 
-void OdbcBackend::rollbackTrans()
-{
-    if (!m_inTransaction)
-        throw EDatabaseError(QStringLiteral("No transaction is active to roll back."));
-    m_inTransaction = false;
-    QSqlDatabase db = database();
-    if (!db.rollback())
-        fail(db.lastError(), QStringLiteral("rolling back a transaction"));
-}
+void OdbcBackend::rollbackTrans() { m_session.rollbackTrans(); }
+
+bool OdbcBackend::inTransaction() const { return m_session.inTransaction(); }
 
 const OdbcBackend::Procedure& OdbcBackend::procedure(const QString& name)
 {
@@ -286,33 +131,29 @@ const OdbcBackend::Procedure& OdbcBackend::procedure(const QString& name)
     const QString key = base.toUpper();
     if (const auto found = m_procedures.constFind(key); found != m_procedures.cend())
         return *found.value();
-    const QString doing = QStringLiteral("describing procedure %1").arg(base);
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT OBJECT_ID(?) AS ID, p.name, TYPE_NAME(p.user_type_id), p.max_length, p.precision, p.scale, "
-        "p.is_output FROM (SELECT 1 AS one) AS x LEFT JOIN sys.parameters AS p ON p.object_id = OBJECT_ID(?) "
-        "ORDER BY p.parameter_id"));
-    query.addBindValue(base);
-    query.addBindValue(base);
-    if (!query.exec())
-        fail(query.lastError(), doing);
+    const std::vector<TRecordSet> described = m_session.run(
+        OdbcCall {
+            QStringLiteral("SELECT OBJECT_ID(?) AS ID, p.name, TYPE_NAME(p.user_type_id), p.max_length, p.precision, "
+                           "p.scale, p.is_output FROM (SELECT 1 AS one) AS x LEFT JOIN sys.parameters AS p "
+                           "ON p.object_id = OBJECT_ID(?) ORDER BY p.parameter_id"),
+            {base, base}},
+        true, QStringLiteral("describing procedure %1").arg(base));
     auto proc = std::make_shared<Procedure>();
     proc->parameters.add(
         TParameter(OdbcReturnValueName, TFieldType::Integer, TParamDirection::ReturnValue, QVariant()));
     bool exists = false;
-    while (query.next()) {
-        exists = !query.isNull(0);
-        if (query.isNull(1))
+    const std::vector<std::vector<QVariant>> none;
+    for (const std::vector<QVariant>& row : described.empty() ? none : described.front().rows) {
+        exists = !row[0].isNull();
+        if (row[1].isNull())
             continue;
-        const QString paramName = query.value(1).toString();
-        const QString type = query.value(2).toString();
-        const int scale = query.value(5).toInt();
-        const bool output = query.value(6).toBool();
+        const QString paramName = row[1].toString();
+        const QString type = row[2].toString();
+        const int scale = row[5].toInt();
+        const bool output = row[6].toBool();
         proc->parameters.add(TParameter(paramName, typeFromServerType(type, scale),
                                         output ? TParamDirection::InputOutput : TParamDirection::Input, QVariant()));
-        proc->sqlTypes.insert(paramName.toUpper(),
-                              serverTypeText(type, query.value(3).toInt(), query.value(4).toInt(), scale));
+        proc->sqlTypes.insert(paramName.toUpper(), serverTypeText(type, row[3].toInt(), row[4].toInt(), scale));
     }
     if (!exists)
         throw EDatabaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(base));
@@ -320,30 +161,6 @@ const OdbcBackend::Procedure& OdbcBackend::procedure(const QString& name)
 }
 
 TParameters OdbcBackend::describeProcedure(const QString& name) { return procedure(name).parameters; }
-
-std::vector<TRecordSet> OdbcBackend::run(const OdbcCall& call, bool wantRows, const QString& doing)
-{
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);  // decimals as exact text
-    const bool ok = call.values.isEmpty() ? query.exec(call.sql) : [&] {
-        if (!query.prepare(call.sql))
-            return false;
-        for (const QVariant& value : call.values)
-            query.addBindValue(value);
-        return query.exec();
-    }();
-    if (!ok)
-        fail(query.lastError(), doing);
-    std::vector<TRecordSet> sets;
-    do {
-        if (query.isSelect())
-            sets.push_back(readSet(query, wantRows));
-    } while (query.nextResult());
-    if (query.lastError().isValid())
-        fail(query.lastError(), doing);
-    return sets;
-}
 
 ProcedureResult OdbcBackend::runProcedure(const QString& name, TParameters& params, bool wantRows)
 {
@@ -355,8 +172,8 @@ ProcedureResult OdbcBackend::runProcedure(const QString& name, TParameters& para
                                      .arg(given.name(), ProcedureCatalog::baseName(name)));
     }
     const TParameters& callParams = params.count() > 0 ? params : proc.parameters;
-    std::vector<TRecordSet> sets = run(BuildOdbcCall(name, callParams, proc.sqlTypes), true,
-                                       QStringLiteral("procedure %1").arg(ProcedureCatalog::baseName(name)));
+    std::vector<TRecordSet> sets = m_session.run(BuildOdbcCall(name, callParams, proc.sqlTypes), true,
+                                                 QStringLiteral("procedure %1").arg(ProcedureCatalog::baseName(name)));
     ProcedureResult result;
     if (sets.empty())
         return result;
@@ -377,10 +194,13 @@ ProcedureResult OdbcBackend::runProcedure(const QString& name, TParameters& para
 std::vector<TRecordSet> OdbcBackend::runStatement(const QString& sql, const TParameters& params, bool wantRows)
 {
     const OdbcCall call = params.count() > 0 ? BindOdbcPlaceholders(sql, params) : OdbcCall {sql, {}};
-    return run(call, wantRows, QStringLiteral("statement: ") + snippet(sql));
+    return m_session.run(call, wantRows, QStringLiteral("statement: ") + snippet(sql));
 }
 
-void OdbcBackend::runScript(const QString& script) { run(OdbcCall {script, {}}, false, QStringLiteral("script")); }
+void OdbcBackend::runScript(const QString& script)
+{
+    m_session.run(OdbcCall {script, {}}, false, QStringLiteral("script"));
+}
 
 // The branch server's own procedures know the till from the connection (its application name
 // and host), as they always have; nothing is sent.

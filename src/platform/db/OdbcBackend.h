@@ -1,37 +1,25 @@
 #pragma once
-// SQL Server through Qt's QODBC driver and FreeTDS: procedures described from sys.parameters
-// and called by name with only the parameters that were set, text statements unchanged.
+// SQL Server over an ODBC session (FreeTDS, or the data source the connection string names):
+// what is SQL Server's own dialect. Procedures are described from sys.parameters and called by
+// name in a T-SQL batch with only the parameters that were set; text statements go unchanged.
 
 #include "platform/db/Backend.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/OdbcSession.h"
 
 #include <QHash>
-#include <QSqlError>
 #include <QString>
-#include <QVariantList>
 
 #include <memory>
-
-class QSqlDatabase;
-class QSqlQuery;
 
 namespace db {
 
 // One procedure call as a T-SQL batch with positional "?" parameters: the set input
 // parameters are passed by name, output parameters through variables that a last SELECT
-// returns together with "@RETURN_VALUE".
-struct OdbcCall {
-    QString sql;
-    QVariantList values;
-};
-
+// returns together with "@RETURN_VALUE". The values stand in the order of their "?".
 // sqlTypes: the server type of each output parameter by upper-case name ("int", "money",
 // "nvarchar(50)"), as sys.parameters gives it.
 OdbcCall BuildOdbcCall(const QString& procedure, const TParameters& params, const QHash<QString, QString>& sqlTypes);
-
-// A text statement with its "@NAME"/":NAME" placeholders of known parameters replaced by "?";
-// the values in placeholder order. Texts, quoted names and comments are left alone.
-OdbcCall BindOdbcPlaceholders(const QString& sql, const TParameters& params);
 
 class OdbcBackend final : public IBackend {
 public:
@@ -61,17 +49,10 @@ private:
         QHash<QString, QString> sqlTypes;
     };
 
-    QSqlDatabase database() const;
     const Procedure& procedure(const QString& name);
-    std::vector<TRecordSet> run(const OdbcCall& call, bool wantRows, const QString& doing);
-    // The driver's message without the password, with what was being done.
-    [[noreturn]] void fail(const QSqlError& error, const QString& doing) const;
 
-    ConnectionInfo m_info;
-    int m_connectionTimeout;
-    int m_commandTimeout;
-    QString m_connectionName;
-    bool m_inTransaction = false;
+    QString m_dataSource;
+    OdbcSession m_session;
     QHash<QString, std::shared_ptr<const Procedure>> m_procedures;
 };
 

@@ -1,0 +1,216 @@
+#include "platform/db/OdbcSession.h"
+
+#include <QSqlDatabase>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+
+namespace db {
+
+namespace {
+
+constexpr int SqlNumeric = 2;  // ODBC SQL_NUMERIC
+constexpr int SqlDecimal = 3;  // ODBC SQL_DECIMAL (money arrives as decimal(19,4))
+constexpr int SqlBit = -7;  // ODBC SQL_BIT, which Qt reads as a whole number
+
+std::atomic<int> ConnectionCounter {0};
+
+TFieldType typeFromField(const QSqlField& field)
+{
+    if (field.typeID() == SqlDecimal || field.typeID() == SqlNumeric)
+        return field.precision() <= OdbcCurrencyScale ? TFieldType::Currency : TFieldType::Float;
+    if (field.typeID() == SqlBit)
+        return TFieldType::Boolean;
+    return FieldTypeOf(field.metaType());
+}
+
+TRecordSet readSet(QSqlQuery& query, bool keepRows)
+{
+    TRecordSet set;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i) {
+        set.fieldNames << record.fieldName(i);
+        set.fieldTypes.push_back(typeFromField(record.field(i)));
+    }
+    while (query.next()) {
+        if (!keepRows)
+            continue;
+        std::vector<QVariant> row;
+        row.reserve(size_t(record.count()));
+        for (int i = 0; i < record.count(); ++i)
+            row.push_back(query.isNull(i) ? QVariant() : query.value(i));
+        set.rows.push_back(std::move(row));
+    }
+    return set;
+}
+
+bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'@' || c == u'#' || c == u'$'; }
+
+// Position after a text, quoted name or comment starting at i, or i when none starts there.
+qsizetype skipLiteral(const QString& sql, qsizetype i)
+{
+    const QChar c = sql[i];
+    const QChar next = i + 1 < sql.size() ? sql[i + 1] : QChar();
+    if (c == u'\'' || c == u'"' || c == u'[') {
+        const QChar close = c == u'[' ? QChar(u']') : c;
+        const qsizetype end = sql.indexOf(close, i + 1);
+        return end < 0 ? sql.size() : end + 1;
+    }
+    if (c == u'-' && next == u'-') {
+        const qsizetype end = sql.indexOf(u'\n', i);
+        return end < 0 ? sql.size() : end + 1;
+    }
+    if (c == u'/' && next == u'*') {
+        const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+        return end < 0 ? sql.size() : end + 2;
+    }
+    return i;
+}
+
+}  // namespace
+
+QVariant OdbcValue(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return value.value<Currency>().toDotString();
+    return value;
+}
+
+OdbcCall BindOdbcPlaceholders(const QString& sql, const TParameters& params)
+{
+    OdbcCall call;
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        const qsizetype after = skipLiteral(sql, i);
+        if (after != i) {
+            call.sql += sql.mid(i, after - i);
+            i = after;
+            continue;
+        }
+        const QChar c = sql[i];
+        const bool startsName = (c == u'@' || c == u':') && (i == 0 || !isNameChar(sql[i - 1]));
+        qsizetype end = i + 1;
+        while (startsName && end < sql.size() && isNameChar(sql[end]))
+            ++end;
+        const TParameter* param = startsName && end > i + 1 ? params.findParam(sql.mid(i + 1, end - i - 1)) : nullptr;
+        if (param) {
+            call.sql += u'?';
+            call.values << OdbcValue(param->value());
+            i = end;
+        } else {
+            call.sql += c;
+            ++i;
+        }
+    }
+    return call;
+}
+
+OdbcSession::OdbcSession(OdbcConnectParams params, QString password)
+    : m_params(std::move(params))
+    , m_password(std::move(password))
+    , m_connectionName(QStringLiteral("zentoria_odbc_%1").arg(++ConnectionCounter))
+{
+}
+
+OdbcSession::~OdbcSession() { close(); }
+
+QSqlDatabase OdbcSession::database() const { return QSqlDatabase::database(m_connectionName, false); }
+
+void OdbcSession::open(const QString& doing)
+{
+    if (connected())
+        return;
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_connectionName);
+        db.setDatabaseName(m_params.connectionString);
+        db.setConnectOptions(m_params.connectOptions);
+        if (!db.isValid())
+            failure = QStringLiteral("The ODBC driver of Qt (QODBC) is not available.");
+        else if (!db.open())
+            failure = db.lastError().text();
+    }
+    if (failure.isEmpty())
+        return;
+    QSqlDatabase::removeDatabase(m_connectionName);
+    fail(QSqlError(failure), doing);
+}
+
+void OdbcSession::close()
+{
+    m_inTransaction = false;
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    database().close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool OdbcSession::connected() const { return QSqlDatabase::contains(m_connectionName) && database().isOpen(); }
+
+void OdbcSession::fail(const QSqlError& error, const QString& doing) const
+{
+    QString message = error.text();
+    if (!m_password.isEmpty())
+        message.replace(m_password, QStringLiteral("***"));
+    throw EDatabaseError(message + QStringLiteral(" (") + doing + u')');
+}
+
+bool OdbcSession::inTransaction() const { return m_inTransaction; }
+
+void OdbcSession::beginTrans()
+{
+    if (m_inTransaction)
+        throw EDatabaseError(QStringLiteral("A transaction is already active; transactions do not nest."));
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        fail(db.lastError(), QStringLiteral("starting a transaction"));
+    m_inTransaction = true;
+}
+
+void OdbcSession::commitTrans()
+{
+    if (!m_inTransaction)
+        throw EDatabaseError(QStringLiteral("No transaction is active to commit."));
+    QSqlDatabase db = database();
+    if (!db.commit())
+        fail(db.lastError(), QStringLiteral("committing a transaction"));
+    m_inTransaction = false;
+}
+
+void OdbcSession::rollbackTrans()
+{
+    if (!m_inTransaction)
+        throw EDatabaseError(QStringLiteral("No transaction is active to roll back."));
+    m_inTransaction = false;
+    QSqlDatabase db = database();
+    if (!db.rollback())
+        fail(db.lastError(), QStringLiteral("rolling back a transaction"));
+}
+
+std::vector<TRecordSet> OdbcSession::run(const OdbcCall& call, bool wantRows, const QString& doing)
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);  // decimals as exact text
+    const bool ok = call.values.isEmpty() ? query.exec(call.sql) : [&] {
+        if (!query.prepare(call.sql))
+            return false;
+        for (const QVariant& value : call.values)
+            query.addBindValue(value);
+        return query.exec();
+    }();
+    if (!ok)
+        fail(query.lastError(), doing);
+    std::vector<TRecordSet> sets;
+    do {
+        if (query.isSelect())
+            sets.push_back(readSet(query, wantRows));
+    } while (query.nextResult());
+    if (query.lastError().isValid())
+        fail(query.lastError(), doing);
+    return sets;
+}
+
+}  // namespace db

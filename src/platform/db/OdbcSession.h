@@ -1,0 +1,69 @@
+#pragma once
+// One connection through unixODBC and Qt's QODBC driver, to whatever driver the connection string
+// names: opening, transactions, statements with positional "?" values, result sets read into
+// memory, and the driver's errors with the password masked. What the statements say is the
+// caller's dialect; nothing here knows SQL Server.
+
+#include "platform/db/Backend.h"
+#include "platform/db/ConnectionString.h"
+
+#include <QSqlError>
+#include <QString>
+#include <QVariantList>
+
+#include <vector>
+
+class QSqlDatabase;
+
+namespace db {
+
+// The decimals of money: a decimal column or parameter of no more is read as Currency.
+constexpr int OdbcCurrencyScale = 4;
+
+// A statement or batch with positional "?" parameters and their values in order.
+struct OdbcCall {
+    QString sql;
+    QVariantList values;
+};
+
+// A text statement with its "@NAME"/":NAME" placeholders of known parameters replaced by "?";
+// the values in placeholder order. Texts, quoted names and comments are left alone.
+OdbcCall BindOdbcPlaceholders(const QString& sql, const TParameters& params);
+
+// Money goes to the driver as exact decimal text, never as a binary float; other values as they are.
+QVariant OdbcValue(const QVariant& value);
+
+class OdbcSession {
+public:
+    // password: the secret that no message may repeat.
+    OdbcSession(OdbcConnectParams params, QString password);
+    ~OdbcSession();
+    OdbcSession(const OdbcSession&) = delete;
+    OdbcSession& operator=(const OdbcSession&) = delete;
+
+    // A failure raises EDatabaseError naming `doing` ("connecting to SRV").
+    void open(const QString& doing);
+    void close();
+    bool connected() const;
+
+    void beginTrans();
+    void commitTrans();
+    void rollbackTrans();
+    bool inTransaction() const;
+
+    // Runs the call and reads every result set the driver gives; without wantRows only their
+    // columns are kept. A failure raises EDatabaseError naming `doing`.
+    std::vector<TRecordSet> run(const OdbcCall& call, bool wantRows, const QString& doing);
+    // The driver's message without the password, with what was being done.
+    [[noreturn]] void fail(const QSqlError& error, const QString& doing) const;
+
+private:
+    QSqlDatabase database() const;
+
+    OdbcConnectParams m_params;
+    QString m_password;
+    QString m_connectionName;
+    bool m_inTransaction = false;
+};
+
+}  // namespace db

@@ -1,0 +1,288 @@
+// The program's own path to SQL Server, FreeTDS through unixODBC, against a peer that speaks the
+// server's side of TDS on 127.0.0.1: what the driver puts on the wire for a login, bound values
+// and transactions, how it reads a result set back, and how a lost link or a silent server ends.
+#include "platform/db/DbCall.h"
+
+#include "OdbcTestDrivers.h"
+#include "TdsPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+
+const QString TdsSecret = QStringLiteral("Gizli-4711");
+
+class OdbcFreeTds : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(OdbcTestDrivers::FreeTdsDriverLibrary().isEmpty())
+            << "FreeTDS is not installed (scripts/install-deps)";
+        ASSERT_NE(peer.port(), 0);
+        connection.setConnectionString(peer.connectionString(
+            QStringLiteral("Initial Catalog=SUBE;User ID=kasa;Password=%1;Application Name=KASA 3").arg(TdsSecret)));
+    }
+
+    // What the statement raised, checked to hold no password.
+    static QString failureOf(const std::function<void()>& statement)
+    {
+        try {
+            statement();
+        } catch (const db::EDatabaseError& error) {
+            EXPECT_FALSE(error.message().contains(TdsSecret)) << error.message().toStdString();
+            return error.message();
+        }
+        ADD_FAILURE() << "nothing was raised";
+        return QString();
+    }
+
+    QStringList requestsOf(TdsPeer::Request::Kind kind) const
+    {
+        QStringList found;
+        for (const TdsPeer::Request& request : peer.requests()) {
+            if (request.kind == kind)
+                found << request.text;
+        }
+        return found;
+    }
+
+    TdsPeer peer;
+    db::TDbConnection connection;
+};
+
+TEST_F(OdbcFreeTds, LogsInAsTheConnectionStringSays)
+{
+    connection.open();
+    const TdsPeer::Login login = peer.login();
+    EXPECT_EQ(login.userName, QStringLiteral("kasa"));
+    EXPECT_EQ(login.password, TdsSecret);
+    EXPECT_EQ(login.appName, QStringLiteral("KASA 3"));  // how the branch's procedures know the till
+    EXPECT_EQ(login.database, QStringLiteral("SUBE"));
+    EXPECT_EQ(login.tdsVersion, 0x74000004u);
+    connection.close();
+    EXPECT_FALSE(connection.connected());
+}
+
+TEST_F(OdbcFreeTds, TextStatementGoesAsABatch)
+{
+    connection.open();
+    const QString statement = QStringLiteral("UPDATE TBL_X SET ADI = N'Çay' WHERE ID = 1");
+    connection.execute(statement);
+    EXPECT_EQ(requestsOf(TdsPeer::Request::Batch).last(), statement);
+}
+
+// A till started by the system has no locale: the driver must not take the text's encoding from it.
+class CLocale {
+public:
+    CLocale()
+        : m_saved(std::setlocale(LC_CTYPE, nullptr))
+    {
+        std::setlocale(LC_CTYPE, "C");
+    }
+    ~CLocale() { std::setlocale(LC_CTYPE, m_saved.c_str()); }
+    CLocale(const CLocale&) = delete;
+    CLocale& operator=(const CLocale&) = delete;
+
+private:
+    std::string m_saved;
+};
+
+// Qt's ODBC driver binds text for FreeTDS as varchar, so it reaches the server in the server's
+// code page (1254 for Turkish_CI_AS); money goes as its exact decimal text, never as a float.
+TEST_F(OdbcFreeTds, BoundValuesGoOnTheWireAsTheServerTakesThem)
+{
+    const CLocale noLocale;
+    connection.open();
+    db::TQuery query(connection);
+    query.setSQL(QStringLiteral("UPDATE TBL_X SET ADI = @ADI, FIYAT = @FIYAT, MIKTAR = @MIKTAR, AKTIF = @AKTIF, "
+                                "TARIH = @TARIH WHERE ID = @ID"));
+    query.addParam(QStringLiteral("@ADI"), QStringLiteral("ÇĞİÖŞÜ çğıöşü"));
+    query.addParam(QStringLiteral("@FIYAT"), Currency::fromRaw(std::numeric_limits<int64_t>::max()));
+    query.addParam(QStringLiteral("@MIKTAR"), -7);
+    query.addParam(QStringLiteral("@AKTIF"), true);
+    query.addParam(QStringLiteral("@TARIH"), QDateTime(QDate(2028, 2, 29), QTime(23, 59, 59)));
+    query.addParam(QStringLiteral("@ID"), 1);
+    query.execSQL();
+
+    const std::vector<TdsPeer::Request> requests = peer.requests();
+    ASSERT_FALSE(requests.empty());
+    const std::vector<TdsPeer::Param>& params = requests.back().params;
+    ASSERT_GE(params.size(), 6u);
+    const struct {
+        int type;
+        QString value;
+    } expected[] = {
+        {0xA7, QString::fromLatin1("\xC7\xD0\xDD\xD6\xDE\xDC \xE7\xF0\xFD\xF6\xFE\xFC")},  // code page 1254 bytes
+        {0xA7, QStringLiteral("922337203685477.5807")},
+        {0x26, QStringLiteral("-7")},
+        {0x68, QStringLiteral("1")},
+        {0x2A, QStringLiteral("2028-02-29 23:59:59.000")},
+        {0x26, QStringLiteral("1")},
+    };
+    const size_t first = params.size() - std::size(expected);
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(params[first + i].type, expected[i].type);
+        EXPECT_EQ(params[first + i].value, expected[i].value);
+    }
+}
+
+using Type = TdsPeer::ColumnType;
+
+QVariant moneyValue(int64_t raw) { return QVariant::fromValue(Currency::fromRaw(raw)); }
+
+TEST_F(OdbcFreeTds, ResultColumnsAreReadAsTheirTypes)
+{
+    connection.open();
+    peer.queueReply({{{{"ADI", Type::NVarChar},
+                       {"MIKTAR", Type::Int},
+                       {"AKTIF", Type::Bit},
+                       {"FIYAT", Type::Money},
+                       {"TARIH", Type::DateTime}},
+                      {{QStringLiteral("Çay şekeri"), -7, true, moneyValue(std::numeric_limits<int64_t>::max()),
+                        QDateTime(QDate(2028, 2, 29), QTime(23, 59, 59))},
+                       {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}}}});
+    db::TQuery query(connection);
+    query.setSQL(QStringLiteral("SELECT ADI, MIKTAR, AKTIF, FIYAT, TARIH FROM TBL_X"));
+    query.open();
+    ASSERT_EQ(query.recordCount(), 2);
+    const std::vector<db::TFieldType> types {db::TFieldType::String, db::TFieldType::Integer, db::TFieldType::Boolean,
+                                             db::TFieldType::Currency, db::TFieldType::DateTime};
+    for (int c = 0; c < query.fieldCount(); ++c)
+        EXPECT_EQ(query.fields(c).dataType(), types[size_t(c)]) << query.fields(c).fieldName().toStdString();
+    EXPECT_EQ(query.fieldByName(QStringLiteral("ADI")).asString(), QStringLiteral("Çay şekeri"));
+    EXPECT_EQ(query.fieldByName(QStringLiteral("MIKTAR")).asInteger(), -7);
+    EXPECT_EQ(query.fieldByName(QStringLiteral("AKTIF")).asString(), QStringLiteral("True"));
+    EXPECT_EQ(query.fieldByName(QStringLiteral("FIYAT")).asCurrency(),
+              Currency::fromRaw(std::numeric_limits<int64_t>::max()));
+    EXPECT_EQ(query.fieldByName(QStringLiteral("TARIH")).asDateTime(),
+              QDateTime(QDate(2028, 2, 29), QTime(23, 59, 59)));
+    query.next();
+    for (int c = 0; c < query.fieldCount(); ++c)
+        EXPECT_TRUE(query.fields(c).isNull()) << query.fields(c).fieldName().toStdString();
+}
+
+TEST_F(OdbcFreeTds, SeveralResultSetsOfABatchAreEachRead)
+{
+    connection.open();
+    peer.queueReply({{{{"BIR", Type::Int}}, {{1}}},
+                     {{{"IKI", Type::NVarChar}}, {{QStringLiteral("iki")}, {QStringLiteral("üç")}}}});
+    db::TQuery query(connection);
+    query.setSQL(QStringLiteral("SELECT 1 AS BIR; SELECT N'iki' AS IKI UNION ALL SELECT N'üç'"));
+    query.open();
+    ASSERT_EQ(query.recordsetCount(), 2);
+    EXPECT_EQ(query.fieldByName(QStringLiteral("BIR")).asInteger(), 1);
+    ASSERT_TRUE(query.nextRecordset());
+    EXPECT_EQ(query.recordCount(), 2);
+    query.last();
+    EXPECT_EQ(query.fieldByName(QStringLiteral("IKI")).asString(), QStringLiteral("üç"));
+}
+
+// A procedure as the branch server describes it and answers it: its parameters from the
+// catalogue, then its rows and, last, the output parameters and the return value.
+TEST_F(OdbcFreeTds, ProcedureIsDescribedCalledByNameAndReadBack)
+{
+    connection.open();
+    const std::vector<TdsPeer::Column> catalogue {
+        {"ID", Type::Int},        {"name", Type::NVarChar}, {"type", Type::NVarChar}, {"max_length", Type::Int},
+        {"precision", Type::Int}, {"scale", Type::Int},     {"is_output", Type::Bit}};
+    peer.queueReply({{catalogue,
+                      {{77, QStringLiteral("@ADI"), QStringLiteral("nvarchar"), 100, 0, 0, false},
+                       {77, QStringLiteral("@FIYAT"), QStringLiteral("money"), 8, 19, 4, false},
+                       {77, QStringLiteral("@KDV"), QStringLiteral("int"), 4, 10, 0, false},
+                       {77, QStringLiteral("@TOPLAM"), QStringLiteral("money"), 8, 19, 4, true}}}});
+    db::TDbCall call(connection, QStringLiteral("SP_X_INSERT;1"));
+    peer.queueReply({{{{"ADI", Type::NVarChar}}, {{QStringLiteral("Çay")}}},
+                     {{{"@RETURN_VALUE", Type::Int}, {"@TOPLAM", Type::Money}}, {{7, moneyValue(24691356)}}}});
+    db::TStoredProc& rows = call.set(QStringLiteral("@ADI"), QStringLiteral("Çay"))
+                                .set(QStringLiteral("@FIYAT"), Currency::fromRaw(12345678))
+                                .open();
+
+    EXPECT_EQ(rows.recordsetCount(), 1);
+    EXPECT_EQ(rows.fieldByName(QStringLiteral("ADI")).asString(), QStringLiteral("Çay"));
+    EXPECT_EQ(call.returnValue().toInt(), 7);
+    EXPECT_EQ(Currency::fromString(rows.paramByName(QStringLiteral("@TOPLAM")).value().toString()),
+              Currency::fromRaw(24691356));
+
+    // Each value stands at its own placeholder (FreeTDS names the "?" @P1, @P2, … in order).
+    const std::vector<TdsPeer::Param> params = peer.requests().back().params;
+    ASSERT_GE(params.size(), 3u);
+    QString statement;
+    for (const TdsPeer::Param& param : params) {
+        if (param.value.contains(QStringLiteral("EXEC ")))
+            statement = param.value;
+    }
+    EXPECT_TRUE(statement.contains(QStringLiteral("DECLARE @zentoria_out1 money = @P1;"))) << statement.toStdString();
+    EXPECT_TRUE(statement.contains(QStringLiteral(
+        "EXEC @RETURN_VALUE = [SP_X_INSERT] @ADI = @P2, @FIYAT = @P3, @TOPLAM = @zentoria_out1 OUTPUT;")))
+        << statement.toStdString();
+    const size_t first = params.size() - 3;
+    EXPECT_TRUE(params[first].null);
+    EXPECT_EQ(params[first + 1].value, QStringLiteral("Çay"));
+    EXPECT_EQ(params[first + 2].value, QStringLiteral("1234.5678"));
+}
+
+TEST_F(OdbcFreeTds, TransactionsGoAsTransactionRequests)
+{
+    connection.open();
+    {
+        db::TTransaction tx(connection);
+        connection.execute(QStringLiteral("UPDATE TBL_X SET ADI = 'a'"));
+        tx.commit();
+    }
+    const QStringList committed = requestsOf(TdsPeer::Request::Transaction);
+    {
+        db::TTransaction tx(connection);
+        connection.execute(QStringLiteral("UPDATE TBL_X SET ADI = 'b'"));
+    }
+    const QStringList all = requestsOf(TdsPeer::Request::Transaction);
+    ASSERT_GE(committed.size(), 2);
+    EXPECT_EQ(committed.mid(0, 2), QStringList({QStringLiteral("BEGIN"), QStringLiteral("COMMIT")}));
+    ASSERT_GE(all.size(), committed.size() + 2);
+    EXPECT_EQ(all.mid(committed.size(), 2), QStringList({QStringLiteral("BEGIN"), QStringLiteral("ROLLBACK")}));
+    EXPECT_FALSE(connection.inTransaction());
+}
+
+// The server gone in the middle of a statement: an error, and a reconnect that works.
+TEST_F(OdbcFreeTds, LostConnectionRaisesAndAReconnectWorks)
+{
+    connection.open();
+    peer.setAnswer(TdsPeer::Answer::HangUp);
+    const QString message = failureOf([&] { connection.execute(QStringLiteral("SELECT GETDATE() AS TARIH")); });
+    EXPECT_TRUE(message.contains(QStringLiteral("(statement: SELECT GETDATE() AS TARIH)"))) << message.toStdString();
+    peer.setAnswer(TdsPeer::Answer::Reply);
+    connection.close();
+    connection.open();
+    EXPECT_NO_THROW(connection.execute(QStringLiteral("SELECT GETDATE() AS TARIH")));
+}
+
+// A server that does not answer: the command timeout cancels the statement (an attention), and
+// the connection goes on.
+TEST_F(OdbcFreeTds, CommandTimeoutCancelsTheStatement)
+{
+    connection.setCommandTimeout(1);
+    connection.open();
+    peer.setAnswer(TdsPeer::Answer::Silence);
+    const QString message = failureOf([&] { connection.execute(QStringLiteral("SELECT 1")); });
+    EXPECT_TRUE(message.contains(QStringLiteral("timeout"), Qt::CaseInsensitive)) << message.toStdString();
+    EXPECT_EQ(peer.attentions(), 1);
+    peer.setAnswer(TdsPeer::Answer::Reply);
+    EXPECT_NO_THROW(connection.execute(QStringLiteral("SELECT 2")));
+}
+
+TEST_F(OdbcFreeTds, LoginTimeoutEndsTheOpen)
+{
+    peer.setAnswerLogin(false);
+    connection.setConnectionTimeout(1);
+    const QString message = failureOf([&] { connection.open(); });
+    EXPECT_TRUE(message.contains(QStringLiteral("connecting to 127.0.0.1,%1").arg(peer.port())))
+        << message.toStdString();
+    EXPECT_FALSE(connection.connected());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// A server on 127.0.0.1 that speaks to FreeTDS as SQL Server does, as far as logging in and being
+// asked things go: TDS 7.4 pre-login, login, SQL batches, RPC requests, transaction requests and
+// attentions. It executes nothing: it records what the driver sent and answers every request
+// with an empty reply or the result set given, or stays silent, or hangs up.
+
+#include "platform/Currency.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class TdsPeer {
+public:
+    enum class Answer {
+        Reply,  // an empty reply, or the result set given
+        Silence,  // nothing, until the driver gives up and sends an attention
+        HangUp,  // closes the connection
+    };
+
+    struct Login {
+        QString userName;
+        QString password;
+        QString appName;
+        QString database;
+        quint32 tdsVersion = 0;
+    };
+
+    // One parameter of an RPC request: its name, the TDS type byte and its value as text
+    // ("1234.5678", "2028-02-29 23:59:59", "Çay"); an empty text for NULL.
+    struct Param {
+        QString name;
+        int type = 0;
+        QString value;
+        bool null = false;
+    };
+
+    // A request as it came: a batch's text, an RPC's procedure ("sp_executesql" for the
+    // well-known ones) with its parameters, or a transaction request ("BEGIN", "COMMIT",
+    // "ROLLBACK").
+    struct Request {
+        enum Kind { Batch, Rpc, Transaction } kind = Batch;
+        QString text;
+        std::vector<Param> params;
+    };
+
+    enum class ColumnType { NVarChar, Int, Bit, Money, DateTime };
+    struct Column {
+        QString name;
+        ColumnType type;
+    };
+    // Values: QString, int, bool, Currency, QDateTime, or null.
+    struct ResultSet {
+        std::vector<Column> columns;
+        std::vector<std::vector<QVariant>> rows;
+    };
+
+    TdsPeer();
+    ~TdsPeer();
+    TdsPeer(const TdsPeer&) = delete;
+    TdsPeer& operator=(const TdsPeer&) = delete;
+
+    quint16 port() const { return m_port; }
+    // "Provider=SQLOLEDB.1;Data Source=127.0.0.1,<port>" and the rest as given.
+    QString connectionString(const QString& rest) const;
+
+    // Whether a driver's pre-login is answered; a silent peer lets the login time out.
+    void setAnswerLogin(bool answer);
+    void setAnswer(Answer answer);
+    // The result sets of the reply to the next batch or RPC request; each further call queues the
+    // reply to the request after. With none queued the reply is empty.
+    void queueReply(std::vector<ResultSet> sets);
+
+    Login login() const;
+    std::vector<Request> requests() const;
+    // How many attentions (cancels) the driver sent.
+    int attentions() const;
+
+private:
+    void serve();
+    bool serveConnection(int socket);
+    bool handle(int socket, int type, const QByteArray& message);
+    QByteArray reply(bool toRpc);
+
+    int m_listener = -1;
+    int m_stop[2] = {-1, -1};
+    quint16 m_port = 0;
+    mutable std::mutex m_mutex;
+    bool m_answerLogin = true;
+    Answer m_answer = Answer::Reply;
+    std::deque<std::vector<ResultSet>> m_replies;
+    Login m_login;
+    std::vector<Request> m_requests;
+    int m_attentions = 0;
+    std::thread m_thread;
+};
