@@ -36,6 +36,23 @@ void CopyFolder(const QString& From, const QString& To)
     }
 }
 
+// The shipped schema built once per process: every till starts from a copy of it, which spares
+// each test the schema's many small transactions.
+QString EmptyBranchDb()
+{
+    static const QTemporaryDir folder;
+    static const QString file = [] {
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("branch.db"));
+        db::SetSqliteDefinitionDir(BranchDbDefinitionDir);
+        db::TDbConnection connection;
+        connection.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + path);
+        connection.open();
+        connection.close();
+        return path;
+    }();
+    return file;
+}
+
 }  // namespace
 
 QByteArray Ansi(const char* Utf8) { return EncodeWindows1254(QString::fromUtf8(Utf8)).value(); }
@@ -51,6 +68,8 @@ void ExchangeTest::OpenTill(const QString& Case)
     if (!Case.isEmpty())
         CopyFolder(QDir(CasesFolder()).filePath(Case + QStringLiteral("/procedures")),
                    QDir(definitions).filePath(QStringLiteral("procedures")));
+    if (!QFile::copy(EmptyBranchDb(), app->databaseFile()))
+        throw std::runtime_error("the empty branch database could not be copied");
     const QString ini = app->file(QStringLiteral("Zentoria.ini"));
     IniWrite(ini, "SETTINGS", "CONNSTR", app->connectionString());
     IniWrite(ini, "SETTINGS", "KASANO", "7");

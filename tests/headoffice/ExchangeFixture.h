@@ -5,6 +5,7 @@
 // a temporary folder as the back-office share, and the alerts the exports raise.
 
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/CaseNames.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,6 +46,9 @@ protected:
 private:
     QTemporaryDir m_definitions;
 };
+
+// File contents in failure messages as text where they are UTF-8, else byte by byte.
+inline void PrintTo(const QByteArray& Bytes, std::ostream* os) { *os << CaseNames::Bytes {Bytes}; }
 
 // "ü" -> "\xFC": how a Turkish Windows tool reads the bytes.
 QByteArray Ansi(const char* Utf8);

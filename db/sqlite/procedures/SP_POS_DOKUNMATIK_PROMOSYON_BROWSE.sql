@@ -2,8 +2,8 @@
 -- touch terminals as record sets in pairs, the file's name (FILENAME) and then its lines, which
 -- the till writes column by column as they come. Here one file, "PROMOSYON.TXT", with a line per
 -- product of a product promotion: BELGEKODU, STOKKODU, MIKTAR (three decimals), INDIRIMYUZDE,
--- INDIRIMTUTAR (two decimals, with ","), ACIKLAMA. The demo database holds one branch, so
--- @SUBEID selects nothing. Without product promotions there is no file.
+-- INDIRIMTUTAR (two decimals, with ","), ACIKLAMA. The demo database holds one branch, so the
+-- branch id selects nothing. Without product promotions there is no file.
 -- @SUBEID INTEGER
 SELECT 'PROMOSYON.TXT' AS FILENAME
  WHERE EXISTS (SELECT 1 FROM TBL_POS_PROMOSYON_MAIN WHERE TUR = 'URUN');

@@ -1,6 +1,6 @@
 -- Demo procedure (a real back office brings its own): the tills that stored receipts on a day.
--- @TARIH is the day as the till sends it ("dd.MM.yyyy"; "yyyy-MM-dd" is taken too); without
--- @KASANO every till of the branch is listed. Column: KASANO.
+-- The day comes as the till sends it ("dd.MM.yyyy"; "yyyy-MM-dd" is taken too); without a till
+-- number every till of the branch is listed. Column: KASANO.
 -- @TARIH TEXT
 -- @KASANO INTEGER
 WITH GUN AS (

@@ -5,7 +5,7 @@
 --   HD the sold lines:          BELGEKODU, SATIRNO, BARKOD, STOKADI, MIKTAR, TUTAR
 --   HI the voided lines:        BELGEKODU, SATIRNO, BARKOD, STOKADI, MIKTAR, TUTAR
 --   TO the payments:            BELGEKODU, KREDINO, KREDITIPI, TUTAR, DOVIZKODU, DOVIZTUTARI
--- @TARIH is "dd.MM.yyyy" ("yyyy-MM-dd" is taken too).
+-- The day comes as "dd.MM.yyyy" ("yyyy-MM-dd" is taken too).
 -- @KASANO INTEGER
 -- @TARIH TEXT
 -- @TIP TEXT
