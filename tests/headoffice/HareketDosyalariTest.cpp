@@ -258,3 +258,12 @@ TEST_F(FailingBackOffice, AProcedureErrorIsShownOnceAndNeverRaises)
     EXPECT_EQ(alerts.size(), 2);
     EXPECT_EQ(LocalFiles(), QStringList());
 }
+
+TEST_F(MovementFiles, AMovementFolderThatCannotBeMadeIsShownOnce)
+{
+    Write(app->file("HAREKET"), "bir dosya");
+    EXPECT_FALSE(CreateHareketDosyasi(Gun));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.first().contains("HAREKET")) << alerts.first().toStdString();
+    EXPECT_TRUE(QDir(share.path()).isEmpty());
+}

@@ -8,11 +8,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
 constexpr char Tab = '\t';
 const QString RowEnd = QStringLiteral("\r\n");
+constexpr int TypicalCell = 8;  // letters and a TAB, to size the text once
 
 // One letter at a time only when the whole text does not fit the code page.
 QByteArray AnsiBytesByLetter(const QString& Text)
@@ -22,6 +29,33 @@ QByteArray AnsiBytesByLetter(const QString& Text)
     for (const QChar letter : Text)
         bytes += EncodeWindows1254(QString(letter)).value_or(QByteArrayLiteral("?"));
     return bytes;
+}
+
+// Text cells, nearly all of what a back office's procedure returns, go in as they are; the
+// others as the till shows them.
+void AppendCell(QString& Text, const db::TRecordSet& Set, int Column, int Row)
+{
+    const QVariant& cell = Set.rows[size_t(Row)][size_t(Column)];
+    const bool number
+        = size_t(Column) < Set.fieldTypes.size() && Set.fieldTypes[size_t(Column)] == db::TFieldType::Float;
+    if (cell.metaType().id() == QMetaType::QString && !number)
+        Text += cell.toString();
+    else if (!cell.isNull())
+        Text += db::TField(&Set, Column, Row).asString();
+}
+
+// Whole or not at all, as WriteFileAtomically, without waiting for the disk.
+QString PutUnsynced(const QString& Target, const QByteArray& Bytes)
+{
+    QTemporaryFile staging(QFileInfo(Target).absolutePath() + QStringLiteral("/.Zentoria-XXXXXX.tmp"));
+    if (!staging.open())
+        return staging.errorString();
+    if (staging.write(Bytes) != Bytes.size() || !staging.flush())
+        return staging.errorString();
+    if (std::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(Target).constData()) != 0)
+        return Target + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    staging.setAutoRemove(false);
+    return QString();
 }
 
 QList<QByteArrayView> Lines(const QByteArray& Bytes)
@@ -47,15 +81,21 @@ QString ClipText(const db::TRecordSet& Set)
 {
     QString text;
     const int columns = int(Set.fieldNames.size());
+    text.reserve(qsizetype(Set.rows.size()) * (columns * TypicalCell + RowEnd.size()));
     for (int row = 0; row < int(Set.rows.size()); ++row) {
         for (int column = 0; column < columns; ++column) {
             if (column > 0)
                 text += QChar::fromLatin1(Tab);
-            text += db::TField(&Set, column, row).asString();
+            AppendCell(text, Set, column, row);
         }
         text += RowEnd;
     }
     return text;
+}
+
+bool OnlyBlanks(const QString& Text)
+{
+    return std::all_of(Text.cbegin(), Text.cend(), [](QChar Letter) { return Letter.isSpace(); });
 }
 
 QByteArray AnsiBytes(const QString& Text)
@@ -74,10 +114,12 @@ std::optional<QByteArray> ReadWholeFile(const QString& Path)
     return file.readAll();
 }
 
-QString PutFile(const QString& Target, const QByteArray& Bytes, const DeviceFilter& Filter)
+QString PutFile(const QString& Target, const QByteArray& Bytes, db::TDurability Durability, const DeviceFilter& Filter)
 {
     if (ReadWholeFile(Target) == Bytes)
         return QString();
+    if (Durability == db::TDurability::ProgramEnd)
+        return PutUnsynced(Target, Bytes);
     return WriteFileAtomically(Target, QFileInfo(Target).absolutePath(), Bytes, Filter);
 }
 

@@ -17,6 +17,9 @@
 // CR LF. NULL is empty text; numbers and dates read as the till shows them.
 QString ClipText(const db::TRecordSet& Set);
 
+// Nothing but blanks, TABs and line breaks (or nothing at all).
+bool OnlyBlanks(const QString& Text);
+
 // Windows-1254 bytes; a letter the code page lacks becomes "?".
 QByteArray AnsiBytes(const QString& Text);
 
@@ -28,8 +31,12 @@ std::optional<QByteArray> ReadWholeFile(const QString& Path);
 
 // Puts the bytes in place as Target through a staging file in Target's folder, so a reader
 // never sees a part of the file and a failure leaves the earlier file. A file that already
-// holds exactly these bytes is left untouched. Empty on success, else why it failed.
-QString PutFile(const QString& Target, const QByteArray& Bytes, const DeviceFilter& Filter = {});
+// holds exactly these bytes is left untouched. A file that the next document writes again from
+// the database and that nothing reads back before (the local movement files) need only outlast
+// the program's own end (ProgramEnd): its write costs no wait for the disk. Empty on success,
+// else why it failed.
+QString PutFile(const QString& Target, const QByteArray& Bytes, db::TDurability Durability = db::TDurability::PowerCut,
+                const DeviceFilter& Filter = {});
 
 // Copies Source into Folder under Name (overwriting), the same way. Empty on success.
 QString CopyIntoFolder(const QString& Source, const QString& Folder, const QString& Name);

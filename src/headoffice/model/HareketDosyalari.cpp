@@ -120,8 +120,9 @@ std::optional<QByteArray> HareketMetni(const TKasa& Kasa, QDate Gun, const char*
     const db::TRecordSet* rows = call.open().currentRecordset();
     if (rows == nullptr || rows->rows.empty())
         return std::nullopt;
-    const QString metin = ClipText(*rows) + QStringLiteral("\r\n");
-    return metin.trimmed().isEmpty() ? QByteArray() : AnsiBytes(metin);
+    QString metin = ClipText(*rows);
+    metin += QStringLiteral("\r\n");
+    return OnlyBlanks(metin) ? QByteArray() : AnsiBytes(metin);
 }
 
 // Every local file of the day's tills that exists goes to the share; the failures come back.
@@ -190,7 +191,7 @@ void PaylasimaYaz(const TAyarlar& Ayarlar, const QString& Ad, const QByteArray& 
     const QString paylasilan = QDir(Ayarlar.PathHareket).filePath(Ad);
     if (SameLines(ReadWholeFile(paylasilan).value_or(QByteArray()), Metin))
         return;
-    Basarili(PutFile(YerelDosya(Ad), Metin));
+    Basarili(PutFile(YerelDosya(Ad), Metin, db::TDurability::ProgramEnd));
     const QString hata = CopyIntoFolder(YerelDosya(Ad), Ayarlar.PathHareket, Ad);
     if (hata.isEmpty())
         Teslim.Kopyalandi = true;
@@ -215,7 +216,7 @@ void TekGun(QDate Tarih)
             if (paylasim)
                 PaylasimaYaz(ayarlar, ad, *metin, Tarih, teslim);
             else
-                Basarili(PutFile(YerelDosya(ad), *metin));
+                Basarili(PutFile(YerelDosya(ad), *metin, db::TDurability::ProgramEnd));
         }
     }
     if (teslim.Kopyalandi)
@@ -230,7 +231,7 @@ void GunuYaz(const TAyarlar& Ayarlar, QDate Gun)
     for (const TKasa& kasa : KasaListesi(Ayarlar, Gun)) {
         for (const THareketTuru& tur : Turler(Ayarlar)) {
             if (const std::optional<QByteArray> metin = HareketMetni(kasa, Gun, tur.Tip))
-                Basarili(PutFile(YerelDosya(tur.DosyaAdi(kasa.Adi, Gun)), *metin));
+                Basarili(PutFile(YerelDosya(tur.DosyaAdi(kasa.Adi, Gun)), *metin, db::TDurability::ProgramEnd));
         }
     }
 }

@@ -62,7 +62,7 @@ QString TSayimListesi::Kaydet() const
     QString metin;
     for (const QString& satir : m_satirlar)
         metin += satir + SatirSonu;
-    return PutFile(SayimYolu(), AnsiBytes(metin), m_filter);
+    return PutFile(SayimYolu(), AnsiBytes(metin), db::TDurability::PowerCut, m_filter);
 }
 
 void TSayimListesi::LoadSayim()
