@@ -2,6 +2,7 @@
 // and the export time that only a complete export moves.
 
 #include "ExchangeFixture.h"
+#include "fixtures/CaseNames.h"
 
 #include "headoffice/model/PromosyonDosyalari.h"
 #include "platform/TurkishLocale.h"
@@ -75,26 +76,32 @@ TEST_F(PromotionFiles, TheStoredTimeIsWhatTheCheckAsksAbout)
     }
 }
 
-TEST_F(PromotionFiles, NoChangeWritesNothingAndKeepsTheTime)
+// A check that reports nothing keeps the time; an export without files still moves it.
+struct NoFileCase {
+    const char* name;
+    const char* folder;
+    const char* timeAfter;
+};
+using CaseNames::PrintTo;
+
+class PromotionFilesWithoutFiles : public PromotionFiles, public ::testing::WithParamInterface<NoFileCase> { };
+
+TEST_P(PromotionFilesWithoutFiles, WriteNothing)
 {
-    Open(QStringLiteral("promosyon-yok"));
+    Open(QString::fromLatin1(GetParam().folder));
     SetIni("CONTROL", "PROMOSYONKONTROLDATETIME", "01.11.2025 10:00:00");
     bool done = false;
     Run(done);
     EXPECT_TRUE(done);
     EXPECT_EQ(DataFiles(), QStringList());
-    EXPECT_EQ(Ini("CONTROL", "PROMOSYONKONTROLDATETIME"), "01.11.2025 10:00:00");
+    EXPECT_EQ(Ini("CONTROL", "PROMOSYONKONTROLDATETIME"), GetParam().timeAfter);
 }
 
-TEST_F(PromotionFiles, NoFileForTheBranchStillStoresTheTime)
-{
-    Open(QStringLiteral("promosyon-bos"));
-    bool done = false;
-    Run(done);
-    EXPECT_TRUE(done);
-    EXPECT_EQ(DataFiles(), QStringList());
-    EXPECT_EQ(Ini("CONTROL", "PROMOSYONKONTROLDATETIME"), "14.11.2025 16:45:30");
-}
+INSTANTIATE_TEST_SUITE_P(Promotions, PromotionFilesWithoutFiles,
+                         ::testing::Values(NoFileCase {"NoChangeKeepsTheTime", "promosyon-yok", "01.11.2025 10:00:00"},
+                                           NoFileCase {"NoFileForTheBranchStoresTheTime", "promosyon-bos",
+                                                       "14.11.2025 16:45:30"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PromotionFiles, ANameOutsideTheDataFolderIsSkippedAndTheOthersGoOut)
 {
