@@ -111,6 +111,9 @@ TEST_F(PromotionFiles, ANameOutsideTheDataFolderIsSkippedAndTheOthersGoOut)
     EXPECT_TRUE(done);
     EXPECT_EQ(DataFiles(), (QStringList {"MESAJ.007", "OK.TXT"}));
     EXPECT_EQ(Bytes(Data("OK.TXT")), "c\r\n");
+    const QString log = QString::fromUtf8(Bytes(app->file("Zentoria_log.txt")));
+    EXPECT_TRUE(log.contains("\"../x.txt\"")) << log.toStdString();
+    EXPECT_TRUE(log.contains("\"..\\x.txt\"")) << log.toStdString();
     EXPECT_EQ(QDir(share.path()).entryList(QDir::Files), QStringList());
     EXPECT_EQ(Ini("CONTROL", "PROMOSYONKONTROLDATETIME"), "14.11.2025 16:45:30");
 }
