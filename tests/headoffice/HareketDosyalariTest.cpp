@@ -267,3 +267,14 @@ TEST_F(MovementFiles, AMovementFolderThatCannotBeMadeIsShownOnce)
     EXPECT_TRUE(alerts.first().contains("HAREKET")) << alerts.first().toStdString();
     EXPECT_TRUE(QDir(share.path()).isEmpty());
 }
+
+TEST_F(MovementFiles, WithoutToFilesAnOlderToFileStillGoesToTheShare)
+{
+    SetDbSetting("ZENTORIAKASAFIS", "1");
+    SetIni("SERVER", "LASTUPLOADDATE", "13.11.2025");
+    Write(Local("To131125.007"), "eski\r\n");
+    EXPECT_TRUE(CreateHareketDosyasi(Gun));
+    EXPECT_EQ(Bytes(Shared("To131125.007")), "eski\r\n");
+    EXPECT_FALSE(Exists(Local("To141125.007")));
+    EXPECT_FALSE(Exists(Shared("To141125.007")));
+}
