@@ -1,0 +1,148 @@
+#include "headoffice/model/ClipTextFile.h"
+
+#include "core/data/untIniSettings.h"
+#include "core/data/untNotifier.h"
+#include "platform/TurkishLocale.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr char Tab = '\t';
+const QString RowEnd = QStringLiteral("\r\n");
+constexpr int TypicalCell = 8;  // letters and a TAB, to size the text once
+
+// One letter at a time only when the whole text does not fit the code page.
+QByteArray AnsiBytesByLetter(const QString& Text)
+{
+    QByteArray bytes;
+    bytes.reserve(Text.size());
+    for (const QChar letter : Text)
+        bytes += EncodeWindows1254(QString(letter)).value_or(QByteArrayLiteral("?"));
+    return bytes;
+}
+
+// Text cells, nearly all of what a back office's procedure returns, go in as they are; the
+// others as the till shows them.
+void AppendCell(QString& Text, const db::TRecordSet& Set, int Column, int Row)
+{
+    const QVariant& cell = Set.rows[size_t(Row)][size_t(Column)];
+    const bool number
+        = size_t(Column) < Set.fieldTypes.size() && Set.fieldTypes[size_t(Column)] == db::TFieldType::Float;
+    if (cell.metaType().id() == QMetaType::QString && !number)
+        Text += cell.toString();
+    else if (!cell.isNull())
+        Text += db::TField(&Set, Column, Row).asString();
+}
+
+// Whole or not at all, as WriteFileAtomically, without waiting for the disk.
+QString PutUnsynced(const QString& Target, const QByteArray& Bytes)
+{
+    QTemporaryFile staging(QFileInfo(Target).absolutePath() + QStringLiteral("/.Zentoria-XXXXXX.tmp"));
+    if (!staging.open())
+        return staging.errorString();
+    if (staging.write(Bytes) != Bytes.size() || !staging.flush())
+        return staging.errorString();
+    if (std::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(Target).constData()) != 0)
+        return Target + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    staging.setAutoRemove(false);
+    return QString();
+}
+
+QList<QByteArrayView> Lines(const QByteArray& Bytes)
+{
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < Bytes.size(); ++i) {
+        if (Bytes[i] != '\r' && Bytes[i] != '\n')
+            continue;
+        lines.append(QByteArrayView(Bytes).sliced(start, i - start));
+        if (Bytes[i] == '\r' && i + 1 < Bytes.size() && Bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < Bytes.size())
+        lines.append(QByteArrayView(Bytes).sliced(start));
+    return lines;
+}
+
+}  // namespace
+
+QString ClipText(const db::TRecordSet& Set)
+{
+    QString text;
+    const int columns = int(Set.fieldNames.size());
+    text.reserve(qsizetype(Set.rows.size()) * (columns * TypicalCell + RowEnd.size()));
+    for (int row = 0; row < int(Set.rows.size()); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (column > 0)
+                text += QChar::fromLatin1(Tab);
+            AppendCell(text, Set, column, row);
+        }
+        text += RowEnd;
+    }
+    return text;
+}
+
+bool OnlyBlanks(const QString& Text)
+{
+    return std::all_of(Text.cbegin(), Text.cend(), [](QChar Letter) { return Letter.isSpace(); });
+}
+
+QByteArray AnsiBytes(const QString& Text)
+{
+    std::optional<QByteArray> bytes = EncodeWindows1254(Text);
+    return bytes ? *std::move(bytes) : AnsiBytesByLetter(Text);
+}
+
+bool SameLines(const QByteArray& A, const QByteArray& B) { return Lines(A) == Lines(B); }
+
+std::optional<QByteArray> ReadWholeFile(const QString& Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+QString PutFile(const QString& Target, const QByteArray& Bytes, db::TDurability Durability, const DeviceFilter& Filter)
+{
+    if (ReadWholeFile(Target) == Bytes)
+        return QString();
+    if (Durability == db::TDurability::ProgramEnd)
+        return PutUnsynced(Target, Bytes);
+    return WriteFileAtomically(Target, QFileInfo(Target).absolutePath(), Bytes, Filter);
+}
+
+QString CopyIntoFolder(const QString& Source, const QString& Folder, const QString& Name)
+{
+    const std::optional<QByteArray> bytes = ReadWholeFile(Source);
+    if (!bytes)
+        return Source + QStringLiteral(": okunamadı");
+    const QString error = PutFile(QDir(Folder).filePath(Name), *bytes);
+    return error.isEmpty() ? error : Name + QStringLiteral(": ") + error;
+}
+
+void LogExchange(const QString& Text)
+{
+    try {
+        AppendProgramLog(Text);
+    } catch (const std::exception&) {
+        // The export goes on without its log line.
+    }
+}
+
+void ReportExchangeError(const QString& Text)
+{
+    LogExchange(Text);
+    NotifyError(Text);
+}

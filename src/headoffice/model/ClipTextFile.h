@@ -1,0 +1,49 @@
+#pragma once
+// The text files the till hands the back office and the touch terminals: record sets rendered
+// as clip text (TAB between the columns, NULL as empty text, CR LF after every row), written in
+// the Windows Turkish code page without a byte-order mark, put in place whole or not at all,
+// and compared line by line with a copy that another machine may have rewritten with other
+// line endings.
+
+#include "einvoice/xml/AtomicFile.h"
+#include "platform/db/Database.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Every row of the set: its values in column order with TAB between them, each row ended by
+// CR LF. NULL is empty text; numbers and dates read as the till shows them.
+QString ClipText(const db::TRecordSet& Set);
+
+// Nothing but blanks, TABs and line breaks (or nothing at all).
+bool OnlyBlanks(const QString& Text);
+
+// Windows-1254 bytes; a letter the code page lacks becomes "?".
+QByteArray AnsiBytes(const QString& Text);
+
+// The same lines, whatever ends them (CR LF, LF or CR); a break after the last line adds none.
+bool SameLines(const QByteArray& A, const QByteArray& B);
+
+// The whole file; none when it cannot be read (missing, a folder, no permission).
+std::optional<QByteArray> ReadWholeFile(const QString& Path);
+
+// Puts the bytes in place as Target through a staging file in Target's folder, so a reader
+// never sees a part of the file and a failure leaves the earlier file. A file that already
+// holds exactly these bytes is left untouched. A file that the next document writes again from
+// the database and that nothing reads back before (the local movement files) need only outlast
+// the program's own end (ProgramEnd): its write costs no wait for the disk. Empty on success,
+// else why it failed.
+QString PutFile(const QString& Target, const QByteArray& Bytes, db::TDurability Durability = db::TDurability::PowerCut,
+                const DeviceFilter& Filter = {});
+
+// Copies Source into Folder under Name (overwriting), the same way. Empty on success.
+QString CopyIntoFolder(const QString& Source, const QString& Folder, const QString& Name);
+
+// A line of the program log for what nobody must be shown; a log that cannot be written is
+// not worth failing an export for.
+void LogExchange(const QString& Text);
+
+// A failure of an export: a line in the program log and one alert on the screen.
+void ReportExchangeError(const QString& Text);
