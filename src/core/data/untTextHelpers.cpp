@@ -3,6 +3,8 @@
 #include "platform/Currency.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <array>
 #include <cstdint>
@@ -182,6 +184,71 @@ QString StripBlanksOutsideQuotes(const QString& Text)
         }
     }
     return result;
+}
+
+namespace {
+
+// A JSON string token ("…", escapes included) as the text it stands for.
+QString DecodeJsonString(const QString& Token)
+{
+    const QJsonDocument document = QJsonDocument::fromJson((u'[' + Token + u']').toUtf8());
+    return document.array().at(0).toString();
+}
+
+}  // namespace
+
+QStringList JsonMemberNames(const QString& Text)
+{
+    const QString json = StripBlanksOutsideQuotes(Text);
+    QStringList names;
+    if (!json.startsWith(u'{'))
+        return names;
+    int depth = 0;
+    bool inQuotes = false;
+    bool escaped = false;
+    bool expectName = false;
+    qsizetype nameStart = -1;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const QChar c = json[i];
+        if (inQuotes) {
+            if (escaped)
+                escaped = false;
+            else if (c == u'\\')
+                escaped = true;
+            else if (c == u'"')
+                inQuotes = false;
+            if (!inQuotes && nameStart >= 0) {
+                names << DecodeJsonString(json.mid(nameStart, i - nameStart + 1));
+                nameStart = -1;
+            }
+        } else if (c == u'"') {
+            inQuotes = true;
+            if (depth == 1 && expectName)
+                nameStart = i;
+            expectName = false;
+        } else if (c == u'{' || c == u'[') {
+            expectName = ++depth == 1;
+        } else if (c == u'}' || c == u']') {
+            --depth;
+        } else if (c == u',' && depth == 1) {
+            expectName = true;
+        }
+    }
+    return names;
+}
+
+std::optional<QJsonValue> FindJsonPair(const QJsonObject& Object, const QString& Name)
+{
+    const auto member = Object.constFind(Name);
+    if (member == Object.constEnd())
+        return std::nullopt;
+    return member.value();
+}
+
+QString JsonText(const QJsonValue& Value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray {Value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
 QString TutarYaziyla(const QString& Amount)
