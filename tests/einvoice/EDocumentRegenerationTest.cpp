@@ -264,3 +264,17 @@ TEST_F(EDocumentRegenerationTest, HandsTheFilesOverAndKeepsOneThatDidNotArrive)
     EXPECT_EQ(Files(AppFile("SEND")), QStringList({names[0]}));
     EXPECT_EQ(Files(Xml()), QStringList({names[1]}));
 }
+
+// Rebuilt on another till: the document still names the till and cashier it was stored with.
+TEST_F(EDocumentRegenerationTest, ARebuiltDocumentKeepsItsOwnTillAndCashier)
+{
+    StoreOneLine("000801");
+    const QString name = Files(Xml()).value(0);
+    EmptyXml();
+    IniWrite(app->file("Zentoria.ini"), "SETTINGS", "KASANO", "9");
+
+    Rebuild();
+
+    const QStringList notes = UblFile(Xml() + u'/' + name).Values("/inv:Invoice/cbc:Note");
+    EXPECT_TRUE(notes.contains("KASA NO : 001 / KASİYER : Ali Kasa")) << notes.join(" / ").toStdString();
+}
