@@ -4,6 +4,7 @@
 // (the Qt cost the writer is measured against).
 
 #include "einvoice/model/EDocumentWriter.h"
+#include "einvoice/xml/AtomicFile.h"
 
 #include "sales/model/untFis.h"
 
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <benchmark/benchmark.h>
 
 #include <vector>
 
@@ -138,6 +141,34 @@ inline void WriteTemp(const QString& Path, const QByteArray& Bytes)
     QFile file(Path);
     if (file.open(QIODevice::WriteOnly))
         file.write(Bytes);
+}
+
+// The Qt cost of the files the writer wrote: Count files of the bytes of the document numbered
+// FirstNo in "XML", numbered from there, each through Temp.xml and the atomic write.
+inline void QtWritesTheSameFiles(benchmark::State& state, const QString& Home, int FirstNo, int Count)
+{
+    const QDir home(Home);
+    const auto name
+        = [&](int No) { return home.filePath(QStringLiteral("XML/ZEN2025%1.xml").arg(No, 9, 10, QLatin1Char('0'))); };
+    QFile written(name(FirstNo));
+    if (!written.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("run the writer's benchmark first");
+        return;
+    }
+    const QByteArray original = written.readAll();
+    const std::vector<Token> tokens = Record(original);
+    if (Replay(tokens) != original) {
+        state.SkipWithError("the replayed bytes differ from the writer's");
+        return;
+    }
+    for (auto _ : state) {
+        for (int i = FirstNo; i < FirstNo + Count; ++i) {
+            const QByteArray bytes = Replay(tokens);
+            WriteTemp(home.filePath("Temp.xml"), bytes);
+            benchmark::DoNotOptimize(WriteFileAtomically(name(i), home.path(), bytes));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * Count);
 }
 
 }  // namespace benchsupport

@@ -6,24 +6,9 @@
 
 #include "EDocumentBenchSupport.h"
 
-#include "einvoice/model/EDocumentWriter.h"
-#include "einvoice/xml/AtomicFile.h"
-
-#include "core/data/untDataModule.h"
-#include "platform/IniFile.h"
-#include "sales/model/untFis.h"
-
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -61,27 +46,7 @@ void BM_EDocumentWriter(benchmark::State& state)
 
 void BM_QXmlStreamWriterSameBytes(benchmark::State& state)
 {
-    const QDir home(fixture->home.path());
-    QFile written(home.filePath("XML/ZEN2025000000000.xml"));
-    if (!written.open(QIODevice::ReadOnly)) {
-        state.SkipWithError("run the writer benchmark first");
-        return;
-    }
-    const QByteArray original = written.readAll();
-    const std::vector<Token> tokens = Record(original);
-    if (Replay(tokens) != original) {
-        state.SkipWithError("the replayed bytes differ from the writer's");
-        return;
-    }
-    for (auto _ : state) {
-        for (int i = 0; i < Receipts; ++i) {
-            const QByteArray bytes = Replay(tokens);
-            WriteTemp(home.filePath("Temp.xml"), bytes);
-            const QString target = home.filePath(QStringLiteral("XML/ZEN2025%1.xml").arg(i, 9, 10, QLatin1Char('0')));
-            benchmark::DoNotOptimize(WriteFileAtomically(target, home.path(), bytes));
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * Receipts);
+    QtWritesTheSameFiles(state, fixture->home.path(), 0, Receipts);
 }
 
 BENCHMARK(BM_EDocumentWriter)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

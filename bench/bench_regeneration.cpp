@@ -6,7 +6,6 @@
 #include "EDocumentBenchSupport.h"
 
 #include "einvoice/model/EDocumentRegeneration.h"
-#include "einvoice/xml/AtomicFile.h"
 
 #include "sales/model/ReceiptStore.h"
 
@@ -77,27 +76,7 @@ void BM_EDocumentRegeneration(benchmark::State& state)
 
 void BM_QXmlStreamWriterSameBytes(benchmark::State& state)
 {
-    const QDir home(fixture->home.path());
-    QFile written(home.filePath("XML/ZEN2025000000001.xml"));
-    if (!written.open(QIODevice::ReadOnly)) {
-        state.SkipWithError("run the regeneration benchmark first");
-        return;
-    }
-    const QByteArray original = written.readAll();
-    const std::vector<Token> tokens = Record(original);
-    if (Replay(tokens) != original) {
-        state.SkipWithError("the replayed bytes differ from the writer's");
-        return;
-    }
-    for (auto _ : state) {
-        for (int i = 1; i <= Receipts; ++i) {
-            const QByteArray bytes = Replay(tokens);
-            WriteTemp(home.filePath("Temp.xml"), bytes);
-            const QString target = home.filePath(QStringLiteral("XML/ZEN2025%1.xml").arg(i, 9, 10, QLatin1Char('0')));
-            benchmark::DoNotOptimize(WriteFileAtomically(target, home.path(), bytes));
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * Receipts);
+    QtWritesTheSameFiles(state, fixture->home.path(), 1, Receipts);
 }
 
 BENCHMARK(BM_EDocumentRegeneration)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

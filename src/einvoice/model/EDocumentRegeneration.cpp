@@ -60,7 +60,7 @@ bool EDocumentRegeneration::Rebuild(const StoredEDocumentHeader& Header)
             Header.BelgeKodu + QStringLiteral(" Kodlu Belgeye Ait Kalemler Yüklenemediği İçin XML Oluşturulamadı.!"));
         return false;
     }
-    EDocumentTill till = EDocumentTill::Read(m_connection, m_settings, Header.KasiyerAdi);
+    EDocumentTill till = EDocumentTill::Read(m_connection, m_settings, Header.Fis.KasiyerAdi);
     till.KasaNo = Header.KasaNo;
     RebuildForm form(m_screen);
     return m_writer.CreateEFaturaXML(*fis, Header.Tarih, till, form).Ok;

@@ -10,26 +10,28 @@ namespace {
 StoredEDocumentHeader HeaderOf(db::TStoredProc& Row)
 {
     StoredEDocumentHeader h;
-    h.ID = Row.fieldByName("ID").asInteger();
+    TStoredFisHeader& f = h.Fis;
+    f.ID = Row.fieldByName("ID").asInteger();
+    f.Tip = Row.fieldByName("TIP").asInteger();
+    f.IsEFatura = Row.fieldByName("ISEFATURA").asBoolean();
+    f.EFaturaKodu = Row.fieldByName("EFATURAKODU").asString();
+    f.Alias = Row.fieldByName("ALIAS").asString();
+    f.VergiNo = Row.fieldByName("VERGINO").asString();
+    f.CariKodu = Row.fieldByName("CARIKODU").asString();
+    f.CariAdi = Row.fieldByName("CARIADI").asString();
+    f.Tutar = Row.fieldByName("TUTAR").asCurrency();
+    f.IndYuzde = int(Row.fieldByName("INDYUZDE").asCurrency().trunc());
+    f.IndTutar = Row.fieldByName("INDTUTAR").asCurrency();
+    f.ArtYuzde = int(Row.fieldByName("ARTYUZDE").asCurrency().trunc());
+    f.ArtTutar = Row.fieldByName("ARTTUTAR").asCurrency();
+    f.KasiyerKodu = Row.fieldByName("KASIYERKODU").asString();
+    f.KasiyerAdi = Row.fieldByName("KASIYERADI").asString();
+    f.FiyatTipNo = Row.fieldByName("FIYATTIPNO").asInteger();
     h.KasaNo = Row.fieldByName("KASANO").asString();
     h.Tarih = Row.fieldByName("TARIH").asDateTime();
-    h.Tip = Row.fieldByName("TIP").asInteger();
     h.BelgeKodu = Row.fieldByName("BELGEKODU").asString();
-    h.EFaturaKodu = Row.fieldByName("EFATURAKODU").asString();
     h.UUID = Row.fieldByName("UUID").asString();
-    h.IsEFatura = Row.fieldByName("ISEFATURA").asBoolean();
-    h.Alias = Row.fieldByName("ALIAS").asString();
     h.Type = Row.fieldByName("TYPE").asString();
-    h.VergiNo = Row.fieldByName("VERGINO").asString();
-    h.CariKodu = Row.fieldByName("CARIKODU").asString();
-    h.CariAdi = Row.fieldByName("CARIADI").asString();
-    h.Tutar = Row.fieldByName("TUTAR").asCurrency();
-    h.IndYuzde = int(Row.fieldByName("INDYUZDE").asCurrency().trunc());
-    h.IndTutar = Row.fieldByName("INDTUTAR").asCurrency();
-    h.ArtYuzde = int(Row.fieldByName("ARTYUZDE").asCurrency().trunc());
-    h.ArtTutar = Row.fieldByName("ARTTUTAR").asCurrency();
-    h.KasiyerKodu = Row.fieldByName("KASIYERKODU").asString();
-    h.KasiyerAdi = Row.fieldByName("KASIYERADI").asString();
     h.Aciklama = Row.fieldByName("ACIKLAMA").asString();
     return h;
 }
@@ -43,26 +45,15 @@ std::vector<StoredEDocumentHeader> HeadersOf(db::TDbCall& Call)
     return headers;
 }
 
+// The header as a return takes it, and the document's own type, numbers and note.
 void ApplyHeader(TFis& Fis, const StoredEDocumentHeader& h)
 {
-    Fis.SetBelgeTipi(h.Tip);
+    ApplyStoredHeader(Fis, h.Fis);
+    Fis.SetBelgeTipi(h.Fis.Tip);
     Fis.SetBelgeKodu(h.BelgeKodu);
-    Fis.SetEFaturaKodu(h.EFaturaKodu);
-    Fis.SetOncekiEFaturaKodu(h.EFaturaKodu);
+    Fis.SetEFaturaKodu(h.Fis.EFaturaKodu);
     Fis.SetUUID(h.UUID);
-    Fis.SetIsEFatura(h.IsEFatura);
-    Fis.SetEfaturaAlias(h.Alias);
     Fis.SetEFaturaType(h.Type);
-    Fis.SetVKN(h.VergiNo);
-    Fis.SetMusteriKodu(h.CariKodu);
-    Fis.SetMusteriAdi(h.CariAdi);
-    Fis.SetToplamTutar(h.Tutar);
-    Fis.SetIndirimYuzde(h.IndYuzde);
-    Fis.SetIndirimTutar(h.IndTutar);
-    Fis.SetArttirimYuzde(h.ArtYuzde);
-    Fis.SetArttirimTutar(h.ArtTutar);
-    Fis.SetKasiyerKodu(h.KasiyerKodu);
-    Fis.SetKasiyerAdi(h.KasiyerAdi);
     Fis.SetAciklama(h.Aciklama);
 }
 
@@ -162,10 +153,10 @@ void AddLines(db::TDbConnection& Connection, TFis& Fis, int FisID)
 // The receipt's own discount and surcharge belong to no line.
 void AddReceiptAdjustments(TFis& Fis, const StoredEDocumentHeader& h)
 {
-    if (!h.IndTutar.isZero())
-        Fis.Rows().Add(new TIndirimRow(nullptr, QStringLiteral("06"), true, h.IndYuzde, -h.IndTutar.abs()));
-    if (!h.ArtTutar.isZero())
-        Fis.Rows().Add(new TArttirimRow(0, true, h.ArtYuzde, h.ArtTutar));
+    if (!h.Fis.IndTutar.isZero())
+        Fis.Rows().Add(new TIndirimRow(nullptr, QStringLiteral("06"), true, h.Fis.IndYuzde, -h.Fis.IndTutar.abs()));
+    if (!h.Fis.ArtTutar.isZero())
+        Fis.Rows().Add(new TArttirimRow(0, true, h.Fis.ArtYuzde, h.Fis.ArtTutar));
 }
 
 // Payments are stored as the receipt holds them (negative); the row negates what it is given.
@@ -198,9 +189,9 @@ std::unique_ptr<TFis> RebuildStoredFis(db::TDbConnection& Connection, const Stor
 {
     auto fis = std::make_unique<TFis>();
     ApplyHeader(*fis, Header);
-    AddPromosyonlar(Connection, *fis, Header.ID);
-    AddLines(Connection, *fis, Header.ID);
+    AddPromosyonlar(Connection, *fis, Header.Fis.ID);
+    AddLines(Connection, *fis, Header.Fis.ID);
     AddReceiptAdjustments(*fis, Header);
-    AddOdemeler(Connection, *fis, Header.ID);
+    AddOdemeler(Connection, *fis, Header.Fis.ID);
     return fis;
 }

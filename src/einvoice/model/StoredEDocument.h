@@ -5,7 +5,7 @@
 // a line, the receipt's discount and surcharge, and the payments. Nothing is recomputed but what
 // the stored rows leave out (the option amounts, price × quantity as the screen rings them).
 
-#include "platform/Currency.h"
+#include "sales/model/FisRecall.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -20,31 +20,18 @@ namespace db {
 class TDbConnection;
 }
 
+// The header a return reads, and what the document's file needs besides.
 struct StoredEDocumentHeader {
-    int ID = 0;
+    TStoredFisHeader Fis;
     QString KasaNo;
     QDateTime Tarih;
-    int Tip = 0;
     QString BelgeKodu;
-    QString EFaturaKodu;
     QString UUID;
-    bool IsEFatura = false;
-    QString Alias;
     QString Type;
-    QString VergiNo;
-    QString CariKodu;
-    QString CariAdi;
-    Currency Tutar;
-    int IndYuzde = 0;
-    Currency IndTutar;
-    int ArtYuzde = 0;
-    Currency ArtTutar;
-    QString KasiyerKodu;
-    QString KasiyerAdi;
     QString Aciklama;
 
     // Documents without an e-document number and voided ones (amount 0) have no file to rebuild.
-    bool HasEDocument() const { return !EFaturaKodu.isEmpty() && !Tutar.isZero(); }
+    bool HasEDocument() const { return !Fis.EFaturaKodu.isEmpty() && !Fis.Tutar.isZero(); }
 };
 
 // The stored document with that id, or those dated from the start of Ilk to the end of Son,
