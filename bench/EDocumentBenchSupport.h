@@ -11,6 +11,7 @@
 #include "core/data/untDataModule.h"
 #include "platform/IniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -169,6 +170,19 @@ inline void QtWritesTheSameFiles(benchmark::State& state, const QString& Home, i
         }
     }
     state.SetItemsProcessed(state.iterations() * Count);
+}
+
+// The benchmarks of the program, run on one fixture made once (Shared points at it meanwhile).
+template <typename Fixture> int RunOnFixture(int argc, char** argv, Fixture*& Shared)
+{
+    QCoreApplication app(argc, argv);
+    Fixture fixture;
+    Shared = &fixture;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Shared = nullptr;
+    return 0;
 }
 
 }  // namespace benchsupport

@@ -6,8 +6,6 @@
 
 #include "EDocumentBenchSupport.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -54,14 +52,4 @@ BENCHMARK(BM_QXmlStreamWriterSameBytes)->Unit(benchmark::kMillisecond)->Iteratio
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    Fixture shared;
-    fixture = &shared;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fixture = nullptr;
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunOnFixture(argc, argv, fixture); }

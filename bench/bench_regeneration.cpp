@@ -12,8 +12,6 @@
 #include "core/data/untDbHelpers.h"
 #include "platform/TimeService.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -39,6 +37,8 @@ class Fixture : public BenchHome {
 public:
     Fixture()
     {
+        // The closing message's pause is not part of the work measured.
+        TimeService::SetTimeScale(0.0);
         TReceiptStoreInput input;
         for (int i = 0; i < Receipts; ++i) {
             TFis fis;
@@ -84,15 +84,4 @@ BENCHMARK(BM_QXmlStreamWriterSameBytes)->Unit(benchmark::kMillisecond)->Iteratio
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    TimeService::SetTimeScale(0.0);
-    Fixture shared;
-    fixture = &shared;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fixture = nullptr;
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunOnFixture(argc, argv, fixture); }
