@@ -105,6 +105,8 @@ TEST_F(TaxpayerRegisterTest, FetchesEveryPageSinceTheLastDayAndMovesTheDayOn)
                            Baslik + "|GİB.TEN  GÜNCELLENDİ", "*** SATIŞ İŞLEMİ ***|"}));
     EXPECT_EQ(screen.switches, QStringList({"timer off", "buttons off", "buttons on", "timer on"}));
     EXPECT_TRUE(screen.alerts.isEmpty());
+    // The success line stood for 2000 ms before the sales line came back.
+    EXPECT_EQ(Now(), QDateTime(QDate(2025, 3, 14), QTime(9, 0, 2)));
 }
 
 // A page that fails keeps the day, so the next run asks again; what came before stays, and the
