@@ -16,6 +16,16 @@
 
 namespace {
 
+// The users saved before a failing one stay, as they would row by row.
+void KeepSavedSoFar(db::TTransaction& Transaction)
+{
+    try {
+        Transaction.commit();
+    } catch (const std::exception&) {
+        // Rolled back: they come again with the next run, which asks from the same day.
+    }
+}
+
 const QString Baslik = QStringLiteral("  EFATURA  LİSTESİ  ");
 const QString GuncelTarihKey = QStringLiteral("EFATURAGUNCELTARIH");
 constexpr int ProgressStep = 1000;
@@ -107,8 +117,7 @@ bool TaxpayerRegister::SavePage(const QJsonArray& Users, int PageNumber)
                 throw std::runtime_error("eksik alan");
             Insert(call, *user);
         } catch (const std::exception& error) {
-            // The users saved before the failing one stay, as they would row by row.
-            transaction.commit();
+            KeepSavedSoFar(transaction);
             const auto alias = FindJsonPair(Users[i].toObject(), QStringLiteral("alias"));
             m_screen.ShowErrorAlert(QStringLiteral("EFatura Listesinin Kaydı Sırasında Hata : ")
                                         + (alias ? JsonText(*alias) : QString()),
