@@ -41,7 +41,8 @@ FLOORS = {
     "core/widgets": {"core/dialogs", "core/lists", "core/startup"},
     "core/dialogs": {"core/lists", "core/startup"},
     "core/lists": {"core/startup"},
-    "einvoice/xml": {"einvoice/model"},
+    "einvoice/xml": {"einvoice/model", "einvoice/forms"},
+    "einvoice/model": {"einvoice/forms"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)

@@ -103,17 +103,20 @@ void LocalHttpServer::onData(QTcpSocket* socket)
     request.body = buffer.mid(headerEnd + 4, length);
     buffer.remove(0, headerEnd + 4 + length);
     m_requests << request;
-    if (!m_silent)
-        answer(socket);
+    const std::optional<CannedAnswer> canned = m_responder ? m_responder(request) : std::nullopt;
+    if (canned && !canned->silent)
+        answer(socket, canned->status, standardReason(canned->status), canned->body);
+    else if (!canned && !m_silent)
+        answer(socket, m_status, m_reason, m_body);
 }
 
-void LocalHttpServer::answer(QTcpSocket* socket)
+void LocalHttpServer::answer(QTcpSocket* socket, int status, const QByteArray& reason, const QByteArray& body)
 {
-    QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status) + ' ' + m_reason + "\r\n";
+    QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n";
     reply += "Content-Type: " + m_contentType + "\r\n";
-    reply += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
+    reply += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     reply += "Connection: close\r\n\r\n";
-    reply += m_body;
+    reply += body;
     socket->write(reply);
     socket->disconnectFromHost();
 }

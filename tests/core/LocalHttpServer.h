@@ -2,7 +2,8 @@
 // A small HTTP/1.1 server on 127.0.0.1 for the web-client tests. It runs on the test's own
 // thread: the clients under test serve events while they wait, which is when it answers.
 // It records each request and answers with the status and body set for it; a "silent" server
-// accepts the connection and never answers (for time-outs).
+// accepts the connection and never answers (for time-outs). A responder may answer each request
+// by what it asks for (a service of several calls).
 
 #include <QByteArray>
 #include <QList>
@@ -10,7 +11,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -20,6 +23,12 @@ struct RecordedRequest {
     QByteArray path;
     QMap<QByteArray, QByteArray> headers;  // names in lower case
     QByteArray body;
+};
+
+struct CannedAnswer {
+    int status = 200;
+    QByteArray body;
+    bool silent = false;  // accepted and never answered
 };
 
 class LocalHttpServer : public QObject {
@@ -33,6 +42,9 @@ public:
     void setAnswer(int status, const QByteArray& body, const QByteArray& contentType = "application/json",
                    const QByteArray& reason = QByteArray());
     void setSilent(bool silent) { m_silent = silent; }
+    // Asked for every later request; none falls back to the answer set above.
+    using Responder = std::function<std::optional<CannedAnswer>(const RecordedRequest&)>;
+    void setResponder(Responder responder) { m_responder = std::move(responder); }
 
     QString url(const QString& path) const;
     const QList<RecordedRequest>& requests() const { return m_requests; }
@@ -40,7 +52,7 @@ public:
 private:
     void onConnection();
     void onData(QTcpSocket* socket);
-    void answer(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, int status, const QByteArray& reason, const QByteArray& body);
 
     Transport m_transport;
     std::unique_ptr<QTcpServer> m_server;
@@ -51,4 +63,5 @@ private:
     QByteArray m_body;
     QByteArray m_contentType;
     bool m_silent = false;
+    Responder m_responder;
 };

@@ -124,4 +124,30 @@ INSTANTIATE_TEST_SUITE_P(
                                 [] { return GetSymFileName("1234", QDate(2025, 3, 5)); }, "Sym050325.1234"}),
     caseName);
 
+// Member names as the text orders them (a parsed object sorts them); nested members and names
+// inside strings do not count.
+INSTANTIATE_TEST_SUITE_P(
+    JsonMembers, TextHelperTable,
+    ::testing::Values(
+        TextCase {
+            "member names in text order",
+            [] { return JsonMemberNames(R"( { "z": 1, "a": [ {"q": 2}, "x,y" ], "m": {"k": "v"} } )").join('|'); },
+            "z|a|m"},
+        TextCase {"escaped names and quotes in values",
+                  [] { return JsonMemberNames(R"({"b\"c": "say \"d\":", "\u00e7": null})").join('|'); }, "b\"c|ç"},
+        TextCase {"no object", [] { return JsonMemberNames(R"(["a", "b"])").join('|'); }, ""},
+        TextCase {"exact name only",
+                  [] {
+                      const QJsonObject o {{"Alias", 1}, {"alias", "x"}};
+                      return JsonText(FindJsonPair(o, "alias").value_or(QJsonValue())) + "|"
+                          + (FindJsonPair(o, "ALIAS") ? "found" : "none");
+                  },
+                  "\"x\"|none"},
+        TextCase {"value texts",
+                  [] {
+                      return JsonText(12.5) + "|" + JsonText(QJsonObject {{"a", true}});
+                  },
+                  "12.5|{\"a\":true}"}),
+    caseName);
+
 }  // namespace

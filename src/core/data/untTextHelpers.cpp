@@ -3,6 +3,8 @@
 #include "platform/Currency.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <array>
 #include <cstdint>
@@ -159,29 +161,100 @@ QString RemoveQuotes(const QString& Text)
     return result;
 }
 
+namespace {
+
+// Walks JSON text character by character and tells which characters belong to a string (its
+// quotes included); an escaped quote keeps the string open.
+class JsonQuotes {
+public:
+    bool In() const { return m_in; }
+    // True when C is part of a string.
+    bool Step(QChar C)
+    {
+        if (!m_in) {
+            m_in = C == u'"';
+            return m_in;
+        }
+        if (m_escaped)
+            m_escaped = false;
+        else if (C == u'\\')
+            m_escaped = true;
+        else if (C == u'"')
+            m_in = false;
+        return true;
+    }
+
+private:
+    bool m_in = false;
+    bool m_escaped = false;
+};
+
+// A JSON string token ("…", escapes included) as the text it stands for.
+QString DecodeJsonString(const QString& Token)
+{
+    const QJsonDocument document = QJsonDocument::fromJson((u'[' + Token + u']').toUtf8());
+    return document.array().at(0).toString();
+}
+
+}  // namespace
+
 QString StripBlanksOutsideQuotes(const QString& Text)
 {
     QString result;
     result.reserve(Text.size());
-    bool inQuotes = false;
-    bool escaped = false;
+    JsonQuotes quotes;
     for (const QChar c : Text) {
-        if (inQuotes) {
-            if (escaped)
-                escaped = false;
-            else if (c == u'\\')
-                escaped = true;
-            else if (c == u'"')
-                inQuotes = false;
+        if (quotes.Step(c) || !c.isSpace())
             result += c;
-        } else if (c == u'"') {
-            inQuotes = true;
-            result += c;
-        } else if (!c.isSpace()) {
-            result += c;
-        }
     }
     return result;
+}
+
+QStringList JsonMemberNames(const QString& Text)
+{
+    const QString json = StripBlanksOutsideQuotes(Text);
+    QStringList names;
+    if (!json.startsWith(u'{'))
+        return names;
+    int depth = 0;
+    bool expectName = false;
+    qsizetype nameStart = -1;
+    JsonQuotes quotes;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const QChar c = json[i];
+        const bool wasIn = quotes.In();
+        if (quotes.Step(c)) {
+            if (!wasIn && depth == 1 && expectName)
+                nameStart = i;
+            if (!wasIn)
+                expectName = false;
+            if (!quotes.In() && nameStart >= 0) {
+                names << DecodeJsonString(json.mid(nameStart, i - nameStart + 1));
+                nameStart = -1;
+            }
+        } else if (c == u'{' || c == u'[') {
+            expectName = ++depth == 1;
+        } else if (c == u'}' || c == u']') {
+            --depth;
+        } else if (c == u',' && depth == 1) {
+            expectName = true;
+        }
+    }
+    return names;
+}
+
+std::optional<QJsonValue> FindJsonPair(const QJsonObject& Object, const QString& Name)
+{
+    const auto member = Object.constFind(Name);
+    if (member == Object.constEnd())
+        return std::nullopt;
+    return member.value();
+}
+
+QString JsonText(const QJsonValue& Value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray {Value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
 QString TutarYaziyla(const QString& Amount)

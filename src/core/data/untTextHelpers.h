@@ -5,7 +5,12 @@
 // Turkish words and the names of the daily movement files. No database, file or form here.
 
 #include <QDate>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // The pad text goes in front once per missing character; a text that is long enough comes
 // back unchanged (never cut).
@@ -32,6 +37,13 @@ QString FixTurkishUtf8(const QString& Text);
 QString RemoveQuotes(const QString& Text);
 // White space outside JSON strings removed; escaped quotes inside a string keep it a string.
 QString StripBlanksOutsideQuotes(const QString& Text);
+// The names of the members of the JSON object that Text holds, in the order they stand in the
+// text (a parsed QJsonObject sorts them); none when Text holds no object.
+QStringList JsonMemberNames(const QString& Text);
+// The member of that exact name (case-sensitive); none when the object has no such member.
+std::optional<QJsonValue> FindJsonPair(const QJsonObject& Object, const QString& Name);
+// A value as compact JSON text: a string with its quotes, a number as written, an object whole.
+QString JsonText(const QJsonValue& Value);
 
 // An amount ("1234,5") in Turkish words for printed documents: "BİNİKİYÜZOTUZDÖRT TL, ELLİ KR".
 // The amount is rounded to whole kuruş (halves away from zero) first. Text that is not an

@@ -4,6 +4,7 @@
 #include "platform/AppDir.h"
 #include "platform/TimeService.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -73,6 +74,27 @@ struct RequestOptions {
     QByteArray body;
     bool ignoreCertificateErrors = false;
     bool systemProxy = false;
+    int idleTimeoutMs = 0;  // 0: only the whole exchange's time-out
+};
+
+// Restarted whenever the server sends something, so a large answer that keeps coming loads
+// while a server that has gone quiet is given up on.
+class IdleWatch {
+public:
+    IdleWatch(QNetworkReply& Reply, int TimeoutMs)
+        : m_timeoutMs(TimeoutMs)
+    {
+        m_quiet.start();
+        const auto restart = [this] { m_quiet.restart(); };
+        QObject::connect(&Reply, &QNetworkReply::metaDataChanged, &Reply, restart);
+        QObject::connect(&Reply, &QNetworkReply::downloadProgress, &Reply, restart);
+        QObject::connect(&Reply, &QNetworkReply::uploadProgress, &Reply, restart);
+    }
+    bool Stalled() const { return m_timeoutMs > 0 && m_quiet.elapsed() >= m_timeoutMs * TimeService::TimeScale(); }
+
+private:
+    int m_timeoutMs;
+    QElapsedTimer m_quiet;
 };
 
 HttpAnswer send(const QNetworkRequest& request, const RequestOptions& options)
@@ -89,9 +111,15 @@ HttpAnswer send(const QNetworkRequest& request, const RequestOptions& options)
                          });
     }
     HttpAnswer answer;
-    if (!TimeService::WaitFor([&] { return reply->isFinished(); }, HttpTimeoutMs)) {
+    const IdleWatch idle(*reply, options.idleTimeoutMs);
+    TimeService::WaitFor([&] { return reply->isFinished() || idle.Stalled(); }, HttpTimeoutMs);
+    if (!reply->isFinished()) {
+        // Aborting reports progress, which would count as data.
+        const bool stalled = idle.Stalled();
         reply->abort();
-        answer.transportError = QStringLiteral("Sunucu %1 saniye içinde cevap vermedi").arg(HttpTimeoutMs / 1000);
+        answer.transportError = stalled
+            ? QStringLiteral("Sunucu %1 saniye boyunca veri göndermedi").arg(options.idleTimeoutMs / 1000)
+            : QStringLiteral("Sunucu %1 saniye içinde cevap vermedi").arg(HttpTimeoutMs / 1000);
         return answer;
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -147,14 +175,15 @@ void PostJson(const QString& Url, const QString& Data, const QString& Method, QS
 }
 
 std::optional<QJsonValue> JsonRequest(const QString& Url, const QString& Body, const QString& Method,
-                                      const QString& Token, QString& Error, QString& Response, bool IsJson)
+                                      const QString& Token, QString& Error, QString& Response, bool IsJson,
+                                      int IdleTimeoutMs)
 {
     Error.clear();
     QNetworkRequest request {QUrl(Url)};
     setJsonHeaders(request, IsJson ? "application/json" : "application/x-www-form-urlencoded");
     if (!Token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + Token.toUtf8());
-    const HttpAnswer answer = send(request, {Method.toUtf8(), Body.toUtf8(), false, false});
+    const HttpAnswer answer = send(request, {Method.toUtf8(), Body.toUtf8(), false, false, IdleTimeoutMs});
     if (!answer.delivered) {
         Error = QStringLiteral("Veri Alınamadı. Hata : ") + answer.transportError;
         return std::nullopt;

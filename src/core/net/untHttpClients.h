@@ -24,9 +24,11 @@ void PostJson(const QString& Url, const QString& Data, const QString& Method, QS
 // Sends Body with Method to Url, with "Authorization: Bearer <Token>" when Token is not empty,
 // as JSON or as a form. Status 200: the parsed answer (or none with "JSon Parse Edilemedi.
 // Hata : " in Error). Status 404 on a "getuser" address: none and no error (no such user).
-// Anything else: none and an error text.
+// Anything else: none and an error text. With IdleTimeoutMs the call is also given up once the
+// server has sent nothing for that long (scaled by TimeService like every wait).
 std::optional<QJsonValue> JsonRequest(const QString& Url, const QString& Body, const QString& Method,
-                                      const QString& Token, QString& Error, QString& Response, bool IsJson);
+                                      const QString& Token, QString& Error, QString& Response, bool IsJson,
+                                      int IdleTimeoutMs = 0);
 
 // Downloads Url into Data (system proxy settings). False, with the reason in Error, when it
 // cannot be had or the server answers with an error status.

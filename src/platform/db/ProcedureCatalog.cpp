@@ -13,6 +13,15 @@ namespace {
 std::mutex CatalogMutex;
 std::shared_ptr<ProcedureCatalog> Catalog;
 
+std::mutex NativeMutex;
+QHash<QString, std::shared_ptr<const ProcedureDefinition>> NativeProcedures;  // by upper-case name
+
+std::shared_ptr<const ProcedureDefinition> FindNative(const QString& key)
+{
+    std::lock_guard lock(NativeMutex);
+    return NativeProcedures.value(key);
+}
+
 const QString ReturnValueName = QStringLiteral("@RETURN_VALUE");
 
 TFieldType declaredType(const QString& word)
@@ -92,6 +101,8 @@ QString ProcedureCatalog::baseName(const QString& name)
 std::shared_ptr<const ProcedureDefinition> ProcedureCatalog::find(const QString& name)
 {
     const QString key = baseName(name).toUpper();
+    if (auto native = FindNative(key))
+        return native;
     std::lock_guard lock(m_mutex);
     auto it = m_loaded.constFind(key);
     if (it != m_loaded.cend())
@@ -142,6 +153,16 @@ ProcedureDefinition ProcedureCatalog::parse(const QString& name, const QString& 
     for (const QString& statement : SplitStatements(lines.mid(bodyLine).join(u'\n')))
         definition.statements.push_back(statement.toUtf8());
     return definition;
+}
+
+void RegisterNativeProcedure(const QString& Name, const QString& Declarations, NativeProcedureBody Body)
+{
+    const QString base = ProcedureCatalog::baseName(Name);
+    ProcedureDefinition definition = ProcedureCatalog::parse(base, Declarations);
+    definition.statements.clear();
+    definition.native = std::move(Body);
+    std::lock_guard lock(NativeMutex);
+    NativeProcedures.insert(base.toUpper(), std::make_shared<const ProcedureDefinition>(std::move(definition)));
 }
 
 std::shared_ptr<ProcedureCatalog> CurrentProcedureCatalog()

@@ -10,12 +10,22 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 namespace db {
+
+class IBackend;
+
+// The body of a procedure written in C++ for the embedded database, for what its SQL cannot
+// do (read a file): it runs on the calling connection's engine, with every declared parameter
+// in Values (the given value or the default), inside a transaction of its own or a savepoint
+// of the caller's, so that a body that raises leaves nothing behind.
+using NativeProcedureBody = std::function<void(IBackend& Engine, const TParameters& Values)>;
 
 struct ProcedureDefinition {
     QString name;
@@ -23,7 +33,14 @@ struct ProcedureDefinition {
     TParameters parameters;
     // The body, one UTF-8 statement per entry.
     std::vector<QByteArray> statements;
+    // Set for a procedure written in C++; it then has no statements.
+    NativeProcedureBody native;
 };
+
+// Makes Name a procedure written in C++ for every catalog of this process. Declarations are
+// the parameter lines a procedure file starts with ("-- @FILENAME TEXT" …). A later
+// registration of the same name replaces the earlier one. Thread-safe.
+void RegisterNativeProcedure(const QString& Name, const QString& Declarations, NativeProcedureBody Body);
 
 class ProcedureCatalog {
 public:

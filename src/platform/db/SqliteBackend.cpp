@@ -323,6 +323,15 @@ std::vector<const QVariant*> callValues(const ProcedureDefinition& definition, c
     return values;
 }
 
+// The declared parameters holding the values of a call, for a body written in C++.
+TParameters nativeValues(const ProcedureDefinition& definition, const std::vector<const QVariant*>& values)
+{
+    TParameters filled = definition.parameters;
+    for (int j = 1; j < filled.count(); ++j)
+        filled[j].setValue(*values[size_t(j)]);
+    return filled;
+}
+
 }  // namespace
 
 void SqliteBackend::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -685,14 +694,18 @@ ProcedureResult SqliteBackend::runProcedure(const QString& name, TParameters& pa
     // A body of several statements is atomic: its own transaction outside one, a savepoint
     // inside the caller's. BEGIN IMMEDIATE takes the write lock up front, so a body that
     // writes after reading cannot fail half-way on another till's lock.
-    const bool wrap = proc.definition->statements.size() > 1 && !(proc.readOnlyKnown && proc.readOnly);
+    const bool wrap
+        = proc.definition->native || (proc.definition->statements.size() > 1 && !(proc.readOnlyKnown && proc.readOnly));
     const bool ownTransaction = wrap && sqlite3_get_autocommit(m_db.get());
     const auto failWrapping = [&] { fail(QStringLiteral("procedure %1").arg(proc.definition->name)); };
     if (wrap && !control(ownTransaction ? Control::Begin : Control::Savepoint))
         failWrapping();
     ProcedureResult result;
     try {
-        runProcedureBody(proc, values, params, wantRows, result);
+        if (proc.definition->native)
+            proc.definition->native(*this, nativeValues(*proc.definition, values));
+        else
+            runProcedureBody(proc, values, params, wantRows, result);
         if (wrap && !control(ownTransaction ? Control::Commit : Control::Release))
             failWrapping();
     } catch (...) {

@@ -1,0 +1,35 @@
+// The member names of a service's JSON answer, read in the order of its text, on any input: the
+// reader never fails on bytes, and for every text that is a JSON object it names exactly that
+// object's members.
+
+#include "core/data/untTextHelpers.h"
+
+#include <QJsonDocument>
+#include <QSet>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = QString::fromUtf8(bytes);
+    const QStringList names = JsonMemberNames(text);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isObject())
+        return 0;
+    const QStringList keys = document.object().keys();
+    check(QSet<QString>(names.begin(), names.end()) == QSet<QString>(keys.begin(), keys.end()));
+    check(names.size() >= keys.size());
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The register file shipped with the installation ("EFATURACARILERI.txt"), imported by the
+// database procedure "SP_IMPORT_FILE;1" with file type 999. On the embedded database that
+// procedure is written in C++ (SQLite's SQL cannot read a file) and registered here.
+//
+// Layout: UTF-8 text, one mailbox alias per line, four fields separated by TAB: the tax number
+// (identifier), the alias, the taxpayer's title and the user type. Blank lines are skipped;
+// a line without a tax number or an alias fails the import.
+
+#include <QString>
+
+// The one procedure the register is written through, by the import and the service alike.
+inline const QString EFaturaStatusInsert = QStringLiteral("SP_CARI_EFATURA_STATUS_INSERT;1");
+
+namespace db {
+class TDbConnection;
+}
+
+// Registers "SP_IMPORT_FILE;1" for the embedded database; once per process is enough, more
+// does no harm.
+void RegisterImportFileProcedure();
+
+// Empties the register and imports the file in one transaction: a file that fails half-way
+// leaves the earlier register as it was. Errors pass to the caller.
+void ImportRegisterFile(db::TDbConnection& Connection, const QString& Path);

@@ -1,0 +1,36 @@
+#include "einvoice/model/XmlHandOver.h"
+
+#include "core/system/untNetDir.h"
+#include "platform/AppDir.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The same folder however it is written (trailing separators, "..", links).
+bool SameFolder(const QString& A, const QString& B)
+{
+    const QString a = QFileInfo(A).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(B).canonicalFilePath();
+}
+
+}  // namespace
+
+QList<FolderFileResult> HandOverXmlFiles(const QString& XmlPath)
+{
+    const QString xml = AppFile(QStringLiteral("XML"));
+    if (XmlPath.trimmed().isEmpty() || SameFolder(XmlPath, xml) || !NetDirectoryExists(XmlPath))
+        return {};
+    QList<FolderFileResult> results;
+    QStringList arrived;
+    for (const FolderFileResult& copy : CopyFolder(xml, QDir::cleanPath(XmlPath))) {
+        if (copy.Ok)
+            arrived << copy.Name;
+        else
+            results << copy;
+    }
+    const QString send = AppFile(QStringLiteral("SEND"));
+    QDir().mkpath(send);
+    return results + MoveFiles(xml, send, arrived);
+}
