@@ -6,7 +6,7 @@
 #include "einvoice/model/EDocumentWriter.h"
 #include "einvoice/xml/AtomicFile.h"
 
-#include "sales/model/untFis.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/data/untDataModule.h"
 #include "platform/IniFile.h"

@@ -15,11 +15,11 @@
 // made the time, and on a busy disk they grew to tens of milliseconds. The live copy is read by
 // nobody but the back office and written again by the next change, so its commits no longer
 // wait; the hold-slot file still does, as it is what a power cut must leave whole.
-#include "sales/model/AskiFile.h"
-#include "sales/model/ItemLookup.h"
-#include "sales/model/LiveCopy.h"
-#include "sales/model/ReceiptListItems.h"
-#include "sales/model/untFis.h"
+#include "sales/model/keypad/ItemLookup.h"
+#include "sales/model/parked/AskiFile.h"
+#include "sales/model/parked/LiveCopy.h"
+#include "sales/model/receipt/ReceiptListItems.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/data/untDataModule.h"
 #include "platform/db/Database.h"

@@ -3,7 +3,7 @@
 // 200-line receipt. Budget: under 1 ms.
 
 #include "core/data/untDataModule.h"
-#include "sales/model/untFis.h"
+#include "sales/model/receipt/untFis.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

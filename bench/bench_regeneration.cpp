@@ -7,7 +7,7 @@
 
 #include "einvoice/model/EDocumentRegeneration.h"
 
-#include "sales/model/ReceiptStore.h"
+#include "sales/model/payment/ReceiptStore.h"
 
 #include "core/data/untDbHelpers.h"
 #include "platform/TimeService.h"

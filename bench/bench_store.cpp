@@ -4,8 +4,8 @@
 // with statements prepared once. Targets: 20 lines within 1.5 times the raw cost, 200 lines
 // within twice.
 
-#include "sales/model/ReceiptStore.h"
-#include "sales/model/untFis.h"
+#include "sales/model/payment/ReceiptStore.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/data/untDataModule.h"
 #include "platform/IniFile.h"

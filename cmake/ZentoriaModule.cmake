@@ -4,7 +4,7 @@
 # are compiled in.
 #
 # A library exposes only its own folders: its include root is a folder of links to them, so
-# "#include "sales/model/untFis.h"" builds only where the sales model is linked. A call in the
+# "#include "sales/model/receipt/untFis.h"" builds only where the sales model is linked. A call in the
 # wrong direction is a compile error, not a convention.
 function(zentoria_library name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})

@@ -1,8 +1,8 @@
 // The hold-slot file on any input: the reader never fails on bytes, and a line made of a
 // customer code and a barcode that entry lets through comes back with every column as written.
 
-#include "sales/model/AskiFile.h"
-#include "sales/model/AskiSlots.h"
+#include "sales/model/parked/AskiFile.h"
+#include "sales/model/parked/AskiSlots.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -18,7 +18,7 @@ ABOVE = "stands above"
 
 CASES = [
     # (file, its text, a piece of each problem expected, in order)
-    ("core/data/untA.h", '#include "sales/model/untFis.h"\n', [LATER]),
+    ("core/data/untA.h", '#include "sales/model/receipt/untFis.h"\n', [LATER]),
     ("sales/model/untB.h", "#include <QWidget>\n", [WIDGETS_HEADER]),
     ("sales/model/untC.cpp", "#include <QtWidgets/QDialog>\n", [WIDGETS_HEADER]),
     ("core/system/untD.cpp", '#include "core/dialogs/untMessage.h"\n', [WIDGETS_FOLDER]),
@@ -27,7 +27,7 @@ CASES = [
     ("einvoice/G.cpp", '#include "tables/untMasa.h"\n', [LATER]),
     # Climbing out of the include roots: a model reaching the sales screen beside it, and a
     # data unit reaching the system helpers through its own folder.
-    ("sales/model/untFisRows.cpp", '#include "../forms/PaymentKeys.h"\n', [CLIMBS]),
+    ("sales/model/receipt/untFisRows.cpp", '#include "../forms/PaymentKeys.h"\n', [CLIMBS]),
     ("core/data/untB.cpp", '#include "core/data/../system/untNetDir.h"\n', [CLIMBS]),
     ("core/lists/untC.cpp", '#include "../dialogs/untMessage.h"\n', [CLIMBS]),
     # Floors inside a library.
@@ -46,7 +46,7 @@ CASES = [
     ("sales/model/untL.cpp", '#include <QDialog>\n#include "../forms/untMain.h"\n', [WIDGETS_HEADER, CLIMBS]),
     # Trees that keep the rules.
     ("core/dialogs/untH.cpp", "#include <QWidget>\n#include \"core/data/untX.h\"\n", []),
-    ("sales/forms/untI.cpp", '#include "sales/model/untFis.h"\n#include <QDialog>\n', []),
+    ("sales/forms/untI.cpp", '#include "sales/model/receipt/untFis.h"\n#include <QDialog>\n', []),
     ("sales/model/untJ.cpp", '#include "core/data/untX.h"\n#include <QString>\n', []),
     ("tables/untK.cpp", '#include "payments/untL.h"\n', []),
     ("core/widgets/untM.cpp", '#include "core/widgets/TouchDialog.h"\n#include "core/data/untNotifier.h"\n', []),

@@ -3,7 +3,7 @@
 // xsi; an expression that gives no node set gives its text)
 // and the check against the UBL-TR schemas in tests/fixtures/xsdrt.
 
-#include "sales/model/EDocumentSettings.h"
+#include "sales/model/edocs/EDocumentSettings.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "einvoice/FailingDevice.h"
 
 #include "headoffice/model/SayimListesi.h"
-#include "sales/model/untFisRows.h"
+#include "sales/model/receipt/untFisRows.h"
 
 #include <QDir>
 

@@ -3,7 +3,7 @@
 #include "payments/model/IngenicoRecords.h"
 #include "payments/model/IngenicoTransport.h"
 
-#include "sales/model/AnswerMessages.h"
+#include "sales/model/keypad/AnswerMessages.h"
 
 #include "fixtures/ScopedRuntimeDir.h"
 

@@ -6,7 +6,7 @@
 
 #include "sales/ModalScript.h"
 #include "sales/WholeTillSupport.h"
-#include "sales/model/untFis.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/dialogs/untError.h"
 #include "core/dialogs/untQuestion.h"

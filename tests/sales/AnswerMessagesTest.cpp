@@ -1,5 +1,5 @@
 // Answers of companion programs arriving one character per window message.
-#include "sales/model/AnswerMessages.h"
+#include "sales/model/keypad/AnswerMessages.h"
 
 #include <gtest/gtest.h>
 

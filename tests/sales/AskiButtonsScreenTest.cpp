@@ -5,9 +5,9 @@
 #include "fixtures/QtPrinters.h"
 #include "fixtures/ScreenChild.h"
 
-#include "sales/forms/AskiButtons.h"
-#include "sales/forms/TillItemEntry.h"
-#include "sales/forms/TillParkedReceipts.h"
+#include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/parked/AskiButtons.h"
+#include "sales/forms/parked/TillParkedReceipts.h"
 #include "ui_untMain.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // whole file or nothing.
 #include "ReceiptTestSupport.h"
 
-#include "sales/model/AskiFile.h"
+#include "sales/model/parked/AskiFile.h"
 
 #include <QFile>
 

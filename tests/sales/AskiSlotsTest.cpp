@@ -1,6 +1,6 @@
 // The hold slots read back: every line of a slot file checked on its own, which copy of a slot
 // is taken, and the picture each slot key shows.
-#include "sales/model/AskiSlots.h"
+#include "sales/model/parked/AskiSlots.h"
 
 #include "fixtures/AppFolderFixture.h"
 

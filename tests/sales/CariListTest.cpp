@@ -3,7 +3,7 @@
 // numbers that stand for no particular customer.
 #include "fixtures/AppFolderFixture.h"
 
-#include "sales/model/CariList.h"
+#include "sales/model/keypad/CariList.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "ReceiptTestSupport.h"
 
-#include "sales/model/KuverHesabi.h"
-#include "sales/model/TillData.h"
+#include "sales/model/tablebill/KuverHesabi.h"
+#include "sales/model/till/TillData.h"
 
 #include "fixtures/AppFolderFixture.h"
 

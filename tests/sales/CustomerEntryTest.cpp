@@ -5,9 +5,9 @@
 #include "ModalScript.h"
 #include "SalesFormSupport.h"
 
-#include "sales/forms/FormKeys.h"
 #include "sales/forms/TillParts.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/keypad/FormKeys.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/lists/untlstMain.h"

@@ -4,9 +4,9 @@
 // several items), and the morning's delivery feeds the daily stock count.
 #include "WholeTillSupport.h"
 
-#include "sales/model/ReceiptListModel.h"
-#include "sales/model/TillPrinter.h"
-#include "sales/model/untFis.h"
+#include "sales/model/payment/TillPrinter.h"
+#include "sales/model/receipt/ReceiptListModel.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/data/DefaultTemplates.h"
 #include "core/data/untIniSettings.h"

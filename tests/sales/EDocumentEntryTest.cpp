@@ -3,8 +3,8 @@
 // the writer's customer corrections taken over onto the receipt.
 #include "SalesFormSupport.h"
 
-#include "sales/forms/SettingsPanel.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/settings/SettingsPanel.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"

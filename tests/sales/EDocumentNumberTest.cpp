@@ -2,8 +2,8 @@
 // one; drawing a number never raises the counter.
 #include "ReceiptTestSupport.h"
 
-#include "sales/model/EBelgeNo.h"
-#include "sales/model/EDocumentSettings.h"
+#include "sales/model/edocs/EBelgeNo.h"
+#include "sales/model/edocs/EDocumentSettings.h"
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"

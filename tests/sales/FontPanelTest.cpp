@@ -1,5 +1,5 @@
 // Font sizes of the sales screen from [FONTS], and the font panel's group buttons.
-#include "sales/forms/FontPanel.h"
+#include "sales/forms/settings/FontPanel.h"
 #include "core/data/untDbHelpers.h"
 #include "fixtures/AppFolderFixture.h"
 #include "platform/IniFile.h"

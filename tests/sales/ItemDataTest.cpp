@@ -2,8 +2,8 @@
 // the live copy of the open receipt that the back office watches.
 #include "ReceiptTestSupport.h"
 
-#include "sales/model/ItemLookup.h"
-#include "sales/model/LiveCopy.h"
+#include "sales/model/keypad/ItemLookup.h"
+#include "sales/model/parked/LiveCopy.h"
 
 #include "core/data/untDataModule.h"
 #include "fixtures/CaseNames.h"

@@ -3,9 +3,9 @@
 // hold-slot file.
 #include "SalesFormSupport.h"
 
-#include "sales/forms/TillItemEntry.h"
-#include "sales/forms/TillLiveCopy.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/parked/TillLiveCopy.h"
+#include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"
 
 #include "core/data/untIniSettings.h"

@@ -1,4 +1,4 @@
-#include "sales/model/KeypadInput.h"
+#include "sales/model/keypad/KeypadInput.h"
 #include "fixtures/CaseNames.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 // (price and amount sale, stock count).
 #include "SalesFormSupport.h"
 
-#include "sales/forms/TillItemEntry.h"
-#include "sales/forms/TillLiveCopy.h"
-#include "sales/model/ReceiptListModel.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/parked/TillLiveCopy.h"
+#include "sales/model/receipt/ReceiptListModel.h"
+#include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"
 
 #include "core/data/untDbHelpers.h"

@@ -5,8 +5,8 @@
 #include "fixtures/QtPrinters.h"
 #include "fixtures/ScreenChild.h"
 
-#include "sales/forms/TillItemEntry.h"
-#include "sales/forms/TillLiveCopy.h"
+#include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/parked/TillLiveCopy.h"
 #include "ui_untMain.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "sales/model/LabelBarcode.h"
+#include "sales/model/keypad/LabelBarcode.h"
 #include "fixtures/CaseNames.h"
 
 #include <gtest/gtest.h>

@@ -8,11 +8,11 @@
 #include "fixtures/QtPrinters.h"
 #include "fixtures/ScreenChild.h"
 
-#include "sales/forms/TillItemEntry.h"
-#include "sales/forms/TillLineEdits.h"
-#include "sales/forms/TillLiveCopy.h"
-#include "sales/model/ReceiptListModel.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/lineedits/TillLineEdits.h"
+#include "sales/forms/parked/TillLiveCopy.h"
+#include "sales/model/receipt/ReceiptListModel.h"
+#include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "ScreenPixels.h"
 #include "fixtures/QtPrinters.h"
 
-#include "sales/forms/TillLineEdits.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/lineedits/TillLineEdits.h"
+#include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"
 
 #include "core/data/untAdisyon.h"
@@ -19,7 +19,7 @@
 #include "core/widgets/untCurrencyEdit.h"
 #include "fixtures/CaseNames.h"
 #include "platform/IniFile.h"
-#include "sales/model/ReceiptListModel.h"
+#include "sales/model/receipt/ReceiptListModel.h"
 
 #include <QApplication>
 #include <QLabel>

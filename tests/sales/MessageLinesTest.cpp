@@ -1,5 +1,5 @@
 // The two 20-character message lines and their one earlier pair, without the form.
-#include "sales/model/MessageLines.h"
+#include "sales/model/keypad/MessageLines.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ TEST(MessageLines, ShowLastBeforeAnyMessageShowsBlankLines)
 #include "SalesFormSupport.h"
 
 #include "core/dialogs/untError.h"
-#include "sales/forms/MessageDialog.h"
+#include "sales/forms/widgets/MessageDialog.h"
 #include "ui_untMain.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "sales/model/MultiBarcode.h"
+#include "sales/model/keypad/MultiBarcode.h"
 #include "fixtures/CaseNames.h"
 
 #include <gtest/gtest.h>

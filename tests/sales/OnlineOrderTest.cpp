@@ -1,7 +1,7 @@
 // The blinking of the online-order button and which order the order timer may try, without
 // the form.
-#include "sales/model/OrderRetry.h"
-#include "sales/model/SiparisBlink.h"
+#include "sales/model/till/OrderRetry.h"
+#include "sales/model/till/SiparisBlink.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // rung through the till's own ENTER key, so a recall sells at today's price.
 #include "SalesFormSupport.h"
 
-#include "sales/forms/AskiButtons.h"
-#include "sales/forms/TillItemEntry.h"
-#include "sales/forms/TillParkedReceipts.h"
-#include "sales/model/AskiSlots.h"
-#include "sales/model/Bekletme.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/parked/AskiButtons.h"
+#include "sales/forms/parked/TillParkedReceipts.h"
+#include "sales/model/parked/AskiSlots.h"
+#include "sales/model/parked/Bekletme.h"
+#include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"
 
 #include "core/data/DefaultTemplates.h"

@@ -6,10 +6,10 @@
 
 #include "ReceiptTestSupport.h"
 
-#include "sales/forms/KrediAtamaPanel.h"
-#include "sales/forms/TillPaymentKeys.h"
-#include "sales/model/ReceiptListModel.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/payment/KrediAtamaPanel.h"
+#include "sales/forms/payment/TillPaymentKeys.h"
+#include "sales/model/receipt/ReceiptListModel.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untDoviz.h"

@@ -2,9 +2,9 @@
 // numbers, the fiscal device's part, the credit limit, the printed document, the bank table and
 // the payment types of "Program.ini".
 
-#include "sales/model/PaymentRules.h"
-#include "sales/model/BankaKodlari.h"
-#include "sales/model/KrediTipi.h"
+#include "sales/model/payment/PaymentRules.h"
+#include "sales/model/payment/BankaKodlari.h"
+#include "sales/model/payment/KrediTipi.h"
 
 #include "fixtures/AppFolderFixture.h"
 #include "platform/IniFile.h"

@@ -1,8 +1,8 @@
 // The keyboards of the sales screen without a form: the PC keyboard's key map and the POS
 // keyboard's sequences and code table.
-#include "sales/model/PosKeyboard.h"
+#include "sales/model/keypad/PosKeyboard.h"
 #include "fixtures/CaseNames.h"
-#include "sales/model/KeyMap.h"
+#include "sales/model/keypad/KeyMap.h"
 
 #include <Qt>
 

@@ -5,10 +5,10 @@
 #include "SalesFormSupport.h"
 
 #include "sales/forms/TillParts.h"
-#include "sales/model/ReceiptListModel.h"
-#include "sales/model/SayimFile.h"
-#include "sales/model/untFis.h"
-#include "sales/model/untFisRows.h"
+#include "sales/model/receipt/ReceiptListModel.h"
+#include "sales/model/receipt/untFis.h"
+#include "sales/model/receipt/untFisRows.h"
+#include "sales/model/till/SayimFile.h"
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"

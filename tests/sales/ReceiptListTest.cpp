@@ -4,8 +4,8 @@
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
 
-#include "sales/model/ReceiptListModel.h"
-#include "sales/model/ReceiptNumber.h"
+#include "sales/model/receipt/ReceiptListModel.h"
+#include "sales/model/receipt/ReceiptNumber.h"
 #include "ui_untMain.h"
 
 #include "core/data/untAdisyon.h"

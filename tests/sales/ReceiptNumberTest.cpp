@@ -2,7 +2,7 @@
 // read at the start of a receipt is read again before the receipt is stored.
 #include "ReceiptTestSupport.h"
 
-#include "sales/model/ReceiptNumber.h"
+#include "sales/model/receipt/ReceiptNumber.h"
 
 #include "core/data/untIniSettings.h"
 

@@ -4,9 +4,9 @@
 
 #include "ReceiptTestSupport.h"
 
-#include "sales/forms/TillFisStore.h"
-#include "sales/model/ReceiptListModel.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/payment/TillFisStore.h"
+#include "sales/model/receipt/ReceiptListModel.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "ui_untMain.h"
 

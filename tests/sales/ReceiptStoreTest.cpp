@@ -4,9 +4,9 @@
 #include "ReceiptTestSupport.h"
 
 #include "fixtures/QueryRows.h"
-#include "sales/model/AskiFile.h"
-#include "sales/model/EBelgeNo.h"
-#include "sales/model/ReceiptStore.h"
+#include "sales/model/edocs/EBelgeNo.h"
+#include "sales/model/parked/AskiFile.h"
+#include "sales/model/payment/ReceiptStore.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untDbHelpers.h"

@@ -2,7 +2,7 @@
 // Small helpers for the receipt-model tests: money from text, sale lines built the way the
 // ENTER key builds them, a list view and a sales screen that record what the receipt shows.
 
-#include "sales/model/untFis.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "fixtures/AppFolderFixture.h"
 

@@ -4,9 +4,9 @@
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
 
-#include "sales/forms/MessageDialog.h"
-#include "sales/model/ReceiptListModel.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/widgets/MessageDialog.h"
+#include "sales/model/receipt/ReceiptListModel.h"
+#include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"
 
 #include "core/data/untIniSettings.h"

@@ -9,9 +9,9 @@
 #include "fixtures/ScopedRuntimeDir.h"
 #include "fixtures/UiHelpers.h"
 
-#include "sales/forms/SettingsPanel.h"
+#include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
-#include "sales/model/TillPrinter.h"
+#include "sales/model/payment/TillPrinter.h"
 
 #include "ui_untMain.h"
 

@@ -3,9 +3,9 @@
 // does.
 #include "SalesFormSupport.h"
 
-#include "sales/model/ReceiptNumber.h"
-#include "sales/model/VersionText.h"
-#include "sales/model/untFis.h"
+#include "sales/model/receipt/ReceiptNumber.h"
+#include "sales/model/receipt/untFis.h"
+#include "sales/model/till/VersionText.h"
 #include "ui_untMain.h"
 
 #include "core/data/untDoviz.h"

@@ -3,9 +3,9 @@
 // next table-bill code and whether a sale is under way.
 #include "SalesFormSupport.h"
 
-#include "sales/forms/TillItemEntry.h"
-#include "sales/forms/TillLiveCopy.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/parked/TillLiveCopy.h"
+#include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"
 
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "PrintTestSupport.h"
 #include "SalesFormSupport.h"
 
-#include "sales/forms/PrintKeys.h"
-#include "sales/model/TillPrinter.h"
+#include "sales/forms/payment/PrintKeys.h"
+#include "sales/model/payment/TillPrinter.h"
 
 #include "core/data/DefaultTemplates.h"
 #include "core/dialogs/ReportDesignDialog.h"

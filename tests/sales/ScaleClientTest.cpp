@@ -1,6 +1,6 @@
 // The scale as the till reads it over a real serial line (a pseudo terminal stands in for the
 // scale): frames sent one character at a time, requests, the tare command, the raw-frame log.
-#include "sales/model/ScaleClient.h"
+#include "sales/model/scale/ScaleClient.h"
 
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/PseudoTerminal.h"

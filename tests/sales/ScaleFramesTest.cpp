@@ -1,4 +1,4 @@
-#include "sales/model/ScaleFrames.h"
+#include "sales/model/scale/ScaleFrames.h"
 #include "fixtures/CaseNames.h"
 
 #include <gtest/gtest.h>

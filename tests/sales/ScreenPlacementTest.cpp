@@ -1,8 +1,8 @@
 // The version text of the status bar and where the sales form and the customer screen go on
 // the till's monitors.
 #include "fixtures/CaseNames.h"
-#include "sales/model/MonitorPlacement.h"
-#include "sales/model/VersionText.h"
+#include "sales/model/till/MonitorPlacement.h"
+#include "sales/model/till/VersionText.h"
 
 #include <gtest/gtest.h>
 

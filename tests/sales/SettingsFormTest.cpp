@@ -7,7 +7,7 @@
 
 #include "core/LocalHttpServer.h"
 #include "fixtures/PseudoTerminal.h"
-#include "sales/model/untFis.h"
+#include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"
 
 #include "core/data/untDoviz.h"

@@ -1,6 +1,6 @@
 // The settings panel of the sales form: every key through its control, the printer grid, the
 // device type's controls and the settings search, driven as an administrator would.
-#include "sales/forms/SettingsPanel.h"
+#include "sales/forms/settings/SettingsPanel.h"
 #include "core/data/SettingsKeys.h"
 #include "core/data/SettingsStore.h"
 #include "core/data/untDataModule.h"

@@ -1,10 +1,10 @@
 // The rules of the shortcut buttons without a form: the grid of a page, the letter keyboard,
 // what a definition does and shows, and the price split of a composite menu.
 #include "fixtures/CaseNames.h"
-#include "sales/model/MenuPriceSplit.h"
-#include "sales/model/ShortCutKind.h"
-#include "sales/model/ShortCutLayout.h"
-#include "sales/model/ShortCutLetters.h"
+#include "sales/model/receipt/MenuPriceSplit.h"
+#include "sales/model/shortcuts/ShortCutKind.h"
+#include "sales/model/shortcuts/ShortCutLayout.h"
+#include "sales/model/shortcuts/ShortCutLetters.h"
 
 #include <gtest/gtest.h>
 

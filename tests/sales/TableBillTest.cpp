@@ -8,11 +8,11 @@
 
 #include "ui_untMain.h"
 
-#include "sales/forms/MessageDialog.h"
-#include "sales/forms/TillTableBill.h"
-#include "sales/model/AdisyonData.h"
-#include "sales/model/TillData.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/tablebill/TillTableBill.h"
+#include "sales/forms/widgets/MessageDialog.h"
+#include "sales/model/receipt/untFis.h"
+#include "sales/model/tablebill/AdisyonData.h"
+#include "sales/model/till/TillData.h"
 
 #include "core/data/DefaultTemplates.h"
 #include "core/data/untAdisyon.h"

@@ -2,8 +2,8 @@
 // groups' printers and the lines they mark, the print routine's parameters, printer choice and
 // failures, reprints, the cash drawer and the design buttons. Tests read the text dumps and the
 // journal the virtual printers write, and the database.
-#include "sales/model/TillPrinter.h"
-#include "sales/model/untPrinterGrupList.h"
+#include "sales/model/payment/TillPrinter.h"
+#include "sales/model/payment/untPrinterGrupList.h"
 
 #include "PrintTestSupport.h"
 #include "core/data/DefaultTemplates.h"

@@ -3,10 +3,10 @@
 // product weighed in it on the real sales form, with the cashier's other input held off.
 #include "SalesFormSupport.h"
 
-#include "sales/forms/TillItemEntry.h"
-#include "sales/forms/TillLiveCopy.h"
-#include "sales/forms/untGramaj.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/keypad/untGramaj.h"
+#include "sales/forms/parked/TillLiveCopy.h"
+#include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"
 
 #include "core/data/untIniSettings.h"

@@ -4,10 +4,10 @@
 #include "PrintTestSupport.h"
 #include "WholeTillSupport.h"
 
-#include "sales/forms/TillKeyboard.h"
-#include "sales/model/ReceiptListModel.h"
-#include "sales/model/TillPrinter.h"
-#include "sales/model/untFis.h"
+#include "sales/forms/keypad/TillKeyboard.h"
+#include "sales/model/payment/TillPrinter.h"
+#include "sales/model/receipt/ReceiptListModel.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/data/DefaultTemplates.h"
 #include "core/dialogs/untPorsiyon.h"

@@ -2,7 +2,7 @@
 
 #include "einvoice/model/XmlHandOver.h"
 
-#include "sales/model/untFis.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/data/untIniSettings.h"
 #include "core/data/untTextHelpers.h"

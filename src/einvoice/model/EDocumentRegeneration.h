@@ -9,7 +9,7 @@
 #include "einvoice/model/EInvoiceScreen.h"
 #include "einvoice/model/StoredEDocument.h"
 
-#include "sales/model/EDocuments.h"
+#include "sales/model/edocs/EDocuments.h"
 
 #include <QDate>
 

@@ -10,7 +10,7 @@
 
 #include "einvoice/xml/EDocumentFile.h"
 
-#include "sales/model/EDocuments.h"
+#include "sales/model/edocs/EDocuments.h"
 
 class EDocumentWriter : public IEDocumentWriter {
 public:

@@ -4,8 +4,8 @@
 // the date of the run and the receipt's VAT groups. Amounts are rounded by the database server
 // on the till's connection, as the stored receipts are.
 
-#include "sales/model/EDocuments.h"
-#include "sales/model/untFis.h"
+#include "sales/model/edocs/EDocuments.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "platform/db/ServerRounding.h"
 

@@ -1,7 +1,7 @@
 #include "einvoice/model/StoredEDocument.h"
 
-#include "sales/model/Bekletme.h"
-#include "sales/model/untFis.h"
+#include "sales/model/parked/Bekletme.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "platform/db/DbCall.h"
 

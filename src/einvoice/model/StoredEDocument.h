@@ -5,7 +5,7 @@
 // a line, the receipt's discount and surcharge, and the payments. Nothing is recomputed but what
 // the stored rows leave out (the option amounts, price × quantity as the screen rings them).
 
-#include "sales/model/FisRecall.h"
+#include "sales/model/parked/FisRecall.h"
 
 #include <QDate>
 #include <QDateTime>

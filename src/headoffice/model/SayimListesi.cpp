@@ -6,7 +6,7 @@
 #include "headoffice/model/ClipTextFile.h"
 #include "platform/AppDir.h"
 #include "platform/TurkishLocale.h"
-#include "sales/model/untFisRows.h"
+#include "sales/model/receipt/untFisRows.h"
 
 #include <QDir>
 #include <QFile>

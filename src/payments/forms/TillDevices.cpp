@@ -6,8 +6,8 @@
 #include "payments/model/InposRequests.h"
 
 #include "sales/forms/untMain.h"
-#include "sales/model/PaymentRules.h"
-#include "sales/model/untFis.h"
+#include "sales/model/payment/PaymentRules.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/data/untIniSettings.h"
 #include "core/data/untSystemHelpers.h"

@@ -4,8 +4,8 @@
 // themselves live in the payments model; this part only hands them the form's receipt, window
 // and answer slot, and shows what they report.
 
-#include "sales/forms/PaymentDevices.h"
-#include "sales/forms/SettingsCommands.h"
+#include "sales/forms/seams/PaymentDevices.h"
+#include "sales/forms/seams/SettingsCommands.h"
 
 struct FiscalResult;
 

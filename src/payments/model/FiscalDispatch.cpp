@@ -5,7 +5,7 @@
 #include "payments/model/InposClient.h"
 #include "payments/model/InposRequests.h"
 
-#include "sales/model/untFis.h"
+#include "sales/model/receipt/untFis.h"
 
 namespace {
 

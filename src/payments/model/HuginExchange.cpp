@@ -3,7 +3,7 @@
 #include "payments/model/DeviceNumbers.h"
 #include "payments/model/JSonHugin.h"
 
-#include "sales/model/untFis.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"

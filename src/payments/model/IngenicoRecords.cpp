@@ -2,8 +2,8 @@
 
 #include "payments/model/DeviceNumbers.h"
 
-#include "sales/model/KrediTipi.h"
-#include "sales/model/untFis.h"
+#include "sales/model/payment/KrediTipi.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/data/untIniSettings.h"
 #include "platform/TimeService.h"

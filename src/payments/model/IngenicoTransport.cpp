@@ -1,6 +1,6 @@
 #include "payments/model/IngenicoTransport.h"
 
-#include "sales/model/AnswerMessages.h"
+#include "sales/model/keypad/AnswerMessages.h"
 
 #include "core/data/untIniSettings.h"
 

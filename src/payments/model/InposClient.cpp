@@ -3,7 +3,7 @@
 #include "payments/model/DeviceNumbers.h"
 #include "payments/model/InposRequests.h"
 
-#include "sales/model/untFis.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "platform/TimeService.h"
 

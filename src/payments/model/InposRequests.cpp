@@ -3,8 +3,8 @@
 #include "payments/model/DeviceNumbers.h"
 #include "payments/model/YazarkasaRequest.h"
 
-#include "sales/model/KrediTipi.h"
-#include "sales/model/untFis.h"
+#include "sales/model/payment/KrediTipi.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "platform/TimeService.h"
 #include "platform/TurkishLocale.h"

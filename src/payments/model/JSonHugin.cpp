@@ -1,6 +1,6 @@
 #include "payments/model/JSonHugin.h"
 
-#include "sales/model/KrediTipi.h"
+#include "sales/model/payment/KrediTipi.h"
 
 #include "platform/TimeService.h"
 #include "platform/TurkishLocale.h"

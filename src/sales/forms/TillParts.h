@@ -5,15 +5,15 @@
 // till without table plan, caller ID, online orders, devices, e-invoice users or head-office
 // exchange.
 
-#include "sales/forms/SalesFormServices.h"
-#include "sales/forms/TillFisStore.h"
-#include "sales/forms/TillItemEntry.h"
-#include "sales/forms/TillLineEdits.h"
-#include "sales/forms/TillModeEntry.h"
-#include "sales/forms/TillParkedReceipts.h"
-#include "sales/forms/TillPaymentKeys.h"
-#include "sales/forms/TillShortCuts.h"
-#include "sales/forms/TillTableBill.h"
+#include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/keypad/TillModeEntry.h"
+#include "sales/forms/lineedits/TillLineEdits.h"
+#include "sales/forms/parked/TillParkedReceipts.h"
+#include "sales/forms/payment/TillFisStore.h"
+#include "sales/forms/payment/TillPaymentKeys.h"
+#include "sales/forms/seams/SalesFormServices.h"
+#include "sales/forms/shortcuts/TillShortCuts.h"
+#include "sales/forms/tablebill/TillTableBill.h"
 
 class IEDocumentWriter;
 

@@ -9,11 +9,11 @@
 // (SalesFormServices.h); the form itself only wires widgets to them and to the units of the
 // receipt model.
 
-#include "sales/forms/SalesFormServices.h"
-#include "sales/model/MessageLines.h"
-#include "sales/model/OrderRetry.h"
-#include "sales/model/ReceiptScreen.h"
+#include "sales/forms/seams/SalesFormServices.h"
+#include "sales/model/keypad/MessageLines.h"
+#include "sales/model/receipt/ReceiptScreen.h"
 #include "sales/model/session/SaleSession.h"
+#include "sales/model/till/OrderRetry.h"
 
 #include "core/data/untYetki.h"
 #include "core/startup/untStartup.h"

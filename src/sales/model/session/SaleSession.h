@@ -4,8 +4,8 @@
 // receipt. It lives as long as the till's window; every part that works on the sale is handed
 // it, and reaches the screen the sale is shown on through it.
 
+#include "sales/model/receipt/untFis.h"
 #include "sales/model/session/SalesScreen.h"
-#include "sales/model/untFis.h"
 
 #include "platform/Currency.h"
 

@@ -1,0 +1,135 @@
+#include "sales/forms/keypad/TillModeEntry.h"
+
+#include "ui_untMain.h"
+
+#include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/untMain.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+#include <optional>
+
+namespace {
+
+using M = TKeypadMode;
+
+enum class Owner { Customer, Documents, Cash, Questions };
+
+struct TModeOwner {
+    M Mode;
+    Owner Part;
+};
+
+constexpr TModeOwner ModeOwners[] = {
+    {M::IsMusteriGor, Owner::Customer},
+    {M::IsEMailGirisi, Owner::Customer},
+    {M::IsVergiDairesiGirisi, Owner::Customer},
+    {M::IsAliasSelect, Owner::Customer},
+    {M::IsBelgeTekrar, Owner::Documents},
+    {M::IsFaturaNo, Owner::Documents},
+    {M::IsKisi, Owner::Documents},
+    {M::IsKasaGiris, Owner::Cash},
+    {M::IsKasaCikis, Owner::Cash},
+    {M::IsTahsilat, Owner::Cash},
+    {M::IsOdeme, Owner::Cash},
+    {M::HareketDosyaOlusturma, Owner::Cash},
+    {M::EArsivDosyaOlusturma, Owner::Cash},
+    {M::IsSayimLoadSoru, Owner::Questions},
+    {M::IsRestartPCSoru, Owner::Questions},
+    {M::IsPosRaporuSoru, Owner::Questions},
+    {M::IsXRaporu, Owner::Questions},
+    {M::IsZRaporu, Owner::Questions},
+    {M::IsShowMenu, Owner::Questions},
+    {M::IsShowRapor, Owner::Questions},
+    {M::IsKrediMenu, Owner::Questions},
+};
+
+std::optional<Owner> OwnerOf(M Mode)
+{
+    for (const TModeOwner& row : ModeOwners) {
+        if (row.Mode == Mode)
+            return row.Part;
+    }
+    return std::nullopt;
+}
+
+QPushButton* NewModeKey(QWidget* Parent, const char* Name, const char* Caption)
+{
+    auto* key = new QPushButton(QString::fromUtf8(Caption), Parent);
+    key->setObjectName(QString::fromLatin1(Name));
+    key->setFocusPolicy(Qt::NoFocus);
+    key->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    return key;
+}
+
+}  // namespace
+
+TillModeEntry::TillModeEntry(IPaymentDevices& Devices)
+    : m_documents(Devices)
+    , m_cash(Devices)
+{
+}
+
+void TillModeEntry::CreateModeKeys(TfrmMain& Form)
+{
+    // MÜŞTERİ and BELGE above ENTER, under the drawer and table keys.
+    QBoxLayout* komut = Form.ui->layKomut;
+    const auto aboveEnter = [&](QWidget* Key) { komut->insertWidget(komut->indexOf(Form.ui->btnEnter), Key); };
+    aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnMusteri", "MÜŞTERİ"));
+    aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnBelge", "BELGE"));
+    // The function keys' bar at the top has room for two more; a form without it gets them
+    // above ENTER too.
+    auto* islem = Form.findChild<QWidget*>(QStringLiteral("pnlIslemKeys"));
+    if (auto* bar = islem ? qobject_cast<QBoxLayout*>(islem->layout()) : nullptr) {
+        bar->insertWidget(0, NewModeKey(islem, "btnTutar", "TUTAR"));
+        bar->insertWidget(0, NewModeKey(islem, "btnFiyat", "FİYAT"));
+    } else {
+        aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnFiyat", "FİYAT"));
+        aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnTutar", "TUTAR"));
+    }
+    const auto on = [&Form](const char* Name, auto Handler) {
+        QObject::connect(FormKey(Form, QString::fromLatin1(Name)), &QAbstractButton::clicked, &Form,
+                         [Handler] { RunGuarded(Handler); });
+    };
+    on("btnMusteri", [this, &Form] { m_customer.btnMusteriClick(Form); });
+    on("btnBelge", [this, &Form] { m_documents.btnBelgeClick(Form); });
+    on("btnFiyat", [this, &Form] { m_documents.btnFiyatClick(Form); });
+    on("btnTutar", [this, &Form] { m_documents.btnTutarClick(Form); });
+    m_customer.CreatePanels(Form);
+    m_documents.CreatePanels(Form);
+}
+
+void TillModeEntry::btnEnterClick(TfrmMain& Form, TKeypadMode Mode)
+{
+    switch (OwnerOf(Mode).value_or(Owner::Questions)) {
+    case Owner::Customer: m_customer.btnEnterClick(Form, Mode); return;
+    case Owner::Documents: m_documents.btnEnterClick(Form, Mode); return;
+    case Owner::Cash: m_cash.btnEnterClick(Form, Mode); return;
+    case Owner::Questions: m_questions.btnEnterClick(Form, Mode); return;
+    }
+}
+
+void TillModeEntry::ModeEntered(TfrmMain& Form, TKeypadMode Mode, int Value)
+{
+    if (Mode == M::IsTahsilat || Mode == M::IsOdeme)
+        m_cash.StartTahsilatOdeme(Form, Mode);
+    else if (Mode == M::IsBelgeTekrar && Value > 0)
+        m_documents.BelgeTekrarEntered(Form);
+}
+
+void TillModeEntry::ModeLeft(TfrmMain& Form, TKeypadMode Mode)
+{
+    if (Mode == M::IsBelgeTekrar)
+        m_documents.BelgeTekrarLeft(Form);
+}
+
+void TillModeEntry::Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up)
+{
+    if (Mode == M::IsBelgeTekrar)
+        m_documents.BelgeTekrarArrow(Form, Up);
+    else if (Mode == M::IsAliasSelect || Mode == M::IsMusteriGor)
+        m_customer.Arrow(Form, Mode, Up);
+}
+
+void TillModeEntry::EFaturaKontrol(TfrmMain& Form) { m_customer.EFaturaKontrol(Form); }

@@ -1,0 +1,340 @@
+#include "sales/forms/parked/TillParkedReceipts.h"
+
+#include "ui_untMain.h"
+
+#include "sales/forms/keypad/AllKeysLocked.h"
+#include "sales/forms/parked/AskiButtons.h"
+#include "sales/forms/seams/ItemEntry.h"
+#include "sales/forms/untMain.h"
+#include "sales/model/parked/AskiFile.h"
+#include "sales/model/parked/AskiSlots.h"
+#include "sales/model/parked/AskiThread.h"
+#include "sales/model/parked/Bekletme.h"
+#include "sales/model/parked/FisRecall.h"
+#include "sales/model/payment/TillPrinter.h"
+#include "sales/model/receipt/untFis.h"
+
+#include "core/data/untDbHelpers.h"
+#include "core/data/untIniSettings.h"
+#include "core/data/untPrintItem.h"
+#include "core/data/untSystemHelpers.h"
+#include "core/dialogs/untMessage.h"
+#include "core/system/untNetDir.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+QString ShareFolder() { return ReadIniValue("SETTINGS", "PATHHAREKET"); }
+
+int SlotOf(int AskiIndex) { return AskiIndex >= 1 && AskiIndex <= AskiSlotCount ? AskiIndex : 1; }
+
+// Asks the shared folder once and answers every later question with that answer: a dead
+// share makes each asking wait.
+TShareTest AskedOnce()
+{
+    return [answer = std::optional<bool>()](const QString& Folder) mutable {
+        if (!answer)
+            answer = NetDirectoryExists(Folder);
+        return *answer;
+    };
+}
+
+// Sets a replay marker for a scope; every way out clears it.
+class Marker {
+public:
+    explicit Marker(bool& Flag)
+        : m_flag(Flag)
+    {
+        m_flag = true;
+    }
+    ~Marker() { m_flag = false; }
+    Marker(const Marker&) = delete;
+    Marker& operator=(const Marker&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+// The parking ticket on the package printer, when that names a printer of this till; a
+// ticket that fails is reported by the print routine and leaves the parking standing.
+void PrintBekletme(TfrmMain& Form, const QString& Kod)
+{
+    const int printer = Form.Printer().SettingPrinterIndex(QStringLiteral("PAKETPRINTER"));
+    if (printer <= 0)
+        return;
+    TPrintItem pi(QStringLiteral("ADISYONBEKLETME.FR3"), QStringLiteral("PR_ADISYON_BEKLETME"), false, false, false);
+    pi.SetPrinterIndex(printer);
+    Form.SendPrint(pi, Kod);
+}
+
+}  // namespace
+
+TillParkedReceipts::TillParkedReceipts(IItemEntry& Entry)
+    : m_entry(Entry)
+{
+}
+
+TillParkedReceipts::~TillParkedReceipts() = default;
+
+void TillParkedReceipts::ClearAktifBekletmeKodu(TfrmMain& /*Form*/)
+{
+    m_aktifBekletmeKodu.clear();
+    m_isBekletmeYukleniyor = false;
+}
+
+// ---- parking -----------------------------------------------------------------------------
+
+int TillParkedReceipts::SaveBekletme(TfrmMain& Form, const QString& Kod)
+{
+    if (Form.Adisyon() || Form.Session().Fis->Rows().isEmpty())
+        return 0;
+    const TBekletmeSave save = SaveBekletmeLines(BekletmeLinesOf(*Form.Session().Fis), Kod, m_aktifBekletmeKodu);
+    if (save.Outcome == TBekletmeSave::KodUsed) {
+        Form.ShowErrorDialog(QStringLiteral("Bu Kart daha Önce Kullanılmış"));
+        return 0;
+    }
+    if (save.Outcome == TBekletmeSave::Failed) {
+        Form.ShowErrorDialog(save.Hata);
+        return 0;
+    }
+    m_aktifBekletmeKodu.clear();
+    if (save.Satir > 0)
+        PrintBekletme(Form, save.Kod);
+    return 1;
+}
+
+// ---- recall of a parked receipt ----------------------------------------------------------
+
+bool TillParkedReceipts::LoadBekletme(TfrmMain& Form, const QString& Kod)
+{
+    m_bekletmeKoduGirisi = false;
+    const QList<TBekletmeLine> lines = ReadBekletme(Kod);
+    // A code that is no parked receipt may still be a product code: the open receipt stays.
+    if (lines.isEmpty())
+        return false;
+    Form.Clear();
+    int rung = 0;
+    bool porsiyonlu = false;
+    {
+        const Marker replay(m_isBekletmeYukleniyor);
+        for (const TBekletmeLine& line : lines) {
+            const TPorsiyonluMiktar ring = SplitPorsiyon(line.Miktar, line.Porsiyon);
+            const qsizetype before = Form.Session().Fis->SatisRows().size();
+            Form.Session().Miktar = ring.Miktar;
+            Form.Session().Barkod = line.Barkod;
+            m_entry.btnEnterClick(Form);
+            // A refused line adds nothing: the portion belongs to no other line.
+            if (Form.Session().Fis->SatisRows().size() <= before)
+                continue;
+            ++rung;
+            if (ring.Porsiyon != Currency(1)) {
+                Form.Session().Fis->SatisRows().last()->SetPorsiyon(ring.Porsiyon);
+                porsiyonlu = true;
+            }
+        }
+    }
+    m_aktifBekletmeKodu = Kod;
+    Form.RefreshList();
+    if (porsiyonlu && Form.SavePosBekletmeMain())
+        Form.SavePosBekletmeDetay();
+    // Deleted at recall only when something came back: a receipt whose every line was refused
+    // stays parked.
+    if (rung > 0 && ReadIniValue("SETTINGS", "BEKLETMEKARTNO").trimmed().toInt() != 0)
+        DeleteBekletme(Kod);
+    return true;
+}
+
+// ---- recall of a stored receipt for a return ----------------------------------------------
+
+TFisRecall TillParkedReceipts::LoadFisByBarkod(TfrmMain& Form, const QString& Barkod)
+{
+    const std::optional<TStoredFisHeader> header = ReadFisByBarkod(Barkod);
+    if (!header)
+        return TFisRecall::NotFound;
+    Ui::TfrmMain& ui = *Form.ui;
+    if (!IsIadeAlinabilir(header->Tip)) {
+        Form.ShowMyMessage(QStringLiteral(" İADE/İPTAL BELGESİ "), QStringLiteral("!  İADE ALINAMAZ   !"));
+        Buzzer();
+        Form.ResetBarkod();
+        return TFisRecall::Refused;
+    }
+    ApplyStoredHeader(*Form.Session().Fis, *header);
+    if (!header->CariAdi.isEmpty()) {
+        ui.lblCariAdi->setText(header->CariAdi);
+        ui.lblCariAdi->show();
+        ui.lblCariInfo->setText(header->VergiNo);
+        ui.imgMusteri->show();
+        ui.imgEfatura->hide();
+    }
+    QStringList sifirMiktar;
+    for (const TStoredFisLine& line : ReadFisSatisLines(header->ID)) {
+        std::unique_ptr<TSatisRow> row = IadeSatisRow(line);
+        if (!row) {
+            sifirMiktar << line.Barkod;
+            continue;
+        }
+        if (!Form.Session().Fis->AddRow(row.get()))
+            continue;
+        row.release();
+        ui.lblPlasiyer->setText(line.PlasiyerAdi);
+        ui.lblPlasiyer->setVisible(!line.PlasiyerAdi.isEmpty());
+    }
+    Form.RefreshList();
+    if (!sifirMiktar.isEmpty())
+        Form.ShowErrorAlert(QStringLiteral("Miktarı 0 olan satır iade alınamadı: ")
+                            + sifirMiktar.join(QStringLiteral(", ")));
+    return TFisRecall::Recalled;
+}
+
+// ---- the reprint mode's list ---------------------------------------------------------------
+
+bool TillParkedReceipts::OpenQryTekrar(TfrmMain& Form)
+{
+    m_qryTekrar.Open();
+    if (m_qryTekrar.IsEmpty())
+        return false;
+    ShowQryTekrar(Form);
+    return true;
+}
+
+void TillParkedReceipts::ScrollQryTekrar(TfrmMain& Form, int Step)
+{
+    if (m_qryTekrar.IsEmpty())
+        return;
+    m_qryTekrar.Move(Step);
+    ShowQryTekrar(Form);
+}
+
+std::optional<TBelgeTekrar> TillParkedReceipts::QryTekrarBelge() const
+{
+    if (m_qryTekrar.IsEmpty())
+        return std::nullopt;
+    return m_qryTekrar.Current();
+}
+
+void TillParkedReceipts::ShowQryTekrar(TfrmMain& Form)
+{
+    const auto [line1, line2] = BelgeTekrarLines(m_qryTekrar.Current());
+    Form.ShowMyMessage(line1, line2);
+}
+
+// ---- hold slots ----------------------------------------------------------------------------
+
+void TillParkedReceipts::CreateAskiButtons(TfrmMain& Form)
+{
+    m_buttons = new AskiButtons(Form.ui->pnlLeft);
+    // Under the receipt, where the cashier's eyes are when a customer steps aside.
+    Form.ui->layLeft->insertWidget(Form.ui->layLeft->indexOf(Form.ui->lstSatis) + 1, m_buttons);
+    QObject::connect(m_buttons, &AskiButtons::slotClicked, m_buttons, [this, &Form](int Slot) {
+        try {
+            btnAski1Click(Form, Slot);
+        } catch (const std::exception& e) {
+            ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
+        }
+    });
+    SetAskiIndex(Form, Form.AskiIndex);
+}
+
+void TillParkedReceipts::SetAskiIndex(TfrmMain& Form, int Slot) { SetAskiIndex(Form, Slot, AskedOnce()); }
+
+void TillParkedReceipts::SetAskiIndex(TfrmMain& Form, int Slot, const TShareTest& ShareAnswers)
+{
+    Form.AskiIndex = SlotOf(Slot);
+    if (!m_buttons)
+        return;
+    const TAskiPictures pictures = DecideAskiPictures(Form.AskiIndex, ShareFolder(), ShareAnswers);
+    for (int slot = 1; slot <= AskiSlotCount; ++slot)
+        m_buttons->SetPicture(slot, pictures[size_t(slot - 1)]);
+}
+
+void TillParkedReceipts::btnAski1Click(TfrmMain& Form, int Slot)
+{
+    m_entry.SetMode(Form, TKeypadMode::IsShowMenu, 0);
+    if (m_buttons && m_buttons->Picture(Slot) == apCurrent && Slot == Form.AskiIndex
+        && !Form.Session().Fis->Rows().isEmpty())
+        PushAski(Form);
+    else
+        SwitchAski(Form, Slot);
+}
+
+// The receipt of the current slot moves to the shared folder, where any till takes it by the
+// same slot. When the share cannot be reached the receipt stays on the screen and in its local
+// file: clearing the screen would leave it in a file the next line overwrites.
+void TillParkedReceipts::PushAski(TfrmMain& Form)
+{
+    const QString share = ShareFolder();
+    if (!NetDirectoryExists(share)) {
+        Form.ShowMyMessage(QStringLiteral("  VEVIZIDE HAREKET  "), QStringLiteral("KLASÖRÜNE ERŞİLEMYOR"));
+        Buzzer();
+        return;
+    }
+    const TAskiPaths paths = AskiPaths(Form.AskiIndex, share);
+    if (!WriteAskiFile(paths.Share, AskiFileContent(*Form.Session().Fis))) {
+        Form.ShowErrorAlert(QStringLiteral("Askı dosyası yazılamadı: ") + paths.Share);
+        return;
+    }
+    if (QFile::exists(paths.Local) && !IsFileInUse(paths.Local))
+        QFile::remove(paths.Local);
+    m_buttons->SetPicture(Form.AskiIndex, apShare);
+    Form.Clear();
+    Form.ResetBarkod();
+    Form.ShowSatisIslemi();
+}
+
+void TillParkedReceipts::SwitchAski(TfrmMain& Form, int Slot)
+{
+    const TShareTest shareAnswers = AskedOnce();
+    SetAskiIndex(Form, Slot, shareAnswers);
+    WriteIniValue("SETTINGS", "ASKIINDEX", QString::number(Form.AskiIndex));
+    ReplayAski(Form, TakeAskiSlot(Form.AskiIndex, ShareFolder(), shareAnswers));
+}
+
+void TillParkedReceipts::ReplayAski(TfrmMain& Form, const QByteArray& Content)
+{
+    const TAskiContent read = ParseAskiContent(Content);
+    {
+        const AllKeysLocked locked(m_entry, Form);
+        Form.Clear();
+        const Marker replay(m_isAskiYukleniyor);
+        for (const TAskiLine& line : read.Lines) {
+            if (line.Tip != QLatin1String("SAT"))
+                m_entry.btnIptalClick(Form);
+            Form.Session().Miktar = line.Miktar;
+            Form.Session().Barkod = line.Barkod;
+            m_entry.btnEnterClick(Form);
+        }
+    }
+    Form.ResetBarkod();
+    Form.ShowSatisIslemi();
+    if (!read.BadLines.isEmpty()) {
+        QStringList numbers;
+        for (const int number : read.BadLines)
+            numbers << QString::number(number);
+        Form.ShowErrorAlert(QStringLiteral("Askı dosyasının okunamayan satırları atlandı: ") + numbers.join(u','));
+    }
+}
+
+void TillParkedReceipts::tmrAskiTimer(TfrmMain& Form)
+{
+    if (!m_buttons || (m_askiThread && m_askiThread->isRunning()))
+        return;
+    m_askiThread = std::make_unique<TAskiThread>(SlotOf(Form.AskiIndex), ShareFolder());
+    QObject::connect(m_askiThread.get(), &TAskiThread::Decided, m_buttons,
+                     [this, &Form](int, const QList<int>& Pictures) { ApplyPictures(Form.AskiIndex, Pictures); });
+    m_askiThread->start();
+}
+
+// The thread's decision for every slot but the current one, which may have changed while it ran.
+void TillParkedReceipts::ApplyPictures(int Current, const QList<int>& Pictures)
+{
+    for (int slot = 1; slot <= AskiSlotCount && slot <= Pictures.size(); ++slot) {
+        if (slot != Current && Pictures[slot - 1] != apCurrent)
+            m_buttons->SetPicture(slot, Pictures[slot - 1]);
+    }
+}

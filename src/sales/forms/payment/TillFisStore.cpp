@@ -1,0 +1,127 @@
+#include "sales/forms/payment/TillFisStore.h"
+
+#include "ui_untMain.h"
+
+#include "sales/forms/seams/ItemEntry.h"
+#include "sales/forms/seams/ParkedReceipts.h"
+#include "sales/forms/settings/SettingsPanel.h"
+#include "sales/forms/untMain.h"
+#include "sales/model/edocs/EBelgeNo.h"
+#include "sales/model/payment/ReceiptStore.h"
+#include "sales/model/receipt/ReceiptListModel.h"
+#include "sales/model/receipt/untFis.h"
+
+#include "core/data/untDoviz.h"
+#include "core/data/untKasiyer.h"
+
+#include <QComboBox>
+
+#include <stdexcept>
+#include <vector>
+
+QString SecilenFisIDs;
+
+namespace {
+
+bool YazarKasaVar(const TfrmMain& Form)
+{
+    const auto* kasaTipi = qobject_cast<const QComboBox*>(Form.ui->pnlSettings->control("cbxYazarKasaTip"));
+    return kasaTipi && kasaTipi->currentIndex() > 0;
+}
+
+std::vector<TReceiptStoreLine> ShownLines(const TfrmMain& Form)
+{
+    std::vector<TReceiptStoreLine> lines;
+    for (int i = 0; i < Form.lstSatisModel->ItemCount(); ++i) {
+        const TReceiptListItem& item = Form.lstSatisModel->Item(i);
+        lines.push_back({item.Caption, item.Row});
+    }
+    return lines;
+}
+
+// What the e-document writer tells the cashier, kept until the store's transaction is over: a
+// box shown while it is open would hold the branch database's write lock for as long as the box
+// stands.
+class DeferredEDocumentCalls : public IEDocumentForm {
+public:
+    explicit DeferredEDocumentCalls(const EDocumentSettings& Settings)
+        : m_settings(Settings)
+    {
+    }
+
+    void ShowErrorDialog(const QString& Text) override { m_shown.push_back({true, Text, false, QString()}); }
+    void ShowErrorAlert(const QString& Text, const std::exception* Error) override
+    {
+        m_shown.push_back({false, Text, Error != nullptr, Error ? QString::fromUtf8(Error->what()) : QString()});
+    }
+    QString GetEBelgeNo(EBelgeKind Kind) override { return ::GetEBelgeNo(Kind, m_settings); }
+
+    void ShowOn(TfrmMain& Form) const
+    {
+        for (const Shown& shown : m_shown) {
+            if (shown.dialog) {
+                Form.ShowErrorDialog(shown.text);
+                continue;
+            }
+            const std::runtime_error error(shown.error.toStdString());
+            Form.ShowErrorAlert(shown.text, shown.hasError ? &error : nullptr);
+        }
+    }
+
+private:
+    struct Shown {
+        bool dialog;
+        QString text;
+        bool hasError;
+        QString error;
+    };
+    const EDocumentSettings& m_settings;
+    std::vector<Shown> m_shown;
+};
+
+}  // namespace
+
+int TillFisStore::SaveFis(TfrmMain& Form, int AKrediNo, const QString& AKrediAdi)
+{
+    if (!Form.Session().Fis)
+        return -1;
+    TReceiptStoreInput input;
+    input.AKrediNo = AKrediNo;
+    input.AKrediAdi = AKrediAdi;
+    input.IsKasaGiris = m_itemEntry.Mode(TKeypadMode::IsKasaGiris);
+    input.IsKasaCikis = m_itemEntry.Mode(TKeypadMode::IsKasaCikis);
+    input.IsTahsilat = m_itemEntry.Mode(TKeypadMode::IsTahsilat);
+    input.IsOdeme = m_itemEntry.Mode(TKeypadMode::IsOdeme);
+    input.Barkod = Form.Session().Barkod;
+    input.KasaGirisCikisAciklama = m_itemEntry.KasaGirisCikisAciklama();
+    input.SecilenFisIDs = SecilenFisIDs;
+    input.YazarKasaVar = YazarKasaVar(Form);
+    input.EBelge = EDocumentSettings::FromValues(Form.ui->pnlSettings->values());
+    input.ManuelMasa = Form.SettingChecked("chkManuelMasa");
+    input.Adisyon = Form.Adisyon();
+    input.AktifBekletmeKodu = m_parked.AktifBekletmeKodu();
+    input.AskiIndex = Form.AskiIndex;
+    input.Lines = ShownLines(Form);
+    input.Dovizler = DovizList;
+    input.KasiyerKodu = AktifKasiyer.KasiyerNo;
+    input.KasiyerAdi = AktifKasiyer.KasiyerAdi;
+
+    DeferredEDocumentCalls eDocumentCalls(input.EBelge);
+    ReceiptStore store(
+        *Form.Session().Fis, input, [&](const TFis& AFis, const QDateTime& Tarih, const EDocumentTill& Till) {
+            // A till without a writer writes no e-documents.
+            return m_writer ? m_writer->CreateEFaturaXML(AFis, Tarih, Till, eDocumentCalls) : EDocumentResult();
+        });
+    const TReceiptStoreResult result = store.SaveFis();
+    eDocumentCalls.ShowOn(Form);
+    if (result.Stored()) {
+        if (store.IsKasaHareketi())
+            SecilenFisIDs.clear();
+        else if (!input.AktifBekletmeKodu.isEmpty())
+            m_parked.ClearAktifBekletmeKodu(Form);
+    } else if (!result.Hata.isEmpty()) {
+        const std::runtime_error error(result.Mesaj.toStdString());
+        Form.ShowErrorAlert(result.Hata, &error);
+    }
+    return result.FisID;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// What the sales form's shell calls of item entry (the keypad modes, the ENTER key, prices,
+// the scale and the hold-slot file; filled in by the ringing-items work). The defaults do
+// nothing: no stock figures, no price types, ENTER sells nothing.
+
+#include "platform/Currency.h"
+#include "sales/model/keypad/CariLookup.h"
+#include "sales/model/keypad/KeypadMode.h"
+#include "sales/model/till/SayimFile.h"
+
+#include <QString>
+
+class TFis;
+class TfrmMain;
+
+class IItemEntry {
+public:
+    virtual ~IItemEntry() = default;
+
+    // `GetStokKalan`: the stock left today of a product (less what the receipt Fis holds of it), shown in the list's
+    // status column while daily stock tracking (`chkDepoGiris`) is on.
+    virtual double GetStokKalan(const TFis* /*Fis*/, int /*PluNo*/) { return 0; }
+    // `SetBelgeFiyatTipId`: the price type of the receipt being rung up.
+    virtual void SetBelgeFiyatTipId(TfrmMain& /*Form*/, int /*FiyatTipId*/) { }
+    // The write accessor of a keypad mode (`SetIsKasaGiris`, `SetIsLockAllKeys` ...): enters
+    // the mode with Value (a step, or 1) or leaves it with 0, with the mode's timer, keys,
+    // prompt and clean-up. Mode reads the value the mode has now.
+    virtual void SetMode(TfrmMain& /*Form*/, TKeypadMode /*Mode*/, int /*Value*/) { }
+    virtual int Mode(TKeypadMode /*Mode*/) const { return 0; }
+    // Keypad modes: table-bill mode, the payment-type menu, and the keypad's warning text.
+    virtual void SetIsAdisyon(TfrmMain& /*Form*/, bool /*Value*/) { }
+    virtual void SetIsKrediMenu(TfrmMain& /*Form*/, bool /*Value*/) { }
+    virtual void SetWarningMessage(TfrmMain& /*Form*/, const QString& /*Text*/) { }
+    // Priced-sale mode (`IsFiyatliSatis`): the next ENTER sells at this price.
+    virtual void SetIsFiyatliSatis(TfrmMain& /*Form*/, bool /*Value*/, Currency /*Fiyat*/) { }
+    // One keypad key (`KeypadValue`): 0 to 9 a digit, 10 the decimal point, 11 SİL (the last
+    // character off), 12 X (the buffer becomes the quantity); any other value redraws the lines.
+    virtual void KeypadValue(TfrmMain& /*Form*/, int /*Key*/) { }
+    // The ENTER key: sells `Form.Barkod` with `Form.Miktar` (`btnEnterClick`).
+    virtual void btnEnterClick(TfrmMain& /*Form*/) { }
+    // The İPTAL key (`btnIptalClick`) and the arrow keys (`btnUpClick`, `btnDownClick`).
+    virtual void btnIptalClick(TfrmMain& /*Form*/) { }
+    virtual void btnUpClick(TfrmMain& /*Form*/) { }
+    virtual void btnDownClick(TfrmMain& /*Form*/) { }
+    // `BekleyenPorsiyon`: the portion chosen for the next line (0: none); SİL drops it.
+    virtual void SetBekleyenPorsiyon(TfrmMain& /*Form*/, Currency /*Porsiyon*/) { }
+    // `KrediMenuTutari`: the amount the payment-type menu shows, fixed as the menu opens.
+    virtual void SetKrediMenuTutari(TfrmMain& /*Form*/, Currency /*Tutar*/) { }
+    // The online order whose lines are being sold through ENTER, and the amount of the line
+    // about to be sold (its unit price is that amount over the quantity); an empty id when the
+    // loading ends.
+    virtual void SetPlatformSiparisSatiri(TfrmMain& /*Form*/, const QString& /*SiparisID*/, Currency /*Tutar*/) { }
+    // The scale: the weight (`SetTeraziMiktar`) and the tares `TeraziDara` and `UrunDara`,
+    // which a new receipt sets to 0.
+    virtual void SetTeraziMiktar(TfrmMain& /*Form*/, Currency /*Value*/) { }
+    virtual void ClearDara(TfrmMain& /*Form*/) { }
+    // The scale's port (`MSCommTerazi`) has just been opened: its weights are read from now on.
+    virtual void TeraziPortOpened(TfrmMain& /*Form*/) { }
+    // What a new receipt forgets of the keypad: the customer key's busy flag, the entry
+    // started by a shortcut or a recalled parked receipt, the shortcut whose definition menu
+    // was opened, the cash in/out reason, the repeated caller-ID order, the keypad's pending
+    // value, the amount fixed by the payment menu and the pending amount and price of the
+    // amount-sale and price-sale modes.
+    virtual void ClearPendingEntry(TfrmMain& /*Form*/) { }
+    // `TfrmMain.SaveAski`: rewrites the current hold-slot file (AIsShare: also on the share).
+    virtual void SaveAski(TfrmMain& /*Form*/, bool /*AIsShare*/) { }
+    // `TfrmMain.SetCariBakiye`: refreshes the customer's remaining credit on the screen.
+    virtual void SetCariBakiye(TfrmMain& /*Form*/) { }
+    // The shortcut buttons: the tare of the product a shortcut sells next (`UrunDara`), the
+    // "DARA" shortcut (the scale's net weight becomes `TeraziDara`, shown on `lblTerazi`) and a
+    // portion shortcut's portion, which the next product sold takes and then forgets.
+    virtual void SetUrunDara(TfrmMain& /*Form*/, Currency /*Value*/) { }
+    virtual void DaraAl(TfrmMain& /*Form*/) { }
+    virtual void SetPorsiyon(TfrmMain& /*Form*/, Currency /*Value*/) { }
+    // `KasaGirisCikisAciklama`: the reason typed for the cash in or cash out being entered,
+    // which the receipt store writes on the movement.
+    virtual QString KasaGirisCikisAciklama() const { return QString(); }
+    virtual void SetKasaGirisCikisAciklama(TfrmMain& /*Form*/, const QString& /*Aciklama*/) { }
+    // `GetAdisyonKodu`: the code the next table bill gets.
+    virtual QString GetAdisyonKodu(TfrmMain& /*Form*/) { return QString(); }
+    // `GetIsMasaProgress`: whether a sale is under way that a call must not interrupt: no table
+    // plan open, a receipt with lines or a customer, the keys not locked.
+    virtual bool GetIsMasaProgress(const TfrmMain& /*Form*/) const { return false; }
+    // `spCariAfterScroll`: the customer list stands on Cari; it becomes the receipt's customer
+    // (with its price type and e-invoice registration) and the message lines show it.
+    virtual void spCariAfterScroll(TfrmMain& /*Form*/, const TCariSecim& /*Cari*/) { }
+    // A stock count resumed from its file: the list shows these counted lines in place of what
+    // it showed, keeps them as the count's own, and scrolls to the last.
+    virtual void ShowSayim(TfrmMain& /*Form*/, const std::vector<TSayimSatiri>& /*Satirlar*/) { }
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The keypad modes whose work belongs to the documents, customers and cash modes (collections,
+// payments, cash in and out, the date ranges, reprints, e-document customers, menus, questions,
+// the payment-type menu): what ENTER, the arrow keys and the start of such a mode do in them.
+// The defaults do nothing: ENTER in such a mode consumes nothing and the mode stays.
+
+#include "sales/model/keypad/KeypadMode.h"
+
+class TfrmMain;
+
+class IModeEntry {
+public:
+    virtual ~IModeEntry() = default;
+
+    // Run once by the form's creation: the keys and panels of these modes (MÜŞTERİ, BELGE,
+    // FİYAT, TUTAR, the document-type panel, the e-invoice mailbox panel).
+    virtual void CreateModeKeys(TfrmMain& /*Form*/) { }
+
+    // ENTER while Mode is on (the item entry has already hidden the pop-ups); the typed buffer
+    // is `Form.Barkod`.
+    virtual void btnEnterClick(TfrmMain& /*Form*/, TKeypadMode /*Mode*/) { }
+    // A mode has just been entered with Value: the work of its start that lives with the mode
+    // (the customer and receipt choice of a collection or payment at step 1, the list of
+    // stored documents of a reprint).
+    virtual void ModeEntered(TfrmMain& /*Form*/, TKeypadMode /*Mode*/, int /*Value*/) { }
+    // The mode has just been left (the reprint's list of stored documents closes).
+    virtual void ModeLeft(TfrmMain& /*Form*/, TKeypadMode /*Mode*/) { }
+    // An arrow key while Mode is on (reprint, e-invoice mailbox, customer list): Up or down.
+    virtual void Arrow(TfrmMain& /*Form*/, TKeypadMode /*Mode*/, bool /*Up*/) { }
+    // The e-invoice registration of the receipt's tax number, for a table bill taken for
+    // payment, when it and the business's are real tax numbers: one mailbox becomes the
+    // receipt's at once, several are offered on the mailbox panel. The tax office is not asked.
+    virtual void EFaturaKontrol(TfrmMain& /*Form*/) { }
+};

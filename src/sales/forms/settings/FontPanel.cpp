@@ -1,0 +1,213 @@
+#include "sales/forms/settings/FontPanel.h"
+
+#include "sales/forms/shortcuts/ShortCutButton.h"
+
+#include "core/data/untDbHelpers.h"
+#include "core/data/untIniSettings.h"
+#include "platform/AppDir.h"
+#include "platform/IniFile.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+const char* const Fonts = "FONTS";
+
+struct FontGroup {
+    const char* caption;
+    const char* minus;
+    const char* plus;
+    QStringList controls;
+};
+
+const std::vector<FontGroup>& FontGroups()
+{
+    static const std::vector<FontGroup> groups = {
+        {"Menü Başlıkları", "btnMenuMinus", "btnMenuPlus", {"pgShortCuts"}},
+        {"Özellik Menüsü ve İşlemler", "btnIslemMinus", "btnIslemPlus", {"btnCekmeceAc",      "btnEnter",
+                                                                         "btnIptal",          "btnMusteri",
+                                                                         "btnFiyat",          "btnBelge",
+                                                                         "btnTutar",          "btnArttirimTutar",
+                                                                         "btnArttirimYuzde",  "btnRaporMenu",
+                                                                         "btnMenu",           "btnKrediMenu",
+                                                                         "btnKredi1",         "btnKredi2",
+                                                                         "btnKredi3",         "btnMasaListesi",
+                                                                         "btnAraToplam",      "btnNakit",
+                                                                         "btnFisNotu",        "btnAdisyonAraToplam",
+                                                                         "btnAdisyonKaydet",  "btnAdisyonMasaListesi",
+                                                                         "btnAdisyonFisNotu", "btnAdisyonIptal",
+                                                                         "btnAdisyonEnter"}},
+        {"Hızlı İşlem Menüsü",
+         "btnHizliMinus",
+         "btnHizliPlus",
+         {"btnOzellikler", "btnAzalt", "btnTekrar", "btnUrunNotu", "btnPorsiyonArttir", "btnPorsiyonAzalt",
+          "btnSatirIptal", "btnIkram", "btnPopupClose", "btnFiyatDegistir", "btnTutarDegistir"}},
+        {"Ürün Özellikleri", "btnUrunOzellikMinus", "btnUrunOzellikPlus", {"lstOzellik"}},
+    };
+    return groups;
+}
+
+// The widget that shows a control's text: for the shortcut pages, their tabs.
+QWidget* textOf(QWidget* control)
+{
+    auto* pages = qobject_cast<QTabWidget*>(control);
+    return pages ? pages->tabBar() : control;
+}
+
+// The skin sizes the sales screen's text; a size stored for a control must win over it, so the
+// control carries it in a style sheet of its own.
+void setFontSize(QWidget* control, int size)
+{
+    QWidget* text = textOf(control);
+    QFont font = text->font();
+    font.setPointSize(size);
+    text->setFont(font);
+    text->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(size));
+}
+
+// The size a control shows in points, also when the skin gives it in pixels.
+int shownFontSize(QWidget* control)
+{
+    control = textOf(control);
+    control->ensurePolished();
+    const QFont font = control->font();
+    return font.pointSize() > 0 ? font.pointSize() : qRound(font.pixelSize() * 72.0 / control->logicalDpiY());
+}
+
+int wholeNumber(const QString& text, const QString& key)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw EConvertError(
+            QStringLiteral("'%1' is not a valid integer value ([FONTS] %2)").arg(text, key).toStdString());
+    return number;
+}
+
+}  // namespace
+
+const QStringList& FontPanel::FontKeys()
+{
+    static const QStringList keys = {"lstOzellik",
+                                     "pgShortCuts",
+                                     "btnCekmeceAc",
+                                     "btnEnter",
+                                     "btnIptal",
+                                     "btnMusteri",
+                                     "btnFiyat",
+                                     "btnBelge",
+                                     "btnTutar",
+                                     "btnArttirimTutar",
+                                     "btnArttirimYuzde",
+                                     "btnRaporMenu",
+                                     "btnMenu",
+                                     "btnKrediMenu",
+                                     "btnKredi1",
+                                     "btnKredi2",
+                                     "btnKredi3",
+                                     "btnMasaListesi",
+                                     "btnFisNotu",
+                                     "btnAraToplam",
+                                     "btnNakit",
+                                     "btnOzellikler",
+                                     "btnTekrar",
+                                     "btnAzalt",
+                                     "btnUrunNotu",
+                                     "btnPorsiyonArttir",
+                                     "btnPorsiyonAzalt",
+                                     "btnSatirIptal",
+                                     "btnIkram",
+                                     "btnFiyatDegistir",
+                                     "btnTutarDegistir",
+                                     "btnPopupClose",
+                                     "btnAdisyonAraToplam",
+                                     "btnAdisyonKaydet",
+                                     "btnAdisyonMasaListesi",
+                                     "btnAdisyonFisNotu",
+                                     "btnAdisyonIptal",
+                                     "btnAdisyonEnter"};
+    return keys;
+}
+
+void FontPanel::ApplyFonts(QWidget* form)
+{
+    for (const QString& key : FontKeys()) {
+        const QString value = ReadIniValue(Fonts, key);
+        QWidget* control = form->findChild<QWidget*>(key);
+        if (value.isEmpty() || !control)
+            continue;
+        const int size = wholeNumber(value, key);
+        setFontSize(control, size);
+        if (key == u"btnAdisyonFisNotu") {
+            if (QWidget* kisi = form->findChild<QWidget*>("btnKisi"))
+                setFontSize(kisi, size);
+        }
+    }
+    bool ok = false;
+    const int shortCuts = ReadIniValue(Fonts, "ShortCuts").trimmed().toInt(&ok);
+    if (!ok || shortCuts <= 0)
+        return;
+    // The shortcut buttons draw their captions at the caption size their pages give them when
+    // they load, from the same setting.
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        if (button->objectName().startsWith(u"btnSc") && !qobject_cast<ShortCutButton*>(button))
+            setFontSize(button, shortCuts);
+    }
+}
+
+FontPanel::FontPanel(QWidget* form, QWidget* parent)
+    : QWidget(parent)
+    , m_form(form)
+{
+    setObjectName("pnlFont");
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Font Ayarları"), this), 0, 0, 1, 3);
+    using Click = void (FontPanel::*)();
+    const Click clicks[][2] = {
+        {&FontPanel::btnMenuMinusClick, &FontPanel::btnMenuPlusClick},
+        {&FontPanel::btnIslemMinusClick, &FontPanel::btnIslemPlusClick},
+        {&FontPanel::btnHizliMinusClick, &FontPanel::btnHizliPlusClick},
+        {&FontPanel::btnUrunOzellikMinusClick, &FontPanel::btnUrunOzellikPlusClick},
+    };
+    int row = 1;
+    for (const FontGroup& group : FontGroups()) {
+        layout->addWidget(new QLabel(QString::fromUtf8(group.caption), this), row, 0);
+        auto* minus = new QPushButton(QStringLiteral("-"), this);
+        auto* plus = new QPushButton(QStringLiteral("+"), this);
+        minus->setObjectName(group.minus);
+        plus->setObjectName(group.plus);
+        for (QPushButton* button : {minus, plus})
+            button->setMinimumSize(56, 48);
+        connect(minus, &QPushButton::clicked, this, clicks[row - 1][0]);
+        connect(plus, &QPushButton::clicked, this, clicks[row - 1][1]);
+        layout->addWidget(minus, row, 1);
+        layout->addWidget(plus, row, 2);
+        ++row;
+    }
+    auto* close = new QPushButton(QStringLiteral("Kapat"), this);
+    close->setObjectName("btnFontClose");
+    close->setMinimumHeight(48);
+    connect(close, &QPushButton::clicked, this, &FontPanel::btnFontCloseClick);
+    layout->addWidget(close, row, 0, 1, 3);
+}
+
+// Without a lower or upper limit, as the till always did (Qt itself keeps a control at 1 point
+// at least).
+void FontPanel::changeGroup(int group, int points)
+{
+    QList<IniEntry> sizes;
+    for (const QString& name : FontGroups().at(group).controls) {
+        QWidget* control = m_form->findChild<QWidget*>(name);
+        if (!control)
+            continue;
+        const int size = shownFontSize(control) + points;
+        setFontSize(control, size);
+        control->update();
+        sizes.append({Fonts, name, QString::number(size)});
+    }
+    IniWriteMany(AppFile(QString::fromLatin1(ZentoriaIni)), sizes);
+}

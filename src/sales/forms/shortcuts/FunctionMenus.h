@@ -1,0 +1,105 @@
+#pragma once
+// The sales screen's two numbered menus and the keys around them: "İŞLEM" (cash in and out,
+// collection, payment, stock count, settings, cashier logout, head-office transfer, remote
+// support, the device program, restart, exit, shut-down, item tracking, round-down) and
+// "RAPOR" (X and Z reports, day end, card-terminal day end, sales counts, movement file, bill
+// report, e-archive file, only with an empty receipt); "KİŞİ", the screen-keyboard keys, the
+// shortcut font keys, and the status bar's clicks. Each guarded command asks its permission
+// code; a refused cashier may call a supervisor.
+
+#include "sales/forms/seams/SettingsCommands.h"
+#include "sales/model/keypad/KeypadMode.h"
+
+#include <QObject>
+#include <QString>
+
+class QAbstractButton;
+class QFrame;
+class QPushButton;
+class QTabWidget;
+class TfrmMain;
+class TillShortCuts;
+
+class FunctionMenus : public QObject {
+    Q_OBJECT
+public:
+    // Makes the keys and panels on the form; the form owns them.
+    FunctionMenus(TfrmMain& Form, TillShortCuts& ShortCuts);
+
+    QFrame* pnlMenu;
+    QTabWidget* pgIslemMenu;
+    QFrame* pnlRapor;
+
+    // `IsShowMenu` and `IsShowRapor` as the keys see them.
+    bool IsMenuShown() const;
+    bool IsRaporShown() const;
+    void ShowMenu(bool Show);
+    void ShowRapor(bool Show);
+
+    void btnMenuClick();
+    void btnRaporMenuClick();
+    void btnKisiClick();
+    void btnKeyboardClick();
+    // "7 - KASİYER ÇIKIŞ": the program starts again for the next cashier.
+    void btnKasiyerCikisClick();
+    // The font of every shortcut button one point smaller or larger, kept in [FONTS] ShortCuts.
+    void ChangeShortCutFont(int Points);
+    // The status bar: a click runs the network-mapping batch, a double click on the version
+    // panel shows the logs.
+    void sBarClick();
+    void sBarDblClick(int Panel);
+
+    // `SayimRaporuMesaj`: the message lines after a stock-count report; unlocks every key and
+    // gives back whether it was printed.
+    bool SayimRaporuMesaj(bool Printed);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    QPushButton* NewKey(QWidget* Parent, const char* Name, const QString& Caption);
+    // A key of the numbered menus, its caption wrapped to the key's width.
+    QPushButton* NewMenuKey(QWidget* Parent, const char* Name, const QString& Caption);
+    void CreateTopKeys();
+    void CreateMenu();
+    void CreateRapor();
+    // The permission pattern: true when the cashier or a supervisor holds the code.
+    bool Permitted(const QString& Code);
+    // The menu's money and exit commands refuse while the receipt has rows.
+    bool RefusedWithReceipt(const QString& Mesaj2);
+    void NotAvailable(const QString& What);
+    void OnKey(QAbstractButton* Key, void (FunctionMenus::*Handler)());
+
+    void btnKasaGirisClick();
+    void btnKasaCikisClick();
+    void btnTahsilatClick();
+    void btnOdemeClick();
+    void btnSayimClick();
+    void btnSettingsClick();
+    void btnMerkezTransferClick();
+    void btnAmmyClick();
+    void btnPosProgClick();
+    void btnRestartClick();
+    void btnExitClick();
+    void btnClosePCClick();
+    void btnCloseMenuClick();
+    void btnUrunTakipClick();
+    void btnYuvarlamaClick();
+    void btnXRaporuClick();
+    void btnZRaporuClick();
+    void btnGunSonuClick();
+    void btnPosGunSonuClick();
+    void btnSatisAdetClick();
+    void btnHareketRaporClick();
+    void btnAdisyonRaporClick();
+    void btnXMLClick();
+    void btnCloseRaporMenuClick();
+    void EnterMode(TKeypadMode Mode);
+    void CloseMenuAndReset();
+    void DeviceCommand(TDeviceCommand Command, bool FromRapor);
+
+    TfrmMain& m_form;
+    TillShortCuts& m_shortCuts;
+    // A stock count started here runs until it is finished here.
+    bool m_sayim = false;
+};

@@ -1,0 +1,91 @@
+#pragma once
+// The shortcut buttons of the sales screen: the 15 pages of `pgShortCuts`, their buttons (35 and
+// up to [ZENTORIA] BUTTONSAYISI), their definitions from the branch database, the layout of the
+// grid, the letter keyboard of the text-entry modes and what a press of a button does. Also
+// makes the function and report menus and the keyboard handling of the form, which press the
+// same buttons.
+
+#include "sales/forms/seams/SalesFormServices.h"
+
+#include <QPointer>
+
+#include <vector>
+
+class FunctionMenus;
+class ShortCutButton;
+class ShortCutPopup;
+class TillKeyboard;
+struct TShortCutRow;
+class TShortCutItem;
+
+// The other parts of the till a shortcut or a menu command reaches.
+struct TShortCutSeams {
+    IItemEntry& ItemEntry;
+    ILineEdits& LineEdits;
+    IParkedReceipts& ParkedReceipts;
+    ILoyaltyCard& LoyaltyCard;
+    ITablePlan& TablePlan;
+    ISettingsCommands& Devices;
+    IHeadOffice& HeadOffice;
+};
+
+class TillShortCuts : public IShortCuts {
+public:
+    explicit TillShortCuts(TShortCutSeams Seams);
+    ~TillShortCuts() override;
+
+    // `CreateShortCutButtons` and `LoadShortCutPages`, the menus and the keyboard.
+    void CreateShortCuts(TfrmMain& Form) override;
+    void ArrangeScreen(TfrmMain& Form) override;
+    // `LoadShortCuts` of every page.
+    void LoadShortCuts(TfrmMain& Form) override;
+
+    // `LoadShortCuts` of the shown page only (after a definition, a group opened or closed).
+    void ShowLetterKeys(TfrmMain& Form) override;
+    void LoadActiveShortCuts(TfrmMain& Form) override { LoadActivePage(Form); }
+    void LoadActivePage(TfrmMain& Form);
+    void LoadShortCutPages(TfrmMain& Form);
+    // `btnSc001Click`.
+    void btnSc001Click(TfrmMain& Form, ShortCutButton& Button);
+
+    // Buttons per page ([ZENTORIA] BUTTONSAYISI, 35 when not set).
+    int ButtonCount() const { return m_buttonCount; }
+    // Button Number (from 1) of the shown page; nullptr when there is none.
+    ShortCutButton* ActiveButton(TfrmMain& Form, int Number) const;
+    // `MenuNo`: the shown page + 1, as text. `ReyonNo` written: that page is shown and loaded.
+    QString MenuNo(TfrmMain& Form) const;
+    void SetReyonNo(TfrmMain& Form, const QString& Value);
+    // The open group (0: the page's own buttons).
+    int OpenGroup() const { return m_openGroup; }
+    void SetOpenGroup(TfrmMain& Form, int AdisyonDetayID);
+    // What is shown has to be loaded again on the next load.
+    void Invalidate() { m_loaded = false; }
+
+    FunctionMenus* Menus() const;
+    TShortCutSeams& Seams() { return m_seams; }
+
+private:
+    void CreatePages(TfrmMain& Form);
+    void LoadPages(TfrmMain& Form, bool AllPages);
+    void ShowDefinition(TfrmMain& Form, ShortCutButton& Button, const TShortCutRow& Row);
+    void CloseGroup(TfrmMain& Form);
+    bool TypeLetter(TfrmMain& Form, ShortCutButton& Button);
+    void RunDefinition(TfrmMain& Form, ShortCutButton& Button);
+    void SellProduct(TfrmMain& Form, const TShortCutItem& Item);
+    void SellMenu(TfrmMain& Form, const TShortCutItem& Item);
+    void QuickCustomer(TfrmMain& Form);
+    void Park(TfrmMain& Form);
+    void RecallParked(TfrmMain& Form);
+    void SetPortion(TfrmMain& Form, ShortCutButton& Button, const TShortCutItem& Item);
+    void Loyalty(TfrmMain& Form, ShortCutButton& Button);
+    int CaptionSize() const;
+
+    TShortCutSeams m_seams;
+    int m_buttonCount = 35;
+    int m_openGroup = 0;
+    bool m_loaded = false;
+    bool m_loadingPages = false;
+    QPointer<FunctionMenus> m_menus;
+    QPointer<ShortCutPopup> m_popup;
+    QPointer<TillKeyboard> m_keyboard;
+};

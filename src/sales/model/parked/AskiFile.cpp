@@ -1,0 +1,78 @@
+#include "sales/model/parked/AskiFile.h"
+
+#include "sales/model/receipt/untFis.h"
+
+#include "platform/TurkishLocale.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+// Letters the code page cannot hold become "?", as a Windows tool would write them.
+QByteArray encode(const QString& text)
+{
+    if (auto bytes = EncodeWindows1254(text))
+        return *bytes;
+    QByteArray bytes;
+    for (const QChar letter : text)
+        bytes += EncodeWindows1254(QString(letter)).value_or(QByteArray("?"));
+    return bytes;
+}
+
+QString codeRefusal(const QString& code)
+{
+    if (code.size() > AskiCodeWidth)
+        return QStringLiteral("20 KARAKTERDEN UZUN ");
+    if (code.contains(u'\r') || code.contains(u'\n'))
+        return QStringLiteral("SATIR SONU İÇERİYOR ");
+    if (!EncodeWindows1254(code))
+        return QStringLiteral("  GEÇERSİZ KARAKTER ");
+    return QString();
+}
+
+}  // namespace
+
+QString AskiCustomerCodeRefusal(const QString& code) { return codeRefusal(code); }
+
+QString AskiBarcodeRefusal(const QString& barcode)
+{
+    const QString refusal = codeRefusal(barcode);
+    if (refusal.isEmpty() && std::any_of(barcode.begin(), barcode.end(), [](QChar c) { return c.isSpace(); }))
+        return QStringLiteral("  BOŞLUK İÇERİYOR   ");
+    return refusal;
+}
+
+QString AskiFileName(int slot) { return QStringLiteral("ASKI.%1").arg(slot, 3, 10, QChar(u'0')); }
+
+QByteArray AskiLine(const QString& musteriKodu, const QString& barkod, Currency miktar, Currency tutar)
+{
+    return encode(QStringLiteral("SAT") + musteriKodu.leftJustified(AskiCodeWidth) + barkod.leftJustified(AskiCodeWidth)
+                  + miktar.toDotString().leftJustified(AskiNumberWidth)
+                  + tutar.toDotString().leftJustified(AskiNumberWidth) + QStringLiteral("\r\n"));
+}
+
+QByteArray AskiFileContent(const TFis& fis)
+{
+    QByteArray content;
+    for (const TSatisRow* line : fis.SatisRows()) {
+        if (line->NetMiktar() > Currency())
+            content += AskiLine(fis.MusteriKodu(), line->Barkod(), line->Miktar(), line->ToplamTutar());
+    }
+    return content;
+}
+
+bool WriteAskiFile(const QString& path, const QByteArray& content)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(content) != content.size())
+        return false;
+    return file.commit();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The hold slots read back: the lines of a slot file, which copy of a slot to take when the
+// cashier switches to it, and the picture each slot key shows. The files are written by
+// AskiFile; a slot's file lies in the folder "ASKI" beside the executable (the local copy) and
+// may lie in the shared movement folder (a receipt another till pushed there).
+
+#include "sales/model/parked/AskiFile.h"
+
+#include "platform/Currency.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+// One line of a slot file: its type ("SAT" for a sale), the receipt's customer code, the
+// product code, the quantity and the line total.
+struct TAskiLine {
+    QString Tip;
+    QString MusteriKodu;
+    QString Barkod;
+    Currency Miktar;
+    Currency Tutar;
+};
+
+struct TAskiContent {
+    QList<TAskiLine> Lines;
+    // 1-based numbers of the lines left out: too short or too long for the columns (a value
+    // that outgrew its column shifts the rest), a blank type or product code, or a quantity or
+    // total that is not a number.
+    QList<int> BadLines;
+};
+
+// The lines of a slot file, each checked on its own; a malformed line is left out and named.
+TAskiContent ParseAskiContent(const QByteArray& content);
+
+// The two places of a slot's file; the shared one is empty when no shared folder is set.
+struct TAskiPaths {
+    QString Local;
+    QString Share;
+};
+TAskiPaths AskiPaths(int slot, const QString& shareFolder);
+
+// Tells whether the shared folder answers; asked at most once per call below, since a dead
+// share makes each asking wait.
+using TShareTest = std::function<bool(const QString& folder)>;
+
+// Takes a slot's receipt out of its files: the shared copy when the share answers and the file
+// is there and free (the local copy is then deleted unread), else the local copy; what was
+// taken is deleted. Empty content when there was nothing to take.
+QByteArray TakeAskiSlot(int slot, const QString& shareFolder, const TShareTest& shareAnswers);
+
+// Pictures of the slot keys, by index of the key's image list.
+enum TAskiPicture { apCurrent = 0, apEmpty = 1, apLocal = 2, apShare = 3 };
+using TAskiPictures = std::array<int, AskiSlotCount>;
+
+// The picture of every slot, slot 1 first: the current slot apCurrent (when `current` is a
+// slot), every other apShare when its file lies in the answering shared folder, else apLocal
+// when its local file exists, else apEmpty.
+TAskiPictures DecideAskiPictures(int current, const QString& shareFolder, const TShareTest& shareAnswers);

@@ -1,0 +1,99 @@
+#include "sales/model/parked/FisRecall.h"
+
+#include "sales/model/parked/Bekletme.h"
+#include "sales/model/receipt/untFis.h"
+
+#include "core/data/untDataModule.h"
+#include "platform/db/DbCall.h"
+
+QList<TStoredFisLine> ReadFisSatisLines(int fisId)
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_POS_FIS_DETAY_LIST;1");
+    db::TStoredProc& rows = call.set("@FISID", fisId).open();
+    QList<TStoredFisLine> lines;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        if (rows.fieldByName("TIP").asString() != QLatin1String("SAT"))
+            continue;
+        TStoredFisLine line;
+        line.Barkod = rows.fieldByName("BARKOD").asString();
+        line.StokAdi = rows.fieldByName("STOKADI").asString();
+        line.Birim = rows.fieldByName("BIRIM").asString();
+        line.Miktar = rows.fieldByName("MIKTAR").asCurrency();
+        line.Tutar = rows.fieldByName("TUTAR").asCurrency();
+        line.IndTutar = rows.fieldByName("INDTUTAR").asCurrency();
+        line.ArtTutar = rows.fieldByName("ARTTUTAR").asCurrency();
+        line.KDV = rows.fieldByName("KDV").asCurrency();
+        line.Porsiyon = rows.fieldByName("PORSIYON").asCurrency();
+        line.PluNo = rows.fieldByName("PLUNO").asInteger();
+        line.Departman = rows.fieldByName("DEPARTMAN").asInteger();
+        line.BarkodType = rows.fieldByName("BARKODTYPE").asInteger();
+        line.PlasiyerKodu = rows.fieldByName("PLASIYERKODU").asString();
+        line.PlasiyerAdi = rows.fieldByName("PLASIYERADI").asString();
+        lines.append(line);
+    }
+    return lines;
+}
+
+std::optional<TStoredFisHeader> ReadFisByBarkod(const QString& barkod)
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_POS_FIS_MAIN_LIST;1");
+    db::TStoredProc& row = call.set("@FISBARKOD", barkod).open();
+    if (row.isEmpty())
+        return std::nullopt;
+    TStoredFisHeader header;
+    header.ID = row.fieldByName("ID").asInteger();
+    header.Tip = row.fieldByName("TIP").asInteger();
+    header.IsEFatura = row.fieldByName("ISEFATURA").asBoolean();
+    header.EFaturaKodu = row.fieldByName("EFATURAKODU").asString();
+    header.Alias = row.fieldByName("ALIAS").asString();
+    header.VergiNo = row.fieldByName("VERGINO").asString();
+    header.CariKodu = row.fieldByName("CARIKODU").asString();
+    header.CariAdi = row.fieldByName("CARIADI").asString();
+    header.Tutar = row.fieldByName("TUTAR").asCurrency();
+    header.IndYuzde = row.fieldByName("INDYUZDE").asCurrency().trunc();
+    header.IndTutar = row.fieldByName("INDTUTAR").asCurrency();
+    header.ArtYuzde = row.fieldByName("ARTYUZDE").asCurrency().trunc();
+    header.ArtTutar = row.fieldByName("ARTTUTAR").asCurrency();
+    header.KasiyerKodu = row.fieldByName("KASIYERKODU").asString();
+    header.KasiyerAdi = row.fieldByName("KASIYERADI").asString();
+    header.FiyatTipNo = row.fieldByName("FIYATTIPNO").asInteger();
+    return header;
+}
+
+bool IsIadeAlinabilir(int tip) { return tip == 0 || tip == 1; }
+
+void ApplyStoredHeader(TFis& fis, const TStoredFisHeader& header)
+{
+    fis.SetIsEFatura(header.IsEFatura);
+    fis.SetOncekiEFaturaKodu(header.EFaturaKodu);
+    fis.SetEfaturaAlias(header.Alias);
+    fis.SetVKN(header.VergiNo);
+    fis.SetMusteriKodu(header.CariKodu);
+    fis.SetMusteriAdi(header.CariAdi);
+    fis.SetToplamTutar(header.Tutar);
+    fis.SetIndirimYuzde(header.IndYuzde);
+    fis.SetIndirimTutar(header.IndTutar);
+    fis.SetArttirimYuzde(header.ArtYuzde);
+    fis.SetArttirimTutar(header.ArtTutar);
+    fis.SetKasiyerKodu(header.KasiyerKodu);
+    fis.SetKasiyerAdi(header.KasiyerAdi);
+    if (!header.CariAdi.isEmpty())
+        fis.SetFiyatTipID(header.FiyatTipNo);
+}
+
+std::unique_ptr<TSatisRow> IadeSatisRow(const TStoredFisLine& line)
+{
+    if (line.Miktar.isZero())
+        return nullptr;
+    const Currency tutar = line.Tutar - line.IndTutar.abs() + line.ArtTutar;
+    const Currency fiyat = tutar / line.Miktar;
+    const auto [miktar, porsiyon] = SplitPorsiyon(line.Miktar, line.Porsiyon);
+    auto row = std::make_unique<TSatisRow>(line.Barkod, line.StokAdi, line.Birim, miktar, fiyat, tutar, line.KDV,
+                                           line.PluNo, line.Departman, line.PlasiyerKodu, line.PlasiyerAdi,
+                                           static_cast<TBarkodType>(line.BarkodType));
+    if (porsiyon != Currency(1)) {
+        row->SetPorsiyon(porsiyon);
+        row->SetTutar(tutar);
+    }
+    return row;
+}

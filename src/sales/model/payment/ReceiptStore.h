@@ -1,0 +1,110 @@
+#pragma once
+// Storing the finished receipt (`TfrmMain.SaveFis`), or the cash movement of the keypad's
+// cash-in, cash-out, collection or payment mode, on the branch database in one transaction:
+// the header, the lines with their options and timing log, the payments, the screen lines, the
+// promotions, the card slip, the day's exchange rates, the close of the table bill, the invoice
+// conversion and the parked copy's deletion. The e-document file is written last, right before
+// the commit, and its counter raised before the commit too: when the commit fails after that,
+// the file is deleted and its number stays used, so a number is never given twice. After the
+// commit the hold-slot files of the slot are deleted.
+//
+// What the store reads of the sales screen comes in with the call, so that it is tested
+// without a form; a failure is returned, never shown, and the transaction is rolled back
+// before the caller shows it.
+
+#include "sales/model/edocs/EDocuments.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class TAdisyon;
+class TDovizList;
+class TFis;
+class TRow;
+
+// One item of the receipt list as the cashier saw it.
+struct TReceiptStoreLine {
+    QString Caption;
+    const TRow* Row = nullptr;  // nullptr: the note of the sale line above
+};
+
+struct TReceiptStoreInput {
+    // The payment type of a cash movement (receipts pass -1 and nothing).
+    int AKrediNo = -1;
+    QString AKrediAdi;
+    // The keypad's cash-movement modes; 2 is the amount stage.
+    int IsKasaGiris = 0;
+    int IsKasaCikis = 0;
+    int IsTahsilat = 0;
+    int IsOdeme = 0;
+    // The typed amount of a cash movement and the reason typed for a cash in or out.
+    QString Barkod;
+    QString KasaGirisCikisAciklama;
+    // The open-account receipts a collection settles (comma-separated ids).
+    QString SecilenFisIDs;
+    // A fiscal device is chosen on the settings panel.
+    bool YazarKasaVar = false;
+    // The settings panel's e-document page: own tax number, the two switches, the series.
+    EDocumentSettings EBelge;
+    // A table opened by hand is removed once its last bill is closed.
+    bool ManuelMasa = false;
+    const TAdisyon* Adisyon = nullptr;
+    // The parked receipt recalled into this receipt; empty when none.
+    QString AktifBekletmeKodu;
+    int AskiIndex = 1;
+    std::vector<TReceiptStoreLine> Lines;
+    const TDovizList* Dovizler = nullptr;
+    // The logged-in cashier, who is written on every line.
+    QString KasiyerKodu;
+    QString KasiyerAdi;
+};
+
+struct TReceiptStoreResult {
+    // The new document's id (> 0); 0 when a step failed and was rolled back; -1 when there was
+    // nothing to store.
+    int FisID = -1;
+    // The failed step's text and the error's message; both empty when the e-document writer
+    // refused the document (it has told the cashier itself).
+    QString Hata;
+    QString Mesaj;
+    bool Stored() const { return FisID > 0; }
+};
+
+class ReceiptStore {
+public:
+    // The e-document writer for the receipt, dated as given, on the till as the store reads it.
+    using TEDocumentWriter
+        = std::function<EDocumentResult(const TFis& Fis, const QDateTime& Tarih, const EDocumentTill& Till)>;
+
+    ReceiptStore(TFis& Fis, const TReceiptStoreInput& Input, TEDocumentWriter Writer);
+
+    TReceiptStoreResult SaveFis();
+
+    // The cash-movement modes at their amount stage (the movement has no lines).
+    bool IsKasaHareketi() const;
+
+private:
+    int StoreInTransaction();
+    void DrawEBelgeNo();
+    int InsertHeader();
+    void StoreKasaHareketi(int FisID);
+    void InsertRows(int FisID);
+    void InsertLog(int FisID);
+    void InsertExtras(int FisID);
+    void CloseAdisyon(int FisID);
+    void ConvertToFatura(int FisID);
+    void DeleteBekletme();
+    void WriteEBelge();
+    void DeleteAskiFiles() const;
+    bool WritesEBelge() const;
+
+    TFis& m_fis;
+    const TReceiptStoreInput& m_input;
+    TEDocumentWriter m_writer;
+    bool m_eBelge = false;
+    int m_eBelgeYear = 0;
+    QString m_eBelgeFile;
+};

@@ -1,0 +1,10 @@
+#include "sales/model/till/OrderRetry.h"
+
+bool TOrderRetry::ShouldTry(const QString& OrderID)
+{
+    if (OrderID.isEmpty()) {
+        fFailed.clear();
+        return false;
+    }
+    return OrderID != fFailed;
+}
