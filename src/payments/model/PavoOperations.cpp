@@ -2,6 +2,7 @@
 
 #include "payments/model/DeviceNumbers.h"
 #include "payments/model/FiscalSettings.h"
+#include "payments/model/KrediBanka.h"
 #include "payments/model/PavoClient.h"
 
 #include "sales/model/KrediTipi.h"
@@ -14,23 +15,12 @@
 
 namespace {
 
-constexpr int KrediTipiSayisi = 50;
 constexpr int PairingWaitMs = 1000;
 constexpr int NakitMediator = 1;
 
 QString Money(Currency Value) { return RoundHalfUp(Value, 2).display(2); }
 
 bool SameAmount(Currency A, Currency B) { return RoundHalfUp(A.abs(), 2) == RoundHalfUp(B.abs(), 2); }
-
-// The first payment type whose bank code is Code; 0 when none.
-int KrediNoOfBkm(int Code)
-{
-    for (int n = 1; n <= KrediTipiSayisi; ++n) {
-        if (ReadKrediTipi(n).Bkm == Code)
-            return n;
-    }
-    return 0;
-}
 
 int AcquirerCode(const QString& AcquirerId, int Unreadable)
 {
@@ -78,7 +68,7 @@ void RemapReturnPayments(TFis& Fis, const QList<TCompleteSalePayment>& Payments)
     for (TOdemeRow* odeme : Fis.OdemeRows()) {
         if (odeme->KrediNo() <= 0)
             continue;
-        for (int n = 1; n <= KrediTipiSayisi; ++n) {
+        for (int n = 1; n <= LastKrediNo; ++n) {
             const int bkm = ReadKrediTipi(n).Bkm;
             if (bkm < 0)
                 continue;
