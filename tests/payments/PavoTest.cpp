@@ -3,15 +3,20 @@
 
 #include "payments/model/PavoAnswer.h"
 #include "payments/model/PavoClient.h"
+#include "payments/model/PavoGunSonuPrint.h"
 #include "payments/model/PavoOperations.h"
 #include "payments/model/PavoSaleRequest.h"
 
+#include "core/data/DefaultTemplates.h"
 #include "core/data/untDataModule.h"
 #include "fixtures/QueryRows.h"
 #include "platform/TurkishLocale.h"
+#include "sales/PrintTestSupport.h"
+#include "sales/model/TillPrinter.h"
 
 #include <QTimeZone>
 
+#include <QDir>
 #include <QJsonArray>
 
 // The Pavo client and the sales-screen operations against the stand-in of the terminal's web
@@ -442,6 +447,28 @@ TEST_F(PavoGunSonuTest, StoresTheEndOfDayInOneGo)
                         "SELECT TITLE, OPERATIONNAME, TRANSACTIONCOUNT, TOTALAMOUNT FROM "
                         "TBL_GMU_POS_GUN_SONU_ODEME_DETAY ORDER BY ID"),
               (QStringList {"KREDİ|SATIŞ|4|12345,6", "KREDİ|İADE|1|10", "KREDİ|İPTAL|0|0"}));
+}
+
+TEST_F(PavoGunSonuTest, TheStoredEndOfDayPrintsWhenItsTemplateIsThere)
+{
+    service->setEndOfDayAnswer(EndOfDay(R"({"operationName":"İPTAL","transactionCount":"0","totalAmount":"0"})"));
+    int id = 0;
+    ASSERT_TRUE(PavoGunSonu(till, id).Ok);
+    VirtualOutput output;
+    TillPrinter printer {output};
+    ASSERT_TRUE(PrintPavoGunSonu(printer, id, 1).ok);
+    EXPECT_TRUE(output.jobs.empty());
+
+    ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
+    ASSERT_TRUE(QDir().mkpath(app->file("VirtualPrinters/KASA")));
+    const ReportStatus printed = PrintPavoGunSonu(printer, id, 1);
+    ASSERT_TRUE(printed.ok) << printed.message.toStdString();
+    ASSERT_EQ(output.jobs.size(), 1u);
+    EXPECT_EQ(output.jobs[0].templateFile, "POSKREDIGUNSONU.FR3");
+    EXPECT_EQ(output.jobs[0].printer, "KASA");
+    const QString dump = QString::fromUtf8(app->readFile("VirtualPrinters/KASA/000001_POSKREDIGUNSONU.FR3.txt"));
+    EXPECT_TRUE(dump.contains("AKBANK")) << dump.toStdString();
+    EXPECT_TRUE(dump.contains("12.345,60")) << dump.toStdString();
 }
 
 TEST_F(PavoGunSonuTest, ABrokenSummaryStoresNothing)
