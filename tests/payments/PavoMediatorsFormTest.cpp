@@ -1,5 +1,4 @@
-#include "FiscalTestSupport.h"
-#include "PavoService.h"
+#include "PavoTestSupport.h"
 
 #include "payments/forms/untPavoMediators.h"
 
@@ -11,23 +10,8 @@
 #include <QTest>
 
 // The mediator list of the payment-type editor, filled from the terminal stand-in.
-class PavoMediatorsForm : public FiscalTest {
+class PavoMediatorsForm : public PavoTerminalTest {
 protected:
-    void SetUp() override
-    {
-        FiscalTest::SetUp();
-        service = std::make_unique<PavoService>();
-        till.Url = "http://127.0.0.1";
-        till.PortNo = QString::number(service->port());
-        till.SeriNo = "PAV0001";
-        TimeService::SetTimeScale(0.01);
-    }
-    void TearDown() override
-    {
-        service.reset();
-        FiscalTest::TearDown();
-    }
-
     static QStringList Rows(QWidget* Form)
     {
         const auto* grid = Form->findChild<QTableWidget*>("grdMain");
@@ -39,9 +23,6 @@ protected:
         }
         return rows;
     }
-
-    std::unique_ptr<PavoService> service;
-    PavoTill till;
 };
 
 TEST_F(PavoMediatorsForm, ListsTheCardMediatorsAndGivesTheOneChosen)

@@ -1,5 +1,4 @@
-#include "FiscalTestSupport.h"
-#include "PavoService.h"
+#include "PavoTestSupport.h"
 
 #include "payments/model/PavoAnswer.h"
 #include "payments/model/PavoClient.h"
@@ -21,24 +20,12 @@
 
 // The Pavo client and the sales-screen operations against the stand-in of the terminal's web
 // service on 127.0.0.1.
-class PavoTest : public FiscalTest {
+class PavoTest : public PavoTerminalTest {
 protected:
     void SetUp() override
     {
-        FiscalTest::SetUp();
-        service = std::make_unique<PavoService>();
-        till.Url = "http://127.0.0.1";
-        till.PortNo = QString::number(service->port());
-        till.SeriNo = "PAV0001";
-        till.KasaNo = "12";
+        PavoTerminalTest::SetUp();
         TimeService::SetFixedNow(QDateTime(QDate(2025, 3, 3), QTime(14, 5, 9)));
-        // The web exchange needs its time-out to run; the fixed waits shrink to a few ms.
-        TimeService::SetTimeScale(0.01);
-    }
-    void TearDown() override
-    {
-        service.reset();
-        FiscalTest::TearDown();
     }
 
     TPavoVerEvozaZiza Client() const { return TPavoVerEvozaZiza(till); }
@@ -55,8 +42,6 @@ protected:
 
     QJsonObject SaleBody() const { return service->bodies("/CompleteSale").last().value("Sale").toObject(); }
 
-    std::unique_ptr<PavoService> service;
-    PavoTill till;
     TSatisRow* su = nullptr;
 };
 

@@ -1,10 +1,7 @@
 #include "FiscalTestSupport.h"
+#include "TillAnswerWindow.h"
 
 #include "payments/model/PosCihaziProgram.h"
-
-#include "sales/model/AnswerMessages.h"
-
-#include "fixtures/ScopedRuntimeDir.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,11 +16,7 @@ protected:
     void SetUp() override
     {
         FiscalTest::SetUp();
-        runtime = std::make_unique<ScopedRuntimeDir>();
-        window = std::make_unique<TMessageWindow>("TfrmMain", "Zentoria");
-        QObject::connect(window.get(), &TMessageWindow::messageReceived, [this](quint32 Msg, qint64, qint64 LParam) {
-            ReceiveAnswerMessage(Msg, LParam, buffer, answer);
-        });
+        window = std::make_unique<TillAnswerWindow>();
         TimeService::SetTimeScale(0.05);
     }
     void TearDown() override
@@ -33,7 +26,6 @@ protected:
             program.waitForFinished();
         }
         window.reset();
-        runtime.reset();
         FiscalTest::TearDown();
     }
 
@@ -46,7 +38,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return FindWindow(QString(), PosAraBirimiCaption) != 0; }, 15000));
     }
 
-    QString Send(const QString& Data) { return SendMessageToPosCihazi(Data, {answer, buffer}); }
+    QString Send(const QString& Data) { return SendMessageToPosCihazi(Data, window->slot()); }
 
     QStringList Requests() const
     {
@@ -57,10 +49,7 @@ protected:
         return QString::fromUtf8(app->readFile("LOGS/POSKREDI_03_LOG.TXT")).split("\r\n", Qt::SkipEmptyParts);
     }
 
-    std::unique_ptr<ScopedRuntimeDir> runtime;
-    std::unique_ptr<TMessageWindow> window;
-    QString buffer;
-    QString answer;
+    std::unique_ptr<TillAnswerWindow> window;
     QProcess program;
 };
 
