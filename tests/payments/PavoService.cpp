@@ -162,6 +162,26 @@ QJsonObject PavoService::Route(const QString& Path, const QJsonObject& Body)
         answer.insert("Data", QJsonObject {{"PaymentMediators", mediators}});
         return answer;
     }
+    if (Path == "/StartPayment") {
+        const QJsonObject payment = Body.value("Payment").toObject();
+        QJsonObject answer = Answer(false, "");
+        answer.insert("Data",
+                      QJsonObject {{"acquirerId", "62"},
+                                   {"amount", payment.value("Amount")},
+                                   {"cardNo", "4543********1234"},
+                                   {"installmentCount", payment.value("installmentCount")},
+                                   {"isSuccessful", true},
+                                   {"status", 1},
+                                   {"statusText", "Onaylandı"}});
+        return answer;
+    }
+    if (Path == "/CreateReport" || Path == "/PrintOut") {
+        QJsonObject answer = Answer(false, "");
+        answer.insert(
+            "Data",
+            QJsonObject {{"reportResult", "Rapor alma başarılı"}, {"printOutResultMessage", "Belge bulunamadı"}});
+        return answer;
+    }
     if (Path == "/PerformEOD" && !m_eod.isEmpty())
         return QJsonDocument::fromJson(m_eod).object();
     return Answer(false, "");

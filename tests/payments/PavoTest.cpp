@@ -401,6 +401,31 @@ TEST_F(PavoTest, MediatorsAndAdditionalDataAreRead)
     EXPECT_EQ(TPavoAnswer::SecondMemberText("nonsense"), "");
 }
 
+TEST_F(PavoTest, TheOperationsNothingCallsYetSpeakTheExchangeToo)
+{
+    const TPaymentResponse payment = Client().Payment(true, false, 3, M("12,5"));
+    ASSERT_FALSE(payment.HasError) << payment.Message.toStdString();
+    ASSERT_TRUE(payment.Data);
+    EXPECT_EQ(payment.Data->Amount, M("12,5"));
+    EXPECT_EQ(payment.Data->InstallmentCount, 3);
+    EXPECT_TRUE(payment.Data->IsSuccessful);
+    const QJsonObject sent = service->bodies("/StartPayment").last();
+    EXPECT_EQ(sent.value("Payment").toObject().value("Amount").toDouble(), 12.5);
+    EXPECT_EQ(sent.value("Payment").toObject().value("puan").toDouble(), 0);
+    EXPECT_TRUE(sent.value("Payment").toObject().value("AdditionalInfo").toObject().value("print").toBool());
+    EXPECT_EQ(Client().Payment(false, true, 0, M("40")).Data->Amount, Currency());
+
+    const TPerformResponse report = Client().CreateReport("X");
+    EXPECT_FALSE(report.HasError);
+    EXPECT_EQ(report.Message, "Rapor alma başarılı");
+    EXPECT_EQ(service->bodies("/CreateReport").last().value("ReportType").toString(), "XReport");
+    const TPerformResponse print = Client().Print("GIB2025000000077");
+    EXPECT_TRUE(print.HasError);
+    EXPECT_EQ(print.Message, "Belge bulunamadı");
+    EXPECT_EQ(service->bodies("/PrintOut").last().value("Print").toObject().value("InvoiceNo").toString(),
+              "GIB2025000000077");
+}
+
 class PavoGunSonuTest : public PavoTest {
 protected:
     static QByteArray EndOfDay(const char* thirdSummary)
