@@ -75,6 +75,12 @@ TEST_F(PavoTest, EveryRequestTakesTheNextSequenceAndPairingRestartsIt)
 
 TEST_F(PavoTest, PairingNeedsTheDeviceTypeAddressAndSerialAndShowsARefusal)
 {
+    till.Url = "127.0.0.1";
+    const std::optional<FiscalResult> bare = PavoPairing(5, till);
+    ASSERT_TRUE(bare && bare->Ok) << (bare ? bare->ErrorText.toStdString() : "");
+    EXPECT_EQ(service->count("/Pairing"), 1);
+    service = std::make_unique<PavoService>();
+    till.PortNo = QString::number(service->port());
     EXPECT_FALSE(PavoPairing(4, till));
     PavoTill noSerial = till;
     noSerial.SeriNo.clear();

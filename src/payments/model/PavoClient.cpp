@@ -116,7 +116,10 @@ std::optional<QString> TPavoVerEvozaZiza::Post(const QString& Path, const QStrin
     WriteRequestTrace(body);
     QString error;
     QString answer;
-    PostJson(m_till.Url + u':' + m_till.PortNo + Path, body, QStringLiteral("POST"), error, answer);
+    // The address field's default is a bare host; the terminal then speaks plain HTTP.
+    const QString host
+        = m_till.Url.contains(QLatin1String("://")) ? m_till.Url : QStringLiteral("http://") + m_till.Url;
+    PostJson(host + u':' + m_till.PortNo + Path, body, QStringLiteral("POST"), error, answer);
     if (!error.isEmpty()) {
         Response.HasError = true;
         Response.Message = error;
