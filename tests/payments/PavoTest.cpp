@@ -157,6 +157,23 @@ TEST_F(PavoTest, ALastPaymentOfNothingGoesAsOneKurusTakenFromTheDiscount)
     EXPECT_EQ(sale.value("PriceEffect").toObject().value("Amount").toDouble(), 2.49);
 }
 
+TEST_F(PavoTest, CoverChargeGoesOnceAndLinesNotSoldStayOut)
+{
+    till.KuverStokKodu = "KUVER";
+    Sell("Kuver", "4", "25", 1, "KUVER");
+    TSatisRow* ikram = Sell("Çay", "2", "10", 1, "8695555");
+    ikram->SetIsIkram(true);
+    // Nothing is paid yet: the terminal refuses the sale, whose body is what counts here.
+    EXPECT_FALSE(SendPavoGmuCihazi(*fis, till).Ok);
+    const QJsonObject sale = SaleBody();
+    const QJsonArray items = sale.value("AddedSaleItems").toArray();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.at(0).toObject().value("ItemQuantity").toDouble(), 1);
+    EXPECT_EQ(items.at(0).toObject().value("UnitPriceAmount").toDouble(), 100);
+    EXPECT_EQ(sale.value("PaymentInformations").toArray(),
+              (QJsonArray {QJsonObject {{"Mediator", 1}, {"Amount", 0.01}}}));
+}
+
 TEST_F(PavoTest, SurchargesAndVoidedLinesStillAddUp)
 {
     Sell("Ayran", "3", "4", 1, "8691111", "Adet", 10);
