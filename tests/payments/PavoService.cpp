@@ -56,7 +56,7 @@ QJsonObject PavoService::Handle()
     return {{"SerialNumber", "PAV0001"},
             {"Fingerprint", "zent"},
             {"TransactionSequence", 7},
-            {"TransactionDate", "2025-03-03T11:05:09Z"}};
+            {"TransactionDate", "2025-03-03T14:05:09.1234567+03:00"}};
 }
 
 QList<QJsonObject> PavoService::bodies(const QString& Path) const
