@@ -122,6 +122,14 @@ INSERT INTO TBL_ADISYON_BEKLETME (ISLEMKODU, ISLEMTARIHI, SIRANO, BARKOD, MIKTAR
 VALUES ('25030714050000000', '2025-03-07 14:05:00.000', 1, '101', 2, 1),
        ('25030714050000000', '2025-03-07 14:05:00.000', 2, '306', 1, 1),
        ('25030714050000000', '2025-03-07 14:05:00.000', 3, '401', 1, 0.5);
+
+-- The card terminal's end of day with two acquirers.
+INSERT INTO TBL_GMU_POS_GUN_SONU_MAIN (ID, SERIALNO, BATCHNO, TARIHSAAT)
+VALUES (1, 'PAV0001', '0042', '2025-03-07 23:41:00.000');
+INSERT INTO TBL_GMU_POS_GUN_SONU_DETAY (ID, GUNSONUID, BANKAADI, ISYERINO, TERMINALNO)
+VALUES (1, 1, 'AKBANK', '000111', 'T0001'), (2, 1, 'GARANTİ BBVA', '000222', 'T0002');
+INSERT INTO TBL_GMU_POS_GUN_SONU_ODEME_DETAY (DETAYID, TITLE, OPERATIONNAME, TRANSACTIONCOUNT, TOTALAMOUNT)
+VALUES (1, 'KREDİ', 'SATIŞ', 4, 12345.6), (1, 'KREDİ', 'İADE', 1, 10), (2, 'BANKA', 'SATIŞ', 2, 250.5);
 )";
 
 const char* const ReceiptSets = "PR_POS_FIS_MAIN,PR_POS_FIS_DETAY,PR_POS_FIS_ODEME,PR_POS_FIS_KDV,PR_POS_FIS_LOG,"
@@ -268,6 +276,12 @@ const std::vector<TemplateCase> Cases = {
         {"BEKLEYEN FİŞ", "07.03.2025 14:05", "2 Çay", "1 Mercimek Çorbası (0,5 porsiyon)",
          "||| 25030714050000000 |||"},
         {}},
+    TemplateCase{"POSKREDIGUNSONU.FR3", "PR_GMU_POS_GUN_SONU_MAIN,PR_GMU_POS_GUN_SONU_DETAY,PR_GMU_POS_GUN_SONU_ODEME_DETAY",
+        {{"@ID", 1}}, 1,
+        {"POS GÜN SONU", "Seri No: PAV0001 Batch: 0042", "Tarih: 07.03.2025 23:41", "AKBANK",
+         "İşyeri: 000111 Terminal: T0001", "KREDİ SATIŞ 4 12.345,60", "KREDİ İADE 1 10,00", "GARANTİ BBVA",
+         "BANKA SATIŞ 2 250,50"},
+        {}},
     // The drawer opens with the print job itself; nothing goes on the paper.
     TemplateCase{"CEKMECEAC.FR3", "", {}, 1, {}, {}},
 };
@@ -283,9 +297,10 @@ INSTANTIATE_TEST_SUITE_P(Print, ShippedTemplate, ::testing::ValuesIn(Cases),
 TEST(ShippedTemplates, AreEveryDocumentOfTheTillAndAllChecked)
 {
     const QStringList documents {
-        "ADISYON.FR3",        "ADISYONBEKLETME.FR3", "ADISYONGRUP.FR3", "ADISYONKONTROL.FR3", "CEKMECEAC.FR3",
-        "EARSIV.FR3",         "FATURA.FR3",          "FIS.FR3",         "HESAP.FR3",          "IADE.FR3",
-        "KASAGIRISCIKIS.FR3", "MARKA.FR3",           "PAKETSERVIS.FR3", "TEZGAHGRUP.FR3",     "TOPLUFATURA.FR3"};
+        "ADISYON.FR3",        "ADISYONBEKLETME.FR3", "ADISYONGRUP.FR3", "ADISYONKONTROL.FR3",  "CEKMECEAC.FR3",
+        "EARSIV.FR3",         "FATURA.FR3",          "FIS.FR3",         "HESAP.FR3",           "IADE.FR3",
+        "KASAGIRISCIKIS.FR3", "MARKA.FR3",           "PAKETSERVIS.FR3", "POSKREDIGUNSONU.FR3", "TEZGAHGRUP.FR3",
+        "TOPLUFATURA.FR3"};
     EXPECT_EQ(DefaultTemplateNames(), documents);
     QStringList checked;
     for (const TemplateCase& c : Cases)

@@ -1,6 +1,7 @@
 #include "FiscalTestSupport.h"
 #include "HuginStandIn.h"
 #include "InposResponder.h"
+#include "PavoService.h"
 
 #include "payments/model/FiscalDispatch.h"
 
@@ -120,12 +121,25 @@ TEST_F(FiscalDispatchTest, IngenicoRecordsGoThroughTheScreen)
     EXPECT_EQ(screen.records, QStringList({"BLG~-1~~~~~", "SAT~8691111~AYRAN~1~4~1~0", "ODM~0~4~1~~~", "SON~~~~~~"}));
 }
 
-TEST_F(FiscalDispatchTest, PavoRefusesUntilItsClientIsThere)
+TEST_F(FiscalDispatchTest, PavoRegistersSalesAndReturnsOnTheTerminal)
 {
+    PavoService pavo;
+    WriteIniValue("SETTINGS", "ARABIRIMIP", "http://127.0.0.1");
+    WriteIniValue("SETTINGS", "ARABIRIMPORTNO", QString::number(pavo.port()));
     WriteIniValue("POS", "POSTIPI", "4");
-    const FiscalResult result = Dispatch(5);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_FALSE(result.ErrorText.isEmpty());
-    WriteIniValue("POS", "POSTIPI", "0");
+    TimeService::SetTimeScale(0.01);
+    ASSERT_TRUE(Dispatch(5).Ok);
+    EXPECT_EQ(pavo.paths(), QStringList {"/CompleteSale"});
+    EXPECT_EQ(fis->EFaturaKodu(), "GIB2025000000077");
+
+    fis->SetBelgeTipi(2);
+    fis->SetOncekiEFaturaKodu("GIB2025000000077");
+    ASSERT_TRUE(Dispatch(5).Ok);
+    EXPECT_EQ(pavo.paths(), (QStringList {"/CompleteSale", "/CancelSale"}));
+    fis->SetBelgeTipi(3);
     EXPECT_TRUE(Dispatch(5).Ok);
+    WriteIniValue("POS", "POSTIPI", "0");
+    fis->SetBelgeTipi(0);
+    EXPECT_TRUE(Dispatch(5).Ok);
+    EXPECT_EQ(pavo.paths().size(), 2);
 }

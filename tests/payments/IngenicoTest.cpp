@@ -1,11 +1,8 @@
 #include "FiscalTestSupport.h"
+#include "TillAnswerWindow.h"
 
 #include "payments/model/IngenicoRecords.h"
 #include "payments/model/IngenicoTransport.h"
-
-#include "sales/model/keypad/AnswerMessages.h"
-
-#include "fixtures/ScopedRuntimeDir.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -18,11 +15,7 @@ protected:
     void SetUp() override
     {
         FiscalTest::SetUp();
-        runtime = std::make_unique<ScopedRuntimeDir>();
-        window = std::make_unique<TMessageWindow>("TfrmMain", "Zentoria");
-        QObject::connect(window.get(), &TMessageWindow::messageReceived, [this](quint32 Msg, qint64, qint64 LParam) {
-            ReceiveAnswerMessage(Msg, LParam, buffer, answer);
-        });
+        window = std::make_unique<TillAnswerWindow>();
         KrediTipi(2, "BONUS", 46);
         KrediTipi(4, "WORLD", 67);
         TimeService::SetTimeScale(0.05);
@@ -34,7 +27,6 @@ protected:
             device.waitForFinished();
         }
         window.reset();
-        runtime.reset();
         FiscalTest::TearDown();
     }
 
@@ -59,7 +51,7 @@ protected:
     FiscalResult Send()
     {
         const TIngenicoRecords records("KUVER", [this](const QString& Record) {
-            return SendMessageToIngenico(Record, window->handle(), {answer, buffer});
+            return SendMessageToIngenico(Record, window->handle(), window->slot());
         });
         return records.SendToIngenico(*fis);
     }
@@ -77,10 +69,7 @@ protected:
         odeme = Pay(4, "352");
     }
 
-    std::unique_ptr<ScopedRuntimeDir> runtime;
-    std::unique_ptr<TMessageWindow> window;
-    QString buffer;
-    QString answer;
+    std::unique_ptr<TillAnswerWindow> window;
     QProcess device;
     TOdemeRow* odeme = nullptr;
 };

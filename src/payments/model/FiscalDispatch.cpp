@@ -4,6 +4,7 @@
 #include "payments/model/IngenicoRecords.h"
 #include "payments/model/InposClient.h"
 #include "payments/model/InposRequests.h"
+#include "payments/model/PavoOperations.h"
 
 #include "sales/model/receipt/untFis.h"
 
@@ -11,11 +12,13 @@ namespace {
 
 constexpr int PosTipiPavo = 4;
 
-FiscalResult SendToPavo(const TFis& Fis)
+constexpr int BelgeTipiIade = 2;
+
+FiscalResult SendToPavo(TFis& Fis, const PavoTill& Till)
 {
-    if (Fis.BelgeTipi() >= 3 || Fis.IsTicket())
+    if (Fis.BelgeTipi() > BelgeTipiIade || Fis.IsTicket())
         return FiscalResult::Registered();
-    return FiscalResult::Error(QStringLiteral("Hata : PAVO GMU Cihazına Belge Gönderimi Bu Kasada Yapılamıyor.!"));
+    return Fis.BelgeTipi() == BelgeTipiIade ? SendIadePavoGmuCihazi(Fis, Till) : SendPavoGmuCihazi(Fis, Till);
 }
 
 }  // namespace
@@ -31,7 +34,7 @@ FiscalResult SendToPOS(TFis& Fis, const FiscalSettings& Settings, IFiscalScreen&
         return records.SendToIngenico(Fis);
     }
     if (tip == TKasaTip::Pavo && Settings.PosTipi == PosTipiPavo)
-        return SendToPavo(Fis);
+        return SendToPavo(Fis, Settings.Pavo);
     if (Fis.IsPosError() && !Screen.TekrarYazdir())
         return FiscalResult::Registered();
     if (tip == TKasaTip::Inpos) {

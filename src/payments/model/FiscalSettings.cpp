@@ -36,5 +36,6 @@ FiscalSettings ReadFiscalSettings(const QString& KuverStokKodu)
     s.KuverStokKodu = KuverStokKodu;
     s.KasiyerNo = AktifKasiyer.KasiyerNo;
     s.KasiyerSifre = AktifKasiyer.Sifre;
+    s.Pavo = ReadPavoTill(KuverStokKodu);
     return s;
 }

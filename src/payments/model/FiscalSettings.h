@@ -2,6 +2,8 @@
 // The settings the fiscal-device exchanges read, taken once per exchange from "Zentoria.ini"
 // and the logged-in cashier.
 
+#include "payments/model/PavoTill.h"
+
 #include <QString>
 
 // [SETTINGS] KASATIP.
@@ -18,6 +20,8 @@ struct FiscalSettings {
     QString KuverStokKodu;  // the product code of the cover charge
     QString KasiyerNo;
     QString KasiyerSifre;  // goes to the Hugin program's "Kasiyer.Txt" and nowhere else
+    // The Pavo terminal; the sales screen fills in its customer fields.
+    PavoTill Pavo;
 
     bool IsHugin() const { return KasaTip == int(TKasaTip::HuginFP300) || KasaTip == int(TKasaTip::HuginVX675); }
     // A path inside the Hugin exchange folder.

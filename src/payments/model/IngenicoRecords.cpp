@@ -1,5 +1,7 @@
 #include "payments/model/IngenicoRecords.h"
 
+#include "payments/model/KrediBanka.h"
+
 #include "payments/model/DeviceNumbers.h"
 
 #include "sales/model/payment/KrediTipi.h"
@@ -12,8 +14,6 @@
 #include <QHash>
 
 namespace {
-
-constexpr int LastKrediNo = 50;
 
 QString Amount(Currency Value) { return Value.abs().toString(); }
 
@@ -28,16 +28,6 @@ QString DocumentHeader(const QString& Kind, const TFis& Fis)
 bool IsCek(int KrediNo)
 {
     return ReadProgramIniValue("KREDI", "ISCEK" + QString::number(KrediNo)).trimmed().toInt() != 0;
-}
-
-// The first payment type whose bank code is Bkm; 0 when none.
-int KrediNoOfBkm(int Bkm)
-{
-    for (int n = 1; n <= LastKrediNo; ++n) {
-        if (ReadKrediTipi(n).Bkm == Bkm)
-            return n;
-    }
-    return 0;
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+-- Writes the header of a card terminal's end of day. RETURN_VALUE: the end of day's id.
+-- @SERIALNO TEXT
+-- @BATCHNO TEXT
+-- @TARIHSAAT DATETIME
+INSERT INTO TBL_GMU_POS_GUN_SONU_MAIN (SERIALNO, BATCHNO, TARIHSAAT)
+VALUES (@SERIALNO, @BATCHNO, @TARIHSAAT);
+SELECT last_insert_rowid() AS RETURN_VALUE;
