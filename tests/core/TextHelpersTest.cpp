@@ -1,4 +1,5 @@
 #include "core/data/untTextHelpers.h"
+#include "core/net/JsonPairs.h"
 
 #include <gtest/gtest.h>
 

@@ -243,14 +243,6 @@ QStringList JsonMemberNames(const QString& Text)
     return names;
 }
 
-std::optional<QJsonValue> FindJsonPair(const QJsonObject& Object, const QString& Name)
-{
-    const auto member = Object.constFind(Name);
-    if (member == Object.constEnd())
-        return std::nullopt;
-    return member.value();
-}
-
 QString JsonText(const QJsonValue& Value)
 {
     const QByteArray array = QJsonDocument(QJsonArray {Value}).toJson(QJsonDocument::Compact);

@@ -40,8 +40,6 @@ QString StripBlanksOutsideQuotes(const QString& Text);
 // The names of the members of the JSON object that Text holds, in the order they stand in the
 // text (a parsed QJsonObject sorts them); none when Text holds no object.
 QStringList JsonMemberNames(const QString& Text);
-// The member of that exact name (case-sensitive); none when the object has no such member.
-std::optional<QJsonValue> FindJsonPair(const QJsonObject& Object, const QString& Name);
 // A value as compact JSON text: a string with its quotes, a number as written, an object whole.
 QString JsonText(const QJsonValue& Value);
 

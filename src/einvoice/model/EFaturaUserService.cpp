@@ -1,6 +1,7 @@
 #include "einvoice/model/EFaturaUserService.h"
 
 #include "core/data/untTextHelpers.h"
+#include "core/net/JsonPairs.h"
 #include "core/net/untHttpClients.h"
 
 #include <QJsonObject>
@@ -12,8 +13,6 @@ namespace {
 const QString LoginBody = QStringLiteral(R"({"kod": "ADMIN", "sifre": "Lomvirakentusa9054."})");
 
 const QString ShapeError = QStringLiteral("Servisin cevabı beklenen biçimde değil");
-
-QString Unquoted(const QJsonValue& Value) { return JsonText(Value).remove(u'"'); }
 
 // The member at that position of the answer's text; none when the answer has fewer members.
 std::optional<QJsonValue> MemberAt(const QJsonValue& Answer, const QString& Text, int Position)
@@ -35,7 +34,8 @@ std::optional<EFaturaUser> EFaturaUserOf(const QJsonValue& Value)
     const auto type = FindJsonPair(user, QStringLiteral("type"));
     if (!alias || !identifier || !title || !type)
         return std::nullopt;
-    return EFaturaUser {Unquoted(*alias), Unquoted(*identifier), FixTurkishUtf8(Unquoted(*title)), Unquoted(*type)};
+    return EFaturaUser {JsonPairText(*alias), JsonPairText(*identifier), FixTurkishUtf8(JsonPairText(*title)),
+                        JsonPairText(*type)};
 }
 
 EFaturaUserService::EFaturaUserService(const QString& BaseUrl)
@@ -62,7 +62,7 @@ bool EFaturaUserService::Login(QString& Error)
         Error = ShapeError;
         return false;
     }
-    m_token = Unquoted(*token);
+    m_token = JsonPairText(*token);
     return true;
 }
 

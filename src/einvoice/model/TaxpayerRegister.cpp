@@ -5,6 +5,7 @@
 
 #include "core/data/untIniSettings.h"
 #include "core/data/untTextHelpers.h"
+#include "core/net/JsonPairs.h"
 #include "platform/AppDir.h"
 #include "platform/TimeService.h"
 #include "platform/TurkishLocale.h"
