@@ -10,6 +10,7 @@ TillParts::TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices
 TSalesFormServices TillParts::Services()
 {
     TSalesFormServices services;
+    services.Session = &m_session;
     services.EDocumentWriter = m_eDocumentWriter;
     services.ItemEntry = &m_itemEntry;
     services.ParkedReceipts = &m_parked;

@@ -30,6 +30,8 @@ public:
     TSalesFormServices Services();
 
 private:
+    // The sale the form enters and the parts work on; declared first, so it outlives them.
+    TSaleSession m_session;
     IEDocumentWriter* m_eDocumentWriter;
     IPaymentDevices& m_devices;
     ISettingsCommands* m_settingsCommands;
