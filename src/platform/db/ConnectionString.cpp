@@ -217,6 +217,8 @@ ConnectionInfo ParseConnectionString(const QString& connectionString)
             info.applicationName = f.value;
         else if (keyIs(f.key, {"Integrated Security", "Trusted_Connection"}))
             info.integratedSecurity = isTrue(f.value);
+        else if (keyIs(f.key, {"Definitions"}))
+            info.definitions = f.value;
     }
     info.kind = backendForProvider(provider);
     if (info.dataSource.isEmpty())
