@@ -72,3 +72,9 @@ QList<RecordedCall> HeadOfficeTest::callsOf(const QString& Procedure) const
             found << call;
     return found;
 }
+
+void headoffice::PrintTo(TImportOutcome Outcome, std::ostream* os)
+{
+    static const char* const Names[] = {"NotListed", "Refused", "Empty", "Failed", "Committed"};
+    *os << Names[int(Outcome)];
+}

@@ -4,16 +4,26 @@
 // reaches a real one. The view records what the transfer shows.
 
 #include "fixtures/AppFolderFixture.h"
+#include "headoffice/model/ImportRun.h"
 #include "headoffice/model/TransferView.h"
 
 #include <QDateTime>
 #include <QStringList>
 
+namespace headoffice {
+void PrintTo(TImportOutcome Outcome, std::ostream* os);
+}
+
 class RecordingView : public headoffice::ITransferView {
 public:
     void AddLog(const QString& Line) override { log << Line; }
     void ClearLog() override { log.clear(); }
-    void SetProgress(const QString& Text) override { progress = Text; }
+    void SetProgress(const QString& Text) override
+    {
+        progress = Text;
+        if (!Text.isEmpty())
+            progressLines << Text;
+    }
     void ServeEvents() override { served << progress; }
     void ShowWarning(const QString& Text) override { warnings << Text; }
     void ShowError(const QString& Text) override { errors << Text; }
@@ -27,6 +37,7 @@ public:
 
     QStringList log;
     QString progress;
+    QStringList progressLines;
     QStringList served;  // the progress line each time events were served
     QStringList warnings;
     QStringList errors;

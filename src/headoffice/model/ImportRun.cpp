@@ -207,7 +207,8 @@ void TImportRun::runStep(int Page, const TImportStep& Step)
         set = &headOfficeRows;
     } else if (Step.source == TStepSource::Listed) {
         if (!m_lists.set(list).open)
-            throw EStepFailure(QString::fromUtf8(Step.failText) + list);
+            throw EStepFailure(QString::fromUtf8(Step.failText).trimmed() + ' ' + list
+                               + " listesi kapalı, sayfayı yeniden listeleyiniz.");
         set = &m_lists.set(list).rows;
     }
     const TStepRows rows(set, Step.source == TStepSource::Deleted ? &m_lists.deleted(Page) : nullptr);

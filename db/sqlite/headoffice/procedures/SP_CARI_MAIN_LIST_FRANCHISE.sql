@@ -1,6 +1,6 @@
--- The customers of one branch (SUBEID NULL: of every branch) changed between @ILKTARIH and
--- @SONTARIH; then the customer codes deleted in the range (KOD); then every registered
--- e-invoice user.
+-- The customers of one branch (SUBEID NULL: of every branch) changed in the range
+-- (@ILKTARIH to @SONTARIH); then the customer codes deleted in the range (KOD); then every
+-- registered e-invoice user.
 -- @ILKTARIH DATETIME
 -- @SONTARIH DATETIME
 -- @SUBEID INTEGER = 0

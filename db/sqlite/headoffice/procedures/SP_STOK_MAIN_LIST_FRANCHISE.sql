@@ -1,5 +1,5 @@
 -- The products for one branch: those changed between @ILKTARIH and @SONTARIH that the branch
--- @SUBEID has not switched off (TBL_SUBE_STOK), with their prices of the branch's price types.
+-- (@SUBEID) has not switched off in TBL_SUBE_STOK, with their prices of the branch's price types.
 -- Result sets in this order: the products; the codes deleted in the range (KOD); the options,
 -- portions and texts of the listed products, by product number; every language; every text of
 -- the bill-menu pages.
