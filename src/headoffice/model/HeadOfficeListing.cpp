@@ -9,6 +9,8 @@
 #include "platform/TurkishLocale.h"
 #include "platform/db/DbCall.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace headoffice {

@@ -11,8 +11,8 @@ QVariant TListedSet::value(size_t row, QStringView field) const
 const TListedSet& THeadOfficeLists::set(const QString& Name) const
 {
     static const TListedSet Closed;
-    const auto found = m_sets.constFind(Name);
-    return found == m_sets.cend() ? Closed : *found;
+    const auto found = m_sets.find(Name);
+    return found == m_sets.end() ? Closed : found->second;
 }
 
 void THeadOfficeLists::fill(const QString& Name, db::TRecordSet Rows)
@@ -22,7 +22,14 @@ void THeadOfficeLists::fill(const QString& Name, db::TRecordSet Rows)
     target.rows = std::move(Rows);
 }
 
-void THeadOfficeLists::close(const QString& Name) { m_sets.remove(Name); }
+void THeadOfficeLists::close(const QString& Name)
+{
+    const auto found = m_sets.find(Name);
+    if (found == m_sets.end())
+        return;
+    found->second.open = false;
+    found->second.rows = db::TRecordSet();
+}
 
 std::vector<TDeletedRow>& THeadOfficeLists::deleted(int Page) { return m_deleted.at(size_t(Page)); }
 

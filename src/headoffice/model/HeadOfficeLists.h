@@ -6,9 +6,10 @@
 
 #include "platform/db/Database.h"
 
-#include <QHash>
+#include <QString>
 
 #include <array>
+#include <map>
 #include <vector>
 
 namespace headoffice {
@@ -30,7 +31,8 @@ struct TDeletedRow {
 
 class THeadOfficeLists {
 public:
-    // A set never listed is closed and empty.
+    // A set never listed is closed and empty. A set stays where it is until the lists go, so a
+    // grid may show it; `fill` replaces its rows in place.
     const TListedSet& set(const QString& Name) const;
     void fill(const QString& Name, db::TRecordSet Rows);
     void close(const QString& Name);
@@ -44,7 +46,7 @@ public:
     void setListingError(int Page, const QString& Error) { m_errors.at(size_t(Page)) = Error; }
 
 private:
-    QHash<QString, TListedSet> m_sets;
+    std::map<QString, TListedSet> m_sets;  // a set keeps its place: grids show it where it is
     std::array<std::vector<TDeletedRow>, 3> m_deleted;
     std::array<QString, 8> m_errors;
 };
