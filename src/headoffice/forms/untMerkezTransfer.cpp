@@ -86,7 +86,6 @@ TfrmMerkezTransfer::TfrmMerkezTransfer(int AMesajID, int AMerkezID, int ALogID, 
     , ui(std::make_unique<Ui::TfrmMerkezTransfer>())
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     m_transfer = std::make_unique<headoffice::TMerkezTransfer>(AMesajID, AMerkezID, ALogID, AMesajNo, dmdPrj->connDB,
                                                                dmdPrj->ConnMrk, *this);
     buildGrids();
