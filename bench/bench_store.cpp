@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "RawSqlite.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -63,28 +65,10 @@ void BM_ReceiptStore(benchmark::State& state)
 }
 BENCHMARK(BM_ReceiptStore)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-Statement Prepare(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &prepared, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
-    return Statement(prepared, sqlite3_finalize);
-}
-
-void Step(sqlite3_stmt* statement)
-{
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        throw std::runtime_error("raw insert failed");
-    sqlite3_reset(statement);
-}
-
-void Exec(sqlite3* db, const char* sql)
-{
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
+using rawsqlite::Exec;
+using rawsqlite::Prepare;
+using rawsqlite::Statement;
+using rawsqlite::Step;
 
 // The schema's text columns compare with the data layer's Turkish collation; the raw
 // connection needs one of that name too, here a plain byte comparison.

@@ -1669,3 +1669,11 @@ END;
 INSERT INTO TBL_STOK_KISA_ARAMA (rowid, STOKADI) SELECT ID, SEARCHTEXT(STOKADI) FROM TBL_STOK_MAIN ORDER BY ID;
 INSERT INTO TBL_STOK_PLU_ARAMA (rowid, PLUNO)
 SELECT ID, SEARCHTEXT(CAST(PLUNO AS TEXT)) FROM TBL_STOK_MAIN ORDER BY ID;
+
+-- VERSION 6
+
+-- The head-office import takes a product's options and portions off and writes them again. A row
+-- taken off stays, marked SILINDI, so that an option or portion sent again gets its old id back:
+-- open bills and stored lines keep those ids.
+ALTER TABLE TBL_STOK_OZELLIK ADD COLUMN SILINDI BIT NOT NULL DEFAULT 0;
+ALTER TABLE TBL_STOK_PORSIYON ADD COLUMN SILINDI BIT NOT NULL DEFAULT 0;

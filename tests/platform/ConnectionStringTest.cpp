@@ -60,6 +60,29 @@ TEST(ConnectionString, SqliteProviderNamesTheFile)
     EXPECT_EQ(info.applicationName, "001");
 }
 
+// A second database of another kind (the head-office stand-in) keeps its schema and procedures
+// in a sub-folder of the definitions, named by the connection string.
+TEST(ConnectionString, SqliteDefinitionsNameASubFolder)
+{
+    SqliteFolder folder;
+    QDir(folder.file(QString())).mkpath("other/procedures");
+    folder.write("other/schema.sql", "-- VERSION 1\nCREATE TABLE T_OTHER (A INTEGER);\n");
+    folder.write("other/procedures/SP_OTHER.sql", "SELECT COUNT(*) AS N FROM T_OTHER;\n");
+    EXPECT_EQ(ParseConnectionString("Provider=SQLite;Data Source=x.db;Definitions=other").definitions, "other");
+    TDbConnection other;
+    other.setConnectionString(folder.connectionString("other.db") + ";Definitions=other");
+    other.open();
+    TStoredProc proc(other);
+    proc.setProcedureName("SP_OTHER;1");
+    proc.open();
+    EXPECT_EQ(proc.fieldByName("N").asInteger(), 0);
+    for (const char* climbing : {"..", "../other", "/tmp", "a/b"}) {
+        TDbConnection bad;
+        bad.setConnectionString(folder.connectionString("bad.db") + ";Definitions=" + climbing);
+        EXPECT_THROW(bad.open(), EDatabaseError) << climbing;
+    }
+}
+
 TEST(ConnectionString, RefusesWhatItCannotConnectWith)
 {
     const char* const bad[] = {

@@ -253,6 +253,8 @@ ConnectionInfo ParseConnectionString(const QString& connectionString)
             info.applicationName = f.value;
         else if (keyIs(f.key, {"Integrated Security", "Trusted_Connection"}))
             info.integratedSecurity = isTrue(f.value);
+        else if (keyIs(f.key, {"Definitions"}))
+            info.definitions = f.value;
     }
     info.kind = backendForProvider(provider);
     info.dataSourceIsDsn = isDsnProvider(provider);

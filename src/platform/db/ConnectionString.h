@@ -19,6 +19,9 @@ struct ConnectionInfo {
     QString password;
     QString applicationName;
     bool integratedSecurity = false;
+    // SQLite only: a sub-folder of the definition folder whose schema and procedures the file
+    // holds instead of the branch's ("Definitions=headoffice" for the head-office stand-in).
+    QString definitions;
 };
 
 // Keys compare case-insensitively, values may be quoted with ' or " (the quote doubled inside),

@@ -472,7 +472,7 @@ void TDbConnection::open()
     const ConnectionInfo info = ParseConnectionString(m_connectionString);
     std::unique_ptr<IBackend> backend;
     if (info.kind == BackendKind::Sqlite)
-        backend = std::make_unique<SqliteBackend>(databaseFile(info.dataSource), m_connectionTimeout);
+        backend = std::make_unique<SqliteBackend>(databaseFile(info.dataSource), m_connectionTimeout, info.definitions);
     else
         backend = std::make_unique<OdbcBackend>(info, m_connectionTimeout, m_commandTimeout);
     backend->open();

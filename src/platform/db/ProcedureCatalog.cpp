@@ -12,6 +12,7 @@ namespace {
 
 std::mutex CatalogMutex;
 std::shared_ptr<ProcedureCatalog> Catalog;
+QHash<QString, std::shared_ptr<ProcedureCatalog>> SubCatalogs;  // by folder, kept across SetSqliteDefinitionDir
 
 std::mutex NativeMutex;
 QHash<QString, std::shared_ptr<const ProcedureDefinition>> NativeProcedures;  // by upper-case name
@@ -165,12 +166,22 @@ void RegisterNativeProcedure(const QString& Name, const QString& Declarations, N
     NativeProcedures.insert(base.toUpper(), std::make_shared<const ProcedureDefinition>(std::move(definition)));
 }
 
-std::shared_ptr<ProcedureCatalog> CurrentProcedureCatalog()
+std::shared_ptr<ProcedureCatalog> CurrentProcedureCatalog(const QString& definitions)
 {
+    static const QRegularExpression plainName(QStringLiteral(R"(^[A-Za-z0-9_]+$)"));
+    if (!definitions.isEmpty() && !plainName.match(definitions).hasMatch())
+        throw EDatabaseError(
+            QStringLiteral("The definitions '%1' must name a folder beside the procedures.").arg(definitions));
     std::lock_guard lock(CatalogMutex);
     if (!Catalog)
         Catalog = std::make_shared<ProcedureCatalog>(QStringLiteral(":/db/sqlite"));
-    return Catalog;
+    if (definitions.isEmpty())
+        return Catalog;
+    const QString dir = Catalog->definitionDir() + u'/' + definitions;
+    std::shared_ptr<ProcedureCatalog>& sub = SubCatalogs[dir];
+    if (!sub)
+        sub = std::make_shared<ProcedureCatalog>(dir);
+    return sub;
 }
 
 void SetSqliteDefinitionDir(const QString& dir)

@@ -66,7 +66,8 @@ private:
     QHash<QString, std::shared_ptr<const ProcedureDefinition>> m_loaded;  // by upper-case name
 };
 
-// The catalog of the folder set with SetSqliteDefinitionDir (":/db/sqlite" until then).
-std::shared_ptr<ProcedureCatalog> CurrentProcedureCatalog();
+// The catalog of the folder set with SetSqliteDefinitionDir (":/db/sqlite" until then), or of
+// its sub-folder `definitions` (a plain folder name; anything else raises EDatabaseError).
+std::shared_ptr<ProcedureCatalog> CurrentProcedureCatalog(const QString& definitions = QString());
 
 }  // namespace db

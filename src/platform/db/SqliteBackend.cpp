@@ -338,9 +338,10 @@ void SqliteBackend::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_clos
 
 void SqliteBackend::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SqliteBackend::SqliteBackend(QString file, int connectionTimeoutSeconds)
+SqliteBackend::SqliteBackend(QString file, int connectionTimeoutSeconds, QString definitions)
     : m_file(std::move(file))
     , m_busyTimeoutMs(std::max(MinimumBusyTimeoutMs, connectionTimeoutSeconds * 1000))
+    , m_definitions(std::move(definitions))
 {
 }
 
@@ -386,7 +387,7 @@ void SqliteBackend::configure()
     exec("PRAGMA synchronous=FULL", QStringLiteral("opening '%1'").arg(m_file));
     RegisterSqliteFunctions(m_db.get());
     RegisterSessionContext(m_db.get(), &m_session);
-    m_catalog = CurrentProcedureCatalog();
+    m_catalog = CurrentProcedureCatalog(m_definitions);
 }
 
 // Tills that open a new file at the same moment lock it in turn, and some of those locks SQLite

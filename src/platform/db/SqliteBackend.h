@@ -24,7 +24,9 @@ struct ProcedureDefinition;
 class SqliteBackend final : public IBackend {
 public:
     // `file` is the database file; the busy time-out is connectionTimeoutSeconds, at least 5 s.
-    SqliteBackend(QString file, int connectionTimeoutSeconds);
+    // `definitions` names the sub-folder of the definition folder the file's schema and
+    // procedures come from; empty for the branch's own.
+    SqliteBackend(QString file, int connectionTimeoutSeconds, QString definitions = QString());
     ~SqliteBackend() override;
     SqliteBackend(const SqliteBackend&) = delete;
     SqliteBackend& operator=(const SqliteBackend&) = delete;
@@ -99,6 +101,7 @@ private:
     TDurability m_durability = TDurability::PowerCut;
     bool m_wal = false;
     std::shared_ptr<ProcedureCatalog> m_catalog;
+    QString m_definitions;
     SqliteSessionContext m_session;
     // Parsing a control statement anew on every call cost a tenth of storing a receipt line.
     std::array<std::unique_ptr<sqlite3_stmt, StatementFinalizer>, ControlCount> m_controls;

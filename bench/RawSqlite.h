@@ -1,0 +1,36 @@
+#pragma once
+// The raw sqlite3 API as the benchmarks' baselines use it: statements prepared once, each step
+// checked, failures raised.
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace rawsqlite {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+inline Statement Prepare(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &prepared, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    return Statement(prepared, sqlite3_finalize);
+}
+
+// Runs a statement that returns no rows and resets it for the next bindings.
+inline void Step(sqlite3_stmt* statement)
+{
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(statement)));
+    sqlite3_reset(statement);
+}
+
+inline void Exec(sqlite3* db, const char* sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+}  // namespace rawsqlite

@@ -1,0 +1,5 @@
+-- Every button of the bill-screen menu with its head-office id (group links name it), groups
+-- before the buttons under them.
+SELECT ID, ADISYONDETAYID, MENUSIRANO, SIRANO, BARKOD, STOKADI, RESIM, TIP, FIYAT, DARAMIKTARI,
+       (SELECT M.MENU FROM TBL_ADISYON_MENU M WHERE M.SIRANO = D.MENUSIRANO) AS MENU
+  FROM TBL_ADISYON_MENU_DETAY D ORDER BY IFNULL(ADISYONDETAYID, 0), MENUSIRANO, SIRANO;

@@ -1,0 +1,2 @@
+-- Every page of the bill-screen menu.
+SELECT SIRANO, MENU, VISIBLE FROM TBL_ADISYON_MENU ORDER BY SIRANO;

@@ -1,0 +1,2 @@
+-- Every department of the fiscal devices.
+SELECT DEPTNO, KDV, KOD, ACIKLAMA FROM TBL_KDV_DEPARTMAN ORDER BY DEPTNO;

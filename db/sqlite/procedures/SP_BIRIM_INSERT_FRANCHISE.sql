@@ -1,0 +1,3 @@
+-- A head-office unit, by its name.
+-- @BIRIM TEXT
+INSERT INTO TBL_BIRIM (BIRIM) VALUES (@BIRIM) ON CONFLICT (BIRIM) DO NOTHING;

@@ -1,0 +1,3 @@
+-- A head-office customer group, by its name.
+-- @GRUPADI TEXT
+INSERT INTO TBL_CARI_GRUP (GRUPADI) VALUES (@GRUPADI) ON CONFLICT (GRUPADI) DO NOTHING;

@@ -1,0 +1,4 @@
+-- A head-office customer type, by its letter.
+-- @TIP TEXT
+-- @ACIKLAMA TEXT
+INSERT INTO TBL_CARI_TIP (TIP, ACIKLAMA) VALUES (@TIP, @ACIKLAMA) ON CONFLICT (TIP) DO UPDATE SET ACIKLAMA = excluded.ACIKLAMA;
