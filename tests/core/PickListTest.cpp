@@ -45,16 +45,7 @@ constexpr int DemoProductCount = 92;  // 57 of the menu, 11 of the shop, 24 of t
 class PickList : public DbTest {
 protected:
     bool withDemoData() const override { return true; }
-    void TearDown() override
-    {
-        StokListeAdisyonDetayID = 0;
-        RezervasyonListeMasaID = 0;
-        OzelKodListeNo = 0;
-        FisListeCariKodu.clear();
-        SecilenFisler.clear();
-        SecilenFisTutari = Currency();
-        DbTest::TearDown();
-    }
+    void TearDown() override { DbTest::TearDown(); }
 
     QString ini() const { return app->file("Zentoria.ini"); }
 
@@ -424,8 +415,8 @@ TEST_F(PickList, TouchKeyboardTypesIntoTheFilterAndSearches)
 
 TEST_F(PickList, ProductListOffersTheProductsOfAChoiceButton)
 {
-    StokListeAdisyonDetayID = 31;  // "KEBAPLAR" of the demo menu
     TfrmlstStok list;
+    list.AdisyonDetayID = 31;  // "KEBAPLAR" of the demo menu
     ShowActive(&list);
     SearchFor(list, "STOKADI", "");
     EXPECT_EQ(
@@ -784,8 +775,8 @@ protected:
 
 TEST_F(ReceiptList, TicksAddUpTheUnpaidReceiptsOfTheCustomer)
 {
-    FisListeCariKodu = "C0801";
     TfrmlstFis list;
+    list.FisListeCariKodu = "C0801";
     ShowActive(&list);
     EXPECT_EQ(list.lblBelgeTotal->text(), "Seçilen Belge Tutarı = 0.00 TL");
     ASSERT_EQ(list.spList.recordCount(), 2) << "unpaid ones only";
@@ -795,40 +786,40 @@ TEST_F(ReceiptList, TicksAddUpTheUnpaidReceiptsOfTheCustomer)
 
     clickTick(list, first);
     clickTick(list, second);
-    EXPECT_EQ(SecilenFisTutari, Currency::fromString("20"));
+    EXPECT_EQ(list.SecilenFisTutari, Currency::fromString("20"));
     EXPECT_EQ(list.lblBelgeTotal->text(), "Seçilen Belge Tutarı = 20,00 TL");
     EXPECT_EQ(list.grdList->currentIndex().row(), current) << "a tick does not move the cursor";
     EXPECT_EQ(list.srcList->index(first, TfrmlstFis::colCheck).data(Qt::CheckStateRole).toInt(), Qt::Checked);
 
     clickTick(list, first);
-    EXPECT_EQ(SecilenFisTutari, Currency::fromString("7,5"));
-    EXPECT_EQ(SecilenFisler.value(80001), false);
-    EXPECT_EQ(SecilenFisler.value(80002), true);
+    EXPECT_EQ(list.SecilenFisTutari, Currency::fromString("7,5"));
+    EXPECT_EQ(list.SecilenFisler.value(80001), false);
+    EXPECT_EQ(list.SecilenFisler.value(80002), true);
 }
 
 TEST_F(ReceiptList, APaidReceiptNeverCounts)
 {
-    FisListeCariKodu = "C0801";
     TfrmlstFis list;
+    list.FisListeCariKodu = "C0801";
     ShowActive(&list);
     list.chkOdenmeyenler->click();
     ASSERT_EQ(list.spList.recordCount(), 3);
     const int paid = rowOf(list, 80003);
     EXPECT_EQ(list.srcList->index(paid, 1).data(Qt::BackgroundRole).value<QColor>(), TfrmlstFis::PaidColor);
     clickTick(list, paid);
-    EXPECT_EQ(SecilenFisTutari, Currency());
-    EXPECT_EQ(SecilenFisler.value(80003, true), false);
+    EXPECT_EQ(list.SecilenFisTutari, Currency());
+    EXPECT_EQ(list.SecilenFisler.value(80003, true), false);
 }
 
 TEST_F(ReceiptList, SelectAllTwiceReturnsTheTotal)
 {
-    FisListeCariKodu = "C0802";
     TfrmlstFis list;
+    list.FisListeCariKodu = "C0802";
     ShowActive(&list);
     list.btnAllSelect->click();
-    EXPECT_EQ(SecilenFisTutari, Currency::fromString("645"));
+    EXPECT_EQ(list.SecilenFisTutari, Currency::fromString("645"));
     list.btnAllSelect->click();
-    EXPECT_EQ(SecilenFisTutari, Currency());
+    EXPECT_EQ(list.SecilenFisTutari, Currency());
     EXPECT_EQ(list.lblBelgeTotal->text(), "Seçilen Belge Tutarı = 0,00 TL");
 }
 
@@ -842,14 +833,14 @@ TEST_F(ReceiptList, SelectAllTicksReceiptsBeyondTheFirstPage)
             " INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, TARIH, TIP, TUTAR, CARIKODU, CARIADI, ODENDI)"
             " SELECT 90000 + I, 1, 'T' || I, '2024-12-01 10:00:00.000', 0, 2, 'C0809', 'Toplu Cari', 0 FROM N;")
             .arg(Receipts));
-    FisListeCariKodu = "C0809";
     TfrmlstFis list;
+    list.FisListeCariKodu = "C0809";
     ShowActive(&list);
     SearchFor(list, "BELGEKODU", "");
     ASSERT_LT(list.srcList->rowCount(), Receipts);
     list.btnAllSelect->click();
-    EXPECT_EQ(SecilenFisTutari, Currency::fromString(QString::number(2 * Receipts)));
-    EXPECT_EQ(int(std::count(SecilenFisler.cbegin(), SecilenFisler.cend(), true)), Receipts);
+    EXPECT_EQ(list.SecilenFisTutari, Currency::fromString(QString::number(2 * Receipts)));
+    EXPECT_EQ(int(std::count(list.SecilenFisler.cbegin(), list.SecilenFisler.cend(), true)), Receipts);
 }
 
 struct CloseCase {
@@ -865,13 +856,13 @@ class ReceiptListClose : public ReceiptList, public ::testing::WithParamInterfac
 // A cancelled choice must never reach a collection: only OK leaves the ticks and their total.
 TEST_P(ReceiptListClose, LeavesTheChoiceOnlyOnOk)
 {
-    FisListeCariKodu = "C0801";
     TfrmlstFis list;
+    list.FisListeCariKodu = "C0801";
     ShowActive(&list);
     list.btnAllSelect->click();
     (GetParam().ok ? list.btnOk : list.btnCancel)->click();
-    EXPECT_EQ(int(std::count(SecilenFisler.cbegin(), SecilenFisler.cend(), true)), GetParam().receipts);
-    EXPECT_EQ(SecilenFisTutari, Currency::fromString(GetParam().total));
+    EXPECT_EQ(int(std::count(list.SecilenFisler.cbegin(), list.SecilenFisler.cend(), true)), GetParam().receipts);
+    EXPECT_EQ(list.SecilenFisTutari, Currency::fromString(GetParam().total));
 }
 
 INSTANTIATE_TEST_SUITE_P(Close, ReceiptListClose,
@@ -904,8 +895,8 @@ class ReservationList : public PickList, public ::testing::WithParamInterface<Re
 
 TEST_P(ReservationList, AsksForActiveReservationsOnly)
 {
-    RezervasyonListeMasaID = GetParam().masaId;
     TfrmlstRezervasyon list;
+    list.MasaID = GetParam().masaId;
     ShowActive(&list);
     SearchFor(list, "MUSTERIADI", "");
     EXPECT_EQ(list.spList.paramByName("@DURUM").value().toInt(), 0);
@@ -917,15 +908,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReservationCase {0, {"Gülşen Ağaoğlu", "İlker Şahin", "Işıl Ünal", "Şirket Yemeği"}},
                       ReservationCase {3, {"Gülşen Ağaoğlu", "İlker Şahin"}}));
 
-TEST_F(PickList, SpecialCodeListShowsOneListAndForgetsItOnClose)
+TEST_F(PickList, SpecialCodeListShowsOneListAndTheNextListShowsEvery)
 {
-    OzelKodListeNo = 2;
-    TfrmlstOzelKodStok list;
-    ShowActive(&list);
-    SearchFor(list, "OZELKOD", "");
-    EXPECT_EQ(Column(list, "OZELKOD"), (std::set<QString> {"ÇOK SATAN", "YENİ ÜRÜN", "ŞEFİN ÖNERİSİ"}));
-    list.btnCancel->click();
-    EXPECT_EQ(OzelKodListeNo, 0);
+    {
+        TfrmlstOzelKodStok list;
+        list.OzelKodNo = 2;
+        ShowActive(&list);
+        SearchFor(list, "OZELKOD", "");
+        EXPECT_EQ(Column(list, "OZELKOD"), (std::set<QString> {"ÇOK SATAN", "YENİ ÜRÜN", "ŞEFİN ÖNERİSİ"}));
+        list.btnCancel->click();
+    }
+    TfrmlstOzelKodStok next;
+    ShowActive(&next);
+    SearchFor(next, "OZELKOD", "");
+    EXPECT_GT(Column(next, "OZELKOD").size(), 3u) << "a list opened without a number shows every list";
 }
 
 TEST_F(PickList, ParkedReceiptDetailFollowsTheCurrentRow)

@@ -476,7 +476,7 @@ TEST_P(CompanionCases, StartedWhenTheirFilesAreThere)
         EXPECT_EQ(started.back().mode, TShowMode::Hidden);
         EXPECT_EQ(started.back().workDir, app->path());
     }
-    EXPECT_EQ(MappingBatPath, app->file("Mapping.Bat"));
+    EXPECT_EQ(MappingBatPath(), app->file("Mapping.Bat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, CompanionCases, ::testing::ValuesIn(companionCases),

@@ -880,14 +880,12 @@ TEST_F(ShortCuts, AClickOnTheStatusBarRunsTheMappingBatch)
     QFile batch(app->file("Mapping.Bat"));
     ASSERT_TRUE(batch.open(QIODevice::WriteOnly));
     batch.close();
-    MappingBatPath = app->file("Mapping.Bat");
     open();
     QTest::mouseClick(form->findChild<QStatusBar*>("sBar"), Qt::LeftButton);
     const auto runs = shell->ofKind(ShellCall::Kind::ShellExecute);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].program, app->file("Mapping.Bat"));
     EXPECT_EQ(runs[0].mode, TShowMode::Hidden);
-    MappingBatPath.clear();
 }
 
 }  // namespace

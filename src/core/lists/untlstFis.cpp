@@ -9,10 +9,6 @@
 #include <QPushButton>
 #include <QTableView>
 
-QString FisListeCariKodu;
-QMap<int, bool> SecilenFisler;
-Currency SecilenFisTutari;
-
 const QColor TfrmlstFis::PaidColor(136, 250, 103);
 
 TfrmlstFis::TfrmlstFis(bool AMultiSelect, const QString& AIndexFieldName, const QString& ASetFieldName,

@@ -13,19 +13,20 @@
 class QCheckBox;
 class TDetailList;
 
-// The customer whose receipts are listed for a collection; empty for the plain receipt list.
-extern QString FisListeCariKodu;
-// Receipt id -> ticked, and the total of the ticked unpaid receipts; made by the list, read by
-// the collection after the list closed with OK.
-extern QMap<int, bool> SecilenFisler;
-extern Currency SecilenFisTutari;
-
 class TfrmlstFis : public TfrmlstMain {
     Q_OBJECT
 public:
     explicit TfrmlstFis(bool AMultiSelect = false, const QString& AIndexFieldName = QString(),
                         const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(),
                         QWidget* parent = nullptr);
+
+    // Set before the list opens: the customer whose receipts are listed for a collection; empty
+    // for the plain receipt list.
+    QString FisListeCariKodu;
+    // Receipt id -> ticked, and the total of the ticked unpaid receipts; read by the collection
+    // after the list closed with OK.
+    QMap<int, bool> SecilenFisler;
+    Currency SecilenFisTutari;
 
     // A click on the "Seç" cell of a row: ticks or unticks an unpaid receipt.
     void ToggleRow(int Row);

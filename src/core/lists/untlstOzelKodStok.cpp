@@ -1,7 +1,5 @@
 #include "core/lists/untlstOzelKodStok.h"
 
-int OzelKodListeNo = 0;
-
 TfrmlstOzelKodStok::TfrmlstOzelKodStok(bool AMultiSelect, const QString& AIndexFieldName, const QString& ASetFieldName,
                                        const QString& ASetFieldValue, QWidget* parent)
     : TfrmlstMain({QStringLiteral("frmlstOzelKodStok"),
@@ -18,12 +16,6 @@ TfrmlstOzelKodStok::TfrmlstOzelKodStok(bool AMultiSelect, const QString& AIndexF
 void TfrmlstOzelKodStok::spListBeforeOpen()
 {
     TfrmlstMain::spListBeforeOpen();
-    if (OzelKodListeNo > 0)
-        spList.paramByName(QStringLiteral("@OZELKODNO")).setValue(OzelKodListeNo);
-}
-
-void TfrmlstOzelKodStok::FormClose(int Result)
-{
-    TfrmlstMain::FormClose(Result);
-    OzelKodListeNo = 0;
+    if (OzelKodNo > 0)
+        spList.paramByName(QStringLiteral("@OZELKODNO")).setValue(OzelKodNo);
 }

@@ -3,10 +3,6 @@
 
 #include "core/lists/untlstMain.h"
 
-// Set by the caller before it opens the list: the special-code list (1 to 10) to show; 0 shows
-// every list. The list sets it back to 0 when it closes.
-extern int OzelKodListeNo;
-
 class TfrmlstOzelKodStok : public TfrmlstMain {
     Q_OBJECT
 public:
@@ -14,7 +10,10 @@ public:
                                 const QString& ASetFieldName = QString(), const QString& ASetFieldValue = QString(),
                                 QWidget* parent = nullptr);
 
+    // Set by the caller before the list opens: the special-code list (1 to 10) to show; 0
+    // shows every list.
+    int OzelKodNo = 0;
+
 protected:
     void spListBeforeOpen() override;
-    void FormClose(int Result) override;
 };

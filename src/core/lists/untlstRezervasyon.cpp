@@ -1,7 +1,5 @@
 #include "core/lists/untlstRezervasyon.h"
 
-int RezervasyonListeMasaID = 0;
-
 TfrmlstRezervasyon::TfrmlstRezervasyon(bool AMultiSelect, const QString& AIndexFieldName, const QString& ASetFieldName,
                                        const QString& ASetFieldValue, QWidget* parent)
     : TfrmlstMain({QStringLiteral("frmlstRezervasyon"),
@@ -20,7 +18,7 @@ TfrmlstRezervasyon::TfrmlstRezervasyon(bool AMultiSelect, const QString& AIndexF
 void TfrmlstRezervasyon::spListBeforeOpen()
 {
     TfrmlstMain::spListBeforeOpen();
-    if (RezervasyonListeMasaID > 0)
-        spList.paramByName(QStringLiteral("@MASAID")).setValue(RezervasyonListeMasaID);
+    if (MasaID > 0)
+        spList.paramByName(QStringLiteral("@MASAID")).setValue(MasaID);
     spList.paramByName(QStringLiteral("@DURUM")).setValue(0);
 }

@@ -1,7 +1,5 @@
 #include "core/lists/untlstStok.h"
 
-int StokListeAdisyonDetayID = 0;
-
 TfrmlstStok::TfrmlstStok(bool AMultiSelect, const QString& AIndexFieldName, const QString& ASetFieldName,
                          const QString& ASetFieldValue, QWidget* parent)
     : TfrmlstMain({QStringLiteral("frmlstStok"),
@@ -23,6 +21,6 @@ TfrmlstStok::TfrmlstStok(bool AMultiSelect, const QString& AIndexFieldName, cons
 void TfrmlstStok::spListBeforeOpen()
 {
     TfrmlstMain::spListBeforeOpen();
-    if (StokListeAdisyonDetayID > 0)
-        spList.paramByName(QStringLiteral("@ADISYONDETAYID")).setValue(StokListeAdisyonDetayID);
+    if (AdisyonDetayID > 0)
+        spList.paramByName(QStringLiteral("@ADISYONDETAYID")).setValue(AdisyonDetayID);
 }

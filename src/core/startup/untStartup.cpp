@@ -23,7 +23,7 @@
 
 #include <cstdlib>
 
-QString MappingBatPath;
+QString MappingBatPath() { return AppFile("Mapping.Bat"); }
 
 namespace {
 
@@ -120,9 +120,8 @@ void TStartupSequence::startCompanionPrograms()
     const QString mscomm = AppFile("mscomm32.exe");
     if (!QFileInfo::exists(AppFile(QString::fromLatin1(ZentoriaIni))) && QFileInfo::exists(mscomm))
         Shell().shellExecute("open", mscomm, QString(), QString(), TShowMode::Normal);
-    MappingBatPath = AppFile("Mapping.Bat");
-    if (QFileInfo::exists(MappingBatPath))
-        Shell().shellExecute("open", MappingBatPath, QString(), AppDir(), TShowMode::Hidden);
+    if (const QString batch = MappingBatPath(); QFileInfo::exists(batch))
+        Shell().shellExecute("open", batch, QString(), AppDir(), TShowMode::Hidden);
 }
 
 void TStartupSequence::startVerifoneService()

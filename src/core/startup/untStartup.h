@@ -36,7 +36,7 @@ void RunUpdateScript();
 
 // Full path of "Mapping.Bat" beside the executable; the sales form runs it again while the
 // shared folder is unreachable.
-extern QString MappingBatPath;
+QString MappingBatPath();
 
 // The text of the cashier panel of the sales form's status bar.
 QString KasiyerStatusText();

@@ -45,11 +45,11 @@ void LeaveCashModes(TfrmMain& Form)
 }
 
 // The collection no longer settles the receipts chosen for it.
-void ForgetChosenReceipts()
+void ForgetChosenReceipts(TSaleSession& Session)
 {
-    FisListeCariKodu.clear();
-    SecilenFisIDs.clear();
-    SecilenFisTutari = Currency();
+    Session.FisListeCariKodu.clear();
+    Session.SecilenFisIDs.clear();
+    Session.SecilenFisTutari = Currency();
 }
 
 int SettingsComboIndex(TfrmMain& Form, const char* Name)
@@ -133,7 +133,7 @@ void TillCashModes::TutarEnter(TfrmMain& Form, TKeypadMode Mode)
     }
     if (Mode == M::IsTahsilat && SettingsComboIndex(Form, "cbxYazarKasaTip") == YazarKasaInpos) {
         if (!SendInposTahsilat(Form, odemeTipi)) {
-            ForgetChosenReceipts();
+            ForgetChosenReceipts(Form.Session());
             LeaveCashModes(Form);
             return;
         }
@@ -209,10 +209,10 @@ void TillCashModes::StartTahsilatOdeme(TfrmMain& Form, TKeypadMode Mode)
     if (Mode == M::IsTahsilat)
         ChooseReceipts(Form);
     ItemEntry(Form).SetMode(Form, Mode, 2);
-    if (Mode == M::IsTahsilat && SecilenFisTutari > Currency()) {
+    if (const Currency tutar = Form.Session().SecilenFisTutari; Mode == M::IsTahsilat && tutar > Currency()) {
         Form.ShowMyMessage(QStringLiteral("  TAHSİLAT  TUTARI  "),
-                           PadLeftSpace(SecilenFisTutari.display(2), TMessageLines::Width));
-        Form.Session().Barkod = SecilenFisTutari.toString();
+                           PadLeftSpace(tutar.display(2), TMessageLines::Width));
+        Form.Session().Barkod = tutar.toString();
         PressFormKey(Form, QStringLiteral("btnEnter"), true);
     }
 }
@@ -223,9 +223,9 @@ bool TillCashModes::ChooseCustomer(TfrmMain& Form, TKeypadMode Mode)
     if (!cariKodu)
         return false;
     if (Mode == M::IsTahsilat) {
-        FisListeCariKodu = *cariKodu;
-        SecilenFisIDs.clear();
-        SecilenFisTutari = Currency();
+        Form.Session().FisListeCariKodu = *cariKodu;
+        Form.Session().SecilenFisIDs.clear();
+        Form.Session().SecilenFisTutari = Currency();
     }
     EnterCariKodu(Form, *cariKodu);
     return true;
@@ -234,10 +234,12 @@ bool TillCashModes::ChooseCustomer(TfrmMain& Form, TKeypadMode Mode)
 void TillCashModes::ChooseReceipts(TfrmMain& Form)
 {
     TfrmlstFis list(false, QString(), QString(), QString(), &Form);
+    list.FisListeCariKodu = Form.Session().FisListeCariKodu;
     if (list.exec() != QDialog::Accepted)
         return;
+    Form.Session().SecilenFisTutari = list.SecilenFisTutari;
     QStringList ids;
-    for (auto it = SecilenFisler.cbegin(); it != SecilenFisler.cend(); ++it) {
+    for (auto it = list.SecilenFisler.cbegin(); it != list.SecilenFisler.cend(); ++it) {
         if (!it.value())
             continue;
         if (const std::optional<TFisListHeader> fis = FindFisListHeader(it.key())) {
@@ -245,5 +247,5 @@ void TillCashModes::ChooseReceipts(TfrmMain& Form)
             ids << QString::number(fis->ID);
         }
     }
-    SecilenFisIDs = ids.join(u',');
+    Form.Session().SecilenFisIDs = ids.join(u',');
 }

@@ -11,7 +11,6 @@ void ShowAndPrintFisList(TillPrinter& Printer, int FisID, int Tip, bool IsEArsiv
     do {
         fromList = false;
         if (FisID == 0) {
-            FisListeCariKodu.clear();
             TfrmlstFis list(false, QString(), QString(), QString(), Parent);
             if (list.exec() == QDialog::Accepted && !list.spList.eof()) {
                 FisID = list.spList.fieldByName("ID").asInteger();

@@ -19,8 +19,6 @@
 #include <stdexcept>
 #include <vector>
 
-QString SecilenFisIDs;
-
 namespace {
 
 bool YazarKasaVar(const TfrmMain& Form)
@@ -94,7 +92,7 @@ int TillFisStore::SaveFis(TfrmMain& Form, int AKrediNo, const QString& AKrediAdi
     input.IsOdeme = m_itemEntry.Mode(TKeypadMode::IsOdeme);
     input.Barkod = Form.Session().Barkod;
     input.KasaGirisCikisAciklama = m_itemEntry.KasaGirisCikisAciklama();
-    input.SecilenFisIDs = SecilenFisIDs;
+    input.SecilenFisIDs = Form.Session().SecilenFisIDs;
     input.YazarKasaVar = YazarKasaVar(Form);
     input.EBelge = EDocumentSettings::FromValues(Form.ui->pnlSettings->values());
     input.ManuelMasa = Form.SettingChecked("chkManuelMasa");
@@ -116,7 +114,7 @@ int TillFisStore::SaveFis(TfrmMain& Form, int AKrediNo, const QString& AKrediAdi
     eDocumentCalls.ShowOn(Form);
     if (result.Stored()) {
         if (store.IsKasaHareketi())
-            SecilenFisIDs.clear();
+            Form.Session().SecilenFisIDs.clear();
         else if (!input.AktifBekletmeKodu.isEmpty())
             m_parked.ClearAktifBekletmeKodu(Form);
     } else if (!result.Hata.isEmpty()) {

@@ -10,10 +10,6 @@ class IEDocumentWriter;
 class IItemEntry;
 class IParkedReceipts;
 
-// `SecilenFisIDs`: the open-account receipts (comma-separated ids) that the collection being
-// entered settles; emptied when the collection is stored.
-extern QString SecilenFisIDs;
-
 class TillFisStore : public IFisStore {
 public:
     // Writer: the e-document writer (nullptr: the till writes no e-documents).

@@ -487,7 +487,7 @@ void FunctionMenus::ChangeShortCutFont(int Points)
 void FunctionMenus::sBarClick()
 {
     const QString site = QString::fromLatin1(SiteMappingBat);
-    const QString batch = QFileInfo::exists(site) ? site : MappingBatPath;
+    const QString batch = QFileInfo::exists(site) ? site : MappingBatPath();
     if (!batch.isEmpty() && QFileInfo::exists(batch))
         Shell().shellExecute("open", batch, QString(), AppDir(), TShowMode::Hidden);
 }

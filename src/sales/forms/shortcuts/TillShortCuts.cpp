@@ -417,10 +417,9 @@ void TillShortCuts::SellMenu(TfrmMain& Form, const TShortCutItem& Item)
             barkodlar << row.Barkod;
             fiyatlar.push_back(listPrice(row.Barkod));
         } else if (row.Tip.compare(u"G", Qt::CaseInsensitive) == 0) {
-            StokListeAdisyonDetayID = row.ID;
             TfrmlstStok list(false, QString(), QString(), QString(), &Form);
+            list.AdisyonDetayID = row.ID;
             const bool chosen = list.exec() == QDialog::Accepted && !list.spList.eof();
-            StokListeAdisyonDetayID = 0;
             if (!chosen)
                 return;
             secilenler << list.spList.fieldByName("BARKOD").asString();

@@ -26,6 +26,11 @@ public:
     Currency Miktar = Currency(1);
     // The online-platform order loaded into the receipt (emptied with each new receipt).
     QString PlatformSiparisID;
+    // The collection being entered: the customer whose open-account receipts it settles, the
+    // receipts ticked for it (`SecilenFisIDs`, comma-separated ids) and their total.
+    QString FisListeCariKodu;
+    QString SecilenFisIDs;
+    Currency SecilenFisTutari;
 
     // The screen the sale is shown on: the attached form, or the quiet screen.
     ISalesScreen& Screen() const { return m_screen ? *m_screen : m_quiet; }
