@@ -1669,3 +1669,13 @@ END;
 INSERT INTO TBL_STOK_KISA_ARAMA (rowid, STOKADI) SELECT ID, SEARCHTEXT(STOKADI) FROM TBL_STOK_MAIN ORDER BY ID;
 INSERT INTO TBL_STOK_PLU_ARAMA (rowid, PLUNO)
 SELECT ID, SEARCHTEXT(CAST(PLUNO AS TEXT)) FROM TBL_STOK_MAIN ORDER BY ID;
+
+-- VERSION 6
+
+-- The last table-bill code drawn. Drawing one raises it in the same write as the read, so two
+-- tills opening bills at the same moment never get the same code; a code drawn and not used
+-- stays burned.
+CREATE TABLE TBL_ADISYON_SAYAC (
+    ID     INTEGER PRIMARY KEY CHECK (ID = 1),
+    SONKOD INTEGER NOT NULL
+);
