@@ -13,16 +13,26 @@ struct TDurumGorunumu {
     unsigned Renk;
     bool BeyazYazi;
     const char* Metin;
+    const char* Gorunum;
 };
 
 constexpr std::array<TDurumGorunumu, 6> DurumGorunumleri {{
-    {0, 0xC08000, true, "<BR> BEKLİYOR"},
-    {1, 0x808000, true, "<BR> HAZIRLANIYOR"},
-    {2, 0x97F295, false, "<BR> HAZIR"},
-    {3, 0x5E92FF, false, "<BR> SERVİS EDİLDİ"},
-    {4, 0x0000FF, true, "<BR> İPTAL EDİLDİ"},
-    {5, 0xFF80FF, false, "<BR> REZERVEDİLDİ"},
+    {0, 0xC08000, true, "<BR> BEKLİYOR", "bekliyor"},
+    {1, 0x808000, true, "<BR> HAZIRLANIYOR", "hazirlaniyor"},
+    {2, 0x97F295, false, "<BR> HAZIR", "hazir"},
+    {3, 0x5E92FF, false, "<BR> SERVİS EDİLDİ", "servis"},
+    {4, 0x0000FF, true, "<BR> İPTAL EDİLDİ", "iptal"},
+    {5, 0xFF80FF, false, "<BR> REZERVEDİLDİ", "rezerve"},
 }};
+
+const TDurumGorunumu* DurumGorunumu(int Durum)
+{
+    for (const TDurumGorunumu& g : DurumGorunumleri) {
+        if (g.Durum == Durum)
+            return &g;
+    }
+    return nullptr;
+}
 
 QString KisiMetni(const TAdisyonList& Adisyonlar)
 {
@@ -43,23 +53,34 @@ QString RenkVeDurum(const TAdisyonList& Adisyonlar, const TMasaCizimIstegi& Iste
     if (Adisyonlar.IsHesapPrint()) {
         Cizim.Renk = MasaRengi::HesapYazdirildi;
         Cizim.BeyazYazi = true;
+        Cizim.Gorunum = QStringLiteral("hesap");
         return QStringLiteral("<BR> HESAP YAZDIRILDI");
     }
     if (Adisyonlar.IsMesgul(Istek.ServerZamani)) {
         Cizim.Renk = MasaRengi::GarsonGonderiniz;
+        Cizim.Gorunum = QStringLiteral("garson");
         return QStringLiteral("<BR> GARSON GÖNDERİNİZ");
     }
-    for (const TDurumGorunumu& g : DurumGorunumleri) {
-        if (g.Durum == Istek.Durum) {
-            Cizim.Renk = g.Renk;
-            Cizim.BeyazYazi = g.BeyazYazi;
-            return QString::fromUtf8(g.Metin);
-        }
-    }
-    return QString();
+    const TDurumGorunumu* g = DurumGorunumu(Istek.Durum);
+    if (!g)
+        return QString();
+    Cizim.Renk = g->Renk;
+    Cizim.BeyazYazi = g->BeyazYazi;
+    Cizim.Gorunum = QString::fromLatin1(g->Gorunum);
+    return QString::fromUtf8(g->Metin);
 }
 
 }  // namespace
+
+TKartRengi AcikMasaKartRengi(int Durum, bool IsHesapPrint, int Sure, int MasaUyariSuresi)
+{
+    if (IsHesapPrint)
+        return {MasaRengi::HesapYazdirildi, true};
+    if (Durum == 3 && MasaUyariSuresi > 0 && Sure >= MasaUyariSuresi)
+        return {MasaRengi::Sari, false};
+    const TDurumGorunumu* g = DurumGorunumu(Durum);
+    return g ? TKartRengi {g->Renk, g->BeyazYazi} : TKartRengi {};
+}
 
 TMasaCizimi DrawMasa(const TMasa& Masa, const TAdisyonList& Adisyonlar, const TMasaCizimIstegi& Istek, bool MasaTutar,
                      const QDateTime& Simdi)

@@ -15,6 +15,7 @@ class TMasa;
 namespace MasaRengi {
 constexpr unsigned HesapYazdirildi = 0x800080;
 constexpr unsigned GarsonGonderiniz = 0x1A4AEF;
+constexpr unsigned Sari = 0x00FFFF;
 }  // namespace MasaRengi
 
 struct TMasaCizimi {
@@ -22,7 +23,16 @@ struct TMasaCizimi {
     int Durum = -1;  // the state drawn: -1 free, 0 to 5
     std::optional<unsigned> Renk;  // none: the plain button face of a free table
     bool BeyazYazi = false;
+    QString Gorunum;  // the look's name the skin picks the colours by; empty when free
 };
+
+// How a card of the open tables is coloured: by the account printed, then the bill's state;
+// a served bill waiting at least MasaUyariSuresi minutes (when above 0) turns yellow.
+struct TKartRengi {
+    std::optional<unsigned> Renk;  // none: the plain card
+    bool BeyazYazi = false;
+};
+TKartRengi AcikMasaKartRengi(int Durum, bool IsHesapPrint, int Sure, int MasaUyariSuresi);
 
 // What one draw is asked for: the state, the server's time (for the waiter warning), the line
 // under the state (cashier, or reservation name and phone), whether the minutes waited are

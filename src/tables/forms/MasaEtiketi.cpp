@@ -1,0 +1,42 @@
+#include "tables/forms/MasaEtiketi.h"
+
+#include "tables/model/MasaCizimi.h"
+
+#include "core/data/untAdisyon.h"
+#include "core/widgets/untTouchStyle.h"
+
+#include <QMouseEvent>
+
+MasaEtiketi::MasaEtiketi(const TMasa& Masa, QWidget* parent)
+    : QLabel(parent)
+{
+    setObjectName(Masa.ButtonName());
+    setTextFormat(Qt::RichText);
+    setAlignment(Qt::AlignCenter);
+    setWordWrap(true);
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    setGeometry(Masa.Left(), Masa.Top(), Masa.Width(), Masa.Height());
+    if (Masa.MasaAdiFontSize() > 0)
+        setStyleSheet(QStringLiteral("font-size: %1pt;").arg(Masa.MasaAdiFontSize()));
+}
+
+void MasaEtiketi::Ciz(const TMasaCizimi& Cizim)
+{
+    setText(Cizim.Html);
+    SetTouchState(this, Cizim.Gorunum.toLatin1().constData());
+}
+
+void MasaEtiketi::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Tiklandi(objectName());
+    QLabel::mouseReleaseEvent(event);
+}
+
+void MasaEtiketi::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit CiftTiklandi(objectName());
+    QLabel::mouseDoubleClickEvent(event);
+}
