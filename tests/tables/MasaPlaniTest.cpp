@@ -166,3 +166,24 @@ TEST_F(MasaPlani, SettingsReadAsTheirOwnRules)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MasaPlani, TheDashboardCountsOpenBillsTablesGuestsAndPackages)
+{
+    const std::vector<TDashboardSatiri> rows = TMasaPlanData(Db()).ReadDashboard();
+    ASSERT_EQ(rows.size(), 3u);
+    const auto degerler = [&](size_t Row) {
+        QStringList values;
+        for (size_t c = 1; c < 8; ++c)
+            values << rows[Row].Degerler[c].toString();
+        return values.join(u'|');
+    };
+    EXPECT_EQ(rows[0].Tur, "ACIK");
+    EXPECT_EQ(degerler(0), "2|3|7|1655|1|485|0");
+    EXPECT_EQ(rows[1].Tur, "KAPALI");
+    EXPECT_EQ(degerler(1).section(u'|', 0, 1), "0|0");
+    EXPECT_EQ(rows[2].Tur, "TOPLAM");
+}
+
+}  // namespace

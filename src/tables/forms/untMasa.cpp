@@ -21,9 +21,11 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTimer>
 
@@ -64,6 +66,8 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
 {
     setupUi(this);
     setObjectName("frmMasa");
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        setGeometry(ekran->availableGeometry());
     pnlMenu->hide();
     btnMasaAc->setVisible(fAyarlar.ManuelAdisyon);
     btnSiparis->hide();
