@@ -17,14 +17,15 @@ MasaEtiketi::MasaEtiketi(const TMasa& Masa, QWidget* parent)
     setFrameShape(QFrame::Box);
     setLineWidth(1);
     setGeometry(Masa.Left(), Masa.Top(), Masa.Width(), Masa.Height());
-    if (Masa.MasaAdiFontSize() > 0)
-        setStyleSheet(QStringLiteral("font-size: %1pt;").arg(Masa.MasaAdiFontSize()));
 }
 
+// A refresh redraws every table; only what changed is laid out and styled again.
 void MasaEtiketi::Ciz(const TMasaCizimi& Cizim)
 {
-    setText(Cizim.Html);
-    SetTouchState(this, Cizim.Gorunum.toLatin1().constData());
+    if (text() != Cizim.Html)
+        setText(Cizim.Html);
+    if (property("state").toString() != Cizim.Gorunum)
+        SetTouchState(this, Cizim.Gorunum.toLatin1().constData());
 }
 
 void MasaEtiketi::mouseReleaseEvent(QMouseEvent* event)

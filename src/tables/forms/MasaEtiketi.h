@@ -1,7 +1,7 @@
 #pragma once
 // One table on its section page: a rich-text label at the table's place, named after its
 // button name, coloured by the skin after the look the plan drew; a touch is a click, a
-// second touch a double click.
+// second touch a double click. Its font size is the page's (see TfrmMasa::CreateEtiketler).
 
 #include <QLabel>
 

@@ -29,6 +29,8 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 bool Iceriyor(const QString& Metin, const QString& Aranan)
@@ -196,6 +198,8 @@ void TfrmMasa::CreateSayfa(const TBolumSayfasi& Bolum)
     CreateEtiketler(Bolum);
 }
 
+// The table's stored font size goes on the page for the size most of its tables have, and on a
+// table of its own only when it differs: a style sheet per label would be parsed 200 times.
 void TfrmMasa::CreateEtiketler(const TBolumSayfasi& Bolum)
 {
     QWidget* page = pgMasa->widget(Bolum.PageIndex);
@@ -203,8 +207,19 @@ void TfrmMasa::CreateEtiketler(const TBolumSayfasi& Bolum)
         fEtiketler.erase(eski->objectName());
         delete eski;
     }
+    std::map<int, int> boyutlar;
+    for (const QString& name : Bolum.Masalar)
+        ++boyutlar[fPlan.Masa(name)->Masa.MasaAdiFontSize()];
+    const auto cogu = std::max_element(boyutlar.begin(), boyutlar.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    const int sayfaBoyutu = cogu == boyutlar.end() ? 0 : cogu->first;
+    if (sayfaBoyutu > 0)
+        page->setStyleSheet(QStringLiteral("MasaEtiketi { font-size: %1pt; }").arg(sayfaBoyutu));
     for (const QString& name : Bolum.Masalar) {
-        auto* etiket = new MasaEtiketi(fPlan.Masa(name)->Masa, page);
+        const TMasa& masa = fPlan.Masa(name)->Masa;
+        auto* etiket = new MasaEtiketi(masa, page);
+        if (masa.MasaAdiFontSize() > 0 && masa.MasaAdiFontSize() != sayfaBoyutu)
+            etiket->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(masa.MasaAdiFontSize()));
         etiket->Ciz(fPlan.Masa(name)->Cizim);
         etiket->show();
         connect(etiket, &MasaEtiketi::Tiklandi, this, [this](const QString& n) { Komut([&] { MasaClick(n); }); });
