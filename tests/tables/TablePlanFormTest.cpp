@@ -18,6 +18,7 @@
 
 #include "core/data/untNotifier.h"
 #include "core/dialogs/untAciklama.h"
+#include "core/dialogs/untKasiyerPassword.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -389,6 +390,39 @@ TEST_F(TablePlanForm, AWaiterCardWidthOfZeroIsStoredButLeavesTheWidth)
     EXPECT_EQ(ReadIniValue("SETTINGS", "GARSONWIDTH"), "0");
     EXPECT_EQ(ReadIniValue("SETTINGS", "GARSONFONTSIZE"), "") << "a blank answer writes nothing";
     EXPECT_EQ(picker.grdKasiyer->KartBoyutu(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TablePlanForm, WithACashierLoginPerOrderTheCashierWhoLogsInTakesTheTable)
+{
+    Ayar("ADISYONKASIYER", "1");
+    Exec("UPDATE TBL_KASIYER_MAIN SET ONLINE = 1 WHERE ID = 1");
+    auto plan = Plan();
+    const auto login = [&](const QString& Sifre) {
+        return WhileModal([&] { plan->MasaClick("btnMasa1001"); },
+                          [&](QWidget* w) {
+                              auto* form = qobject_cast<TfrmKasiyerPassword*>(w);
+                              ASSERT_NE(form, nullptr);
+                              if (Sifre.isEmpty()) {
+                                  form->btnKapat->click();
+                                  return;
+                              }
+                              form->edtPassword->setText(Sifre);
+                              form->btnGiris->click();
+                          });
+    };
+    ASSERT_TRUE(login(QString()));
+    EXPECT_FALSE(plan->TakeSecim().has_value()) << "a cancelled login abandons the command";
+    EXPECT_TRUE(Kilitler().isEmpty());
+    EXPECT_EQ(QueryRows(Db(), "SELECT ONLINE FROM TBL_KASIYER_MAIN WHERE ID = 1"), QStringList {"False"});
+
+    ASSERT_TRUE(login("1111"));
+    ASSERT_TRUE(plan->TakeSecim().has_value());
+    EXPECT_EQ(plan->Kasiyer().KasiyerAdi, "Zeynep Şen");
+    EXPECT_EQ(Kilitler(), QStringList {"1|Zeynep Şen|A"});
 }
 
 }  // namespace
