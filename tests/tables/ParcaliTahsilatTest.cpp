@@ -73,8 +73,8 @@ TEST_F(ParcaliTahsilat, MovedItemsGoToANewBillAndTheRestStays)
     auto split = Ac();
     for (const char* ad : {"LAHMACUN", "LAHMACUN", "KÜNEFE", "KÜNEFE"})
         ASSERT_TRUE(split->Sag(Satir(split->KaynakFis(), QString::fromUtf8(ad))));
-    const TParcaliKayit kayit = split->Kaydet();
-    ASSERT_EQ(kayit.Sonuc, TParcaliSonuc::Kaydedildi) << kayit.Mesaj.toStdString();
+    const TAktarimKaydi kayit = split->Kaydet();
+    ASSERT_EQ(kayit.Sonuc, TAktarimSonucu::Kaydedildi) << kayit.Mesaj.toStdString();
     const int yeni = split->HedefAdisyon().AdisyonID().toInt();
     ASSERT_GT(yeni, 0);
     const QStringList hedef = Satirlar(yeni);
@@ -98,8 +98,8 @@ TEST_F(ParcaliTahsilat, AFailedLineLeavesBothBillsAsTheyWere)
     auto split = Ac();
     for (const char* ad : {"LAHMACUN", "LAHMACUN", "KÜNEFE", "KÜNEFE"})
         split->Sag(Satir(split->KaynakFis(), QString::fromUtf8(ad)));
-    const TParcaliKayit kayit = split->Kaydet();
-    EXPECT_EQ(kayit.Sonuc, TParcaliSonuc::Hata);
+    const TAktarimKaydi kayit = split->Kaydet();
+    EXPECT_EQ(kayit.Sonuc, TAktarimSonucu::Hata);
     EXPECT_TRUE(kayit.Mesaj.startsWith("HATA : ")) << kayit.Mesaj.toStdString();
     EXPECT_TRUE(kayit.Mesaj.contains("ikinci satır yazılamadı"));
     EXPECT_EQ(Hepsi(), once);
@@ -127,7 +127,7 @@ TEST_F(ParcaliTahsilat, ACoverLineMovesOnePersonAStepAndClosingKeepsThePersons)
     auto split = Ac(4);
     split->Sag(Satir(split->KaynakFis(), "KUVER"));
     split->Sag(Satir(split->KaynakFis(), "KUVER"));
-    ASSERT_EQ(split->Kaydet().Sonuc, TParcaliSonuc::Kaydedildi);
+    ASSERT_EQ(split->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
     EXPECT_EQ(QueryRows(Db(),
                         QStringLiteral("SELECT ID, KISISAYISI FROM TBL_ADISYON_MAIN WHERE ID IN (2310, %1) "
                                        "ORDER BY ID")
@@ -148,7 +148,7 @@ TEST_F(ParcaliTahsilat, StepsOfOneThenTheRestAndEverythingMovedTakesTheWholeBill
 
     split->TumunuSag();
     const QStringList once = Hepsi();
-    EXPECT_EQ(split->Kaydet().Sonuc, TParcaliSonuc::Tumu);
+    EXPECT_EQ(split->Kaydet().Sonuc, TAktarimSonucu::Tumu);
     EXPECT_EQ(Hepsi(), once);
 
     split->TumunuSol();
@@ -163,15 +163,15 @@ TEST_F(ParcaliTahsilat, ABillChangedOnAnotherTillIsReadAgainAndNothingStored)
     split->Sag(Satir(split->KaynakFis(), "LAHMACUN"));
     Exec("UPDATE TBL_ADISYON_DETAY SET MIKTAR = 4, TUTAR = 180 WHERE ID = 701");
     const QStringList once = Hepsi();
-    const TParcaliKayit kayit = split->Kaydet();
-    EXPECT_EQ(kayit.Sonuc, TParcaliSonuc::Degisti);
+    const TAktarimKaydi kayit = split->Kaydet();
+    EXPECT_EQ(kayit.Sonuc, TAktarimSonucu::Degisti);
     EXPECT_EQ(Hepsi(), once);
     EXPECT_EQ(Satir(split->KaynakFis(), "LAHMACUN")->Miktar(), Currency(4)) << "read again";
     EXPECT_TRUE(split->HedefFis().SatisRows().isEmpty());
 
     Exec("INSERT INTO TBL_ADISYON_ODEME (ADISYONID, KREDINO, TUTAR) VALUES (2310, 0, -50)");
     split->Sag(Satir(split->KaynakFis(), "LAHMACUN"));
-    EXPECT_EQ(split->Kaydet().Sonuc, TParcaliSonuc::Degisti) << "a bill paid in part is not split";
+    EXPECT_EQ(split->Kaydet().Sonuc, TAktarimSonucu::Reddedildi) << "a bill paid in part is not split";
     EXPECT_EQ(Hepsi(), once);
 }
 
@@ -202,7 +202,7 @@ TEST_F(ParcaliTahsilat, PortionsStayApartAndALineWrittenBackKeepsExactlyItsOptio
         if (adana->StokAdi() == "ADANA")
             split->Sag(adana);
     }
-    ASSERT_EQ(split->Kaydet().Sonuc, TParcaliSonuc::Kaydedildi);
+    ASSERT_EQ(split->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
     EXPECT_EQ(QueryRows(Db(),
                         QStringLiteral("SELECT PORSIYON, TUTAR, ISPRINT FROM TBL_ADISYON_DETAY WHERE "
                                        "ADISYONID = %1 ORDER BY SATIRNO")
