@@ -368,14 +368,24 @@ void TfrmMasa::ShowMenu()
     pnlMenu->raise();
 }
 
-void TfrmMasa::MasaClick(const QString& ButtonName)
+// The first steps of every touch on a table: the info line cleared, the table named on the
+// action panel and taken as the one its commands work on. None once a bill was handed over.
+const TMasaDurumu* TfrmMasa::MasaSec(const QString& ButtonName)
 {
     const TMasaDurumu* durum = fPlan.Masa(ButtonName);
     if (!durum || fSecim)
-        return;
+        return nullptr;
     lblInfo->clear();
     pnlMasaName->setText(durum->Masa.MasaAdi());
     fSeciliMasa = ButtonName;
+    return durum;
+}
+
+void TfrmMasa::MasaClick(const QString& ButtonName)
+{
+    const TMasaDurumu* durum = MasaSec(ButtonName);
+    if (!durum)
+        return;
     if (durum->Adisyonlar.Count() > 0)
         ShowMenu();
     else
@@ -384,12 +394,9 @@ void TfrmMasa::MasaClick(const QString& ButtonName)
 
 void TfrmMasa::MasaDblClick(const QString& ButtonName)
 {
-    const TMasaDurumu* durum = fPlan.Masa(ButtonName);
-    if (!durum || fSecim)
+    const TMasaDurumu* durum = MasaSec(ButtonName);
+    if (!durum)
         return;
-    lblInfo->clear();
-    pnlMasaName->setText(durum->Masa.MasaAdi());
-    fSeciliMasa = ButtonName;
     const int count = durum->Adisyonlar.Count();
     if (count == 0)
         btnNewAdisyon1Click();

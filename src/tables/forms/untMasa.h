@@ -100,6 +100,7 @@ private:
     void SizeBottomBar();
     void ShowMenu();
     TMasaDurumu* Secili();
+    const TMasaDurumu* MasaSec(const QString& ButtonName);
     bool KasiyerGirisi();
     bool KilitKontrol(const TMasaDurumu& Durum);
     TAdisyon* TekAdisyonSec(TMasaDurumu& Durum);
