@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "RawSqlite.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -63,16 +65,6 @@ void BM_ReceiptStore(benchmark::State& state)
 }
 BENCHMARK(BM_ReceiptStore)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-Statement Prepare(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &prepared, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
-    return Statement(prepared, sqlite3_finalize);
-}
-
 void Step(sqlite3_stmt* statement)
 {
     if (sqlite3_step(statement) != SQLITE_DONE)
@@ -86,14 +78,6 @@ void Exec(sqlite3* db, const char* sql)
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-// The schema's text columns compare with the data layer's Turkish collation; the raw
-// connection needs one of that name too, here a plain byte comparison.
-int CompareBytes(void*, int lengthA, const void* a, int lengthB, const void* b)
-{
-    const int common = std::memcmp(a, b, size_t(std::min(lengthA, lengthB)));
-    return common != 0 ? common : lengthA - lengthB;
-}
-
 void BM_RawSqliteTransaction(benchmark::State& state)
 {
     sqlite3* raw = nullptr;
@@ -101,21 +85,21 @@ void BM_RawSqliteTransaction(benchmark::State& state)
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> connection(raw, sqlite3_close_v2);
     Exec(raw, "PRAGMA foreign_keys = ON");
     sqlite3_create_collation_v2(raw, "TRCI", SQLITE_UTF8, nullptr, CompareBytes, nullptr);
-    const Statement header = Prepare(raw,
-                                     "INSERT INTO TBL_POS_FIS_MAIN (KASANO, BELGEKODU, TARIH, TIP, TUTAR, "
-                                     "KASIYERKODU, KASIYERADI, ODENDI) VALUES (1, '000001', ?, 0, ?, '1', "
-                                     "'KASIYER', 1)");
-    const Statement line = Prepare(raw,
-                                   "INSERT INTO TBL_POS_FIS_DETAY (FISID, SATIRNO, TIP, PLUNO, BARKOD, STOKADI, "
-                                   "KDV, DEPARTMAN, MIKTAR, PORSIYON, BIRIM, FIYAT, TUTAR, KASIYERKODU, "
-                                   "KASIYERADI, BARKODTYPE) VALUES (?, ?, 'SAT', ?, ?, ?, 10, 1, ?, 1, 'ADET', "
-                                   "?, ?, '1', 'KASIYER', 0)");
-    const Statement payment = Prepare(raw,
-                                      "INSERT INTO TBL_POS_FIS_ODEME (FISID, KREDINO, KREDITIPI, TUTAR) "
-                                      "VALUES (?, 0, 'NAKİT', ?)");
-    const Statement log = Prepare(raw,
-                                  "INSERT INTO TBL_POS_FIS_LOG (FISID, SIRANO, TIP, ACIKLAMA) VALUES (?, ?, "
-                                  "'SAT', 'URUN                    1 X 12,50')");
+    const RawStatement header = Prepare(raw,
+                                        "INSERT INTO TBL_POS_FIS_MAIN (KASANO, BELGEKODU, TARIH, TIP, TUTAR, "
+                                        "KASIYERKODU, KASIYERADI, ODENDI) VALUES (1, '000001', ?, 0, ?, '1', "
+                                        "'KASIYER', 1)");
+    const RawStatement line = Prepare(raw,
+                                      "INSERT INTO TBL_POS_FIS_DETAY (FISID, SATIRNO, TIP, PLUNO, BARKOD, STOKADI, "
+                                      "KDV, DEPARTMAN, MIKTAR, PORSIYON, BIRIM, FIYAT, TUTAR, KASIYERKODU, "
+                                      "KASIYERADI, BARKODTYPE) VALUES (?, ?, 'SAT', ?, ?, ?, 10, 1, ?, 1, 'ADET', "
+                                      "?, ?, '1', 'KASIYER', 0)");
+    const RawStatement payment = Prepare(raw,
+                                         "INSERT INTO TBL_POS_FIS_ODEME (FISID, KREDINO, KREDITIPI, TUTAR) "
+                                         "VALUES (?, 0, 'NAKİT', ?)");
+    const RawStatement log = Prepare(raw,
+                                     "INSERT INTO TBL_POS_FIS_LOG (FISID, SIRANO, TIP, ACIKLAMA) VALUES (?, ?, "
+                                     "'SAT', 'URUN                    1 X 12,50')");
     const int lineCount = int(state.range(0));
     for (auto _ : state) {
         Exec(raw, "BEGIN IMMEDIATE");

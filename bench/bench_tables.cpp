@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "RawSqlite.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -32,8 +34,8 @@ void Fill(db::TDbConnection& Db)
 {
     db::TTransaction tx(Db);
     for (int b = 1; b <= 5; ++b) {
-        Db.execute(QStringLiteral("INSERT INTO TBL_ADISYON_BOLUM (ID, BOLUMADI, SIRANO) VALUES (%1, 'BÖLÜM %1', %1)")
-                       .arg(b));
+        Db.execute(
+            QStringLiteral("INSERT INTO TBL_ADISYON_BOLUM (ID, BOLUMADI, SIRANO) VALUES (%1, 'BÖLÜM %1', %1)").arg(b));
         for (int m = 0; m < 40; ++m) {
             const int id = b * 100 + m;
             Db.execute(QStringLiteral("INSERT INTO TBL_ADISYON_MASA (ID, BOLUMID, MASANO, MASAADI, BUTTONNAME, "
@@ -93,16 +95,6 @@ void BM_PlanRefreshTick(benchmark::State& state)
 }
 BENCHMARK(BM_PlanRefreshTick)->Unit(benchmark::kMillisecond);
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-Statement Prepare(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &prepared, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
-    return Statement(prepared, sqlite3_finalize);
-}
-
 // Reads every row and touches every column, as a data set does.
 int ReadAll(sqlite3_stmt* statement)
 {
@@ -116,32 +108,26 @@ int ReadAll(sqlite3_stmt* statement)
     return rows;
 }
 
-int CompareBytes(void*, int lengthA, const void* a, int lengthB, const void* b)
-{
-    const int common = std::memcmp(a, b, size_t(std::min(lengthA, lengthB)));
-    return common != 0 ? common : lengthA - lengthB;
-}
-
 void BM_RawSqliteReads(benchmark::State& state)
 {
     sqlite3* raw = nullptr;
     sqlite3_open_v2(QFile::encodeName(DatabaseFile()).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> connection(raw, sqlite3_close_v2);
     sqlite3_create_collation_v2(raw, "TRCI", SQLITE_UTF8, nullptr, CompareBytes, nullptr);
-    const Statement bolum = Prepare(raw, "SELECT ID, BOLUMADI, RESIM FROM TBL_ADISYON_BOLUM ORDER BY SIRANO, ID");
-    const Statement masa = Prepare(raw, "SELECT * FROM TBL_ADISYON_MASA WHERE BOLUMID = ? ORDER BY ID");
-    const Statement rezervasyon = Prepare(raw,
-                                          "SELECT MASAID, MUSTERIADI, TELEFON FROM TBL_ADISYON_REZERVASYON WHERE "
-                                          "DURUM = 0 AND BASLANGICTARIHI <= datetime('now')");
-    const Statement acik = Prepare(raw,
-                                   "SELECT M.BUTTONNAME, A.*, V.DURUM, V.SONDURUMTARIHI FROM TBL_ADISYON_MAIN A "
-                                   "JOIN V_ADISYON_DURUM V ON V.ADISYONID = A.ID LEFT JOIN TBL_ADISYON_MASA M ON "
-                                   "M.ID = A.MASAID WHERE A.BELGETIPI = 9 AND A.ISIPTAL = 0 AND A.FISID IS NULL "
-                                   "ORDER BY A.ID");
-    const Statement bos = Prepare(raw,
-                                  "SELECT B.BOLUMADI, M.MASAADI, M.BUTTONNAME FROM TBL_ADISYON_MASA M JOIN "
-                                  "TBL_ADISYON_BOLUM B ON B.ID = M.BOLUMID WHERE NOT EXISTS (SELECT 1 FROM "
-                                  "TBL_ADISYON_MAIN A WHERE A.MASAID = M.ID AND A.ISIPTAL = 0 AND A.FISID IS NULL)");
+    const RawStatement bolum = Prepare(raw, "SELECT ID, BOLUMADI, RESIM FROM TBL_ADISYON_BOLUM ORDER BY SIRANO, ID");
+    const RawStatement masa = Prepare(raw, "SELECT * FROM TBL_ADISYON_MASA WHERE BOLUMID = ? ORDER BY ID");
+    const RawStatement rezervasyon = Prepare(raw,
+                                             "SELECT MASAID, MUSTERIADI, TELEFON FROM TBL_ADISYON_REZERVASYON WHERE "
+                                             "DURUM = 0 AND BASLANGICTARIHI <= datetime('now')");
+    const RawStatement acik = Prepare(raw,
+                                      "SELECT M.BUTTONNAME, A.*, V.DURUM, V.SONDURUMTARIHI FROM TBL_ADISYON_MAIN A "
+                                      "JOIN V_ADISYON_DURUM V ON V.ADISYONID = A.ID LEFT JOIN TBL_ADISYON_MASA M ON "
+                                      "M.ID = A.MASAID WHERE A.BELGETIPI = 9 AND A.ISIPTAL = 0 AND A.FISID IS NULL "
+                                      "ORDER BY A.ID");
+    const RawStatement bos = Prepare(raw,
+                                     "SELECT B.BOLUMADI, M.MASAADI, M.BUTTONNAME FROM TBL_ADISYON_MASA M JOIN "
+                                     "TBL_ADISYON_BOLUM B ON B.ID = M.BOLUMID WHERE NOT EXISTS (SELECT 1 FROM "
+                                     "TBL_ADISYON_MAIN A WHERE A.MASAID = M.ID AND A.ISIPTAL = 0 AND A.FISID IS NULL)");
     for (auto _ : state) {
         ReadAll(bolum.get());
         for (int b = 1; b <= 5; ++b) {
