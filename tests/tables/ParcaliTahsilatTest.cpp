@@ -3,6 +3,8 @@
 
 #include "tables/TablePlanFixture.h"
 
+#include "platform/ProgramsTogether.h"
+
 #include "tables/model/ParcaliTahsilat.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +215,26 @@ TEST_F(ParcaliTahsilat, PortionsStayApartAndALineWrittenBackKeepsExactlyItsOptio
                         "SELECT OZELLIKID FROM TBL_ADISYON_DETAY_OZELLIK WHERE ADISYONDETAYID = 701 ORDER BY "
                         "OZELLIKID"),
               (QStringList {"4", "9"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Another till, as a process of its own, trying to take the table of an open split.
+TEST_F(ParcaliTahsilat, AnotherTillIsRefusedTheTableWhileTheSplitIsOpen)
+{
+    auto split = Ac();
+    ProgramsStartedTogether tills;
+    QProcess& till = tills.start(
+        "table_till",
+        {qEnvironmentVariable("ZENTORIA_SOURCE_DIR") + "/db/sqlite", app->databaseFile(), "lock", "3", "BURAK", "4"});
+    tills.go();
+    while (!till.canReadLine() && till.waitForReadyRead(10000)) { }
+    EXPECT_EQ(till.readLine().trimmed(), "lost Kemal Aksoy");
+    till.closeWriteChannel();
+    EXPECT_TRUE(tills.waitForAll(10000));
+    EXPECT_EQ(QueryRows(Db(), "SELECT KASIYERADI, ISLEMTIPI FROM TBL_ADISYON_ISLEM"), QStringList {"Kemal Aksoy|H"});
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ protected:
     void TearDown() override
     {
         TimeService::ClearFixedNow();
+        TimeService::SetTimeScale(1.0);
         DbTest::TearDown();
     }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,7 +37,7 @@ QVBoxLayout* Panel(QLabel*& Baslik, AdisyonListesi*& Liste, QLineEdit*& Toplam, 
 }  // namespace
 
 AktarimPenceresi::AktarimPenceresi(std::unique_ptr<TAdisyonAktarimi> Aktarim, const QString& Baslik,
-                                   const QString& HedefBaslik, QWidget* parent)
+                                   const QString& HedefBaslik, int OneGetirMs, QWidget* parent)
     : QDialog(parent)
     , fAktarim(std::move(Aktarim))
 {
@@ -64,6 +65,15 @@ AktarimPenceresi::AktarimPenceresi(std::unique_ptr<TAdisyonAktarimi> Aktarim, co
     connect(btnAllRight, &QPushButton::clicked, this, &AktarimPenceresi::btnAllRightClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     resize(1000, 700);
+    tmrBringToFront = new QTimer(this);
+    tmrBringToFront->setInterval(OneGetirMs);
+    connect(tmrBringToFront, &QTimer::timeout, this, [this] {
+        if (!fMesajAcik) {
+            raise();
+            activateWindow();
+        }
+    });
+    tmrBringToFront->start();
 }
 
 AktarimPenceresi::~AktarimPenceresi() = default;
@@ -98,8 +108,11 @@ void AktarimPenceresi::btnAllRightClick()
 
 void AktarimPenceresi::Bildir(const TAktarimKaydi& Kayit)
 {
-    if (!Kayit.Mesaj.isEmpty())
+    if (!Kayit.Mesaj.isEmpty()) {
+        fMesajAcik = true;
         ShowMessage(Kayit.Mesaj, this);
+        fMesajAcik = false;
+    }
     if (Kayit.Sonuc == TAktarimSonucu::Degisti)
         Yenile();
 }

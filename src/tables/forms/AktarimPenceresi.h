@@ -11,6 +11,7 @@ class AdisyonListesi;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class QVBoxLayout;
 class TAdisyonAktarimi;
 struct TAktarimKaydi;
@@ -28,14 +29,16 @@ public:
     QPushButton* btnAllRight;
     QPushButton* btnOk;
     QPushButton* btnClose;
+    QTimer* tmrBringToFront;  // keeps the window in front unless its own message is up
 
     // ">" and ">>".
     void btnRightClick();
     void btnAllRightClick();
 
 protected:
+    // OneGetirMs: how often the window is brought to the front.
     AktarimPenceresi(std::unique_ptr<TAdisyonAktarimi> Aktarim, const QString& Baslik, const QString& HedefBaslik,
-                     QWidget* parent);
+                     int OneGetirMs, QWidget* parent);
     ~AktarimPenceresi() override;
 
     TAdisyonAktarimi& Aktarim() const { return *fAktarim; }
@@ -49,4 +52,5 @@ protected:
 private:
     std::unique_ptr<TAdisyonAktarimi> fAktarim;
     QVBoxLayout* fButonlar;
+    bool fMesajAcik = false;
 };

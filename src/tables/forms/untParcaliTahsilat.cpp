@@ -11,7 +11,8 @@
 TfrmParcaliTahsilat::TfrmParcaliTahsilat(const TAdisyon& Kaynak, const TAdisyon& Hedef, const TKasiyer& Kasiyer,
                                          QWidget* parent)
     : AktarimPenceresi(std::make_unique<TParcaliTahsilat>(Kaynak, Hedef, Kasiyer),
-                       QStringLiteral("Parçalı Hesap Alma Ekranı"), QStringLiteral("TAHSİL EDİLECEK ÜRÜNLER"), parent)
+                       QStringLiteral("Parçalı Hesap Alma Ekranı"), QStringLiteral("TAHSİL EDİLECEK ÜRÜNLER"), 100,
+                       parent)
 {
     setObjectName("frmParcaliTahsilat");
     btnAllLeft = NewTouchButton(QStringLiteral("<<"), TouchRole::Neutral, this);

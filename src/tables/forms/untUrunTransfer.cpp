@@ -7,7 +7,7 @@
 TfrmUrunTransfer::TfrmUrunTransfer(const TAdisyon& Kaynak, const TAdisyon& Hedef, const TKasiyer& Kasiyer,
                                    QWidget* parent)
     : AktarimPenceresi(std::make_unique<TUrunTransfer>(Kaynak, Hedef, Kasiyer), QStringLiteral("Ürün Transfer Ekranı"),
-                       Hedef.Masa().MasaAdi(), parent)
+                       Hedef.Masa().MasaAdi(), 3000, parent)
 {
     setObjectName("frmUrunTransfer");
     connect(btnOk, &QPushButton::clicked, this, &TfrmUrunTransfer::btnOkClick);
