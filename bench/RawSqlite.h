@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -31,6 +33,13 @@ inline void Exec(sqlite3* db, const char* sql)
 {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+// The Turkish collation the schema's text columns name, here a plain byte comparison.
+inline int CompareBytes(void*, int lengthA, const void* a, int lengthB, const void* b)
+{
+    const int common = std::memcmp(a, b, size_t(std::min(lengthA, lengthB)));
+    return common != 0 ? common : lengthA - lengthB;
 }
 
 }  // namespace rawsqlite

@@ -1677,3 +1677,13 @@ SELECT ID, SEARCHTEXT(CAST(PLUNO AS TEXT)) FROM TBL_STOK_MAIN ORDER BY ID;
 -- open bills and stored lines keep those ids.
 ALTER TABLE TBL_STOK_OZELLIK ADD COLUMN SILINDI BIT NOT NULL DEFAULT 0;
 ALTER TABLE TBL_STOK_PORSIYON ADD COLUMN SILINDI BIT NOT NULL DEFAULT 0;
+
+-- VERSION 7
+
+-- The last table-bill code drawn. Drawing one raises it in the same write as the read, so two
+-- tills opening bills at the same moment never get the same code; a code drawn and not used
+-- stays burned.
+CREATE TABLE TBL_ADISYON_SAYAC (
+    ID     INTEGER PRIMARY KEY CHECK (ID = 1),
+    SONKOD INTEGER NOT NULL
+);

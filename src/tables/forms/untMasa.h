@@ -1,0 +1,125 @@
+#pragma once
+// "Masalar": the table plan. Sections as pages with their tables at their places, the open and
+// the free tables as cards, the day's dashboard; a touch on a table opens its action panel or
+// starts a new bill, and the bill chosen is handed back to the caller as a value. Shown
+// modally by the sales screen between bills with what it needs passed in (the database, the
+// cashier, the settings); it refreshes itself every 10 seconds.
+
+#include "ui_untMasa.h"
+
+#include "tables/model/MasaPlani.h"
+#include "tables/model/MasaSecimi.h"
+
+#include "core/data/untKasiyer.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+class KartListesi;
+class MasaEtiketi;
+class MessageDialog;
+class QStandardItemModel;
+class QTimer;
+
+struct TMasaPlanBaglami {
+    db::TDbConnection* Connection = nullptr;
+    TKasiyer Kasiyer;  // the logged-in cashier
+    TMasaPlanAyarlari Ayarlar;
+};
+
+enum class TMasaPlanSonucu {
+    Kapat,  // "KAPAT": the sales screen is cleared and holds no bill
+    GizliKapat,  // closed from outside (an online order came in): no bill, nothing cleared
+    Teslim,  // a bill was chosen
+};
+
+class TfrmMasa : public QDialog, public Ui::TfrmMasa {
+    Q_OBJECT
+public:
+    explicit TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent = nullptr);
+    ~TfrmMasa() override;
+
+    TMasaPlanSonucu Sonuc() const { return fSonuc; }
+    // The bill handed over (once); none unless the result is Teslim.
+    std::optional<TMasaSecimi> TakeSecim() { return std::move(fSecim); }
+    // The cashier at the end: a command with a cashier login may have changed it.
+    const TKasiyer& Kasiyer() const { return fKasiyer; }
+
+    KartListesi* grdAcikMasalar;
+    KartListesi* grdBosMasa;
+    QTimer* tmrRefresh;
+    QTimer* tmrBringToFront;
+    MessageDialog* MyDialog;
+    MessageDialog* MyOKDialog;
+
+    bool IsDialogOpen() const { return fIsDialogOpen; }
+    int AcikMasaAdisyonID() const { return fAcikMasaAdisyonID; }
+    MasaEtiketi* Etiket(const QString& ButtonName) const;
+    TMasaPlani& Plan() { return fPlan; }
+    // The table whose action panel is up.
+    const QString& SeciliMasa() const { return fSeciliMasa; }
+
+    void RefreshMasalar();
+    void ReloadMasa(const QString& ButtonName);
+    void RefreshAcikMasaList();
+    void RefreshBosMasaList();
+    void RefreshDashboard();
+    int ShowMyOkDialog(const QString& Caption);
+    int ShowMyQuestionDialog(const QString& Caption, const QString& Button1Caption, const QString& Button2Caption);
+
+    void MasaClick(const QString& ButtonName);
+    void MasaDblClick(const QString& ButtonName);
+    void AcikMasaCardClick(int Row);
+    void AcikMasaCardDblClick(int Row);
+    void BosMasaCardClick(int Row);
+    void btnNewAdisyon1Click();
+    void btnAdd1Click();
+    void btnHesap1Click();
+    void btnCancel1Click();
+    void btnMasaAcClick();
+    void btnCloseClick();
+    void btnHideCloseClick();
+    void tmrRefreshTimer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+
+private:
+    void CreateMasalar();
+    void CreateSayfa(const TBolumSayfasi& Bolum);
+    void CreateEtiketler(const TBolumSayfasi& Bolum);
+    void CreateKartlar();
+    void Ciz();
+    void SizeBottomBar();
+    void ShowMenu();
+    TMasaDurumu* Secili();
+    const TMasaDurumu* MasaSec(const QString& ButtonName);
+    bool KasiyerGirisi();
+    bool KilitKontrol(const TMasaDurumu& Durum);
+    TAdisyon* TekAdisyonSec(TMasaDurumu& Durum);
+    void Teslim(const TAdisyon& Adisyon, bool IsAdisyon, bool RumuzSor);
+    // Runs a command; a database error is shown and the plan stays as it was.
+    void Komut(const std::function<void()>& Work);
+    int Dialog(const std::function<int()>& Show);
+
+    db::TDbConnection& fConnection;
+    TKasiyer fKasiyer;
+    TMasaPlanAyarlari fAyarlar;
+    TMasaPlani fPlan;
+    std::map<QString, MasaEtiketi*> fEtiketler;
+    QStandardItemModel* fDashboard;
+    std::optional<TMasaSecimi> fSecim;
+    TMasaPlanSonucu fSonuc = TMasaPlanSonucu::Kapat;
+    QString fSeciliMasa;
+    int fAcikMasaAdisyonID = 0;
+    bool fIsDialogOpen = false;
+    bool fGizliKapat = false;
+    bool fRefreshHatasi = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Moving items from the open bill of one table to a bill of another table (one it has, or a
+// new one): moves go one way only, persons stay, and both bills are stored in one
+// transaction; an emptied bill is cancelled. The store checks inside its transaction that no
+// other cashier holds either table and that both bills are as they were read, and refuses a
+// source bill that was paid in part, whose money would otherwise be orphaned.
+
+#include "tables/model/AdisyonAktarimi.h"
+
+class TUrunTransfer : public TAdisyonAktarimi {
+public:
+    // Hedef: the target table's bill; without an id a new bill for that table.
+    TUrunTransfer(const TAdisyon& Kaynak, const TAdisyon& Hedef, const TKasiyer& Kasiyer);
+
+    // Reads the cover definition and both bills.
+    void Ac();
+    TAktarimKaydi Kaydet();
+
+private:
+    void TamamenTasindi(TSatisRow& Line) override;
+    std::optional<TAktarimKaydi> Kontrol() const;
+    void Yaz();
+    int YazKaynak();
+    void YazHedef(int SatirNo);
+    void Iptal(const TAdisyon& Adisyon, const QString& Aciklama);
+};

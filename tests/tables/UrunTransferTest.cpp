@@ -1,0 +1,180 @@
+// Moving items between the bills of two tables: the store of both bills, the cancel of an
+// emptied bill, and the checks inside the store against what another till did meanwhile.
+
+#include "tables/TablePlanFixture.h"
+
+#include "tables/model/UrunTransfer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UrunTransfer : public TablePlanTest {
+protected:
+    void SetUp() override
+    {
+        TablePlanTest::SetUp();
+        kasiyer = TKasiyer {"1", "1234", "1", "Kemal Aksoy", "A", true};
+        Exec("INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, TARIH, MASAID, MASANO, MASAADI, TUTAR) VALUES "
+             "(3100, '3100', '2026-05-04 19:00:00.000', 6, 6, 'SALON 6', 160), "
+             "(3200, '3200', '2026-05-04 19:05:00.000', 7, 7, 'SALON 7', 30)");
+        Exec("INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, MIKTAR, PORSIYON, "
+             "FIYAT, TUTAR, ISPRINT) VALUES (801, 3100, 1, 610, '610', 'PİDE', 2, 1, 60, 120, 1), "
+             "(802, 3100, 2, 611, '611', 'AYRAN', 2, 0.5, 40, 40, 0), "
+             "(803, 3200, 1, 612, '612', 'ÇAY', 2, 1, 15, 30, 1)");
+    }
+
+    static TMasa Masa(int ID, const QString& Adi)
+    {
+        TMasa masa;
+        masa.SetID(ID);
+        masa.SetMasaNo(ID);
+        masa.SetMasaAdi(Adi);
+        return masa;
+    }
+
+    static TAdisyon Adisyon(const TMasa& Masa, const QString& ID)
+    {
+        const QDateTime tarih(QDate(2026, 5, 4), QTime(19, 0));
+        return TAdisyon(Masa, ID, ID.isEmpty() ? "3300" : ID, "", "", "", "", "", "", 0, 2, tarih, tarih, 0, false,
+                        Currency());
+    }
+
+    std::unique_ptr<TUrunTransfer> Ac(const QString& HedefID = "3200")
+    {
+        auto transfer = std::make_unique<TUrunTransfer>(Adisyon(Masa(6, "SALON 6"), "3100"),
+                                                        Adisyon(Masa(7, "SALON 7"), HedefID), kasiyer);
+        transfer->Ac();
+        return transfer;
+    }
+
+    static TSatisRow* Satir(TFis& Fis, const QString& Ad)
+    {
+        for (TSatisRow* line : Fis.SatisRows()) {
+            if (line->StokAdi() == Ad)
+                return line;
+        }
+        return nullptr;
+    }
+
+    QStringList Satirlar(int AdisyonID)
+    {
+        return QueryRows(Db(),
+                         QStringLiteral("SELECT SATIRNO, STOKADI, MIKTAR, TUTAR, ISIPTAL, ISTRANSFER, ISPRINT "
+                                        "FROM TBL_ADISYON_DETAY WHERE ADISYONID = %1 ORDER BY SATIRNO")
+                             .arg(AdisyonID));
+    }
+
+    QStringList Hepsi()
+    {
+        return QueryRows(Db(), "SELECT * FROM TBL_ADISYON_MAIN ORDER BY ID")
+            + QueryRows(Db(), "SELECT * FROM TBL_ADISYON_DETAY ORDER BY ID");
+    }
+
+    // Every item on exactly one of the two bills, as many as there were, and each bill's amount
+    // the sum of its live lines.
+    void HerSatirBirAdisyonda(const QStringList& Miktarlar)
+    {
+        EXPECT_EQ(QueryRows(Db(),
+                            "SELECT D.STOKADI, SUM(D.MIKTAR) FROM TBL_ADISYON_DETAY D JOIN TBL_ADISYON_MAIN M "
+                            "ON M.ID = D.ADISYONID WHERE M.MASAID IN (6, 7) AND M.ISIPTAL = 0 AND D.ISIPTAL = 0 "
+                            "GROUP BY D.STOKADI ORDER BY D.STOKADI"),
+                  Miktarlar);
+        EXPECT_EQ(QueryRows(Db(),
+                            "SELECT M.ID FROM TBL_ADISYON_MAIN M WHERE M.ISIPTAL = 0 AND M.MASAID IN (6, 7) AND "
+                            "M.TUTAR <> (SELECT IFNULL(SUM(D.TUTAR), 0) FROM TBL_ADISYON_DETAY D WHERE "
+                            "D.ADISYONID = M.ID AND D.ISIPTAL = 0)"),
+                  QStringList());
+    }
+
+    TKasiyer kasiyer;
+};
+
+TEST_F(UrunTransfer, ItemsMoveToTheOtherTablesBillAndItsLinesFollowTheSources)
+{
+    auto transfer = Ac();
+    transfer->Sag(Satir(transfer->KaynakFis(), "AYRAN"));
+    EXPECT_EQ(Satir(transfer->HedefFis(), "AYRAN")->Tutar(), Currency(20)) << "a half portion at 40,00";
+    EXPECT_EQ(Satir(transfer->KaynakFis(), "AYRAN")->Tutar(), Currency(20));
+    transfer->Sag(Satir(transfer->KaynakFis(), "PİDE"));
+    transfer->Sag(Satir(transfer->KaynakFis(), "PİDE"));
+    const TAktarimKaydi kayit = transfer->Kaydet();
+    ASSERT_EQ(kayit.Sonuc, TAktarimSonucu::Kaydedildi) << kayit.Mesaj.toStdString();
+    // The first unit of PİDE made a new line and the second joined it: the source line goes
+    // back cancelled.
+    EXPECT_EQ(Satirlar(3100), (QStringList {"1|PİDE|0|0|True|False|True", "2|AYRAN|1|20|False|False|False"}));
+    EXPECT_EQ(
+        Satirlar(3200),
+        (QStringList {"3|ÇAY|2|30|False|True|True", "4|AYRAN|1|20|False|True|False", "5|PİDE|2|120|False|True|True"}));
+    HerSatirBirAdisyonda({"AYRAN|2", "ÇAY|2", "PİDE|2"});
+    EXPECT_TRUE(QueryRows(Db(), "SELECT * FROM TBL_ADISYON_ISLEM").isEmpty()) << "the transfer holds no table";
+}
+
+TEST_F(UrunTransfer, AnEmptiedSourceIsCancelledAndANewTargetBillMade)
+{
+    auto transfer = Ac(QString());
+    transfer->TumunuSag();
+    ASSERT_EQ(transfer->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
+    EXPECT_EQ(QueryRows(Db(), "SELECT ISIPTAL, IPTALACIKLAMA FROM TBL_ADISYON_MAIN WHERE ID = 3100"),
+              QStringList {"True|URUN TRANSFERI ESKI ADISYON IPTAL EDILDI"});
+    const int yeni = transfer->HedefAdisyon().AdisyonID().toInt();
+    ASSERT_GT(yeni, 3200);
+    EXPECT_EQ(Satirlar(yeni).size(), 2);
+    EXPECT_EQ(QueryRows(Db(), QStringLiteral("SELECT MASAID, TUTAR FROM TBL_ADISYON_MAIN WHERE ID = %1").arg(yeni)),
+              QStringList {"7|160"});
+}
+
+TEST_F(UrunTransfer, ATargetChangedOnAnotherTillStoresNothingThenTheNextTryDoes)
+{
+    auto transfer = Ac();
+    transfer->Sag(Satir(transfer->KaynakFis(), "PİDE"));
+    Exec("INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, MIKTAR, FIYAT, TUTAR) "
+         "VALUES (804, 3200, 2, 613, '613', 'SU', 1, 10, 10)");
+    Exec("UPDATE TBL_ADISYON_MAIN SET TUTAR = 40 WHERE ID = 3200");
+    const QStringList once = Hepsi();
+    const TAktarimKaydi kayit = transfer->Kaydet();
+    EXPECT_EQ(kayit.Sonuc, TAktarimSonucu::Degisti);
+    EXPECT_EQ(Hepsi(), once);
+    EXPECT_NE(Satir(transfer->HedefFis(), "SU"), nullptr) << "both bills read again";
+    EXPECT_EQ(Satir(transfer->KaynakFis(), "PİDE")->Miktar(), Currency(2));
+
+    transfer->Sag(Satir(transfer->KaynakFis(), "PİDE"));
+    ASSERT_EQ(transfer->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
+    HerSatirBirAdisyonda({"AYRAN|2", "ÇAY|2", "PİDE|2", "SU|1"});
+    EXPECT_EQ(QueryRows(Db(), "SELECT COUNT(*) FROM TBL_ADISYON_DETAY WHERE ADISYONID IN (3100, 3200) AND ISIPTAL = 0"),
+              QStringList {"5"});
+}
+
+TEST_F(UrunTransfer, APartPaidSourceOrATableAnotherCashierHoldsStoresNothing)
+{
+    const QStringList once = Hepsi();
+    AddKilit(7, "3", "KEMAL", "H", 4);
+    auto transfer = Ac();
+    transfer->TumunuSag();
+    TAktarimKaydi kayit = transfer->Kaydet();
+    EXPECT_EQ(kayit.Sonuc, TAktarimSonucu::Reddedildi);
+    EXPECT_EQ(kayit.Mesaj, "KEMAL Şu An SALON 7 İsimli Masada Hesap Alıyor.(4 Dakika)");
+    EXPECT_EQ(Hepsi(), once);
+
+    Exec("DELETE FROM TBL_ADISYON_ISLEM");
+    Exec("INSERT INTO TBL_ADISYON_ODEME (ADISYONID, KREDINO, TUTAR) VALUES (3100, 0, -50)");
+    kayit = transfer->Kaydet();
+    EXPECT_EQ(kayit.Sonuc, TAktarimSonucu::Reddedildi);
+    EXPECT_EQ(kayit.Mesaj, "PARÇALI ÖDEMESİ OLAN ADİSYONDAN ÜRÜN ALINAMAZ.!");
+    EXPECT_EQ(Hepsi(), once);
+}
+
+TEST_F(UrunTransfer, AFailedCancelSaysWhichBillAndStoresNothing)
+{
+    const QStringList once = Hepsi();
+    Exec("CREATE TRIGGER TR_TEST_IPTAL BEFORE UPDATE OF ISIPTAL ON TBL_ADISYON_MAIN WHEN NEW.ID = 3100 "
+         "BEGIN SELECT RAISE(ABORT, 'iptal edilemedi'); END");
+    auto transfer = Ac();
+    transfer->TumunuSag();
+    const TAktarimKaydi kayit = transfer->Kaydet();
+    EXPECT_EQ(kayit.Sonuc, TAktarimSonucu::Hata);
+    EXPECT_TRUE(kayit.Mesaj.startsWith("KAYNAK IPTALE ÇEKİLİRKEN HATA : ")) << kayit.Mesaj.toStdString();
+    EXPECT_EQ(Hepsi(), once);
+}
+
+}  // namespace
