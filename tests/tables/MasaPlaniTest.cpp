@@ -1,6 +1,7 @@
 // The table plan's picture of the restaurant read from the branch database: sections as pages,
 // tables with their open bills, reservations, the open and free tables, the first page.
 
+#include "fixtures/CaseNames.h"
 #include "tables/TablePlanFixture.h"
 
 #include "tables/model/MasaPlani.h"
