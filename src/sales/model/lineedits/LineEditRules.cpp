@@ -1,5 +1,6 @@
 #include "sales/model/lineedits/LineEditRules.h"
 
+#include "sales/model/receipt/ReceiptListItems.h"
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untTextHelpers.h"
@@ -12,8 +13,6 @@ namespace {
 constexpr int64_t KurusRaw = 100;
 constexpr int MesajGenisligi = 20;
 constexpr int IptalAdGenisligi = 16;
-
-QString Para(Currency Value) { return Value.display(2); }
 
 // A manual discount's promotion amount: a line's amount discount ("04") keeps the discount's
 // negative amount, every other type its absolute amount.

@@ -5,19 +5,19 @@
 #include "core/data/untIniSettings.h"
 #include "core/data/untTextHelpers.h"
 
-namespace {
-
-using TPair = std::pair<QString, QString>;
-
 QString Para(Currency Value) { return Value.display(2); }
 
-// Start, then the text padded on the left so that the whole fills Width (never cut).
 QString Doldur(const QString& Start, const QString& Text, int Width)
 {
     return Start + PadLeftSpace(Text, Width - int(Start.size()));
 }
 
-QString OdemeAdi(const TOdemeRow& Row)
+namespace {
+
+using TPair = std::pair<QString, QString>;
+
+// The list names a payment by its type; a foreign-currency payment is cash.
+QString ListOdemeAdi(const TOdemeRow& Row)
 {
     if (Row.KrediNo() > 0)
         return ReadProgramIniValue("KREDI", "ADI" + QString::number(Row.KrediNo()));
@@ -55,7 +55,7 @@ std::optional<TReceiptListItem> MarkerItem(TRow* Row)
     if (dynamic_cast<TKDVToplamRow*>(Row))
         return TReceiptListItem {"TOPKDV   " + PadLeftSpace(tutar, 23), QString(), Row};
     if (auto* odeme = dynamic_cast<TOdemeRow*>(Row))
-        return TReceiptListItem {Doldur(OdemeAdi(*odeme), Para(odeme->Tutar().abs()), 32), QStringLiteral("ODEME"),
+        return TReceiptListItem {Doldur(ListOdemeAdi(*odeme), Para(odeme->Tutar().abs()), 32), QStringLiteral("ODEME"),
                                  Row};
     if (dynamic_cast<TParaUstuRow*>(Row))
         return TReceiptListItem {QStringLiteral("PARA ÜSTÜ   ") + PadLeftSpace(tutar, 20), QStringLiteral("PUSTU"),
@@ -96,7 +96,7 @@ std::optional<TPair> MessageOf(TRow* Row)
     if (dynamic_cast<TKDVToplamRow*>(Row))
         return TPair {QStringLiteral("TOPKDV"), tutar};
     if (auto* odeme = dynamic_cast<TOdemeRow*>(Row))
-        return TPair {OdemeAdi(*odeme), PadLeftSpace(Para(odeme->Tutar().abs()), 20)};
+        return TPair {ListOdemeAdi(*odeme), PadLeftSpace(Para(odeme->Tutar().abs()), 20)};
     if (dynamic_cast<TParaUstuRow*>(Row))
         return TPair {QStringLiteral("PARA ÜSTÜ"), tutar};
     return std::nullopt;

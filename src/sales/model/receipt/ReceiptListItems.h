@@ -7,6 +7,8 @@
 #include "sales/model/receipt/ReceiptContext.h"
 #include "sales/model/receipt/untFisRows.h"
 
+#include "platform/Currency.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,6 +16,11 @@
 #include <utility>
 
 class TFis;
+
+// An amount as the list and the message lines show it ("0,.#0").
+QString Para(Currency Value);
+// Start, then Text padded on the left so that the whole fills Width (never cut).
+QString Doldur(const QString& Start, const QString& Text, int Width);
 
 struct TReceiptListItem {
     QString Caption;

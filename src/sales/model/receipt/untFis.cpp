@@ -7,15 +7,6 @@
 
 namespace {
 
-// The money format "0,.#0".
-QString Para(Currency Value) { return Value.display(2); }
-
-// Start, then the amount padded on the left so that the whole fills Width (never cut).
-QString Doldur(const QString& Start, const QString& Amount, int Width)
-{
-    return Start + PadLeftSpace(Amount, Width - int(Start.size()));
-}
-
 // What AddRow shows for a row: the status column, the two message lines and the caption
 // (empty when the row gets no list item).
 struct RowTexts {
