@@ -121,6 +121,29 @@ TEST_F(CardTerminalTill, ASaleTheTerminalCannotDocumentStaysOpen)
     EXPECT_EQ(form->Session().Barkod, "");
 }
 
+TEST_F(CardTerminalTill, ACompanyCustomerTakesTheBusinesssTaxOfficeAndAddressFromTheSettings)
+{
+    WriteIniValue("EARCHIVE", "VERGIDAIRESI", "Kadıköy");
+    WriteIniValue("EARCHIVE", "IL", "İstanbul");
+    WriteIniValue("EARCHIVE", "ILCE", "Moda");
+    openTill();
+    ring();
+    ScreenFis()->SetVKN("4840847211");
+    ScreenFis()->SetMusteriAdi("ACME GIDA");
+    ModalScript modals({});
+    key("btnNakit")->click();
+
+    ASSERT_EQ(service->bodies("/CompleteSale").size(), 1);
+    const QJsonObject party
+        = service->bodies("/CompleteSale")[0].value("Sale").toObject().value("CustomerParty").toObject();
+    EXPECT_EQ(party.value("CompanyName").toString(), "ACME GIDA");
+    EXPECT_EQ(party.value("TaxOfficeName").toString(), "Kadıköy");
+    EXPECT_EQ(party.value("City").toString(), "İstanbul");
+    EXPECT_EQ(party.value("District").toString(), "Moda");
+    EXPECT_EQ(storedCount(), "1");
+    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
 TEST_F(CardTerminalTill, CancellingTheReceiptWithdrawsItsOrderFromTheTerminal)
 {
     openTill();
