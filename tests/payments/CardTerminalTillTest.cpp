@@ -250,6 +250,7 @@ TEST_F(CardTerminalTill, VerifoneChargeOfAnotherAmountIsRecordedWithAWarning)
         bool warned;
     } cases[] = {
         {"ChargedMore", "755", "7,55", true},
+        {"ChargedLess", "700", "7,00", true},
         {"NoAmountSaid", nullptr, "7,50", false},
     };
     WriteIniValue("SETTINGS", "KASATIP", "0");
