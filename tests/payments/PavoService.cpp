@@ -267,3 +267,16 @@ QJsonObject PavoService::CancelSale(const QJsonObject& Request, int StatusId)
                                {"AddedPayments", payments}});
     return answer;
 }
+
+QByteArray PavoService::EndOfDayAnswer(const char* ThirdSummary)
+{
+    return QByteArray(R"({"HasError":false,"Message":"","ErrorCode":"",
+        "TransactionHandle":{"SerialNumber":"PAV0001","Fingerprint":"zent","TransactionSequence":9,
+                             "TransactionDate":"2025-03-03T23:41:07"},
+        "Data":{"gunSonu":"Gün sonu alındı","eodData":{"serialNo":"PAV0001","batchNo":"0042",
+          "dateTime":"03.03.2025 23:41:07","acquirers":[{"acquirerName":"AKBANK","acquirerMerchantId":"111",
+          "acquirerTerminalId":"T1","cardTransactions":[{"title":"KREDİ","summaries":[
+            {"operationName":"SATIŞ","transactionCount":"4","totalAmount":"12.345,60 TL"},
+            {"operationName":"İADE","transactionCount":"1","totalAmount":"+10,00 TL"},)")
+        + ThirdSummary + "]}]}]}}}";
+}

@@ -64,6 +64,9 @@ public:
 
     // A handle as the terminal answers it, for answers a test writes itself.
     static QJsonObject Handle();
+    // A successful end of day of serial "PAV0001" (03.03.2025 23:41:07): one acquirer, one card
+    // kind with a sale of 12.345,60 TL, a return of 10,00 TL and ThirdSummary.
+    static QByteArray EndOfDayAnswer(const char* ThirdSummary);
 
 private:
     void onConnection();

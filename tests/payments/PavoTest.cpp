@@ -451,18 +451,7 @@ TEST_F(PavoTest, TheOperationsNothingCallsYetSpeakTheExchangeToo)
 
 class PavoGunSonuTest : public PavoTest {
 protected:
-    static QByteArray EndOfDay(const char* thirdSummary)
-    {
-        return QByteArray(R"({"HasError":false,"Message":"","ErrorCode":"",
-            "TransactionHandle":{"SerialNumber":"PAV0001","Fingerprint":"zent","TransactionSequence":9,
-                                 "TransactionDate":"2025-03-03T23:41:07"},
-            "Data":{"gunSonu":"Gün sonu alındı","eodData":{"serialNo":"PAV0001","batchNo":"0042",
-              "dateTime":"03.03.2025 23:41:07","acquirers":[{"acquirerName":"AKBANK","acquirerMerchantId":"111",
-              "acquirerTerminalId":"T1","cardTransactions":[{"title":"KREDİ","summaries":[
-                {"operationName":"SATIŞ","transactionCount":"4","totalAmount":"12.345,60 TL"},
-                {"operationName":"İADE","transactionCount":"1","totalAmount":"+10,00 TL"},)")
-            + thirdSummary + "]}]}]}}}";
-    }
+    static QByteArray EndOfDay(const char* thirdSummary) { return PavoService::EndOfDayAnswer(thirdSummary); }
 };
 
 TEST_F(PavoGunSonuTest, StoresTheEndOfDayInOneGo)

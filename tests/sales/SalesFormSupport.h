@@ -199,11 +199,7 @@ public:
         record("ShowKuverTanim", *frmMain, onShowKuverTanim);
         return tablesWired;
     }
-    bool btnPairingClick(TSaleSession&) override
-    {
-        calls << "btnPairingClick";
-        return devicesWired;
-    }
+    void btnPairingClick(TSaleSession&) override { calls << "btnPairingClick"; }
     bool btnZSaveClick(TSaleSession&, QDate IlkTarih, QDate SonTarih) override
     {
         calls << "btnZSaveClick " + IlkTarih.toString(Qt::ISODate) + " " + SonTarih.toString(Qt::ISODate);

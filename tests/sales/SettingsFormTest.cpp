@@ -467,19 +467,14 @@ TEST_F(SettingsForm, PairingAsksTheTerminalOnlyWithItsTypeAddressAndSerialNumber
         int type;
         const char* ip;
         const char* serial;
-        bool wired;
         bool asked;
-        const char* message;
     } cases[] = {
-        {"Paired", 5, "http://192.168.1.40", "PAV123", true, true, nullptr},
-        {"NoPavoClient", 5, "http://192.168.1.40", "PAV123", false, true,
-         "Pavo modülü kurulu olmadığından eşleştirme yapılamıyor."},
-        {"NoSerialNumber", 5, "http://192.168.1.40", "", true, false, nullptr},
-        {"NoAddress", 5, "", "PAV123", true, false, nullptr},
+        {"Paired", 5, "http://192.168.1.40", "PAV123", true},
+        {"NoSerialNumber", 5, "http://192.168.1.40", "", false},
+        {"NoAddress", 5, "", "PAV123", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        services.devicesWired = c.wired;
         TfrmMain& f = openPanel();
         control<QComboBox>(f, "cbxYazarKasaTip")->setCurrentIndex(c.type);
         control<QLineEdit>(f, "edtArabirimIpAdresi")->setText(c.ip);
@@ -490,7 +485,7 @@ TEST_F(SettingsForm, PairingAsksTheTerminalOnlyWithItsTypeAddressAndSerialNumber
         click(f, "btnPairing");
 
         EXPECT_EQ(services.callsOf("btnPairingClick").size(), c.asked ? 1 : 0);
-        EXPECT_EQ(ok.seenTexts(), c.message ? QStringList({QString::fromUtf8(c.message)}) : QStringList());
+        EXPECT_EQ(ok.seenTexts(), QStringList()) << "the pairing itself tells its outcome";
     }
     TfrmMain& f = openPanel();
     control<QComboBox>(f, "cbxYazarKasaTip")->setCurrentIndex(4);

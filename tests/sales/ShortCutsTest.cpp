@@ -863,6 +863,36 @@ TEST_F(ShortCuts, TheReportMenuHandsItsReportsToTheDevices)
     EXPECT_TRUE(seams.callsOf("SetMode").contains(ModeCall(TKeypadMode::EArsivDosyaOlusturma, 1)));
 }
 
+TEST_F(ShortCuts, TheCardTerminalsEndOfDayAsksItsCodeAndTheQuestionAndRunsOnlyFromTheYes)
+{
+    AktifKasiyer = TKasiyer {"2", "1111", "2", "Zeynep Şen", "R", false};
+    open();
+    auto* gunSonu = form->findChild<QPushButton*>("btnPosGunSonu");
+    form->findChild<QPushButton*>("btnRaporMenu")->click();
+    QString asked;
+    WhileModal([&] { gunSonu->click(); },
+               [&](QWidget* modal) {
+                   auto* prompt = qobject_cast<TfrmKasiyerYetki*>(modal);
+                   ASSERT_NE(prompt, nullptr);
+                   asked = prompt->edtYetkiKodu->text();
+                   prompt->btnKapat->click();
+               });
+    EXPECT_EQ(asked, "ZRAPOR");
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlRapor")->isVisible());
+    EXPECT_FALSE(seams.callsOf("SetMode").contains(ModeCall(TKeypadMode::IsPosRaporuSoru, 1)));
+
+    AktifKasiyer = TKasiyer {"1", "1234", "1", "Kemal Aksoy", "A", true};
+    form->findChild<QPushButton*>("btnRaporMenu")->click();
+    gunSonu->click();
+    EXPECT_TRUE(seams.callsOf("SetMode").contains(ModeCall(TKeypadMode::IsPosRaporuSoru, 1)));
+    EXPECT_TRUE(seams.callsOf("RunDeviceCommand").isEmpty()) << "the key only asks";
+
+    gunSonu->setProperty("Tag", 1);
+    gunSonu->click();
+    EXPECT_EQ(seams.callsOf("RunDeviceCommand"),
+              QStringList {QStringLiteral("RunDeviceCommand %1").arg(int(TDeviceCommand::PosGunSonu))});
+}
+
 TEST_F(ShortCuts, CashierLogoutRestartsTheProgramWithAnEmptyReceipt)
 {
     open();

@@ -1,18 +1,26 @@
 #include "payments/forms/TillDevices.h"
 
+#include "payments/forms/untPavoMediators.h"
+#include "payments/model/CardTerminal.h"
 #include "payments/model/FiscalDispatch.h"
 #include "payments/model/IngenicoTransport.h"
 #include "payments/model/InposClient.h"
 #include "payments/model/InposRequests.h"
+#include "payments/model/PavoGunSonuPrint.h"
+#include "payments/model/PavoOperations.h"
 
 #include "sales/forms/untMain.h"
 #include "sales/model/payment/PaymentRules.h"
+#include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/untFis.h"
 
+#include "core/data/SettingsKeys.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untSystemHelpers.h"
+#include "core/dialogs/ReportRunner.h"
 #include "core/dialogs/untQuestion.h"
 #include "core/system/untProcessHelpers.h"
+#include "core/widgets/untPrintHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/Shell.h"
 #include "platform/TimeService.h"
@@ -23,6 +31,24 @@
 namespace {
 
 constexpr int ProgramEndMs = 1000;
+
+// What the settings panel's control last saved, read from the key it saves to.
+QString Saved(const char* Control)
+{
+    const SettingKey* key = SettingKeyOfControl(QString::fromLatin1(Control));
+    return key ? ReadIniValue(key->section, key->key).trimmed() : QString();
+}
+
+// The till's settings for an exchange; the Pavo terminal's invoice customer gets the business's
+// tax office, province and district.
+FiscalSettings TillSettings()
+{
+    FiscalSettings settings = ReadFiscalSettings(KuverStokKodu);
+    settings.Pavo.VergiDairesi = Saved("edtVergiDairesi");
+    settings.Pavo.Il = Saved("edtIl");
+    settings.Pavo.Ilce = Saved("edtIlce");
+    return settings;
+}
 
 class FormScreen : public IFiscalScreen {
 public:
@@ -53,6 +79,16 @@ private:
 
 }  // namespace
 
+TillDevices::TillDevices()
+    : m_verifone(m_linuxVerifone)
+{
+}
+
+TillDevices::TillDevices(IVerifoneLibrary& Verifone)
+    : m_verifone(Verifone)
+{
+}
+
 bool TillDevices::Show(TSaleSession& Session, const FiscalResult& Result)
 {
     if (Result.Ok)
@@ -70,25 +106,66 @@ bool TillDevices::Show(TSaleSession& Session, const FiscalResult& Result)
 bool TillDevices::SendToPOS(TSaleSession& Session)
 {
     FormScreen screen(Session.Screen());
-    return Show(Session, ::SendToPOS(*Session.Fis, ReadFiscalSettings(KuverStokKodu), screen));
+    return Show(Session, ::SendToPOS(*Session.Fis, TillSettings(), screen));
 }
 
 bool TillDevices::SendToPOSRow(TSaleSession& Session) { return Session.Fis->SendToPOSRow(nullptr); }
+
+// The payment keeps its own amount unless the terminal named one it charged.
+TPosCekim TillDevices::SendKrediTutarToPosCihazi(TSaleSession& Session, int KrediNo, Currency Tutar, bool IsIade)
+{
+    const TKrediCekim cekim
+        = ::SendKrediTutarToPosCihazi(*Session.Fis, TillSettings().PosTipi, m_verifone, KrediNo, Tutar, IsIade);
+    if (!cekim.Ok) {
+        Show(Session, FiscalResult::Error(cekim.ErrorText, true));
+        return {false, KrediNo, Currency()};
+    }
+    const Currency cekilen = cekim.CekilenTutar.value_or(Currency());
+    return {true, cekim.KrediNo, cekilen > Currency() ? cekilen : Currency()};
+}
 
 bool TillDevices::SendInposTahsilat(TSaleSession& Session, int KrediNo, const QString& SeriNo, const QString& Bkm,
                                     QDate Tarih, Currency Tutar)
 {
     const QString request = GetInposTahsilatRequest(*Session.Fis, KrediNo, SeriNo, Bkm, FormatDateTr(Tarih), Tutar);
-    return Show(Session, SendInposRequest(*Session.Fis, request, true, ReadFiscalSettings(KuverStokKodu)));
+    return Show(Session, SendInposRequest(*Session.Fis, request, true, TillSettings()));
 }
 
-bool TillDevices::RunDeviceCommand(TSaleSession&, TDeviceCommand Command)
+void TillDevices::CancelPavoGmuCihazi(TSaleSession& Session)
 {
-    if (Command != TDeviceCommand::PosProgram)
-        return false;
+    ::CancelPavoGmuCihazi(*Session.Fis, TillSettings().Pavo);
+}
+
+int TillDevices::ShowPavoMediators(TSaleSession& Session)
+{
+    return TfrmPavoMediators::Execute(TillSettings().Pavo, Session.Screen().Form());
+}
+
+// The form found the device type 5 on the panel; the terminal's address and serial number are
+// the saved ones.
+void TillDevices::btnPairingClick(TSaleSession& Session)
+{
+    const std::optional<FiscalResult> result = PavoPairing(int(TKasaTip::Pavo), TillSettings().Pavo);
+    if (!result || !Show(Session, *result))
+        return;
+    Shell().beep(0, 0);
+    Session.Screen().ShowMyMessage(result->Line1, result->Line2);
+}
+
+bool TillDevices::RunDeviceCommand(TSaleSession& Session, TDeviceCommand Command)
+{
+    switch (Command) {
+    case TDeviceCommand::PosProgram: PosProgram(); return true;
+    case TDeviceCommand::PosGunSonu: PosGunSonu(Session); return true;
+    default: return false;
+    }
+}
+
+void TillDevices::PosProgram()
+{
     const QString program = YazarKasaProgram(ReadIniValue("SETTINGS", "KASATIP").trimmed().toInt());
     if (program.isEmpty())
-        return true;
+        return;
     if (IsProcessRunning(program)) {
         KillProcess(program);
         TimeService::Delay(ProgramEndMs);
@@ -96,5 +173,17 @@ bool TillDevices::RunDeviceCommand(TSaleSession&, TDeviceCommand Command)
     const QString file = AppFile(program);
     if (QFileInfo::exists(file))
         Shell().shellExecute(QStringLiteral("open"), file, QString(), QString(), TShowMode::Minimized);
-    return true;
+}
+
+// A stored Pavo end of day is printed on the report printer; a failed print was shown by the
+// printing itself.
+void TillDevices::PosGunSonu(TSaleSession& Session)
+{
+    const FiscalSettings settings = TillSettings();
+    int gunSonuId = 0;
+    if (!Show(Session, ::PosGunSonu(settings.KasaTip, settings.Pavo, m_verifone, gunSonuId)) || gunSonuId <= 0)
+        return;
+    ReportOutput output(Session.Screen().Form());
+    TillPrinter printer(output);
+    PrintPavoGunSonu(printer, gunSonuId, GetPrinterIndex(QStringLiteral("Default")));
 }

@@ -1,8 +1,12 @@
 #pragma once
-// The fiscal devices as the sales screen reaches them: the document of a paid receipt, the
-// Inpos collection and the key that restarts the device's interface program. The exchanges
-// themselves live in the payments model; this part only hands them the form's receipt, window
-// and answer slot, and shows what they report.
+// The fiscal devices and card terminals as the sales screen reaches them: the document of a
+// paid receipt, the card amount of a payment, the Inpos collection, the Pavo terminal's
+// withdrawal, pairing and payment mediators, the key that restarts the device's interface
+// program and the card terminal's end of day with its printout. The exchanges themselves live
+// in the payments model; this part only hands them the sale's receipt, window and answer slot
+// and the till's settings, and shows what they report.
+
+#include "payments/model/LinuxVerifoneLibrary.h"
 
 #include "sales/forms/seams/PaymentDevices.h"
 #include "sales/forms/seams/SettingsCommands.h"
@@ -11,16 +15,33 @@ struct FiscalResult;
 
 class TillDevices : public IPaymentDevices, public ISettingsCommands {
 public:
+    // The Verifone terminal through the library a Linux till has (which refuses every call).
+    TillDevices();
+    // The Verifone terminal through another library (a stand-in of the vendor's).
+    explicit TillDevices(IVerifoneLibrary& Verifone);
+
     // IPaymentDevices
     bool SendToPOS(TSaleSession& Session) override;
     bool SendToPOSRow(TSaleSession& Session) override;
+    TPosCekim SendKrediTutarToPosCihazi(TSaleSession& Session, int KrediNo, Currency Tutar, bool IsIade) override;
     bool SendInposTahsilat(TSaleSession& Session, int KrediNo, const QString& SeriNo, const QString& Bkm, QDate Tarih,
                            Currency Tutar) override;
+    void CancelPavoGmuCihazi(TSaleSession& Session) override;
+    int ShowPavoMediators(TSaleSession& Session) override;
 
-    // ISettingsCommands: `btnPosProgClick`; the other commands are not the fiscal devices'.
+    // ISettingsCommands: `btnPairingClick`, `btnPosProgClick` and the card terminal's end of
+    // day; the other commands are not the fiscal devices'.
+    void btnPairingClick(TSaleSession& Session) override;
     bool RunDeviceCommand(TSaleSession& Session, TDeviceCommand Command) override;
 
     // Shows a failed exchange: the error signal, the message lines or the error dialog, and the
     // entry emptied where the exchange asks for it. True when the result is a registration.
     static bool Show(TSaleSession& Session, const FiscalResult& Result);
+
+private:
+    void PosProgram();
+    void PosGunSonu(TSaleSession& Session);
+
+    TLinuxVerifoneLibrary m_linuxVerifone;
+    IVerifoneLibrary& m_verifone;
 };

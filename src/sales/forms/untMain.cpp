@@ -1227,8 +1227,7 @@ void TfrmMain::btnPairingClick()
         || qobject_cast<const QLineEdit*>(panel->control("edtArabirimIpAdresi"))->text().isEmpty()
         || qobject_cast<const QLineEdit*>(panel->control("edtPosSeriNo"))->text().isEmpty())
         return;
-    if (!ServiceOrNone(m_services.SettingsCommands).btnPairingClick(m_session))
-        ShowNotAvailable(QStringLiteral("Pavo modülü kurulu olmadığından eşleştirme yapılamıyor."));
+    ServiceOrNone(m_services.SettingsCommands).btnPairingClick(m_session);
 }
 
 void TfrmMain::btnZSaveClick()

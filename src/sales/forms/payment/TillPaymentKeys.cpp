@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 namespace {
@@ -81,6 +82,7 @@ TillPaymentKeys::TillPaymentKeys(IItemEntry& Entry, ILineEdits& LineEdits, ITabl
                                  IPaymentDevices& Devices)
     : m_entry(Entry)
     , m_lineEdits(LineEdits)
+    , m_devices(Devices)
     , m_routine(Entry, LineEdits, TableBill, Store, Devices)
 {
 }
@@ -160,6 +162,8 @@ void TillPaymentKeys::Install(TfrmMain& Form)
     m_editor = new KrediAtamaPanel(&Form);
     QObject::connect(m_editor, &KrediAtamaPanel::krediOk, m_editor, [this, &Form] { btnKrediOkClick(Form); });
     QObject::connect(m_editor, &KrediAtamaPanel::krediCancel, m_editor, [this, &Form] { btnKrediCancelClick(Form); });
+    QObject::connect(m_editor->btnPavoOdemeId, &QPushButton::clicked, m_editor,
+                     [this, &Form] { btnPavoOdemeIdClick(Form); });
 }
 
 void TillPaymentKeys::LoadKrediButtons(TfrmMain& Form)
@@ -346,6 +350,13 @@ void TillPaymentKeys::btnKrediCancelClick(TfrmMain& Form)
     m_bindButton = nullptr;
     Form.ui->pnlMain->setEnabled(true);
     m_editor->hide();
+}
+
+// The mediator the terminal lists for this type goes into the editor; none leaves the field.
+void TillPaymentKeys::btnPavoOdemeIdClick(TfrmMain& Form)
+{
+    if (const int id = m_devices.ShowPavoMediators(Form.Session()); id > 0)
+        m_editor->edtPavoOdemeId->setValue(id);
 }
 
 void TillPaymentKeys::K2Click(TfrmMain& Form)

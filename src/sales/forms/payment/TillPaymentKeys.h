@@ -44,10 +44,12 @@ private:
     void KrediTuuAtama1Click(TfrmMain& Form, QPushButton* Key);
     void btnKrediOkClick(TfrmMain& Form);
     void btnKrediCancelClick(TfrmMain& Form);
+    void btnPavoOdemeIdClick(TfrmMain& Form);
     void K2Click(TfrmMain& Form);
 
     IItemEntry& m_entry;
     ILineEdits& m_lineEdits;
+    IPaymentDevices& m_devices;
     PaymentRoutine m_routine;
     Currency m_krediMenuTutari;
     // The payment-type editor of the form, made with the keys.

@@ -75,4 +75,7 @@ public:
     }
     // `TFis.CancelPavoGmuCihazi`: cancels the receipt's order on the Pavo device.
     virtual void CancelPavoGmuCihazi(TSaleSession& /*Session*/) { }
+    // `btnPavoOdemeIdClick`: the Pavo terminal's payment mediators, shown modally; the id chosen,
+    // 0 when none (the default has no terminal to ask).
+    virtual int ShowPavoMediators(TSaleSession& /*Session*/) { return 0; }
 };

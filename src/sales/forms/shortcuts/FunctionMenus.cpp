@@ -427,7 +427,17 @@ void FunctionMenus::btnZRaporuClick() { DeviceCommand(TDeviceCommand::ZRaporu, t
 
 void FunctionMenus::btnGunSonuClick() { DeviceCommand(TDeviceCommand::GunSonu, true); }
 
-void FunctionMenus::btnPosGunSonuClick() { DeviceCommand(TDeviceCommand::PosGunSonu, true); }
+// The card terminal's end of day is asked for first; the yes presses the key again with Tag 1.
+void FunctionMenus::btnPosGunSonuClick()
+{
+    if (FormKey(m_form, QStringLiteral("btnPosGunSonu"))->property("Tag").toInt() == 1) {
+        DeviceCommand(TDeviceCommand::PosGunSonu, false);
+        return;
+    }
+    ShowRapor(false);
+    if (Permitted(QStringLiteral("ZRAPOR")))
+        EnterMode(TKeypadMode::IsPosRaporuSoru);
+}
 
 void FunctionMenus::btnSatisAdetClick() { DeviceCommand(TDeviceCommand::SatisAdet, true); }
 
