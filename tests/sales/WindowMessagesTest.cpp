@@ -13,11 +13,12 @@ namespace {
 
 class SalesWindowMessages : public SalesFormTest {
 protected:
-    void SetUp() override
+    // The form, holding an answer from earlier.
+    TfrmMain& open()
     {
-        SalesFormTest::SetUp();
-        IngenicoCevap = "önceki";
-        IngenicoCevapBuffer.clear();
+        TfrmMain& f = makeForm();
+        f.IngenicoCevap() = "önceki";
+        return f;
     }
     // Runs the fake companion with the messages ("msg:lParam") and waits until it has ended,
     // the form serving the messages meanwhile. True when every message was handled.
@@ -50,12 +51,12 @@ class SalesAnswers : public SalesWindowMessages, public ::testing::WithParamInte
 TEST_P(SalesAnswers, AnswerArrivesOneCharacterPerMessage)
 {
     const AnswerCase& c = GetParam();
-    makeForm();
+    open();
 
     ASSERT_TRUE(companionSends(c.messages));
 
-    EXPECT_EQ(IngenicoCevap, c.answer);
-    EXPECT_EQ(IngenicoCevapBuffer, "");
+    EXPECT_EQ(frmMain->IngenicoCevap(), c.answer);
+    EXPECT_EQ(frmMain->IngenicoCevapBuffer(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Companion, SalesAnswers, ::testing::ValuesIn(answerCases),
@@ -63,15 +64,15 @@ INSTANTIATE_TEST_SUITE_P(Companion, SalesAnswers, ::testing::ValuesIn(answerCase
 
 TEST_F(SalesWindowMessages, AnOpenAnswerStaysInTheBufferAndKeepsTheLastAnswer)
 {
-    makeForm();
+    open();
     ASSERT_TRUE(companionSends({"2421:66", "2421:67"}));
-    EXPECT_EQ(IngenicoCevapBuffer, "BC");
-    EXPECT_EQ(IngenicoCevap, "önceki");
+    EXPECT_EQ(frmMain->IngenicoCevapBuffer(), "BC");
+    EXPECT_EQ(frmMain->IngenicoCevap(), "önceki");
 }
 
 TEST_F(SalesWindowMessages, NewOrderAnnouncementStartsTheOrderButtonBlinking)
 {
-    TfrmMain& f = makeForm();
+    TfrmMain& f = open();
     f.tmrSiparisButton->stop();
     WriteIniValue("SIPARIS", "YENISIPARIS", "0");
 
@@ -83,7 +84,7 @@ TEST_F(SalesWindowMessages, NewOrderAnnouncementStartsTheOrderButtonBlinking)
 
 TEST_F(SalesWindowMessages, ProcessMessagesHandlesWhatIsPending)
 {
-    TfrmMain& f = makeForm();
+    TfrmMain& f = open();
     bool handled = false;
     QMetaObject::invokeMethod(
         &f, [&] { handled = true; }, Qt::QueuedConnection);
@@ -95,17 +96,17 @@ TEST_F(SalesWindowMessages, ProcessMessagesHandlesWhatIsPending)
 
 TEST_F(SalesWindowMessages, OtherMessagesChangeNothing)
 {
-    TfrmMain& f = makeForm();
+    TfrmMain& f = open();
     f.tmrSiparisButton->stop();
     ASSERT_TRUE(companionSends({"1234:65", "2420:2"}));
-    EXPECT_EQ(IngenicoCevap, "önceki");
-    EXPECT_EQ(IngenicoCevapBuffer, "");
+    EXPECT_EQ(frmMain->IngenicoCevap(), "önceki");
+    EXPECT_EQ(frmMain->IngenicoCevapBuffer(), "");
     EXPECT_FALSE(f.tmrSiparisButton->isActive());
 }
 
 TEST_F(SalesWindowMessages, TheFormIsFoundUnderItsCaptionWithItsOwnHandle)
 {
-    TfrmMain& f = makeForm();
+    TfrmMain& f = open();
     EXPECT_NE(f.Handle(), 0u);
     EXPECT_EQ(FindWindow("TfrmMain", "Kelvora Zentoria"), f.Handle());
 }

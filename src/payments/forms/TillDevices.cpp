@@ -70,7 +70,8 @@ public:
 
     QString SendMessageToIngenico(const QString& Record) override
     {
-        return ::SendMessageToIngenico(Record, m_screen.Handle(), {IngenicoCevap, IngenicoCevapBuffer});
+        return ::SendMessageToIngenico(Record, m_screen.Handle(),
+                                       {m_screen.IngenicoCevap(), m_screen.IngenicoCevapBuffer()});
     }
 
 private:

@@ -69,8 +69,6 @@
 
 TfrmMain* frmMain = nullptr;
 QString KuverStokKodu;
-QString IngenicoCevapBuffer;
-QString IngenicoCevap;
 
 namespace {
 
@@ -772,7 +770,7 @@ HWND TfrmMain::Handle() const { return m_window->handle(); }
 
 void TfrmMain::WndProc(quint32 Msg, qint64, qint64 LParam)
 {
-    if (ReceiveAnswerMessage(Msg, LParam, IngenicoCevapBuffer, IngenicoCevap))
+    if (ReceiveAnswerMessage(Msg, LParam, m_ingenicoCevapBuffer, m_ingenicoCevap))
         return;
     if (Msg == WM_YENISIPARIS) {
         WriteIniValue("SIPARIS", "YENISIPARIS", "1");

@@ -116,6 +116,8 @@ public:
     // The form's window as companion programs find it (class "TfrmMain", caption "Kelvora
     // Zentoria"); the device exchanges send it as their own handle.
     HWND Handle() const override;
+    QString& IngenicoCevap() override { return m_ingenicoCevap; }
+    QString& IngenicoCevapBuffer() override { return m_ingenicoCevapBuffer; }
     // A message from a companion program: 2421 and 9029 carry one character of an answer
     // (IngenicoCevapBuffer) and end it (2421 with 2, 9029 with 0) into IngenicoCevap; 10900
     // announces a new online order ([SIPARIS] YENISIPARIS = "1" and the order button blinks);
@@ -349,6 +351,8 @@ private:
     bool m_created = true;
     std::unique_ptr<TAdisyon> fAdisyon;
     std::unique_ptr<TMessageWindow> m_window;
+    QString m_ingenicoCevap;
+    QString m_ingenicoCevapBuffer;
     TMessageLines m_lines;
     bool m_firstShow = true;
     bool m_masaOpen = false;
@@ -361,9 +365,5 @@ private:
 
 // The sales form while it lives; nullptr otherwise.
 extern TfrmMain* frmMain;
-// The answer a companion program is sending one character per window message, and its last
-// complete answer (read by the fiscal device's and the card terminal's exchanges).
-extern QString IngenicoCevapBuffer;
-extern QString IngenicoCevap;
 // Product code of the cover-charge product ("SP_ZENTORIA_KUVER_TANIM_LIST;1"); empty when none.
 extern QString KuverStokKodu;

@@ -19,8 +19,11 @@ class ISalesScreen : public IMesajSatirlari {
 public:
     // The window that dialogs opened for the sale belong to (nullptr: none).
     virtual QWidget* Form() = 0;
-    // The window that companion programs answer with window messages (0: none).
+    // The window that companion programs answer with window messages (0: none), and the answer
+    // they send it one message at a time: the last finished one and the one being collected.
     virtual HWND Handle() const = 0;
+    virtual QString& IngenicoCevap() = 0;
+    virtual QString& IngenicoCevapBuffer() = 0;
     // The earlier pair of the message lines again, and the idle prompt.
     virtual void ShowLastMessage() = 0;
     virtual void ShowSatisIslemi() = 0;
@@ -50,6 +53,8 @@ class TQuietSalesScreen : public ISalesScreen {
 public:
     QWidget* Form() override { return nullptr; }
     HWND Handle() const override { return 0; }
+    QString& IngenicoCevap() override { return m_cevap; }
+    QString& IngenicoCevapBuffer() override { return m_cevapBuffer; }
     void ShowMyMessage(const QString&, const QString&) override { }
     void ShowLastMessage() override { }
     void ShowSatisIslemi() override { }
@@ -62,4 +67,8 @@ public:
     void Clear() override { }
     TAdisyon* Adisyon() const override { return nullptr; }
     bool SetAdisyon(std::unique_ptr<TAdisyon>) override { return false; }
+
+private:
+    QString m_cevap;
+    QString m_cevapBuffer;
 };
