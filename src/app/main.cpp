@@ -3,6 +3,7 @@
 #include "core/startup/untStartup.h"
 #include "core/widgets/untTouchStyle.h"
 #include "einvoice/model/EDocumentWriter.h"
+#include "headoffice/forms/TillHeadOffice.h"
 #include "payments/forms/TillDevices.h"
 #include "platform/Shell.h"
 #include "sales/forms/TillParts.h"
@@ -16,7 +17,8 @@ TSalesFormServices SalesFormServices()
 {
     static EDocumentWriter eDocumentWriter;
     static TillDevices devices;
-    static TillParts parts(&eDocumentWriter, &devices, &devices);
+    static TillHeadOffice headOffice;
+    static TillParts parts(&eDocumentWriter, &devices, &devices, &headOffice);
     return parts.Services();
 }
 

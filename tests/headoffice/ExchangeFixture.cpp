@@ -57,17 +57,22 @@ QString EmptyBranchDb()
 
 QByteArray Ansi(const char* Utf8) { return EncodeWindows1254(QString::fromUtf8(Utf8)).value(); }
 
+void LayOutDefinitions(const QString& Folder, const QString& Case)
+{
+    QFile::copy(QString::fromLatin1(BranchDbDefinitionDir) + QStringLiteral("/schema.sql"),
+                QDir(Folder).filePath(QStringLiteral("schema.sql")));
+    CopyFolder(QString::fromLatin1(BranchDbDefinitionDir) + QStringLiteral("/procedures"),
+               QDir(Folder).filePath(QStringLiteral("procedures")));
+    if (!Case.isEmpty())
+        CopyFolder(QDir(CasesFolder()).filePath(Case + QStringLiteral("/procedures")),
+                   QDir(Folder).filePath(QStringLiteral("procedures")));
+}
+
 void ExchangeTest::OpenTill(const QString& Case)
 {
     app = std::make_unique<TestAppFolder>();
     const QString definitions = m_definitions.path();
-    QFile::copy(QString::fromLatin1(BranchDbDefinitionDir) + QStringLiteral("/schema.sql"),
-                QDir(definitions).filePath(QStringLiteral("schema.sql")));
-    CopyFolder(QString::fromLatin1(BranchDbDefinitionDir) + QStringLiteral("/procedures"),
-               QDir(definitions).filePath(QStringLiteral("procedures")));
-    if (!Case.isEmpty())
-        CopyFolder(QDir(CasesFolder()).filePath(Case + QStringLiteral("/procedures")),
-                   QDir(definitions).filePath(QStringLiteral("procedures")));
+    LayOutDefinitions(definitions, Case);
     if (!QFile::copy(EmptyBranchDb(), app->databaseFile()))
         throw std::runtime_error("the empty branch database could not be copied");
     const QString ini = app->file(QStringLiteral("Zentoria.ini"));

@@ -47,6 +47,10 @@ private:
     QTemporaryDir m_definitions;
 };
 
+// Lays the shipped schema and procedures into Folder, with the case's stand-ins over them ("" for
+// none), for db::SetSqliteDefinitionDir.
+void LayOutDefinitions(const QString& Folder, const QString& Case);
+
 // File contents in failure messages as text where they are UTF-8, else byte by byte.
 inline void PrintTo(const QByteArray& Bytes, std::ostream* os) { *os << CaseNames::Bytes {Bytes}; }
 

@@ -9,6 +9,7 @@
 #include "platform/db/DbCall.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <sys/stat.h>
 
@@ -75,6 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
         TillCase {"LongTillNumberIsNotCut", "0", "", "1234", {"Hr141125.1234"}},
         TillCase {"NoToFiles", "0", "1", "7", {"Hi141125.007", "Hr141125.007"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The back office reads the files as another user: they get the mode any file the till writes
+// gets, not the staging file's owner-only one.
+TEST_F(MovementFiles, TheFilesAreReadableByTheBackOffice)
+{
+    const mode_t before = ::umask(022);
+    const bool done = CreateHareketDosyasi(Gun);
+    ::umask(before);
+
+    ASSERT_TRUE(done);
+    for (const QString& path : {Local("Hr141125.007"), Shared("Hr141125.007")}) {
+        struct stat info { };
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+        EXPECT_EQ(info.st_mode & 0777, 0644u) << path.toStdString();
+    }
+}
 
 TEST_F(MovementFiles, ChangedFileGoesToTheShareAndMovesTheUploadDate)
 {

@@ -41,7 +41,7 @@ const QString Idle = QStringLiteral("*** SATIŞ İŞLEMİ ***");
 enum { ItemFis, ItemFatura, ItemIade, ItemIptal, ItemYazdir, ItemYazdirListe };
 
 // The devices' calls the document keys make, in order.
-class RecordingDevices : public IPaymentDevices {
+class RecordingDevices : public IPaymentDevices, public IHeadOffice {
 public:
     void CancelPavoGmuCihazi(TSaleSession&) override { calls << "CancelPavoGmuCihazi"; }
     void CreateHareketDosyasi(TSaleSession&) override { calls << "CreateHareketDosyasi"; }
@@ -94,6 +94,7 @@ protected:
         seams.TableBill = &tableBill;
         seams.ModeEntry = &modeEntry;
         seams.FisStore = &store;
+        seams.HeadOffice = &devices;
         form.reset();
         form = std::make_unique<TfrmMain>(seams);
         ShowActive(form.get());

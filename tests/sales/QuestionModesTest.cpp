@@ -78,6 +78,28 @@ TEST(SayimFileTest, TheFileGivesItsLinesWithoutBlankOnesAndTheCaptionLinesThemUp
     EXPECT_FALSE(ReadSayimFile(app.file("Yok.Txt")).has_value());
 }
 
+// The till writes the count file in the Windows Turkish code page, and a file that went through
+// another machine may end its lines otherwise.
+TEST(SayimFileTest, ACountFileInTheTurkishCodePageReadsWhateverEndsItsLines)
+{
+    TestAppFolder app;
+    app.writeFile("Sayim.Txt",
+                  "869;S\xFCt 1 L;AD;12\r\n"
+                  "2000017;Peynir; beyaz;KG;0,75\n"
+                  "3;\xC7"
+                  "ay \xDE\xFE"
+                  "eker;AD;1\r"
+                  "4;Su;AD;2");
+
+    const std::optional<std::vector<TSayimSatiri>> satirlar = ReadSayimFile(app.file("Sayim.Txt"));
+
+    ASSERT_TRUE(satirlar.has_value());
+    QStringList adlar;
+    for (const TSayimSatiri& satir : *satirlar)
+        adlar << satir.StokAdi + "|" + satir.Miktar.toString();
+    EXPECT_EQ(adlar, (QStringList {"Süt 1 L|12", "Peynir; beyaz|0,75", "Çay Şşeker|1", "Su|2"}));
+}
+
 // ---- on the form -------------------------------------------------------------------------------
 
 // The seams the questions hand their work to: payments, the X/Z record and the head office's

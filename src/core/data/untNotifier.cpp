@@ -2,6 +2,8 @@
 
 #include "core/data/untIniSettings.h"
 
+#include <utility>
+
 namespace {
 
 TErrorNotifier& notifier()
@@ -13,6 +15,13 @@ TErrorNotifier& notifier()
 }  // namespace
 
 void SetErrorNotifier(TErrorNotifier Notifier) { notifier() = std::move(Notifier); }
+
+TScopedErrorNotifier::TScopedErrorNotifier(TErrorNotifier Notifier)
+    : m_before(std::exchange(notifier(), std::move(Notifier)))
+{
+}
+
+TScopedErrorNotifier::~TScopedErrorNotifier() { notifier() = std::move(m_before); }
 
 void NotifyError(const QString& Text)
 {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -36,7 +37,28 @@ void SyncFolder(const QString& Folder)
         ::fsync(folder.get());
 }
 
+// What a new file's mode loses: the process's umask, read without changing it.
+mode_t Umask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            bool ok = false;
+            const uint mask = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&ok, 8) : 0;
+            if (ok)
+                return mode_t(mask);
+        }
+    }
+    return S_IWGRP | S_IWOTH;
+}
+
 }  // namespace
+
+void GiveNewFileMode(QFileDevice& Staging)
+{
+    constexpr mode_t ReadWriteAll = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    ::fchmod(Staging.handle(), ReadWriteAll & ~Umask());
+}
 
 QString WriteFileAtomically(const QString& Target, const QString& StagingFolder, const QByteArray& Bytes,
                             const DeviceFilter& Filter)
@@ -44,6 +66,7 @@ QString WriteFileAtomically(const QString& Target, const QString& StagingFolder,
     QTemporaryFile staging(QDir(StagingFolder).filePath(QStringLiteral("EBelge-XXXXXX.tmp")));
     if (!staging.open())
         return staging.errorString();
+    GiveNewFileMode(staging);
     std::unique_ptr<QIODevice> filtered = Filter ? Filter(staging) : nullptr;
     QIODevice& device = filtered ? *filtered : staging;
     if (!WriteAll(device, Bytes))

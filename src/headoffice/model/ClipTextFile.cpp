@@ -50,6 +50,7 @@ QString PutUnsynced(const QString& Target, const QByteArray& Bytes)
     QTemporaryFile staging(QFileInfo(Target).absolutePath() + QStringLiteral("/.Zentoria-XXXXXX.tmp"));
     if (!staging.open())
         return staging.errorString();
+    GiveNewFileMode(staging);
     if (staging.write(Bytes) != Bytes.size() || !staging.flush())
         return staging.errorString();
     if (std::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(Target).constData()) != 0)

@@ -7,11 +7,11 @@
 #include "platform/AppDir.h"
 #include "platform/TurkishLocale.h"
 #include "sales/model/receipt/untFisRows.h"
+#include "sales/model/till/SayimFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -65,12 +65,7 @@ QString TSayimListesi::Kaydet() const
     return PutFile(SayimYolu(), AnsiBytes(metin), db::TDurability::PowerCut, m_filter);
 }
 
-void TSayimListesi::LoadSayim()
-{
-    const QString metin = DecodeUtf8OrWindows1254(ReadWholeFile(SayimYolu()).value_or(QByteArray()));
-    m_satirlar = metin.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    m_satirlar.removeIf([](const QString& Satir) { return Satir.trimmed().isEmpty(); });
-}
+void TSayimListesi::LoadSayim() { m_satirlar = ReadSayimLines(SayimYolu()).value_or(QStringList()); }
 
 bool TSayimListesi::SayimBitir(QDate SunucuTarihi)
 {

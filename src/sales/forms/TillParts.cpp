@@ -1,9 +1,11 @@
 #include "sales/forms/TillParts.h"
 
-TillParts::TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices, ISettingsCommands* SettingsCommands)
+TillParts::TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices, ISettingsCommands* SettingsCommands,
+                     IHeadOffice* HeadOffice)
     : m_eDocumentWriter(EDocumentWriter)
     , m_devices(ServiceOrNone(Devices))
     , m_settingsCommands(SettingsCommands)
+    , m_headOffice(HeadOffice)
 {
 }
 
@@ -21,5 +23,6 @@ TSalesFormServices TillParts::Services()
     services.PaymentKeys = &m_paymentKeys;
     services.ModeEntry = &m_modeEntry;
     services.SettingsCommands = m_settingsCommands;
+    services.HeadOffice = m_headOffice;
     return services;
 }

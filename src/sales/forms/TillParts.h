@@ -20,9 +20,10 @@ class IEDocumentWriter;
 class TillParts {
 public:
     // The writer, when given, writes the e-documents of stored receipts; the devices, when given,
-    // register documents and run the device commands. All of them outlive the parts.
+    // register documents and run the device commands; the head office, when given, gets the
+    // day's movement files and the stock count. All of them outlive the parts.
     explicit TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices = nullptr,
-                       ISettingsCommands* SettingsCommands = nullptr);
+                       ISettingsCommands* SettingsCommands = nullptr, IHeadOffice* HeadOffice = nullptr);
     TillParts(const TillParts&) = delete;
     TillParts& operator=(const TillParts&) = delete;
 
@@ -35,6 +36,7 @@ private:
     IEDocumentWriter* m_eDocumentWriter;
     IPaymentDevices& m_devices;
     ISettingsCommands* m_settingsCommands;
+    IHeadOffice* m_headOffice;
     TillParkedReceipts m_parked {m_itemEntry};
     TillItemEntry m_itemEntry {m_parked};
     TillTableBill m_tableBill {m_itemEntry, m_lineEdits, m_parked};
@@ -43,6 +45,6 @@ private:
     TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore, m_devices};
     TillShortCuts m_shortCuts {{m_itemEntry, m_lineEdits, m_parked, ServiceOrNone<ILoyaltyCard>(nullptr),
                                 ServiceOrNone<ITablePlan>(nullptr), ServiceOrNone(m_settingsCommands),
-                                ServiceOrNone<IHeadOffice>(nullptr)}};
+                                ServiceOrNone(m_headOffice)}};
     TillModeEntry m_modeEntry {m_devices};
 };

@@ -164,7 +164,7 @@ void TillCashModes::Store(TfrmMain& Form, const TOdemeTipi& OdemeTipi, bool Gond
     }
     m_gonderilen.reset();
     if (fisID > 0) {
-        m_devices.CreateHareketDosyasi(Form.Session());
+        ServiceOrNone(Form.Services().HeadOffice).CreateHareketDosyasi(Form.Session());
         Form.Clear();
         PrintKasaFisi(Form, fisID);
     }

@@ -281,7 +281,7 @@ void TillDocumentModes::BelgeIptal(TfrmMain& Form)
         return;
     }
     PrintFis(Form, fisID);
-    m_devices.CreateHareketDosyasi(Form.Session());
+    ServiceOrNone(Form.Services().HeadOffice).CreateHareketDosyasi(Form.Session());
     Form.Clear();
     Form.ShowMyMessage(Text("BELGE  İPTAL  EDİLDİ"), QString());
     Form.tmrMasa->start();

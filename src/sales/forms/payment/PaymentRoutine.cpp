@@ -585,7 +585,7 @@ void PaymentRoutine::AfterStore(TfrmMain& Form, int FisID)
     if (!ReadIniValue("ORDER", "ORDERID").isEmpty())
         WriteIniValue("ORDER", "FISID", QString::number(FisID));
     Print(Form, FisID);
-    m_devices.CreateHareketDosyasi(Form.Session());
+    ServiceOrNone(Form.Services().HeadOffice).CreateHareketDosyasi(Form.Session());
     Form.Clear();
     m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
     if (tezgah)

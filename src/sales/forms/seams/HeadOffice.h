@@ -28,6 +28,10 @@ public:
     // A stock count resumed: the count's list is read again from "Sayim.Txt", so that the next
     // counted product is added to the lines counted before.
     virtual void LoadSayim(TSaleSession& /*Session*/) { }
+    // `TfrmMain.CreateHareketDosyasi`: the day's movement files for the server's date, after a
+    // stored or cancelled document and a cash movement. Never raises: the caller goes on to clear
+    // the screen whatever happened.
+    virtual void CreateHareketDosyasi(TSaleSession& /*Session*/) { }
     // `TfrmMain.CreateHareketDosyalari`: the movement files of every day from IlkTarih to
     // SonTarih (none when IlkTarih is later). False when the till has no movement files.
     virtual bool CreateHareketDosyalari(TSaleSession& /*Session*/, QDate /*IlkTarih*/, QDate /*SonTarih*/)

@@ -1,9 +1,8 @@
 #pragma once
 // What the payment key calls of the devices and services that later work brings: the fiscal
-// device, the card terminal, the loyalty-card service and its voucher form, and the day's
-// movement file. The defaults pass everything through: no device registers anything (as with
-// [SETTINGS] KASATIP 0), the terminal charges what it was asked, no loyalty member is on the
-// receipt, and no movement file is written.
+// device, the card terminal, the loyalty-card service and its voucher form. The defaults pass
+// everything through: no device registers anything (as with [SETTINGS] KASATIP 0), the terminal
+// charges what it was asked, and no loyalty member is on the receipt.
 
 #include "platform/Currency.h"
 
@@ -63,8 +62,6 @@ public:
     {
         return {};
     }
-    // `TfrmMain.CreateHareketDosyasi`: the day's movement file for the server date.
-    virtual void CreateHareketDosyasi(TSaleSession& /*Session*/) { }
     // `TFis.GetInposTahsilatRequest` and `TFis.SendInposRequest`: the collection of a paper
     // invoice (series SeriNo, dated Tarih) on the Inpos fiscal device; true when the device took
     // it. The default has no Inpos device and answers false.

@@ -1,10 +1,10 @@
 #include "sales/model/till/SayimFile.h"
 
 #include "core/data/untTextHelpers.h"
+#include "platform/TurkishLocale.h"
 
 #include <QFile>
-#include <QStringList>
-#include <QTextStream>
+#include <QRegularExpression>
 
 namespace {
 
@@ -28,18 +28,25 @@ TSayimSatiri ParseSayimSatiri(const QString& Line)
     return {fields.first(), fields.mid(1, count - 3).join(u';'), fields[count - 2], Quantity(fields.last())};
 }
 
-std::optional<std::vector<TSayimSatiri>> ReadSayimFile(const QString& Path)
+std::optional<QStringList> ReadSayimLines(const QString& Path)
 {
     QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = DecodeUtf8OrWindows1254(file.readAll()).split(lineEnd);
+    lines.removeIf([](const QString& Line) { return Line.trimmed().isEmpty(); });
+    return lines;
+}
+
+std::optional<std::vector<TSayimSatiri>> ReadSayimFile(const QString& Path)
+{
+    const std::optional<QStringList> lines = ReadSayimLines(Path);
+    if (!lines)
         return std::nullopt;
     std::vector<TSayimSatiri> satirlar;
-    QTextStream in(&file);
-    QString line;
-    while (in.readLineInto(&line)) {
-        if (!line.trimmed().isEmpty())
-            satirlar.push_back(ParseSayimSatiri(line));
-    }
+    for (const QString& line : *lines)
+        satirlar.push_back(ParseSayimSatiri(line));
     return satirlar;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Currency.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -20,6 +21,11 @@ struct TSayimSatiri {
 };
 
 TSayimSatiri ParseSayimSatiri(const QString& Line);
+
+// The lines of a count file as text, blank lines left out; none when it cannot be read. The
+// file is the Windows Turkish code page as the till writes it (UTF-8 taken too), its lines
+// ended by CR LF, LF or CR.
+std::optional<QStringList> ReadSayimLines(const QString& Path);
 
 // The counted lines of a count file, blank lines left out; none when it cannot be read.
 std::optional<std::vector<TSayimSatiri>> ReadSayimFile(const QString& Path);
