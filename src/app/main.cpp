@@ -2,6 +2,7 @@
 #include "core/startup/QtTranslations.h"
 #include "core/startup/untStartup.h"
 #include "core/widgets/untTouchStyle.h"
+#include "einvoice/forms/TillEInvoiceUsers.h"
 #include "einvoice/model/EDocumentWriter.h"
 #include "payments/forms/TillDevices.h"
 #include "platform/Shell.h"
@@ -17,7 +18,10 @@ TSalesFormServices SalesFormServices()
     static EDocumentWriter eDocumentWriter;
     static TillDevices devices;
     static TillParts parts(&eDocumentWriter, &devices, &devices);
-    return parts.Services();
+    static TillEInvoiceUsers eInvoiceUsers(eDocumentWriter);
+    TSalesFormServices services = parts.Services();
+    services.EInvoiceUsers = &eInvoiceUsers;
+    return services;
 }
 
 }  // namespace
