@@ -13,7 +13,6 @@
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/model/receipt/untFis.h"
 
-#include "core/dialogs/untKasiyerPassword.h"
 #include "core/dialogs/untMessage.h"
 #include "platform/AppDir.h"
 #include "platform/IniFile.h"
@@ -21,7 +20,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -118,23 +116,14 @@ TEST_F(TillEInvoiceUsersTest, ACashiersLoginAfterTheTablePlanBringsTheRegisterUp
     // The tick's own refresh fails; the one after the login finds the service again.
     service.failingPages[1] = 500;
     Earchive("EFATURAGUNCELTARIH", FormatDateTr(Today().addDays(-2)));
-    int logins = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* login = qobject_cast<TfrmKasiyerPassword*>(QApplication::activeModalWidget());
-        if (!login || login->property("answered").toBool())
-            return;
-        login->setProperty("answered", true);
-        ++logins;
+    LoginPrompts prompts([&](TfrmKasiyerPassword& login, int) {
         service.failingPages.clear();
-        login->edtPassword->setText("1234");
-        QTest::keyClick(login->edtPassword, Qt::Key_Return);
+        LoginPrompts::LogIn(login, "1234");
     });
-    poll.start(10);
 
     f.tmrMasaTimer();
 
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(prompts.shown(), 1);
     EXPECT_EQ(Register(), QStringList({"4560123458/urn:mail:defaultpk@deniz.com.tr"}));
     EXPECT_EQ(EarchiveValue("EFATURAGUNCELTARIH"), FormatDateTr(Today()));
 }
