@@ -2,6 +2,7 @@
 #include "core/startup/QtTranslations.h"
 #include "core/startup/untStartup.h"
 #include "core/widgets/untTouchStyle.h"
+#include "einvoice/forms/TillEInvoiceUsers.h"
 #include "einvoice/model/EDocumentWriter.h"
 #include "headoffice/forms/TillHeadOffice.h"
 #include "payments/forms/TillDevices.h"
@@ -19,7 +20,10 @@ TSalesFormServices SalesFormServices()
     static TillDevices devices;
     static TillHeadOffice headOffice;
     static TillParts parts(&eDocumentWriter, &devices, &devices, &headOffice);
-    return parts.Services();
+    static TillEInvoiceUsers eInvoiceUsers(eDocumentWriter);
+    TSalesFormServices services = parts.Services();
+    services.EInvoiceUsers = &eInvoiceUsers;
+    return services;
 }
 
 }  // namespace

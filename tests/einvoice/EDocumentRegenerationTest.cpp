@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -23,12 +22,6 @@ QByteArray FileBytes(const QString& Path)
 {
     QFile file(Path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray WithoutIssueTime(QByteArray Xml)
-{
-    static const QRegularExpression issueTime(QStringLiteral("<cbc:IssueTime>[^<]*</cbc:IssueTime>"));
-    return QString::fromUtf8(Xml).remove(issueTime).toUtf8();
 }
 
 QStringList Files(const QString& Folder) { return QDir(Folder).entryList(QDir::Files, QDir::Name); }

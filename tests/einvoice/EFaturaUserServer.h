@@ -2,12 +2,15 @@
 // The maker's e-invoice user service on 127.0.0.1: a log-in answering a token as the third
 // member, pages of the register's changes and one taxpayer's mailboxes, each answer an object
 // whose array is its first member. Member names are chosen so that sorting them would move
-// the positions. Pages can fail with a status or never be answered.
+// the positions. Pages can fail with a status or never be answered. A test may look at its
+// client while a request is being answered.
 
 #include "core/LocalHttpServer.h"
 
 #include <QMap>
 #include <QUrlQuery>
+
+#include <functional>
 
 inline QByteArray UserJson(const char* identifier, const char* alias, const char* title = "Deniz Gıda A.Ş.",
                            const char* type = "Ozel")
@@ -48,10 +51,13 @@ public:
     QMap<int, int> failingPages;  // page → status
     QMap<QString, QList<QByteArray>> taxpayers;
     bool silent = false;
+    std::function<void(const RecordedRequest&)> onRequest;
 
 private:
     std::optional<CannedAnswer> Answer(const RecordedRequest& request)
     {
+        if (onRequest)
+            onRequest(request);
         if (silent)
             return CannedAnswer {200, {}, true};
         const QByteArray path = request.path;

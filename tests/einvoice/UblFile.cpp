@@ -3,6 +3,8 @@
 #include "einvoice/model/InvoiceHeader.h"
 #include "einvoice/xml/InvoiceXmlWriter.h"
 
+#include <QRegularExpression>
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlschemas.h>
@@ -163,4 +165,10 @@ QString UblFile::SchemaErrors(const EDocumentSettings& Seller) const
     if (result != 0 && errors.isEmpty())
         errors = QStringLiteral("invalid (%1)").arg(result);
     return errors;
+}
+
+QByteArray WithoutIssueTime(const QByteArray& Xml)
+{
+    static const QRegularExpression issueTime(QStringLiteral("<cbc:IssueTime>[^<]*</cbc:IssueTime>"));
+    return QString::fromUtf8(Xml).remove(issueTime).toUtf8();
 }

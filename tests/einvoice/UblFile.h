@@ -5,6 +5,7 @@
 
 #include "sales/model/edocs/EDocumentSettings.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -35,3 +36,6 @@ public:
 private:
     _xmlDoc* m_doc;
 };
+
+// A document's text without its issue time, which a document written again differs in.
+QByteArray WithoutIssueTime(const QByteArray& Xml);

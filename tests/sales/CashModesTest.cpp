@@ -57,10 +57,9 @@ public:
         calls << "CreateHareketDosyalari " + range(IlkTarih, SonTarih);
         return jobsRun;
     }
-    bool EArsivDosyaOlustur(TSaleSession&, int FisID, QDate IlkTarih, QDate SonTarih) override
+    void EArsivDosyaOlustur(TSaleSession&, int FisID, QDate IlkTarih, QDate SonTarih) override
     {
         calls << QStringLiteral("EArsivDosyaOlustur %1 ").arg(FisID) + range(IlkTarih, SonTarih);
-        return jobsRun;
     }
     int count(const QString& prefix) const
     {
@@ -351,8 +350,6 @@ TEST_F(CashModes, TheDateRangeJobsRunFromTheFirstToTheLastDate)
         {KeyMode::EArsivDosyaOlusturma, true, "EArsivDosyaOlustur 0 01.03.2025-05.03.2025", ""},
         {KeyMode::HareketDosyaOlusturma, false, "CreateHareketDosyalari 01.03.2025-05.03.2025",
          "Hareket dosyası oluşturma bu kasada henüz yapılamıyor."},
-        {KeyMode::EArsivDosyaOlusturma, false, "EArsivDosyaOlustur 0 01.03.2025-05.03.2025",
-         "E-Arşiv dosyası oluşturma bu kasada henüz yapılamıyor."},
     };
     TfrmMain& f = openTill();
     for (const Case& c : cases) {

@@ -2,13 +2,16 @@
 // Answering the modal windows a test's key press opens, in order, without the test hanging on
 // one it did not expect.
 
+#include "core/dialogs/untKasiyerPassword.h"
 #include "core/lists/untlstCariDokunmatik.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -81,3 +84,38 @@ inline ModalScript::Step ChooseCustomer(const QString& CariKodu)
         list->btnCancel->click();
     };
 }
+
+// Answers each cashier login prompt once, while it lives: the handler gets the prompt and its
+// number from 1.
+class LoginPrompts {
+public:
+    using Answer = std::function<void(TfrmKasiyerPassword&, int)>;
+    explicit LoginPrompts(Answer answer)
+        : m_answer(std::move(answer))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+    int shown() const { return m_shown; }
+
+    // The cashier's password typed and sent.
+    static void LogIn(TfrmKasiyerPassword& login, const char* password)
+    {
+        login.edtPassword->setText(QString::fromLatin1(password));
+        QTest::keyClick(login.edtPassword, Qt::Key_Return);
+    }
+
+private:
+    void poll()
+    {
+        auto* login = qobject_cast<TfrmKasiyerPassword*>(QApplication::activeModalWidget());
+        if (!login || login->property("answered").toBool())
+            return;
+        login->setProperty("answered", true);
+        m_answer(*login, ++m_shown);
+    }
+
+    Answer m_answer;
+    QTimer m_timer;
+    int m_shown = 0;
+};

@@ -1,6 +1,7 @@
 // The timers of the sales form: their table, the pausing discipline, the clock, the
 // table-plan loop with the re-login and the automatic cover charge, the online-order timers and
 // the blinking order button, and the database keep-alive.
+#include "ModalScript.h"
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
 
@@ -319,24 +320,16 @@ protected:
     // Answers the login prompts: the first Kapat, the second with the cashier's password.
     int answerLogins(TfrmMain& f)
     {
-        int shown = 0;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* login = qobject_cast<TfrmKasiyerPassword*>(QApplication::activeModalWidget());
-            if (!login || login->property("answered").toBool())
-                return;
-            login->setProperty("answered", true);
-            if (++shown == 1) {
-                login->btnKapat->click();
+        LoginPrompts prompts([&](TfrmKasiyerPassword& login, int shown) {
+            if (shown == 1) {
+                login.btnKapat->click();
                 return;
             }
             online = scalar("SELECT ONLINE FROM TBL_KASIYER_MAIN WHERE ID = 1").toInt();
-            login->edtPassword->setText("1234");
-            QTest::keyClick(login->edtPassword, Qt::Key_Return);
+            LoginPrompts::LogIn(login, "1234");
         });
-        poll.start(10);
         f.tmrMasaTimer();
-        return shown;
+        return prompts.shown();
     }
     int online = -1;
 };

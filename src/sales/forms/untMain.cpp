@@ -623,7 +623,8 @@ bool TfrmMain::ServePendingCallerID()
 }
 
 // After each bill the till locks until a cashier logs in again, unless the payment routine
-// kept it at the counter; never before the first table plan after the start.
+// kept it at the counter; never before the first table plan after the start. A login brings the
+// e-invoice register up to date.
 void TfrmMain::AskCashierAgain()
 {
     if (IsTezgahLocked || ReadIniValue("SETTINGS", "ISFIRSTSHOW") != "0" || !IniFlag("SETTINGS", "MASA")
@@ -632,8 +633,10 @@ void TfrmMain::AskCashierAgain()
     SetAktifKasiyerOffline();
     for (;;) {
         TfrmKasiyerPassword login(this);
-        if (login.exec() == QDialog::Accepted)
+        if (login.exec() == QDialog::Accepted) {
+            ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
             return;
+        }
     }
 }
 
@@ -984,11 +987,24 @@ bool TfrmMain::SavePosBekletmeMain() { return ServiceOrNone(m_services.ParkedRec
 
 void TfrmMain::SavePosBekletmeDetay() { ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeDetay(*this); }
 
+EDocumentSettings TfrmMain::CurrentEDocumentSettings() const
+{
+    return EDocumentSettings::FromValues(ui->pnlSettings->values());
+}
+
+void TfrmMain::SetDataTimerEnabled(bool Enabled)
+{
+    if (Enabled)
+        tmrData->start();
+    else
+        tmrData->stop();
+}
+
 EDocumentResult TfrmMain::CreateEFaturaXML(const QDateTime& Tarih)
 {
     if (!m_services.EDocumentWriter)
         return EDocumentResult();
-    const EDocumentSettings settings = EDocumentSettings::FromValues(ui->pnlSettings->values());
+    const EDocumentSettings settings = CurrentEDocumentSettings();
     EDocumentCalls calls(*this, settings);
     const EDocumentTill till = EDocumentTill::Read(dmdPrj->connDB, settings, AktifKasiyer.KasiyerAdi);
     EDocumentResult result = m_services.EDocumentWriter->CreateEFaturaXML(*m_session.Fis, Tarih, till, calls);

@@ -159,6 +159,9 @@ public:
     // cashier: the form then holds no bill and the table plan comes back.
     TAdisyon* Adisyon() const override { return fAdisyon.get(); }
     bool SetAdisyon(std::unique_ptr<TAdisyon> Value) override;
+    // The settings panel's e-document page, and `tmrData`.
+    EDocumentSettings CurrentEDocumentSettings() const override;
+    void SetDataTimerEnabled(bool Enabled) override;
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.

@@ -183,14 +183,16 @@ void TillCashModes::TarihEnter(TfrmMain& Form, TKeypadMode Mode)
         ItemEntry(Form).SetMode(Form, Mode, 2);
         return;
     }
-    const bool hareket = Mode == M::HareketDosyaOlusturma;
-    const bool done = hareket
-        ? ServiceOrNone(Form.Services().HeadOffice).CreateHareketDosyalari(Form.Session(), m_ilkTarih, *tarih)
-        : ServiceOrNone(Form.Services().EInvoiceUsers).EArsivDosyaOlustur(Form.Session(), 0, m_ilkTarih, *tarih);
+    if (Mode == M::EArsivDosyaOlusturma) {
+        ServiceOrNone(Form.Services().EInvoiceUsers).EArsivDosyaOlustur(Form.Session(), 0, m_ilkTarih, *tarih);
+        ItemEntry(Form).SetMode(Form, Mode, 0);
+        return;
+    }
+    const bool done
+        = ServiceOrNone(Form.Services().HeadOffice).CreateHareketDosyalari(Form.Session(), m_ilkTarih, *tarih);
     ItemEntry(Form).SetMode(Form, Mode, 0);
     if (!done)
-        NotAvailable(hareket ? QStringLiteral("Hareket dosyası oluşturma")
-                             : QStringLiteral("E-Arşiv dosyası oluşturma"));
+        NotAvailable(QStringLiteral("Hareket dosyası oluşturma"));
 }
 
 void TillCashModes::StartTahsilatOdeme(TfrmMain& Form, TKeypadMode Mode)

@@ -672,7 +672,9 @@ void TillItemEntry::spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari)
     Form.Session().Fis->SetMusteriKodu(Cari.CariKodu);
     if (Cari.VergiNo.size() <= 9)
         return;
-    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form.Session(), Cari.VergiNo);
+    // Only a business that issues e-documents asks the register's service.
+    if (!ReadIniValue("EARCHIVE", "VKN").trimmed().isEmpty())
+        ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form.Session(), Cari.VergiNo);
     const std::optional<TCariEFaturaRec> efatura = FindCariEFatura(Cari.VergiNo);
     if (!efatura)
         return;

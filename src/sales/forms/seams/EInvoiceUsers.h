@@ -1,7 +1,7 @@
 #pragma once
 // The list of registered e-invoice users (subsystem "E-invoice and e-archive"), refreshed
 // before every table plan, and the rebuild of the e-archive files of a date range. The default
-// refreshes nothing, which is right for a till without [EARCHIVE] VKN only.
+// refreshes and rebuilds nothing, which is right for a till without [EARCHIVE] VKN only.
 
 #include <QDate>
 #include <QString>
@@ -17,10 +17,7 @@ public:
     // `TfrmMain.EFaturaMukellefKontrol`: refreshes the registration of one tax number.
     virtual void EFaturaMukellefKontrol(TSaleSession& /*Session*/, const QString& /*VergiNo*/) { }
     // `TfrmMain.EArsivDosyaOlustur`: writes the e-archive files again of the stored receipt
-    // FisID (0: every stored receipt) dated from IlkTarih to SonTarih. False when the till
-    // cannot write e-archive files.
-    virtual bool EArsivDosyaOlustur(TSaleSession& /*Session*/, int /*FisID*/, QDate /*IlkTarih*/, QDate /*SonTarih*/)
-    {
-        return false;
+    // FisID (0: every stored receipt) dated from IlkTarih to SonTarih.
+    virtual void EArsivDosyaOlustur(TSaleSession& /*Session*/, int /*FisID*/, QDate /*IlkTarih*/, QDate /*SonTarih*/) {
     }
 };

@@ -4,6 +4,8 @@
 // with no form attached (tests of a part, a till without a screen) reaches the quiet screen,
 // which shows nothing and answers every question with its first choice.
 
+#include "sales/model/edocs/EDocumentSettings.h"
+
 #include "core/data/untYetki.h"
 #include "platform/WindowMessages.h"
 
@@ -46,6 +48,10 @@ public:
     // table is held by another cashier, and the screen then holds none.
     virtual TAdisyon* Adisyon() const = 0;
     virtual bool SetAdisyon(std::unique_ptr<TAdisyon> Value) = 0;
+    // The e-document settings as the screen holds them now, for documents written apart from a sale.
+    virtual EDocumentSettings CurrentEDocumentSettings() const = 0;
+    // The data timer, which hands files over and must wait while a long job works on them.
+    virtual void SetDataTimerEnabled(bool Enabled) = 0;
 };
 
 // The screen of a sale that no form shows.
@@ -67,6 +73,8 @@ public:
     void Clear() override { }
     TAdisyon* Adisyon() const override { return nullptr; }
     bool SetAdisyon(std::unique_ptr<TAdisyon>) override { return false; }
+    EDocumentSettings CurrentEDocumentSettings() const override { return {}; }
+    void SetDataTimerEnabled(bool) override { }
 
 private:
     QString m_cevap;
