@@ -93,13 +93,11 @@ TEST_F(TransferForm, ThePromotionCaptionsCountTheListedDocuments)
     EXPECT_EQ(pages->tabText(3), "Limit Promosyonu [2]");
 }
 
-TEST_F(TransferForm, DecliningANoticeRemovesItAndKeepsThePollRunning)
+TEST_F(TransferForm, DecliningANoticeRemovesItAndAnswersTheHeadOffice)
 {
     notice("108100000000000");
-    QTimer tmrPosMesaj;
-    tmrPosMesaj.setInterval(10000);
     QString question;
-    EXPECT_TRUE(WhileModal([&] { headoffice::PollPosMesaj(tmrPosMesaj, nullptr); },
+    EXPECT_TRUE(WhileModal([&] { headoffice::PollPosMesaj(nullptr); },
                            [&](QWidget* modal) {
                                question = modal->windowTitle() + ": " + qobject_cast<QMessageBox*>(modal)->text();
                                answer(modal, QMessageBox::No);
@@ -107,7 +105,6 @@ TEST_F(TransferForm, DecliningANoticeRemovesItAndKeepsThePollRunning)
     EXPECT_EQ(question, "Uyarı: Cari Bilgileri Geldi. Güncellemek İstiyor musunuz?");
     EXPECT_EQ(branchRows("SELECT COUNT(*) FROM TBL_POS_MESAJ"), QStringList {"0"});
     EXPECT_EQ(merkezRows("SELECT HATA FROM TBL_POS_MESAJ"), QStringList {"Kullanıcı Güncelleme Yapmadı.!"});
-    EXPECT_TRUE(tmrPosMesaj.isActive());
 }
 
 TEST_F(TransferForm, AnAutomaticNoticeImportsAndAnswersWithoutAQuestion)
@@ -115,12 +112,10 @@ TEST_F(TransferForm, AnAutomaticNoticeImportsAndAnswersWithoutAQuestion)
     setDbSetting("OTOMATIKUPDATE", "1");
     addHeadOfficeProducts(5);
     notice("107100000000000");
-    QTimer tmrPosMesaj;
-    headoffice::PollPosMesaj(tmrPosMesaj, nullptr);
+    headoffice::PollPosMesaj(nullptr);
     EXPECT_EQ(branchRows("SELECT COUNT(*) FROM TBL_STOK_MAIN"), QStringList {"5"});
     EXPECT_EQ(branchRows("SELECT COUNT(*) FROM TBL_POS_MESAJ"), QStringList {"0"});
     EXPECT_EQ(merkezRows("SELECT COUNT(*) FROM TBL_POS_MESAJ"), QStringList {"0"});
-    EXPECT_TRUE(tmrPosMesaj.isActive());
 }
 
 TEST_F(TransferForm, TheManualEntryWithoutHeadOfficeSettingsSaysSo)

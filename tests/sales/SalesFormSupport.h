@@ -192,7 +192,8 @@ public:
         record("EFaturaListesiGuncelle", *frmMain, onEFaturaListesiGuncelle);
     }
     void tmrDataTimer(TSaleSession&) override { calls << "tmrDataTimer"; }
-    void tmrPosMesajTimer(TSaleSession&) override { calls << "tmrPosMesajTimer"; }
+    void tmrPosMesajTimer(TSaleSession&) override { record("tmrPosMesajTimer", *frmMain, onPosMesaj); }
+    bool ImportRunning() const override { return importRunning; }
     void SendHareketDosyalari(TSaleSession&) override { calls << "SendHareketDosyalari"; }
     bool ShowKuverTanim(TSaleSession&) override
     {
@@ -219,6 +220,8 @@ public:
     std::function<void(TfrmMain&)> onStartCallerID;
     std::function<void(TfrmMain&)> onEFaturaListesiGuncelle;
     std::function<void(TfrmMain&)> onCallerIdProbe;
+    std::function<void(TfrmMain&)> onPosMesaj;
+    bool importRunning = false;
     std::function<void(TfrmMain&, const QString&)> onLoadSiparis;
 
 private:

@@ -122,6 +122,37 @@ TEST_F(SalesTimers, SelfPausingTimersAreOffWhileTheirHandlerRunsAndOnAfterwards)
     }
 }
 
+// A notice may open the transfer form: the poll must not come again from inside it.
+TEST_F(SalesTimers, TheNoticePollIsOffWhileItsTickRunsAndOnAfterwards)
+{
+    TfrmMain& f = quietForm();
+    int ticks = 0;
+    bool activeInside = true;
+    services.onPosMesaj = [&](TfrmMain& form) {
+        ++ticks;
+        activeInside = form.tmrPosMesaj->isActive();
+    };
+    f.tmrPosMesaj->setInterval(1);
+    f.tmrPosMesaj->start();
+    EXPECT_TRUE(WaitUntil([&] { return ticks > 0; }));
+    EXPECT_FALSE(activeInside);
+    EXPECT_TRUE(f.tmrPosMesaj->isActive()) << "on again after the tick";
+    f.tmrPosMesaj->stop();
+}
+
+// A head-office import serves window events while it holds the branch database.
+TEST_F(SalesTimers, AnOnlineOrderWaitsWhileAHeadOfficeImportRuns)
+{
+    TfrmMain& f = quietForm();
+    WriteIniValue("ORDER", "ORDERID", "41");
+    services.importRunning = true;
+    f.tmrOrderTimer();
+    EXPECT_TRUE(services.callsOf("LoadPlatformSiparis").isEmpty());
+    services.importRunning = false;
+    f.tmrOrderTimer();
+    EXPECT_EQ(services.callsOf("LoadPlatformSiparis").size(), 1);
+}
+
 TEST_F(SalesTimers, AnErrorInsideASelfPausingHandlerIsShownAndTheTimerRunsOn)
 {
     TfrmMain& f = quietForm();

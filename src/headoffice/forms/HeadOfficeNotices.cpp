@@ -10,27 +10,10 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 namespace headoffice {
 
 namespace {
-
-// Starts the poll's timer again when the tick ends, however it ends.
-class TRestartTimer {
-public:
-    explicit TRestartTimer(QTimer& Timer)
-        : m_timer(Timer)
-    {
-        m_timer.stop();
-    }
-    ~TRestartTimer() { m_timer.start(); }
-    TRestartTimer(const TRestartTimer&) = delete;
-    TRestartTimer& operator=(const TRestartTimer&) = delete;
-
-private:
-    QTimer& m_timer;
-};
 
 bool AskUyari(const QString& Question, QWidget* Parent)
 {
@@ -48,11 +31,10 @@ void ShowMerkezTransfer(int MesajID, int MerkezID, int LogID, const QString& Mes
     form.exec();
 }
 
-void PollPosMesaj(QTimer& TmrPosMesaj, QWidget* Parent)
+void PollPosMesaj(QWidget* Parent)
 {
     if (!dmdPrj->connDB.connected())
         return;
-    const TRestartTimer restart(TmrPosMesaj);
     try {
         TPosMesajlar notices(dmdPrj->connDB, dmdPrj->ConnMrk);
         const std::optional<TPosMesaj> mesaj = notices.First(NotifyError);

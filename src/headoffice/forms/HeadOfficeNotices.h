@@ -4,14 +4,13 @@
 
 #include <QString>
 
-class QTimer;
 class QWidget;
 
 namespace headoffice {
 
-// One tick of `tmrPosMesaj`: serves the first waiting notice. The timer is stopped for the whole
-// tick, the transfer form included, and started again however the tick ends.
-void PollPosMesaj(QTimer& TmrPosMesaj, QWidget* Parent);
+// One tick of `tmrPosMesaj`: serves the first waiting notice (the sales form keeps its timer
+// stopped for the whole tick, the transfer form included).
+void PollPosMesaj(QWidget* Parent);
 
 // The manual entry: connects the head office anew and opens the transfer form for products;
 // without head-office settings, or unable to connect, the user is told why and no form opens.

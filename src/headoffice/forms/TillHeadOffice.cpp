@@ -3,9 +3,11 @@
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untNotifier.h"
+#include "headoffice/forms/HeadOfficeNotices.h"
 #include "headoffice/model/ClipTextFile.h"
 #include "headoffice/model/HareketDosyalari.h"
 #include "headoffice/model/PromosyonDosyalari.h"
+#include "headoffice/model/TransferState.h"
 #include "sales/model/session/SaleSession.h"
 #include "sales/model/till/TillData.h"
 
@@ -24,8 +26,20 @@ TScopedErrorNotifier AlertsOn(TSaleSession& Session)
 
 void TillHeadOffice::tmrDataTimer(TSaleSession& Session)
 {
+    if (ImportRunning())
+        return;
     const TScopedErrorNotifier alerts = AlertsOn(Session);
     PromosyonKontrol(SubeID(), GetServerDate());
+}
+
+void TillHeadOffice::tmrPosMesajTimer(TSaleSession& Session) { headoffice::PollPosMesaj(Session.Screen().Form()); }
+
+bool TillHeadOffice::ImportRunning() const { return headoffice::ImportRunning(); }
+
+bool TillHeadOffice::btnMerkezTransferClick(TSaleSession& Session)
+{
+    headoffice::OpenMerkezTransfer(Session.Screen().Form());
+    return true;
 }
 
 int TillHeadOffice::SubeID()

@@ -13,6 +13,9 @@
 class TillHeadOffice : public IHeadOffice {
 public:
     void tmrDataTimer(TSaleSession& Session) override;
+    void tmrPosMesajTimer(TSaleSession& Session) override;
+    bool ImportRunning() const override;
+    bool btnMerkezTransferClick(TSaleSession& Session) override;
     void CreateHareketDosyasi(TSaleSession& Session) override;
     bool CreateHareketDosyalari(TSaleSession& Session, QDate IlkTarih, QDate SonTarih) override;
     void AddSayim(TSaleSession& Session, const TSayimRow& Row) override;

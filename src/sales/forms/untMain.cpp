@@ -213,7 +213,8 @@ void TfrmMain::ConnectTimers()
     on(tmrSiparis, [this] { Paused(tmrSiparis, [this] { tmrSiparisTimer(); }); });
     on(tmrSiparisButton, [this] { Paused(tmrSiparisButton, [this] { tmrSiparisButtonTimer(); }); });
     on(tmrData, [this] { ServiceOrNone(m_services.HeadOffice).tmrDataTimer(m_session); });
-    on(tmrPosMesaj, [this] { ServiceOrNone(m_services.HeadOffice).tmrPosMesajTimer(m_session); });
+    on(tmrPosMesaj,
+       [this] { Paused(tmrPosMesaj, [this] { ServiceOrNone(m_services.HeadOffice).tmrPosMesajTimer(m_session); }); });
     on(tmrGosterge, [this] { ServiceOrNone(m_services.PoleDisplay).tmrGostergeTimer(m_session); });
     on(tmrCallerID, [this] { ServiceOrNone(m_services.CallerId).tmrCallerIDTimer(m_session); });
     on(tmrCallerIdWeb, [this] { ServiceOrNone(m_services.CallerId).tmrCallerIdWebTimer(m_session); });
@@ -689,7 +690,7 @@ void TfrmMain::tmrConnectionTimer()
 
 void TfrmMain::tmrOrderTimer()
 {
-    if (!m_session.Fis->Rows().isEmpty())
+    if (!m_session.Fis->Rows().isEmpty() || ServiceOrNone(m_services.HeadOffice).ImportRunning())
         return;
     const QString orderId = ReadIniValue("ORDER", "ORDERID");
     if (!m_orderRetry.ShouldTry(orderId))

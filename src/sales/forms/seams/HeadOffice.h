@@ -12,9 +12,13 @@ class IHeadOffice {
 public:
     virtual ~IHeadOffice() = default;
 
-    // One tick of `tmrData` and of `tmrPosMesaj`; each pauses its own timer as it needs.
+    // One tick of `tmrData`, and of `tmrPosMesaj`, which the form pauses while the tick runs
+    // (a notice may open the transfer form).
     virtual void tmrDataTimer(TSaleSession& /*Session*/) { }
     virtual void tmrPosMesajTimer(TSaleSession& /*Session*/) { }
+    // Whether a head-office import holds the branch database: it serves window events while it
+    // runs, and the form's other database timers must then wait.
+    virtual bool ImportRunning() const { return false; }
     // `SendHareketDosyalari`: hands the e-document XML files and the day's movement files over
     // to the shared folders; the settings load calls it once when the movement folder answers.
     virtual void SendHareketDosyalari(TSaleSession& /*Session*/) { }
