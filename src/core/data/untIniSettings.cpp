@@ -4,9 +4,13 @@
 #include "platform/AppDir.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
+#include "platform/TurkishLocale.h"
 #include "platform/db/DbCall.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <stdexcept>
@@ -63,6 +67,19 @@ void WriteLog(const QString& Text)
     if (ReadIniValue("SETTINGS", "LOG") != "1")
         return;
     appendLine(AppFile("Log.Txt"), Now().toString("HH:mm:ss") + "->" + Text);
+}
+
+void AppendDeviceLog(const QString& Prefix, const QString& FileStamp, const QString& Data)
+{
+    const QDateTime now = Now();
+    const QString path
+        = AppFile(QStringLiteral("LOGS/") + Prefix + now.toString(FileStamp) + QStringLiteral("_LOG.TXT"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile log(path);
+    if (log.open(QIODevice::Append))
+        log.write((FormatDateTr(now.date()) + u' ' + FormatTimeTr(now.time()) + QStringLiteral(" -> ") + Data
+                   + QStringLiteral("\r\n"))
+                      .toUtf8());
 }
 
 void AppendProgramLog(const QString& Text)

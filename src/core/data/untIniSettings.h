@@ -19,6 +19,9 @@ QString ReadDBSetting(const QString& Name);
 void WriteLog(const QString& Text);
 // "Zentoria_log.txt", always; a file error raises std::runtime_error.
 void AppendProgramLog(const QString& Text);
+// A device's log, "LOGS/" + Prefix + the time in FileStamp's format + "_LOG.TXT" beside the
+// executable: a line "dd.MM.yyyy hh:mm:ss -> " + Data, CR LF; never raises.
+void AppendDeviceLog(const QString& Prefix, const QString& FileStamp, const QString& Data);
 
 inline constexpr const char* ZentoriaIni = "Zentoria.ini";
 inline constexpr const char* ProgramIni = "Program.ini";

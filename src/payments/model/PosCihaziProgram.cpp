@@ -7,11 +7,8 @@
 #include "platform/AppDir.h"
 #include "platform/Shell.h"
 #include "platform/TimeService.h"
-#include "platform/TurkishLocale.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -58,18 +55,7 @@ QString Normalised(const QString& Data, const std::optional<QString>& Answer)
 
 }  // namespace
 
-void KrediLog(const QString& Data)
-{
-    const QDateTime now = Now();
-    const QString path
-        = AppFile(QStringLiteral("LOGS/POSKREDI_") + now.toString(QStringLiteral("MM")) + QStringLiteral("_LOG.TXT"));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile log(path);
-    if (log.open(QIODevice::Append))
-        log.write((FormatDateTr(now.date()) + u' ' + FormatTimeTr(now.time()) + QStringLiteral(" -> ") + Data
-                   + QStringLiteral("\r\n"))
-                      .toUtf8());
-}
+void KrediLog(const QString& Data) { AppendDeviceLog(QStringLiteral("POSKREDI_"), QStringLiteral("MM"), Data); }
 
 QString SendMessageToPosCihazi(const QString& Data, AnswerSlot Slot)
 {

@@ -1,13 +1,7 @@
 #include "sales/model/scale/ScaleClient.h"
 
-#include "platform/AppDir.h"
+#include "core/data/untIniSettings.h"
 #include "platform/SerialPort.h"
-#include "platform/TimeService.h"
-#include "platform/TurkishLocale.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 TScaleClient::TScaleClient(ISerialPort& port, int model)
     : m_port(port)
@@ -50,15 +44,4 @@ bool TScaleClient::Request()
     return !request.isEmpty() && m_port.isOpen() && m_port.write(request).ok;
 }
 
-void TeraziLog(const QString& Data)
-{
-    const QDateTime now = Now();
-    const QString path
-        = AppFile(QStringLiteral("LOGS/TERAZI_") + now.toString("ddMMyyyy") + QStringLiteral("_LOG.TXT"));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile log(path);
-    if (log.open(QIODevice::Append))
-        log.write((FormatDateTr(now.date()) + u' ' + FormatTimeTr(now.time()) + QStringLiteral(" -> ") + Data
-                   + QStringLiteral("\r\n"))
-                      .toUtf8());
-}
+void TeraziLog(const QString& Data) { AppendDeviceLog(QStringLiteral("TERAZI_"), QStringLiteral("ddMMyyyy"), Data); }
