@@ -225,9 +225,8 @@ bool TillCashModes::ChooseCustomer(TfrmMain& Form, TKeypadMode Mode)
     if (!cariKodu)
         return false;
     if (Mode == M::IsTahsilat) {
+        ForgetChosenReceipts(Form.Session());
         Form.Session().FisListeCariKodu = *cariKodu;
-        Form.Session().SecilenFisIDs.clear();
-        Form.Session().SecilenFisTutari = Currency();
     }
     EnterCariKodu(Form, *cariKodu);
     return true;
