@@ -9,6 +9,7 @@
 #include "platform/Shell.h"
 #include "sales/forms/TillParts.h"
 #include "sales/forms/untMain.h"
+#include "tables/forms/TillTables.h"
 
 #include <QApplication>
 
@@ -21,8 +22,12 @@ TSalesFormServices SalesFormServices()
     static TillHeadOffice headOffice;
     static TillParts parts(&eDocumentWriter, &devices, &devices, &headOffice);
     static TillEInvoiceUsers eInvoiceUsers(eDocumentWriter);
+    static TillTables tables;
     TSalesFormServices services = parts.Services();
     services.EInvoiceUsers = &eInvoiceUsers;
+    services.TablePlan = &tables;
+    services.CallerId = &tables;
+    services.OnlineOrders = &tables;
     return services;
 }
 
