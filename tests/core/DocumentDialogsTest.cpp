@@ -77,16 +77,12 @@ INSTANTIATE_TEST_SUITE_P(Series, FaturaSeri,
 
 class OdemeTipleri : public Documents {
 protected:
-    void TearDown() override
-    {
-        DovizList = nullptr;
-        Documents::TearDown();
-    }
+    TDovizList noRates;
 };
 
 TEST_F(OdemeTipleri, WithoutPaymentTypesOnlyCashAndCancelWork)
 {
-    TfrmOdemeTipleri form;
+    TfrmOdemeTipleri form(noRates);
     ShowActive(&form);
     EXPECT_EQ(form.SelectedKrediNo, -1);
     for (TColorButton* key : form.btnMenuKredi)
@@ -110,9 +106,8 @@ TEST_F(OdemeTipleri, KeysShowTheTypesOfProgramIni)
     IniWrite(programIni(), "KREDIMENU", "FONT_SIZE", "büyük");
     TDovizList rates;
     rates.Add(std::make_unique<TDoviz>(2, "USD", "AMERİKAN DOLARI", "20.01.2025", Currency::fromString("35,41")));
-    DovizList = &rates;
 
-    TfrmOdemeTipleri form;
+    TfrmOdemeTipleri form(rates);
     ShowActive(&form);
     EXPECT_EQ(form.btnMenuKredi[0]->text(), "KREDİ KARTI");
     EXPECT_EQ(form.btnMenuKredi[1]->text(), "USD-35,41");
@@ -132,14 +127,14 @@ TEST_F(OdemeTipleri, CardTypeReturnsItsBankCodeAndCancelReturnsNothing)
     IniWrite(programIni(), "KREDI", "ADI1", "KREDİ KARTI");
     IniWrite(programIni(), "KREDI", "BKM1", "62");
     {
-        TfrmOdemeTipleri form;
+        TfrmOdemeTipleri form(noRates);
         ShowActive(&form);
         form.btnMenuKredi[0]->click();
         EXPECT_EQ(form.SelectedKrediNo, 1);
         EXPECT_EQ(form.SelectedBkm, "62");
     }
     for (int page = 0; page < 4; ++page) {
-        TfrmOdemeTipleri form;
+        TfrmOdemeTipleri form(noRates);
         ShowActive(&form);
         form.pgKredi->setCurrentIndex(page);
         QPushButton* cancel = page == 0 ? form.btnMenuKrediIptal1 : form.btnSayfaIptal[size_t(page - 1)];

@@ -395,17 +395,17 @@ TEST_F(CashModes, AnInposCollectionThatIsNotSentClearsItsReceiptChoice)
         devices.calls.clear();
         devices.inposAccepts = c.inposAccepts;
         startFor(KeyMode::IsTahsilat, "C0801");
-        frmMain->Session().FisListeCariKodu = "C0801";
-        frmMain->Session().SecilenFisIDs = "80001";
-        frmMain->Session().SecilenFisTutari = Currency::fromString("12,5");
+        ScreenForm()->Session().FisListeCariKodu = "C0801";
+        ScreenForm()->Session().SecilenFisIDs = "80001";
+        ScreenForm()->Session().SecilenFisTutari = Currency::fromString("12,5");
         TypeOnKeypad(f, "12,5");
         ModalScript script({PickPaymentType(1), AnswerInvoiceSerial(c.confirmSerial)});
         enter();
         EXPECT_EQ(script.answered(), 2);
         EXPECT_EQ(devices.count("Inpos"), c.inposCalls);
-        EXPECT_TRUE(frmMain->Session().FisListeCariKodu.isEmpty());
-        EXPECT_TRUE(frmMain->Session().SecilenFisIDs.isEmpty());
-        EXPECT_EQ(frmMain->Session().SecilenFisTutari, Currency());
+        EXPECT_TRUE(ScreenForm()->Session().FisListeCariKodu.isEmpty());
+        EXPECT_TRUE(ScreenForm()->Session().SecilenFisIDs.isEmpty());
+        EXPECT_EQ(ScreenForm()->Session().SecilenFisTutari, Currency());
         EXPECT_TRUE(stored().isEmpty());
         expectIdle();
     }
@@ -416,7 +416,7 @@ TEST_F(CashModes, AnInposCollectionIsSentWithItsInvoiceThenStoredAndSettlesTheRe
     TfrmMain& f = openTill();
     useInpos();
     startFor(KeyMode::IsTahsilat, "C0801");
-    frmMain->Session().SecilenFisIDs = "80001,80002";
+    ScreenForm()->Session().SecilenFisIDs = "80001,80002";
     TypeOnKeypad(f, "20");
     ModalScript script({PickPaymentType(1), AnswerInvoiceSerial(true)});
     enter();
@@ -424,7 +424,7 @@ TEST_F(CashModes, AnInposCollectionIsSentWithItsInvoiceThenStoredAndSettlesTheRe
     EXPECT_EQ(stored(), QStringList {"6/20/KREDİ KARTI/1/C0801"});
     EXPECT_EQ(QueryRows(dataModule->connDB, "SELECT ID, ODENDI FROM TBL_POS_FIS_MAIN WHERE ID IN (80001, 80002)"),
               QStringList({"80001|True", "80002|True"}));
-    EXPECT_TRUE(frmMain->Session().SecilenFisIDs.isEmpty());
+    EXPECT_TRUE(ScreenForm()->Session().SecilenFisIDs.isEmpty());
     expectIdle();
 }
 
@@ -433,7 +433,7 @@ TEST_F(CashModes, AnInposCollectionWhoseStoreFailsIsStoredLaterWithoutSendingItA
     TfrmMain& f = openTill();
     useInpos();
     startFor(KeyMode::IsTahsilat, "C0801");
-    frmMain->Session().SecilenFisIDs = "80001";
+    ScreenForm()->Session().SecilenFisIDs = "80001";
     dataModule->connDB.execute("CREATE TRIGGER TR_TEST_NO_FIS BEFORE INSERT ON TBL_POS_FIS_MAIN "
                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     TypeOnKeypad(f, "12,5");
@@ -446,7 +446,7 @@ TEST_F(CashModes, AnInposCollectionWhoseStoreFailsIsStoredLaterWithoutSendingItA
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 2) << "the collection waits to be stored";
     EXPECT_EQ(f.Session().Barkod, "12,5");
-    EXPECT_EQ(frmMain->Session().SecilenFisIDs, "80001");
+    EXPECT_EQ(ScreenForm()->Session().SecilenFisIDs, "80001");
 
     dataModule->connDB.execute("DROP TRIGGER TR_TEST_NO_FIS");
     ModalScript none({});
@@ -608,8 +608,8 @@ TEST_F(CollectionStart, WithoutTickedReceiptsTheAmountIsTyped)
     EXPECT_EQ(script.answered(), 2);
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 2);
     EXPECT_EQ(lines().value(0), "**TAHSİLAT  İŞLEMİ**");
-    EXPECT_EQ(frmMain->Session().FisListeCariKodu, "C0801");
-    EXPECT_TRUE(frmMain->Session().SecilenFisIDs.isEmpty());
+    EXPECT_EQ(ScreenForm()->Session().FisListeCariKodu, "C0801");
+    EXPECT_TRUE(ScreenForm()->Session().SecilenFisIDs.isEmpty());
     EXPECT_EQ(ScreenFis()->MusteriKodu(), "C0801");
     EXPECT_TRUE(stored().isEmpty());
 }
@@ -617,14 +617,14 @@ TEST_F(CollectionStart, WithoutTickedReceiptsTheAmountIsTyped)
 TEST_F(CollectionStart, APaymentChoosesOnlyTheCustomer)
 {
     TfrmMain& f = open();
-    frmMain->Session().FisListeCariKodu = "C0802";
+    ScreenForm()->Session().FisListeCariKodu = "C0802";
     ModalScript script({ChooseCustomer("C0003")});
     entry().SetMode(f, KeyMode::IsOdeme, 1);
     EXPECT_EQ(script.answered(), 1);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     EXPECT_EQ(entry().Mode(KeyMode::IsOdeme), 2);
     EXPECT_EQ(lines().value(0), "**  ÖDEME İŞLEMİ  **");
-    EXPECT_EQ(frmMain->Session().FisListeCariKodu, "C0802") << "the collection's customer filter is not touched";
+    EXPECT_EQ(ScreenForm()->Session().FisListeCariKodu, "C0802") << "the collection's customer filter is not touched";
     EXPECT_EQ(ScreenFis()->MusteriKodu(), "C0003");
 }
 

@@ -497,13 +497,13 @@ TEST_F(KeypadModesOnFormTest, IptalOnALoadedOnlineOrderChangesNothing)
 {
     TfrmMain& f = openForm();
     entry.SetMode(f, KeyMode::IsTahsilat, 2);
-    frmMain->Session().PlatformSiparisID = "TY-1";
+    ScreenForm()->Session().PlatformSiparisID = "TY-1";
 
     f.ui->btnIptal->click();
 
     EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
     EXPECT_EQ(entry.Mode(KeyMode::IsTahsilat), 0);
-    frmMain->Session().PlatformSiparisID.clear();
+    ScreenForm()->Session().PlatformSiparisID.clear();
 }
 
 TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)

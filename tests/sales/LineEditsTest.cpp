@@ -132,7 +132,7 @@ protected:
     }
     void TearDown() override
     {
-        frmMain->Session().PlatformSiparisID.clear();
+        ScreenForm()->Session().PlatformSiparisID.clear();
         SalesFormTest::TearDown();
     }
     TfrmMain& openForm(const std::vector<Satir>& lines = {})
@@ -192,7 +192,7 @@ protected:
             } else if (token.startsWith("cari:")) {
                 ScreenFis()->SetMusteriKodu(arg);
             } else if (token == "siparis") {
-                frmMain->Session().PlatformSiparisID = QStringLiteral("P-1");
+                ScreenForm()->Session().PlatformSiparisID = QStringLiteral("P-1");
             } else if (token == "adisyon") {
                 form->SetAdisyon(std::make_unique<TAdisyon>(TMasa(), "7", "A7", "", "", "", "", "", "", 0.0, 2,
                                                             QDateTime(), QDateTime(), 0, false, Currency()));
@@ -651,7 +651,7 @@ TEST_F(LineEditsTest, ARefusedAmountChangeLeavesTheCollectionPaymentAndCustomerM
         EXPECT_TRUE(form->Session().Barkod.isEmpty()) << refusal;
         EXPECT_EQ(lines(), QStringLiteral("*** SATIŞ İŞLEMİ ***").leftJustified(20) + "|" + QString(20, u' '))
             << refusal;
-        frmMain->Session().PlatformSiparisID.clear();
+        ScreenForm()->Session().PlatformSiparisID.clear();
     }
 }
 

@@ -334,7 +334,7 @@ TEST_F(PaymentKeysTest, ForeignCurrency)
     kredi("ADI2", "EURO");
     kredi("DOVIZ2", "XEU");
     form17();
-    DovizList->Clear();
+    ScreenForm()->Session().DovizList.Clear();
     press("btnMenuKredi2", "10");
     EXPECT_TRUE(showed("    DÖVİZ KURU      ", "!    BULUNAMADI    !")) << "never booked one to one";
     EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty());
@@ -342,7 +342,7 @@ TEST_F(PaymentKeysTest, ForeignCurrency)
     EXPECT_TRUE(showed("    DÖVİZ TUTARI    ", "!    GİRİLMEMİŞ    !"));
     EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty());
 
-    DovizList->Add(std::make_unique<TDoviz>(9, "XEU", "Euro", "", M("35,5")));
+    ScreenForm()->Session().DovizList.Add(std::make_unique<TDoviz>(9, "XEU", "Euro", "", M("35,5")));
     keys.LoadKrediButtons(*form);
     EXPECT_EQ(form->findChild<QPushButton*>("btnKredi2")->text(), "XEU-35,50");
     press("btnMenuKredi2", "1");

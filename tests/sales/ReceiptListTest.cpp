@@ -378,7 +378,7 @@ TEST_F(SalesFormList, ClearStartsTheNextNumberedReceiptForTheCashier)
     sell(Satis("KÖFTE", "2", "10", 10));
     f.Session().Barkod = "8690";
     f.Session().Miktar = M("3");
-    frmMain->Session().PlatformSiparisID = "5";
+    ScreenForm()->Session().PlatformSiparisID = "5";
     services.calls.clear();
 
     f.Clear();
@@ -393,7 +393,7 @@ TEST_F(SalesFormList, ClearStartsTheNextNumberedReceiptForTheCashier)
     EXPECT_EQ(f.Session().Barkod, "");
     EXPECT_EQ(f.Session().Miktar, Currency(1));
     EXPECT_EQ(ReadIniValue("ORDER", "ORDERID"), "");
-    EXPECT_EQ(frmMain->Session().PlatformSiparisID, "");
+    EXPECT_EQ(ScreenForm()->Session().PlatformSiparisID, "");
     EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), "MASA LİSTESİ");
     EXPECT_EQ(services.calls,
               QStringList({"ClearPendingEntry", "ClearAktifBekletmeKodu", "ClearPendingEdits", "Puvenix Reset",

@@ -73,7 +73,6 @@ TEST_F(SalesClose, ClosingShowsTheTillClosedReleasesTheTablesAndSetsTheCashierOf
     EXPECT_EQ(f.ui->lblMesaj2->text(), "       KAPALI       ");
     EXPECT_EQ(f.Session().Fis, nullptr);
     EXPECT_EQ(f.lstSatisModel->ItemCount(), 0);
-    EXPECT_EQ(frmMain, nullptr);
     EXPECT_EQ(services.callsOf("StopCallerID").size(), 1);
     for (QTimer* timer : f.findChildren<QTimer*>())
         EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();

@@ -19,6 +19,7 @@
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -32,8 +33,18 @@
 #include <functional>
 #include <memory>
 
+// The sales form that is open now (a test opens one at a time), or nullptr.
+inline TfrmMain* ScreenForm()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* form = qobject_cast<TfrmMain*>(window))
+            return form;
+    }
+    return nullptr;
+}
+
 // The receipt on the sales form that is open now.
-inline TFis* ScreenFis() { return frmMain->Session().Fis.get(); }
+inline TFis* ScreenFis() { return ScreenForm()->Session().Fis.get(); }
 
 // The controls of the form's settings panel, as its load sets them.
 inline QCheckBox* SettingsCheck(TfrmMain& f, const char* name)
@@ -169,35 +180,35 @@ public:
     {
         calls << QStringLiteral("ShowMasa %1 %2").arg(IsParcaliTahsilat).arg(ButtonName);
         if (onShowMasa)
-            onShowMasa(*frmMain);
+            onShowMasa(*ScreenForm());
     }
     bool StartCallerID(TSaleSession&) override
     {
-        record("StartCallerID", *frmMain, onStartCallerID);
+        record("StartCallerID", *ScreenForm(), onStartCallerID);
         return callerIdStarts;
     }
     void StopCallerID() override { calls << "StopCallerID"; }
     void ShowCallerID(TSaleSession&, const QString& PhoneNumber) override { calls << "ShowCallerID " + PhoneNumber; }
-    void tmrCallerIDTimer(TSaleSession&) override { record("tmrCallerIDTimer", *frmMain, onCallerIdProbe); }
+    void tmrCallerIDTimer(TSaleSession&) override { record("tmrCallerIDTimer", *ScreenForm(), onCallerIdProbe); }
     void tmrCallerIdWebTimer(TSaleSession&) override { calls << "tmrCallerIdWebTimer"; }
     void LoadPlatformSiparis(TSaleSession&, const QString& SiparisID) override
     {
         calls << "LoadPlatformSiparis " + SiparisID;
         if (onLoadSiparis)
-            onLoadSiparis(*frmMain, SiparisID);
+            onLoadSiparis(*ScreenForm(), SiparisID);
     }
     void btnSiparisClick(TSaleSession&) override { calls << "btnSiparisClick"; }
     void EFaturaListesiGuncelle(TSaleSession&) override
     {
-        record("EFaturaListesiGuncelle", *frmMain, onEFaturaListesiGuncelle);
+        record("EFaturaListesiGuncelle", *ScreenForm(), onEFaturaListesiGuncelle);
     }
     void tmrDataTimer(TSaleSession&) override { calls << "tmrDataTimer"; }
-    void tmrPosMesajTimer(TSaleSession&) override { record("tmrPosMesajTimer", *frmMain, onPosMesaj); }
+    void tmrPosMesajTimer(TSaleSession&) override { record("tmrPosMesajTimer", *ScreenForm(), onPosMesaj); }
     bool ImportRunning() const override { return importRunning; }
     void SendHareketDosyalari(TSaleSession&) override { calls << "SendHareketDosyalari"; }
     bool ShowKuverTanim(TSaleSession&) override
     {
-        record("ShowKuverTanim", *frmMain, onShowKuverTanim);
+        record("ShowKuverTanim", *ScreenForm(), onShowKuverTanim);
         return tablesWired;
     }
     void btnPairingClick(TSaleSession&) override { calls << "btnPairingClick"; }

@@ -55,12 +55,11 @@ TEST_F(SalesFormCreation, ReadsTheTillTheCoverProductAndTheSettings)
     TfrmMain& f = makeForm();
 
     EXPECT_EQ(f.SubeID, 1);
-    EXPECT_EQ(KuverStokKodu, "KUVER");
+    EXPECT_EQ(f.Session().KuverStokKodu, "KUVER");
     EXPECT_EQ(f.AskiIndex, 3);
     EXPECT_TRUE(f.ZentoriaPrint);
     EXPECT_TRUE(app->exists("LOGS"));
     EXPECT_TRUE(app->exists("ASKI"));
-    EXPECT_NE(DovizList, nullptr);
     EXPECT_EQ(f.sBarPanels[6]->text(), ProgramVersionText());
     EXPECT_TRUE(QRegularExpression("^V1\\.3\\.\\d{6}\\.\\d{6}$").match(f.sBarPanels[6]->text()).hasMatch());
     EXPECT_EQ(f.windowTitle(), "Kelvora Zentoria");
@@ -73,12 +72,11 @@ TEST_F(SalesFormCreation, DefaultsWithoutSettings)
     dataModule->connDB.execute("DELETE FROM TBL_ZENTORIA_KUVER_TANIM");
     setting("ASKIINDEX", "");
     setting("NETWORKKONTROLUYAPILMASIN", "1");
-    KuverStokKodu = "ESKİ";
     TfrmMain& f = makeForm();
 
     EXPECT_EQ(f.AskiIndex, 1);
     EXPECT_FALSE(f.ZentoriaPrint);
-    EXPECT_EQ(KuverStokKodu, "ESKİ") << "kept when no cover charge is defined";
+    EXPECT_EQ(f.Session().KuverStokKodu, "") << "no cover product when no cover charge is defined";
     EXPECT_FALSE(NetworkTestEnabled());
     SetNetworkTestEnabled(true);
 }

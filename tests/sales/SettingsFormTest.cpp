@@ -76,8 +76,8 @@ protected:
     QStringList dovizCodes() const
     {
         QStringList codes;
-        for (int i = 0; i < DovizList->Count(); ++i)
-            codes << DovizList->Items(i).DovizKodu();
+        for (int i = 0; i < ScreenForm()->Session().DovizList.Count(); ++i)
+            codes << ScreenForm()->Session().DovizList.Items(i).DovizKodu();
         return codes;
     }
     size_t beeps() { return shell->ofKind(ShellCall::Kind::Beep).size(); }
@@ -207,13 +207,13 @@ TEST_F(SettingsForm, CurrenciesAfterTheDaysRates)
         const QStringList failed = {"GostergeYaz    DÖVİZ  KURLARI   |!  GÜNCELLENEMEDİ  !"};
         if (c.loaded) {
             EXPECT_EQ(dovizCodes(), QStringList({"USD", "EUR"})) << "no TL, no currency without a rate";
-            ASSERT_NE(DovizList->FindDoviz("USD"), nullptr);
-            EXPECT_EQ(DovizList->FindDoviz("USD")->DovizKuru().display(4), c.usd);
+            ASSERT_NE(ScreenForm()->Session().DovizList.FindDoviz("USD"), nullptr);
+            EXPECT_EQ(ScreenForm()->Session().DovizList.FindDoviz("USD")->DovizKuru().display(4), c.usd);
             EXPECT_EQ(services.callsOf("FillDovizTipleri"), QStringList({"FillDovizTipleri TL,USD,EUR,GBP"}));
             EXPECT_EQ(f.KuverTipi, 2);
             EXPECT_FALSE(services.calls.contains(failed.first()));
         } else {
-            EXPECT_EQ(DovizList->Count(), 0);
+            EXPECT_EQ(ScreenForm()->Session().DovizList.Count(), 0);
             EXPECT_TRUE(services.callsOf("FillDovizTipleri").isEmpty());
             EXPECT_EQ(f.KuverTipi, 0);
             EXPECT_TRUE(services.calls.contains(failed.first()));

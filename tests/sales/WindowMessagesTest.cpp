@@ -55,8 +55,8 @@ TEST_P(SalesAnswers, AnswerArrivesOneCharacterPerMessage)
 
     ASSERT_TRUE(companionSends(c.messages));
 
-    EXPECT_EQ(frmMain->IngenicoCevap(), c.answer);
-    EXPECT_EQ(frmMain->IngenicoCevapBuffer(), "");
+    EXPECT_EQ(ScreenForm()->IngenicoCevap(), c.answer);
+    EXPECT_EQ(ScreenForm()->IngenicoCevapBuffer(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Companion, SalesAnswers, ::testing::ValuesIn(answerCases),
@@ -66,8 +66,8 @@ TEST_F(SalesWindowMessages, AnOpenAnswerStaysInTheBufferAndKeepsTheLastAnswer)
 {
     open();
     ASSERT_TRUE(companionSends({"2421:66", "2421:67"}));
-    EXPECT_EQ(frmMain->IngenicoCevapBuffer(), "BC");
-    EXPECT_EQ(frmMain->IngenicoCevap(), "önceki");
+    EXPECT_EQ(ScreenForm()->IngenicoCevapBuffer(), "BC");
+    EXPECT_EQ(ScreenForm()->IngenicoCevap(), "önceki");
 }
 
 TEST_F(SalesWindowMessages, NewOrderAnnouncementStartsTheOrderButtonBlinking)
@@ -99,8 +99,8 @@ TEST_F(SalesWindowMessages, OtherMessagesChangeNothing)
     TfrmMain& f = open();
     f.tmrSiparisButton->stop();
     ASSERT_TRUE(companionSends({"1234:65", "2420:2"}));
-    EXPECT_EQ(frmMain->IngenicoCevap(), "önceki");
-    EXPECT_EQ(frmMain->IngenicoCevapBuffer(), "");
+    EXPECT_EQ(ScreenForm()->IngenicoCevap(), "önceki");
+    EXPECT_EQ(ScreenForm()->IngenicoCevapBuffer(), "");
     EXPECT_FALSE(f.tmrSiparisButton->isActive());
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-TDovizList* DovizList = nullptr;
-
 TDoviz& TDovizList::Add(std::unique_ptr<TDoviz> Doviz)
 {
     fItems.push_back(std::move(Doviz));

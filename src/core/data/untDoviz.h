@@ -53,6 +53,3 @@ public:
 private:
     std::vector<std::unique_ptr<TDoviz>> fItems;
 };
-
-// The till's currency list: made by the sales form, filled by the settings load.
-extern TDovizList* DovizList;

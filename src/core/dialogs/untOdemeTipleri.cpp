@@ -24,8 +24,9 @@ TColorButton* MakeKey(const QString& Caption, const QColor& Face, QWidget* Paren
 
 }  // namespace
 
-TfrmOdemeTipleri::TfrmOdemeTipleri(QWidget* parent)
+TfrmOdemeTipleri::TfrmOdemeTipleri(const TDovizList& Dovizler, QWidget* parent)
     : QDialog(parent)
+    , m_dovizler(Dovizler)
 {
     setWindowTitle(QStringLiteral("Ödeme Tipleri"));
     setMinimumSize(760, 720);
@@ -98,7 +99,7 @@ void TfrmOdemeTipleri::FormCreate()
         TColorButton* key = btnMenuKredi[size_t(n - 1)];
         key->setEnabled(true);
         const QString dovizKodu = ReadProgramIniValue(QStringLiteral("KREDI"), QStringLiteral("DOVIZ%1").arg(n));
-        const TDoviz* doviz = DovizList && !dovizKodu.isEmpty() ? DovizList->FindDoviz(dovizKodu) : nullptr;
+        const TDoviz* doviz = dovizKodu.isEmpty() ? nullptr : m_dovizler.FindDoviz(dovizKodu);
         key->setText(doviz ? doviz->DovizKodu() + QStringLiteral("-") + doviz->DovizKuru().display(2) : adi);
         key->setProperty("tag", n);
         key->setToolTip(ReadProgramIniValue(QStringLiteral("KREDI"), QStringLiteral("BKM%1").arg(n)));

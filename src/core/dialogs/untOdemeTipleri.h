@@ -10,11 +10,13 @@
 
 class QTabWidget;
 class TColorButton;
+class TDovizList;
 
 class TfrmOdemeTipleri : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmOdemeTipleri(QWidget* parent = nullptr);
+    // Dovizler: the till's currencies, whose code and rate name the keys of foreign-currency types.
+    explicit TfrmOdemeTipleri(const TDovizList& Dovizler, QWidget* parent = nullptr);
 
     int SelectedKrediNo = -1;  // -1 nothing chosen, 0 cash, n payment type n of "Program.ini"
     QString SelectedKredi;  // the caption of the chosen key
@@ -33,4 +35,6 @@ public slots:
 private:
     void FormCreate();
     QWidget* BuildPage(int Page);
+
+    const TDovizList& m_dovizler;
 };

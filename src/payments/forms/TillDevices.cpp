@@ -41,9 +41,9 @@ QString Saved(const char* Control)
 
 // The till's settings for an exchange; the Pavo terminal's invoice customer gets the business's
 // tax office, province and district.
-FiscalSettings TillSettings()
+FiscalSettings TillSettings(const TSaleSession& Session)
 {
-    FiscalSettings settings = ReadFiscalSettings(KuverStokKodu);
+    FiscalSettings settings = ReadFiscalSettings(Session.KuverStokKodu);
     settings.Pavo.VergiDairesi = Saved("edtVergiDairesi");
     settings.Pavo.Il = Saved("edtIl");
     settings.Pavo.Ilce = Saved("edtIlce");
@@ -107,7 +107,7 @@ bool TillDevices::Show(TSaleSession& Session, const FiscalResult& Result)
 bool TillDevices::SendToPOS(TSaleSession& Session)
 {
     FormScreen screen(Session.Screen());
-    return Show(Session, ::SendToPOS(*Session.Fis, TillSettings(), screen));
+    return Show(Session, ::SendToPOS(*Session.Fis, TillSettings(Session), screen));
 }
 
 bool TillDevices::SendToPOSRow(TSaleSession& Session) { return Session.Fis->SendToPOSRow(nullptr); }
@@ -116,7 +116,7 @@ bool TillDevices::SendToPOSRow(TSaleSession& Session) { return Session.Fis->Send
 TPosCekim TillDevices::SendKrediTutarToPosCihazi(TSaleSession& Session, int KrediNo, Currency Tutar, bool IsIade)
 {
     const TKrediCekim cekim
-        = ::SendKrediTutarToPosCihazi(*Session.Fis, TillSettings().PosTipi, m_verifone, KrediNo, Tutar, IsIade);
+        = ::SendKrediTutarToPosCihazi(*Session.Fis, TillSettings(Session).PosTipi, m_verifone, KrediNo, Tutar, IsIade);
     if (!cekim.Ok) {
         Show(Session, FiscalResult::Error(cekim.ErrorText, true));
         return {false, KrediNo, Currency()};
@@ -129,24 +129,24 @@ bool TillDevices::SendInposTahsilat(TSaleSession& Session, int KrediNo, const QS
                                     QDate Tarih, Currency Tutar)
 {
     const QString request = GetInposTahsilatRequest(*Session.Fis, KrediNo, SeriNo, Bkm, FormatDateTr(Tarih), Tutar);
-    return Show(Session, SendInposRequest(*Session.Fis, request, true, TillSettings()));
+    return Show(Session, SendInposRequest(*Session.Fis, request, true, TillSettings(Session)));
 }
 
 void TillDevices::CancelPavoGmuCihazi(TSaleSession& Session)
 {
-    ::CancelPavoGmuCihazi(*Session.Fis, TillSettings().Pavo);
+    ::CancelPavoGmuCihazi(*Session.Fis, TillSettings(Session).Pavo);
 }
 
 int TillDevices::ShowPavoMediators(TSaleSession& Session)
 {
-    return TfrmPavoMediators::Execute(TillSettings().Pavo, Session.Screen().Form());
+    return TfrmPavoMediators::Execute(TillSettings(Session).Pavo, Session.Screen().Form());
 }
 
 // The form found the device type 5 on the panel; the terminal's address and serial number are
 // the saved ones.
 void TillDevices::btnPairingClick(TSaleSession& Session)
 {
-    const std::optional<FiscalResult> result = PavoPairing(int(TKasaTip::Pavo), TillSettings().Pavo);
+    const std::optional<FiscalResult> result = PavoPairing(int(TKasaTip::Pavo), TillSettings(Session).Pavo);
     if (!result || !Show(Session, *result))
         return;
     Shell().beep(0, 0);
@@ -180,7 +180,7 @@ void TillDevices::PosProgram()
 // printing itself.
 void TillDevices::PosGunSonu(TSaleSession& Session)
 {
-    const FiscalSettings settings = TillSettings();
+    const FiscalSettings settings = TillSettings(Session);
     int gunSonuId = 0;
     if (!Show(Session, ::PosGunSonu(settings.KasaTip, settings.Pavo, m_verifone, gunSonuId)) || gunSonuId <= 0)
         return;

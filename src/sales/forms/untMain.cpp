@@ -67,9 +67,6 @@
 #include <QSpinBox>
 #include <QTimer>
 
-TfrmMain* frmMain = nullptr;
-QString KuverStokKodu;
-
 namespace {
 
 constexpr int OkDialogResult = 6;
@@ -156,7 +153,6 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     onPanel(&SettingsPanel::zSaveClicked, &TfrmMain::btnZSaveClick);
     connect(m_window.get(), &TMessageWindow::messageReceived, this,
             [this](quint32 Msg, qint64 WParam, qint64 LParam) { Guarded([&] { WndProc(Msg, WParam, LParam); }); });
-    frmMain = this;
     m_session.AttachScreen(this);
     // The form never stands without a receipt, whatever its creation meets later.
     m_session.Fis = std::make_unique<TFis>(lstSatisModel, ReceiptScreen {this, this, this});
@@ -166,13 +162,9 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
 TfrmMain::~TfrmMain()
 {
     SetMesajSatirlari(nullptr);
-    if (DovizList == m_dovizList.get())
-        DovizList = nullptr;
     // The receipt points at this form's list and screen: it goes with the form.
     m_session.Fis.reset();
     m_session.AttachScreen(nullptr);
-    if (frmMain == this)
-        frmMain = nullptr;
 }
 
 QTimer* TfrmMain::NewTimer(const char* Name, int Interval, bool Active)
@@ -305,8 +297,6 @@ void TfrmMain::FormCreate()
     entry.SetWarningMessage(*this, QString());
     setWindowState(Qt::WindowMaximized);
     ReadKuverStokKodu();
-    m_dovizList = std::make_unique<TDovizList>();
-    DovizList = m_dovizList.get();
     SetNetworkTestFromSettings();
     ZentoriaPrint = IniFlag("SETTINGS", "ZENTORIAPRINT");
     SetSiparisButtonVisibility();
@@ -355,7 +345,7 @@ void TfrmMain::FormCreate()
 void TfrmMain::ReadKuverStokKodu()
 {
     if (const std::optional<TKuverTanim> kuver = ReadKuverTanim())
-        KuverStokKodu = kuver->StokKodu;
+        m_session.KuverStokKodu = kuver->StokKodu;
 }
 
 // Qarvo's own order module shows the button always; otherwise it shows when an online-order
@@ -765,7 +755,6 @@ void TfrmMain::FormClose()
     Guarded([] { ReleaseKasiyerTables(AktifKasiyer.KasiyerNo); });
     Guarded([] { SetAktifKasiyerOffline(); });
     dmdPrj->connDB.close();
-    frmMain = nullptr;
 }
 
 // ---- window messages -------------------------------------------------------------------------
@@ -1124,10 +1113,10 @@ void TfrmMain::LoadDovizList()
 {
     const std::vector<TDoviz> dovizler = ReadGuncelKurlar();
     ServiceOrNone(m_services.PaymentKeys).FillDovizTipleri(*this, dovizler);
-    m_dovizList->Clear();
+    m_session.DovizList.Clear();
     for (const TDoviz& doviz : dovizler) {
         if (doviz.DovizKodu() != QLatin1String("TL") && doviz.DovizKuru() > Currency())
-            m_dovizList->Add(std::make_unique<TDoviz>(doviz));
+            m_session.DovizList.Add(std::make_unique<TDoviz>(doviz));
     }
 }
 

@@ -33,7 +33,6 @@ class QModelIndex;
 class QTimer;
 class ReportOutput;
 class TAdisyon;
-class TDovizList;
 class TFis;
 class TIndirimRow;
 class TillPrinter;
@@ -350,7 +349,6 @@ private:
     TSalesFormServices m_services;
     std::unique_ptr<TSaleSession> m_ownSession;
     TSaleSession& m_session;
-    std::unique_ptr<TDovizList> m_dovizList;
     bool m_created = true;
     std::unique_ptr<TAdisyon> fAdisyon;
     std::unique_ptr<TMessageWindow> m_window;
@@ -365,8 +363,3 @@ private:
     std::unique_ptr<ReportOutput> m_reportOutput;
     std::unique_ptr<TillPrinter> m_printer;
 };
-
-// The sales form while it lives; nullptr otherwise.
-extern TfrmMain* frmMain;
-// Product code of the cover-charge product ("SP_ZENTORIA_KUVER_TANIM_LIST;1"); empty when none.
-extern QString KuverStokKodu;

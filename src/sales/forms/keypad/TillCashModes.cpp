@@ -124,7 +124,7 @@ void TillCashModes::TutarEnter(TfrmMain& Form, TKeypadMode Mode)
     }
     TOdemeTipi odemeTipi;
     if (Mode == M::IsTahsilat || Mode == M::IsOdeme) {
-        TfrmOdemeTipleri picker(&Form);
+        TfrmOdemeTipleri picker(Form.Session().DovizList, &Form);
         if (picker.exec() != QDialog::Accepted || picker.SelectedKrediNo < 0) {
             LeaveCashModes(Form);
             return;

@@ -574,11 +574,11 @@ bool AnyKrediAdi(int From, int To)
 }
 
 // The shown name of a payment type: its currency's code and rate when it names one.
-QString KrediMenuAdi(int KrediNo)
+QString KrediMenuAdi(int KrediNo, const TDovizList& Dovizler)
 {
     const QString doviz = ReadProgramIniValue("KREDI", QStringLiteral("DOVIZ%1").arg(KrediNo));
-    if (DovizList && !doviz.isEmpty()) {
-        if (const TDoviz* found = DovizList->FindDoviz(doviz))
+    if (!doviz.isEmpty()) {
+        if (const TDoviz* found = Dovizler.FindDoviz(doviz))
             return found->DovizKodu() + u'-' + found->DovizKuru().display(2);
     }
     return KrediAdi(KrediNo);
@@ -633,13 +633,13 @@ void TillKeypadModes::KrediMenuPrevious(TfrmMain& Form)
     const int from = KrediMenuNo(Form);
     for (int krediNo = from - 1; krediNo >= 0; --krediNo) {
         if (!KrediAdi(krediNo).isEmpty()) {
-            ShowKrediMenuLine(Form, krediNo, KrediMenuAdi(krediNo));
+            ShowKrediMenuLine(Form, krediNo, KrediMenuAdi(krediNo, Form.Session().DovizList));
             return;
         }
     }
     for (int krediNo = MenuKrediCount + 1; krediNo > from; --krediNo) {
         if (!KrediAdi(krediNo).isEmpty()) {
-            ShowKrediMenuLine(Form, krediNo, KrediMenuAdi(krediNo));
+            ShowKrediMenuLine(Form, krediNo, KrediMenuAdi(krediNo, Form.Session().DovizList));
             return;
         }
     }

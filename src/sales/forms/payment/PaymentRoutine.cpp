@@ -324,7 +324,7 @@ bool PaymentRoutine::CurrencyAmount(TfrmMain& Form, const TKrediTipi& Tip, Odeme
         Form.Session().Barkod.clear();
         return false;
     }
-    const TDoviz* doviz = DovizList ? DovizList->FindDoviz(Tip.Doviz) : nullptr;
+    const TDoviz* doviz = Form.Session().DovizList.FindDoviz(Tip.Doviz);
     if (!doviz || doviz->DovizKuru() <= Currency()) {
         Refuse(Form, QStringLiteral("    DÖVİZ KURU      "), QStringLiteral("!    BULUNAMADI    !"));
         Form.ResetBarkod();

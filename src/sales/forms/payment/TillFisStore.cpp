@@ -100,7 +100,7 @@ int TillFisStore::SaveFis(TfrmMain& Form, int AKrediNo, const QString& AKrediAdi
     input.AktifBekletmeKodu = m_parked.AktifBekletmeKodu();
     input.AskiIndex = Form.AskiIndex;
     input.Lines = ShownLines(Form);
-    input.Dovizler = DovizList;
+    input.Dovizler = &Form.Session().DovizList;
     input.KasiyerKodu = AktifKasiyer.KasiyerNo;
     input.KasiyerAdi = AktifKasiyer.KasiyerAdi;
 

@@ -45,10 +45,10 @@ constexpr int VarsayilanMenuFontu = 8;
 int Tag(const QPushButton* Key) { return Key->property("Tag").toInt(); }
 void SetTag(QPushButton* Key, int Value) { Key->setProperty("Tag", Value); }
 
-QString KrediCaption(const TKrediTipi& Tip)
+QString KrediCaption(const TKrediTipi& Tip, const TDovizList& Dovizler)
 {
-    if (!Tip.Doviz.isEmpty() && DovizList) {
-        if (const TDoviz* doviz = DovizList->FindDoviz(Tip.Doviz))
+    if (!Tip.Doviz.isEmpty()) {
+        if (const TDoviz* doviz = Dovizler.FindDoviz(Tip.Doviz))
             return doviz->DovizKodu() + "-" + doviz->DovizKuru().display(2);
     }
     return Tip.Adi;
@@ -184,7 +184,7 @@ void TillPaymentKeys::LoadKrediButtons(TfrmMain& Form)
         const TKrediTipi tip = ReadKrediTipi(n);
         if (!tip.Tanimli())
             continue;
-        const QString caption = KrediCaption(tip);
+        const QString caption = KrediCaption(tip, Form.Session().DovizList);
         auto* menuKey = Form.findChild<QPushButton*>(QStringLiteral("btnMenuKredi%1").arg(n));
         menuKey->setText(caption);
         SetTag(menuKey, n);

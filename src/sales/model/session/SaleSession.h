@@ -4,6 +4,7 @@
 // receipt. It lives as long as the till's window; every part that works on the sale is handed
 // it, and reaches the screen the sale is shown on through it.
 
+#include "core/data/untDoviz.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/session/SalesScreen.h"
 
@@ -31,6 +32,12 @@ public:
     QString FisListeCariKodu;
     QString SecilenFisIDs;
     Currency SecilenFisTutari;
+
+    // The till's settings that the sale works with, read when the form loads its settings: the
+    // foreign currencies with today's rates (TL and rates of 0 left out) and the product code of
+    // the cover charge (empty when none is defined).
+    TDovizList DovizList;
+    QString KuverStokKodu;
 
     // The screen the sale is shown on: the attached form, or the quiet screen.
     ISalesScreen& Screen() const { return m_screen ? *m_screen : m_quiet; }
