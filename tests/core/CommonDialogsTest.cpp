@@ -298,17 +298,27 @@ protected:
     }
 };
 
-TEST_F(Porsiyon, OneOrangeButtonPerPortionSmallestFirst)
+TEST_F(Porsiyon, OneOrangeButtonPerPortionSmallestFirstThenTheWholePortion)
 {
     TfrmPorsiyon form("8690001");
-    ASSERT_EQ(form.Buttons().size(), 2u);
+    ASSERT_EQ(form.Buttons().size(), 3u);
     EXPECT_EQ(form.Buttons()[0]->objectName(), "btn1");
     EXPECT_EQ(form.Buttons()[0]->text(), "0,5 Porsiyon");
     EXPECT_EQ(form.Buttons()[1]->objectName(), "btn2");
-    EXPECT_EQ(form.Buttons()[1]->text(), "1,5 ( 1.234,50? ) Porsiyon");
+    EXPECT_EQ(form.Buttons()[1]->text(), "1,5 ( 1.234,50 TL ) Porsiyon");
+    EXPECT_EQ(form.Buttons()[2]->text(), "1 Porsiyon") << "a touch till's way back: the whole portion";
     EXPECT_EQ(form.Buttons()[1]->BackColor(), QColor(255, 128, 0));
-    EXPECT_EQ(form.Buttons()[0]->height(), (form.height() + 5) / 2);
+    EXPECT_EQ(form.Buttons()[0]->height(), (form.height() + 5) / 3);
     EXPECT_EQ(form.Buttons()[1]->y(), form.Buttons()[0]->height());
+}
+
+TEST_F(Porsiyon, AWholePortionRowIsNotShownTwice)
+{
+    dmdPrj->connDB.execute("INSERT INTO TBL_STOK_PORSIYON (STOKID, MIKTAR, FIYAT) VALUES (2, 1, 40), (2, 2, 70)");
+    TfrmPorsiyon form("8690002");
+    ASSERT_EQ(form.Buttons().size(), 2u);
+    EXPECT_EQ(form.Buttons()[0]->text(), "1 ( 40,00 TL ) Porsiyon");
+    EXPECT_EQ(form.Buttons()[1]->text(), "2 ( 70,00 TL ) Porsiyon");
 }
 
 TEST_F(Porsiyon, ChoiceIsKeptAndNoChoiceMeansOneWithoutPrice)
@@ -322,6 +332,13 @@ TEST_F(Porsiyon, ChoiceIsKeptAndNoChoiceMeansOneWithoutPrice)
     EXPECT_TRUE(WhileModal([&] { closed.exec(); }, [&](QWidget* modal) { modal->close(); }));
     EXPECT_EQ(closed.Porsiyon, Currency(1));
     EXPECT_EQ(closed.PorsiyonFiyati, Currency());
+
+    TfrmPorsiyon whole("8690001");
+    whole.Porsiyon = Currency(7);
+    EXPECT_TRUE(WhileModal([&] { whole.exec(); }, [&](QWidget*) { whole.Buttons().back()->click(); }));
+    EXPECT_EQ(whole.result(), QDialog::Accepted);
+    EXPECT_EQ(whole.Porsiyon, Currency(1)) << "the whole-portion key answers as the close box does";
+    EXPECT_EQ(whole.PorsiyonFiyati, Currency());
 }
 
 // ---- date range ----------------------------------------------------------------------------

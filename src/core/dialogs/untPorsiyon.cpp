@@ -3,6 +3,8 @@
 #include "core/data/untPorsiyonData.h"
 #include "core/widgets/ColorButton.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FormClientWidth = 560;
@@ -11,7 +13,7 @@ constexpr int FormClientHeight = 420;
 QString caption(Currency miktar, Currency fiyat)
 {
     if (fiyat > Currency())
-        return miktar.toString() + QStringLiteral(" ( ") + fiyat.display(2) + QStringLiteral("? ) Porsiyon");
+        return miktar.toString() + QStringLiteral(" ( ") + fiyat.display(2) + QStringLiteral(" TL ) Porsiyon");
     return miktar.toString() + QStringLiteral(" Porsiyon");
 }
 
@@ -23,7 +25,14 @@ TfrmPorsiyon::TfrmPorsiyon(const QString& Barkod, QWidget* parent)
     setWindowTitle(QStringLiteral("Porsiyon"));
     setFixedSize(FormClientWidth, FormClientHeight);
 
-    const std::vector<TStokPorsiyonu> porsiyonlar = StokPorsiyonlari(Barkod);
+    std::vector<TStokPorsiyonu> porsiyonlar = StokPorsiyonlari(Barkod);
+    // A touch till has no close box to fall back on: without a row for the whole portion, the
+    // whole portion at the product's own price (what closing the window chooses) gets a button
+    // of its own, last.
+    const bool hasWhole = std::any_of(porsiyonlar.begin(), porsiyonlar.end(),
+                                      [](const TStokPorsiyonu& p) { return p.Miktar == Currency(1); });
+    if (!hasWhole)
+        porsiyonlar.push_back(TStokPorsiyonu {Currency(1), Currency()});
     const int rows = int(porsiyonlar.size());
     for (int recNo = 1; recNo <= rows; ++recNo)
         addButton(recNo, rows, porsiyonlar[size_t(recNo - 1)].Miktar, porsiyonlar[size_t(recNo - 1)].Fiyat);

@@ -1,7 +1,7 @@
 #pragma once
-// Chooses a portion of a product: one orange button per portion of "SP_STOK_PORSIYON_LIST;1".
-// The caller reads Porsiyon and PorsiyonFiyati afterwards; closed without a choice they are
-// 1 and 0.
+// Chooses a portion of a product: one orange button per portion of "SP_STOK_PORSIYON_LIST;1",
+// and one for the whole portion at the product's price when no row is the whole portion. The
+// caller reads Porsiyon and PorsiyonFiyati afterwards; closed without a choice they are 1 and 0.
 
 #include "platform/Currency.h"
 
