@@ -22,6 +22,21 @@
 
 namespace {
 
+// The payment types of the demo branch's TBL_POS_KREDI: two card types with their banks' codes,
+// a meal voucher, open account (a type without a bank) and two foreign currencies.
+void writePaymentTypes(const QString& programIni)
+{
+    const QList<IniEntry> types = {
+        {"KREDI", "ADI1", "KREDİ KARTI"}, {"KREDI", "BKM1", "62"},          {"KREDI", "ADI2", "YEMEK KARTI"},
+        {"KREDI", "ISTICKET2", "1"},      {"KREDI", "BKM2", "9055"},        {"KREDI", "ADI3", "VERESİYE"},
+        {"KREDI", "ADI4", "USD"},         {"KREDI", "DOVIZ4", "USD"},       {"KREDI", "ADI5", "EUR"},
+        {"KREDI", "DOVIZ5", "EUR"},       {"KREDI", "ADI6", "BANKA KARTI"}, {"KREDI", "BKM6", "46"},
+        {"KREDIMENU", "FONT_SIZE", "14"},
+    };
+    if (!IniWriteMany(programIni, types))
+        throw std::runtime_error("the payment types could not be written");
+}
+
 void writeSettings(const QDir& home, const QString& connectionString)
 {
     const QString ini = home.filePath("Zentoria.ini");
@@ -43,10 +58,12 @@ void writeSettings(const QDir& home, const QString& connectionString)
         {"TUTARFLAG", ""},
         // The pictures of the shortcut buttons.
         {"PATHRESIM", home.filePath("Resimler") + "/"},
+        // The change due stays on the message lines long enough to be read.
+        {"KAYITBEKLEMESURESI", "3"},
     };
     for (const auto& s : settings)
         IniWrite(ini, "SETTINGS", s.key, s.value);
-    IniWrite(home.filePath("Program.ini"), "KREDIMENU", "FONT_SIZE", "14");
+    writePaymentTypes(home.filePath("Program.ini"));
     IniWrite(home.filePath("Reklam.ini"), "FILES", "COUNT", "0");
 }
 

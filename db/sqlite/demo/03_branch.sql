@@ -27,6 +27,7 @@ INSERT INTO TBL_POS_KREDI (KREDINO, ACIKLAMA, TIP) VALUES
     (3, 'VERESİYE', 3),
     (4, 'USD', 0),
     (5, 'EUR', 0),
+    (6, 'BANKA KARTI', 1),
     (98, 'PUVENIX', 2);
 
 -- VAT rates, the fiscal device's departments and units.

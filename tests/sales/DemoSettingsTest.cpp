@@ -1,0 +1,70 @@
+// The demo folder as the demo program makes it: a cashier trying the till can pay by card, by
+// meal voucher and on account, and can read the change before the next receipt starts.
+#include "fixtures/AppFolderFixture.h"
+
+#include "sales/model/payment/KrediTipi.h"
+
+#include "platform/IniFile.h"
+#include "platform/db/Database.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DemoSettings : public DbTest {
+protected:
+    bool withDemoData() const override { return true; }
+    // Runs the demo program into a folder of its own and takes its payment types into the
+    // test's application folder.
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        ASSERT_TRUE(demo.isValid());
+        QProcess maker;
+        maker.start(QCoreApplication::applicationDirPath() + "/../src/app/zentoria-makedemo", {demo.path()});
+        ASSERT_TRUE(maker.waitForFinished(60000));
+        ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
+        QFile::remove(app->file("Program.ini"));
+        ASSERT_TRUE(QFile::copy(demo.filePath("Program.ini"), app->file("Program.ini")));
+    }
+    QString typeName(int KrediNo)
+    {
+        db::TQuery q(dataModule->connDB);
+        q.setSQL(QStringLiteral("SELECT ACIKLAMA FROM TBL_POS_KREDI WHERE KREDINO = %1").arg(KrediNo));
+        q.open();
+        return q.isEmpty() ? QString() : q.fields(0).value().toString();
+    }
+    QTemporaryDir demo;
+};
+
+TEST_F(DemoSettings, TheDemoTillPaysByCardVoucherAndAccountAndShowsTheChange)
+{
+    const struct {
+        int no;
+        const char* name;
+        bool acikHesap;
+        bool ticket;
+    } types[] = {
+        {1, "KREDİ KARTI", false, false},
+        {2, "YEMEK KARTI", false, true},
+        {3, "VERESİYE", true, false},
+        {6, "BANKA KARTI", false, false},
+    };
+    for (const auto& t : types) {
+        SCOPED_TRACE(t.no);
+        const TKrediTipi tip = ReadKrediTipi(t.no);
+        EXPECT_EQ(tip.Adi, QString::fromUtf8(t.name));
+        EXPECT_EQ(tip.IsAcikHesap(), t.acikHesap) << "a card type without its bank would be taken for open account";
+        EXPECT_EQ(tip.IsTicket, t.ticket);
+        EXPECT_EQ(typeName(t.no), QString::fromUtf8(t.name)) << "the branch database knows the type by the same name";
+    }
+    EXPECT_GE(IniRead(demo.filePath("Zentoria.ini"), "SETTINGS", "KAYITBEKLEMESURESI").toInt(), 2)
+        << "seconds the change due stays readable";
+}
+
+}  // namespace
