@@ -297,12 +297,17 @@ bool PaymentRoutine::TakeAmount(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pa
 {
     if (!CurrencyAmount(Form, Tip, Pay) || !OpenAccount(Form, Tip, Pay.KrediNo))
         return false;
-    const TOdemeBolumu bolum
-        = OdemeyiBol(Currency::fromString(Pay.Barkod), Kalan(*Form.Session().Fis), Pay.KrediNo == 0);
+    const Currency kalan = Kalan(*Form.Session().Fis);
+    const TOdemeBolumu bolum = OdemeyiBol(Currency::fromString(Pay.Barkod), kalan, Pay.KrediNo == 0);
     if (!bolum.Ok) {
         Refuse(Form, QStringLiteral("!   KREDİ TUTARI   !"), QStringLiteral("TUTARDAN BÜYK OLAMAZ"));
         Form.ShowMyMessage(Pay.Barkod + "_",
                            Form.Session().Fis->IsOdeme() ? QString() : Form.Session().Miktar.toString() + " ADET ");
+        return false;
+    }
+    if (OdemeBos(bolum.Tutar, kalan)) {
+        Refuse(Form, QStringLiteral("!   ÖDEME TUTARI   !"), QStringLiteral("!  HATALI GİRİLDİ  !"));
+        Form.ResetBarkod();
         return false;
     }
     Pay.Tutar = bolum.Tutar;

@@ -29,6 +29,8 @@ TOdemeBolumu OdemeyiBol(Currency Girilen, Currency Kalan, bool Nakit)
     return {true, Kalan, Girilen - Kalan};
 }
 
+bool OdemeBos(Currency Tutar, Currency Kalan) { return Tutar == Currency() && Kalan != Currency(); }
+
 Currency FisLimiti(const QString& IniValue)
 {
     Currency limit;

@@ -22,6 +22,9 @@ struct TOdemeBolumu {
     Currency ParaUstu;
 };
 TOdemeBolumu OdemeyiBol(Currency Girilen, Currency Kalan, bool Nakit);
+// A payment of nothing while something is due: never a row of the receipt (a receipt whose lines
+// cost nothing still closes with one).
+bool OdemeBos(Currency Tutar, Currency Kalan);
 
 // [SETTINGS] FISLIMITI: the largest total of a receipt; 900,00 when missing or not a number.
 Currency FisLimiti(const QString& IniValue);
