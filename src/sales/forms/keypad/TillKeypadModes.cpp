@@ -238,7 +238,11 @@ void ShowCentred(TfrmMain& Form, const char* Name)
     QWidget* panel = Named(Form, QString::fromLatin1(Name));
     if (!panel)
         return;
-    panel->move((Form.width() - panel->width()) / 2, (Form.height() - panel->height()) / 2);
+    // Centred in the area the panel lies in (its parent), never outside it.
+    const QWidget* host = panel->parentWidget();
+    const QSize size = panel->size().boundedTo(host->size());
+    panel->setGeometry((host->width() - size.width()) / 2, (host->height() - size.height()) / 2, size.width(),
+                       size.height());
     panel->show();
     panel->raise();
 }

@@ -206,22 +206,29 @@ bool FunctionMenus::IsMenuShown() const { return pnlMenu->isVisible(); }
 
 bool FunctionMenus::IsRaporShown() const { return pnlRapor->isVisible(); }
 
+// A menu panel is at least as large as the shortcut pages, and large enough for the long
+// captions of its keys to wrap within them on a small screen: four fifths of the width and three
+// quarters of the height of the area it opens over (its keypad mode centres it there).
+void FunctionMenus::SizeMenuPanel(QWidget* Panel) const
+{
+    const QSize host = Panel->parentWidget()->size();
+    const QSize least(host.width() * 4 / 5, host.height() * 3 / 4);
+    Panel->resize(m_form.ui->pgShortCuts->size().expandedTo(least).boundedTo(host));
+    Panel->raise();
+}
+
 void FunctionMenus::ShowMenu(bool Show)
 {
-    if (Show) {
-        pnlMenu->setGeometry(m_form.ui->pgShortCuts->geometry());
-        pnlMenu->raise();
-    }
+    if (Show)
+        SizeMenuPanel(pnlMenu);
     pnlMenu->setVisible(Show);
     m_shortCuts.Seams().ItemEntry.SetMode(m_form, TKeypadMode::IsShowMenu, Show ? 1 : 0);
 }
 
 void FunctionMenus::ShowRapor(bool Show)
 {
-    if (Show) {
-        pnlRapor->setGeometry(m_form.ui->pgShortCuts->geometry());
-        pnlRapor->raise();
-    }
+    if (Show)
+        SizeMenuPanel(pnlRapor);
     pnlRapor->setVisible(Show);
     m_shortCuts.Seams().ItemEntry.SetMode(m_form, TKeypadMode::IsShowRapor, Show ? 1 : 0);
 }

@@ -57,6 +57,7 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    void SizeMenuPanel(QWidget* Panel) const;
     QPushButton* NewKey(QWidget* Parent, const char* Name, const QString& Caption);
     // A key of the numbered menus, its caption wrapped to the key's width.
     QPushButton* NewMenuKey(QWidget* Parent, const char* Name, const QString& Caption);
