@@ -121,6 +121,8 @@ struct TillPrinter::GroupRouting {
     bool isPrint = false;
     QStringList groups;
     std::function<void(const QString& GrupIDs)> mainPrinted;
+    size_t sections = PrinterSections.size();  // the main printer and that many copies minus one
+    bool reportMissing = true;  // a printer set but not installed is an error the cashier is told
 };
 
 TillPrinter::TillPrinter(IReportOutput& output)
@@ -244,6 +246,20 @@ bool TillPrinter::printControlTicket(const QString& AdisyonID, bool IsPrint)
     return SendPrint(pi, AdisyonID, IsPrint, 0, QStringLiteral("-1")).ok;
 }
 
+void TillPrinter::ReprintAdisyonGrup(const QString& AdisyonID, const QStringList& GrupIDs)
+{
+    GroupRouting routing;
+    routing.templateFile = QStringLiteral("ADISYONGRUP.FR3");
+    routing.procedures = QString::fromLatin1(PrintSets::Adisyon);
+    routing.detailProcedure = QStringLiteral("PR_ADISYON_DETAY;1");
+    routing.id = AdisyonID;
+    routing.groups = GrupIDs;
+    routing.mainPrinted = [&AdisyonID](const QString& Printed) { markBillLines(AdisyonID, Printed); };
+    routing.sections = 2;
+    routing.reportMissing = false;
+    printGroupTickets(routing);
+}
+
 bool TillPrinter::PrintFisGrup(const QString& FisID)
 {
     GroupRouting routing;
@@ -262,7 +278,7 @@ bool TillPrinter::printGroupTickets(const GroupRouting& routing)
     std::array<TPrinterGrupList, PrinterSections.size()> lists;
     bool allMainsPrinted = true;
     for (const QString& grupID : routing.groups) {
-        for (size_t section = 0; section < PrinterSections.size(); ++section) {
+        for (size_t section = 0; section < routing.sections; ++section) {
             const QString printer = configuredPrinter(QString::fromLatin1(PrinterSections[section]), grupID);
             if (printer.isEmpty())
                 continue;
@@ -270,8 +286,10 @@ bool TillPrinter::printGroupTickets(const GroupRouting& routing)
                 lists[section].AddPrinterGrup(printer, grupID);
                 continue;
             }
-            NotifyError(QStringLiteral("\"%1\" yazıcısı bulunamadı: %2 numaralı ürün grubunun %3 fişi yazdırılamadı")
-                            .arg(printer, grupID, routing.templateFile));
+            if (routing.reportMissing)
+                NotifyError(
+                    QStringLiteral("\"%1\" yazıcısı bulunamadı: %2 numaralı ürün grubunun %3 fişi yazdırılamadı")
+                        .arg(printer, grupID, routing.templateFile));
             if (section == MainSection)
                 allMainsPrinted = false;
         }
