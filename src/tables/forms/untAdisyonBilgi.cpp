@@ -106,6 +106,7 @@ TRow* TfrmAdisyonBilgi::Row(const QTreeWidgetItem* Item)
 
 void TfrmAdisyonBilgi::RefreshList()
 {
+    lstAdisyon->ensurePolished();  // the options are drawn smaller than the skin's font
     lstAdisyon->clear();
     for (const TAdisyonBilgiSatiri& satir : AdisyonBilgiListesi(fBilgi->Fis(), fBilgi->Referans())) {
         auto* item = new QTreeWidgetItem(lstAdisyon, QStringList {satir.Metin} + satir.Sutunlar);

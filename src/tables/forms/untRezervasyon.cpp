@@ -81,12 +81,15 @@ TfrmRezervasyon::TfrmRezervasyon(int ARezervasyonID, int AMasaID, int AMasaNo, c
     alanlar->addRow(QStringLiteral("Müşteri Adı"), edtRezervasyonMusteriAdi);
     alanlar->addRow(QStringLiteral("Telefon No"), edtRezervasyonTelefon);
     alanlar->addRow(QStringLiteral("Açıklama"), edtRezervasyonAciklama);
-    auto* butonlar = new QVBoxLayout;
+    auto* pnlButonlar = new QWidget(this);
+    pnlButonlar->setObjectName("pnlButonlar");
+    auto* butonlar = new QVBoxLayout(pnlButonlar);
+    butonlar->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* b : {btnYeni, btnKaydet, btnKapat, btnIptal, btnCikis})
         butonlar->addWidget(b);
     auto* ust = new QHBoxLayout;
-    ust->addLayout(alanlar, 3);
-    ust->addLayout(butonlar, 1);
+    ust->addLayout(alanlar, 1);
+    ust->addWidget(pnlButonlar);
     auto* column = new QVBoxLayout(this);
     column->addLayout(ust, 1);
     column->addWidget(TouchKeyboard1);
@@ -97,6 +100,7 @@ TfrmRezervasyon::TfrmRezervasyon(int ARezervasyonID, int AMasaID, int AMasaNo, c
     connect(btnIptal, &QPushButton::clicked, this, &TfrmRezervasyon::btnIptalClick);
     connect(btnCikis, &QPushButton::clicked, this, &QDialog::reject);
     TKeyPreview::EnterMovesFocus(this);
+    resize(1000, 660);
 
     edtRezervasyonMasaAdi->setText(fMasaAdi);
     const std::optional<TRezervasyon> kayitli = fRezervasyonID > 0 ? ReadRezervasyon(fRezervasyonID) : std::nullopt;

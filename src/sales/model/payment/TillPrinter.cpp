@@ -125,6 +125,19 @@ struct TillPrinter::GroupRouting {
     bool reportMissing = true;  // a printer set but not installed is an error the cashier is told
 };
 
+// The group tickets of a table bill: "ADISYONGRUP.FR3", a printed main ticket marking the lines
+// of its groups.
+TillPrinter::GroupRouting TillPrinter::adisyonRouting(const QString& AdisyonID)
+{
+    GroupRouting routing;
+    routing.templateFile = QStringLiteral("ADISYONGRUP.FR3");
+    routing.procedures = QString::fromLatin1(PrintSets::Adisyon);
+    routing.detailProcedure = QStringLiteral("PR_ADISYON_DETAY;1");
+    routing.id = AdisyonID;
+    routing.mainPrinted = [AdisyonID](const QString& GrupIDs) { markBillLines(AdisyonID, GrupIDs); };
+    return routing;
+}
+
 TillPrinter::TillPrinter(IReportOutput& output)
     : m_output(output)
 {
@@ -215,14 +228,9 @@ bool TillPrinter::PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint, bool 
             .execute();
         return true;
     }
-    GroupRouting routing;
-    routing.templateFile = QStringLiteral("ADISYONGRUP.FR3");
-    routing.procedures = QString::fromLatin1(PrintSets::Adisyon);
-    routing.detailProcedure = QStringLiteral("PR_ADISYON_DETAY;1");
-    routing.id = AdisyonID;
+    GroupRouting routing = adisyonRouting(AdisyonID);
     routing.isPrint = IsPrint;
     routing.groups = groupIds("SP_ADISYON_DETAY_GRUP_LIST;1", "@ADISYONID", AdisyonID);
-    routing.mainPrinted = [&AdisyonID](const QString& GrupIDs) { markBillLines(AdisyonID, GrupIDs); };
 
     const bool printed = printControlTicket(AdisyonID, IsPrint);
     const bool allMainsPrinted = printGroupTickets(routing);
@@ -248,13 +256,8 @@ bool TillPrinter::printControlTicket(const QString& AdisyonID, bool IsPrint)
 
 void TillPrinter::ReprintAdisyonGrup(const QString& AdisyonID, const QStringList& GrupIDs)
 {
-    GroupRouting routing;
-    routing.templateFile = QStringLiteral("ADISYONGRUP.FR3");
-    routing.procedures = QString::fromLatin1(PrintSets::Adisyon);
-    routing.detailProcedure = QStringLiteral("PR_ADISYON_DETAY;1");
-    routing.id = AdisyonID;
+    GroupRouting routing = adisyonRouting(AdisyonID);
     routing.groups = GrupIDs;
-    routing.mainPrinted = [&AdisyonID](const QString& Printed) { markBillLines(AdisyonID, Printed); };
     routing.sections = 2;
     routing.reportMissing = false;
     printGroupTickets(routing);

@@ -115,6 +115,7 @@ public:
 
 private:
     struct GroupRouting;
+    static GroupRouting adisyonRouting(const QString& AdisyonID);
     ReportStatus sendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID, const QString& GrupIDs);
     bool printControlTicket(const QString& AdisyonID, bool IsPrint);
     bool printGroupTickets(const GroupRouting& routing);
