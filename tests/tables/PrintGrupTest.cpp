@@ -29,11 +29,6 @@ namespace {
 // SALON 8's bill with one line of each of the groups 2 (Su), 4 (Mercimek Çorbası), 6 (Künefe)
 // and 9 (Nargile, a group of the test's own); nothing printed yet.
 const char* const MutfakAdisyonu = R"(
-INSERT INTO TBL_STOK_GRUP (ID, GRUPNO, GRUPADI, KARYUZDE) VALUES (9, 9, 'Nargile', 0);
-INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, KISAADI, GRUPID, REYONID, BIRIM1, TOPTANKDV, PERAKENDEKDV,
-                           DEPTNO, PLUNO, TARTILI)
-VALUES (900, 'STK0901', 'Nargile', 'Nargile', 9, 3, 'ADET', 20, 20, 3, 901, 'H');
-INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD, BIRIM, MIKTAR) VALUES (900, '901', 'ADET', 1);
 INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, TARIH, MASAID, MASANO, MASAADI, TUTAR, KASIYERADI)
 VALUES (4300, '4300', '2025-06-21 19:40:00.000', 8, 8, 'SALON 8', 575, 'Elif Kaya');
 INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, MIKTAR, FIYAT, TUTAR, ISPRINT)
@@ -48,6 +43,7 @@ protected:
     void SetUp() override
     {
         TablePlanTest::SetUp();
+        Db().executeScript(QString::fromUtf8(NargileGrubu));
         Db().executeScript(QString::fromUtf8(MutfakAdisyonu));
         ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
         for (const char* printer : {"BAR", "KASA", "OCAK"})
