@@ -10,6 +10,15 @@
 
 #include <vector>
 
+// A product group of the tests' own, 9 (Nargile), with its one product, barcode "901".
+inline constexpr const char* NargileGrubu = R"(
+INSERT INTO TBL_STOK_GRUP (ID, GRUPNO, GRUPADI, KARYUZDE) VALUES (9, 9, 'Nargile', 0);
+INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, KISAADI, GRUPID, REYONID, BIRIM1, TOPTANKDV, PERAKENDEKDV,
+                           DEPTNO, PLUNO, TARTILI)
+VALUES (900, 'STK0901', 'Nargile', 'Nargile', 9, 3, 'ADET', 20, 20, 3, 901, 'H');
+INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD, BIRIM, MIKTAR) VALUES (900, '901', 'ADET', 1);
+)";
+
 struct PrintedJob {
     QString templateFile;
     QString printer;

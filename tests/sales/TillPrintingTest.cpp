@@ -29,11 +29,6 @@ namespace {
 // 7 (Bahşiş) and 9 (Nargile, a group of the test's own); nothing sent to the kitchen yet. A
 // receipt with lines of groups 3 and 5, an invoice and a return.
 const char* const Documents = R"(
-INSERT INTO TBL_STOK_GRUP (ID, GRUPNO, GRUPADI, KARYUZDE) VALUES (9, 9, 'Nargile', 0);
-INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, KISAADI, GRUPID, REYONID, BIRIM1, TOPTANKDV, PERAKENDEKDV,
-                           DEPTNO, PLUNO, TARTILI)
-VALUES (900, 'STK0901', 'Nargile', 'Nargile', 9, 3, 'ADET', 20, 20, 3, 901, 'H');
-INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD, BIRIM, MIKTAR) VALUES (900, '901', 'ADET', 1);
 INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, TARIH, KASANO, MASAID, MASANO, MASAADI, KISISAYISI, TUTAR,
                               KASIYERKODU, KASIYERADI)
 VALUES (1, '1042', 9, '2025-03-07 13:10:00.000', 1, 3, 3, 'SALON 3', 2, 1000, '2', 'Zeynep Şen');
@@ -63,6 +58,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        dataModule->connDB.executeScript(QString::fromUtf8(NargileGrubu));
         dataModule->connDB.executeScript(QString::fromUtf8(Documents));
         ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
         for (const char* printer : {"BAR", "KASA", "MUTFAK"})

@@ -121,7 +121,22 @@ struct TillPrinter::GroupRouting {
     bool isPrint = false;
     QStringList groups;
     std::function<void(const QString& GrupIDs)> mainPrinted;
+    size_t sections = PrinterSections.size();  // the main printer and that many copies minus one
+    bool reportMissing = true;  // a printer set but not installed is an error the cashier is told
 };
+
+// The group tickets of a table bill: "ADISYONGRUP.FR3", a printed main ticket marking the lines
+// of its groups.
+TillPrinter::GroupRouting TillPrinter::adisyonRouting(const QString& AdisyonID)
+{
+    GroupRouting routing;
+    routing.templateFile = QStringLiteral("ADISYONGRUP.FR3");
+    routing.procedures = QString::fromLatin1(PrintSets::Adisyon);
+    routing.detailProcedure = QStringLiteral("PR_ADISYON_DETAY;1");
+    routing.id = AdisyonID;
+    routing.mainPrinted = [AdisyonID](const QString& GrupIDs) { markBillLines(AdisyonID, GrupIDs); };
+    return routing;
+}
 
 TillPrinter::TillPrinter(IReportOutput& output)
     : m_output(output)
@@ -213,14 +228,9 @@ bool TillPrinter::PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint, bool 
             .execute();
         return true;
     }
-    GroupRouting routing;
-    routing.templateFile = QStringLiteral("ADISYONGRUP.FR3");
-    routing.procedures = QString::fromLatin1(PrintSets::Adisyon);
-    routing.detailProcedure = QStringLiteral("PR_ADISYON_DETAY;1");
-    routing.id = AdisyonID;
+    GroupRouting routing = adisyonRouting(AdisyonID);
     routing.isPrint = IsPrint;
     routing.groups = groupIds("SP_ADISYON_DETAY_GRUP_LIST;1", "@ADISYONID", AdisyonID);
-    routing.mainPrinted = [&AdisyonID](const QString& GrupIDs) { markBillLines(AdisyonID, GrupIDs); };
 
     const bool printed = printControlTicket(AdisyonID, IsPrint);
     const bool allMainsPrinted = printGroupTickets(routing);
@@ -244,6 +254,15 @@ bool TillPrinter::printControlTicket(const QString& AdisyonID, bool IsPrint)
     return SendPrint(pi, AdisyonID, IsPrint, 0, QStringLiteral("-1")).ok;
 }
 
+void TillPrinter::ReprintAdisyonGrup(const QString& AdisyonID, const QStringList& GrupIDs)
+{
+    GroupRouting routing = adisyonRouting(AdisyonID);
+    routing.groups = GrupIDs;
+    routing.sections = 2;
+    routing.reportMissing = false;
+    printGroupTickets(routing);
+}
+
 bool TillPrinter::PrintFisGrup(const QString& FisID)
 {
     GroupRouting routing;
@@ -262,7 +281,7 @@ bool TillPrinter::printGroupTickets(const GroupRouting& routing)
     std::array<TPrinterGrupList, PrinterSections.size()> lists;
     bool allMainsPrinted = true;
     for (const QString& grupID : routing.groups) {
-        for (size_t section = 0; section < PrinterSections.size(); ++section) {
+        for (size_t section = 0; section < routing.sections; ++section) {
             const QString printer = configuredPrinter(QString::fromLatin1(PrinterSections[section]), grupID);
             if (printer.isEmpty())
                 continue;
@@ -270,8 +289,10 @@ bool TillPrinter::printGroupTickets(const GroupRouting& routing)
                 lists[section].AddPrinterGrup(printer, grupID);
                 continue;
             }
-            NotifyError(QStringLiteral("\"%1\" yazıcısı bulunamadı: %2 numaralı ürün grubunun %3 fişi yazdırılamadı")
-                            .arg(printer, grupID, routing.templateFile));
+            if (routing.reportMissing)
+                NotifyError(
+                    QStringLiteral("\"%1\" yazıcısı bulunamadı: %2 numaralı ürün grubunun %3 fişi yazdırılamadı")
+                        .arg(printer, grupID, routing.templateFile));
             if (section == MainSection)
                 allMainsPrinted = false;
         }

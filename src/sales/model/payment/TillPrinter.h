@@ -85,6 +85,12 @@ public:
     // True when the control ticket and every main ticket printed (a failed copy is reported
     // but does not keep the lines from being marked). Database errors pass to the caller.
     bool PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint, bool ZentoriaPrint, const QString& GarsonAdi);
+    // The kitchen tickets of a table bill again, for the product groups chosen (in their
+    // order): the copies of [COPYPRINTERS] first, then the main tickets of [PRINTERS], each only
+    // when its groups have lines on the bill; a printer that is not installed is passed over
+    // without a word. A main ticket printed marks its groups' lines printed. Database errors
+    // pass to the caller.
+    void ReprintAdisyonGrup(const QString& AdisyonID, const QStringList& GrupIDs);
     // The same routing for a stored counter receipt with "TEZGAHGRUP.FR3"; marks nothing.
     bool PrintFisGrup(const QString& FisID);
 
@@ -109,6 +115,7 @@ public:
 
 private:
     struct GroupRouting;
+    static GroupRouting adisyonRouting(const QString& AdisyonID);
     ReportStatus sendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID, const QString& GrupIDs);
     bool printControlTicket(const QString& AdisyonID, bool IsPrint);
     bool printGroupTickets(const GroupRouting& routing);

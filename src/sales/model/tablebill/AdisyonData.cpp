@@ -55,6 +55,10 @@ TAdisyonSatir ReadSatir(const db::TStoredProc& Satir)
     s.Aciklama = Text(Satir, "ACIKLAMA");
     s.IsPrint = Flag(Satir, "ISPRINT");
     s.Porsiyon = Satir.fieldByName("PORSIYON").asFloat();
+    s.Durum = Satir.fieldByName("DURUM").asInteger();
+    s.SonDurumZamani = Satir.fieldByName("SONDURUMZAMANI").asDateTime();
+    s.CreateKasiyerAdi = Text(Satir, "CREATEKASIYERADI");
+    s.CreateDate = Satir.fieldByName("CREATEDATE").asDateTime();
     return s;
 }
 
@@ -284,6 +288,7 @@ std::optional<TAdisyonBaslik> ReadAdisyonBaslik(const QString& AdisyonID)
     b.KasiyerAdi = Text(m, "KASIYERADI");
     b.IndirimKasiyerKodu = Text(m, "INDIRIMKASIYERKODU");
     b.IndirimKasiyerAdi = Text(m, "INDIRIMKASIYERADI");
+    b.ServerZamani = m.fieldByName("SERVERZAMANI").asDateTime();
     return b;
 }
 

@@ -58,6 +58,7 @@ struct TAdisyonBaslik {
     QString KasiyerAdi;
     QString IndirimKasiyerKodu;
     QString IndirimKasiyerAdi;
+    QDateTime ServerZamani;  // the database server's time when the header was read
 };
 
 struct TAdisyonOzellik {
@@ -93,6 +94,10 @@ struct TAdisyonSatir {
     QString Aciklama;
     bool IsPrint = false;
     double Porsiyon = 1;
+    int Durum = 0;  // kitchen state: 0 waiting … 3 served, 4 cancelled
+    QDateTime SonDurumZamani;
+    QString CreateKasiyerAdi;  // the waiter who entered the line
+    QDateTime CreateDate;  // when it was ordered
     std::vector<TAdisyonOzellik> Ozellikler;
 };
 
