@@ -29,26 +29,14 @@
 
 namespace {
 
-class PlanAktarim : public TablePlanTest {
+class PlanAktarim : public TablePlanKasiyerTest {
 protected:
-    void SetUp() override
-    {
-        TablePlanTest::SetUp();
-        AktifKasiyer = TKasiyer {"1", "1234", "1", "Kemal Aksoy", "A", true};
-    }
-    void TearDown() override
-    {
-        AktifKasiyer = TKasiyer();
-        TablePlanTest::TearDown();
-    }
-
     std::unique_ptr<TfrmMasa> Plan(bool IsParcaliTahsilat = false, const QString& ButtonName = QString())
     {
         return std::make_unique<TfrmMasa>(
             TMasaPlanBaglami {&Db(), AktifKasiyer, ReadMasaPlanAyarlari(), IsParcaliTahsilat, ButtonName});
     }
 
-    QStringList Kilitler() { return QueryRows(Db(), "SELECT MASAID, KASIYERADI, ISLEMTIPI FROM TBL_ADISYON_ISLEM"); }
     QStringList Adisyonlar(const QString& Where)
     {
         return QueryRows(

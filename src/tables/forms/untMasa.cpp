@@ -377,6 +377,8 @@ TMasaDurumu* TfrmMasa::Secili() { return fSeciliMasa.isEmpty() ? nullptr : fPlan
 
 void TfrmMasa::ShowMenu()
 {
+    // The panel keeps its designed size unless the skin's larger screens need wider buttons.
+    pnlMenu->resize(pnlMenu->sizeHint().expandedTo(QSize(400, 532)));
     pnlMenu->move(pgMasa->x() + pgMasa->width() / 2 - pnlMenu->width() / 2,
                   pgMasa->y() + pgMasa->height() / 2 - pnlMenu->height() / 2);
     pnlMenu->show();
@@ -576,17 +578,28 @@ void TfrmMasa::btnHesap1Click()
     });
 }
 
-// A bill that took a part payment is never split into items nor moved item by item: the money
-// already taken would no longer match any item.
-bool TfrmMasa::ParcaliOdemeVar(const TAdisyon& Adisyon, const QString& Mesaj)
+// The bill a split or a transfer takes its items from, as a copy, so the plan's own bill stays
+// as read whatever the command does: the selected table's one bill or the one the picker gives,
+// after the permission and the lock test. A bill that took a part payment is refused with
+// OdemeMesaji: the money already taken would no longer match any item.
+std::unique_ptr<TAdisyon> TfrmMasa::AktarimKaynagi(const QString& Yetki, const QString& OdemeMesaji)
 {
-    if (AdisyonOdemeToplami(Adisyon.AdisyonID()) == Currency())
-        return false;
-    Dialog([&] {
-        ShowMessageForm(Mesaj, mtWarning, true);
-        return 0;
-    });
-    return true;
+    if (!YetkiVeyaYetkiliOnayi(Yetki, this))
+        return nullptr;
+    TMasaDurumu* durum = Secili();
+    if (!durum || !KilitKontrol(*durum) || durum->Adisyonlar.Count() == 0)
+        return nullptr;
+    const TAdisyon* secilen = TekAdisyonSec(*durum);
+    if (!secilen)
+        return nullptr;
+    if (AdisyonOdemeToplami(secilen->AdisyonID()) != Currency()) {
+        Dialog([&] {
+            ShowMessageForm(OdemeMesaji, mtWarning, true);
+            return 0;
+        });
+        return nullptr;
+    }
+    return AdisyonKopyasi(*secilen);
 }
 
 // The split form holds the table while it is open; the bill it gives back (the part split off,
@@ -595,19 +608,12 @@ bool TfrmMasa::ParcaliOdemeVar(const TAdisyon& Adisyon, const QString& Mesaj)
 void TfrmMasa::btnParcali1Click()
 {
     Komut([this] {
-        if (!YetkiVeyaYetkiliOnayi(QStringLiteral("PRCHSP"), this))
+        const std::unique_ptr<TAdisyon> kaynak = AktarimKaynagi(
+            QStringLiteral("PRCHSP"),
+            QStringLiteral("Parçalı Tahsilat Yapılan Adisyon Ürün Olarak Parçalı Tahsilat Yapılamaz.!"));
+        if (!kaynak)
             return;
-        TMasaDurumu* durum = Secili();
-        if (!durum || !KilitKontrol(*durum) || durum->Adisyonlar.Count() == 0)
-            return;
-        const TAdisyon* secilen = TekAdisyonSec(*durum);
-        if (!secilen
-            || ParcaliOdemeVar(
-                *secilen, QStringLiteral("Parçalı Tahsilat Yapılan Adisyon Ürün Olarak Parçalı Tahsilat Yapılamaz.!")))
-            return;
-        // The plan's own bill and table stay as read whatever the split does meanwhile.
-        const std::unique_ptr<TAdisyon> kaynak = AdisyonKopyasi(*secilen);
-        const QString buttonName = durum->Masa.ButtonName();
+        const QString buttonName = fSeciliMasa;
         const QString kod = AltAdisyonKodu(kaynak->AdisyonKodu(), AltAdisyonSayisi(fConnection, kaynak->AdisyonKodu()));
         const std::unique_ptr<TAdisyon> hedef = ParcaliHedefAdisyon(*kaynak, kod, GetServerDate());
         repaint();
@@ -632,17 +638,10 @@ void TfrmMasa::btnParcali1Click()
 void TfrmMasa::btnTransfer1Click()
 {
     Komut([this] {
-        if (!YetkiVeyaYetkiliOnayi(QStringLiteral("URNTRN"), this))
+        fKaynakAdisyon = AktarimKaynagi(
+            QStringLiteral("URNTRN"), QStringLiteral("Parçalı Tahsilat Yapılan Adisyondan Ürün Transferi Yapılamaz.!"));
+        if (!fKaynakAdisyon)
             return;
-        TMasaDurumu* durum = Secili();
-        if (!durum || !KilitKontrol(*durum) || durum->Adisyonlar.Count() == 0)
-            return;
-        const TAdisyon* kaynak = TekAdisyonSec(*durum);
-        if (!kaynak
-            || ParcaliOdemeVar(*kaynak,
-                               QStringLiteral("Parçalı Tahsilat Yapılan Adisyondan Ürün Transferi Yapılamaz.!")))
-            return;
-        fKaynakAdisyon = AdisyonKopyasi(*kaynak);
         lblInfo->setText(QStringLiteral("Lütfen Ürünleri Transfer Edileceği Masayı Seçiniz.!"));
         pnlMenu->hide();
     });

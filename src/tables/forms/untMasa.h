@@ -117,7 +117,7 @@ private:
     TAdisyon* TekAdisyonSec(TMasaDurumu& Durum);
     // Hands the bill over and closes; false when another cashier holds its table (told).
     bool Teslim(const TAdisyon& Adisyon, bool IsAdisyon, bool RumuzSor);
-    bool ParcaliOdemeVar(const TAdisyon& Adisyon, const QString& Mesaj);
+    std::unique_ptr<TAdisyon> AktarimKaynagi(const QString& Yetki, const QString& OdemeMesaji);
     void UrunTransferHedefi(TMasaDurumu& Durum);
     void ShowUrunTransfer(const TAdisyon& Hedef);
     // Runs a command; a database error is shown and the plan stays as it was.
