@@ -7,6 +7,7 @@
 #include "fixtures/QueryRows.h"
 
 #include "core/data/untIniSettings.h"
+#include "core/data/untKasiyer.h"
 #include "platform/TimeService.h"
 #include "platform/db/Database.h"
 
@@ -66,4 +67,21 @@ protected:
     }
 
     static void Ayar(const QString& Key, const QString& Value) { WriteIniValue("SETTINGS", Key, Value); }
+};
+
+// The plan's windows with the demo's administrator logged in, as the till has them.
+class TablePlanKasiyerTest : public TablePlanTest {
+protected:
+    void SetUp() override
+    {
+        TablePlanTest::SetUp();
+        AktifKasiyer = TKasiyer {"1", "1234", "1", "Kemal Aksoy", "A", true};
+    }
+    void TearDown() override
+    {
+        AktifKasiyer = TKasiyer();
+        TablePlanTest::TearDown();
+    }
+
+    QStringList Kilitler() { return QueryRows(Db(), "SELECT MASAID, KASIYERADI, ISLEMTIPI FROM TBL_ADISYON_ISLEM"); }
 };

@@ -30,26 +30,18 @@
 
 namespace {
 
-class TablePlanForm : public TablePlanTest {
+class TablePlanForm : public TablePlanKasiyerTest {
 protected:
-    void SetUp() override
-    {
-        TablePlanTest::SetUp();
-        AktifKasiyer = TKasiyer {"1", "1234", "1", "Kemal Aksoy", "A", true};
-    }
     void TearDown() override
     {
-        AktifKasiyer = TKasiyer();
         SetErrorNotifier(nullptr);
-        TablePlanTest::TearDown();
+        TablePlanKasiyerTest::TearDown();
     }
 
     std::unique_ptr<TfrmMasa> Plan()
     {
         return std::make_unique<TfrmMasa>(TMasaPlanBaglami {&Db(), AktifKasiyer, ReadMasaPlanAyarlari()});
     }
-
-    QStringList Kilitler() { return QueryRows(Db(), "SELECT MASAID, KASIYERADI, ISLEMTIPI FROM TBL_ADISYON_ISLEM"); }
 
     static void Click(KartListesi* Grid, int Row)
     {

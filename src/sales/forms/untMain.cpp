@@ -959,6 +959,16 @@ bool TfrmMain::SetAdisyon(std::unique_ptr<TAdisyon> Value)
     return false;
 }
 
+void TfrmMain::SetIsAdisyon(bool Value) { ServiceOrNone(m_services.ItemEntry).SetIsAdisyon(*this, Value); }
+
+void TfrmMain::SetNot(const QString& Text) { ui->lblNot->setText(Text); }
+
+void TfrmMain::SetParcaliTahsilat(bool AIsParcaliTahsilat, const QString& ButtonName)
+{
+    IsParcaliTahsilat = AIsParcaliTahsilat;
+    ParcaliTahsilatButtonName = ButtonName;
+}
+
 void TfrmMain::ShowToplamTutar(Currency Value) { ui->edtToplamTutar->setText(Value.display(2)); }
 
 void TfrmMain::ResetBarkod()

@@ -158,6 +158,11 @@ public:
     // cashier: the form then holds no bill and the table plan comes back.
     TAdisyon* Adisyon() const override { return fAdisyon.get(); }
     bool SetAdisyon(std::unique_ptr<TAdisyon> Value) override;
+    // The item entry's table-bill mode, the note label `lblNot`, and the split the next table
+    // plan continues (IsParcaliTahsilat, ParcaliTahsilatButtonName).
+    void SetIsAdisyon(bool Value) override;
+    void SetNot(const QString& Text) override;
+    void SetParcaliTahsilat(bool AIsParcaliTahsilat, const QString& ButtonName) override;
     // The settings panel's e-document page, and `tmrData`.
     EDocumentSettings CurrentEDocumentSettings() const override;
     void SetDataTimerEnabled(bool Enabled) override;

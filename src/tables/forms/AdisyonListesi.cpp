@@ -40,6 +40,13 @@ void AdisyonListesi::Doldur(const TFis& Fis)
     setCurrentRow(-1);
 }
 
+void AdisyonListesi::Kopyala(const AdisyonListesi& Kaynak)
+{
+    clear();
+    for (int i = 0; i < Kaynak.count(); ++i)
+        addItem(Kaynak.item(i)->clone());
+}
+
 TRow* AdisyonListesi::Row(int Index) const
 {
     const QListWidgetItem* it = item(Index);

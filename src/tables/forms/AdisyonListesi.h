@@ -15,6 +15,8 @@ public:
 
     // Fills the list anew from the receipt; nothing is selected.
     void Doldur(const TFis& Fis);
+    // The same items as another list: texts, looks and rows.
+    void Kopyala(const AdisyonListesi& Kaynak);
     // The receipt row of the item in the row, or nullptr.
     TRow* Row(int Index) const;
 };

@@ -14,9 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-QVBoxLayout* Panel(QLabel*& Baslik, AdisyonListesi*& Liste, QLineEdit*& Toplam, const QString& Name, QWidget* Parent)
+QVBoxLayout* AktarimPaneli(QLabel*& Baslik, AdisyonListesi*& Liste, QLineEdit*& Toplam, const QString& Name,
+                           QWidget* Parent)
 {
     Baslik = new QLabel(Parent);
     Baslik->setObjectName("lbl" + Name + "Info");
@@ -34,8 +33,6 @@ QVBoxLayout* Panel(QLabel*& Baslik, AdisyonListesi*& Liste, QLineEdit*& Toplam, 
     return column;
 }
 
-}  // namespace
-
 AktarimPenceresi::AktarimPenceresi(std::unique_ptr<TAdisyonAktarimi> Aktarim, const QString& Baslik,
                                    const QString& HedefBaslik, int OneGetirMs, QWidget* parent)
     : QDialog(parent)
@@ -43,7 +40,7 @@ AktarimPenceresi::AktarimPenceresi(std::unique_ptr<TAdisyonAktarimi> Aktarim, co
 {
     setWindowTitle(Baslik);
     auto* row = new QHBoxLayout(this);
-    row->addLayout(Panel(lblKaynakInfo, lstKaynak, edtKaynakToplam, "Kaynak", this), 1);
+    row->addLayout(AktarimPaneli(lblKaynakInfo, lstKaynak, edtKaynakToplam, "Kaynak", this), 1);
     fButonlar = new QVBoxLayout;
     btnRight = NewTouchButton(QStringLiteral(">"), TouchRole::Neutral, this);
     btnRight->setObjectName("btnRight");
@@ -58,7 +55,7 @@ AktarimPenceresi::AktarimPenceresi(std::unique_ptr<TAdisyonAktarimi> Aktarim, co
         fButonlar->addWidget(b, b == btnOk ? 2 : 1);
     }
     row->addLayout(fButonlar);
-    row->addLayout(Panel(lblHedefInfo, lstHedef, edtHedefToplam, "Hedef", this), 1);
+    row->addLayout(AktarimPaneli(lblHedefInfo, lstHedef, edtHedefToplam, "Hedef", this), 1);
     lblKaynakInfo->setText(fAktarim->KaynakAdisyon().Masa().MasaAdi());
     lblHedefInfo->setText(HedefBaslik);
     connect(btnRight, &QPushButton::clicked, this, &AktarimPenceresi::btnRightClick);

@@ -16,6 +16,11 @@ class QVBoxLayout;
 class TAdisyonAktarimi;
 struct TAktarimKaydi;
 
+// One side of the window: its caption, its bill's lines and its total, named "lbl"/"lst"/"edt" +
+// Name (+ "Info"/"Toplam"), in a column.
+QVBoxLayout* AktarimPaneli(QLabel*& Baslik, AdisyonListesi*& Liste, QLineEdit*& Toplam, const QString& Name,
+                           QWidget* Parent);
+
 class AktarimPenceresi : public QDialog {
     Q_OBJECT
 public:

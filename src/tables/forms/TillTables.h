@@ -3,8 +3,16 @@
 // it opens, caller ID and online orders. The work lives in the tables model and its windows;
 // this part hands them the sale and shows what they report.
 
+#include "tables/forms/TillMasaPlani.h"
+
 #include "sales/forms/seams/CallerId.h"
 #include "sales/forms/seams/OnlineOrders.h"
 #include "sales/forms/seams/TablePlan.h"
 
-class TillTables : public ITablePlan, public ICallerId, public IOnlineOrders { };
+class TillTables : public ITablePlan, public ICallerId, public IOnlineOrders {
+public:
+    void ShowMasa(TSaleSession& Session, bool IsParcaliTahsilat, const QString& ParcaliTahsilatButtonName) override
+    {
+        TillMasaPlani::ShowMasa(Session, IsParcaliTahsilat, ParcaliTahsilatButtonName);
+    }
+};

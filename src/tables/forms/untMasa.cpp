@@ -2,9 +2,14 @@
 
 #include "tables/forms/KartListesi.h"
 #include "tables/forms/MasaEtiketi.h"
+#include "tables/forms/untParcaliTahsilat.h"
+#include "tables/forms/untUrunTransfer.h"
 #include "tables/forms/untlstAcikAdisyon.h"
+#include "tables/model/ParcaliHedef.h"
+#include "tables/model/ParcaliTahsilat.h"
 
 #include "sales/forms/widgets/MessageDialog.h"
+#include "sales/model/tablebill/AdisyonData.h"
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untNotifier.h"
@@ -13,6 +18,7 @@
 #include "core/dialogs/untKasiyerPassword.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/dialogs/untMasaAcma.h"
+#include "core/dialogs/untMessage.h"
 #include "core/system/untProcessHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/TimeService.h"
@@ -65,6 +71,8 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     , fAyarlar(Baglam.Ayarlar)
     , fPlan(*Baglam.Connection, Baglam.Ayarlar, 1)
     , fDashboard(new QStandardItemModel(this))
+    , fIsParcaliTahsilat(Baglam.IsParcaliTahsilat)
+    , fParcaliTahsilatButtonName(Baglam.ParcaliTahsilatButtonName)
 {
     setupUi(this);
     setObjectName("frmMasa");
@@ -74,9 +82,8 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     btnMasaAc->setVisible(fAyarlar.ManuelAdisyon);
     btnSiparis->hide();
     // The commands of the terminal and the bill operations that are not built yet stay disabled.
-    for (QPushButton* later :
-         {btnKilit, btnKasaKapat, btnRezervasyon, btnProgramCikis, btnIptal1, btnUrunTransfer1, btnMasaTransfer1,
-          btnAdisyonDurumu1, btnAdisyonYazdir1, btnHesapYazdir1, btnParcaliHesap1, btnMutfakYazdir1, btnBirlestir1})
+    for (QPushButton* later : {btnKilit, btnKasaKapat, btnRezervasyon, btnProgramCikis, btnIptal1, btnMasaTransfer1,
+                               btnAdisyonDurumu1, btnAdisyonYazdir1, btnHesapYazdir1, btnMutfakYazdir1, btnBirlestir1})
         later->setEnabled(false);
     SetTouchRole(btnClose, TouchRole::Cancel);
     SetTouchRole(btnNewAdisyon1, TouchRole::Ok);
@@ -122,19 +129,27 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     tmrBringToFront = new QTimer(this);
     tmrBringToFront->setInterval(5000);
     tmrBringToFront->setSingleShot(true);
+    tmrParcali = new QTimer(this);
+    tmrParcali->setInterval(300);
+    tmrParcali->setSingleShot(true);
     connect(tmrRefresh, &QTimer::timeout, this, &TfrmMasa::tmrRefreshTimer);
     connect(tmrBringToFront, &QTimer::timeout, this, [this] {
         if (!fIsDialogOpen) {
             raise();
             activateWindow();
         }
+        if (fIsParcaliTahsilat && !fParcaliTahsilatButtonName.isEmpty())
+            tmrParcali->start();
     });
+    connect(tmrParcali, &QTimer::timeout, this, &TfrmMasa::tmrParcaliTimer);
 
     connect(btnNewAdisyon1, &QPushButton::clicked, this, &TfrmMasa::btnNewAdisyon1Click);
     connect(btnAdd1, &QPushButton::clicked, this, &TfrmMasa::btnAdd1Click);
     connect(btnHesap1, &QPushButton::clicked, this, &TfrmMasa::btnHesap1Click);
     connect(btnCancel1, &QPushButton::clicked, this, &TfrmMasa::btnCancel1Click);
     connect(btnMasaAc, &QPushButton::clicked, this, &TfrmMasa::btnMasaAcClick);
+    connect(btnParcaliHesap1, &QPushButton::clicked, this, &TfrmMasa::btnParcali1Click);
+    connect(btnUrunTransfer1, &QPushButton::clicked, this, &TfrmMasa::btnTransfer1Click);
     connect(btnClose, &QPushButton::clicked, this, &TfrmMasa::btnCloseClick);
     connect(btnHideClose, &QPushButton::clicked, this, &TfrmMasa::btnHideCloseClick);
     connect(grdAcikMasalar, &QAbstractItemView::clicked, this,
@@ -362,6 +377,8 @@ TMasaDurumu* TfrmMasa::Secili() { return fSeciliMasa.isEmpty() ? nullptr : fPlan
 
 void TfrmMasa::ShowMenu()
 {
+    // The panel keeps its designed size unless the skin's larger screens need wider buttons.
+    pnlMenu->resize(pnlMenu->sizeHint().expandedTo(QSize(400, 532)));
     pnlMenu->move(pgMasa->x() + pgMasa->width() / 2 - pnlMenu->width() / 2,
                   pgMasa->y() + pgMasa->height() / 2 - pnlMenu->height() / 2);
     pnlMenu->show();
@@ -386,6 +403,10 @@ void TfrmMasa::MasaClick(const QString& ButtonName)
     const TMasaDurumu* durum = MasaSec(ButtonName);
     if (!durum)
         return;
+    if (fKaynakAdisyon) {
+        UrunTransferHedefi(*fPlan.Masa(ButtonName));
+        return;
+    }
     if (durum->Adisyonlar.Count() > 0)
         ShowMenu();
     else
@@ -395,7 +416,7 @@ void TfrmMasa::MasaClick(const QString& ButtonName)
 void TfrmMasa::MasaDblClick(const QString& ButtonName)
 {
     const TMasaDurumu* durum = MasaSec(ButtonName);
-    if (!durum)
+    if (!durum || fKaynakAdisyon)
         return;
     const int count = durum->Adisyonlar.Count();
     if (count == 0)
@@ -484,12 +505,12 @@ TAdisyon* TfrmMasa::TekAdisyonSec(TMasaDurumu& Durum)
 
 // The hand-over takes the table for this cashier in one step with its check: when another
 // till's cashier got it first, the plan says who and stays as it was.
-void TfrmMasa::Teslim(const TAdisyon& Adisyon, bool IsAdisyon, bool RumuzSor)
+bool TfrmMasa::Teslim(const TAdisyon& Adisyon, bool IsAdisyon, bool RumuzSor)
 {
     TTeslimSonucu sonuc = AdisyonTeslimEt(Adisyon, IsAdisyon, fKasiyer);
     if (!sonuc.Secim) {
         ShowMyOkDialog(sonuc.Mesaj);
-        return;
+        return false;
     }
     if (RumuzSor) {
         TfrmAciklama rumuz(QString(), this);
@@ -502,6 +523,7 @@ void TfrmMasa::Teslim(const TAdisyon& Adisyon, bool IsAdisyon, bool RumuzSor)
     fSonuc = TMasaPlanSonucu::Teslim;
     tmrRefresh->stop();
     done(QDialog::Accepted);
+    return true;
 }
 
 void TfrmMasa::btnNewAdisyon1Click()
@@ -554,6 +576,123 @@ void TfrmMasa::btnHesap1Click()
         if (TAdisyon* adisyon = TekAdisyonSec(*durum))
             Teslim(*adisyon, false, false);
     });
+}
+
+// The bill a split or a transfer takes its items from, as a copy, so the plan's own bill stays
+// as read whatever the command does: the selected table's one bill or the one the picker gives,
+// after the permission and the lock test. A bill that took a part payment is refused with
+// OdemeMesaji: the money already taken would no longer match any item.
+std::unique_ptr<TAdisyon> TfrmMasa::AktarimKaynagi(const QString& Yetki, const QString& OdemeMesaji)
+{
+    if (!YetkiVeyaYetkiliOnayi(Yetki, this))
+        return nullptr;
+    TMasaDurumu* durum = Secili();
+    if (!durum || !KilitKontrol(*durum) || durum->Adisyonlar.Count() == 0)
+        return nullptr;
+    const TAdisyon* secilen = TekAdisyonSec(*durum);
+    if (!secilen)
+        return nullptr;
+    if (AdisyonOdemeToplami(secilen->AdisyonID()) != Currency()) {
+        Dialog([&] {
+            ShowMessageForm(OdemeMesaji, mtWarning, true);
+            return 0;
+        });
+        return nullptr;
+    }
+    return AdisyonKopyasi(*secilen);
+}
+
+// The split form holds the table while it is open; the bill it gives back (the part split off,
+// or the whole bill) is handed over for payment, and after a part the next plan opens the split
+// again on this table.
+void TfrmMasa::btnParcali1Click()
+{
+    Komut([this] {
+        const std::unique_ptr<TAdisyon> kaynak = AktarimKaynagi(
+            QStringLiteral("PRCHSP"),
+            QStringLiteral("Parçalı Tahsilat Yapılan Adisyon Ürün Olarak Parçalı Tahsilat Yapılamaz.!"));
+        if (!kaynak)
+            return;
+        const QString buttonName = fSeciliMasa;
+        const QString kod = AltAdisyonKodu(kaynak->AdisyonKodu(), AltAdisyonSayisi(fConnection, kaynak->AdisyonKodu()));
+        const std::unique_ptr<TAdisyon> hedef = ParcaliHedefAdisyon(*kaynak, kod, GetServerDate());
+        repaint();
+        TfrmParcaliTahsilat form(*kaynak, *hedef, fKasiyer, this);
+        if (const std::optional<QString> red = form.Ac()) {
+            ShowMyOkDialog(*red);
+            return;
+        }
+        const int sonuc = Dialog([&] { return form.exec(); });
+        if (sonuc != TfrmParcaliTahsilat::mrOk && sonuc != TfrmParcaliTahsilat::mrAll) {
+            pnlMenu->hide();
+            return;
+        }
+        const bool parca = sonuc == TfrmParcaliTahsilat::mrOk;
+        if (Teslim(parca ? form.Tahsilat().HedefAdisyon() : *kaynak, false, false) && parca)
+            fSecim->ParcaliTahsilatButtonName = buttonName;
+    });
+}
+
+// The first step of an item transfer: the bill whose items go; the next table touched is the
+// target.
+void TfrmMasa::btnTransfer1Click()
+{
+    Komut([this] {
+        fKaynakAdisyon = AktarimKaynagi(
+            QStringLiteral("URNTRN"), QStringLiteral("Parçalı Tahsilat Yapılan Adisyondan Ürün Transferi Yapılamaz.!"));
+        if (!fKaynakAdisyon)
+            return;
+        lblInfo->setText(QStringLiteral("Lütfen Ürünleri Transfer Edileceği Masayı Seçiniz.!"));
+        pnlMenu->hide();
+    });
+}
+
+// The table touched after "ÜRÜN TRANSFER": its one bill, a new bill when it has none, or the
+// one the picker gives. Nothing chosen ends the transfer; the source's own table waits for
+// another.
+void TfrmMasa::UrunTransferHedefi(TMasaDurumu& Durum)
+{
+    std::unique_ptr<TAdisyon> yeni;
+    const TAdisyon* hedef = nullptr;
+    if (Durum.Adisyonlar.Count() == 0) {
+        yeni = YeniAdisyon(Durum.Masa, fPlan.Data().GetAdisyonKodu(), GetServerDate());
+        hedef = yeni.get();
+    } else {
+        hedef = TekAdisyonSec(Durum);
+    }
+    if (!hedef) {
+        fKaynakAdisyon.reset();
+        return;
+    }
+    if (hedef->Masa().MasaAdi() == fKaynakAdisyon->Masa().MasaAdi()) {
+        lblInfo->setText(QStringLiteral("Lütfen Başka Bir Masa Seçiniz."));
+        return;
+    }
+    ShowUrunTransfer(*hedef);
+}
+
+// The transfer form checks both tables and both bills when it stores; the plan is read again
+// after it did.
+void TfrmMasa::ShowUrunTransfer(const TAdisyon& Hedef)
+{
+    const std::unique_ptr<TAdisyon> kaynak = std::move(fKaynakAdisyon);
+    TfrmUrunTransfer form(*kaynak, Hedef, fKasiyer, this);
+    if (Dialog([&] { return form.exec(); }) == TfrmUrunTransfer::mrOk)
+        RefreshMasalar();
+}
+
+// The split of the previous plan goes on when its table still has exactly one open bill.
+void TfrmMasa::tmrParcaliTimer()
+{
+    tmrParcali->stop();
+    const QString buttonName = fParcaliTahsilatButtonName;
+    fIsParcaliTahsilat = false;
+    fParcaliTahsilatButtonName.clear();
+    const TMasaDurumu* durum = fPlan.Masa(buttonName);
+    if (!durum || durum->Adisyonlar.Count() != 1)
+        return;
+    Komut([&] { MasaClick(buttonName); });
+    btnParcali1Click();
 }
 
 void TfrmMasa::btnCancel1Click() { pnlMenu->hide(); }

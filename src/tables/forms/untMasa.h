@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class KartListesi;
@@ -28,6 +29,10 @@ struct TMasaPlanBaglami {
     db::TDbConnection* Connection = nullptr;
     TKasiyer Kasiyer;  // the logged-in cashier
     TMasaPlanAyarlari Ayarlar;
+    // The split the previous plan handed a part of to the sales screen: this plan continues it
+    // on the table of that button name.
+    bool IsParcaliTahsilat = false;
+    QString ParcaliTahsilatButtonName;
 };
 
 enum class TMasaPlanSonucu {
@@ -52,6 +57,7 @@ public:
     KartListesi* grdBosMasa;
     QTimer* tmrRefresh;
     QTimer* tmrBringToFront;
+    QTimer* tmrParcali;  // the split continued on the table of the previous plan's split
     MessageDialog* MyDialog;
     MessageDialog* MyOKDialog;
 
@@ -80,6 +86,11 @@ public:
     void btnHesap1Click();
     void btnCancel1Click();
     void btnMasaAcClick();
+    void btnParcali1Click();
+    void btnTransfer1Click();
+    void tmrParcaliTimer();
+    // The bill whose items the next table touched receives ("ÜRÜN TRANSFER"), if one is chosen.
+    const TAdisyon* KaynakAdisyon() const { return fKaynakAdisyon.get(); }
     void btnCloseClick();
     void btnHideCloseClick();
     void tmrRefreshTimer();
@@ -104,7 +115,11 @@ private:
     bool KasiyerGirisi();
     bool KilitKontrol(const TMasaDurumu& Durum);
     TAdisyon* TekAdisyonSec(TMasaDurumu& Durum);
-    void Teslim(const TAdisyon& Adisyon, bool IsAdisyon, bool RumuzSor);
+    // Hands the bill over and closes; false when another cashier holds its table (told).
+    bool Teslim(const TAdisyon& Adisyon, bool IsAdisyon, bool RumuzSor);
+    std::unique_ptr<TAdisyon> AktarimKaynagi(const QString& Yetki, const QString& OdemeMesaji);
+    void UrunTransferHedefi(TMasaDurumu& Durum);
+    void ShowUrunTransfer(const TAdisyon& Hedef);
     // Runs a command; a database error is shown and the plan stays as it was.
     void Komut(const std::function<void()>& Work);
     int Dialog(const std::function<int()>& Show);
@@ -116,6 +131,9 @@ private:
     std::map<QString, MasaEtiketi*> fEtiketler;
     QStandardItemModel* fDashboard;
     std::optional<TMasaSecimi> fSecim;
+    std::unique_ptr<TAdisyon> fKaynakAdisyon;
+    bool fIsParcaliTahsilat;
+    QString fParcaliTahsilatButtonName;
     TMasaPlanSonucu fSonuc = TMasaPlanSonucu::Kapat;
     QString fSeciliMasa;
     int fAcikMasaAdisyonID = 0;

@@ -1,9 +1,14 @@
 #include "tables/forms/untParcaliTahsilat.h"
 
 #include "tables/forms/AdisyonListesi.h"
+#include "tables/forms/untParcaliTahsilat2.h"
 #include "tables/model/ParcaliTahsilat.h"
 
 #include "core/widgets/untTouchStyle.h"
+#include "platform/TimeService.h"
+
+#include <QGuiApplication>
+#include <QTimer>
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,14 +28,21 @@ TfrmParcaliTahsilat::TfrmParcaliTahsilat(const TAdisyon& Kaynak, const TAdisyon&
     connect(btnOk, &QPushButton::clicked, this, &TfrmParcaliTahsilat::btnOkClick);
 }
 
+TfrmParcaliTahsilat::~TfrmParcaliTahsilat() = default;
+
 TParcaliTahsilat& TfrmParcaliTahsilat::Tahsilat() const { return static_cast<TParcaliTahsilat&>(Aktarim()); }
 
 std::optional<QString> TfrmParcaliTahsilat::Ac()
 {
     std::optional<QString> red = Tahsilat().Ac();
-    if (!red)
-        Yenile();
-    return red;
+    if (red)
+        return red;
+    Yenile();
+    if (QGuiApplication::screens().size() >= 2) {
+        fAyna = std::make_unique<TfrmParcaliTahsilat2>(*this);
+        fAyna->show();
+    }
+    return std::nullopt;
 }
 
 void TfrmParcaliTahsilat::btnAllLeftClick()
@@ -50,9 +62,15 @@ void TfrmParcaliTahsilat::btnOkClick()
         Bildir(kayit);
 }
 
-// Whatever the result, a table of which nothing was stored is given back.
+// Whatever the result, a table of which nothing was stored is given back. The mirror gets a
+// second to show the last state before it goes.
 void TfrmParcaliTahsilat::done(int Result)
 {
     Tahsilat().Kapat();
+    if (fAyna) {
+        fAyna->Timer1->stop();
+        TimeService::Delay(1000);
+        fAyna.reset();
+    }
     AktarimPenceresi::done(Result);
 }

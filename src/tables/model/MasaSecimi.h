@@ -18,6 +18,9 @@
 struct TMasaSecimi {
     std::unique_ptr<TAdisyon> Adisyon;
     bool IsAdisyon = true;  // order entry; false: taking the payment
+    // A part of the table's bill split off to be paid: the table (its button name) whose split
+    // the next plan continues; empty otherwise.
+    QString ParcaliTahsilatButtonName;
 };
 
 // The lock message when a cashier on another till works on the table; none when it is free

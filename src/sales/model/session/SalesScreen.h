@@ -48,6 +48,13 @@ public:
     // table is held by another cashier, and the screen then holds none.
     virtual TAdisyon* Adisyon() const = 0;
     virtual bool SetAdisyon(std::unique_ptr<TAdisyon> Value) = 0;
+    // The keypad's table-bill mode: order entry on the bill (true) or taking its payment.
+    virtual void SetIsAdisyon(bool Value) = 0;
+    // The bill's note label (its nickname when a new bill is opened with one).
+    virtual void SetNot(const QString& Text) = 0;
+    // A part of a table's bill was split off to be paid: the next table plan continues the
+    // split on that table (its button name).
+    virtual void SetParcaliTahsilat(bool IsParcaliTahsilat, const QString& ButtonName) = 0;
     // The e-document settings as the screen holds them now, for documents written apart from a sale.
     virtual EDocumentSettings CurrentEDocumentSettings() const = 0;
     // The data timer, which hands files over and must wait while a long job works on them.
@@ -73,6 +80,9 @@ public:
     void Clear() override { }
     TAdisyon* Adisyon() const override { return nullptr; }
     bool SetAdisyon(std::unique_ptr<TAdisyon>) override { return false; }
+    void SetIsAdisyon(bool) override { }
+    void SetNot(const QString&) override { }
+    void SetParcaliTahsilat(bool, const QString&) override { }
     EDocumentSettings CurrentEDocumentSettings() const override { return {}; }
     void SetDataTimerEnabled(bool) override { }
 

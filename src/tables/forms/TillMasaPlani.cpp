@@ -1,0 +1,42 @@
+#include "tables/forms/TillMasaPlani.h"
+
+#include "tables/forms/untMasa.h"
+
+#include "sales/model/session/SaleSession.h"
+
+#include "core/data/untDataModule.h"
+
+void TillMasaPlani::ShowMasa(TSaleSession& Session, bool IsParcaliTahsilat, const QString& ParcaliTahsilatButtonName)
+{
+    ISalesScreen& screen = Session.Screen();
+    TfrmMasa plan({&dmdPrj->connDB, AktifKasiyer, ReadMasaPlanAyarlari(), IsParcaliTahsilat, ParcaliTahsilatButtonName},
+                  screen.Form());
+    plan.exec();
+    switch (plan.Sonuc()) {
+    case TMasaPlanSonucu::Kapat: screen.Clear(); return;
+    case TMasaPlanSonucu::GizliKapat:
+        screen.SetIsAdisyon(false);
+        screen.SetAdisyon(nullptr);
+        return;
+    case TMasaPlanSonucu::Teslim:
+        if (std::optional<TMasaSecimi> secim = plan.TakeSecim())
+            Teslim(screen, std::move(*secim));
+        return;
+    }
+}
+
+// The plan took the table for this cashier already; loading the bill renews that lock, so it
+// is refused only when the table was taken from this cashier in between, and then the screen
+// holds no bill and its own refusal brings the plan back.
+void TillMasaPlani::Teslim(ISalesScreen& Screen, TMasaSecimi Secim)
+{
+    Screen.Clear();
+    Screen.SetIsAdisyon(Secim.IsAdisyon);
+    const QString rumuz = Secim.Adisyon->AdisyonID().isEmpty() ? Secim.Adisyon->Rumuz() : QString();
+    if (!Screen.SetAdisyon(std::move(Secim.Adisyon)))
+        return;
+    if (!rumuz.isEmpty())
+        Screen.SetNot(rumuz);
+    if (!Secim.ParcaliTahsilatButtonName.isEmpty())
+        Screen.SetParcaliTahsilat(true, Secim.ParcaliTahsilatButtonName);
+}
