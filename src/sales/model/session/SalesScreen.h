@@ -52,6 +52,9 @@ public:
     virtual EDocumentSettings CurrentEDocumentSettings() const = 0;
     // The data timer, which hands files over and must wait while a long job works on them.
     virtual void SetDataTimerEnabled(bool Enabled) = 0;
+    // The back-office share's state on the status bar: "ONLINE  " or "OFFLINE  ", each with its
+    // picture.
+    virtual void SetOnlineState(bool Online) = 0;
 };
 
 // The screen of a sale that no form shows.
@@ -75,6 +78,7 @@ public:
     bool SetAdisyon(std::unique_ptr<TAdisyon>) override { return false; }
     EDocumentSettings CurrentEDocumentSettings() const override { return {}; }
     void SetDataTimerEnabled(bool) override { }
+    void SetOnlineState(bool) override { }
 
 private:
     QString m_cevap;
