@@ -119,7 +119,8 @@ QStringList ProcessMesajDosyasi(ISalesScreen& Screen, const DeviceFilter& Filter
     TimeService::Sleep(CevapBeklemesi);
     QStringList hatalar;
     if (cevap != Islendi)
-        hatalar << QStringLiteral("%1: %2").arg(QString::fromLatin1(kod->Dosya), cevap.mid(Hatali.size()));
+        hatalar
+            << QStringLiteral("%1 BİLGİLERİ ALINAMADI: %2").arg(QString::fromUtf8(kod->Tur), cevap.mid(Hatali.size()));
     const QString yazmaHatasi
         = PutFile(yol, AnsiBytes(cevap + QStringLiteral("\r\n")), db::TDurability::PowerCut, Filter);
     if (!yazmaHatasi.isEmpty())
