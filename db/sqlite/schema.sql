@@ -1687,3 +1687,16 @@ CREATE TABLE TBL_ADISYON_SAYAC (
     ID     INTEGER PRIMARY KEY CHECK (ID = 1),
     SONKOD INTEGER NOT NULL
 );
+
+-- VERSION 8
+
+-- The data files the head office announced in a till's message file, as "SP_POS_IMPORT_FILE"
+-- of the embedded database received them. The files' layouts belong to the head office's own
+-- procedure: the embedded one checks that the file can be read and records the request here.
+CREATE TABLE TBL_POS_IMPORT_FILE_LOG (
+    ID          INTEGER PRIMARY KEY,
+    FILENAME    TEXT NOT NULL,
+    FILETYPE    INTEGER NOT NULL,
+    SATIRSAYISI INTEGER NOT NULL,
+    CREATEDATE  DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'))
+);

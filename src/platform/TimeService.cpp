@@ -44,14 +44,14 @@ void advanceFixedNow(int ms)
 
 // Serves events for ms milliseconds; without an application object there are no events to
 // serve, and the thread simply waits.
-void pumpEvents(qint64 ms)
+void pumpEvents(qint64 ms, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents)
 {
     if (!QCoreApplication::instance()) {
         QThread::msleep(static_cast<unsigned long>(ms));
         return;
     }
     if (ms <= 0) {
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(flags);
         return;
     }
     QEventLoop loop;
@@ -60,7 +60,7 @@ void pumpEvents(qint64 ms)
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(std::chrono::milliseconds(ms));
-    loop.exec();
+    loop.exec(flags);
 }
 
 }  // namespace
@@ -77,6 +77,12 @@ namespace TimeService {
 void Delay(int ms)
 {
     pumpEvents(scaled(ms));
+    advanceFixedNow(ms);
+}
+
+void Sleep(int ms)
+{
+    pumpEvents(scaled(ms), QEventLoop::ExcludeUserInputEvents);
     advanceFixedNow(ms);
 }
 

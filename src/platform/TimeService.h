@@ -26,6 +26,10 @@ namespace TimeService {
 // Waits ms milliseconds (times the time scale) while serving events.
 void Delay(int ms);
 
+// Waits like Delay, but the user's input waits until the end (timers, sockets and painting are
+// served): a step that the cashier's keys must not break into. Sleep(0) paints what changed.
+void Sleep(int ms);
+
 // Serves events until condition() holds (true) or timeoutMs (times the time scale) have passed
 // (false). The condition is checked once more after the time-out, so a condition that holds
 // once pending events are served counts even with a scale of 0.

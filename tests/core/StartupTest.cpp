@@ -10,6 +10,7 @@
 #include "core/dialogs/untKasiyerPassword.h"
 #include "core/dialogs/untSplashScreen.h"
 #include "core/startup/untStartup.h"
+#include "core/system/MappingBat.h"
 #include "core/system/untExitProgram.h"
 #include "core/system/untMyThread.h"
 #include "platform/IniFile.h"

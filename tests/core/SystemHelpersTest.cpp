@@ -63,6 +63,43 @@ TEST_F(NetDirectory, ShareThatDoesNotAnswerCostsAtMost300Ms)
     EXPECT_TRUE(WaitUntil([&] { return finished.load(); }));  // the abandoned test ends on its own
 }
 
+TEST_F(NetDirectory, AShareThatHangsHasOneTestPendingAndIsAwayAtOnceMeanwhile)
+{
+    const QString hung = dir.path() + "/hung";
+    const QString other = dir.path() + "/other";
+    QDir().mkpath(hung);
+    QDir().mkpath(other);
+    std::atomic<bool> answer {false};
+    std::atomic<int> hungTests {0};
+    std::atomic<int> otherTests {0};
+    TNetDirThread::SetDirectoryTest([&](const QString& Folder) {
+        if (Folder != hung) {
+            ++otherTests;
+            return true;
+        }
+        ++hungTests;
+        QElapsedTimer waited;
+        waited.start();
+        while (!answer && waited.elapsed() < 5000)
+            QThread::msleep(5);
+        return true;
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int tick = 0; tick < 10; ++tick)
+        EXPECT_FALSE(NetDirectoryExists(hung)) << "tick " << tick;
+    EXPECT_LT(clock.elapsed(), 1500) << "only the first call waits";
+    EXPECT_EQ(hungTests, 1);
+    EXPECT_TRUE(NetDirectoryExists(other)) << "another folder is tested meanwhile";
+    EXPECT_EQ(otherTests, 1);
+
+    answer = true;
+    EXPECT_TRUE(TimeService::WaitFor([&] { return NetDirectoryExists(hung); }, 5000))
+        << "once its test came back the folder is tested again";
+    EXPECT_EQ(hungTests, 2);
+}
+
 TEST_F(NetDirectory, FailingTestAnswersFalse)
 {
     TNetDirThread::SetDirectoryTest([](const QString&) -> bool { throw std::runtime_error("share gone"); });

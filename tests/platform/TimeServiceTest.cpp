@@ -100,6 +100,18 @@ TEST_F(TimeServiceTest, FixedNowStandsStillAndDelayMovesItOn)
     EXPECT_EQ(Now(), QDateTime(QDate(2024, 3, 2), QTime(0, 0, 0, 300)));
 }
 
+TEST_F(TimeServiceTest, SleepServesTimersAndMovesTheFixedClockLikeDelay)
+{
+    const QDateTime fixed(QDate(2025, 11, 14), QTime(10, 0));
+    TimeService::SetFixedNow(fixed);
+    TimeService::SetTimeScale(0.0);
+    bool served = false;
+    QTimer::singleShot(0, [&] { served = true; });
+    TimeService::Sleep(1100);
+    EXPECT_TRUE(served);
+    EXPECT_EQ(Now(), fixed.addMSecs(1100));
+}
+
 TEST_F(TimeServiceTest, ClearFixedNowReturnsToTheClock)
 {
     TimeService::SetFixedNow(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));

@@ -8,6 +8,7 @@
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untSettings.h"
 #include "core/dialogs/untSplashScreen.h"
+#include "core/system/MappingBat.h"
 #include "core/system/untMyThread.h"
 #include "platform/AppDir.h"
 #include "platform/Shell.h"
@@ -22,8 +23,6 @@
 #include <QWidget>
 
 #include <cstdlib>
-
-QString MappingBatPath() { return AppFile("Mapping.Bat"); }
 
 namespace {
 
@@ -120,8 +119,7 @@ void TStartupSequence::startCompanionPrograms()
     const QString mscomm = AppFile("mscomm32.exe");
     if (!QFileInfo::exists(AppFile(QString::fromLatin1(ZentoriaIni))) && QFileInfo::exists(mscomm))
         Shell().shellExecute("open", mscomm, QString(), QString(), TShowMode::Normal);
-    if (const QString batch = MappingBatPath(); QFileInfo::exists(batch))
-        Shell().shellExecute("open", batch, QString(), AppDir(), TShowMode::Hidden);
+    RunMappingBat();
 }
 
 void TStartupSequence::startVerifoneService()

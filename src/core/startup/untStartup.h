@@ -34,9 +34,5 @@ bool CheckSingleInstance(const QString& Caption);
 // batches are listed in "DBLOG.TXT".
 void RunUpdateScript();
 
-// Full path of "Mapping.Bat" beside the executable; the sales form runs it again while the
-// shared folder is unreachable.
-QString MappingBatPath();
-
 // The text of the cashier panel of the sales form's status bar.
 QString KasiyerStatusText();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QNetworkInterface>
+#include <QSet>
 
 #include <atomic>
 #include <exception>
@@ -23,6 +24,51 @@ QMutex testMutex;
 TNetDirThread::DirectoryTest directoryTest;
 
 bool folderExists(const QString& path) { return QFileInfo(path).isDir(); }
+
+// The folders whose test has not come back yet: a share that hangs gets no second thread
+// while its first one waits, and is reported away at once meanwhile.
+QMutex pendingMutex;
+QSet<QString> pendingFolders;
+
+bool claimTest(const QString& path)
+{
+    QMutexLocker lock(&pendingMutex);
+    if (pendingFolders.contains(path))
+        return false;
+    pendingFolders.insert(path);
+    return true;
+}
+
+void releaseTest(const QString& path)
+{
+    QMutexLocker lock(&pendingMutex);
+    pendingFolders.remove(path);
+}
+
+// Tests the folder on a thread of its own. A test still running after the wait keeps its folder
+// claimed until it ends.
+bool testOnThread(const QString& path)
+{
+    if (!claimTest(path))
+        return false;
+    auto thread = std::make_unique<TNetDirThread>();
+    TTestResult result = trNoDirectory;
+    try {
+        result = thread->TestForDir(path, NetDirTimeoutMs);
+    } catch (...) {
+        releaseTest(path);
+        throw;
+    }
+    if (result != trTimeout) {
+        releaseTest(path);
+        return result == trDirectoryExists;
+    }
+    TNetDirThread* left = thread.release();  // frees itself when the test finally returns
+    QObject::connect(left, &QThread::finished, [path] { releaseTest(path); });
+    if (left->isFinished())  // ended before the connection: nobody else releases the folder
+        releaseTest(path);
+    return false;
+}
 
 TNetDirThread::DirectoryTest currentTest()
 {
@@ -80,16 +126,16 @@ bool NetDirectoryExists(const QString& Path)
             return folderExists(Path);
         if (!CheckNetworkAlive())
             return false;
-        auto thread = std::make_unique<TNetDirThread>();
-        const TTestResult result = thread->TestForDir(Path, NetDirTimeoutMs);
-        if (result == trTimeout) {
-            thread.release();  // frees itself when the test finally returns
-            return false;
-        }
-        return result == trDirectoryExists;
+        return testOnThread(Path);
     } catch (...) {
         return false;
     }
+}
+
+bool PathHareketReachable()
+{
+    const QString hareket = ReadIniValue("SETTINGS", "PATHHAREKET");
+    return !hareket.isEmpty() && NetDirectoryExists(hareket);
 }
 
 bool CheckNetworkAlive()

@@ -39,8 +39,12 @@ private:
 
 // True only when the folder answers within 300 ms and exists. Paths starting "C:" or "D:" are
 // tested directly; any other path needs a live network first (CheckNetworkAlive). An empty
-// path and any failure give false.
+// path and any failure give false. A folder whose earlier test has not come back is false at
+// once, without a new test: a share that hangs holds no caller and piles up no threads.
 bool NetDirectoryExists(const QString& Path);
+
+// The back-office share's state: [SETTINGS] PATHHAREKET set and answering.
+bool PathHareketReachable();
 
 // True when the network test is switched off or the machine has a network connection up.
 bool CheckNetworkAlive();

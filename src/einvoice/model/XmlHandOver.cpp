@@ -20,7 +20,9 @@ bool SameFolder(const QString& A, const QString& B)
 QList<FolderFileResult> HandOverXmlFiles(const QString& XmlPath)
 {
     const QString xml = AppFile(QStringLiteral("XML"));
-    if (XmlPath.trimmed().isEmpty() || SameFolder(XmlPath, xml) || !NetDirectoryExists(XmlPath))
+    // An empty "XML" costs no test of the pick-up folder, which may be a share that hangs.
+    if (XmlPath.trimmed().isEmpty() || FolderFiles(xml).isEmpty() || SameFolder(XmlPath, xml)
+        || !NetDirectoryExists(XmlPath))
         return {};
     QList<FolderFileResult> results;
     QStringList arrived;

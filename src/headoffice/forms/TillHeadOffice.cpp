@@ -3,14 +3,23 @@
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untNotifier.h"
+#include "core/system/MappingBat.h"
+#include "core/system/untNetDir.h"
 #include "headoffice/forms/HeadOfficeNotices.h"
 #include "headoffice/model/ClipTextFile.h"
+#include "headoffice/model/DosyaTeslimi.h"
 #include "headoffice/model/HareketDosyalari.h"
+#include "headoffice/model/MesajDosyasi.h"
+#include "headoffice/model/PosImportFile.h"
 #include "headoffice/model/PromosyonDosyalari.h"
 #include "headoffice/model/TransferState.h"
+#include "platform/TimeService.h"
 #include "sales/model/session/SaleSession.h"
 #include "sales/model/till/TillData.h"
 
+#include <QScopeGuard>
+
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -22,23 +31,107 @@ TScopedErrorNotifier AlertsOn(TSaleSession& Session)
     return TScopedErrorNotifier([&Session](const QString& Text) { Session.Screen().ShowErrorAlert(Text); });
 }
 
-}  // namespace
+constexpr qint64 MappingBeklemesiDakika = 5;
+constexpr qint64 DakikaSaniye = 60;
 
-void TillHeadOffice::tmrDataTimer(TSaleSession& Session)
+void ShowAlerts(TSaleSession& Session, const QStringList& Texts)
 {
-    if (ImportRunning())
-        return;
-    const TScopedErrorNotifier alerts = AlertsOn(Session);
-    PromosyonKontrol(SubeID(), GetServerDate());
+    if (!Texts.isEmpty())
+        Session.Screen().ShowErrorAlert(Texts.join(u'\n'));
 }
 
-void TillHeadOffice::tmrPosMesajTimer(TSaleSession& Session) { headoffice::PollPosMesaj(Session.Screen().Form()); }
+}  // namespace
+
+TillHeadOffice::TillHeadOffice() { RegisterPosImportFileProcedure(); }
+
+// Every step stands alone and the timer runs again however the tick ends. While a head-office
+// import holds the branch database the timer stays off; the import's end starts it again.
+void TillHeadOffice::tmrDataTimer(TSaleSession& Session)
+{
+    ISalesScreen& screen = Session.Screen();
+    screen.SetDataTimerEnabled(false);
+    if (ImportRunning()) {
+        m_heldForImport = true;
+        return;
+    }
+    const auto resume = qScopeGuard([&screen] { screen.SetDataTimerEnabled(true); });
+    QStringList alerts = Step(
+        QStringLiteral("promosyon"),
+        [this] {
+            PromosyonKontrol(SubeID(), GetServerDate());
+            return QStringList();
+        },
+        false);
+    const bool online = PathHareketReachable();
+    screen.SetOnlineState(online);
+    if (online)
+        alerts += HandOver(Session);
+    else
+        MappingBatTekrar();
+    alerts += Step(
+        QStringLiteral("mesaj"), [&screen] { return ProcessMesajDosyasi(screen); }, true);
+    ShowAlerts(Session, alerts);
+}
+
+void TillHeadOffice::SendHareketDosyalari(TSaleSession& Session) { ShowAlerts(Session, HandOver(Session)); }
+
+// Nothing is handed over while a receipt is being rung up.
+QStringList TillHeadOffice::HandOver(TSaleSession& Session)
+{
+    if (Session.Fis && !Session.Fis->Rows().isEmpty())
+        return {};
+    return Step(
+        QStringLiteral("teslim"), [] { return ::SendHareketDosyalari(Now().date()); }, true);
+}
+
+QStringList TillHeadOffice::Step(const QString& Name, const std::function<QStringList()>& Work, bool Log)
+{
+    QStringList failures;
+    {
+        const TScopedErrorNotifier collect([&failures](const QString& Text) { failures << Text; });
+        try {
+            failures += Work();
+        } catch (const std::exception& e) {
+            failures << QString::fromUtf8(e.what());
+        }
+    }
+    const QStringList fresh = m_alerts.Fresh(Name, failures);
+    if (Log) {
+        for (const QString& failure : fresh)
+            LogExchange(failure);
+    }
+    return fresh;
+}
+
+void TillHeadOffice::MappingBatTekrar()
+{
+    const QDateTime simdi = Now();
+    if (m_sonMapping && std::abs(m_sonMapping->secsTo(simdi)) / DakikaSaniye <= MappingBeklemesiDakika)
+        return;
+    m_sonMapping = simdi;
+    RunMappingBat();
+}
+
+void TillHeadOffice::ResumeAfterImport(TSaleSession& Session)
+{
+    if (m_heldForImport && !ImportRunning()) {
+        m_heldForImport = false;
+        Session.Screen().SetDataTimerEnabled(true);
+    }
+}
+
+void TillHeadOffice::tmrPosMesajTimer(TSaleSession& Session)
+{
+    headoffice::PollPosMesaj(Session.Screen().Form());
+    ResumeAfterImport(Session);
+}
 
 bool TillHeadOffice::ImportRunning() const { return headoffice::ImportRunning(); }
 
 bool TillHeadOffice::btnMerkezTransferClick(TSaleSession& Session)
 {
     headoffice::OpenMerkezTransfer(Session.Screen().Form());
+    ResumeAfterImport(Session);
     return true;
 }
 

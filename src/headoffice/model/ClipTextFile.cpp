@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -106,6 +108,16 @@ QByteArray AnsiBytes(const QString& Text)
 }
 
 bool SameLines(const QByteArray& A, const QByteArray& B) { return Lines(A) == Lines(B); }
+
+QStringList TextLines(const QByteArray& Bytes)
+{
+    const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(Bytes);
+    const QString text = bom ? QStringDecoder(*bom).decode(Bytes) : DecodeWindows1254(Bytes);
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
 
 std::optional<QByteArray> ReadWholeFile(const QString& Path)
 {

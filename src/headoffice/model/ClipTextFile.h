@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,6 +26,11 @@ QByteArray AnsiBytes(const QString& Text);
 
 // The same lines, whatever ends them (CR LF, LF or CR); a break after the last line adds none.
 bool SameLines(const QByteArray& A, const QByteArray& B);
+
+// The text's lines as a Windows program reads a text file: a byte-order mark decides the
+// encoding, else the Windows Turkish code page; CR LF, LF or CR end a line, and a break after the
+// last line adds none.
+QStringList TextLines(const QByteArray& Bytes);
 
 // The whole file; none when it cannot be read (missing, a folder, no permission).
 std::optional<QByteArray> ReadWholeFile(const QString& Path);

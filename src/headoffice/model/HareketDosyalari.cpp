@@ -21,8 +21,6 @@
 
 namespace {
 
-using TDosyaAdi = QString (*)(const QString& KasaNo, QDate Tarih);
-
 struct THareketTuru {
     const char* Tip;
     TDosyaAdi DosyaAdi;
@@ -38,8 +36,6 @@ constexpr THareketTuru HareketTurleri[] = {
 // What goes to the share per till and day: the four kinds and the day's stock count.
 constexpr TDosyaAdi PaylasilanDosyalar[] = {GetHrFileName, GetHdFileName, GetHiFileName, GetSymFileName, GetToFileName};
 
-// A share path shorter than this ("C:" and the like) is no share.
-constexpr int EnKisaPaylasim = 3;
 constexpr int TarihGenisligi = 20;
 constexpr int SonBekleme = 2000;
 
@@ -138,16 +134,6 @@ QStringList GunuPaylas(const TAyarlar& Ayarlar, QDate Gun)
     }
     hatalar.removeAll(QString());
     return hatalar;
-}
-
-// [SERVER] LASTUPLOADDATE as the timer hand-over and older tills write it ("/" or "." between).
-std::optional<QDate> SonYukleme()
-{
-    QString text = ReadIniValue("SERVER", "LASTUPLOADDATE").trimmed();
-    QDateTime tarih;
-    if (text.isEmpty() || !ParseDateTimeTr(text.replace(u'/', u'.'), tarih))
-        return std::nullopt;
-    return tarih.date();
 }
 
 // What reached the share in one single-day export.
@@ -261,6 +247,15 @@ bool Raporla(const std::exception& Hata)
 }
 
 }  // namespace
+
+std::optional<QDate> SonYukleme()
+{
+    QString text = ReadIniValue("SERVER", "LASTUPLOADDATE").trimmed();
+    QDateTime tarih;
+    if (text.isEmpty() || !ParseDateTimeTr(text.replace(u'/', u'.'), tarih))
+        return std::nullopt;
+    return tarih.date();
+}
 
 bool CreateHareketDosyasi(QDate Tarih)
 {

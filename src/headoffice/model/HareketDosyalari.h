@@ -13,6 +13,13 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+// A share path shorter than this ("C:" and the like) is no share: no file goes there.
+inline constexpr int EnKisaPaylasim = 3;
+
+// The name of a movement or stock-count file of a till and day ("Hr141125.007").
+using TDosyaAdi = QString (*)(const QString& KasaNo, QDate Tarih);
 
 // The two message lines of the sales screen.
 using TShowMyMessage = std::function<void(const QString& Line1, const QString& Line2)>;
@@ -30,3 +37,7 @@ bool CreateHareketDosyasi(QDate Tarih);
 // day on the message lines and the end of the export, then waits 2 seconds. False when
 // something failed.
 bool CreateHareketDosyalari(QDate IlkTarih, QDate SonTarih, const TShowMyMessage& ShowMyMessage);
+
+// [SERVER] LASTUPLOADDATE, the first day the share may still lack files of, as the data timer and
+// older tills write it ("/" or "." between); none when empty or unreadable.
+std::optional<QDate> SonYukleme();

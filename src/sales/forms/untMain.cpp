@@ -253,6 +253,11 @@ void TfrmMain::BindList()
 void TfrmMain::CreateStatusPanels()
 {
     for (int i = 0; i < StatusPanelCount; ++i) {
+        if (i == 1) {
+            sBarImage1 = new QLabel(ui->sBar);
+            sBarImage1->setObjectName(QStringLiteral("sBarImage1"));
+            ui->sBar->addWidget(sBarImage1);
+        }
         sBarPanels[i] = new QLabel(ui->sBar);
         sBarPanels[i]->setObjectName(QStringLiteral("sBarPanel%1").arg(i));
         ui->sBar->addWidget(sBarPanels[i], i == 3 ? 2 : 1);
@@ -454,6 +459,16 @@ void TfrmMain::StartCallerID()
 }
 
 void TfrmMain::SetStatusPanelText(int Index, const QString& Text) { sBarPanels[Index]->setText(Text); }
+
+void TfrmMain::SetOnlineState(bool Online)
+{
+    static const char* const images[] = {":/skin/network-offline.png", ":/skin/network-online.png"};
+    const int image = Online ? 1 : 0;
+    sBarPanels[1]->setText(Online ? QStringLiteral("ONLINE  ") : QStringLiteral("OFFLINE  "));
+    sBarImage1->setPixmap(QPixmap(QString::fromLatin1(images[image]))
+                              .scaledToHeight(sBarPanels[1]->fontMetrics().height(), Qt::SmoothTransformation));
+    sBarImage1->setProperty("image", image);
+}
 
 void TfrmMain::showEvent(QShowEvent* event)
 {
@@ -1104,9 +1119,8 @@ void TfrmMain::LoadSettings()
 
 void TfrmMain::ShowNetworkState()
 {
-    const QString hareket = ReadIniValue("SETTINGS", "PATHHAREKET");
-    const bool online = !hareket.isEmpty() && NetDirectoryExists(hareket);
-    sBarPanels[1]->setText(online ? QStringLiteral("ONLINE  ") : QStringLiteral("OFFLINE  "));
+    const bool online = PathHareketReachable();
+    SetOnlineState(online);
     if (online)
         ServiceOrNone(m_services.HeadOffice).SendHareketDosyalari(m_session);
 }

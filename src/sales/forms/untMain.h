@@ -166,6 +166,7 @@ public:
     // The settings panel's e-document page, and `tmrData`.
     EDocumentSettings CurrentEDocumentSettings() const override;
     void SetDataTimerEnabled(bool Enabled) override;
+    void SetOnlineState(bool Online) override;
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.
@@ -297,6 +298,8 @@ public:
 
     std::unique_ptr<Ui::TfrmMain> ui;
     QLabel* sBarPanels[StatusPanelCount];
+    // The picture before panel 1's text: image 0 offline, 1 online.
+    QLabel* sBarImage1;
     MessageDialog* MyOKDialog;
     MessageDialog* MyDialog;
     QTimer* tmrErrorAlert;

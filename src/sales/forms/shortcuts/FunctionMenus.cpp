@@ -18,11 +18,11 @@
 #include "core/dialogs/untUrunTakip.h"
 #include "core/lists/untlstUrunTakip.h"
 #include "core/startup/untStartup.h"
+#include "core/system/MappingBat.h"
 #include "core/system/untExitProgram.h"
 #include "core/system/untProcessHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
-#include "platform/Shell.h"
 #include "platform/TimeService.h"
 
 #include <QFileInfo>
@@ -43,9 +43,6 @@ const char* const IslemYapilamaz = "  İŞLEM  YAPILAMAZ  ";
 const char* const CikisYapilamaz = "  ÇIKIŞ  YAPILAMAZ  ";
 const char* const AmmyCaption = "9 - UZAK YARDIM PROGRAMINI AÇ";
 constexpr int VersionPanel = 6;
-
-// Where a site keeps its own network-mapping batch; "Mapping.Bat" beside the program otherwise.
-const char* const SiteMappingBat = "/etc/zentoria/Mapping.Bat";
 
 QString Text(const char* Utf8) { return QString::fromUtf8(Utf8); }
 
@@ -501,13 +498,7 @@ void FunctionMenus::ChangeShortCutFont(int Points)
         WriteIniValue("FONTS", "ShortCuts", QString::number(size));
 }
 
-void FunctionMenus::sBarClick()
-{
-    const QString site = QString::fromLatin1(SiteMappingBat);
-    const QString batch = QFileInfo::exists(site) ? site : MappingBatPath();
-    if (!batch.isEmpty() && QFileInfo::exists(batch))
-        Shell().shellExecute("open", batch, QString(), AppDir(), TShowMode::Hidden);
-}
+void FunctionMenus::sBarClick() { RunMappingBat(); }
 
 void FunctionMenus::sBarDblClick(int Panel)
 {

@@ -59,6 +59,9 @@ public:
     virtual EDocumentSettings CurrentEDocumentSettings() const = 0;
     // The data timer, which hands files over and must wait while a long job works on them.
     virtual void SetDataTimerEnabled(bool Enabled) = 0;
+    // The back-office share's state on the status bar: "ONLINE  " or "OFFLINE  ", each with its
+    // picture.
+    virtual void SetOnlineState(bool Online) = 0;
 };
 
 // The screen of a sale that no form shows.
@@ -85,6 +88,7 @@ public:
     void SetParcaliTahsilat(bool, const QString&) override { }
     EDocumentSettings CurrentEDocumentSettings() const override { return {}; }
     void SetDataTimerEnabled(bool) override { }
+    void SetOnlineState(bool) override { }
 
 private:
     QString m_cevap;

@@ -1,0 +1,129 @@
+#include "headoffice/model/MesajDosyasi.h"
+
+#include "core/data/untDataModule.h"
+#include "core/data/untIniSettings.h"
+#include "core/data/untTextHelpers.h"
+#include "core/system/untNetDir.h"
+#include "headoffice/model/ClipTextFile.h"
+#include "platform/AppDir.h"
+#include "platform/TimeService.h"
+#include "platform/db/DbCall.h"
+#include "sales/model/session/SalesScreen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+struct TMesajKodu {
+    const char* Kod;
+    const char* Tur;  // the kind's word on the message lines
+    const char* Dosya;
+    int FileType;
+    int FileTypeSon1;  // when line 1 ends in "1"
+};
+
+constexpr TMesajKodu MesajKodlari[] = {
+    {"107", "ÜRÜN", "URUN.DAT", 107, 1071},   {"108", "CARİ", "CARI.DAT", 108, 1081},
+    {"109", "KSYR", "KASIYER.DAT", 109, 109}, {"126", "RYON", "REYON.DAT", 126, 126},
+    {"113", "PROM", "PROMO.DAT", 113, 113},
+};
+
+const QString Islendi = QStringLiteral("300000000000000");
+const QString Hatali = QStringLiteral("400000000000000 ");
+constexpr int CevapBeklemesi = 1100;
+constexpr int KasaNoGenisligi = 3;
+
+std::optional<TMesajKodu> KodBul(const QString& Satir)
+{
+    for (const TMesajKodu& kod : MesajKodlari) {
+        if (Satir.left(KasaNoGenisligi) == QLatin1String(kod.Kod))
+            return kod;
+    }
+    return std::nullopt;
+}
+
+QString Klasor(const char* Key)
+{
+    QString klasor = ReadIniValue("SETTINGS", Key).trimmed();
+    while (klasor.size() > 1 && (klasor.endsWith(u'\\') || klasor.endsWith(u'/')))
+        klasor.chop(1);
+    return klasor;
+}
+
+struct TOkunan {
+    QStringList Satirlar;
+    QString Hata;
+};
+
+TOkunan Oku(const QString& Yol)
+{
+    QFile file(Yol);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return {TextLines(bytes), QString()};
+    }
+    return {{}, QStringLiteral("%1 okunamadı: %2").arg(QFileInfo(Yol).fileName(), file.errorString())};
+}
+
+// The data file copied beside the program and imported; the answer's text.
+QString Aktar(const TMesajKodu& Kod, const QString& Satir, const QString& VeriKlasoru)
+{
+    const QString dosya = QString::fromLatin1(Kod.Dosya);
+    const QString kaynak = QDir(VeriKlasoru).filePath(dosya);
+    if (!QFileInfo(kaynak).isFile())
+        return Hatali + QStringLiteral("%1 veri klasöründe bulunamadı").arg(dosya);
+    const QString kopyaHatasi = CopyIntoFolder(kaynak, AppDir(), dosya);
+    if (!kopyaHatasi.isEmpty())
+        return Hatali + QStringLiteral("kopyalanamadı: ") + kopyaHatasi;
+    try {
+        db::TDbCall(dmdPrj->connDB, QStringLiteral("SP_POS_IMPORT_FILE;1"))
+            .set("@FILENAME", AppFile(dosya))
+            .set("@FILETYPE", Satir.endsWith(u'1') ? Kod.FileTypeSon1 : Kod.FileType)
+            .execute();
+    } catch (const std::exception& e) {
+        return Hatali + QString::fromUtf8(e.what());
+    }
+    return Islendi;
+}
+
+}  // namespace
+
+QStringList ProcessMesajDosyasi(ISalesScreen& Screen, const DeviceFilter& Filter)
+{
+    const QString mesajKlasoru = Klasor("PATHMESAJ");
+    const QString ad
+        = QStringLiteral("MESAJ.") + PadLeftZero(ReadIniValue("SETTINGS", "KASANO").trimmed(), KasaNoGenisligi);
+    const QString yol = QDir(mesajKlasoru).filePath(ad);
+    if (!NetDirectoryExists(mesajKlasoru) || !QFileInfo(yol).isFile())
+        return {};
+    const TOkunan okunan = Oku(yol);
+    if (!okunan.Hata.isEmpty())
+        return {okunan.Hata};
+    const std::optional<TMesajKodu> kod = okunan.Satirlar.isEmpty() ? std::nullopt : KodBul(okunan.Satirlar.first());
+    if (!kod)
+        return {};
+    const QString veriKlasoru = Klasor("PATHDATA");
+    if (!NetDirectoryExists(veriKlasoru))
+        return {QStringLiteral("%1 bekliyor: veri klasörüne (PATHDATA) \"%2\" ulaşılamadı").arg(ad, veriKlasoru)};
+    Screen.ShowMyMessage(QStringLiteral("** %1 BİLGİLERİ **").arg(QString::fromUtf8(kod->Tur)),
+                         QStringLiteral("**    ALINIYOR    **"));
+    TimeService::Sleep(0);
+    const QString cevap = Aktar(*kod, okunan.Satirlar.first(), veriKlasoru);
+    Screen.ShowLastMessage();
+    TimeService::Sleep(CevapBeklemesi);
+    QStringList hatalar;
+    if (cevap != Islendi)
+        hatalar
+            << QStringLiteral("%1 BİLGİLERİ ALINAMADI: %2").arg(QString::fromUtf8(kod->Tur), cevap.mid(Hatali.size()));
+    const QString yazmaHatasi
+        = PutFile(yol, AnsiBytes(cevap + QStringLiteral("\r\n")), db::TDurability::PowerCut, Filter);
+    if (!yazmaHatasi.isEmpty())
+        hatalar << QStringLiteral("%1 yazılamadı: %2").arg(ad, yazmaHatasi);
+    return hatalar;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The head-office message file [SETTINGS] PATHMESAJ + "MESAJ." + till (`KASANO` padded to 3,
+// never cut): the head office puts a data file into [SETTINGS] PATHDATA and announces it here
+// with a 15-digit code; the till copies the file beside the program, has
+// "SP_POS_IMPORT_FILE;1" import it and answers by replacing the message file with one line:
+// "300000000000000" when it was imported, "400000000000000 " + the reason when not (Windows
+// Turkish code page, no byte-order mark, CR LF). An answered file starts with "3" or "4" and
+// is not taken for a new message.
+//
+// Codes (characters 1 to 3 of line 1; only line 1 counts): 107 products ("URUN.DAT", type 107,
+// or 1071 when the line ends in "1"), 108 customers ("CARI.DAT", 108 or 1081), 109 cashiers
+// ("KASIYER.DAT"), 126 shelves ("REYON.DAT"), 113 promotions ("PROMO.DAT"); any other code is
+// not for the till, and the file stays as it is.
+//
+// A message whose data folder is away is left for a later look. A data file that is missing or
+// cannot be copied is answered "400000000000000 " + why, and never imports an older local copy.
+
+#include "einvoice/xml/AtomicFile.h"
+
+#include <QStringList>
+
+class ISalesScreen;
+
+// One look at the message file, showing the import on the screen's message lines. The failures
+// the cashier must be told (an import or copy that failed, a message file that cannot be read
+// or answered: tried again next time); none when all went well or there was nothing to do.
+// Filter: for tests, a device between the answer and its file.
+QStringList ProcessMesajDosyasi(ISalesScreen& Screen, const DeviceFilter& Filter = {});
