@@ -4,6 +4,7 @@
 
 #include "tables/TablePlanFixture.h"
 
+#include "fixtures/ModalHelpers.h"
 #include "fixtures/UiHelpers.h"
 #include "sales/PrintTestSupport.h"
 
