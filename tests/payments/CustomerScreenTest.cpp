@@ -21,7 +21,7 @@
 
 namespace {
 
-std::unique_ptr<TSatisRow> SatisRow(int PluNo, bool Iptal, bool Ikram)
+std::unique_ptr<TSatisRow> NewSatisRow(int PluNo, bool Iptal, bool Ikram)
 {
     auto row = std::make_unique<TSatisRow>("86911" + QString::number(PluNo), "Ayran", "AD", Currency(1), Currency(10),
                                            Currency(10), Currency(8), PluNo, 1, "", "", TBarkodType::btNormal);
@@ -45,9 +45,9 @@ class CustomerScreenRows : public DbTest { };
 // the list's own.
 TEST_F(CustomerScreenRows, EachKindOfRowHasItsLook)
 {
-    const auto iptal = SatisRow(101, true, false);
-    const auto ikram = SatisRow(102, false, true);
-    const auto satis = SatisRow(103, false, false);
+    const auto iptal = NewSatisRow(101, true, false);
+    const auto ikram = NewSatisRow(102, false, true);
+    const auto satis = NewSatisRow(103, false, false);
     TOzellikRow iptalOzellik(iptal.get(), 1, "Acılı", 0, 0, false);
     TOzellikRow ozellik(satis.get(), 2, "Soğansız", 0, 0, false);
     TAraToplamRow araToplam(Currency(20));
@@ -96,7 +96,7 @@ TEST_F(CustomerScreenRows, EachKindOfRowHasItsLook)
 // out, a sale line keeps its PLU number and barcode.
 TEST_F(CustomerScreenRows, TheCopyOutlivesTheRows)
 {
-    auto satis = SatisRow(105, false, false);
+    auto satis = NewSatisRow(105, false, false);
     const QList<TReceiptListItem> items = {{"", "", satis.get()}, {"1 X AYRAN", "SATIŞ", satis.get()}};
     const QList<TMusteriEkraniSatiri> satirlar = MusteriEkraniSatirlari(items);
     satis.reset();

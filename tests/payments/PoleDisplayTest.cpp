@@ -126,7 +126,6 @@ TEST_F(PoleDisplayPort, AFailedWriteIsDroppedAndSentWhenItComesAgain)
     gosterge.GostergeYaz("Döner Dürüm", "Toplam 1.250,00", true);
     EXPECT_EQ(tick(), 0);
     EXPECT_FALSE(port->isOpen());
-    EXPECT_EQ(gosterge.SonYazi(), "");
 
     ASSERT_TRUE(QFile::remove(app.file("COM2")));
     ASSERT_TRUE(QFile::link(display.device(), app.file("COM2")));

@@ -23,10 +23,7 @@ public:
     // the display shows it already; the queue is empty afterwards.
     void tmrGostergeTimer(ISerialPort& Port, int PortNo, const QString& Settings);
 
-    // The text on the display (`GostergeSonYazi`): the last one written.
-    const QString& SonYazi() const { return GostergeSonYazi; }
-
 private:
     QStringList GostergeKuyrugu;
-    QString GostergeSonYazi;
+    QString GostergeSonYazi;  // the text on the display: the last one written
 };
