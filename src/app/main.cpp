@@ -28,6 +28,8 @@ TSalesFormServices SalesFormServices()
     services.TablePlan = &tables;
     services.CallerId = &tables;
     services.OnlineOrders = &tables;
+    services.PoleDisplay = &devices;
+    services.CustomerScreen = &devices;
     return services;
 }
 

@@ -163,7 +163,7 @@ public:
     void ShowLetterKeys(TfrmMain&) override { calls << "ShowLetterKeys"; }
     void LoadActiveShortCuts(TfrmMain&) override { calls << "LoadActiveShortCuts"; }
     void Reset() override { calls << "Puvenix Reset"; }
-    void ShowCustomerScreen(const QRect& Area) override
+    void ShowCustomerScreen(TSaleSession&, const QRect& Area) override
     {
         calls << QStringLiteral("ShowCustomerScreen %1,%2 %3x%4")
                      .arg(Area.left())
@@ -171,11 +171,11 @@ public:
                      .arg(Area.width())
                      .arg(Area.height());
     }
-    void GostergeYaz(const QString& Mesaj1, const QString& Mesaj2) override
+    void GostergeYaz(const QString& Mesaj1, const QString& Mesaj2, bool) override
     {
         calls << "GostergeYaz " + Mesaj1 + "|" + Mesaj2;
     }
-    void tmrGostergeTimer(TSaleSession&) override { calls << "tmrGostergeTimer"; }
+    void tmrGostergeTimer(TSaleSession&, const TGostergePort&) override { calls << "tmrGostergeTimer"; }
     void ShowMasa(TSaleSession&, bool IsParcaliTahsilat, const QString& ButtonName) override
     {
         calls << QStringLiteral("ShowMasa %1 %2").arg(IsParcaliTahsilat).arg(ButtonName);

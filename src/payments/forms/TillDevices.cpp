@@ -188,3 +188,15 @@ void TillDevices::PosGunSonu(TSaleSession& Session)
     TillPrinter printer(output);
     PrintPavoGunSonu(printer, gunSonuId, GetPrinterIndex(QStringLiteral("Default")));
 }
+
+void TillDevices::GostergeYaz(const QString& Mesaj1, const QString& Mesaj2, bool PortOpen)
+{
+    m_displays.GostergeYaz(Mesaj1, Mesaj2, PortOpen);
+}
+
+void TillDevices::tmrGostergeTimer(TSaleSession&, const TGostergePort& Port) { m_displays.tmrGostergeTimer(Port); }
+
+void TillDevices::ShowCustomerScreen(TSaleSession& Session, const QRect& Area)
+{
+    m_displays.ShowCustomerScreen(Session, Area);
+}

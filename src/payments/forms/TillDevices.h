@@ -6,14 +6,17 @@
 // in the payments model; this part only hands them the sale's receipt, window and answer slot
 // and the till's settings, and shows what they report.
 
+#include "payments/forms/TillDisplays.h"
 #include "payments/model/LinuxVerifoneLibrary.h"
 
+#include "sales/forms/seams/CustomerScreen.h"
 #include "sales/forms/seams/PaymentDevices.h"
+#include "sales/forms/seams/PoleDisplay.h"
 #include "sales/forms/seams/SettingsCommands.h"
 
 struct FiscalResult;
 
-class TillDevices : public IPaymentDevices, public ISettingsCommands {
+class TillDevices : public IPaymentDevices, public ISettingsCommands, public IPoleDisplay, public ICustomerScreen {
 public:
     // The Verifone terminal through the library a Linux till has (which refuses every call).
     TillDevices();
@@ -34,6 +37,11 @@ public:
     void btnPairingClick(TSaleSession& Session) override;
     bool RunDeviceCommand(TSaleSession& Session, TDeviceCommand Command) override;
 
+    // IPoleDisplay, ICustomerScreen: the customer's displays (`TillDisplays`).
+    void GostergeYaz(const QString& Mesaj1, const QString& Mesaj2, bool PortOpen) override;
+    void tmrGostergeTimer(TSaleSession& Session, const TGostergePort& Port) override;
+    void ShowCustomerScreen(TSaleSession& Session, const QRect& Area) override;
+
     // Shows a failed exchange: the error signal, the message lines or the error dialog, and the
     // entry emptied where the exchange asks for it. True when the result is a registration.
     static bool Show(TSaleSession& Session, const FiscalResult& Result);
@@ -44,4 +52,5 @@ private:
 
     TLinuxVerifoneLibrary m_linuxVerifone;
     IVerifoneLibrary& m_verifone;
+    TillDisplays m_displays;
 };

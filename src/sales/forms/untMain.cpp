@@ -207,7 +207,7 @@ void TfrmMain::ConnectTimers()
     on(tmrData, [this] { ServiceOrNone(m_services.HeadOffice).tmrDataTimer(m_session); });
     on(tmrPosMesaj,
        [this] { Paused(tmrPosMesaj, [this] { ServiceOrNone(m_services.HeadOffice).tmrPosMesajTimer(m_session); }); });
-    on(tmrGosterge, [this] { ServiceOrNone(m_services.PoleDisplay).tmrGostergeTimer(m_session); });
+    on(tmrGosterge, [this] { Paused(tmrGosterge, [this] { tmrGostergeTimer(); }); });
     on(tmrCallerID, [this] { ServiceOrNone(m_services.CallerId).tmrCallerIDTimer(m_session); });
     on(tmrCallerIdWeb, [this] { ServiceOrNone(m_services.CallerId).tmrCallerIdWebTimer(m_session); });
     on(tmrAski, [this] { ServiceOrNone(m_services.ParkedReceipts).tmrAskiTimer(*this); });
@@ -510,7 +510,7 @@ void TfrmMain::PlaceCustomerScreen()
 {
     const TFirstShowPlacement placement = FirstShowPlacement(Monitors());
     if (placement.CustomerScreen)
-        ServiceOrNone(m_services.CustomerScreen).ShowCustomerScreen(*placement.CustomerScreen);
+        ServiceOrNone(m_services.CustomerScreen).ShowCustomerScreen(m_session, *placement.CustomerScreen);
     if (placement.SalesForm)
         setGeometry(*placement.SalesForm);
 }
@@ -797,7 +797,7 @@ void TfrmMain::ShowMyMessage(const QString& Mesaj1, const QString& Mesaj2)
     ui->lblMesaj2->setText(m_lines.Line2());
     ui->lblMesaj1->repaint();
     ui->lblMesaj2->repaint();
-    ServiceOrNone(m_services.PoleDisplay).GostergeYaz(Mesaj1, Mesaj2);
+    ServiceOrNone(m_services.PoleDisplay).GostergeYaz(Mesaj1, Mesaj2, GostergePortOpen());
 }
 
 void TfrmMain::ShowLastMessage()
@@ -807,7 +807,7 @@ void TfrmMain::ShowLastMessage()
     ui->lblMesaj2->setText(m_lines.Line2());
     ui->lblMesaj1->repaint();
     ui->lblMesaj2->repaint();
-    ServiceOrNone(m_services.PoleDisplay).GostergeYaz(m_lines.Line1(), m_lines.Line2());
+    ServiceOrNone(m_services.PoleDisplay).GostergeYaz(m_lines.Line1(), m_lines.Line2(), GostergePortOpen());
 }
 
 void TfrmMain::ShowErrorDialog(const QString& Text)
@@ -1015,6 +1015,14 @@ void TfrmMain::SetDataTimerEnabled(bool Enabled)
         tmrData->stop();
 }
 
+TShownSale TfrmMain::Shown() const
+{
+    TShownSale shown {{}, ui->lblMesaj1->text(), ui->lblMesaj2->text(), ui->edtToplamTutar->text()};
+    for (int i = 0; i < lstSatisModel->ItemCount(); ++i)
+        shown.Items.append(lstSatisModel->Item(i));
+    return shown;
+}
+
 EDocumentResult TfrmMain::CreateEFaturaXML(const QDateTime& Tarih)
 {
     if (!m_services.EDocumentWriter)
@@ -1164,9 +1172,16 @@ void TfrmMain::OpenTeraziPort()
         ServiceOrNone(m_services.ItemEntry).TeraziPortOpened(*this);
 }
 
+int TfrmMain::GostergePortNo() const
+{
+    return qobject_cast<const QSpinBox*>(ui->pnlSettings->control("edtGostergePort"))->value();
+}
+
+bool TfrmMain::GostergePortOpen() const { return MSCommGosterge && MSCommGosterge->isOpen(); }
+
 void TfrmMain::OpenGostergePort()
 {
-    const int port = qobject_cast<const QSpinBox*>(ui->pnlSettings->control("edtGostergePort"))->value();
+    const int port = GostergePortNo();
     if (port == 0)
         return;
     if (!MSCommGosterge)
@@ -1179,6 +1194,15 @@ void TfrmMain::OpenGostergePort()
         return;
     }
     tmrGosterge->start();
+}
+
+// A port closed meanwhile (the settings saved) is not opened again by the display.
+void TfrmMain::tmrGostergeTimer()
+{
+    if (GostergePortOpen())
+        ServiceOrNone(m_services.PoleDisplay)
+            .tmrGostergeTimer(m_session,
+                              {*MSCommGosterge, GostergePortNo(), QString::fromLatin1(GostergePortSettings)});
 }
 
 void TfrmMain::ShowSettingsRefusal(const QString& Mesaj1, const QString& Mesaj2)

@@ -167,6 +167,7 @@ public:
     EDocumentSettings CurrentEDocumentSettings() const override;
     void SetDataTimerEnabled(bool Enabled) override;
     void SetOnlineState(bool Online) override;
+    TShownSale Shown() const override;
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.
@@ -231,6 +232,11 @@ public:
     // The pole display's port (fixed "9600,n,8,1") and its timer; a port that cannot be opened
     // is reported on the salesperson label, without a dialog.
     void OpenGostergePort();
+    // The display's port number as the settings give it, whether its port is open, and one tick
+    // of its queue (only while the port is open).
+    int GostergePortNo() const;
+    bool GostergePortOpen() const;
+    void tmrGostergeTimer();
     // "6 - AYARLAR": refused while the receipt has lines and for a cashier who is not an
     // administrator; otherwise the panel shows in front, centred on the form.
     void btnSettingsClick();

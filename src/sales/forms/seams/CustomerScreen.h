@@ -4,10 +4,13 @@
 
 #include <QRect>
 
+class TSaleSession;
+
 class ICustomerScreen {
 public:
     virtual ~ICustomerScreen() = default;
 
-    // Creates and shows the customer screen on that monitor area.
-    virtual void ShowCustomerScreen(const QRect& /*Area*/) { }
+    // Creates and shows the customer screen on that monitor area; while it lives it mirrors what
+    // the sale's screen shows (`ISalesScreen::Shown`).
+    virtual void ShowCustomerScreen(TSaleSession& /*Session*/, const QRect& /*Area*/) { }
 };

@@ -5,6 +5,7 @@
 // which shows nothing and answers every question with its first choice.
 
 #include "sales/model/edocs/EDocumentSettings.h"
+#include "sales/model/receipt/ReceiptListItems.h"
 
 #include "core/data/untYetki.h"
 #include "platform/WindowMessages.h"
@@ -16,6 +17,16 @@
 
 class QWidget;
 class TAdisyon;
+
+// What the sales screen shows now, as the customer's screen mirrors it: the receipt list's items
+// (their rows belong to the receipt and live only until it changes), the two message lines and
+// the amount due as shown.
+struct TShownSale {
+    QList<TReceiptListItem> Items;
+    QString Mesaj1;
+    QString Mesaj2;
+    QString ToplamTutar;
+};
 
 class ISalesScreen : public IMesajSatirlari {
 public:
@@ -62,6 +73,8 @@ public:
     // The back-office share's state on the status bar: "ONLINE  " or "OFFLINE  ", each with its
     // picture.
     virtual void SetOnlineState(bool Online) = 0;
+    // What the screen shows now.
+    virtual TShownSale Shown() const = 0;
 };
 
 // The screen of a sale that no form shows.
@@ -89,6 +102,7 @@ public:
     EDocumentSettings CurrentEDocumentSettings() const override { return {}; }
     void SetDataTimerEnabled(bool) override { }
     void SetOnlineState(bool) override { }
+    TShownSale Shown() const override { return {}; }
 
 private:
     QString m_cevap;
