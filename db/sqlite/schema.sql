@@ -1687,3 +1687,12 @@ CREATE TABLE TBL_ADISYON_SAYAC (
     ID     INTEGER PRIMARY KEY CHECK (ID = 1),
     SONKOD INTEGER NOT NULL
 );
+
+-- VERSION 8
+
+-- A stored receipt whose bill was opened again from the bill report. It stays, with its lines,
+-- payments and e-document number (that number stays used), for the audit trail, but it no
+-- longer counts: the day's totals, the reports, the movement files and the X and Z reports
+-- leave it out. Paying the reopened bill stores a new receipt.
+ALTER TABLE TBL_POS_FIS_MAIN ADD COLUMN YENIDENACILDI BIT NOT NULL DEFAULT 0;
+ALTER TABLE TBL_POS_FIS_MAIN ADD COLUMN YENIDENACILMATARIHI DATETIME;

@@ -3,8 +3,14 @@
 // it opens, caller ID and online orders. The work lives in the tables model and its windows;
 // this part hands them the sale and shows what they report.
 
+#include "tables/forms/TillRaporlar.h"
+
 #include "sales/forms/seams/CallerId.h"
 #include "sales/forms/seams/OnlineOrders.h"
 #include "sales/forms/seams/TablePlan.h"
 
-class TillTables : public ITablePlan, public ICallerId, public IOnlineOrders { };
+class TillTables : public ITablePlan, public ICallerId, public IOnlineOrders {
+public:
+    void ShowKuverTanim(TSaleSession& Session) override { TillRaporlar::ShowKuverTanim(Session); }
+    void ShowAdisyonRapor(TSaleSession& Session) override { TillRaporlar::ShowAdisyonRapor(Session); }
+};

@@ -455,8 +455,7 @@ void FunctionMenus::btnAdisyonRaporClick()
         ShowRapor(false);
         return;
     }
-    if (!m_shortCuts.Seams().TablePlan.ShowAdisyonRapor(m_form.Session()))
-        NotAvailable(QStringLiteral("Adisyon raporu"));
+    m_shortCuts.Seams().TablePlan.ShowAdisyonRapor(m_form.Session());
 }
 
 void FunctionMenus::btnXMLClick()
