@@ -56,7 +56,7 @@ TEST_F(AdisyonRaporu, ItsChoicesReachTheProcedureAndItsRangeTitlesThePrintout)
               "ADISYON RAPORU\n\n [ 01.02.2025 - 28.02.2025 ]");
 }
 
-struct ListCase {
+struct RaporListeCase {
     const char* name;
     int islemTipi;
     int adisyonTipi;
@@ -65,24 +65,26 @@ struct ListCase {
 };
 using CaseNames::PrintTo;
 
-class AdisyonRaporuListesi : public AdisyonRaporu, public ::testing::WithParamInterface<ListCase> { };
+class AdisyonRaporuListesi : public AdisyonRaporu, public ::testing::WithParamInterface<RaporListeCase> { };
 
 TEST_P(AdisyonRaporuListesi, ListsTheBillsAndCounterReceiptsOfTheChoices)
 {
-    const ListCase& c = GetParam();
+    const RaporListeCase& c = GetParam();
     EXPECT_EQ(Listed(c.islemTipi, c.adisyonTipi, c.kapanis), c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, AdisyonRaporuListesi,
     ::testing::Values(
-        ListCase {"all", 0, 0, false, {"640/812/0/ADİSYON", "641/0/9/ADİSYON", "642/813/0/PAKET", "815/815/0/TEZGAH"}},
-        ListCase {"table_bills", 1, 0, false, {"640/812/0/ADİSYON", "641/0/9/ADİSYON"}},
-        ListCase {"open_table_bills", 1, 1, false, {"641/0/9/ADİSYON"}},
-        ListCase {"closed_of_every_kind", 0, 2, false, {"640/812/0/ADİSYON", "642/813/0/PAKET", "815/815/0/TEZGAH"}},
-        ListCase {"delivery", 2, 0, false, {"642/813/0/PAKET"}},
-        ListCase {"counter_receipts_without_the_cash_movement", 3, 0, false, {"815/815/0/TEZGAH"}},
-        ListCase {"by_closing_date_an_open_bill_has_none", 1, 0, true, {"640/812/0/ADİSYON"}}),
+        RaporListeCase {
+            "all", 0, 0, false, {"640/812/0/ADİSYON", "641/0/9/ADİSYON", "642/813/0/PAKET", "815/815/0/TEZGAH"}},
+        RaporListeCase {"table_bills", 1, 0, false, {"640/812/0/ADİSYON", "641/0/9/ADİSYON"}},
+        RaporListeCase {"open_table_bills", 1, 1, false, {"641/0/9/ADİSYON"}},
+        RaporListeCase {
+            "closed_of_every_kind", 0, 2, false, {"640/812/0/ADİSYON", "642/813/0/PAKET", "815/815/0/TEZGAH"}},
+        RaporListeCase {"delivery", 2, 0, false, {"642/813/0/PAKET"}},
+        RaporListeCase {"counter_receipts_without_the_cash_movement", 3, 0, false, {"815/815/0/TEZGAH"}},
+        RaporListeCase {"by_closing_date_an_open_bill_has_none", 1, 0, true, {"640/812/0/ADİSYON"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdisyonRaporu, TheRangeTakesTheBillsDateOrItsClosingDate)
@@ -94,30 +96,30 @@ TEST_F(AdisyonRaporu, TheRangeTakesTheBillsDateOrItsClosingDate)
     EXPECT_EQ(Listed(1, 0, true, QDate(2025, 3, 1), QDate(2025, 3, 1)), QStringList({"640/812/0/ADİSYON"}));
 }
 
-struct RowCase {
+struct RaporSatirCase {
     const char* name;
     TAdisyonRaporSatiri row;
     bool reopens;
     bool paymentChanges;
 };
 
-class AdisyonRaporuSatiri : public ::testing::TestWithParam<RowCase> { };
+class AdisyonRaporuSatiri : public ::testing::TestWithParam<RaporSatirCase> { };
 
 TEST_P(AdisyonRaporuSatiri, AllowsReopeningAndPaymentChangeOnlyWhereTheyApply)
 {
-    const RowCase& c = GetParam();
+    const RaporSatirCase& c = GetParam();
     EXPECT_EQ(AcilabilirAdisyon(c.row), c.reopens);
     EXPECT_EQ(OdemesiDegisebilir(c.row), c.paymentChanges);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AdisyonRaporuSatiri,
-    ::testing::Values(RowCase {"bill_closed_by_a_receipt", {640, 812, 0, "BAHÇE 2", Currency(1250)}, true, true},
-                      RowCase {"bill_of_type_88", {640, 812, 88, "BAHÇE 2", Currency(1250)}, true, true},
-                      RowCase {"bill_still_open", {641, 0, 9, "SALON 1", Currency(300)}, false, true},
-                      RowCase {"receipt_of_type_1", {640, 812, 1, "BAHÇE 2", Currency(1250)}, false, true},
-                      RowCase {"no_bill_id", {0, 812, 0, "", Currency(95)}, false, true},
-                      RowCase {"nothing", {0, 0, 0, "", Currency()}, false, false}),
+    ::testing::Values(RaporSatirCase {"bill_closed_by_a_receipt", {640, 812, 0, "BAHÇE 2", Currency(1250)}, true, true},
+                      RaporSatirCase {"bill_of_type_88", {640, 812, 88, "BAHÇE 2", Currency(1250)}, true, true},
+                      RaporSatirCase {"bill_still_open", {641, 0, 9, "SALON 1", Currency(300)}, false, true},
+                      RaporSatirCase {"receipt_of_type_1", {640, 812, 1, "BAHÇE 2", Currency(1250)}, false, true},
+                      RaporSatirCase {"no_bill_id", {0, 812, 0, "", Currency(95)}, false, true},
+                      RaporSatirCase {"nothing", {0, 0, 0, "", Currency()}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdisyonRaporu, TheQuestionNamesTheTableAndTheAmount)
