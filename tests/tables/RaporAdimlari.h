@@ -7,6 +7,7 @@
 #include "core/dialogs/untQuestion.h"
 #include "core/widgets/ColorButton.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 // "Evet" (or "Hayır") in a confirmation box; its text into Text when given.

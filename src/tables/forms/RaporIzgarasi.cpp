@@ -37,8 +37,10 @@ TRaporIzgarasi::TRaporIzgarasi(std::vector<TRaporSutunu> Sutunlar, QObject* pare
 {
     setSortRole(DegerRole);
     setRecursiveFilteringEnabled(true);
+    fKaynak.setColumnCount(int(fSutunlar.size()));
+    for (size_t s = 0; s < fSutunlar.size(); ++s)
+        fKaynak.setHeaderData(int(s), Qt::Horizontal, fSutunlar[s].Caption);
     setSourceModel(&fKaynak);
-    Kur();
 }
 
 int TRaporIzgarasi::Sutun(const QString& FieldName) const
@@ -148,12 +150,11 @@ bool TRaporIzgarasi::Gecer(int Kayit) const
     return true;
 }
 
+// Only the rows are built again: the columns stay, and with them what the view keeps of them
+// (order, widths, hidden ones).
 void TRaporIzgarasi::Kur()
 {
-    fKaynak.clear();
-    fKaynak.setColumnCount(int(fSutunlar.size()));
-    for (size_t s = 0; s < fSutunlar.size(); ++s)
-        fKaynak.setHeaderData(int(s), Qt::Horizontal, fSutunlar[s].Caption);
+    fKaynak.removeRows(0, fKaynak.rowCount());
     const int grup = Sutun(fGruplama);
     if (grup < 0) {
         for (int k = 0; k < KayitSayisi(); ++k)

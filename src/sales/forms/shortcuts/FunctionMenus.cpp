@@ -455,7 +455,8 @@ void FunctionMenus::btnAdisyonRaporClick()
         ShowRapor(false);
         return;
     }
-    m_shortCuts.Seams().TablePlan.ShowAdisyonRapor(m_form.Session());
+    // The form's own table plan: the shortcuts' seams are made before the tables part is wired.
+    ServiceOrNone(m_form.Services().TablePlan).ShowAdisyonRapor(m_form.Session());
 }
 
 void FunctionMenus::btnXMLClick()
