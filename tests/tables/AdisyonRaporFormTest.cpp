@@ -13,6 +13,7 @@
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/session/SaleSession.h"
 
+#include "core/data/DefaultTemplates.h"
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untFaturaSeri.h"
 #include "core/dialogs/untOdemeTipleri.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -360,6 +362,26 @@ TEST_F(VeresiyeForm, ATillWithAnotherDeviceSaysCollectionNeedsInposAndSendsNothi
     EXPECT_EQ(shown, QString::fromUtf8(InposGerekirMesaji));
     EXPECT_TRUE(CallsOf("SP_FATURA_TAHSILAT").isEmpty());
     EXPECT_EQ(Marks(), QStringList({"F-031=X", "F-047=X"}));
+}
+
+TEST_F(VeresiyeForm, TheChosenRowPrintsItsInvoiceOnTheBillPrinterByName)
+{
+    ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
+    ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/KASA"));
+    Ayar("ADISYONPRINTER", "kasa");
+    Exec("INSERT INTO TBL_FATURA_DETAY (FATURAID, SATIRNO, STOKID, STOKADI, MIKTAR, FIYAT, KDV, TUTAR) "
+         "VALUES (31, 1, 801, 'Şiş Köfte', 5, 300, 10, 1500)");
+    form->grdVeresiye->selectRow(0);
+    QString question;
+
+    ModalScript script({AnswerYesNo(true, &question)});
+    form->btnVeresiyeYazdir->click();
+
+    EXPECT_EQ(question, "Onay|Seçilen Belgeleri Yazdırmak İstiyor musunuz?");
+    const QStringList journal = QString::fromUtf8(app->readFile("VirtualPrinters/KASA/journal.txt"))
+                                    .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(journal.size(), 1) << "only the row chosen in the grid prints";
+    EXPECT_EQ(journal[0].section(u'\t', 2, 2), "VERESIYEFATURA.FR3");
 }
 
 }  // namespace

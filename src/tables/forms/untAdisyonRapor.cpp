@@ -412,7 +412,7 @@ void TfrmAdisyonRapor::PrintReport(int AID)
     }
     TillPrinter printer(*fOutput);
     try {
-        TPrintItem pi(QStringLiteral("FATURA.FR3"), QStringLiteral("PR_FATURA_MAIN,PR_FATURA_DETAY,PR_FATURA_KDV"),
+        TPrintItem pi(QStringLiteral("VERESIYEFATURA.FR3"), QStringLiteral("PR_FATURA_MAIN,PR_FATURA_DETAY,PR_FATURA_KDV"),
                       false, false, false);
         pi.SetPrinterIndex(printer.SettingPrinterIndex(QStringLiteral("ADISYONPRINTER")));
         printer.SendPrint(pi, QString::number(AID));
