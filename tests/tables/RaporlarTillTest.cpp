@@ -46,6 +46,7 @@ TEST_F(RaporlarTill, TheReportMenusBillReportKeyOpensTheReport)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     EXPECT_EQ(ReadIniValue("frmAdisyonRapor", "Version"), "1") << "the report closed as it closes";
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlRapor")->isVisible()) << "the menu does not stay over the keys";
 }
 
 TEST_F(RaporlarTill, ACashierWithoutThePermissionAndNoSupervisorGetsNoReport)
@@ -65,6 +66,7 @@ TEST_F(RaporlarTill, ACashierWithoutThePermissionAndNoSupervisorGetsNoReport)
     key("btnAdisyonRapor")->click();
 
     EXPECT_EQ(asked, "ADSRPR");
+    EXPECT_FALSE(form->findChild<QWidget*>("pnlRapor")->isVisible());
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
 }
 

@@ -105,6 +105,7 @@ TfrmAdisyonRapor::TfrmAdisyonRapor(TSaleSession& Session, QWidget* parent)
             hidden->hide();
     }
     static_cast<QVBoxLayout*>(tbsGenel->layout())->insertWidget(1, BuildFilters());
+    tbsGenel->layout()->addWidget(BuildCommands());
     tbsVeresiye = BuildVeresiyePage();
     pgMain->insertTab(1, tbsVeresiye, QStringLiteral("Veresiyeler"));
     pgMain->setCurrentIndex(0);
@@ -142,20 +143,35 @@ QWidget* TfrmAdisyonRapor::BuildFilters()
     cbxAdisyon->setObjectName(QStringLiteral("cbxAdisyon"));
     cbxAdisyon->addItems({QStringLiteral("TÜMÜ"), QStringLiteral("AÇIK"), QStringLiteral("KAPALI")});
     chkKapanis = new QCheckBox(QStringLiteral("Kapanış Tarihini Baz Al"), panel);
+
+    // Two rows, so that the filters fit a 1024 pixel wide till screen.
+    auto* tarihler = new QHBoxLayout;
+    tarihler->addWidget(new QLabel(QStringLiteral("İlk Tarih"), panel));
+    tarihler->addWidget(edtTarihIlk);
+    tarihler->addWidget(new QLabel(QStringLiteral("Son Tarih"), panel));
+    tarihler->addWidget(edtTarihSon);
+    tarihler->addStretch(1);
+    auto* secimler = new QHBoxLayout;
+    secimler->addWidget(cbxIslemTipi);
+    secimler->addWidget(cbxAdisyon);
+    secimler->addWidget(chkKapanis);
+    secimler->addStretch(1);
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(tarihler);
+    rows->addLayout(secimler);
+    return panel;
+}
+
+QWidget* TfrmAdisyonRapor::BuildCommands()
+{
+    auto* panel = new QWidget(tbsGenel);
     btnAdisyonAc = NewTouchButton(QStringLiteral("Belgeyi Açık Duruma Getir"), TouchRole::Warning, panel);
     btnOdemeDegistir = NewTouchButton(QStringLiteral("Ödeme Tipini Değiştir"), TouchRole::Neutral, panel);
     connect(btnAdisyonAc, &QPushButton::clicked, this, &TfrmAdisyonRapor::btnAdisyonAcClick);
     connect(btnOdemeDegistir, &QPushButton::clicked, this, &TfrmAdisyonRapor::btnOdemeDegistirClick);
-
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("İlk Tarih"), panel));
-    row->addWidget(edtTarihIlk);
-    row->addWidget(new QLabel(QStringLiteral("Son Tarih"), panel));
-    row->addWidget(edtTarihSon);
-    row->addWidget(cbxIslemTipi);
-    row->addWidget(cbxAdisyon);
-    row->addWidget(chkKapanis);
     row->addStretch(1);
     row->addWidget(btnOdemeDegistir);
     row->addWidget(btnAdisyonAc);
@@ -412,8 +428,8 @@ void TfrmAdisyonRapor::PrintReport(int AID)
     }
     TillPrinter printer(*fOutput);
     try {
-        TPrintItem pi(QStringLiteral("VERESIYEFATURA.FR3"), QStringLiteral("PR_FATURA_MAIN,PR_FATURA_DETAY,PR_FATURA_KDV"),
-                      false, false, false);
+        TPrintItem pi(QStringLiteral("VERESIYEFATURA.FR3"),
+                      QStringLiteral("PR_FATURA_MAIN,PR_FATURA_DETAY,PR_FATURA_KDV"), false, false, false);
         pi.SetPrinterIndex(printer.SettingPrinterIndex(QStringLiteral("ADISYONPRINTER")));
         printer.SendPrint(pi, QString::number(AID));
     } catch (const db::EDatabaseError& e) {

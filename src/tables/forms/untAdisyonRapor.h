@@ -72,6 +72,7 @@ protected:
 
 private:
     QWidget* BuildFilters();
+    QWidget* BuildCommands();
     QWidget* BuildVeresiyePage();
     TAdisyonRaporKriteri Kriter() const;
     // The focused row's values; none without rows or on a group row.

@@ -55,6 +55,7 @@ TfrmKuverTanim::TfrmKuverTanim(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmKuverTanim"));
     setWindowTitle(QStringLiteral("Kuver - Servis Tanımlama"));
+    setMinimumWidth(720);
     btnKaydet = NewTouchButton(QStringLiteral("Kaydet"), TouchRole::Ok, this);
     btnKapat = NewTouchButton(QStringLiteral("Kapat"), TouchRole::Cancel, this);
     connect(btnKaydet, &QPushButton::clicked, this, &TfrmKuverTanim::btnKaydetClick);
@@ -102,6 +103,7 @@ QWidget* TfrmKuverTanim::BuildUrunler()
     edtOranTutar->setObjectName(QStringLiteral("edtOranTutar"));
     auto* form = new QFormLayout(box);
     form->setContentsMargins(0, 0, 0, 0);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->addRow(lblTutarOran, edtOranTutar);
     form->addRow(QStringLiteral("Kuver Ürünü"), Secici(box, edtStokAdi, edtStokId, btnStok, "edtStokAdi"));
     form->addRow(QStringLiteral("Bahşiş Ürünü"),
@@ -136,6 +138,7 @@ QWidget* TfrmKuverTanim::BuildServis()
     edtUrunAdedi->setObjectName(QStringLiteral("edtUrunAdedi"));
     edtUrunAdedi->setRange(0, 9999);
     auto* form = new QFormLayout(gbxServis);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->addRow(QStringLiteral("Grup Tipi"), cbxGrupTipi);
     form->addRow(QStringLiteral("Grup Adı"), grup);
     form->addRow(QStringLiteral("Ürün Adedi"), edtUrunAdedi);

@@ -451,12 +451,11 @@ void FunctionMenus::btnHareketRaporClick()
 
 void FunctionMenus::btnAdisyonRaporClick()
 {
-    if (!Permitted(QStringLiteral("ADSRPR"))) {
-        ShowRapor(false);
-        return;
-    }
+    const bool permitted = Permitted(QStringLiteral("ADSRPR"));
+    ShowRapor(false);
     // The form's own table plan: the shortcuts' seams are made before the tables part is wired.
-    ServiceOrNone(m_form.Services().TablePlan).ShowAdisyonRapor(m_form.Session());
+    if (permitted)
+        ServiceOrNone(m_form.Services().TablePlan).ShowAdisyonRapor(m_form.Session());
 }
 
 void FunctionMenus::btnXMLClick()
