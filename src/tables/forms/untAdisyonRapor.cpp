@@ -254,7 +254,8 @@ void TfrmAdisyonRapor::FormShow()
 void TfrmAdisyonRapor::Timer1Timer()
 {
     tmrMaximizedTimer();
-    if (!IsDialogOpen)
+    // The base form's own windows (print preview, file dialogs, questions) count as well.
+    if (!IsDialogOpen && QApplication::activeModalWidget() == this)
         raise();
 }
 
