@@ -305,18 +305,9 @@ void TfrmAdisyonRapor::btnAdisyonAcClick()
     const std::optional<TAdisyonRaporSatiri> satir = FocusedRow();
     if (!satir || !AcilabilirAdisyon(*satir))
         return;
-    if (ShowMyQuestionDialog(AdisyonSorusu(*satir, QStringLiteral("Belgeyi Açık Duruma Getirmek İstiyor musunuz?")),
-                             QStringLiteral("Belgeyi Açık Hale Getir"), QStringLiteral("İşlemi İptal Et"))
-        != 1)
-        return;
-    try {
-        AdisyonuAc(*satir);
-    } catch (const db::EDatabaseError& e) {
-        ShowMessageForm(e.message(), mtError, true);
-        return;
-    }
-    btnRaporClick();
-    lblInfo->setText(QStringLiteral("Belge Açıldı"));
+    SoruylaUygula(
+        AdisyonSorusu(*satir, QStringLiteral("Belgeyi Açık Duruma Getirmek İstiyor musunuz?")),
+        QStringLiteral("Belgeyi Açık Hale Getir"), [&] { AdisyonuAc(*satir); }, QStringLiteral("Belge Açıldı"));
 }
 
 void TfrmAdisyonRapor::btnOdemeDegistirClick()
@@ -332,19 +323,27 @@ void TfrmAdisyonRapor::btnOdemeDegistirClick()
     const QString krediTipi = list.SubListField(0, QStringLiteral("ACIKLAMA")).asString();
     if (!YetkiVeyaYetkiliOnayi(QStringLiteral("ADSACK"), this))
         return;
-    if (ShowMyQuestionDialog(
-            AdisyonSorusu(*satir, QStringLiteral("Belgenin Ödeme Tipini Değiştirmek İstiyor musunuz?")),
-            QStringLiteral("Ödeme Tipini Değiştir"), QStringLiteral("İşlemi İptal Et"))
-        != 1)
+    SoruylaUygula(
+        AdisyonSorusu(*satir, QStringLiteral("Belgenin Ödeme Tipini Değiştirmek İstiyor musunuz?")),
+        QStringLiteral("Ödeme Tipini Değiştir"), [&] { OdemeTipiniDegistir(*satir, krediNo, krediTipi); },
+        QStringLiteral("Ödeme Tipi Değiştirildi"));
+}
+
+// The question with its command and "İşlemi İptal Et"; after the command, the report runs again
+// and the line tells what was done.
+void TfrmAdisyonRapor::SoruylaUygula(const QString& Soru, const QString& Komut, const std::function<void()>& Islem,
+                                     const QString& Yapildi)
+{
+    if (ShowMyQuestionDialog(Soru, Komut, QStringLiteral("İşlemi İptal Et")) != 1)
         return;
     try {
-        OdemeTipiniDegistir(*satir, krediNo, krediTipi);
+        Islem();
     } catch (const db::EDatabaseError& e) {
         ShowMessageForm(e.message(), mtError, true);
         return;
     }
     btnRaporClick();
-    lblInfo->setText(QStringLiteral("Ödeme Tipi Değiştirildi"));
+    lblInfo->setText(Yapildi);
 }
 
 void TfrmAdisyonRapor::btnMusterilerClick()

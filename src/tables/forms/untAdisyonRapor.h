@@ -10,6 +10,8 @@
 #include "tables/model/AdisyonRaporu.h"
 #include "tables/model/Veresiyeler.h"
 
+#include <functional>
+
 class IReportOutput;
 class QCheckBox;
 class QComboBox;
@@ -81,6 +83,8 @@ private:
     void grdVeresiyeCellClicked(int Row, int Column);
     void PrintReport(int AID);
     void SendTahsilat();
+    void SoruylaUygula(const QString& Soru, const QString& Komut, const std::function<void()>& Islem,
+                       const QString& Yapildi);
 
     TSaleSession& fSession;
     TVeresiyeListesi fVeresiyeler;
