@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -280,6 +281,17 @@ TEST_F(AdisyonRaporForm, AReportThatFailsSaysWhyAndShowsNoRows)
     EXPECT_EQ(form->ReportHeader, " [ 01.04.2025 - 30.04.2025 ]") << "the header of the last good run stays";
 }
 
+TEST_F(AdisyonRaporForm, TheKeyboardPageStartsTheKeyboardAndLeavesThePageAsItWas)
+{
+    Ayar("EKRANKLAVYESI", "1");
+    Open();
+    form->pgMain->setCurrentWidget(form->tbsVeresiye);
+
+    form->pgMain->setCurrentWidget(form->tbsKlavye);
+
+    EXPECT_EQ(form->pgMain->currentWidget(), form->tbsVeresiye);
+}
+
 class VeresiyeForm : public AdisyonRaporForm {
 protected:
     void SetUp() override
@@ -378,8 +390,8 @@ TEST_F(VeresiyeForm, TheChosenRowPrintsItsInvoiceOnTheBillPrinterByName)
     form->btnVeresiyeYazdir->click();
 
     EXPECT_EQ(question, "Onay|Seçilen Belgeleri Yazdırmak İstiyor musunuz?");
-    const QStringList journal = QString::fromUtf8(app->readFile("VirtualPrinters/KASA/journal.txt"))
-                                    .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList journal
+        = QString::fromUtf8(app->readFile("VirtualPrinters/KASA/journal.txt")).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(journal.size(), 1) << "only the row chosen in the grid prints";
     EXPECT_EQ(journal[0].section(u'\t', 2, 2), "VERESIYEFATURA.FR3");
 }

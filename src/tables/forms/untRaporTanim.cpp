@@ -515,9 +515,11 @@ void TfrmRaporTanim::RepairDateRange(bool FirstEdited)
 
 void TfrmRaporTanim::KeyboardPageSelected(int Index)
 {
-    if (pgMain->widget(Index) != tbsKlavye)
+    if (pgMain->widget(Index) != tbsKlavye) {
+        fSonSayfa = Index;
         return;
-    pgMain->setCurrentIndex(0);
+    }
+    pgMain->setCurrentIndex(fSonSayfa);
     ShowScreenKeyboard();
 }
 

@@ -130,4 +130,5 @@ private:
     QString fName;
     bool fFirstActivation = true;
     bool fClosed = false;
+    int fSonSayfa = 0;  // the page shown before "Klavyeyi Aç" was touched
 };
