@@ -1700,3 +1700,21 @@ CREATE TABLE TBL_POS_IMPORT_FILE_LOG (
     SATIRSAYISI INTEGER NOT NULL,
     CREATEDATE  DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'))
 );
+
+-- VERSION 9
+
+-- A stored receipt whose bill was opened again from the bill report. It stays, with its lines,
+-- payments and e-document number (that number stays used), for the audit trail, but it no
+-- longer counts: the day's totals, the reports, the movement files and the X and Z reports
+-- leave it out. Paying the reopened bill stores a new receipt.
+ALTER TABLE TBL_POS_FIS_MAIN ADD COLUMN YENIDENACILDI BIT NOT NULL DEFAULT 0;
+ALTER TABLE TBL_POS_FIS_MAIN ADD COLUMN YENIDENACILMATARIHI DATETIME;
+
+-- The business as the printed documents show it: its name, address, phone, tax office and tax
+-- number from the branch settings, in one row.
+CREATE VIEW V_ISLETME AS
+SELECT (SELECT VALUE FROM TBL_SETTINGS WHERE NAME = 'ISLETMEADI') AS ISLETMEADI,
+       (SELECT VALUE FROM TBL_SETTINGS WHERE NAME = 'ISLETMEADRESI') AS ISLETMEADRESI,
+       (SELECT VALUE FROM TBL_SETTINGS WHERE NAME = 'ISLETMETELEFON') AS ISLETMETELEFON,
+       (SELECT VALUE FROM TBL_SETTINGS WHERE NAME = 'ISLETMEVERGIDAIRESI') AS ISLETMEVERGIDAIRESI,
+       (SELECT VALUE FROM TBL_SETTINGS WHERE NAME = 'ISLETMEVERGINO') AS ISLETMEVERGINO;

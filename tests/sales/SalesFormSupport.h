@@ -206,11 +206,7 @@ public:
     void tmrPosMesajTimer(TSaleSession&) override { record("tmrPosMesajTimer", *ScreenForm(), onPosMesaj); }
     bool ImportRunning() const override { return importRunning; }
     void SendHareketDosyalari(TSaleSession&) override { calls << "SendHareketDosyalari"; }
-    bool ShowKuverTanim(TSaleSession&) override
-    {
-        record("ShowKuverTanim", *ScreenForm(), onShowKuverTanim);
-        return tablesWired;
-    }
+    void ShowKuverTanim(TSaleSession&) override { record("ShowKuverTanim", *ScreenForm(), onShowKuverTanim); }
     void btnPairingClick(TSaleSession&) override { calls << "btnPairingClick"; }
     bool btnZSaveClick(TSaleSession&, QDate IlkTarih, QDate SonTarih) override
     {
@@ -222,7 +218,6 @@ public:
     double stokKalan = 0;
     bool hasOzellik = false;
     bool callerIdStarts = true;
-    bool tablesWired = true;
     bool devicesWired = true;
     std::function<void(TfrmMain&)> onShowKuverTanim;
     std::function<void(TfrmMain&)> onLoadKrediButtons;

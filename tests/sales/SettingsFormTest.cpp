@@ -436,28 +436,18 @@ TEST_F(SettingsForm, ASaveWritesEveryValueClosesThePortsAndRestarts)
 
 TEST_F(SettingsForm, CoverChargeDefinitionThenTheCoverTypeIsReadAgain)
 {
-    for (bool wired : {true, false}) {
-        SCOPED_TRACE(wired);
-        services.tablesWired = wired;
-        services.onShowKuverTanim
-            = [this](TfrmMain&) { dataModule->connDB.execute("UPDATE TBL_ZENTORIA_KUVER_TANIM SET KUVERTIPI = 1"); };
-        dataModule->connDB.execute("UPDATE TBL_ZENTORIA_KUVER_TANIM SET KUVERTIPI = 2");
-        TfrmMain& f = openPanel();
-        ASSERT_EQ(f.KuverTipi, 2);
-        ModalAnswerer ok("Tamam");
+    services.onShowKuverTanim
+        = [this](TfrmMain&) { dataModule->connDB.execute("UPDATE TBL_ZENTORIA_KUVER_TANIM SET KUVERTIPI = 1"); };
+    dataModule->connDB.execute("UPDATE TBL_ZENTORIA_KUVER_TANIM SET KUVERTIPI = 2");
+    TfrmMain& f = openPanel();
+    ASSERT_EQ(f.KuverTipi, 2);
+    ModalAnswerer ok("Tamam");
 
-        click(f, "btnKuver");
+    click(f, "btnKuver");
 
-        EXPECT_EQ(services.callsOf("ShowKuverTanim").size(), 1);
-        if (wired) {
-            EXPECT_EQ(f.KuverTipi, 1);
-            EXPECT_TRUE(ok.seenTexts().isEmpty());
-        } else {
-            EXPECT_EQ(ok.seenTexts(),
-                      QStringList({"Masa modülü kurulu olmadığından Kuver - Servis Tanımlama açılamıyor."}));
-        }
-        services.calls.clear();
-    }
+    EXPECT_EQ(services.callsOf("ShowKuverTanim").size(), 1);
+    EXPECT_EQ(f.KuverTipi, 1);
+    EXPECT_TRUE(ok.seenTexts().isEmpty()) << "nothing says the definition cannot be opened";
 }
 
 TEST_F(SettingsForm, PairingAsksTheTerminalOnlyWithItsTypeAddressAndSerialNumber)

@@ -1,6 +1,7 @@
 -- The day on the table plan's dashboard: the open bills ('ACIK'), the bills closed today by a
 -- receipt ('KAPALI') and their sum ('TOPLAM'). Delivery bills (no table) count as packages;
--- counter sales are today's receipts that closed no bill. Payments are split by the kind of
+-- counter sales are today's receipts that closed no bill (a receipt whose bill was opened again
+-- counts nowhere). Payments are split by the kind of
 -- payment type (0 cash, 1 card, 2 meal ticket, 3 open account); cover and tip by the products
 -- of the cover definition.
 WITH ADISYON AS (
@@ -26,7 +27,7 @@ ODEME AS (
 TEZGAH AS (
     SELECT COUNT(*) AS SAYI, IFNULL(SUM(F.TUTAR), 0) AS TUTAR
       FROM TBL_POS_FIS_MAIN F
-     WHERE date(F.TARIH) = date(GETDATE())
+     WHERE date(F.TARIH) = date(GETDATE()) AND F.YENIDENACILDI = 0
        AND NOT EXISTS (SELECT 1 FROM TBL_ADISYON_MAIN A WHERE A.FISID = F.ID)
 ),
 SATIRLAR AS (

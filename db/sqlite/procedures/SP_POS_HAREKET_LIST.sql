@@ -5,7 +5,8 @@
 --   HD the sold lines:          BELGEKODU, SATIRNO, BARKOD, STOKADI, MIKTAR, TUTAR
 --   HI the voided lines:        BELGEKODU, SATIRNO, BARKOD, STOKADI, MIKTAR, TUTAR
 --   TO the payments:            BELGEKODU, KREDINO, KREDITIPI, TUTAR, DOVIZKODU, DOVIZTUTARI
--- The day comes as "dd.MM.yyyy" ("yyyy-MM-dd" is taken too).
+-- A receipt whose bill was opened again (YENIDENACILDI) is left out: the bill's new receipt
+-- counts instead. The day comes as "dd.MM.yyyy" ("yyyy-MM-dd" is taken too).
 -- @KASANO INTEGER
 -- @TARIH TEXT
 -- @TIP TEXT
@@ -18,7 +19,7 @@ FIS AS (
     SELECT F.*
       FROM TBL_POS_FIS_MAIN F
       JOIN GUN ON date(F.TARIH) = GUN.TARIH
-     WHERE F.KASANO = @KASANO AND F.ODENDI = 1
+     WHERE F.KASANO = @KASANO AND F.ODENDI = 1 AND F.YENIDENACILDI = 0
 )
 SELECT C1, C2, C3, C4, C5, C6
   FROM (

@@ -1,8 +1,14 @@
--- The cover and service charge definition (one row at most) with the product codes of its
--- cover, tip and table-charge products. KUVERTIPI 0 means no automatic cover charge.
+-- The cover and service charge definition (one row at most) with the codes and names of its
+-- cover, tip and table-charge products, and the name of the service group: a product group
+-- (GRUPTIPI 0) or a value of the product special-code list GRUPTIPI. KUVERTIPI 0 means no
+-- automatic cover charge.
 SELECT K.ID, K.KUVERTIPI, K.TUTARORAN, K.KUVERSTOKID, KS.STOKKODU, KS.STOKADI,
-       K.BAHSISSTOKID, BS.STOKKODU AS BAHSISSTOKKODU, K.MASABEDELISTOKID,
-       MS.STOKKODU AS MASABEDELISTOKKODU, K.SERVIS, K.GRUPTIPI, K.GRUPID, K.URUNADEDI
+       K.BAHSISSTOKID, BS.STOKKODU AS BAHSISSTOKKODU, BS.STOKADI AS BAHSISSTOKADI, K.MASABEDELISTOKID,
+       MS.STOKKODU AS MASABEDELISTOKKODU, MS.STOKADI AS MASABEDELISTOKADI, K.SERVIS, K.GRUPTIPI, K.GRUPID,
+       CASE WHEN K.GRUPTIPI = 0 THEN (SELECT G.GRUPADI FROM TBL_STOK_GRUP G WHERE G.ID = K.GRUPID)
+            ELSE (SELECT O.OZELKOD FROM TBL_OZEL_KOD_STOK O WHERE O.ID = K.GRUPID AND O.OZELKODNO = K.GRUPTIPI)
+       END AS GRUPADI,
+       K.URUNADEDI
   FROM TBL_ZENTORIA_KUVER_TANIM K
   LEFT JOIN TBL_STOK_MAIN KS ON KS.ID = K.KUVERSTOKID
   LEFT JOIN TBL_STOK_MAIN BS ON BS.ID = K.BAHSISSTOKID

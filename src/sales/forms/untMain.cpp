@@ -1264,10 +1264,7 @@ void TfrmMain::ShowNotAvailable(const QString& Text) { ShowMessageForm(Text, mtW
 
 void TfrmMain::btnKuverClick()
 {
-    if (!ServiceOrNone(m_services.TablePlan).ShowKuverTanim(m_session)) {
-        ShowNotAvailable(QStringLiteral("Masa modülü kurulu olmadığından Kuver - Servis Tanımlama açılamıyor."));
-        return;
-    }
+    ServiceOrNone(m_services.TablePlan).ShowKuverTanim(m_session);
     const std::optional<TKuverTanim> kuver = ReadKuverTanim();
     KuverTipi = kuver ? kuver->KuverTipi : 0;
 }

@@ -4,6 +4,7 @@
 // this part hands them the sale and shows what they report.
 
 #include "tables/forms/TillMasaPlani.h"
+#include "tables/forms/TillRaporlar.h"
 
 #include "sales/forms/seams/CallerId.h"
 #include "sales/forms/seams/OnlineOrders.h"
@@ -15,4 +16,6 @@ public:
     {
         TillMasaPlani::ShowMasa(Session, IsParcaliTahsilat, ParcaliTahsilatButtonName);
     }
+    void ShowKuverTanim(TSaleSession& Session) override { TillRaporlar::ShowKuverTanim(Session); }
+    void ShowAdisyonRapor(TSaleSession& Session) override { TillRaporlar::ShowAdisyonRapor(Session); }
 };

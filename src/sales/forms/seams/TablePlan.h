@@ -19,12 +19,11 @@ public:
     {
     }
     // Shows the cover and service charge definition (`TfrmKuverTanim`, "Kuver - Servis
-    // Tanımlama") modally and returns when it closes; false when the till has no such form.
-    virtual bool ShowKuverTanim(TSaleSession& /*Session*/) { return false; }
+    // Tanımlama") modally and returns when it closes.
+    virtual void ShowKuverTanim(TSaleSession& /*Session*/) { }
     // The quick customer card (`TfrmHizliCariTanim`) for a new customer, modally; the new
     // customer's code, or empty when none was made.
     virtual QString ShowHizliCariTanim(TSaleSession& /*Session*/) { return QString(); }
-    // The bill report (`TfrmAdisyonRapor`, "Adisyon Raporu") modally; false when the till has
-    // no such form.
-    virtual bool ShowAdisyonRapor(TSaleSession& /*Session*/) { return false; }
+    // The bill report (`TfrmAdisyonRapor`, "Adisyon Raporu") modally.
+    virtual void ShowAdisyonRapor(TSaleSession& /*Session*/) { }
 };

@@ -455,12 +455,11 @@ void FunctionMenus::btnHareketRaporClick()
 
 void FunctionMenus::btnAdisyonRaporClick()
 {
-    if (!Permitted(QStringLiteral("ADSRPR"))) {
-        ShowRapor(false);
-        return;
-    }
-    if (!m_shortCuts.Seams().TablePlan.ShowAdisyonRapor(m_form.Session()))
-        NotAvailable(QStringLiteral("Adisyon raporu"));
+    const bool permitted = Permitted(QStringLiteral("ADSRPR"));
+    ShowRapor(false);
+    // The form's own table plan: the shortcuts' seams are made before the tables part is wired.
+    if (permitted)
+        ServiceOrNone(m_form.Services().TablePlan).ShowAdisyonRapor(m_form.Session());
 }
 
 void FunctionMenus::btnXMLClick()

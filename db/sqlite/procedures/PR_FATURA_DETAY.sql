@@ -1,0 +1,7 @@
+-- Report data set: the lines of a back-office invoice in their order; TUTAR is VAT included.
+-- @ID INTEGER
+SELECT D.ID, D.SATIRNO, D.STOKID, D.STOKADI, S.BIRIM1 AS BIRIM, D.MIKTAR, D.FIYAT, D.KDV, D.TUTAR
+  FROM TBL_FATURA_DETAY D
+  LEFT JOIN TBL_STOK_MAIN S ON S.ID = D.STOKID
+ WHERE D.FATURAID = @ID
+ ORDER BY D.SATIRNO, D.ID;

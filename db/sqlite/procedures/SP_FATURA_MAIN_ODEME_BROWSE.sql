@@ -1,0 +1,9 @@
+-- The invoices of a customer of one kind (@HAREKETTIPID 2: open-account sales) that still
+-- have an amount due, oldest first. TOPLAMTUTAR is the amount still due, FATURATUTARI the
+-- invoice's own.
+-- @CARIID INTEGER
+-- @HAREKETTIPID INTEGER = 2
+SELECT F.ID, F.BELGEKODU, F.BELGETARIHI, F.FATURATUTARI, F.KALANTUTAR AS TOPLAMTUTAR
+  FROM TBL_FATURA_MAIN F
+ WHERE F.CARIID = @CARIID AND F.HAREKETTIPID = @HAREKETTIPID AND F.KALANTUTAR > 0
+ ORDER BY F.BELGETARIHI, F.ID;

@@ -1,0 +1,589 @@
+#include "tables/forms/untRaporTanim.h"
+
+#include "core/data/untDataModule.h"
+#include "core/data/untIniSettings.h"
+#include "core/dialogs/untMessage.h"
+#include "core/dialogs/untQuestion.h"
+#include "core/system/untProcessHelpers.h"
+#include "core/widgets/untFormHelpers.h"
+#include "core/widgets/untTouchStyle.h"
+#include "platform/TimeService.h"
+#include "platform/TurkishLocale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+QDate Today() { return Now().date(); }
+
+// The report's rows on paper: the visible columns scaled to the page width, the three title
+// lines and the time printed above, the page number and count below.
+class GridPrinter {
+public:
+    GridPrinter(const TRaporTablosu& Tablo, const QString& Baslik)
+        : m_tablo(Tablo)
+        , m_baslik(Baslik)
+    {
+    }
+
+    void Print(QPrinter& Printer) const
+    {
+        QPainter painter(&Printer);
+        const QRectF page = Printer.pageLayout().paintRectPixels(Printer.resolution());
+        const QRectF area(0, 0, page.width(), page.height());
+        const qreal line = painter.fontMetrics().height() * 1.3;
+        const qreal header = line * 5;
+        const int perPage = std::max(1, int((area.height() - header - line * 2) / line));
+        const int pages = std::max(1, int((m_tablo.Satirlar.size() + size_t(perPage) - 1) / size_t(perPage)));
+        const QString printed = FormatDateTimeTr(Now());
+        for (int p = 0; p < pages; ++p) {
+            if (p > 0)
+                Printer.newPage();
+            painter.drawText(QRectF(area.left(), area.top(), area.width(), line * 3), Qt::AlignHCenter | Qt::AlignTop,
+                             m_baslik);
+            painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignRight, printed);
+            qreal y = area.top() + header;
+            Row(painter, m_tablo.Basliklar, area, y, line, true);
+            for (int r = p * perPage; r < std::min<int>(int(m_tablo.Satirlar.size()), (p + 1) * perPage); ++r)
+                Row(painter, m_tablo.Satirlar[size_t(r)], area, y += line, line, false);
+            painter.drawText(QRectF(area.left(), area.bottom() - line, area.width(), line), Qt::AlignRight,
+                             QStringLiteral("%1 / %2").arg(p + 1).arg(pages));
+        }
+    }
+
+private:
+    void Row(QPainter& Painter, const QStringList& Cells, const QRectF& Area, qreal Y, qreal Line, bool Bold) const
+    {
+        QFont font = Painter.font();
+        font.setBold(Bold);
+        Painter.setFont(font);
+        const qreal width = Area.width() / std::max<qsizetype>(1, Cells.size());
+        for (int c = 0; c < Cells.size(); ++c)
+            Painter.drawText(QRectF(Area.left() + c * width, Y, width - 4, Line), Qt::AlignLeft | Qt::AlignVCenter,
+                             Painter.fontMetrics().elidedText(Cells[c], Qt::ElideRight, int(width - 4)));
+        font.setBold(false);
+        Painter.setFont(font);
+    }
+
+    const TRaporTablosu& m_tablo;
+    QString m_baslik;
+};
+
+}  // namespace
+
+TfrmRaporTanim::TfrmRaporTanim(const QString& Name, const QString& Caption, const QString& ProcedureName,
+                               std::vector<TRaporSutunu> Sutunlar, QWidget* parent)
+    : QDialog(parent)
+    , grdListModel(new TRaporIzgarasi(std::move(Sutunlar), this))
+    , spBrowse(dmdPrj->connDB, ProcedureName)
+    , fName(Name)
+{
+    setObjectName(Name);
+    BuildForm(Caption);
+    ReportHeader = Caption;
+}
+
+TfrmRaporTanim::~TfrmRaporTanim() = default;
+
+void TfrmRaporTanim::BuildForm(const QString& Caption)
+{
+    setWindowTitle(Caption);
+    pgMain = new QTabWidget(this);
+    tbsGenel = new QWidget;
+    tbsKlavye = new QWidget;
+    pgMain->addTab(tbsGenel, QStringLiteral("Genel"));
+    pgMain->addTab(tbsKlavye, QStringLiteral("Klavyeyi Aç"));
+    connect(pgMain, &QTabWidget::currentChanged, this, &TfrmRaporTanim::KeyboardPageSelected);
+
+    grdList = new QTreeView(tbsGenel);
+    grdList->setObjectName(QStringLiteral("grdList"));
+    grdList->setModel(grdListModel);
+    grdList->setUniformRowHeights(true);
+    grdList->setAlternatingRowColors(true);
+    grdList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdList->header()->setSectionsMovable(true);
+    grdList->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    grdList->setSortingEnabled(true);
+    grdList->setContextMenuPolicy(Qt::CustomContextMenu);
+    PaintRows();
+    const std::vector<TRaporSutunu>& sutunlar = grdListModel->Sutunlar();
+    for (size_t s = 0; s < sutunlar.size(); ++s) {
+        grdList->setColumnWidth(int(s), sutunlar[s].Width);
+        grdList->setColumnHidden(int(s), !sutunlar[s].Visible);
+    }
+    lblNoData = new QLabel(QStringLiteral("<Gösterilecek Veri Bulunamadı>"), grdList->viewport());
+    lblNoData->setAlignment(Qt::AlignCenter);
+    lblFooter = new QLabel(tbsGenel);
+    lblFooter->setObjectName(QStringLiteral("lblFooter"));
+
+    auto* genel = new QVBoxLayout(tbsGenel);
+    genel->addWidget(BuildTopPanel());
+    genel->addWidget(grdList, 1);
+    genel->addWidget(lblFooter);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(pgMain);
+
+    BuildPopupMenu();
+    BuildColumnsPanel();
+    tmrMaximized = new QTimer(this);
+    tmrMaximized->setInterval(100);
+    connect(tmrMaximized, &QTimer::timeout, this, &TfrmRaporTanim::tmrMaximizedTimer);
+    new TKeyPreview(this, [this](QKeyEvent* Key) {
+        if (Key->key() == Qt::Key_Escape)
+            return true;
+        int key = Key->key();
+        EnterToNextControl(this, key);
+        return key == 0;
+    });
+    if (const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
+        setGeometry(0, 0, main->width() - 4, main->height() - 4);
+    else
+        resize(1020, 764);
+    ShowNoData();
+}
+
+QWidget* TfrmRaporTanim::BuildTopPanel()
+{
+    pnlTop = new QWidget(tbsGenel);
+    pnlTop->setObjectName(QStringLiteral("pnlTop"));
+    lblInfo = new QLabel(pnlTop);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    edtIlkTarih = new QDateEdit(Today(), pnlTop);
+    edtSonTarih = new QDateEdit(Today(), pnlTop);
+    for (QDateEdit* edit : {edtIlkTarih, edtSonTarih}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+    connect(edtIlkTarih, &QDateEdit::editingFinished, this, [this] { RepairDateRange(true); });
+    connect(edtSonTarih, &QDateEdit::editingFinished, this, [this] { RepairDateRange(false); });
+    btnRapor = NewTouchButton(QStringLiteral("Rapor"), TouchRole::Ok, pnlTop);
+    btnYazdir = NewTouchButton(QStringLiteral("Yazdır"), TouchRole::Neutral, pnlTop);
+    btnKapat = NewTouchButton(QStringLiteral("Kapat"), TouchRole::Cancel, pnlTop);
+    btnRapor->setObjectName(QStringLiteral("btnRapor"));
+    btnYazdir->setObjectName(QStringLiteral("btnYazdir"));
+    btnKapat->setObjectName(QStringLiteral("btnKapat"));
+    connect(btnRapor, &QPushButton::clicked, this, &TfrmRaporTanim::btnRaporClick);
+    connect(btnYazdir, &QPushButton::clicked, this, &TfrmRaporTanim::btnYazdirClick);
+    connect(btnKapat, &QPushButton::clicked, this, &TfrmRaporTanim::btnCloseClick);
+
+    auto* row = new QHBoxLayout(pnlTop);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(QStringLiteral("İlk Tarih"), pnlTop));
+    row->addWidget(edtIlkTarih);
+    row->addWidget(new QLabel(QStringLiteral("Son Tarih"), pnlTop));
+    row->addWidget(edtSonTarih);
+    row->addWidget(lblInfo, 1);
+    row->addWidget(btnRapor);
+    row->addWidget(btnYazdir);
+    row->addWidget(btnKapat);
+    return pnlTop;
+}
+
+void TfrmRaporTanim::BuildPopupMenu()
+{
+    popMenu = new QMenu(this);
+    const auto add = [this](const QString& Text, const QKeySequence& Keys, auto Slot) {
+        QAction* action = popMenu->addAction(Text, this, Slot);
+        action->setShortcut(Keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        return action;
+    };
+    actTumunuGoster = add(QStringLiteral("Tümünü Göster"), QKeySequence(QStringLiteral("Ctrl+G")),
+                          [this] { grdList->expandAll(); });
+    actTumunuGizle = add(QStringLiteral("Tümünü Gizle"), QKeySequence(QStringLiteral("Ctrl+H")),
+                         [this] { grdList->collapseAll(); });
+    actSutunlar = add(QStringLiteral("Sütun Göster / Gizle"), QKeySequence(QStringLiteral("Ctrl+U")),
+                      [this] { ShowColumns(); });
+    popMenu->addSeparator();
+    actGrupla = add(QStringLiteral("Bu Sütuna Göre Grupla"), QKeySequence(), [this] { GroupOnCurrentColumn(); });
+    actGruplamaKaldir = add(QStringLiteral("Gruplamayı Kaldır"), QKeySequence(), [this] {
+        grdListModel->SetGruplama(QString());
+        ShowNoData();
+    });
+    actFiltrele = add(QStringLiteral("Bu Değere Göre Filtrele"), QKeySequence(), [this] { FilterOnCurrentCell(); });
+    actFiltreKaldir = add(QStringLiteral("Filtreyi Kaldır"), QKeySequence(), [this] {
+        grdListModel->SetFiltre({});
+        ShowNoData();
+    });
+    popMenu->addSeparator();
+    actExcel = add(QStringLiteral("Excel Export Et"), QKeySequence(), [this] { ExcelExportClick(); });
+    actCsv = add(QStringLiteral("CSV Dosyası Olarak Export Et"), QKeySequence(), [this] { CsvExportClick(); });
+    connect(grdList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& At) { popMenu->popup(grdList->viewport()->mapToGlobal(At)); });
+}
+
+void TfrmRaporTanim::BuildColumnsPanel()
+{
+    pnlColumns = new QFrame(this);
+    pnlColumns->setObjectName(QStringLiteral("pnlColumns"));
+    static_cast<QFrame*>(pnlColumns)->setFrameShape(QFrame::Box);
+    pnlColumns->setAutoFillBackground(true);
+    lstColumns = new QListWidget(pnlColumns);
+    lstColumns->setObjectName(QStringLiteral("lstColumns"));
+    btnColumnsOk = NewTouchButton(QStringLiteral("Tamam"), TouchRole::Ok, pnlColumns);
+    connect(btnColumnsOk, &QPushButton::clicked, this, &TfrmRaporTanim::btnColumnsOkClick);
+    auto* layout = new QVBoxLayout(pnlColumns);
+    layout->addWidget(lstColumns, 1);
+    layout->addWidget(btnColumnsOk);
+    pnlColumns->resize(320, 420);
+    pnlColumns->hide();
+    FillColumnChooser();
+}
+
+// Only the columns visible at design time are offered.
+void TfrmRaporTanim::FillColumnChooser()
+{
+    const std::vector<TRaporSutunu>& sutunlar = grdListModel->Sutunlar();
+    for (size_t s = 0; s < sutunlar.size(); ++s) {
+        if (!sutunlar[s].Visible)
+            continue;
+        auto* item = new QListWidgetItem(sutunlar[s].Caption, lstColumns);
+        item->setData(Qt::UserRole, int(s));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+}
+
+void TfrmRaporTanim::CheckColumnsFromGrid()
+{
+    for (int i = 0; i < lstColumns->count(); ++i) {
+        QListWidgetItem* item = lstColumns->item(i);
+        item->setCheckState(grdList->isColumnHidden(item->data(Qt::UserRole).toInt()) ? Qt::Unchecked : Qt::Checked);
+    }
+}
+
+void TfrmRaporTanim::PaintRows()
+{
+    QPalette palette = grdList->palette();
+    palette.setColor(QPalette::Base, QColor(0xF9, 0xF3, 0xEC));
+    palette.setColor(QPalette::AlternateBase, QToolTip::palette().color(QPalette::ToolTipBase));
+    grdList->setPalette(palette);
+}
+
+void TfrmRaporTanim::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (fFirstActivation) {
+        fFirstActivation = false;
+        tmrMaximized->start();
+    }
+    if (IsFirstRun)
+        FormShow();
+}
+
+void TfrmRaporTanim::FormShow()
+{
+    bool number = false;
+    const int stored = ReadIniValue(fName, QStringLiteral("Version")).trimmed().toInt(&number);
+    if (number && stored == FormVersion) {
+        if (const std::optional<TRaporDuzeni> duzen = ReadRaporDuzeni(fName))
+            ApplyGridLayout(*duzen);
+    }
+    CheckColumnsFromGrid();
+    IsFirstRun = false;
+    LoadSettings();
+}
+
+void TfrmRaporTanim::tmrMaximizedTimer()
+{
+    tmrMaximized->stop();
+    showMaximized();
+}
+
+void TfrmRaporTanim::LoadSettings()
+{
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
+        if (combo->objectName().isEmpty())
+            continue;
+        bool number = false;
+        const int index
+            = ReadIniValue(fName + u'_' + combo->objectName(), QStringLiteral("ITEMINDEX")).trimmed().toInt(&number);
+        if (number)
+            combo->setCurrentIndex(index);
+    }
+}
+
+void TfrmRaporTanim::SaveSettings()
+{
+    for (const QComboBox* combo : findChildren<QComboBox*>()) {
+        if (!combo->objectName().isEmpty())
+            WriteIniValue(fName + u'_' + combo->objectName(), QStringLiteral("ITEMINDEX"),
+                          QString::number(combo->currentIndex()));
+    }
+}
+
+int TfrmRaporTanim::ShowMyQuestionDialog(const QString& ACaption, const QString& OkButtonCaption,
+                                         const QString& CancelButtonCaption)
+{
+    TfrmQuestion question(windowTitle(), ACaption, OkButtonCaption, CancelButtonCaption, this);
+    question.setObjectName(QStringLiteral("MyDialog"));
+    return question.exec() == TfrmQuestion::Accepted ? 1 : 2;
+}
+
+void TfrmRaporTanim::done(int r)
+{
+    if (!fClosed) {
+        fClosed = true;
+        FormClose();
+    }
+    QDialog::done(r);
+}
+
+void TfrmRaporTanim::reject() { btnCloseClick(); }
+
+void TfrmRaporTanim::FormClose()
+{
+    WriteIniValue(fName, QStringLiteral("Version"), QString::number(FormVersion));
+    SaveSettings();
+    const QString hata = SaveRaporDuzeni(fName, GridLayout());
+    if (!hata.isEmpty())
+        WriteLog(hata);
+}
+
+void TfrmRaporTanim::btnRaporClick() { }
+
+void TfrmRaporTanim::btnCloseClick() { done(QDialog::Rejected); }
+
+void TfrmRaporTanim::RefreshGrid()
+{
+    grdListModel->SetKayitlar(spBrowse.proc().active() ? &spBrowse.proc() : nullptr);
+    ShowNoData();
+}
+
+void TfrmRaporTanim::ShowNoData()
+{
+    lblNoData->setVisible(grdListModel->rowCount() == 0);
+    lblNoData->resize(grdList->viewport()->size());
+    lblFooter->setText(grdListModel->AltBilgi());
+}
+
+int TfrmRaporTanim::CurrentRecord() const { return grdListModel->Kayit(grdList->currentIndex()); }
+
+void TfrmRaporTanim::GotoRecord(int Record)
+{
+    db::TStoredProc& set = spBrowse.proc();
+    set.first();
+    for (int i = 0; i < Record && !set.eof(); ++i)
+        set.next();
+}
+
+TRaporTablosu TfrmRaporTanim::VisibleTable() const
+{
+    const QHeaderView* header = grdList->header();
+    QList<int> columns;
+    TRaporTablosu tablo;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!grdList->isColumnHidden(logical)) {
+            columns << logical;
+            tablo.Basliklar << grdListModel->Sutunlar()[size_t(logical)].Caption;
+        }
+    }
+    for (int k = 0; k < grdListModel->KayitSayisi(); ++k) {
+        QStringList satir;
+        for (const int c : columns)
+            satir << grdListModel->Metin(k, c);
+        tablo.Satirlar.push_back(satir);
+    }
+    return tablo;
+}
+
+TRaporDuzeni TfrmRaporTanim::GridLayout() const
+{
+    const QHeaderView* header = grdList->header();
+    const std::vector<TRaporSutunu>& sutunlar = grdListModel->Sutunlar();
+    TRaporDuzeni duzen;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        const QString& field = sutunlar[size_t(logical)].FieldName;
+        duzen.Sira << field;
+        duzen.Genislik.insert(field, grdList->columnWidth(logical));
+        if (grdList->isColumnHidden(logical))
+            duzen.Gizli << field;
+    }
+    duzen.Gruplama = grdListModel->Gruplama();
+    const int sorted = header->sortIndicatorSection();
+    if (sorted >= 0 && sorted < int(sutunlar.size())) {
+        duzen.Siralama = sutunlar[size_t(sorted)].FieldName;
+        duzen.Azalan = header->sortIndicatorOrder() == Qt::DescendingOrder;
+    }
+    duzen.Filtre = grdListModel->Filtre();
+    duzen.Toplamlar = grdListModel->Ozetler();
+    return duzen;
+}
+
+void TfrmRaporTanim::ApplyGridLayout(const TRaporDuzeni& Duzen)
+{
+    QHeaderView* header = grdList->header();
+    for (int visual = 0; visual < Duzen.Sira.size(); ++visual) {
+        const int logical = grdListModel->Sutun(Duzen.Sira[visual]);
+        if (logical >= 0 && visual < header->count())
+            header->moveSection(header->visualIndex(logical), visual);
+    }
+    for (auto it = Duzen.Genislik.begin(); it != Duzen.Genislik.end(); ++it) {
+        const int logical = grdListModel->Sutun(it.key());
+        if (logical >= 0 && it.value() > 0)
+            grdList->setColumnWidth(logical, it.value());
+    }
+    for (size_t s = 0; s < grdListModel->Sutunlar().size(); ++s)
+        grdList->setColumnHidden(int(s), Duzen.Gizli.contains(grdListModel->Sutunlar()[s].FieldName));
+    grdListModel->SetOzetler(Duzen.Toplamlar);
+    grdListModel->SetGruplama(Duzen.Gruplama);
+    grdListModel->SetFiltre(Duzen.Filtre);
+    header->setSortIndicator(grdListModel->Sutun(Duzen.Siralama),
+                             Duzen.Azalan ? Qt::DescendingOrder : Qt::AscendingOrder);
+    ShowNoData();
+}
+
+void TfrmRaporTanim::ShowColumns()
+{
+    CheckColumnsFromGrid();
+    pnlColumns->move((width() - pnlColumns->width()) / 2, (height() - pnlColumns->height()) / 2);
+    pnlColumns->show();
+    pnlColumns->raise();
+}
+
+void TfrmRaporTanim::btnColumnsOkClick()
+{
+    for (int i = 0; i < lstColumns->count(); ++i) {
+        const QListWidgetItem* item = lstColumns->item(i);
+        grdList->setColumnHidden(item->data(Qt::UserRole).toInt(), item->checkState() != Qt::Checked);
+    }
+    pnlColumns->hide();
+}
+
+void TfrmRaporTanim::GroupOnCurrentColumn()
+{
+    const int column = grdList->currentIndex().column();
+    if (column < 0)
+        return;
+    grdListModel->SetGruplama(grdListModel->Sutunlar()[size_t(column)].FieldName);
+    grdList->expandAll();
+    ShowNoData();
+}
+
+void TfrmRaporTanim::FilterOnCurrentCell()
+{
+    const QModelIndex current = grdList->currentIndex();
+    const int record = grdListModel->Kayit(current);
+    if (record < 0)
+        return;
+    QHash<QString, QString> filtre = grdListModel->Filtre();
+    filtre.insert(grdListModel->Sutunlar()[size_t(current.column())].FieldName,
+                  grdListModel->Metin(record, current.column()));
+    grdListModel->SetFiltre(filtre);
+    grdList->expandAll();
+    ShowNoData();
+}
+
+void TfrmRaporTanim::RepairDateRange(bool FirstEdited)
+{
+    for (QDateEdit* edit : {edtIlkTarih, edtSonTarih}) {
+        if (!edit->date().isValid())
+            edit->setDate(Today());
+    }
+    if (edtIlkTarih->date() <= edtSonTarih->date())
+        return;
+    if (FirstEdited)
+        edtSonTarih->setDate(edtIlkTarih->date());
+    else
+        edtIlkTarih->setDate(edtSonTarih->date());
+}
+
+void TfrmRaporTanim::KeyboardPageSelected(int Index)
+{
+    if (pgMain->widget(Index) != tbsKlavye) {
+        fSonSayfa = Index;
+        return;
+    }
+    pgMain->setCurrentIndex(fSonSayfa);
+    ShowScreenKeyboard();
+}
+
+void TfrmRaporTanim::btnYazdirClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(10, 12, 10, 10), QPageLayout::Millimeter);
+    const TRaporTablosu tablo = VisibleTable();
+    const GridPrinter grid(tablo, BaskiBasligi(windowTitle(), ReportHeader));
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("Yazdırma Önizleme"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&grid](QPrinter* Printer) { grid.Print(*Printer); });
+    preview.showMaximized();
+    preview.exec();
+}
+
+QString TfrmRaporTanim::AskFileName(const QString& Filter, const QString& DefaultSuffix)
+{
+    QFileDialog dialog(this);
+    dialog.setDefaultSuffix(DefaultSuffix);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(Filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void TfrmRaporTanim::CsvExportClick()
+{
+    const QString name = AskFileName(QStringLiteral("CSV Dosyası (*.csv);;Tüm Dosyalar (*.*)"), QString());
+    if (!name.isEmpty())
+        ExportCsv(name);
+}
+
+void TfrmRaporTanim::ExcelExportClick()
+{
+    const QString name
+        = AskFileName(QStringLiteral("Excel Dosyası (*.xls);;Tüm Dosyalar (*.*)"), QStringLiteral("xls"));
+    if (!name.isEmpty())
+        ExportExcel(name);
+}
+
+bool TfrmRaporTanim::ExportCsv(const QString& ChosenName)
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Uyarı"),
+                         QStringLiteral("Raporu CSV Formatında Export Etmek İstiyor musunuz?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.button(QMessageBox::Yes)->setText(QStringLiteral("Evet"));
+    question.button(QMessageBox::No)->setText(QStringLiteral("Hayır"));
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes)
+        return false;
+    const QString hata = DosyayaYaz(CsvDosyaAdi(ChosenName), CsvMetni(VisibleTable()));
+    ShowMessageForm(hata.isEmpty() ? QStringLiteral("İşlem Tamalandı.") : hata, hata.isEmpty() ? mtOk : mtError, true);
+    return hata.isEmpty();
+}
+
+bool TfrmRaporTanim::ExportExcel(const QString& FileName)
+{
+    const QString hata = DosyayaYaz(FileName, ExcelMetni(VisibleTable(), windowTitle()));
+    if (!hata.isEmpty())
+        ShowMessageForm(hata, mtError, true);
+    return hata.isEmpty();
+}

@@ -1,0 +1,399 @@
+// The bill report's window as a cashier uses it: the first show and the layout kept per form,
+// the CSV export, reopening a bill and changing a payment from the grid, a report that fails,
+// and the second page's customer, marks and collection up to the Inpos stand-in.
+#include "AdisyonRaporFixture.h"
+#include "RaporAdimlari.h"
+
+#include "payments/InposResponder.h"
+
+#include "tables/forms/untAdisyonRapor.h"
+#include "tables/model/RaporDuzeni.h"
+#include "tables/model/VeresiyeTahsilati.h"
+
+#include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
+
+#include "core/data/DefaultTemplates.h"
+#include "core/data/untIniSettings.h"
+#include "core/dialogs/untFaturaSeri.h"
+#include "core/dialogs/untOdemeTipleri.h"
+#include "core/lists/untlstPosKrediTip.h"
+#include "core/widgets/ColorButton.h"
+#include "fixtures/ModalHelpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+namespace {
+
+ModalScript::Step ChoosePaymentRow(int KrediNo)
+{
+    return [KrediNo](QWidget* modal) {
+        auto* list = As<TfrmlstPosKrediTip>(modal);
+        if (!list) {
+            modal->close();
+            return;
+        }
+        for (int row = 0; row < list->srcList->rowCount(); ++row) {
+            if (list->srcList->field(row, "KREDINO").asInteger() == KrediNo) {
+                list->grdList->setCurrentIndex(list->srcList->index(row, 0));
+                list->btnOk->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no payment type " << KrediNo;
+        list->btnCancel->click();
+    };
+}
+
+ModalScript::Step PayWith(int KrediNo)
+{
+    return [KrediNo](QWidget* modal) {
+        if (auto* picker = As<TfrmOdemeTipleri>(modal))
+            (KrediNo == 0 ? picker->btnNakit : picker->btnMenuKredi[size_t(KrediNo - 1)])->click();
+        else
+            modal->close();
+    };
+}
+
+ModalScript::Step Serial(const QString& SeriNo)
+{
+    return [SeriNo](QWidget* modal) {
+        if (auto* seri = As<TfrmFaturaSeri>(modal)) {
+            seri->edtSeriNo->setText(SeriNo);
+            seri->edtTarih->setDate(QDate(2025, 3, 5));
+            seri->btnRezervasyonSave->click();
+        } else {
+            modal->close();
+        }
+    };
+}
+
+class AdisyonRaporForm : public AdisyonRaporTest {
+protected:
+    void SetUp() override
+    {
+        AdisyonRaporTest::SetUp();
+        session.Fis = std::make_unique<TFis>();
+        AddFis(812, 88, "A-0812", "2025-04-05 14:00:00.000", "1250");
+        AddBill(640, "BAHÇE 2", 21, "A-17", "2025-04-05 13:20:00.000", "1250", 812);
+        AddBill(641, "SALON 1", 1, "A-18", "2025-04-06 09:05:00.000", "300", 0);
+        AddFis(813, 1, "A-0813", "2025-04-06 10:00:00.000", "80");
+        AddBill(642, "SALON 3", 3, "A-19", "2025-04-06 09:30:00.000", "80", 813);
+        AddFis(815, 0, "A-0815", "2025-04-07 11:00:00.000", "95");
+    }
+    void TearDown() override
+    {
+        form.reset();
+        AdisyonRaporTest::TearDown();
+    }
+
+    // Opens the report as the sales screen does; its first run has listed April 2025 of kind
+    // IslemTipi (the first show lists today's bills).
+    TfrmAdisyonRapor& Open(int IslemTipi = 0)
+    {
+        form = std::make_unique<TfrmAdisyonRapor>(session);
+        ShowActive(form.get());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return form->spBrowse.proc().active(); }, 5000));
+        form->edtTarihIlk->setDateTime(QDateTime(QDate(2025, 4, 1), QTime(0, 0, 1)));
+        form->edtTarihSon->setDateTime(QDateTime(QDate(2025, 4, 30), QTime(23, 59, 59)));
+        form->cbxIslemTipi->setCurrentIndex(IslemTipi);
+        form->btnRapor->click();
+        return *form;
+    }
+    void Focus(int Id)
+    {
+        TRaporIzgarasi* grid = form->grdListModel;
+        const int column = grid->Sutun("ID");
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            const int record = grid->Kayit(grid->index(row, 0));
+            if (grid->Metin(record, column) == QString::number(Id)) {
+                form->grdList->setCurrentIndex(grid->index(row, 3));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << Id;
+    }
+    QStringList HeaderOrder() const
+    {
+        QStringList order;
+        const QHeaderView* header = form->grdList->header();
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int logical = header->logicalIndex(visual);
+            if (!form->grdList->isColumnHidden(logical))
+                order << form->grdListModel->Sutunlar()[size_t(logical)].FieldName;
+        }
+        return order;
+    }
+
+    TSaleSession session;
+    std::unique_ptr<TfrmAdisyonRapor> form;
+};
+
+TEST_F(AdisyonRaporForm, TheFirstShowListsTodayAndTheCloseKeepsTheLayoutForTheNextOpen)
+{
+    AddBill(650, "SALON 5", 5, "A-30", QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz"), "40", 0);
+    WriteIniValue("frmAdisyonRapor", "Version", "0");
+    WriteIniValue("frmAdisyonRapor_cbxAdisyon", "ITEMINDEX", "2");
+    form = std::make_unique<TfrmAdisyonRapor>(session);
+    ShowActive(form.get());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->spBrowse.proc().active(); }, 5000));
+    EXPECT_EQ(form->cbxAdisyon->currentText(), "KAPALI");
+    EXPECT_EQ(CallsOf("SP_ADISYON_REPORT").size(), 1) << "the first show runs the report once";
+    EXPECT_TRUE(CallsOf("SP_ADISYON_REPORT").value(0).contains("@ADISYONTIPI=2"));
+    const QStringList design = HeaderOrder();
+    EXPECT_EQ(design.mid(0, 3), QStringList({"TARIH", "BELGEKODU", "MASAADI"})) << "version 0 keeps the design";
+
+    form->grdList->header()->moveSection(form->grdList->header()->visualIndex(form->grdListModel->Sutun("MASAADI")), 0);
+    form->grdListModel->SetGruplama("MASAADI");
+    form->btnKapat->click();
+    form.reset();
+    EXPECT_EQ(ReadIniValue("frmAdisyonRapor", "Version"), "1");
+    EXPECT_EQ(ReadIniValue("frmAdisyonRapor_cbxAdisyon", "ITEMINDEX"), "2");
+
+    Open();
+    EXPECT_EQ(HeaderOrder().mid(0, 2), QStringList({"MASAADI", "TARIH"}));
+    EXPECT_EQ(form->grdListModel->Gruplama(), "MASAADI");
+    form->btnKapat->click();
+    form.reset();
+
+    WriteIniValue("frmAdisyonRapor", "Version", "0");
+    Open();
+    EXPECT_EQ(HeaderOrder(), design) << "a layout of another version is not restored";
+    EXPECT_TRUE(form->grdListModel->Gruplama().isEmpty());
+}
+
+TEST_F(AdisyonRaporForm, TheCsvExportWritesTheVisibleColumnsOfEveryRecordInTheTurkishCodePage)
+{
+    Open(1);
+    ASSERT_EQ(form->grdListModel->KayitSayisi(), 3);
+    Exec("DELETE FROM TBL_ADISYON_MAIN WHERE ID = 642");
+    form->btnRapor->click();
+    for (int i = 0; i < form->lstColumns->count(); ++i) {
+        QListWidgetItem* item = form->lstColumns->item(i);
+        const QString caption = item->text();
+        item->setCheckState(caption == "Tarih" || caption == "Fiş No" || caption == "Masa" ? Qt::Checked
+                                                                                           : Qt::Unchecked);
+    }
+    form->btnColumnsOk->click();
+    form->grdListModel->SetFiltre({{"MASAADI", "BAHÇE 2"}});
+    ASSERT_EQ(form->grdListModel->rowCount(), 1);
+    QTemporaryDir dir;
+    QString question;
+    QString done;
+
+    ModalScript script({[&](QWidget* modal) {
+                            auto* dialog = As<QFileDialog>(modal);
+                            dialog->selectFile(dir.filePath("nisan.csv"));
+                            static_cast<QDialog*>(dialog)->accept();
+                        },
+                        AnswerYesNo(true, &question), Acknowledge(&done)});
+    form->actCsv->trigger();
+
+    EXPECT_EQ(question, "Uyarı|Raporu CSV Formatında Export Etmek İstiyor musunuz?");
+    EXPECT_EQ(done, "İşlem Tamalandı.");
+    QFile written(dir.filePath("nisan.csv.csv"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    QFile expected(qEnvironmentVariable("ZENTORIA_SOURCE_DIR") + "/tests/tables/expected/nisan.csv.csv");
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), expected.readAll());
+}
+
+TEST_F(AdisyonRaporForm, ABillClosedByAReceiptIsOpenedAgainAfterItsQuestion)
+{
+    Open(1);
+    Focus(640);
+    QString question;
+
+    ModalScript script({AnswerQuestion(true, &question)});
+    form->btnAdisyonAc->click();
+
+    EXPECT_EQ(question,
+              "BAHÇE 2 1.250,00 TL Tutarlı \r\n\r\nBelgeyi Açık Duruma Getirmek İstiyor musunuz?|"
+              "Belgeyi Açık Hale Getir|İşlemi İptal Et");
+    EXPECT_EQ(CallsOf("SP_ADISYON_RELOAD"), QStringList({"SP_ADISYON_RELOAD @ADISYONID=640"}));
+    EXPECT_EQ(form->lblInfo->text(), "Belge Açıldı");
+    EXPECT_EQ(CallsOf("SP_ADISYON_REPORT").size(), 3) << "the report runs again";
+}
+
+TEST_F(AdisyonRaporForm, RowsThatCannotBeOpenedAgainAskNothing)
+{
+    Open(1);
+    for (const int id : {642, 641}) {
+        SCOPED_TRACE(id);
+        Focus(id);
+        ModalScript script({});
+        form->btnAdisyonAc->click();
+        EXPECT_TRUE(script.unexpected().isEmpty()) << "an invoice receipt and an open bill stay as they are";
+    }
+    QString question;
+    Focus(640);
+    ModalScript cancelled({AnswerQuestion(false, &question)});
+    form->btnAdisyonAc->click();
+    EXPECT_TRUE(CallsOf("SP_ADISYON_RELOAD").isEmpty());
+}
+
+TEST_F(AdisyonRaporForm, ACounterReceiptsPaymentIsChangedByItsReceiptAfterTheListAndTheQuestion)
+{
+    Exec("UPDATE TBL_POS_KREDI SET ACIKLAMA = 'KREDI KARTI' WHERE KREDINO = 3");
+    Open(3);
+    Focus(815);
+    QString question;
+
+    ModalScript script({ChoosePaymentRow(3), AnswerQuestion(true, &question)});
+    QTest::keyClick(form->grdList, Qt::Key_O, Qt::ControlModifier);
+
+    EXPECT_EQ(question,
+              " 95,00 TL Tutarlı \r\n\r\nBelgenin Ödeme Tipini Değiştirmek İstiyor musunuz?|"
+              "Ödeme Tipini Değiştir|İşlemi İptal Et");
+    EXPECT_EQ(CallsOf("SP_ADISYON_ODEME_DEGISTIR"),
+              QStringList({"SP_ADISYON_ODEME_DEGISTIR @FISID=815 @KREDINO=3 @KREDITIPI=KREDI KARTI"}));
+    EXPECT_EQ(form->lblInfo->text(), "Ödeme Tipi Değiştirildi");
+}
+
+TEST_F(AdisyonRaporForm, AReportThatFailsSaysWhyAndShowsNoRows)
+{
+    Open(1);
+    ASSERT_GT(form->grdListModel->KayitSayisi(), 0);
+    Exec("ALTER TABLE TBL_POS_KREDI RENAME TO TBL_POS_KREDI_ESKI");
+    QString shown;
+
+    ModalScript script({Acknowledge(&shown)});
+    form->btnRapor->click();
+
+    EXPECT_TRUE(form->lblInfo->text().startsWith("Hata : ")) << form->lblInfo->text().toStdString();
+    EXPECT_TRUE(form->lblInfo->text().contains(shown));
+    EXPECT_EQ(form->grdListModel->KayitSayisi(), 0);
+    EXPECT_TRUE(form->lblNoData->isVisibleTo(form->grdList));
+    EXPECT_EQ(form->ReportHeader, " [ 01.04.2025 - 30.04.2025 ]") << "the header of the last good run stays";
+}
+
+TEST_F(AdisyonRaporForm, TheKeyboardPageStartsTheKeyboardAndLeavesThePageAsItWas)
+{
+    Ayar("EKRANKLAVYESI", "1");
+    Open();
+    form->pgMain->setCurrentWidget(form->tbsVeresiye);
+
+    form->pgMain->setCurrentWidget(form->tbsKlavye);
+
+    EXPECT_EQ(form->pgMain->currentWidget(), form->tbsVeresiye);
+}
+
+class VeresiyeForm : public AdisyonRaporForm {
+protected:
+    void SetUp() override
+    {
+        AdisyonRaporForm::SetUp();
+        AddFatura(31, 801, "F-031", "1500", "1450.75");
+        AddFatura(47, 801, "F-047", "99.25", "99.25");
+        WriteProgramIniValue("KREDI", "ADI1", "KREDİ KARTI");
+        WriteProgramIniValue("KREDI", "BKM1", "46");
+        WriteProgramIniValue("KREDI", "ADI3", "VERESİYE");
+        Ayar("KASANO", "3");
+        Ayar("KASATIP", "4");
+        Open();
+        ModalScript script({ChooseCustomer("C0801")});
+        form->btnMusteriler->click();
+    }
+    QStringList Marks() const
+    {
+        QStringList marks;
+        for (int row = 0; row < form->grdVeresiye->rowCount(); ++row)
+            marks << form->grdVeresiye->item(row, TfrmAdisyonRapor::colBelgeKodu)->text() + u'='
+                    + (form->grdVeresiye->item(row, TfrmAdisyonRapor::colSec)->checkState() == Qt::Checked ? "X" : "-");
+        return marks;
+    }
+};
+
+TEST_F(VeresiyeForm, TheCustomersInvoicesComeChosenAndTheMarksCount)
+{
+    EXPECT_EQ(form->edtCariAdi->text(), "İlker Şahin");
+    EXPECT_EQ(Marks(), QStringList({"F-031=X", "F-047=X"}));
+    EXPECT_EQ(form->lblSeciliSayi->text(), "Seçilen Belge Sayısı : 2 Adet");
+    EXPECT_EQ(form->lblSeciliTutar->text(), "Seçilen Belge Tutarı : 1.550,00 TL");
+
+    emit form->grdVeresiye->horizontalHeader()->sectionClicked(TfrmAdisyonRapor::colSec);
+    EXPECT_EQ(Marks(), QStringList({"F-031=-", "F-047=-"}));
+    EXPECT_EQ(form->lblSeciliTutar->text(), "Seçilen Belge Tutarı : 0,00 TL");
+
+    emit form->grdVeresiye->cellClicked(1, TfrmAdisyonRapor::colSec);
+    EXPECT_EQ(Marks(), QStringList({"F-031=-", "F-047=X"}));
+    EXPECT_EQ(form->lblSeciliSayi->text(), "Seçilen Belge Sayısı : 1 Adet");
+}
+
+TEST_F(VeresiyeForm, AnOpenAccountTypeIsRefusedBeforeTheSerialIsAsked)
+{
+    QString shown;
+    ModalScript script({PayWith(3), Acknowledge(&shown)});
+    form->btnTahsilEt->click();
+
+    EXPECT_EQ(shown, "Açık Ödeme Seçilemez.!");
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_TRUE(CallsOf("SP_FATURA_TAHSILAT").isEmpty());
+}
+
+TEST_F(VeresiyeForm, ACardCollectionGoesToTheDeviceThenSettlesTheInvoicesAndTheListEmpties)
+{
+    InposResponder peer({"OK"});
+    Ayar("ARABIRIMPORTNO", QString::number(peer.port()));
+
+    ModalScript script({PayWith(1), Serial("ABC1234")});
+    form->btnTahsilEt->click();
+
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    ASSERT_EQ(peer.Requests().size(), 1);
+    EXPECT_TRUE(peer.Requests()[0].contains("{\"IsTicket\":false,\"KrediNo\":1,\"Tutar\":155000,\"BkmNo\":\"46\"}"))
+        << peer.Requests()[0].toStdString();
+    EXPECT_EQ(CallsOf("SP_FATURA_TAHSILAT").size(), 1);
+    EXPECT_TRUE(CallsOf("SP_FATURA_TAHSILAT").value(0).contains("@KREDINO=1 @KASAKODU=003 @CARIID=801"));
+    EXPECT_EQ(form->grdVeresiye->rowCount(), 0) << "the settled invoices are no longer due";
+    EXPECT_EQ(form->lblSeciliSayi->text(), "Seçilen Belge Sayısı : 0 Adet");
+}
+
+TEST_F(VeresiyeForm, ATillWithAnotherDeviceSaysCollectionNeedsInposAndSendsNothing)
+{
+    Ayar("KASATIP", "1");
+    QString shown;
+
+    ModalScript script({PayWith(0), Serial("ABC1234"), Acknowledge(&shown)});
+    form->btnTahsilEt->click();
+
+    EXPECT_EQ(shown, QString::fromUtf8(InposGerekirMesaji));
+    EXPECT_TRUE(CallsOf("SP_FATURA_TAHSILAT").isEmpty());
+    EXPECT_EQ(Marks(), QStringList({"F-031=X", "F-047=X"}));
+}
+
+TEST_F(VeresiyeForm, TheChosenRowPrintsItsInvoiceOnTheBillPrinterByName)
+{
+    ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
+    ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/KASA"));
+    Ayar("ADISYONPRINTER", "kasa");
+    Exec("INSERT INTO TBL_FATURA_DETAY (FATURAID, SATIRNO, STOKID, STOKADI, MIKTAR, FIYAT, KDV, TUTAR) "
+         "VALUES (31, 1, 801, 'Şiş Köfte', 5, 300, 10, 1500)");
+    form->grdVeresiye->selectRow(0);
+    QString question;
+
+    ModalScript script({AnswerYesNo(true, &question)});
+    form->btnVeresiyeYazdir->click();
+
+    EXPECT_EQ(question, "Onay|Seçilen Belgeleri Yazdırmak İstiyor musunuz?");
+    const QStringList journal
+        = QString::fromUtf8(app->readFile("VirtualPrinters/KASA/journal.txt")).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(journal.size(), 1) << "only the row chosen in the grid prints";
+    EXPECT_EQ(journal[0].section(u'\t', 2, 2), "VERESIYEFATURA.FR3");
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// The bill report's data: which bills and receipts a range and its choices list, the title it
+// prints, which rows may be opened again or have their payment changed, and what opening a bill
+// again and changing a payment do to the bill, its receipt, the invoice and the day's figures.
+#include "AdisyonRaporFixture.h"
+
+#include "tables/model/AdisyonRaporu.h"
+#include "tables/model/RaporDuzeni.h"
+
+#include "fixtures/CaseNames.h"
+
+namespace {
+
+class AdisyonRaporu : public AdisyonRaporTest {
+protected:
+    void SetUp() override
+    {
+        AdisyonRaporTest::SetUp();
+        AddFis(812, 0, "A-0812", "2025-02-10 20:15:00.000", "1250", 0, "NAKİT");
+        AddBill(640, "BAHÇE 2", 21, "A-17", "2025-02-10 19:00:00.000", "1250", 812);
+        AddBill(641, "SALON 1", 1, "A-18", "2025-02-11 12:00:00.000", "300", 0);
+        AddFis(813, 0, "A-0813", "2025-02-12 13:10:00.000", "180");
+        AddBill(642, "PAKET SERVİS", 0, "P-3", "2025-02-12 12:40:00.000", "180", 813);
+        AddFis(815, 0, "A-0815", "2025-02-13 09:30:00.000", "95", 1, "KREDİ KARTI");
+        AddFis(816, 4, "K-0816", "2025-02-13 10:00:00.000", "500");
+    }
+
+    // The ids of the rows the report lists for the choices, in its order.
+    QStringList Listed(int IslemTipi, int AdisyonTipi, bool Kapanis, QDate Ilk = QDate(2025, 2, 1),
+                       QDate Son = QDate(2025, 2, 28))
+    {
+        db::TDbCall browse(Db(), QStringLiteral("SP_ADISYON_REPORT"));
+        OpenAdisyonRaporu(
+            browse,
+            {QDateTime(Ilk, QTime(0, 0, 1)), QDateTime(Son, QTime(23, 59, 59)), IslemTipi, AdisyonTipi, Kapanis});
+        QStringList ids;
+        for (db::TStoredProc& rows = browse.proc(); !rows.eof(); rows.next())
+            ids << rows.fieldByName("ID").asString() + u'/' + rows.fieldByName("FISID").asString() + u'/'
+                    + rows.fieldByName("BELGETIPI").asString() + u'/' + rows.fieldByName("ISLEMTIPI").asString();
+        return ids;
+    }
+};
+
+TEST_F(AdisyonRaporu, ItsChoicesReachTheProcedureAndItsRangeTitlesThePrintout)
+{
+    const TAdisyonRaporKriteri kriter {QDateTime(QDate(2025, 2, 1), QTime(0, 0, 1)),
+                                       QDateTime(QDate(2025, 2, 28), QTime(23, 59, 59)), 2, 2, true};
+    db::TDbCall browse(Db(), QStringLiteral("SP_ADISYON_REPORT"));
+
+    OpenAdisyonRaporu(browse, kriter);
+
+    EXPECT_EQ(CallsOf("SP_ADISYON_REPORT"),
+              QStringList({"SP_ADISYON_REPORT @ILKTARIH=01.02.2025 00:00:01 @SONTARIH=28.02.2025 23:59:59 "
+                           "@ISLEMTIPI=2 @ADISYONTIPI=2 @ISPOSFISTARIH=true"}));
+    EXPECT_EQ(AdisyonRaporBasligi(kriter), " [ 01.02.2025 - 28.02.2025 ]");
+    EXPECT_EQ(BaskiBasligi("Adisyon Raporu", AdisyonRaporBasligi(kriter)),
+              "ADISYON RAPORU\n\n [ 01.02.2025 - 28.02.2025 ]");
+}
+
+struct RaporListeCase {
+    const char* name;
+    int islemTipi;
+    int adisyonTipi;
+    bool kapanis;
+    QStringList rows;
+};
+using CaseNames::PrintTo;
+
+class AdisyonRaporuListesi : public AdisyonRaporu, public ::testing::WithParamInterface<RaporListeCase> { };
+
+TEST_P(AdisyonRaporuListesi, ListsTheBillsAndCounterReceiptsOfTheChoices)
+{
+    const RaporListeCase& c = GetParam();
+    EXPECT_EQ(Listed(c.islemTipi, c.adisyonTipi, c.kapanis), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, AdisyonRaporuListesi,
+    ::testing::Values(
+        RaporListeCase {
+            "all", 0, 0, false, {"640/812/0/ADİSYON", "641/0/9/ADİSYON", "642/813/0/PAKET", "815/815/0/TEZGAH"}},
+        RaporListeCase {"table_bills", 1, 0, false, {"640/812/0/ADİSYON", "641/0/9/ADİSYON"}},
+        RaporListeCase {"open_table_bills", 1, 1, false, {"641/0/9/ADİSYON"}},
+        RaporListeCase {
+            "closed_of_every_kind", 0, 2, false, {"640/812/0/ADİSYON", "642/813/0/PAKET", "815/815/0/TEZGAH"}},
+        RaporListeCase {"delivery", 2, 0, false, {"642/813/0/PAKET"}},
+        RaporListeCase {"counter_receipts_without_the_cash_movement", 3, 0, false, {"815/815/0/TEZGAH"}},
+        RaporListeCase {"by_closing_date_an_open_bill_has_none", 1, 0, true, {"640/812/0/ADİSYON"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdisyonRaporu, TheRangeTakesTheBillsDateOrItsClosingDate)
+{
+    Exec("UPDATE TBL_ADISYON_MAIN SET KAPANISTARIHI = '2025-03-01 00:30:00.000' WHERE ID = 640");
+
+    EXPECT_EQ(Listed(1, 0, false), QStringList({"640/812/0/ADİSYON", "641/0/9/ADİSYON"}));
+    EXPECT_EQ(Listed(1, 0, true), QStringList());
+    EXPECT_EQ(Listed(1, 0, true, QDate(2025, 3, 1), QDate(2025, 3, 1)), QStringList({"640/812/0/ADİSYON"}));
+}
+
+struct RaporSatirCase {
+    const char* name;
+    TAdisyonRaporSatiri row;
+    bool reopens;
+    bool paymentChanges;
+};
+
+class AdisyonRaporuSatiri : public ::testing::TestWithParam<RaporSatirCase> { };
+
+TEST_P(AdisyonRaporuSatiri, AllowsReopeningAndPaymentChangeOnlyWhereTheyApply)
+{
+    const RaporSatirCase& c = GetParam();
+    EXPECT_EQ(AcilabilirAdisyon(c.row), c.reopens);
+    EXPECT_EQ(OdemesiDegisebilir(c.row), c.paymentChanges);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AdisyonRaporuSatiri,
+    ::testing::Values(RaporSatirCase {"bill_closed_by_a_receipt", {640, 812, 0, "BAHÇE 2", Currency(1250)}, true, true},
+                      RaporSatirCase {"bill_of_type_88", {640, 812, 88, "BAHÇE 2", Currency(1250)}, true, true},
+                      RaporSatirCase {"bill_still_open", {641, 0, 9, "SALON 1", Currency(300)}, false, true},
+                      RaporSatirCase {"receipt_of_type_1", {640, 812, 1, "BAHÇE 2", Currency(1250)}, false, true},
+                      RaporSatirCase {"no_bill_id", {0, 812, 0, "", Currency(95)}, false, true},
+                      RaporSatirCase {"nothing", {0, 0, 0, "", Currency()}, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdisyonRaporu, TheQuestionNamesTheTableAndTheAmount)
+{
+    const TAdisyonRaporSatiri row {640, 812, 88, "BAHÇE 2", Currency(1250)};
+    EXPECT_EQ(AdisyonSorusu(row, "Belgeyi Açık Duruma Getirmek İstiyor musunuz?"),
+              "BAHÇE 2 1.250,00 TL Tutarlı \r\n\r\nBelgeyi Açık Duruma Getirmek İstiyor musunuz?");
+}
+
+TEST_F(AdisyonRaporu, ReopeningOpensTheBillAndItsReceiptStopsCountingButKeepsItsENumber)
+{
+    Exec("UPDATE TBL_POS_FIS_MAIN SET TARIH = GETDATE() WHERE ID = 812");
+    const QString gun = QDate::currentDate().toString("dd.MM.yyyy");
+    const auto hareket = [&] {
+        db::TDbCall call(Db(), QStringLiteral("SP_POS_HAREKET_LIST;1"));
+        return call.set("@KASANO", 1).set("@TARIH", gun).set("@TIP", QStringLiteral("HR")).open().recordCount();
+    };
+    const auto tezgah = [&] {
+        db::TDbCall call(Db(), QStringLiteral("SP_ADISYON_MASA_DASHBOARD_REPORT;1"));
+        db::TStoredProc& rows = call.open();
+        rows.locate("TUR", "KAPALI");
+        return rows.fieldByName("ADISYON").asInteger() * 100 + rows.fieldByName("TEZGAHSAYISI").asInteger();
+    };
+    Exec("UPDATE TBL_ADISYON_MAIN SET KAPANISTARIHI = GETDATE() WHERE ID = 640");
+    ASSERT_EQ(hareket(), 1);
+    ASSERT_EQ(tezgah(), 100) << "one bill closed today, no counter sale";
+
+    AdisyonuAc({640, 812, 0, "BAHÇE 2", Currency(1250)});
+
+    EXPECT_EQ(Rows("SELECT BELGETIPI, IFNULL(FISID, 'yok'), IFNULL(KAPANISTARIHI, 'yok'), ADISYONDURUMU "
+                   "FROM TBL_ADISYON_MAIN WHERE ID = 640"),
+              QStringList({"9/yok/yok/0"}));
+    EXPECT_EQ(Rows("SELECT YENIDENACILDI, EFATURAKODU, YENIDENACILMATARIHI IS NOT NULL FROM TBL_POS_FIS_MAIN "
+                   "WHERE ID = 812"),
+              QStringList({"True/ARS2025000000009/1"}));
+    EXPECT_EQ(hareket(), 0) << "the movement file leaves the receipt out";
+    EXPECT_EQ(tezgah(), 0) << "nor does the dashboard count it as a counter sale";
+    EXPECT_EQ(Listed(0, 0, false).filter("812"), QStringList()) << "nor the report";
+    EXPECT_EQ(Listed(1, 1, false), QStringList({"640/0/9/ADİSYON", "641/0/9/ADİSYON"}));
+}
+
+TEST_F(AdisyonRaporu, ReopeningTakesBackWhatTheReceiptStillOwedOnOpenAccount)
+{
+    Exec("UPDATE TBL_CARI_MAIN SET BAKIYE = 1250 WHERE ID = 801");
+    AddFatura(90, 801, "A-0812", "1250", "1000", 812);
+
+    AdisyonuAc({640, 812, 0, "BAHÇE 2", Currency(1250)});
+
+    EXPECT_EQ(Rows("SELECT KALANTUTAR FROM TBL_FATURA_MAIN WHERE ID = 90"), QStringList({"0"}));
+    EXPECT_EQ(Rows("SELECT BAKIYE FROM TBL_CARI_MAIN WHERE ID = 801"), QStringList({"250"}));
+    EXPECT_EQ(Rows("SELECT ALACAK, FATURAID FROM TBL_CARI_HAREKET WHERE FATURAID = 90"), QStringList({"1000/90"}));
+}
+
+TEST_F(AdisyonRaporu, AnOpenOrVoidedBillIsLeftAsItIs)
+{
+    Exec("UPDATE TBL_ADISYON_MAIN SET ISIPTAL = 1 WHERE ID = 640");
+
+    AdisyonuAc({640, 812, 0, "BAHÇE 2", Currency(1250)});
+    AdisyonuAc({641, 0, 9, "SALON 1", Currency(300)});
+
+    EXPECT_EQ(Rows("SELECT ID, IFNULL(FISID, 0) FROM TBL_ADISYON_MAIN WHERE ID IN (640, 641) ORDER BY ID"),
+              QStringList({"640/812", "641/0"}));
+    EXPECT_EQ(Rows("SELECT YENIDENACILDI FROM TBL_POS_FIS_MAIN WHERE ID = 812"), QStringList({"False"}));
+}
+
+TEST_F(AdisyonRaporu, ACounterReceiptsPaymentIsChangedByTheReceipt)
+{
+    Exec("INSERT INTO TBL_POS_FIS_ODEME (FISID, KREDINO, KREDITIPI, TUTAR) VALUES (815, 0, 'NAKİT', -5)");
+
+    OdemeTipiniDegistir({815, 815, 0, "", Currency(95)}, 3, "KREDI KARTI");
+
+    EXPECT_EQ(CallsOf("SP_ADISYON_ODEME_DEGISTIR"),
+              QStringList({"SP_ADISYON_ODEME_DEGISTIR @FISID=815 @KREDINO=3 @KREDITIPI=KREDI KARTI"}));
+    EXPECT_EQ(Rows("SELECT KREDINO, KREDITIPI, TUTAR FROM TBL_POS_FIS_ODEME WHERE FISID = 815"),
+              QStringList({"3/KREDI KARTI/-95"}))
+        << "every payment of the receipt becomes one of the new type over its amount";
+    EXPECT_EQ(Rows("SELECT ODENDI FROM TBL_POS_FIS_MAIN WHERE ID = 815"), QStringList({"False"}))
+        << "type 3 of the demo is an open account";
+}
+
+TEST_F(AdisyonRaporu, ABillsPaymentIsChangedByTheBillOnItsReceipt)
+{
+    OdemeTipiniDegistir({640, 812, 0, "BAHÇE 2", Currency(1250)}, 1, "KREDİ KARTI");
+
+    EXPECT_EQ(CallsOf("SP_ADISYON_ODEME_DEGISTIR"),
+              QStringList({"SP_ADISYON_ODEME_DEGISTIR @ADISYONID=640 @KREDINO=1 @KREDITIPI=KREDİ KARTI"}));
+    EXPECT_EQ(Rows("SELECT KREDINO, TUTAR FROM TBL_POS_FIS_ODEME WHERE FISID = 812"), QStringList({"1/-1250"}));
+    EXPECT_EQ(Rows("SELECT ODENDI FROM TBL_POS_FIS_MAIN WHERE ID = 812"), QStringList({"True"}));
+}
+
+}  // namespace
