@@ -141,12 +141,6 @@ protected:
         WholeTillTest::SetUp();
         openTill();
     }
-    void TearDown() override
-    {
-        if (DovizList)
-            DovizList->Clear();
-        WholeTillTest::TearDown();
-    }
     TSalesFormServices tillServices() override
     {
         TSalesFormServices services = devicesParts.Services();
@@ -328,7 +322,7 @@ TEST_F(CustomerScreen, ShowsTheLastProductsPicture)
 
 TEST_F(CustomerScreen, WelcomeLinesAndRates)
 {
-    DovizList->Clear();
+    form->Session().DovizList.Clear();
     {
         TfrmMusteriEkrani screen(form->Session(), Area);
         screen.show();
@@ -339,7 +333,7 @@ TEST_F(CustomerScreen, WelcomeLinesAndRates)
     }
     WriteIniValue("MUSTERIEKRANI", "MESAJ1", "ÇARŞI MARKET");
     WriteIniValue("MUSTERIEKRANI", "MESAJ2", "İYİ GÜNLER");
-    DovizList->Add(std::make_unique<TDoviz>(1, "USD", "Dolar", "", Currency::fromString("1234.5")));
+    form->Session().DovizList.Add(std::make_unique<TDoviz>(1, "USD", "Dolar", "", Currency::fromString("1234.5")));
     SavePicture(app->file("MusteriEkraniAlt.Png"), Qt::green);
     TfrmMusteriEkrani screen(form->Session(), Area);
     screen.show();

@@ -82,10 +82,10 @@ void TfrmMusteriEkrani::StartReklam()
 
 void TfrmMusteriEkrani::FillDoviz()
 {
-    const int count = DovizList ? DovizList->Count() : 0;
-    ui->pnlDoviz->setVisible(count > 0);
-    for (int i = 0; i < count; ++i) {
-        const TDoviz& doviz = DovizList->Items(i);
+    const TDovizList& dovizler = m_session.DovizList;
+    ui->pnlDoviz->setVisible(dovizler.Count() > 0);
+    for (int i = 0; i < dovizler.Count(); ++i) {
+        const TDoviz& doviz = dovizler.Items(i);
         auto* row = new QTreeWidgetItem(ui->lstDoviz, {doviz.DovizKodu(), Para(doviz.DovizKuru())});
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }

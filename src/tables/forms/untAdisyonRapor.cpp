@@ -447,7 +447,7 @@ void TfrmAdisyonRapor::SendTahsilat()
 {
     if (fVeresiyeler.SelectTotal() <= Currency())
         return;
-    TfrmOdemeTipleri odemeTipleri(this);
+    TfrmOdemeTipleri odemeTipleri(fSession.DovizList, this);
     if (odemeTipleri.exec() != QDialog::Accepted || odemeTipleri.SelectedKrediNo < 0)
         return;
     if (IsAcikOdemeTipi(odemeTipleri.SelectedKrediNo)) {
