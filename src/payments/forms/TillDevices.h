@@ -6,6 +6,7 @@
 // in the payments model; this part only hands them the sale's receipt, window and answer slot
 // and the till's settings, and shows what they report.
 
+#include "payments/forms/TillReports.h"
 #include "payments/model/LinuxVerifoneLibrary.h"
 
 #include "sales/forms/seams/PaymentDevices.h"
@@ -30,9 +31,11 @@ public:
     int ShowPavoMediators(TSaleSession& Session) override;
 
     // ISettingsCommands: `btnPairingClick`, `btnPosProgClick` and the card terminal's end of
-    // day; the other commands are not the fiscal devices'.
+    // day; the reports go to TillReports.
     void btnPairingClick(TSaleSession& Session) override;
-    bool RunDeviceCommand(TSaleSession& Session, TDeviceCommand Command) override;
+    void RunDeviceCommand(TSaleSession& Session, TDeviceCommand Command) override;
+    bool SaveXZLog(TSaleSession& Session, const QString& Tip, QDate IlkTarih, QDate SonTarih) override;
+    void btnZSaveClick(TSaleSession& Session, QDate IlkTarih, QDate SonTarih) override;
 
     // Shows a failed exchange: the error signal, the message lines or the error dialog, and the
     // entry emptied where the exchange asks for it. True when the result is a registration.
@@ -44,4 +47,5 @@ private:
 
     TLinuxVerifoneLibrary m_linuxVerifone;
     IVerifoneLibrary& m_verifone;
+    TillReports m_reports {*this};
 };

@@ -5,11 +5,14 @@
 // which shows nothing and answers every question with its first choice.
 
 #include "sales/model/edocs/EDocumentSettings.h"
+#include "sales/model/keypad/KeypadMode.h"
 
 #include "core/data/untYetki.h"
 #include "platform/WindowMessages.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <memory>
@@ -52,6 +55,14 @@ public:
     virtual EDocumentSettings CurrentEDocumentSettings() const = 0;
     // The data timer, which hands files over and must wait while a long job works on them.
     virtual void SetDataTimerEnabled(bool Enabled) = 0;
+    // A keypad mode entered (the question after a report) or left, as the screen's keys would.
+    virtual void SetKeypadMode(TKeypadMode Mode, bool On) = 0;
+    // The receipt list shows a report's lines in the list's own look instead of the receipt's.
+    virtual void ShowReportLines(const QStringList& Lines) = 0;
+    // The head office's movement files of the server's day, and of the days from IlkTarih to
+    // SonTarih.
+    virtual void CreateHareketDosyasi() = 0;
+    virtual void CreateHareketDosyalari(QDate IlkTarih, QDate SonTarih) = 0;
 };
 
 // The screen of a sale that no form shows.
@@ -75,6 +86,10 @@ public:
     bool SetAdisyon(std::unique_ptr<TAdisyon>) override { return false; }
     EDocumentSettings CurrentEDocumentSettings() const override { return {}; }
     void SetDataTimerEnabled(bool) override { }
+    void SetKeypadMode(TKeypadMode, bool) override { }
+    void ShowReportLines(const QStringList&) override { }
+    void CreateHareketDosyasi() override { }
+    void CreateHareketDosyalari(QDate, QDate) override { }
 
 private:
     QString m_cevap;
