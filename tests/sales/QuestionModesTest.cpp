@@ -379,7 +379,7 @@ TEST_F(QuestionModesTest, APrintedXOrZReportIsRecordedForToday)
     } cases[] = {
         {KeyMode::IsXRaporu, "X", true, 1, ""},
         {KeyMode::IsZRaporu, "Z", true, 1, ""},
-        {KeyMode::IsZRaporu, "Z", false, 0, "Z raporunun kaydı bu kasada henüz yapılamıyor."},
+        {KeyMode::IsZRaporu, "Z", false, 0, ""},
     };
     TfrmMain& f = openTill();
     const QString bugun = GetServerDate().date().toString(Qt::ISODate);

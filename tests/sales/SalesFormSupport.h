@@ -201,10 +201,9 @@ public:
         return tablesWired;
     }
     void btnPairingClick(TSaleSession&) override { calls << "btnPairingClick"; }
-    bool btnZSaveClick(TSaleSession&, QDate IlkTarih, QDate SonTarih) override
+    void btnZSaveClick(TSaleSession&, QDate IlkTarih, QDate SonTarih) override
     {
         calls << "btnZSaveClick " + IlkTarih.toString(Qt::ISODate) + " " + SonTarih.toString(Qt::ISODate);
-        return devicesWired;
     }
 
     QStringList calls;
@@ -212,7 +211,6 @@ public:
     bool hasOzellik = false;
     bool callerIdStarts = true;
     bool tablesWired = true;
-    bool devicesWired = true;
     std::function<void(TfrmMain&)> onShowKuverTanim;
     std::function<void(TfrmMain&)> onLoadKrediButtons;
     std::function<void(TfrmMain&)> onEnter;
