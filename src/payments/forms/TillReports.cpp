@@ -9,7 +9,6 @@
 #include "payments/model/XZReportFiles.h"
 #include "payments/model/XZReportLines.h"
 
-#include "sales/forms/keypad/FormKeys.h"
 #include "sales/model/session/SaleSession.h"
 
 #include "core/data/untDbHelpers.h"
@@ -22,6 +21,7 @@
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untTarihKriter.h"
 #include "core/system/untNetDir.h"
+#include "core/system/untProcessHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/TimeService.h"
 
@@ -75,6 +75,17 @@ std::optional<std::pair<QDateTime, QDateTime>> TarihAraligi(TSaleSession& Sessio
     return std::make_pair(kriter.IlkTarih(), kriter.SonTarih());
 }
 
+// A running screen keyboard is started again, so that it stays over the editor.
+void RestartScreenKeyboard()
+{
+    const QString program
+        = QFileInfo(ReadIniValue("SETTINGS", "EKRANKLAVYESIPROGRAMI").trimmed().section(u' ', 0, 0)).fileName();
+    if (program.isEmpty() || !IsProcessRunning(program))
+        return;
+    KillProcess(program);
+    ShowScreenKeyboard();
+}
+
 void RefuseEntry(TSaleSession& Session, const QString& Answer)
 {
     Session.Screen().ShowErrorDialog(Answer);
@@ -96,8 +107,14 @@ void TillReports::RunDeviceCommand(TSaleSession& Session, TDeviceCommand Command
     case TDeviceCommand::ZRaporu: sBitBtn4Click(Session); break;
     case TDeviceCommand::GunSonu: sBitBtn1Click(Session); break;
     case TDeviceCommand::SatisAdet: btnSatisAdetRaportClick(Session); break;
-    case TDeviceCommand::XRaporuDizayn: XRaporu(Session, true); break;
-    case TDeviceCommand::ZRaporuDizayn: ZRaporu(Session, true); break;
+    case TDeviceCommand::XRaporuDizayn:
+        RestartScreenKeyboard();
+        XRaporu(Session, true);
+        break;
+    case TDeviceCommand::ZRaporuDizayn:
+        RestartScreenKeyboard();
+        ZRaporu(Session, true);
+        break;
     case TDeviceCommand::GunSonuDizayn: RaporDizayn(Session, GunSonuSablonu, GunSonuProseduru); break;
     case TDeviceCommand::SatisAdetDizayn: RaporDizayn(Session, SatisAdetSablonu, SatisAdetProseduru); break;
     default: break;
@@ -276,12 +293,9 @@ bool TillReports::XZRaporuYazdir(TSaleSession& Session, ReportRun& Run, const QS
     return true;
 }
 
-// The editor of a date-range report, over today's data; a running screen keyboard is started
-// again over it.
+// The editor of a date-range report, over today's data.
 void TillReports::RaporDizayn(TSaleSession& Session, const QString& Sablon, const QString& Prosedur)
 {
-    if (QWidget* form = Session.Screen().Form())
-        PressFormKey(*form, QStringLiteral("btnKeyboard"));
     ReportOutput output(Session.Screen().Form());
     ReportRun run(output, Mesaj);
     const QDate bugun = GetServerDate().date();
