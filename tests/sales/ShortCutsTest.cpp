@@ -870,8 +870,10 @@ TEST_F(ShortCuts, TheReportKeysDesignMenusOpenTheirReportsTemplates)
         const char* key;
         TDeviceCommand design;
     } cases[] = {
-        {"sBitBtn3", TDeviceCommand::XRaporuDizayn},      {"sBitBtn4", TDeviceCommand::ZRaporuDizayn},
-        {"btnPosGunSonu", TDeviceCommand::ZRaporuDizayn}, {"sBitBtn1", TDeviceCommand::GunSonuDizayn},
+        {"sBitBtn3", TDeviceCommand::XRaporuDizayn},
+        {"sBitBtn4", TDeviceCommand::ZRaporuDizayn},
+        {"btnPosGunSonu", TDeviceCommand::ZRaporuDizayn},
+        {"sBitBtn1", TDeviceCommand::GunSonuDizayn},
         {"btnSatisAdetRaport", TDeviceCommand::SatisAdetDizayn},
     };
     open();
