@@ -238,7 +238,10 @@ void ShowCentred(TfrmMain& Form, const char* Name)
     QWidget* panel = Named(Form, QString::fromLatin1(Name));
     if (!panel)
         return;
-    panel->move((Form.width() - panel->width()) / 2, (Form.height() - panel->height()) / 2);
+    // Centred in the area that holds it, which is not at the form's corner: centred on the form
+    // the panel ran off the screen's right edge.
+    const QWidget* area = panel->parentWidget() ? panel->parentWidget() : &Form;
+    panel->move((area->width() - panel->width()) / 2, (area->height() - panel->height()) / 2);
     panel->show();
     panel->raise();
 }
