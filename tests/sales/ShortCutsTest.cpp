@@ -853,7 +853,9 @@ TEST_F(ShortCuts, TheReportMenuHandsItsReportsToTheDevices)
 {
     open();
     form->findChild<QPushButton*>("btnRaporMenu")->click();
-    ASSERT_TRUE(form->findChild<QWidget*>("pnlRapor")->isVisible());
+    const QWidget* rapor = form->findChild<QWidget*>("pnlRapor");
+    ASSERT_TRUE(rapor->isVisible());
+    EXPECT_TRUE(rapor->parentWidget()->rect().contains(rapor->geometry())) << "the whole menu shows where it stands";
     form->findChild<QPushButton*>("sBitBtn4")->click();
     EXPECT_EQ(seams.callsOf("RunDeviceCommand"),
               QStringList {QStringLiteral("RunDeviceCommand %1").arg(int(TDeviceCommand::ZRaporu))});
