@@ -212,6 +212,38 @@ TEST_F(XZReportTill, AnInposZTheDeviceRefusedLeavesNoTrace)
     }
 }
 
+// An X on an Inpos till: the device's report first; the program's report only when the device
+// took it, and the question in both cases.
+TEST_F(XZReportTill, AnInposXIsPrintedByTheProgramOnlyAfterTheDevice)
+{
+    const struct {
+        const char* answer;
+        bool printed;
+    } cases[] = {{"OK", true}, {"KAGIT YOK", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        InposResponder inpos({c.answer});
+        WriteIniValue("SETTINGS", "KASATIP", "4");
+        WriteIniValue("SETTINGS", "ARABIRIMIP", "127.0.0.1");
+        WriteIniValue("SETTINGS", "ARABIRIMPORTNO", QString::number(inpos.port()));
+        open(false);
+        QString shown;
+        ModalScript modals(c.printed ? std::deque<ModalScript::Step> {}
+                                     : std::deque<ModalScript::Step> {ReadError(shown)});
+        report("sBitBtn3");
+
+        EXPECT_EQ(inpos.Requests(), QStringList {GetInposXZRequest(false)});
+        EXPECT_EQ(pdfs().size(), c.printed ? 1 : 0);
+        EXPECT_EQ(listed().isEmpty(), !c.printed);
+        EXPECT_EQ(shown, c.printed ? QString() : QString(c.answer));
+        EXPECT_EQ(mode(TKeypadMode::IsXRaporu), 1);
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+        key("btnIptal")->click();
+        form.reset();
+        QDir(app->file("XZReports")).removeRecursively();
+    }
+}
+
 // A Z whose report cannot be read is not recorded on the setting's word: the cashier is asked.
 TEST_F(XZReportTill, AZWhoseReportFailsAsksInsteadOfRecording)
 {

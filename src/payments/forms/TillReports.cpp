@@ -208,35 +208,32 @@ void TillReports::sBitBtn1Click(TSaleSession& Session)
     OdenmisAdisyonlariKapat();
     if (!AcikAdisyonSorusu(Session, QStringLiteral("Gün Sonu Raporu Al")))
         return;
-    const auto aralik = TarihAraligi(Session);
-    if (!aralik)
+    const ReportJob::Mode mode = ReportIniOn("RAPORPREVIEW") ? ReportJob::Mode::Preview : ReportJob::Mode::Print;
+    if (!AralikRaporu(Session, GunSonuSablonu, GunSonuProseduru, mode))
         return;
-    ReportOutput output(Session.Screen().Form());
-    ReportRun run(output, Mesaj);
-    const std::optional<ReportDataSets> veri
-        = run.Open(GunSonuProseduru, AralikParametreleri(aralik->first, aralik->second));
-    if (!veri)
-        return;
-    const bool preview = ReportIniOn("RAPORPREVIEW");
-    run.Run(GunSonuSablonu, *veri,
-            {preview ? ReportJob::Mode::Preview : ReportJob::Mode::Print, true, DefaultPrinterIndex(), QString()});
     GunSonuAktar(Session);
     PosCihaziGunSonu(Session);
 }
 
 void TillReports::btnSatisAdetRaportClick(TSaleSession& Session)
 {
-    if (!YetkiVeyaYetkiliOnayi(QStringLiteral("SATADT"), Session.Screen().Form()))
-        return;
+    if (YetkiVeyaYetkiliOnayi(QStringLiteral("SATADT"), Session.Screen().Form()))
+        AralikRaporu(Session, SatisAdetSablonu, SatisAdetProseduru, ReportJob::Mode::Preview);
+}
+
+bool TillReports::AralikRaporu(TSaleSession& Session, const QString& Sablon, const QString& Prosedur,
+                               ReportJob::Mode Mode)
+{
     const auto aralik = TarihAraligi(Session);
     if (!aralik)
-        return;
+        return false;
     ReportOutput output(Session.Screen().Form());
     ReportRun run(output, Mesaj);
-    const std::optional<ReportDataSets> veri
-        = run.Open(SatisAdetProseduru, AralikParametreleri(aralik->first, aralik->second));
-    if (veri)
-        run.Run(SatisAdetSablonu, *veri, {ReportJob::Mode::Preview, true, DefaultPrinterIndex(), QString()});
+    const std::optional<ReportDataSets> veri = run.Open(Prosedur, AralikParametreleri(aralik->first, aralik->second));
+    if (!veri)
+        return false;
+    run.Run(Sablon, *veri, {Mode, true, DefaultPrinterIndex(), QString()});
+    return true;
 }
 
 void TillReports::XRaporu(TSaleSession& Session, bool ADesign)

@@ -12,6 +12,8 @@
 
 #include "sales/forms/seams/SettingsCommands.h"
 
+#include "core/data/ReportJob.h"
+
 #include <QDate>
 #include <QString>
 
@@ -45,6 +47,9 @@ private:
     void btnSatisAdetRaportClick(TSaleSession& Session);
     void XRaporu(TSaleSession& Session, bool ADesign);
     TZSonuc ZRaporu(TSaleSession& Session, bool ADesign);
+    // The report of a date range the cashier gives, printed without a print dialog or
+    // previewed; false when it was given up or its data could not be read (told).
+    bool AralikRaporu(TSaleSession& Session, const QString& Sablon, const QString& Prosedur, ReportJob::Mode Mode);
     void RaporDizayn(TSaleSession& Session, const QString& Sablon, const QString& Prosedur);
     // The open-bill question; true to go on.
     bool AcikAdisyonSorusu(TSaleSession& Session, const QString& Cevap);
