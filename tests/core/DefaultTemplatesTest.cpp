@@ -282,6 +282,28 @@ const std::vector<TemplateCase> Cases = {
          "İşyeri: 000111 Terminal: T0001", "KREDİ SATIŞ 4 12.345,60", "KREDİ İADE 1 10,00", "GARANTİ BBVA",
          "BANKA SATIŞ 2 250,50"},
         {}},
+    // The till's reports over the day of the documents above (the X since the last Z: all of them).
+    TemplateCase{"XRAPORU.FR3", "SP_POS_XZ_REPORT", {{"@KASANO", "1"}, {"@KASIYERADI", "Kemal Aksoy"}, {"@TIP", "X"}}, 1,
+        {"X RAPORU", "Rapor No: 0001 Kasa: 001", "Kasiyer: Kemal Aksoy", "Başlangıç: ilk kayıt", "İADE TOPLAMI 150,00",
+         "KASA ÇIKIŞ 1.250,50", "BİLGİ FİŞİDİR - MALİ DEĞERİ YOKTUR"},
+        {}},
+    TemplateCase{"ZRAPORU.FR3", "SP_POS_XZ_REPORT", {{"@KASANO", "1"}, {"@KASIYERADI", "Kemal Aksoy"}, {"@TIP", "Z"},
+        {"@ILKTARIH", QDateTime(QDate(2025, 3, 7), QTime(0, 0))}, {"@SONTARIH", QDateTime(QDate(2025, 3, 7), QTime(23, 59, 59))}}, 1,
+        {"Z RAPORU", "Başlangıç: 07.03.2025 00:00:00", "Bitiş: 07.03.2025 23:59:59", "SATIŞ BELGESİ ADEDİ : 2",
+         "SATIŞ TOPLAMI 19.580,00", "NAKİT 450,00", "KREDİ KARTI 200,00", "VERESİYE 18.930,00", "KDV %20 MATRAH 493,62",
+         "KDV %20 TUTARI 98,72", "TOPLAM KDV 1.821,63", "İADE FİŞİ ADEDİ : 1", "İADE TOPLAMI 150,00",
+         "KASA ÇIKIŞ 1.250,50", "GENEL TOPLAM", "NET SATIŞ 19.430,00"},
+        {"17.550,50"}},
+    TemplateCase{"GUNSONUADISYON.FR3", "SP_ADISYON_GUN_SONU_REPORT", {{"@KASANO", 1},
+        {"@ILKTARIH", QDateTime(QDate(2025, 3, 7), QTime(0, 0))}, {"@SONTARIH", QDateTime(QDate(2025, 3, 7), QTime(23, 59, 59))}}, 1,
+        {"GÜN SONU RAPORU", "Kasa: 001", "KAPANAN ADİSYON 0 0,00", "KİŞİ SAYISI 0", "TEZGAH FİŞİ 2 19.580,00",
+         "NAKİT 450,00", "KREDİ KARTI 200,00", "VERESİYE 18.930,00", "TOPLAM SATIŞ 19.580,00"},
+        {"17.550,50"}},
+    TemplateCase{"SATISADETADISYON.FR3", "SP_ADISYON_SATIS_ADET_REPORT", {{"@KASANO", 1},
+        {"@ILKTARIH", QDateTime(QDate(2025, 3, 7), QTime(0, 0))}, {"@SONTARIH", QDateTime(QDate(2025, 3, 7), QTime(23, 59, 59))}}, 1,
+        {"SATIŞ ADETLERİ RAPORU", "** Ana Yemekler **", "Adana Kebap 5 PORSİYON 1.835,00", "** Tatlılar **",
+         "Künefe 1 PORSİYON 120,00", "TOPLAM 19.605,00"},
+        {"Kaşarlı Pide 5"}},
     // The drawer opens with the print job itself; nothing goes on the paper.
     TemplateCase{"CEKMECEAC.FR3", "", {}, 1, {}, {}},
 };
@@ -296,11 +318,26 @@ INSTANTIATE_TEST_SUITE_P(Print, ShippedTemplate, ::testing::ValuesIn(Cases),
 // and the print routine use, and each one is checked above.
 TEST(ShippedTemplates, AreEveryDocumentOfTheTillAndAllChecked)
 {
-    const QStringList documents {
-        "ADISYON.FR3",        "ADISYONBEKLETME.FR3", "ADISYONGRUP.FR3", "ADISYONKONTROL.FR3",  "CEKMECEAC.FR3",
-        "EARSIV.FR3",         "FATURA.FR3",          "FIS.FR3",         "HESAP.FR3",           "IADE.FR3",
-        "KASAGIRISCIKIS.FR3", "MARKA.FR3",           "PAKETSERVIS.FR3", "POSKREDIGUNSONU.FR3", "TEZGAHGRUP.FR3",
-        "TOPLUFATURA.FR3"};
+    const QStringList documents {"ADISYON.FR3",
+                                 "ADISYONBEKLETME.FR3",
+                                 "ADISYONGRUP.FR3",
+                                 "ADISYONKONTROL.FR3",
+                                 "CEKMECEAC.FR3",
+                                 "EARSIV.FR3",
+                                 "FATURA.FR3",
+                                 "FIS.FR3",
+                                 "GUNSONUADISYON.FR3",
+                                 "HESAP.FR3",
+                                 "IADE.FR3",
+                                 "KASAGIRISCIKIS.FR3",
+                                 "MARKA.FR3",
+                                 "PAKETSERVIS.FR3",
+                                 "POSKREDIGUNSONU.FR3",
+                                 "SATISADETADISYON.FR3",
+                                 "TEZGAHGRUP.FR3",
+                                 "TOPLUFATURA.FR3",
+                                 "XRAPORU.FR3",
+                                 "ZRAPORU.FR3"};
     EXPECT_EQ(DefaultTemplateNames(), documents);
     QStringList checked;
     for (const TemplateCase& c : Cases)

@@ -293,7 +293,7 @@ TEST_F(CardTerminalTill, WithoutTheVerifoneLibraryCardsAndTheEndOfDayAreRefused)
     TypeOnKeypad(*form, "7,5");
     key("btnKredi1")->click();
     EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty());
-    EXPECT_TRUE(linuxDevices.RunDeviceCommand(form->Session(), TDeviceCommand::PosGunSonu));
+    linuxDevices.RunDeviceCommand(form->Session(), TDeviceCommand::PosGunSonu);
 
     for (const QString& refusal : {card, gunSonu}) {
         EXPECT_TRUE(refusal.startsWith("Hata")) << refusal.toStdString();

@@ -5,6 +5,7 @@
 #include "SalesFormSupport.h"
 
 #include "sales/forms/TillParts.h"
+#include "sales/forms/keypad/FormKeys.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/receipt/untFisRows.h"
@@ -116,6 +117,12 @@ public:
         return xzRecorded;
     }
     void LoadSayim(TSaleSession&) override { calls << "LoadSayim"; }
+    // The menu command with the Tag its key had when it ran.
+    void RunDeviceCommand(TSaleSession&, TDeviceCommand Command) override
+    {
+        const QAbstractButton* gunSonu = FormKey(*frmMain, QStringLiteral("btnPosGunSonu"));
+        calls << QStringLiteral("RunDeviceCommand %1 Tag %2").arg(int(Command)).arg(gunSonu->property("Tag").toInt());
+    }
 
     bool xzRecorded = true;
 };
@@ -198,7 +205,7 @@ protected:
     }
 
     QuestionRecording recording;
-    TillParts parts {nullptr};
+    TillParts parts {nullptr, nullptr, &recording};
 };
 
 TEST_F(QuestionModesTest, YesToTheEarlierCountCarriesOnFromTodaysCountFile)
@@ -354,16 +361,11 @@ TEST_F(QuestionModesTest, YesToTheCardTerminalsEndOfDayPressesItsKeyMarkedForIt)
     TfrmMain& f = openTill();
     entry().SetMode(f, KeyMode::IsPosRaporuSoru, 1);
     QPushButton* gunSonu = key("btnPosGunSonu");
-    int tagPressed = -1;
 
-    const bool pressed = WhileModal([this] { enter(); },
-                                    [&](QWidget* modal) {
-                                        tagPressed = gunSonu->property("Tag").toInt();
-                                        modal->close();
-                                    });
+    enter();
 
-    ASSERT_TRUE(pressed) << "the key runs (here: says the till has no card terminal yet)";
-    EXPECT_EQ(tagPressed, 1);
+    EXPECT_EQ(recording.callsOf("RunDeviceCommand"),
+              QStringList {QStringLiteral("RunDeviceCommand %1 Tag 1").arg(int(TDeviceCommand::PosGunSonu))});
     EXPECT_EQ(gunSonu->property("Tag").toInt(), 0);
     EXPECT_EQ(entry().Mode(KeyMode::IsPosRaporuSoru), 0);
 }
@@ -379,7 +381,7 @@ TEST_F(QuestionModesTest, APrintedXOrZReportIsRecordedForToday)
     } cases[] = {
         {KeyMode::IsXRaporu, "X", true, 1, ""},
         {KeyMode::IsZRaporu, "Z", true, 1, ""},
-        {KeyMode::IsZRaporu, "Z", false, 0, "Z raporunun kaydı bu kasada henüz yapılamıyor."},
+        {KeyMode::IsZRaporu, "Z", false, 0, ""},
     };
     TfrmMain& f = openTill();
     const QString bugun = GetServerDate().date().toString(Qt::ISODate);

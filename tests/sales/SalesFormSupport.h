@@ -208,10 +208,9 @@ public:
     void SendHareketDosyalari(TSaleSession&) override { calls << "SendHareketDosyalari"; }
     void ShowKuverTanim(TSaleSession&) override { record("ShowKuverTanim", *ScreenForm(), onShowKuverTanim); }
     void btnPairingClick(TSaleSession&) override { calls << "btnPairingClick"; }
-    bool btnZSaveClick(TSaleSession&, QDate IlkTarih, QDate SonTarih) override
+    void btnZSaveClick(TSaleSession&, QDate IlkTarih, QDate SonTarih) override
     {
         calls << "btnZSaveClick " + IlkTarih.toString(Qt::ISODate) + " " + SonTarih.toString(Qt::ISODate);
-        return devicesWired;
     }
 
     QStringList calls;
@@ -219,6 +218,7 @@ public:
     bool hasOzellik = false;
     bool callerIdStarts = true;
     bool devicesWired = true;
+    bool tablesWired = true;
     std::function<void(TfrmMain&)> onShowKuverTanim;
     std::function<void(TfrmMain&)> onLoadKrediButtons;
     std::function<void(TfrmMain&)> onEnter;

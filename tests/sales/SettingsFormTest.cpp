@@ -493,21 +493,15 @@ TEST_F(SettingsForm, ZReportsOfTheServicePagesDatesAreRebuilt)
     EXPECT_NE(panel(f)->findChild<QWidget*>("tsServis")->findChild<QGroupBox*>("grpAdminSifre"), nullptr)
         << "the administrator's password is changed on the service page";
 
-    for (bool wired : {true, false}) {
-        SCOPED_TRACE(wired);
-        services.devicesWired = wired;
-        services.calls.clear();
-        ilk->setDate(QDate(2025, 3, 1));
-        son->setDate(QDate(2025, 3, 14));
-        ModalAnswerer ok("Tamam");
+    services.calls.clear();
+    ilk->setDate(QDate(2025, 3, 1));
+    son->setDate(QDate(2025, 3, 14));
+    ModalAnswerer ok("Tamam");
 
-        click(f, "btnZSave");
+    click(f, "btnZSave");
 
-        EXPECT_EQ(services.callsOf("btnZSaveClick"), QStringList({"btnZSaveClick 2025-03-01 2025-03-14"}));
-        EXPECT_EQ(ok.seenTexts(),
-                  wired ? QStringList()
-                        : QStringList({"Rapor modülü kurulu olmadığından Z raporları yeniden alınamıyor."}));
-    }
+    EXPECT_EQ(services.callsOf("btnZSaveClick"), QStringList({"btnZSaveClick 2025-03-01 2025-03-14"}));
+    EXPECT_EQ(ok.seenTexts(), QStringList()) << "the rebuild itself tells its outcome";
 }
 
 // ---- customer-screen pictures ----------------------------------------------------------------

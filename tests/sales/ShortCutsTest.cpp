@@ -73,10 +73,9 @@ public:
     }
 
     void SayimBitir(TSaleSession&) override { calls << "SayimBitir"; }
-    bool RunDeviceCommand(TSaleSession&, TDeviceCommand Command) override
+    void RunDeviceCommand(TSaleSession&, TDeviceCommand Command) override
     {
         calls << QStringLiteral("RunDeviceCommand %1").arg(int(Command));
-        return true;
     }
 
     std::map<TKeypadMode, int> modes;
@@ -854,13 +853,45 @@ TEST_F(ShortCuts, TheReportMenuHandsItsReportsToTheDevices)
 {
     open();
     form->findChild<QPushButton*>("btnRaporMenu")->click();
-    ASSERT_TRUE(form->findChild<QWidget*>("pnlRapor")->isVisible());
+    const QWidget* rapor = form->findChild<QWidget*>("pnlRapor");
+    ASSERT_TRUE(rapor->isVisible());
+    EXPECT_TRUE(rapor->parentWidget()->rect().contains(rapor->geometry())) << "the whole menu shows where it stands";
     form->findChild<QPushButton*>("sBitBtn4")->click();
     EXPECT_EQ(seams.callsOf("RunDeviceCommand"),
               QStringList {QStringLiteral("RunDeviceCommand %1").arg(int(TDeviceCommand::ZRaporu))});
     EXPECT_FALSE(form->findChild<QWidget*>("pnlRapor")->isVisible());
     form->findChild<QPushButton*>("btnXML")->click();
     EXPECT_TRUE(seams.callsOf("SetMode").contains(ModeCall(TKeypadMode::EArsivDosyaOlusturma, 1)));
+}
+
+// "Rapor Dizaynı" on a report key opens its report's template and leaves the menu open; the card
+// terminal's end of day carries the Z report's.
+TEST_F(ShortCuts, TheReportKeysDesignMenusOpenTheirReportsTemplates)
+{
+    const struct {
+        const char* key;
+        TDeviceCommand design;
+    } cases[] = {
+        {"sBitBtn3", TDeviceCommand::XRaporuDizayn},
+        {"sBitBtn4", TDeviceCommand::ZRaporuDizayn},
+        {"btnPosGunSonu", TDeviceCommand::ZRaporuDizayn},
+        {"sBitBtn1", TDeviceCommand::GunSonuDizayn},
+        {"btnSatisAdetRaport", TDeviceCommand::SatisAdetDizayn},
+    };
+    open();
+    form->findChild<QPushButton*>("btnRaporMenu")->click();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        seams.calls.clear();
+        auto* key = form->findChild<QPushButton*>(c.key);
+        ASSERT_EQ(key->actions().size(), 1);
+        EXPECT_EQ(key->contextMenuPolicy(), Qt::ActionsContextMenu);
+        EXPECT_EQ(key->actions()[0]->text(), "Rapor Dizaynı");
+        key->actions()[0]->trigger();
+        EXPECT_EQ(seams.callsOf("RunDeviceCommand"),
+                  QStringList {QStringLiteral("RunDeviceCommand %1").arg(int(c.design))});
+        EXPECT_TRUE(form->findChild<QWidget*>("pnlRapor")->isVisible());
+    }
 }
 
 TEST_F(ShortCuts, TheCardTerminalsEndOfDayAsksItsCodeAndTheQuestionAndRunsOnlyFromTheYes)

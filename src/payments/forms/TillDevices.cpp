@@ -153,13 +153,25 @@ void TillDevices::btnPairingClick(TSaleSession& Session)
     Session.Screen().ShowMyMessage(result->Line1, result->Line2);
 }
 
-bool TillDevices::RunDeviceCommand(TSaleSession& Session, TDeviceCommand Command)
+void TillDevices::RunDeviceCommand(TSaleSession& Session, TDeviceCommand Command)
 {
     switch (Command) {
-    case TDeviceCommand::PosProgram: PosProgram(); return true;
-    case TDeviceCommand::PosGunSonu: PosGunSonu(Session); return true;
-    default: return false;
+    case TDeviceCommand::PosProgram: PosProgram(); break;
+    case TDeviceCommand::PosGunSonu: PosGunSonu(Session); break;
+    default: m_reports.RunDeviceCommand(Session, Command); break;
     }
+}
+
+// The keypad's question records the report just printed, up to now.
+bool TillDevices::SaveXZLog(TSaleSession& Session, const QString& Tip, QDate, QDate)
+{
+    m_reports.SaveXZLog(Session, Tip);
+    return true;
+}
+
+void TillDevices::btnZSaveClick(TSaleSession& Session, QDate IlkTarih, QDate SonTarih)
+{
+    m_reports.btnZSaveClick(Session, IlkTarih, SonTarih);
 }
 
 void TillDevices::PosProgram()

@@ -7,6 +7,7 @@
 // and the till's settings, and shows what they report.
 
 #include "payments/forms/TillDisplays.h"
+#include "payments/forms/TillReports.h"
 #include "payments/model/LinuxVerifoneLibrary.h"
 
 #include "sales/forms/seams/CustomerScreen.h"
@@ -33,9 +34,11 @@ public:
     int ShowPavoMediators(TSaleSession& Session) override;
 
     // ISettingsCommands: `btnPairingClick`, `btnPosProgClick` and the card terminal's end of
-    // day; the other commands are not the fiscal devices'.
+    // day; the reports go to TillReports.
     void btnPairingClick(TSaleSession& Session) override;
-    bool RunDeviceCommand(TSaleSession& Session, TDeviceCommand Command) override;
+    void RunDeviceCommand(TSaleSession& Session, TDeviceCommand Command) override;
+    bool SaveXZLog(TSaleSession& Session, const QString& Tip, QDate IlkTarih, QDate SonTarih) override;
+    void btnZSaveClick(TSaleSession& Session, QDate IlkTarih, QDate SonTarih) override;
 
     // IPoleDisplay, ICustomerScreen: the customer's displays (`TillDisplays`).
     void GostergeYaz(const QString& Mesaj1, const QString& Mesaj2, bool PortOpen) override;
@@ -53,4 +56,5 @@ private:
     TLinuxVerifoneLibrary m_linuxVerifone;
     IVerifoneLibrary& m_verifone;
     TillDisplays m_displays;
+    TillReports m_reports {*this};
 };

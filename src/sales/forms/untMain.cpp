@@ -1007,6 +1007,26 @@ EDocumentSettings TfrmMain::CurrentEDocumentSettings() const
     return EDocumentSettings::FromValues(ui->pnlSettings->values());
 }
 
+void TfrmMain::SetKeypadMode(TKeypadMode Mode, bool On)
+{
+    ServiceOrNone(m_services.ItemEntry).SetMode(*this, Mode, On ? 1 : 0);
+}
+
+void TfrmMain::ShowReportLines(const QStringList& Lines)
+{
+    QList<TReceiptListItem> items;
+    for (const QString& line : Lines)
+        items.append({line, QString(), nullptr, true});
+    lstSatisModel->SetItems(items);
+}
+
+void TfrmMain::CreateHareketDosyasi() { ServiceOrNone(m_services.HeadOffice).CreateHareketDosyasi(m_session); }
+
+void TfrmMain::CreateHareketDosyalari(QDate IlkTarih, QDate SonTarih)
+{
+    ServiceOrNone(m_services.HeadOffice).CreateHareketDosyalari(m_session, IlkTarih, SonTarih);
+}
+
 void TfrmMain::SetDataTimerEnabled(bool Enabled)
 {
     if (Enabled)
@@ -1284,6 +1304,5 @@ void TfrmMain::btnZSaveClick()
     const SettingsPanel* panel = ui->pnlSettings;
     const QDate ilk = qobject_cast<const QDateEdit*>(panel->control("edtZIlkTarih"))->date();
     const QDate son = qobject_cast<const QDateEdit*>(panel->control("edtZSonTarih"))->date();
-    if (!ServiceOrNone(m_services.SettingsCommands).btnZSaveClick(m_session, ilk, son))
-        ShowNotAvailable(QStringLiteral("Rapor modülü kurulu olmadığından Z raporları yeniden alınamıyor."));
+    ServiceOrNone(m_services.SettingsCommands).btnZSaveClick(m_session, ilk, son);
 }

@@ -168,6 +168,12 @@ public:
     void SetDataTimerEnabled(bool Enabled) override;
     void SetOnlineState(bool Online) override;
     TShownSale Shown() const override;
+    // The mode through the item entry; the report's lines into `lstSatis`; the movement files
+    // through the head office.
+    void SetKeypadMode(TKeypadMode Mode, bool On) override;
+    void ShowReportLines(const QStringList& Lines) override;
+    void CreateHareketDosyasi() override;
+    void CreateHareketDosyalari(QDate IlkTarih, QDate SonTarih) override;
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.

@@ -152,10 +152,8 @@ void TillQuestionModes::XZRaporu(TfrmMain& Form, TKeypadMode Mode)
     Form.lstSatisModel->SetItems({});
     const QString tip = Mode == M::IsXRaporu ? QStringLiteral("X") : QStringLiteral("Z");
     const QDate bugun = GetServerDate().date();
-    if (ServiceOrNone(Form.Services().SettingsCommands).SaveXZLog(Form.Session(), tip, bugun, bugun))
-        return;
-    Leave(Form, Mode);
-    NotAvailable(tip + QStringLiteral(" raporunun kaydı bu kasada henüz yapılamıyor."));
+    if (!ServiceOrNone(Form.Services().SettingsCommands).SaveXZLog(Form.Session(), tip, bugun, bugun))
+        Leave(Form, Mode);
 }
 
 // The function menu's command with the typed number. The number is used up by the choice, so

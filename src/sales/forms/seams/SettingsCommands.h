@@ -1,7 +1,7 @@
 #pragma once
-// What two buttons of the settings panel ask of the payments and fiscal-device subsystem: the
-// Pavo terminal's pairing and the rebuild of the Z reports for a date range. The defaults do
-// nothing; where they answer false the form says that the till cannot do it yet.
+// What the settings panel and the menus ask of the payments and fiscal-device subsystem: the
+// Pavo terminal's pairing, the rebuild of the Z reports for a date range, the menu commands and
+// the record of a printed X or Z report. The defaults do nothing.
 
 #include <QDate>
 
@@ -16,6 +16,11 @@ enum class TDeviceCommand {
     GunSonu,  // "3 - GÜN SONU RAPORU"
     PosGunSonu,  // "4 - POS CİHAZI GÜN SONU"
     SatisAdet,  // "5 - SATIŞ ADETLERİ RAPORU"
+    // "Rapor Dizaynı" of the report keys: the template of the report in the editor.
+    XRaporuDizayn,
+    ZRaporuDizayn,
+    GunSonuDizayn,
+    SatisAdetDizayn,
 };
 
 class ISettingsCommands {
@@ -26,13 +31,13 @@ public:
     // serial number filled; the outcome is told on the sale's screen.
     virtual void btnPairingClick(TSaleSession& /*Session*/) { }
     // `btnZSaveClick`: asks, then deletes and rebuilds the Z reports and the XZ log of the days
-    // from IlkTarih to SonTarih. False when the till has no X/Z reports.
-    virtual bool btnZSaveClick(TSaleSession& /*Session*/, QDate /*IlkTarih*/, QDate /*SonTarih*/) { return false; }
-    // One menu command; false when the till cannot do it yet.
-    virtual bool RunDeviceCommand(TSaleSession& /*Session*/, TDeviceCommand /*Command*/) { return false; }
+    // from IlkTarih to SonTarih.
+    virtual void btnZSaveClick(TSaleSession& /*Session*/, QDate /*IlkTarih*/, QDate /*SonTarih*/) { }
+    // One menu command, each asking its own permission.
+    virtual void RunDeviceCommand(TSaleSession& /*Session*/, TDeviceCommand /*Command*/) { }
     // `TfrmMain.SaveXZLog`: records a printed X or Z report (Tip "X" or "Z") for the days from
-    // IlkTarih to SonTarih and leaves the report's question. False when the till has no X/Z
-    // reports.
+    // IlkTarih to SonTarih and leaves the report's question; a record that fails is told and the
+    // question stays. False when the till has no X/Z reports: the caller leaves the question.
     virtual bool SaveXZLog(TSaleSession& /*Session*/, const QString& /*Tip*/, QDate /*IlkTarih*/, QDate /*SonTarih*/)
     {
         return false;

@@ -25,6 +25,7 @@
 #include "platform/AppDir.h"
 #include "platform/TimeService.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -194,6 +195,30 @@ void FunctionMenus::CreateRapor()
         OnKey(button, key.handler);
         grid->addWidget(button, 1 + index / 3, index % 3);
         ++index;
+    }
+    AddDesignMenus();
+}
+
+// "Rapor Dizaynı" on the report keys; the card terminal's end of day carries the Z report's.
+void FunctionMenus::AddDesignMenus()
+{
+    const struct {
+        const char* key;
+        TDeviceCommand design;
+    } designs[] = {
+        {"sBitBtn3", TDeviceCommand::XRaporuDizayn},
+        {"sBitBtn4", TDeviceCommand::ZRaporuDizayn},
+        {"btnPosGunSonu", TDeviceCommand::ZRaporuDizayn},
+        {"sBitBtn1", TDeviceCommand::GunSonuDizayn},
+        {"btnSatisAdetRaport", TDeviceCommand::SatisAdetDizayn},
+    };
+    for (const auto& design : designs) {
+        auto* key = pnlRapor->findChild<QPushButton*>(QString::fromLatin1(design.key));
+        auto* item = new QAction(QStringLiteral("Rapor Dizaynı"), key);
+        key->addAction(item);
+        key->setContextMenuPolicy(Qt::ActionsContextMenu);
+        connect(item, &QAction::triggered, this,
+                [this, command = design.design] { RunGuarded([&] { DeviceCommand(command, false); }); });
     }
 }
 
@@ -421,8 +446,7 @@ void FunctionMenus::DeviceCommand(TDeviceCommand Command, bool FromRapor)
 {
     if (FromRapor)
         ShowRapor(false);
-    if (!m_shortCuts.Seams().Devices.RunDeviceCommand(m_form.Session(), Command))
-        NotAvailable(QStringLiteral("Bu rapor"));
+    m_shortCuts.Seams().Devices.RunDeviceCommand(m_form.Session(), Command);
 }
 
 void FunctionMenus::btnXRaporuClick() { DeviceCommand(TDeviceCommand::XRaporu, true); }

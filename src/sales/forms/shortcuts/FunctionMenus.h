@@ -64,6 +64,7 @@ private:
     void CreateTopKeys();
     void CreateMenu();
     void CreateRapor();
+    void AddDesignMenus();
     // The permission pattern: true when the cashier or a supervisor holds the code.
     bool Permitted(const QString& Code);
     // The menu's money and exit commands refuse while the receipt has rows.

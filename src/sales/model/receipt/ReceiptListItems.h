@@ -26,6 +26,7 @@ struct TReceiptListItem {
     QString Caption;
     QString Status;
     TRow* Row = nullptr;  // nullptr: the note of the sale line above
+    bool Report = false;  // a line of a report shown in the list, in the list's own look
 };
 
 // Quantity, " X " (portion 1) or "(" + portion + ")X", the first 16 characters of the name

@@ -22,6 +22,8 @@ TReceiptItemStyle SatisStyle(const TSatisRow& Line)
 TReceiptItemStyle ReceiptItemStyle(const TReceiptListItem& Item)
 {
     TRow* row = Item.Row;
+    if (Item.Report)
+        return {};
     if (!row)
         return {QColor(128, 64, 64), true, false, false, 9};
     if (auto* satis = dynamic_cast<TSatisRow*>(row))

@@ -6,11 +6,14 @@
 
 #include "sales/model/edocs/EDocumentSettings.h"
 #include "sales/model/receipt/ReceiptListItems.h"
+#include "sales/model/keypad/KeypadMode.h"
 
 #include "core/data/untYetki.h"
 #include "platform/WindowMessages.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <memory>
@@ -75,6 +78,14 @@ public:
     virtual void SetOnlineState(bool Online) = 0;
     // What the screen shows now.
     virtual TShownSale Shown() const = 0;
+    // A keypad mode entered (the question after a report) or left, as the screen's keys would.
+    virtual void SetKeypadMode(TKeypadMode Mode, bool On) = 0;
+    // The receipt list shows a report's lines in the list's own look instead of the receipt's.
+    virtual void ShowReportLines(const QStringList& Lines) = 0;
+    // The head office's movement files of the server's day, and of the days from IlkTarih to
+    // SonTarih.
+    virtual void CreateHareketDosyasi() = 0;
+    virtual void CreateHareketDosyalari(QDate IlkTarih, QDate SonTarih) = 0;
 };
 
 // The screen of a sale that no form shows.
@@ -103,6 +114,10 @@ public:
     void SetDataTimerEnabled(bool) override { }
     void SetOnlineState(bool) override { }
     TShownSale Shown() const override { return {}; }
+    void SetKeypadMode(TKeypadMode, bool) override { }
+    void ShowReportLines(const QStringList&) override { }
+    void CreateHareketDosyasi() override { }
+    void CreateHareketDosyalari(QDate, QDate) override { }
 
 private:
     QString m_cevap;

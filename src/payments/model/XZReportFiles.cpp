@@ -1,0 +1,36 @@
+#include "payments/model/XZReportFiles.h"
+
+#include "platform/AppDir.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QString XZPdfDosyasi(const QString& Tip, const QDate& Tarih, const QTime& Saat)
+{
+    return AppFile(QStringLiteral("XZReports/%1_%2_%3.pdf")
+                       .arg(Tip, Tarih.toString(QStringLiteral("ddMMyyyy")), Saat.toString(QStringLiteral("HHmmss"))));
+}
+
+bool WriteHuginReportOrder(const FiscalSettings& Settings, const QString& Tip)
+{
+    const QString path = Settings.PosFile(QStringLiteral("Report.Txt"));
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray line = Tip.toLatin1() + "\r\n";
+    return file.write(line) == line.size();
+}
+
+bool AskidaBelgeVar(const QString& ShareFolder, const TShareTest& ShareAnswers)
+{
+    const bool shareUp = !ShareFolder.isEmpty() && ShareAnswers(ShareFolder);
+    for (int slot = 1; slot <= AskiSlotCount; ++slot) {
+        const TAskiPaths paths = AskiPaths(slot, ShareFolder);
+        if (shareUp && QFileInfo::exists(paths.Share))
+            return true;
+        if (QFileInfo(paths.Local).size() > 0)
+            return true;
+    }
+    return false;
+}
