@@ -120,7 +120,7 @@ public:
     // The menu command with the Tag its key had when it ran.
     void RunDeviceCommand(TSaleSession&, TDeviceCommand Command) override
     {
-        const QAbstractButton* gunSonu = FormKey(*frmMain, QStringLiteral("btnPosGunSonu"));
+        const QAbstractButton* gunSonu = FormKey(*ScreenForm(), QStringLiteral("btnPosGunSonu"));
         calls << QStringLiteral("RunDeviceCommand %1 Tag %2").arg(int(Command)).arg(gunSonu->property("Tag").toInt());
     }
 
