@@ -12,11 +12,14 @@
 #include "tables/forms/untCallarIDCustomer.h"
 #include "tables/forms/untHizliCariTanim.h"
 
+#include "sales/forms/shortcuts/ShortCutButton.h"
+#include "sales/forms/shortcuts/ShortCutPopup.h"
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/dialogs/untError.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -228,6 +231,28 @@ TEST_F(CallerIdTill, RepeatFromTheTablePlanTakesThePortionAndOnlyOptionsUnderTic
         ozellikler << o->OzellikID();
     EXPECT_EQ(ozellikler, QList<int>({5, 7}));
     EXPECT_FALSE(f.findChild<QWidget*>("pnlOzellik")->isVisible());
+}
+
+TEST_F(CallerIdTill, TheQuickCustomerShortcutMakesTheReceiptsCustomer)
+{
+    TfrmMain& f = openTill();
+    auto* popup = f.findChild<ShortCutPopup*>();
+    ASSERT_NE(popup, nullptr);
+    popup->SetButton(f.findChild<ShortCutButton*>("btnSc012"));
+    f.findChild<QAction*>("H1")->trigger();
+    ModalScript script({[](QWidget* modal) {
+        auto* kart = As<TfrmHizliCariTanim>(modal);
+        ASSERT_NE(kart, nullptr);
+        kart->edtCariKodu->setText("YENİ2");
+        kart->edtCariAdi->setText("Deniz Kaya");
+        kart->edtCariAdres->setPlainText("Suadiye 1");
+        kart->edtCariTelefon->setText("0532 000 11 22");
+        kart->btnSave->click();
+    }});
+    f.findChild<ShortCutButton*>("btnSc012")->click();
+    EXPECT_EQ(script.answered(), 1);
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_EQ(ScreenFis()->MusteriKodu(), "YENİ2");
 }
 
 }  // namespace
