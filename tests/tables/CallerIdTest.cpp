@@ -3,6 +3,7 @@
 // once), the alert's text, and the caller-ID box on a pseudo terminal speaking its line protocol.
 
 #include "tables/TablePlanFixture.h"
+#include "tables/TableTills.h"
 
 #include "fixtures/CaseNames.h"
 #include "fixtures/PseudoTerminal.h"
@@ -105,34 +106,23 @@ TEST_F(CallerIdData, TheAlertNamesTheNumberAndTheCaller)
     EXPECT_TRUE(CagriUyariMetni("4441234", "<BİLİNMİYOR>").contains("&lt;BİLİNMİYOR&gt;"));
 }
 
-class IkiKasaCagri : public CallerIdData {
-protected:
-    QStringList Args(const QStringList& Rest) const
-    {
-        return QStringList {qEnvironmentVariable("ZENTORIA_SOURCE_DIR") + "/db/sqlite", app->databaseFile()} + Rest;
-    }
-    static QByteArray ReadLine(QProcess& Till)
-    {
-        while (!Till.canReadLine() && Till.waitForReadyRead(10000)) { }
-        return Till.readLine().trimmed();
-    }
-};
+class IkiKasaCagri : public CallerIdData { };
 
 TEST_F(IkiKasaCagri, TwoTillsPollingAtOnceHandleEachNumberOnce)
 {
     Exec("INSERT INTO TBL_CALLER_ID (ID, TELEFONNUMARASI, DURUM, TARIH) VALUES (7, '05442223344', 0, "
          "'2026-01-01 10:00:00.000'), (8, '02124445566', 0, '2026-01-01 10:00:01.000')");
     ProgramsStartedTogether tills;
-    QProcess& a = tills.start("table_till", Args({"call"}));
-    QProcess& b = tills.start("table_till", Args({"call"}));
+    QProcess& a = tills.start("table_till", TableTillArgs(*app, {"call"}));
+    QProcess& b = tills.start("table_till", TableTillArgs(*app, {"call"}));
     tills.go();
-    QStringList first {QString::fromLatin1(ReadLine(a)), QString::fromLatin1(ReadLine(b))};
+    QStringList first {QString::fromLatin1(ReadTillLine(a)), QString::fromLatin1(ReadTillLine(b))};
     first.sort();
     EXPECT_EQ(first, QStringList({"05442223344", "none"})) << "exactly one till takes row 7, row 8 waits";
     EXPECT_EQ(QueryRows(Db(), "SELECT ID, DURUM FROM TBL_CALLER_ID ORDER BY ID"), QStringList({"7|1", "8|0"}));
     ProgramsStartedTogether::tell(a, "go");
     ProgramsStartedTogether::tell(b, "go");
-    QStringList second {QString::fromLatin1(ReadLine(a)), QString::fromLatin1(ReadLine(b))};
+    QStringList second {QString::fromLatin1(ReadTillLine(a)), QString::fromLatin1(ReadTillLine(b))};
     second.sort();
     EXPECT_EQ(second, QStringList({"02124445566", "none"}));
     EXPECT_EQ(QueryRows(Db(), "SELECT ID, DURUM FROM TBL_CALLER_ID ORDER BY ID"), QStringList({"7|1", "8|1"}));

@@ -4,11 +4,10 @@
 // order rung up exactly as sold.
 
 #include "sales/ModalScript.h"
-#include "sales/WholeTillSupport.h"
+#include "tables/TablesTillSupport.h"
 
 #include "tables/forms/PaketServis.h"
 #include "tables/forms/SiparisTekrari.h"
-#include "tables/forms/TillTables.h"
 #include "tables/forms/untCallarIDCustomer.h"
 #include "tables/forms/untHizliCariTanim.h"
 
@@ -19,7 +18,12 @@
 #include "core/data/untAdisyon.h"
 #include "core/dialogs/untError.h"
 
+#include "fixtures/PseudoTerminal.h"
+
+#include "core/data/untIniSettings.h"
+
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,28 +34,14 @@
 
 namespace {
 
-class CallerIdTill : public WholeTillTest {
+class CallerIdTill : public TablesTillTest {
 protected:
     void SetUp() override
     {
-        WholeTillTest::SetUp();
+        TablesTillTest::SetUp();
         Exec("INSERT INTO TBL_CARI_MAIN (ID, CARIKODU, CARIADI, BAKIYE) VALUES (501, 'HE01', 'Hakan Er', 0)");
         Exec("INSERT INTO TBL_CARI_ADRES (ID, CARIID, ADRES, TELEFON) VALUES (601, 501, 'Moda Cad. 5', "
              "'555 123 45 67 - 0216 111 22 33'), (602, 501, 'Bahariye Cad. 9', '555 123 45 67')");
-    }
-    TSalesFormServices tillServices() override
-    {
-        TSalesFormServices services = tillParts.Services();
-        services.TablePlan = &tables;
-        services.CallerId = &tables;
-        services.OnlineOrders = &tables;
-        return services;
-    }
-    void Exec(const QString& Sql)
-    {
-        db::TQuery query(dataModule->connDB);
-        query.setSQL(Sql);
-        query.execSQL();
     }
     void ring(const char* Barkod)
     {
@@ -82,9 +72,6 @@ protected:
             Answer(*card);
         };
     }
-
-    TillTables tables;
-    TillParts tillParts {nullptr, nullptr, nullptr, nullptr, &tables};
 };
 
 TEST_F(CallerIdTill, AKnownCallerDuringASaleWaitsAndIsServedAtTheNextTableTick)
@@ -231,6 +218,49 @@ TEST_F(CallerIdTill, RepeatFromTheTablePlanTakesThePortionAndOnlyOptionsUnderTic
         ozellikler << o->OzellikID();
     EXPECT_EQ(ozellikler, QList<int>({5, 7}));
     EXPECT_FALSE(f.findChild<QWidget*>("pnlOzellik")->isVisible());
+}
+
+TEST_F(CallerIdTill, TheBoxOnItsSerialLineAnnouncesCallsAndIsWatched)
+{
+    PseudoTerminal box;
+    ASSERT_TRUE(box.ok());
+    ASSERT_TRUE(QFile::link(box.device(), app->file("COM5")));
+    WriteIniValue("SETTINGS", "CALLERID", "1");
+    WriteIniValue("SETTINGS", "CALLERIDPORT", "5");
+    TfrmMain& f = openTill();
+    auto* info = f.findChild<QLabel*>("lblInfo");
+    EXPECT_NE(info->text(), "Caller ID Hatası, Cihaz kurulumu yapılmamış olabilir.");
+
+    tables.tmrCallerIDTimer(f.Session());
+    EXPECT_EQ(box.read(12), "devicemodel\n");
+    tables.tmrCallerIDTimer(f.Session());
+    EXPECT_EQ(info->text(), "Caller ID Cihaz bağlantısı bekleniyor...") << "no answer to the last question";
+    EXPECT_EQ(box.read(12), "devicemodel\n");
+    // A box that answers every question: the waiting text goes at the tick after an answer.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            box.write("MODEL CID-602\n");
+            tables.tmrCallerIDTimer(f.Session());
+            return info->text().isEmpty();
+        },
+        5000));
+
+    QString baslik;
+    ModalScript script({Card([&baslik](TfrmCallarIDCustomer& card) {
+        baslik = card.lblTitle->text();
+        card.btnCancel->click();
+    })});
+    ASSERT_TRUE(box.write("CALL +905551234567\n"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.answered() == 1 && !baslik.isEmpty(); }, 5000));
+    EXPECT_EQ(baslik, "Hakan Er [ 5551234567 ]");
+}
+
+TEST_F(CallerIdTill, ABoxThatCannotBeOpenedIsReportedOnTheScreen)
+{
+    WriteIniValue("SETTINGS", "CALLERID", "1");
+    WriteIniValue("SETTINGS", "CALLERIDPORT", "");
+    TfrmMain& f = openTill();
+    EXPECT_EQ(f.findChild<QLabel*>("lblInfo")->text(), "Caller ID Hatası, Cihaz kurulumu yapılmamış olabilir.");
 }
 
 TEST_F(CallerIdTill, TheQuickCustomerShortcutMakesTheReceiptsCustomer)

@@ -3,6 +3,7 @@
 // one transaction, the id of the customer just made, moving through customers and deleting.
 
 #include "tables/TablePlanFixture.h"
+#include "tables/TableTills.h"
 
 #include "platform/ProgramsTogether.h"
 
@@ -224,20 +225,14 @@ TEST_F(HizliCari, DeleteRemovesTheCustomerWithItsAuditRow)
               QStringList({"I|SIL1|SIL1", "D|SIL1|"}));
 }
 
-class IkiKasaKod : public HizliCari {
-protected:
-    QStringList Args(const QStringList& Rest) const
-    {
-        return QStringList {qEnvironmentVariable("ZENTORIA_SOURCE_DIR") + "/db/sqlite", app->databaseFile()} + Rest;
-    }
-};
+class IkiKasaKod : public HizliCari { };
 
 TEST_F(IkiKasaKod, TwoTillsDrawingFromOneSeriesNeverGetTheSameCode)
 {
     Seri(1, 4);
     ProgramsStartedTogether tills;
-    tills.start("table_till", Args({"kod", QString::number(formID), "1", "25"}));
-    tills.start("table_till", Args({"kod", QString::number(formID), "1", "25"}));
+    tills.start("table_till", TableTillArgs(*app, {"kod", QString::number(formID), "1", "25"}));
+    tills.start("table_till", TableTillArgs(*app, {"kod", QString::number(formID), "1", "25"}));
     tills.go();
     ASSERT_TRUE(tills.waitForAll(60000));
     QSet<QByteArray> codes;

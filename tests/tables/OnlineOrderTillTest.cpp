@@ -2,27 +2,30 @@
 // order's amounts with their options, the price change through the subtotal keys, the customer
 // by phone, the order's id on the screen; an order that cannot be rung up as sold is refused.
 
+#include "core/LocalHttpServer.h"
 #include "sales/ModalScript.h"
-#include "sales/WholeTillSupport.h"
-
-#include "tables/forms/TillTables.h"
+#include "tables/TablesTillSupport.h"
 
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untError.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class OnlineOrderTill : public WholeTillTest {
+class OnlineOrderTill : public TablesTillTest {
 protected:
     void SetUp() override
     {
-        WholeTillTest::SetUp();
+        TablesTillTest::SetUp();
         Exec("INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, KISAADI, GRUPID, REYONID, BIRIM1, TOPTANKDV, "
              "PERAKENDEKDV, DEPTNO, PLUNO, TARTILI) VALUES (900, 'STK0900', 'Mantı', 'Mantı', 1, 3, 'PORSİYON', 10, "
              "10, 2, 900, 'H')");
@@ -35,20 +38,6 @@ protected:
              "'Acılı', 1, 3, 'Sos', 1)");
         Exec("INSERT INTO TBL_CARI_MAIN (ID, CARIKODU, CARIADI) VALUES (501, 'HE01', 'Hakan Er')");
         Exec("INSERT INTO TBL_CARI_ADRES (CARIID, ADRES, TELEFON) VALUES (501, 'Moda Cad. 5', '555 123 45 67')");
-    }
-    TSalesFormServices tillServices() override
-    {
-        TSalesFormServices services = tillParts.Services();
-        services.TablePlan = &tables;
-        services.CallerId = &tables;
-        services.OnlineOrders = &tables;
-        return services;
-    }
-    void Exec(const QString& Sql)
-    {
-        db::TQuery query(dataModule->connDB);
-        query.setSQL(Sql);
-        query.execSQL();
     }
     // Order 5012 of Hakan's: Mantı 3 for 100,00 with options 907 and 911, a Çay left at 0,
     // and 7,50 off the order.
@@ -77,9 +66,6 @@ protected:
         EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
         return shown;
     }
-
-    TillTables tables;
-    TillParts tillParts {nullptr, nullptr, nullptr, nullptr, &tables};
 };
 
 TEST_F(OnlineOrderTill, TheOrderIsRungUpExactlyAsSold)
@@ -140,6 +126,68 @@ TEST_F(OnlineOrderTill, AMailboxThatHoldsNoOrderIdIsIgnored)
         tables.LoadPlatformSiparis(f.Session(), QString::fromLatin1(kutu));
         EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
     }
+}
+
+TEST_F(OnlineOrderTill, TheDerinovaKeyRegistersAfterBothQuestionsAndKeepsTheFirmOnAFailure)
+{
+    LocalHttpServer marketplace;
+    WriteIniValue("DERINOVA", "URL", marketplace.url("/"));
+    // The web exchange needs its time-out to run.
+    TimeService::SetTimeScale(0.01);
+    TfrmMain& f = openTill();
+    auto* kaydet = f.findChild<QPushButton*>("btnDerinovaKaydet");
+    ASSERT_NE(kaydet, nullptr);
+    f.findChild<QLineEdit*>("edtDerinovaStoreName")->setText(QStringLiteral("Ali \"Usta\" Kebap"));
+    f.findChild<QLineEdit*>("edtDerinovaAddress")->setText("Moda Cad. 5");
+    f.findChild<QLineEdit*>("edtDerinovaMinOrderPrice")->setText("150,5");
+    QStringList shown;
+    const auto answer = [&shown](const char* Button) {
+        return [&shown, Button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            shown << box->text();
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == QString::fromUtf8(Button))
+                    b->click();
+            }
+        };
+    };
+    marketplace.setAnswer(500, "\"Sunucu hatası\"");
+    {
+        ModalScript script({answer("Evet"), answer("Evet"), answer("Tamam")});
+        kaydet->click();
+        EXPECT_EQ(script.answered(), 3);
+    }
+    ASSERT_EQ(marketplace.requests().size(), 1) << shown.join(" / ").toStdString();
+    const QByteArray body = marketplace.requests().front().body;
+    EXPECT_TRUE(body.contains(QByteArray("\"StoreName\": \"Ali \\\"Usta\\\" Kebap\""))) << body.toStdString();
+    EXPECT_TRUE(body.contains("\"MinOrderPrice\": 15050,"));
+    EXPECT_TRUE(body.endsWith("\"Latitude\": \"\", \"Longitude\": \"\"}"));
+    EXPECT_EQ(shown,
+              QStringList({"Derinova Sisteminde Firmanızı Açmak İstiyor musunuz?",
+                           "Derinova Firma Açılışı Yapılacak. Girdiğiniz Bilgilerin Doğruluğundan Emin misiniz?",
+                           "Sunucu hatası"}));
+    EXPECT_EQ(ReadIniValue("DERINOVA", "FIRMAID"), "") << "an HTTP 500 registers nothing";
+
+    shown.clear();
+    marketplace.setAnswer(200, "\"F-77\"");
+    {
+        ModalScript script({answer("Evet"), answer("Hayır")});
+        kaydet->click();
+    }
+    EXPECT_EQ(marketplace.requests().size(), 1) << "the second question was answered no";
+    {
+        ModalScript script({answer("Evet"), answer("Evet"), answer("Tamam")});
+        kaydet->click();
+    }
+    EXPECT_EQ(shown.last(), "Derinova Firma Kaydı Tamamlandı");
+    EXPECT_EQ(ReadIniValue("DERINOVA", "FIRMAID"), "F-77");
+    EXPECT_EQ(f.findChild<QLineEdit*>("edtDerinovaFirmaId")->text(), "F-77");
+    {
+        ModalScript script({answer("Tamam")});
+        kaydet->click();
+    }
+    EXPECT_TRUE(shown.last().startsWith("Kayıtlı Bir Firmanız Varken")) << "refused before any question";
 }
 
 }  // namespace

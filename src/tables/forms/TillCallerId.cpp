@@ -11,6 +11,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untNotifier.h"
 #include "core/lists/untlstMain.h"
 #include "platform/CallerIdDevice.h"
 
@@ -64,9 +65,18 @@ bool TillCallerId::StartCallerID(TSaleSession& Session)
     auto device = std::make_unique<TCallerIdDevice>();
     if (!device->Open(port).ok)
         return false;
-    device->SetOnCall([this, &Session](const QString& Numara) {
+    QWidget* form = Session.Screen().Form();
+    if (!form)
+        return false;
+    device->SetOnCall([this, &Session, form](const QString& Numara) {
         // Delivered from the port's event: the card is opened from the event loop, not inside it.
-        QTimer::singleShot(0, Session.Screen().Form(), [this, &Session, Numara] { ShowCallerID(Session, Numara); });
+        QTimer::singleShot(0, form, [this, &Session, Numara] {
+            try {
+                ShowCallerID(Session, Numara);
+            } catch (const std::exception& e) {
+                NotifyError(QString::fromUtf8(e.what()));
+            }
+        });
     });
     m_device = std::move(device);
     m_modelAsked = false;

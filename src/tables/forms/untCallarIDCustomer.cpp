@@ -22,6 +22,17 @@ namespace {
 constexpr int AdresIDRole = Qt::UserRole;
 constexpr int KalemRole = Qt::UserRole;
 
+// The bill's lines line up in columns: a fixed-pitch face, bold.
+QFont SabitYazi()
+{
+    QFont sabit(QStringLiteral("Courier New"));
+    sabit.setStyleHint(QFont::Monospace);
+    sabit.setFixedPitch(true);
+    sabit.setBold(true);
+    sabit.setPointSize(12);
+    return sabit;
+}
+
 QPushButton* CardKey(QWidget* Parent, const char* Name, const QString& Caption)
 {
     auto* button = new QPushButton(Caption, Parent);
@@ -68,10 +79,7 @@ TfrmCallarIDCustomer::TfrmCallarIDCustomer(const QString& ACariID, const QString
     column->addWidget(lblInfo);
     lstAdisyon = new QListWidget(this);
     lstAdisyon->setObjectName(QStringLiteral("lstAdisyon"));
-    QFont sabit(QStringLiteral("Courier New"));
-    sabit.setStyleHint(QFont::Monospace);
-    sabit.setBold(true);
-    lstAdisyon->setFont(sabit);
+    lstAdisyon->setFont(SabitYazi());
     column->addWidget(lstAdisyon, 2);
     connect(lstAdisyon, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -172,14 +180,14 @@ void TfrmCallarIDCustomer::FillAdisyon(int AdisyonID)
 void TfrmCallarIDCustomer::RefreshList(const TFis& Fis)
 {
     lstAdisyon->clear();
-    QFont ozellikFont = lstAdisyon->font();
+    QFont ozellikFont = SabitYazi();
     ozellikFont.setItalic(true);
-    ozellikFont.setPointSize(12);
     for (const TSatisRow* satir : Fis.SatisRows()) {
         if (satir->IsIptal())
             continue;
         auto* item = new QListWidgetItem(SatisSatiriMetni(*satir), lstAdisyon);
         item->setCheckState(Qt::Checked);
+        item->setFont(SabitYazi());
         item->setData(KalemRole, QVariant::fromValue(static_cast<const void*>(satir)));
         for (const TOzellikRow* ozellik : satir->Ozellikler()) {
             auto* o = new QListWidgetItem(OzellikSatiriMetni(*ozellik), lstAdisyon);
