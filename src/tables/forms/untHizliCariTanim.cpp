@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -51,7 +52,7 @@ TfrmHizliCariTanim::TfrmHizliCariTanim(QWidget* parent)
     connect(edtCariKodu, &QLineEdit::editingFinished, this, [this] { edtCariKoduExit(); });
     fFormID = ReadFormID(QStringLiteral("frmCariTanim"));
     fVarsayilan = ReadYeniCariVarsayilan();
-    resize(1000, 700);
+    resize(1000, 740);
 }
 
 QWidget* TfrmHizliCariTanim::BuildFields()
@@ -75,44 +76,48 @@ QWidget* TfrmHizliCariTanim::BuildFields()
     edtCariAdresID = NewCariEdit(page, "edtCariAdresID");
     edtID->hide();
     edtCariAdresID->hide();
+    // Label, field, and where a row has two fields, the second one's label and field.
     const struct {
         const char* etiket;
         QWidget* sol;
+        const char* sagEtiket;
         QWidget* sag;
     } satirlar[] = {
-        {"Cari Kodu", edtCariKodu, nullptr},
-        {"Cari Adı", edtCariAdi, nullptr},
-        {"Vergi D. / No", edtVergiDairesi, edtVergiNo},
-        {"E-Posta Adresi", edtEMail, nullptr},
-        {"Bakiye", edtBakiye, nullptr},
-        {"Cari Adresi", edtCariAdres, nullptr},
-        {"İlçe / İl", edtCariIlce, edtCariIl},
-        {"Telefon No", edtCariTelefon, nullptr},
+        {"Cari Kodu", edtCariKodu, "Bakiye", edtBakiye},    {"Cari Adı", edtCariAdi, nullptr, nullptr},
+        {"Vergi D. / No", edtVergiDairesi, "", edtVergiNo}, {"E-Posta Adresi", edtEMail, nullptr, nullptr},
+        {"Cari Adresi", edtCariAdres, nullptr, nullptr},    {"İlçe / İl", edtCariIlce, "", edtCariIl},
+        {"Telefon No", edtCariTelefon, nullptr, nullptr},
     };
     int row = 0;
     for (const auto& s : satirlar) {
         grid->addWidget(new QLabel(QString::fromUtf8(s.etiket), page), row, 0);
-        grid->addWidget(s.sol, row, 1, 1, s.sag ? 1 : 2);
-        if (s.sag)
-            grid->addWidget(s.sag, row, 2);
+        grid->addWidget(s.sol, row, 1, 1, s.sag ? 1 : 3);
+        if (s.sag) {
+            grid->addWidget(new QLabel(QString::fromUtf8(s.sagEtiket), page), row, 2);
+            grid->addWidget(s.sag, row, 3);
+        }
         ++row;
     }
     grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
     grid->setRowStretch(row, 1);
     return page;
 }
 
+// Two columns of keys, so that the card and its keyboard fit a 1024x768 screen.
 QWidget* TfrmHizliCariTanim::BuildButtons()
 {
     auto* panel = new QWidget(this);
-    auto* column = new QVBoxLayout(panel);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int index = 0;
     const auto key = [&](const char* Name, const QString& Caption, void (TfrmHizliCariTanim::*Click)()) {
         auto* button = new QPushButton(Caption, panel);
         button->setObjectName(QString::fromLatin1(Name));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setMinimumSize(150, 54);
-        column->addWidget(button);
+        button->setMinimumSize(140, 70);
+        grid->addWidget(button, index / 2, index % 2);
+        ++index;
         connect(button, &QPushButton::clicked, this, Click);
         return button;
     };
@@ -122,7 +127,8 @@ QWidget* TfrmHizliCariTanim::BuildButtons()
     btnSearch = key("btnSearch", QStringLiteral("KAYIT ARA\r\n[F10]"), &TfrmHizliCariTanim::btnSearchClick);
     btnPrior = key("btnPrior", QStringLiteral("ÖNCEKİ KAYIT\r\n[F8]"), &TfrmHizliCariTanim::btnPriorClick);
     btnLast = key("btnLast", QStringLiteral("SON KAYIT\r\n[F9]"), &TfrmHizliCariTanim::btnLastClick);
-    column->addStretch(1);
+    grid->setRowStretch(3, 1);
+    index = 8;
     btnCancel = key("btnCancel", QStringLiteral("KAPAT"), &QDialog::reject);
     btnSave->setProperty("role", QStringLiteral("ok"));
     btnCancel->setProperty("role", QStringLiteral("cancel"));
@@ -133,6 +139,11 @@ QWidget* TfrmHizliCariTanim::BuildButtons()
 void TfrmHizliCariTanim::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (const QScreen* ekran = screen()) {
+        const QRect alan = ekran->availableGeometry();
+        resize(size().boundedTo(alan.size()));
+        move(alan.center() - rect().center());
+    }
     edtCariAdi->setFocus();
     if (fUyarilarGosterildi)
         return;
