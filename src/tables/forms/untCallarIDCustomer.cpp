@@ -1,5 +1,6 @@
 #include "tables/forms/untCallarIDCustomer.h"
 
+#include "tables/forms/EkranaSigdir.h"
 #include "tables/forms/untAdresKayit.h"
 #include "tables/model/CallerCardData.h"
 
@@ -103,7 +104,6 @@ TfrmCallarIDCustomer::TfrmCallarIDCustomer(const QString& ACariID, const QString
         FillAdisyon(son->ID);
     }
     lblBakiye->setText(QStringLiteral("    BAKİYE : ") + ABakiye.display(2) + " TL");
-    resize(900, 700);
 }
 
 TfrmCallarIDCustomer::~TfrmCallarIDCustomer() = default;
@@ -233,6 +233,12 @@ void TfrmCallarIDCustomer::lblInfoClick()
     for (int i = 0; i < lstAdisyon->count(); ++i)
         lstAdisyon->item(i)->setCheckState(durum);
     m_isaretle = !m_isaretle;
+}
+
+void TfrmCallarIDCustomer::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    EkranaSigdir(*this, QSize(900, 700));
 }
 
 bool TfrmCallarIDCustomer::eventFilter(QObject* watched, QEvent* event)

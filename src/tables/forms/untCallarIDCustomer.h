@@ -65,6 +65,7 @@ public slots:
     void lblInfoClick();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

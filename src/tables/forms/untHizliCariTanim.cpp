@@ -1,6 +1,7 @@
 #include "tables/forms/untHizliCariTanim.h"
 
 #include "tables/forms/CariAlanlari.h"
+#include "tables/forms/EkranaSigdir.h"
 
 #include "sales/model/session/SaleSession.h"
 
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -52,7 +52,6 @@ TfrmHizliCariTanim::TfrmHizliCariTanim(QWidget* parent)
     connect(edtCariKodu, &QLineEdit::editingFinished, this, [this] { edtCariKoduExit(); });
     fFormID = ReadFormID(QStringLiteral("frmCariTanim"));
     fVarsayilan = ReadYeniCariVarsayilan();
-    resize(1000, 740);
 }
 
 QWidget* TfrmHizliCariTanim::BuildFields()
@@ -139,11 +138,7 @@ QWidget* TfrmHizliCariTanim::BuildButtons()
 void TfrmHizliCariTanim::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* ekran = screen()) {
-        const QRect alan = ekran->availableGeometry();
-        resize(size().boundedTo(alan.size()));
-        move(alan.center() - rect().center());
-    }
+    EkranaSigdir(*this, QSize(1000, 740));
     edtCariAdi->setFocus();
     if (fUyarilarGosterildi)
         return;
