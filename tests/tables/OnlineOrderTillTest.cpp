@@ -10,6 +10,7 @@
 
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untError.h"
+#include "platform/AppDir.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -188,6 +189,36 @@ TEST_F(OnlineOrderTill, TheDerinovaKeyRegistersAfterBothQuestionsAndKeepsTheFirm
         kaydet->click();
     }
     EXPECT_TRUE(shown.last().startsWith("Kayıtlı Bir Firmanız Varken")) << "refused before any question";
+}
+
+TEST_F(OnlineOrderTill, TheOnlineOrderKeyStartsTheOrderProgramOrWritesItsMailbox)
+{
+    TfrmMain& f = openTill();
+    WriteIniValue("SIPARIS", "YENISIPARIS", "1");
+    tables.btnSiparisClick(f.Session());
+    const auto starts = shell->ofKind(ShellCall::Kind::ShellExecute);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts.front().program, AppFile("ZentoriaSiparis.exe"));
+    EXPECT_EQ(ReadIniValue("SIPARIS", "YENISIPARIS"), "");
+    shell->running << "ZentoriaSiparis.exe";
+    tables.btnSiparisClick(f.Session());
+    EXPECT_EQ(shell->ofKind(ShellCall::Kind::ShellExecute).size(), 1u) << "a running program is not started again";
+
+    WriteIniValue("SETTINGS", "QARVOSIPARIS", "1");
+    QStringList shown;
+    {
+        ModalScript script({[&shown](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                shown << box->text();
+            modal->close();
+        }});
+        tables.btnSiparisClick(f.Session());
+    }
+    EXPECT_EQ(shown, QStringList({"Qarvo Uygulaması Açık Değil"}));
+    shell->running << "Qarvo.exe";
+    tables.btnSiparisClick(f.Session());
+    EXPECT_EQ(ReadIniValue("ORDER", "NEWORDER"), "0");
+    EXPECT_EQ(shell->ofKind(ShellCall::Kind::ShellExecute).size(), 1u);
 }
 
 }  // namespace
