@@ -108,6 +108,9 @@ TEST_F(CallerIdData, TheAlertNamesTheNumberAndTheCaller)
 
 class IkiKasaCagri : public CallerIdData { };
 
+// Each poll takes one number at the most. Which till takes row 8, and whether in the first round
+// (the other till read the list after row 7 was claimed) or later, is the race's; that one till
+// only handles each row is not.
 TEST_F(IkiKasaCagri, TwoTillsPollingAtOnceHandleEachNumberOnce)
 {
     Exec("INSERT INTO TBL_CALLER_ID (ID, TELEFONNUMARASI, DURUM, TARIH) VALUES (7, '05442223344', 0, "
@@ -115,16 +118,24 @@ TEST_F(IkiKasaCagri, TwoTillsPollingAtOnceHandleEachNumberOnce)
     ProgramsStartedTogether tills;
     QProcess& a = tills.start("table_till", TableTillArgs(*app, {"call"}));
     QProcess& b = tills.start("table_till", TableTillArgs(*app, {"call"}));
-    tills.go();
-    QStringList first {QString::fromLatin1(ReadTillLine(a)), QString::fromLatin1(ReadTillLine(b))};
-    first.sort();
-    EXPECT_EQ(first, QStringList({"05442223344", "none"})) << "exactly one till takes row 7, row 8 waits";
-    EXPECT_EQ(QueryRows(Db(), "SELECT ID, DURUM FROM TBL_CALLER_ID ORDER BY ID"), QStringList({"7|1", "8|0"}));
-    ProgramsStartedTogether::tell(a, "go");
-    ProgramsStartedTogether::tell(b, "go");
-    QStringList second {QString::fromLatin1(ReadTillLine(a)), QString::fromLatin1(ReadTillLine(b))};
-    second.sort();
-    EXPECT_EQ(second, QStringList({"02124445566", "none"}));
+    QStringList taken;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 1) {
+            tills.go();
+        } else {
+            ProgramsStartedTogether::tell(a, "go");
+            ProgramsStartedTogether::tell(b, "go");
+        }
+        const QStringList answers {QString::fromLatin1(ReadTillLine(a)), QString::fromLatin1(ReadTillLine(b))};
+        if (round == 1) {
+            EXPECT_EQ(answers.count("05442223344"), 1) << "exactly one till takes the oldest number";
+        }
+        taken << answers;
+    }
+    EXPECT_EQ(taken.count("05442223344"), 1);
+    EXPECT_EQ(taken.count("02124445566"), 1);
+    EXPECT_EQ(taken.count("none"), 4);
     EXPECT_EQ(QueryRows(Db(), "SELECT ID, DURUM FROM TBL_CALLER_ID ORDER BY ID"), QStringList({"7|1", "8|1"}));
     a.closeWriteChannel();
     b.closeWriteChannel();
