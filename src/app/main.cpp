@@ -20,9 +20,9 @@ TSalesFormServices SalesFormServices()
     static EDocumentWriter eDocumentWriter;
     static TillDevices devices;
     static TillHeadOffice headOffice;
-    static TillParts parts(&eDocumentWriter, &devices, &devices, &headOffice);
-    static TillEInvoiceUsers eInvoiceUsers(eDocumentWriter);
     static TillTables tables;
+    static TillParts parts(&eDocumentWriter, &devices, &devices, &headOffice, &tables);
+    static TillEInvoiceUsers eInvoiceUsers(eDocumentWriter);
     TSalesFormServices services = parts.Services();
     services.EInvoiceUsers = &eInvoiceUsers;
     services.TablePlan = &tables;

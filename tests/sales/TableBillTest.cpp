@@ -296,7 +296,9 @@ TEST_F(TableBill, LoadingATableAnotherCashierHoldsLoadsNothingAndGoesBackToThePl
     EXPECT_EQ(rows("SELECT MASAID, KASIYERKODU FROM TBL_ADISYON_ISLEM"), QStringList({"5 2"}));
 }
 
-TEST_F(TableBill, DeliveryBillsShareTableZeroAndAreNeverRefused)
+// A new delivery bill is seen by no other till yet: another cashier's delivery work never
+// refuses it, and it leaves no lock behind.
+TEST_F(TableBill, ANewDeliveryBillIsNeverRefusedAndTakesNoLock)
 {
     ASSERT_FALSE(AdisyonKilitle(0, "A", "2", "Ayşe Demir"));
     TfrmMain& f = makeForm();
@@ -307,7 +309,7 @@ TEST_F(TableBill, DeliveryBillsShareTableZeroAndAreNeverRefused)
     EXPECT_EQ(modals, 0);
     EXPECT_NE(f.Adisyon(), nullptr);
     EXPECT_TRUE(tableBill.AdisyonIslemKontrol(f, 0));
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_ADISYON_ISLEM WHERE MASAID = 0").toInt(), 2);
+    EXPECT_EQ(rows("SELECT KASIYERKODU FROM TBL_ADISYON_ISLEM WHERE MASAID = 0"), QStringList({"2"}));
 }
 
 TEST_F(TableBill, TheSameCashierRenewsTheLockAndAReleasedTableIsFree)

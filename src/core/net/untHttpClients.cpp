@@ -205,6 +205,16 @@ std::optional<QJsonValue> JsonRequest(const QString& Url, const QString& Body, c
     return std::nullopt;
 }
 
+THttpCevap PostJsonText(const QString& Url, const QString& Body)
+{
+    QNetworkRequest request {QUrl(Url)};
+    request.setRawHeader("Content-Type", "application/json; charset=utf-8");
+    const HttpAnswer answer = send(request, {"POST", Body.toUtf8(), false, false});
+    if (!answer.delivered)
+        return {0, QString(), answer.transportError};
+    return {answer.status, QString::fromUtf8(answer.body), QString()};
+}
+
 bool HttpsDownload(const QString& Url, QByteArray& Data, QString& Error)
 {
     Data.clear();

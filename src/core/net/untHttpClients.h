@@ -30,6 +30,18 @@ std::optional<QJsonValue> JsonRequest(const QString& Url, const QString& Body, c
                                       const QString& Token, QString& Error, QString& Response, bool IsJson,
                                       int IdleTimeoutMs = 0);
 
+// The answer of a plain request: the HTTP status and the body as UTF-8 text, or, when no status
+// came back, why (Error).
+struct THttpCevap {
+    int Status = 0;
+    QString Body;
+    QString Error;
+};
+
+// Sends Body, UTF-8 encoded, with POST to Url as "application/json" in "utf-8"; the answer as it
+// came, whatever its status.
+THttpCevap PostJsonText(const QString& Url, const QString& Body);
+
 // Downloads Url into Data (system proxy settings). False, with the reason in Error, when it
 // cannot be had or the server answers with an error status.
 bool HttpsDownload(const QString& Url, QByteArray& Data, QString& Error);

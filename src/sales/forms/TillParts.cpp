@@ -1,11 +1,12 @@
 #include "sales/forms/TillParts.h"
 
 TillParts::TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices, ISettingsCommands* SettingsCommands,
-                     IHeadOffice* HeadOffice)
+                     IHeadOffice* HeadOffice, ITablePlan* TablePlan)
     : m_eDocumentWriter(EDocumentWriter)
     , m_devices(ServiceOrNone(Devices))
     , m_settingsCommands(SettingsCommands)
     , m_headOffice(HeadOffice)
+    , m_tablePlan(TablePlan)
 {
 }
 

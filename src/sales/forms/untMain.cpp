@@ -9,6 +9,7 @@
 #include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/widgets/MessageDialog.h"
 #include "sales/model/keypad/AnswerMessages.h"
+#include "sales/model/keypad/CariLookup.h"
 #include "sales/model/lineedits/LineEditRules.h"
 #include "sales/model/payment/PaymentRules.h"
 #include "sales/model/payment/TillPrinter.h"
@@ -61,7 +62,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -142,6 +145,13 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     ConnectKeypad();
     connect(ui->btnSiparis, &QPushButton::clicked, this,
             [this] { ServiceOrNone(m_services.OnlineOrders).btnSiparisClick(m_session); });
+    if (auto* derinova = ui->pnlSettings->findChild<QPushButton*>(QStringLiteral("btnDerinovaKaydet"))) {
+        connect(derinova, &QPushButton::clicked, this, [this, derinova] {
+            Guarded([this, derinova] {
+                ServiceOrNone(m_services.OnlineOrders).btnDerinovaSaveClick(m_session, *derinova->parentWidget());
+            });
+        });
+    }
     const SettingsPanel* panel = ui->pnlSettings;
     const auto onPanel = [this, panel](void (SettingsPanel::*Signal)(), void (TfrmMain::*Handler)()) {
         connect(panel, Signal, this, [this, Handler] { Guarded([this, Handler] { (this->*Handler)(); }); });
@@ -909,6 +919,7 @@ void TfrmMain::Clear()
 {
     IItemEntry& entry = ServiceOrNone(m_services.ItemEntry);
     entry.ClearPendingEntry(*this);
+    IsRepeatOrderCallerID = false;
     ui->lblNot->clear();
     ui->lblCariInfo->clear();
     SelectedLineIndex = -1;
@@ -1025,6 +1036,77 @@ void TfrmMain::CreateHareketDosyasi() { ServiceOrNone(m_services.HeadOffice).Cre
 void TfrmMain::CreateHareketDosyalari(QDate IlkTarih, QDate SonTarih)
 {
     ServiceOrNone(m_services.HeadOffice).CreateHareketDosyalari(m_session, IlkTarih, SonTarih);
+// ---- what delivery and online orders drive ---------------------------------------------------
+
+bool TfrmMain::PressKey(const QString& Name) { return PressFormKey(*this, Name); }
+
+bool TfrmMain::IsMasaProgress() const { return ServiceOrNone(m_services.ItemEntry).GetIsMasaProgress(*this); }
+
+void TfrmMain::ShowCallerAlert(const QString& Html)
+{
+    if (!AlertSMS) {
+        AlertSMS = new QLabel(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        AlertSMS->setObjectName(QStringLiteral("AlertSMS"));
+        AlertSMS->setTextFormat(Qt::RichText);
+        AlertSMS->setAlignment(Qt::AlignCenter);
+        AlertSMS->setFixedSize(300, 100);
+        auto* hide = new QTimer(AlertSMS);
+        hide->setObjectName(QStringLiteral("tmrAlertSMS"));
+        hide->setSingleShot(true);
+        hide->setInterval(5000);
+        connect(hide, &QTimer::timeout, AlertSMS, &QWidget::hide);
+    }
+    AlertSMS->setText(Html);
+    const QRect screen = this->screen()->availableGeometry();
+    AlertSMS->move(screen.right() - AlertSMS->width(), screen.top());
+    AlertSMS->setWindowOpacity(0);
+    AlertSMS->show();
+    auto* fade = new QPropertyAnimation(AlertSMS, "windowOpacity", AlertSMS);
+    fade->setDuration(300);
+    fade->setEndValue(1.0);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    AlertSMS->findChild<QTimer*>(QStringLiteral("tmrAlertSMS"))->start();
+}
+
+int TfrmMain::OzellikSayisi() const { return ui->lstOzellik->count(); }
+
+// An option is ticked as a click on it would: the line's unit price follows.
+bool TfrmMain::OzellikSec(int OzellikID)
+{
+    QListWidget* list = ui->lstOzellik;
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        const auto* aday = static_cast<const TOzellikRow*>(item->data(Qt::UserRole).value<void*>());
+        if (!aday || aday->OzellikID() != OzellikID)
+            continue;
+        if (item->checkState() != Qt::Checked) {
+            list->setCurrentItem(item);
+            emit list->itemClicked(item);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool TfrmMain::IsOzellikPanelVisible() const { return ui->pnlOzellik->isVisible(); }
+
+void TfrmMain::SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar)
+{
+    ServiceOrNone(m_services.ItemEntry).SetPlatformSiparisSatiri(*this, SiparisID, Tutar);
+}
+
+void TfrmMain::SetCari(const TCariSecim& Cari)
+{
+    ServiceOrNone(m_services.ItemEntry).spCariAfterScroll(*this, Cari);
+    m_session.Fis->SetMusteriID(QString::number(Cari.ID));
+    ui->lblCariAdi->show();
+    ui->imgMusteri->show();
+}
+
+void TfrmMain::ShowPlatformSiparis(const QString& SiparisID)
+{
+    ui->lblMasaAdi->setText(SiparisID);
+    ui->lblMasaAdi->show();
 }
 
 void TfrmMain::SetDataTimerEnabled(bool Enabled)

@@ -124,10 +124,15 @@ public:
     void WndProc(quint32 Msg, qint64 WParam, qint64 LParam);
 
     // Whether the table plan is open (`frmMasa` set).
-    bool IsMasaOpen() const { return m_masaOpen; }
+    bool IsMasaOpen() const override { return m_masaOpen; }
     // A caller-ID number that came while a table operation ran; the next table-plan tick
     // serves it.
     QString PendingCallerID;
+    // While an earlier order is entered again a new line asks for no portion; a new receipt
+    // clears it.
+    bool IsRepeatOrderCallerID = false;
+    // The alert of a call that waits (top right, always on top, hides itself after 5 s).
+    QLabel* AlertSMS = nullptr;
 
     // Closing -------------------------------------------------------------------------------
 
@@ -174,6 +179,18 @@ public:
     void ShowReportLines(const QStringList& Lines) override;
     void CreateHareketDosyasi() override;
     void CreateHareketDosyalari(QDate IlkTarih, QDate SonTarih) override;
+    // What delivery and online orders drive on the screen (ISalesScreen).
+    bool PressKey(const QString& Name) override;
+    bool IsMasaProgress() const override;
+    void SetPendingCallerID(const QString& Telefon) override { PendingCallerID = Telefon; }
+    void ShowCallerAlert(const QString& Html) override;
+    void SetIsRepeatOrderCallerID(bool Value) override { IsRepeatOrderCallerID = Value; }
+    int OzellikSayisi() const override;
+    bool OzellikSec(int OzellikID) override;
+    bool IsOzellikPanelVisible() const override;
+    void SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar) override;
+    void SetCari(const TCariSecim& Cari) override;
+    void ShowPlatformSiparis(const QString& SiparisID) override;
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.

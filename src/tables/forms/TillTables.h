@@ -5,6 +5,9 @@
 
 #include "tables/forms/TillMasaPlani.h"
 #include "tables/forms/TillRaporlar.h"
+#include "tables/forms/TillCallerId.h"
+#include "tables/forms/TillOnlineOrders.h"
+#include "tables/forms/untHizliCariTanim.h"
 
 #include "sales/forms/seams/CallerId.h"
 #include "sales/forms/seams/OnlineOrders.h"
@@ -18,4 +21,26 @@ public:
     }
     void ShowKuverTanim(TSaleSession& Session) override { TillRaporlar::ShowKuverTanim(Session); }
     void ShowAdisyonRapor(TSaleSession& Session) override { TillRaporlar::ShowAdisyonRapor(Session); }
+    QString ShowHizliCariTanim(TSaleSession& Session) override { return HizliCariKodu(Session); }
+    bool StartCallerID(TSaleSession& Session) override { return m_callerId.StartCallerID(Session); }
+    void StopCallerID() override { m_callerId.StopCallerID(); }
+    void ShowCallerID(TSaleSession& Session, const QString& PhoneNumber) override
+    {
+        m_callerId.ShowCallerID(Session, PhoneNumber);
+    }
+    void tmrCallerIDTimer(TSaleSession& Session) override { m_callerId.tmrCallerIDTimer(Session); }
+    void tmrCallerIdWebTimer(TSaleSession& Session) override { m_callerId.tmrCallerIdWebTimer(Session); }
+    void LoadPlatformSiparis(TSaleSession& Session, const QString& SiparisID) override
+    {
+        m_onlineOrders.LoadPlatformSiparis(Session, SiparisID);
+    }
+    void btnSiparisClick(TSaleSession& Session) override { m_onlineOrders.btnSiparisClick(Session); }
+    void btnDerinovaSaveClick(TSaleSession& Session, QWidget& Page) override
+    {
+        m_onlineOrders.btnDerinovaSaveClick(Session, Page);
+    }
+
+private:
+    TillCallerId m_callerId;
+    TillOnlineOrders m_onlineOrders;
 };

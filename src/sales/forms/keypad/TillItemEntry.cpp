@@ -552,7 +552,7 @@ void TillItemEntry::AddLine(TfrmMain& Form, std::unique_ptr<TSatisRow> Row)
         edits.ShowOzellik(Form, *line, true, false);
     } else if (!m_parked.IsBekletmeYukleniyor()) {
         const bool show = !Form.SettingChecked("chkManualOzellik");
-        edits.ShowOzellik(Form, *line, show, show);
+        edits.ShowOzellik(Form, *line, show, show && !Form.IsRepeatOrderCallerID);
     }
     if (ReadIniValue("SETTINGS", "TEKURUNSATISI").trimmed() == QLatin1String("1") && !Form.Adisyon())
         ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form, 0);

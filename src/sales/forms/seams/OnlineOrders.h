@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QWidget;
 class TSaleSession;
 
 class IOnlineOrders {
@@ -16,4 +17,7 @@ public:
     virtual void LoadPlatformSiparis(TSaleSession& /*Session*/, const QString& /*SiparisID*/) { }
     // `TfrmMain.btnSiparisClick`: starts or brings forward the online-order program.
     virtual void btnSiparisClick(TSaleSession& /*Session*/) { }
+    // `TfrmMain.btnDerinovaSaveClick`: registers the business with the Derinova marketplace
+    // from the settings panel's page "Derinova" (Page, whose fields it reads and fills).
+    virtual void btnDerinovaSaveClick(TSaleSession& /*Session*/, QWidget& /*Page*/) { }
 };

@@ -77,8 +77,11 @@ bool TillTableBill::SetAdisyon(TfrmMain& Form, TAdisyon* Adisyon)
 {
     if (!Adisyon)
         return true;
-    if (const auto islem = AdisyonKilitle(Adisyon->Masa().ID(), IslemTipi(IsAdisyon()), AktifKasiyer.KasiyerNo,
-                                          AktifKasiyer.KasiyerAdi)) {
+    // A new delivery bill is seen by no other till yet: it takes no lock.
+    const bool yeniPaket = Adisyon->Masa().MasaNo() == 0 && Adisyon->AdisyonID().isEmpty();
+    if (const auto islem = yeniPaket ? std::nullopt
+                                     : AdisyonKilitle(Adisyon->Masa().ID(), IslemTipi(IsAdisyon()),
+                                                      AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi)) {
         Form.ShowMyOkDialog(AdisyonIslemMesaji(*islem));
         Form.ui->btnMasaListesi->setProperty("Tag", 1);
         Form.tmrMasa->start();

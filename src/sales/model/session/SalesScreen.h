@@ -9,6 +9,7 @@
 #include "sales/model/keypad/KeypadMode.h"
 
 #include "core/data/untYetki.h"
+#include "platform/Currency.h"
 #include "platform/WindowMessages.h"
 
 #include <QDate>
@@ -20,6 +21,7 @@
 
 class QWidget;
 class TAdisyon;
+struct TCariSecim;
 
 // What the sales screen shows now, as the customer's screen mirrors it: the receipt list's items
 // (their rows belong to the receipt and live only until it changes), the two message lines and
@@ -86,6 +88,33 @@ public:
     // SonTarih.
     virtual void CreateHareketDosyasi() = 0;
     virtual void CreateHareketDosyalari(QDate IlkTarih, QDate SonTarih) = 0;
+
+    // What a delivery order or an online order drives on the screen, as a cashier would.
+    // A key of the screen pressed by its name ("btnEnter", "btnOzellikOk"); false when the
+    // screen has no such key or it is switched off.
+    virtual bool PressKey(const QString& /*Name*/) { return false; }
+    // Whether a sale is under way that a call must not interrupt (`GetIsMasaProgress`), and
+    // whether the table plan is on screen.
+    virtual bool IsMasaProgress() const { return false; }
+    virtual bool IsMasaOpen() const { return false; }
+    // A call that must wait until the sale on the screen is done (`PendingCallerID`), and the
+    // alert that announces it (`AlertSMS`, rich text).
+    virtual void SetPendingCallerID(const QString& /*Telefon*/) { }
+    virtual void ShowCallerAlert(const QString& /*Html*/) { }
+    // While an earlier order is entered again, a new line asks for no portion.
+    virtual void SetIsRepeatOrderCallerID(bool /*Value*/) { }
+    // The options panel of the newest line: how many options it offers, ticking the first one
+    // with the option id (false when it has none such), and whether it is on screen.
+    virtual int OzellikSayisi() const { return 0; }
+    virtual bool OzellikSec(int /*OzellikID*/) { return false; }
+    virtual bool IsOzellikPanelVisible() const { return false; }
+    // The online order whose lines ENTER sells now, and the amount of the next one (empty id:
+    // the loading is over).
+    virtual void SetPlatformSiparisSatiri(const QString& /*SiparisID*/, Currency /*Tutar*/) { }
+    // The customer the receipt is sold to, as the customer list would give it.
+    virtual void SetCari(const TCariSecim& /*Cari*/) { }
+    // The online order on the receipt, shown where the table's name goes.
+    virtual void ShowPlatformSiparis(const QString& /*SiparisID*/) { }
 };
 
 // The screen of a sale that no form shows.

@@ -1,0 +1,38 @@
+#include "tables/forms/PaketServis.h"
+
+#include "tables/forms/untMasa.h"
+
+#include "sales/model/keypad/ItemLookup.h"
+#include "sales/model/session/SaleSession.h"
+
+#include "core/data/untAdisyon.h"
+#include "core/data/untDbHelpers.h"
+
+#include <QApplication>
+
+void CloseMasaPlani()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* plan = qobject_cast<TfrmMasa*>(window); plan && plan->isVisible())
+            plan->btnHideCloseClick();
+    }
+}
+
+bool YeniPaketAdisyonu(TSaleSession& Session, const TPaketMusterisi& Musteri)
+{
+    ISalesScreen& screen = Session.Screen();
+    screen.Clear();
+    if (screen.IsMasaOpen())
+        CloseMasaPlani();
+    TMasa masa;
+    masa.SetMasaAdi(QStringLiteral("PAKET SERVİS"));
+    masa.SetButtonName(QStringLiteral("btnPaket"));
+    const QDateTime simdi = GetServerDate();
+    auto adisyon = std::make_unique<TAdisyon>(masa, QString(), NextAdisyonKodu(), Musteri.CariID, Musteri.CariKodu,
+                                              Musteri.CariAdi, Musteri.AdresID, QString(), QString(), 0.0, 0, simdi,
+                                              simdi, 0, false, Currency());
+    if (!screen.SetAdisyon(std::move(adisyon)))
+        return false;
+    screen.SetIsAdisyon(true);
+    return true;
+}

@@ -1,0 +1,28 @@
+#include "tables/model/CallerIdData.h"
+
+#include "core/data/untDataModule.h"
+#include "platform/db/DbCall.h"
+
+std::optional<TArayanCari> FindArayanCari(const QString& Telefon)
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_CARI_MAIN_PHONE_FIND");
+    const db::TStoredProc& sp = call.set("@TELEFON", Telefon).open();
+    if (sp.isEmpty())
+        return std::nullopt;
+    return TArayanCari {sp.fieldByName("CARIID").asString(), sp.fieldByName("CARIKODU").asString(),
+                        sp.fieldByName("CARIADI").asString(), sp.fieldByName("BAKIYE").asCurrency()};
+}
+
+std::optional<QString> TakeBekleyenCagri()
+{
+    db::TDbCall list(dmdPrj->connDB, "SP_CALLER_ID_LIST");
+    const db::TStoredProc& sp = list.set("@RECORDCOUNT", 1).open();
+    if (sp.isEmpty())
+        return std::nullopt;
+    const int id = sp.fieldByName("ID").asInteger();
+    const QString numara = sp.fieldByName("TELEFONNUMARASI").asString();
+    db::TDbCall claim(dmdPrj->connDB, "SP_CALLER_ID_CLAIM");
+    if (claim.set("@ID", id).firstValue().toInt() != 1)
+        return std::nullopt;
+    return numara;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The caller-ID work in the branch database: the customer a number belongs to, and the numbers
+// the caller-ID component writes into TBL_CALLER_ID, which the tills take one at a time.
+// Database errors pass to the caller.
+
+#include "platform/Currency.h"
+
+#include <QString>
+
+#include <optional>
+
+struct TArayanCari {
+    QString CariID;
+    QString CariKodu;
+    QString CariAdi;
+    Currency Bakiye;
+};
+
+// "SP_CARI_MAIN_PHONE_FIND" with the number as `ArananTelefon` gives it; the first customer.
+std::optional<TArayanCari> FindArayanCari(const QString& Telefon);
+
+// The oldest waiting number, taken for this till: marked handled only if no other till took it
+// first (then none, and the number is another till's). Numbers that arrived with it stay
+// waiting for the next poll.
+std::optional<QString> TakeBekleyenCagri();

@@ -1,0 +1,288 @@
+// Incoming calls, the quick customer card and online orders on the sales form, with the tables
+// object wired as the program wires it: a known caller while a sale is under way, served at
+// the next table-plan tick; an unlisted caller; an earlier order entered again; an online
+// order rung up exactly as sold.
+
+#include "sales/ModalScript.h"
+#include "tables/TablesTillSupport.h"
+
+#include "tables/forms/PaketServis.h"
+#include "tables/forms/SiparisTekrari.h"
+#include "tables/forms/untCallarIDCustomer.h"
+#include "tables/forms/untHizliCariTanim.h"
+
+#include "sales/forms/shortcuts/ShortCutButton.h"
+#include "sales/forms/shortcuts/ShortCutPopup.h"
+#include "sales/model/receipt/untFis.h"
+
+#include "core/data/untAdisyon.h"
+#include "core/dialogs/untError.h"
+
+#include "fixtures/PseudoTerminal.h"
+
+#include "core/data/untIniSettings.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CallerIdTill : public TablesTillTest {
+protected:
+    void SetUp() override
+    {
+        TablesTillTest::SetUp();
+        Exec("INSERT INTO TBL_CARI_MAIN (ID, CARIKODU, CARIADI, BAKIYE) VALUES (501, 'HE01', 'Hakan Er', 0)");
+        Exec("INSERT INTO TBL_CARI_ADRES (ID, CARIID, ADRES, TELEFON) VALUES (601, 501, 'Moda Cad. 5', "
+             "'555 123 45 67 - 0216 111 22 33'), (602, 501, 'Bahariye Cad. 9', '555 123 45 67')");
+    }
+    void ring(const char* Barkod)
+    {
+        form->Session().Barkod = QString::fromLatin1(Barkod);
+        key("btnEnter")->click();
+    }
+    // A closed bill of Hakan's: 2 x Latte in portion 1,5 with options 5 and 7, and a Türk Kahvesi
+    // with option 2.
+    void GecmisAdisyon()
+    {
+        Exec("INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, TARIH, MASANO, CARIKODU, CARIADI, TUTAR, FISID) "
+             "VALUES (99001, '99001', 9, '2026-03-01 19:30:00.000', 0, 'HE01', 'Hakan Er', 270, 80001)");
+        Exec(
+            "INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, BIRIM, MIKTAR, PORSIYON, "
+            "FIYAT, TUTAR) VALUES (99101, 99001, 1, 108, '108', 'Latte', 'FİNCAN', 2, 1.5, 90, 270), (99102, 99001, 2, "
+            "103, '103', 'Türk Kahvesi', 'FİNCAN', 1, 1, 40, 40)");
+        Exec("INSERT INTO TBL_ADISYON_DETAY_OZELLIK (ADISYONDETAYID, OZELLIKID, FIYAT, ACIKLAMA) VALUES (99101, 5, 0, "
+             "'Laktozsuz Süt'), (99101, 7, 0, 'Ekstra Shot'), (99102, 2, 0, 'Az Şekerli')");
+    }
+    static std::function<void(QWidget*)> Card(std::function<void(TfrmCallarIDCustomer&)> Answer)
+    {
+        return [Answer](QWidget* modal) {
+            auto* card = As<TfrmCallarIDCustomer>(modal);
+            if (!card) {
+                modal->close();
+                return;
+            }
+            Answer(*card);
+        };
+    }
+};
+
+TEST_F(CallerIdTill, AKnownCallerDuringASaleWaitsAndIsServedAtTheNextTableTick)
+{
+    TfrmMain& f = openTill();
+    ring("101");
+    ASSERT_EQ(ScreenFis()->SatisRows().size(), 1);
+    tables.ShowCallerID(f.Session(), "+905551234567");
+    EXPECT_EQ(f.PendingCallerID, "5551234567");
+    ASSERT_NE(f.AlertSMS, nullptr);
+    EXPECT_TRUE(f.AlertSMS->isVisible());
+    for (const char* part : {"GELEN ÇAĞRI", "5551234567", "Hakan Er"})
+        EXPECT_TRUE(f.AlertSMS->text().contains(QString::fromUtf8(part))) << part;
+    EXPECT_EQ(ScreenFis()->SatisRows().size(), 1) << "the sale is left alone";
+
+    // Another till is taking the payment of a delivery order meanwhile.
+    Exec("INSERT INTO TBL_ADISYON_ISLEM (MASAID, KASIYERKODU, KASIYERADI, ISLEMTIPI, TARIH) VALUES (0, '9', 'ELİF', "
+         "'H', GETDATE())");
+    QString baslik;
+    ModalScript script({Card([&baslik](TfrmCallarIDCustomer& card) {
+        baslik = card.lblTitle->text();
+        EXPECT_EQ(card.grdAdres->rowCount(), 2);
+        card.grdAdres->selectRow(1);
+        card.btnNewSiparis->click();
+    })});
+    f.tmrMasaTimer();
+    EXPECT_EQ(script.answered(), 1);
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_EQ(baslik, "Hakan Er [ 5551234567 ]");
+    EXPECT_EQ(f.PendingCallerID, "");
+    ASSERT_NE(f.Adisyon(), nullptr);
+    const TAdisyon& adisyon = *f.Adisyon();
+    EXPECT_EQ(adisyon.Masa().MasaAdi(), "PAKET SERVİS");
+    EXPECT_EQ(adisyon.Masa().ButtonName(), "btnPaket");
+    EXPECT_EQ(adisyon.Masa().ID(), 0);
+    EXPECT_EQ(adisyon.Masa().MasaNo(), 0);
+    EXPECT_EQ(adisyon.Masa().PageIndex(), 0);
+    EXPECT_EQ(adisyon.AdisyonID(), "");
+    EXPECT_EQ(adisyon.AdisyonCariKodu(), "HE01");
+    EXPECT_EQ(adisyon.AdisyonAdresID(), "602") << "the address current on the card";
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty()) << "the sale was cleared before";
+}
+
+TEST_F(CallerIdTill, ANumberFromTheDatabaseOpensTheCardAndCancelLeavesTheScreenAlone)
+{
+    TfrmMain& f = openTill();
+    Exec("INSERT INTO TBL_CALLER_ID (ID, TELEFONNUMARASI, DURUM) VALUES (7, '02161112233', 0)");
+    ModalScript script({Card([](TfrmCallarIDCustomer& card) { card.btnCancel->click(); })});
+    tables.tmrCallerIdWebTimer(f.Session());
+    EXPECT_EQ(script.answered(), 1);
+    EXPECT_EQ(f.Adisyon(), nullptr);
+    EXPECT_EQ(rows("SELECT DURUM FROM TBL_CALLER_ID"), QStringList({"1"}));
+    tables.tmrCallerIdWebTimer(f.Session());
+    EXPECT_EQ(script.answered(), 1) << "a handled number is not served again";
+}
+
+TEST_F(CallerIdTill, AnUnlistedCallerDuringASaleIsAnnouncedAsUnknown)
+{
+    TfrmMain& f = openTill();
+    ring("101");
+    tables.ShowCallerID(f.Session(), "05329998877");
+    EXPECT_EQ(f.PendingCallerID, "5329998877");
+    EXPECT_TRUE(f.AlertSMS->text().contains("&lt;BİLİNMİYOR&gt;"));
+}
+
+TEST_F(CallerIdTill, AnUnlistedCallerIsMadeOnTheQuickCardAndGetsTheDeliveryBill)
+{
+    TfrmMain& f = openTill();
+    QString telefon;
+    ModalScript script({[&telefon](QWidget* modal) {
+        auto* kart = As<TfrmHizliCariTanim>(modal);
+        ASSERT_NE(kart, nullptr);
+        telefon = kart->edtCariTelefon->text();
+        kart->edtCariKodu->setText("YENİ1");
+        kart->edtCariAdi->setText("Zeynep Şahin");
+        kart->edtCariAdres->setPlainText("Fenerbahçe Mah. 3");
+        kart->btnSave->click();
+    }});
+    tables.ShowCallerID(f.Session(), "05329998877");
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_EQ(telefon, "5329998877");
+    ASSERT_NE(f.Adisyon(), nullptr);
+    EXPECT_EQ(f.Adisyon()->AdisyonCariKodu(), "YENİ1");
+    EXPECT_EQ(f.Adisyon()->AdisyonCariAdi(), "Zeynep Şahin");
+    EXPECT_EQ(f.Adisyon()->AdisyonAdresID(),
+              rows("SELECT A.ID FROM TBL_CARI_ADRES A JOIN TBL_CARI_MAIN C ON C.ID = A.CARIID WHERE C.CARIKODU = "
+                   "'YENİ1'")
+                  .value(0));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM TBL_CARI_MAIN WHERE CARIKODU = 'YENİ1'"), QStringList({"1"}));
+}
+
+TEST_F(CallerIdTill, ClosingTheQuickCardWithoutACustomerLeavesTheScreenAlone)
+{
+    TfrmMain& f = openTill();
+    ModalScript script({[](QWidget* modal) { modal->close(); }});
+    tables.ShowCallerID(f.Session(), "4449988");
+    EXPECT_EQ(script.answered(), 1);
+    EXPECT_EQ(f.Adisyon(), nullptr);
+}
+
+TEST_F(CallerIdTill, TheCardShowsTheCustomersLastBillWithItsOwnDate)
+{
+    GecmisAdisyon();
+    Exec("INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, TARIH, MASANO, CARIKODU, TUTAR, FISID) VALUES "
+         "(98990, '98990', 9, '2026-04-01 12:00:00.000', 0, 'HE01', 10, 80001)");
+    TfrmMain& f = openTill();
+    TfrmCallarIDCustomer card("501", "HE01", "Hakan Er", "5551234567", Currency(), &f);
+    EXPECT_EQ(card.AktifAdisyonID(), 99001);
+    EXPECT_EQ(card.lblInfo->text(), "01.03.2026 19:30:00") << "the shown bill's date, not the latest of all";
+    ASSERT_EQ(card.lstAdisyon->count(), 5);
+    // 7 + 16 + 9: the line is 32 characters wide.
+    EXPECT_EQ(card.lstAdisyon->item(0)->text(), "2(1,5)XLatte" + QString(11, u' ') + "   270,00");
+    EXPECT_EQ(card.lstAdisyon->item(1)->text(), "     Laktozsuz Süt" + QString(2, u' ') + QString(8, u' ') + "0,00");
+    EXPECT_EQ(card.lstAdisyon->item(3)->text(), "1 X Türk Kahvesi" + QString(7, u' ') + "    40,00");
+    EXPECT_EQ(card.edtToplam->text(), "310,00");
+    card.btnPrior->click();
+    EXPECT_EQ(card.AktifAdisyonID(), 98990);
+    card.btnPrior->click();
+    EXPECT_EQ(card.AktifAdisyonID(), 98990) << "the oldest stays";
+    card.btnNext->click();
+    EXPECT_EQ(card.AktifAdisyonID(), 99001);
+    card.lblInfoClick();
+    EXPECT_TRUE(card.SecilenSatirlar().empty());
+}
+
+TEST_F(CallerIdTill, RepeatFromTheTablePlanTakesThePortionAndOnlyOptionsUnderTickedLines)
+{
+    GecmisAdisyon();
+    TfrmMain& f = openTill();
+    TfrmCallarIDCustomer card("501", "HE01", "Hakan Er", "5551234567", Currency(), &f);
+    ASSERT_EQ(card.lstAdisyon->count(), 5);
+    card.lstAdisyon->item(3)->setCheckState(Qt::Unchecked);  // the Türk Kahvesi, its option stays ticked
+    ASSERT_TRUE(YeniPaketAdisyonu(f.Session(), {"501", "HE01", "Hakan Er", "601"}));
+    SiparisiTekrarla(f.Session(), card.SecilenSatirlar(), TTekrarTuru::MasaPlani);
+    EXPECT_FALSE(f.IsRepeatOrderCallerID);
+    const QList<TSatisRow*> satirlar = ScreenFis()->SatisRows();
+    ASSERT_EQ(satirlar.size(), 1);
+    const TSatisRow& latte = *satirlar.front();
+    EXPECT_EQ(latte.Miktar(), Currency(2));
+    EXPECT_EQ(latte.Porsiyon(), Currency::fromString("1,5"));
+    EXPECT_EQ(latte.GetTutar(), Currency(270));
+    QList<int> ozellikler;
+    for (const TOzellikRow* o : latte.Ozellikler())
+        ozellikler << o->OzellikID();
+    EXPECT_EQ(ozellikler, QList<int>({5, 7}));
+    EXPECT_FALSE(f.findChild<QWidget*>("pnlOzellik")->isVisible());
+}
+
+TEST_F(CallerIdTill, TheBoxOnItsSerialLineAnnouncesCallsAndIsWatched)
+{
+    PseudoTerminal box;
+    ASSERT_TRUE(box.ok());
+    ASSERT_TRUE(QFile::link(box.device(), app->file("COM5")));
+    WriteIniValue("SETTINGS", "CALLERID", "1");
+    WriteIniValue("SETTINGS", "CALLERIDPORT", "5");
+    TfrmMain& f = openTill();
+    auto* info = f.findChild<QLabel*>("lblInfo");
+    EXPECT_NE(info->text(), "Caller ID Hatası, Cihaz kurulumu yapılmamış olabilir.");
+
+    tables.tmrCallerIDTimer(f.Session());
+    EXPECT_EQ(box.read(12), "devicemodel\n");
+    tables.tmrCallerIDTimer(f.Session());
+    EXPECT_EQ(info->text(), "Caller ID Cihaz bağlantısı bekleniyor...") << "no answer to the last question";
+    EXPECT_EQ(box.read(12), "devicemodel\n");
+    // A box that answers every question: the waiting text goes at the tick after an answer.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            box.write("MODEL CID-602\n");
+            tables.tmrCallerIDTimer(f.Session());
+            return info->text().isEmpty();
+        },
+        5000));
+
+    QString baslik;
+    ModalScript script({Card([&baslik](TfrmCallarIDCustomer& card) {
+        baslik = card.lblTitle->text();
+        card.btnCancel->click();
+    })});
+    ASSERT_TRUE(box.write("CALL +905551234567\n"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return script.answered() == 1 && !baslik.isEmpty(); }, 5000));
+    EXPECT_EQ(baslik, "Hakan Er [ 5551234567 ]");
+}
+
+TEST_F(CallerIdTill, ABoxThatCannotBeOpenedIsReportedOnTheScreen)
+{
+    WriteIniValue("SETTINGS", "CALLERID", "1");
+    WriteIniValue("SETTINGS", "CALLERIDPORT", "");
+    TfrmMain& f = openTill();
+    EXPECT_EQ(f.findChild<QLabel*>("lblInfo")->text(), "Caller ID Hatası, Cihaz kurulumu yapılmamış olabilir.");
+}
+
+TEST_F(CallerIdTill, TheQuickCustomerShortcutMakesTheReceiptsCustomer)
+{
+    TfrmMain& f = openTill();
+    auto* popup = f.findChild<ShortCutPopup*>();
+    ASSERT_NE(popup, nullptr);
+    popup->SetButton(f.findChild<ShortCutButton*>("btnSc012"));
+    f.findChild<QAction*>("H1")->trigger();
+    ModalScript script({[](QWidget* modal) {
+        auto* kart = As<TfrmHizliCariTanim>(modal);
+        ASSERT_NE(kart, nullptr);
+        kart->edtCariKodu->setText("YENİ2");
+        kart->edtCariAdi->setText("Deniz Kaya");
+        kart->edtCariAdres->setPlainText("Suadiye 1");
+        kart->edtCariTelefon->setText("0532 000 11 22");
+        kart->btnSave->click();
+    }});
+    f.findChild<ShortCutButton*>("btnSc012")->click();
+    EXPECT_EQ(script.answered(), 1);
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_EQ(ScreenFis()->MusteriKodu(), "YENİ2");
+}
+
+}  // namespace
