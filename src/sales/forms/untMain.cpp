@@ -1036,6 +1036,8 @@ void TfrmMain::CreateHareketDosyasi() { ServiceOrNone(m_services.HeadOffice).Cre
 void TfrmMain::CreateHareketDosyalari(QDate IlkTarih, QDate SonTarih)
 {
     ServiceOrNone(m_services.HeadOffice).CreateHareketDosyalari(m_session, IlkTarih, SonTarih);
+}
+
 // ---- what delivery and online orders drive ---------------------------------------------------
 
 bool TfrmMain::PressKey(const QString& Name) { return PressFormKey(*this, Name); }
