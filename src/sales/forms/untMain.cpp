@@ -289,7 +289,8 @@ void TfrmMain::ConnectKeypad()
                 [this, key] { Guarded([this, key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(*this, key); }); });
     }
     // The table-list keys leave the bill for the table plan.
-    for (QPushButton* masaListesi : {ui->btnMasaListesi, ui->btnAdisyonMasaListesiSimple}) {
+    for (QPushButton* masaListesi :
+         std::initializer_list<QPushButton*> {ui->btnMasaListesi, ui->btnAdisyonMasaListesiSimple}) {
         connect(masaListesi, &QPushButton::clicked, this,
                 [this] { Guarded([this] { ServiceOrNone(m_services.TableBill).btnMasaListesiClick(*this); }); });
     }

@@ -2,6 +2,8 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/widgets/WrapButton.h"
+
 #include "sales/forms/lineedits/OzellikListDelegate.h"
 #include "sales/forms/untMain.h"
 
@@ -21,6 +23,15 @@ QPushButton* NewKey(const char* Name, const QString& Caption, QWidget* Parent)
     key->setObjectName(QString::fromLatin1(Name));
     key->setFocusPolicy(Qt::NoFocus);
     key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return key;
+}
+
+// A key whose caption wraps at word boundaries within the width its row gives it.
+QPushButton* NewWrapKey(const char* Name, const QString& Caption, QWidget* Parent)
+{
+    auto* key = new WrapButton(Caption, Parent);
+    key->setObjectName(QString::fromLatin1(Name));
+    key->setFocusPolicy(Qt::NoFocus);
     return key;
 }
 
@@ -74,12 +85,11 @@ void LineEditKeys::CreateKeypadKeys(TfrmMain& Form)
 
 void LineEditKeys::CreateAdisyonKeys(TfrmMain& Form)
 {
-    btnAdisyonAraToplam = NewKey("btnAdisyonAraToplam", QStringLiteral("ARA TOPLAM"), Form.ui->pnlAdisyon);
-    btnAdisyonFisNotu = NewKey("btnAdisyonFisNotu", QStringLiteral("NOT"), Form.ui->pnlAdisyon);
-    for (QPushButton* key : {btnAdisyonAraToplam, btnAdisyonFisNotu}) {
-        key->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // The bill's key row shares a small screen's width with the table's name: captions wrap.
+    btnAdisyonAraToplam = NewWrapKey("btnAdisyonAraToplam", QStringLiteral("ARA TOPLAM"), Form.ui->pnlAdisyon);
+    btnAdisyonFisNotu = NewWrapKey("btnAdisyonFisNotu", QStringLiteral("NOT"), Form.ui->pnlAdisyon);
+    for (QPushButton* key : {btnAdisyonAraToplam, btnAdisyonFisNotu})
         Form.ui->layAdisyon->addWidget(key);
-    }
 }
 
 void LineEditKeys::CreatePopupKeys(TfrmMain& Form)

@@ -7,6 +7,7 @@
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/forms/seams/LineEdits.h"
 #include "sales/forms/untMain.h"
+#include "sales/forms/widgets/WrapButton.h"
 #include "sales/model/payment/KrediTipi.h"
 #include "sales/model/payment/PaymentData.h"
 #include "sales/model/payment/PaymentRules.h"
@@ -89,7 +90,8 @@ TillPaymentKeys::TillPaymentKeys(IItemEntry& Entry, ILineEdits& LineEdits, ITabl
 
 QPushButton* TillPaymentKeys::NewKey(TfrmMain& Form, QWidget* Parent, const QString& Name, const QString& Caption)
 {
-    auto* key = new QPushButton(Caption, Parent);
+    // Type names are the shop's own and may be long: they wrap at word boundaries.
+    auto* key = new WrapButton(Caption, Parent);
     key->setObjectName(Name);
     key->setFocusPolicy(Qt::NoFocus);
     key->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);

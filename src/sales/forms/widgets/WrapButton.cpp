@@ -15,6 +15,11 @@ WrapButton::WrapButton(const QString& Caption, QWidget* parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
+WrapButton::WrapButton(QWidget* parent)
+    : WrapButton(QString(), parent)
+{
+}
+
 QSize WrapButton::sizeHint() const { return {0, QPushButton::sizeHint().height()}; }
 
 QSize WrapButton::minimumSizeHint() const { return {0, QPushButton::minimumSizeHint().height()}; }

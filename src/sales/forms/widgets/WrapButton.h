@@ -8,6 +8,7 @@ class WrapButton : public QPushButton {
     Q_OBJECT
 public:
     WrapButton(const QString& Caption, QWidget* parent);
+    explicit WrapButton(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -1,0 +1,149 @@
+// The keys of the sales screen that carry long captions on a till's screen: at 1024x768 and at
+// 1920x1080 every key of the function menu ("İŞLEM"), the report menu ("RAPOR"), the payment
+// keys and the table bill's key row is whole, in view, inside the form, apart from the others
+// and shows its caption whole, wrapped at word boundaries. With ZENTORIA_SHOT_DIR set, the form
+// is also saved there, as pictures to look at.
+#include "SalesFormSupport.h"
+#include "fixtures/ScreenChild.h"
+
+#include "sales/forms/TillParts.h"
+#include "sales/forms/widgets/WrapButton.h"
+
+#include "core/data/untIniSettings.h"
+
+#include <utility>
+
+#include <QDir>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int TillKeysBoundMs = 120000;
+constexpr int TillKeyCaptionMargin = 4;
+
+class TillKeysOnScreen : public SalesFormTest {
+protected:
+    TfrmMain& openTill()
+    {
+        form = std::make_unique<TfrmMain>(parts.Services());
+        ShowActive(form.get());
+        return *form;
+    }
+    void shoot(const QString& what)
+    {
+        const QString shots = qEnvironmentVariable("ZENTORIA_SHOT_DIR");
+        if (shots.isEmpty())
+            return;
+        const QSize screen = form->screen()->geometry().size();
+        form->grab().save(
+            QDir(shots).filePath(QStringLiteral("%1-%2x%3.png").arg(what).arg(screen.width()).arg(screen.height())));
+    }
+    // The shown keys of the panel: each whole inside the form and in view, none over another,
+    // none narrower than its caption.
+    // Returns how many keys were shown.
+    int expectKeysFit(const QWidget* Panel, const QString& What)
+    {
+        QList<QRect> placed;
+        int shown = 0;
+        for (const QPushButton* key : Panel->findChildren<QPushButton*>()) {
+            if (!key->isVisible())
+                continue;
+            ++shown;
+            const std::string name = (What + u' ' + key->text()).toStdString();
+            const QRect onForm(key->mapTo(form.get(), QPoint(0, 0)), key->size());
+            EXPECT_TRUE(form->rect().contains(onForm)) << name << " leaves the screen";
+            EXPECT_EQ(key->visibleRegion().boundingRect(), key->rect()) << name << " is not fully in view";
+            // Captions wrap at word boundaries; no word may be cut and no line may fall off.
+            const QRect area = key->rect().adjusted(TillKeyCaptionMargin, TillKeyCaptionMargin, -TillKeyCaptionMargin,
+                                                    -TillKeyCaptionMargin);
+            // Only a wrapping key may take more than one line.
+            const int wrap = qobject_cast<const WrapButton*>(key) ? int(Qt::TextWordWrap) : 0;
+            const QRect needed = key->fontMetrics().boundingRect(area, Qt::AlignCenter | wrap, key->text());
+            EXPECT_TRUE(area.contains(needed)) << name << " cuts its caption";
+            for (const QRect& other : placed)
+                EXPECT_FALSE(onForm.intersects(other)) << name << " overlaps another key";
+            placed << onForm;
+        }
+        return shown;
+    }
+
+    TillParts parts {nullptr};
+};
+
+}  // namespace
+
+// Run only by the test below, in a process of its own whose screen is a till's.
+TEST_F(TillKeysOnScreen, DISABLED_EveryMenuKeyFits)
+{
+    TfrmMain& f = openTill();
+    f.findChild<QPushButton*>("btnMenu")->click();
+    QApplication::processEvents();
+    const auto* menu = f.findChild<QWidget*>("pnlMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    auto* pages = menu->findChild<QTabWidget*>();
+    ASSERT_NE(pages, nullptr);
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        const int shown = expectKeysFit(menu, QStringLiteral("İŞLEM %1").arg(page + 1));
+        if (page == 0) {
+            EXPECT_EQ(shown, 16);
+        }
+        shoot(QStringLiteral("menu-%1").arg(page + 1));
+    }
+    f.findChild<QPushButton*>("btnCloseMenu")->click();
+    EXPECT_FALSE(menu->isVisible());
+
+    f.findChild<QPushButton*>("btnRaporMenu")->click();
+    QApplication::processEvents();
+    const auto* rapor = f.findChild<QWidget*>("pnlRapor");
+    ASSERT_NE(rapor, nullptr);
+    ASSERT_TRUE(rapor->isVisible());
+    EXPECT_EQ(expectKeysFit(rapor, QStringLiteral("RAPOR")), 9);
+    shoot(QStringLiteral("rapor"));
+}
+
+// Run only by the test below, in a process of its own whose screen is a till's.
+TEST_F(TillKeysOnScreen, DISABLED_PaymentAndBillKeysFit)
+{
+    for (const auto& [key, value] : {std::pair {"ADI1", "KREDİ KARTI"},
+                                     {"BKM1", "62"},
+                                     {"ADI2", "YEMEK KARTI"},
+                                     {"ISTICKET2", "1"},
+                                     {"ADI3", "VERESİYE"}})
+        WriteProgramIniValue("KREDI", key, QString::fromUtf8(value));
+    TfrmMain& f = openTill();
+    // The table bill's row as a bill of a long table name shows it.
+    auto* masaListesi = f.findChild<QPushButton*>("btnAdisyonMasaListesiSimple");
+    ASSERT_NE(masaListesi, nullptr);
+    masaListesi->setText(QStringLiteral("MASA LİSTESİ SALON 2 - 4 KİŞİ"));
+    auto* adisyon = f.findChild<QWidget*>("pnlAdisyon");
+    ASSERT_NE(adisyon, nullptr);
+    adisyon->show();
+    QApplication::processEvents();
+    EXPECT_GE(expectKeysFit(f.findChild<QWidget*>("pnlOdeme"), QStringLiteral("ÖDEME")), 5);
+    EXPECT_EQ(expectKeysFit(adisyon, QStringLiteral("ADİSYON")), 4);
+    shoot(QStringLiteral("keys"));
+}
+
+class TillKeysScreen : public ::testing::TestWithParam<const char*> { };
+
+TEST_P(TillKeysScreen, Fits)
+{
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        const ScreenChildRun run = RunDisabledTestOnScreen(GetParam(), size, TillKeysBoundMs);
+        ASSERT_TRUE(run.finished) << run.output.toStdString();
+        EXPECT_TRUE(run.passed) << run.output.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Till, TillKeysScreen,
+                         ::testing::Values("TillKeysOnScreen.DISABLED_EveryMenuKeyFits",
+                                           "TillKeysOnScreen.DISABLED_PaymentAndBillKeysFit"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(std::string("TillKeysOnScreen.DISABLED_").size());
+                         });
