@@ -294,6 +294,13 @@ const std::vector<TemplateCase> Cases = {
          "KDV %20 TUTARI 98,72", "TOPLAM KDV 1.821,63", "İADE FİŞİ ADEDİ : 1", "İADE TOPLAMI 150,00",
          "KASA ÇIKIŞ 1.250,50", "GENEL TOPLAM", "NET SATIŞ 19.430,00"},
         {"17.550,50"}},
+    // The open-account invoice of the bill report, over the demo's invoice of two lines.
+    TemplateCase{"VERESIYEFATURA.FR3", "PR_FATURA_MAIN,PR_FATURA_DETAY,PR_FATURA_KDV", {{"@ID", 1}, {"@GONDERENVKN", ""}}, 1,
+        {"ZENTORIA LOKANTASI FATURA", "Tel: 0216 555 01 23 Fatura No FTR2025000001", "Ahmet Yılmaz",
+         "1 Adana Kebap 2 PORSİYON 400,00 %10 800,00", "2 Ayran 2 BARDAK 25,00 %10 50,00", "KDV Matrahı (%10) 772,73",
+         "Hesaplanan KDV (%10) 77,27", "Vergiler Dahil Toplam 850,00", "Kalan Tutar 850,00 TL",
+         "Yalnız: SEKİZYÜZELLİ TL"},
+        {}},
     TemplateCase{"GUNSONUADISYON.FR3", "SP_ADISYON_GUN_SONU_REPORT", {{"@KASANO", 1},
         {"@ILKTARIH", QDateTime(QDate(2025, 3, 7), QTime(0, 0))}, {"@SONTARIH", QDateTime(QDate(2025, 3, 7), QTime(23, 59, 59))}}, 1,
         {"GÜN SONU RAPORU", "Kasa: 001", "KAPANAN ADİSYON 0 0,00", "KİŞİ SAYISI 0", "TEZGAH FİŞİ 2 19.580,00",
@@ -336,6 +343,7 @@ TEST(ShippedTemplates, AreEveryDocumentOfTheTillAndAllChecked)
                                  "SATISADETADISYON.FR3",
                                  "TEZGAHGRUP.FR3",
                                  "TOPLUFATURA.FR3",
+                                 "VERESIYEFATURA.FR3",
                                  "XRAPORU.FR3",
                                  "ZRAPORU.FR3"};
     EXPECT_EQ(DefaultTemplateNames(), documents);

@@ -637,7 +637,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase {"Bekletme", Make<TfrmlstBekletme>, "Bekletme Listesi", 2},
                       ListCase {"OzelKodStok", Make<TfrmlstOzelKodStok>, "Özel Kod Listesi - Stok", 7},
                       ListCase {"GrupStok", Make<TfrmlstGrupStok>, "Stok Grup Listesi", 8},
-                      ListCase {"PosKrediTip", Make<TfrmlstPosKrediTip>, "Pos Kredi Tip Listesi", 7}),
+                      ListCase {"PosKrediTip", Make<TfrmlstPosKrediTip>, "Pos Kredi Tip Listesi", 8}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PickList, ProductCheckListShowsTheLinesOfTheCurrentReceipt)
@@ -665,7 +665,7 @@ TEST_F(PickList, GroupAndPaymentTypeListsFilterByTheirColumns)
     TfrmlstPosKrediTip types;
     ShowActive(&types);
     SearchFor(types, "ACIKLAMA", "kart");
-    EXPECT_EQ(Column(types, "ACIKLAMA"), (std::set<QString> {"KREDİ KARTI", "YEMEK KARTI"}));
+    EXPECT_EQ(Column(types, "ACIKLAMA"), (std::set<QString> {"BANKA KARTI", "KREDİ KARTI", "YEMEK KARTI"}));
     types.FilterEdit("ACIKLAMA")->clear();
     SearchFor(types, "KREDINO", "0");
     EXPECT_EQ(Column(types, "ACIKLAMA"), std::set<QString> {"NAKİT"}) << "cash is payment type 0";
