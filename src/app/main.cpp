@@ -20,7 +20,7 @@ TSalesFormServices SalesFormServices()
     static EDocumentWriter eDocumentWriter;
     static TillDevices devices;
     static TillHeadOffice headOffice;
-    static TillParts parts(&eDocumentWriter, &devices, &devices, &headOffice);
+    static TillParts parts(&eDocumentWriter, &devices, &devices, &headOffice, &devices.LoyaltyCard());
     static TillEInvoiceUsers eInvoiceUsers(eDocumentWriter);
     static TillTables tables;
     TSalesFormServices services = parts.Services();

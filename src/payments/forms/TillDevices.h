@@ -6,6 +6,7 @@
 // in the payments model; this part only hands them the sale's receipt, window and answer slot
 // and the till's settings, and shows what they report.
 
+#include "payments/forms/TillLoyalty.h"
 #include "payments/model/LinuxVerifoneLibrary.h"
 
 #include "sales/forms/seams/PaymentDevices.h"
@@ -28,6 +29,19 @@ public:
                            Currency Tutar) override;
     void CancelPavoGmuCihazi(TSaleSession& Session) override;
     int ShowPavoMediators(TSaleSession& Session) override;
+    QString PuvenixPhone(TSaleSession&) override { return m_loyalty.PuvenixPhone(); }
+    TPuvenixCevap AlisverisSon(TSaleSession& Session) override { return m_loyalty.AlisverisSon(Session); }
+    TPuvenixTicket ShowPuvenixTicket(TSaleSession& Session, const QString& Phone, Currency Tutar) override
+    {
+        return m_loyalty.ShowPuvenixTicket(Session, Phone, Tutar);
+    }
+    TPuvenixCevap PuvenixYAlisverisIsle(TSaleSession&, const QString& Phone, Currency Tutar,
+                                        const QString& SmsSifre) override
+    {
+        return m_loyalty.PuvenixYAlisverisIsle(Phone, Tutar, SmsSifre);
+    }
+    // The loyalty card whose member purchase and vouchers the payment reaches here.
+    TillLoyalty& LoyaltyCard() { return m_loyalty; }
 
     // ISettingsCommands: `btnPairingClick`, `btnPosProgClick` and the card terminal's end of
     // day; the other commands are not the fiscal devices'.
@@ -44,4 +58,5 @@ private:
 
     TLinuxVerifoneLibrary m_linuxVerifone;
     IVerifoneLibrary& m_verifone;
+    TillLoyalty m_loyalty;
 };

@@ -8,7 +8,7 @@
 #include "core/widgets/untFormHelpers.h"
 #include "platform/TurkishLocale.h"
 
-#include <QApplication>
+#include <QEvent>
 
 TfrmPuvenixMain::TfrmPuvenixMain(QWidget* parent)
     : QDialog(parent)
@@ -28,7 +28,8 @@ TfrmPuvenixMain::TfrmPuvenixMain(QWidget* parent)
     connect(btnSifreDevam, &QPushButton::clicked, this, &TfrmPuvenixMain::btnSifreDevamClick);
     connect(btnSifreIptal, &QPushButton::clicked, pnlSmsSifre, &QWidget::hide);
     connect(cbxIndirimOraniSave, &QComboBox::currentIndexChanged, this, &TfrmPuvenixMain::cbxIndirimOraniSaveChange);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    for (QLineEdit* name : {edtAdSave, edtSoyadSave})
+        name->installEventFilter(this);
     FormCreate();
 }
 
@@ -170,4 +171,11 @@ void TfrmPuvenixMain::resizeEvent(QResizeEvent* Event)
 }
 
 // The on-screen keyboard is there while a name is typed.
-void TfrmPuvenixMain::FocusChanged(QWidget* Now) { AdvKeboard->setVisible(Now == edtAdSave || Now == edtSoyadSave); }
+bool TfrmPuvenixMain::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::FocusIn)
+        AdvKeboard->show();
+    else if (Event->type() == QEvent::FocusOut)
+        AdvKeboard->hide();
+    return QDialog::eventFilter(Watched, Event);
+}

@@ -37,11 +37,11 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void FormCreate();
     void MusteriKontrol();
     void UyeKaydet();
     void AlisverisBilgisi();
-    void FocusChanged(QWidget* Now);
 };

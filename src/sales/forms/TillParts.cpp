@@ -1,11 +1,12 @@
 #include "sales/forms/TillParts.h"
 
 TillParts::TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices, ISettingsCommands* SettingsCommands,
-                     IHeadOffice* HeadOffice)
+                     IHeadOffice* HeadOffice, ILoyaltyCard* LoyaltyCard)
     : m_eDocumentWriter(EDocumentWriter)
     , m_devices(ServiceOrNone(Devices))
     , m_settingsCommands(SettingsCommands)
     , m_headOffice(HeadOffice)
+    , m_loyaltyCard(LoyaltyCard)
 {
 }
 
@@ -24,5 +25,6 @@ TSalesFormServices TillParts::Services()
     services.ModeEntry = &m_modeEntry;
     services.SettingsCommands = m_settingsCommands;
     services.HeadOffice = m_headOffice;
+    services.LoyaltyCard = m_loyaltyCard;
     return services;
 }
