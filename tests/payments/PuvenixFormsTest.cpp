@@ -23,10 +23,7 @@ class PuvenixFormsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WriteIniValue("PUVENIX", "URL", service.host());
-        WriteIniValue("PUVENIX", "NAMESPACE", PuvenixTestNamespace);
-        WriteIniValue("PUVENIX", "KULLANICIADI", "kafe01");
-        WriteIniValue("PUVENIX", "SIFRE", "gizli99");
+        service.WriteTillSettings();
         service.members["5321112233"] = {"Elif", "Kaya", 120};
     }
 

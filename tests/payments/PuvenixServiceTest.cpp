@@ -100,13 +100,7 @@ void ExpectSampleFields(const TSoapObject& Object)
 
 class PuvenixServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        WriteIniValue("PUVENIX", "URL", service.host());
-        WriteIniValue("PUVENIX", "NAMESPACE", PuvenixTestNamespace);
-        WriteIniValue("PUVENIX", "KULLANICIADI", "kafe01");
-        WriteIniValue("PUVENIX", "SIFRE", "gizli99");
-    }
+    void SetUp() override { service.WriteTillSettings(); }
     void TearDown() override { TimeService::SetTimeScale(1.0); }
 
     TestAppFolder app;

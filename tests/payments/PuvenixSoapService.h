@@ -8,6 +8,8 @@
 
 #include "fixtures/LocalHttpServer.h"
 
+#include "core/data/untIniSettings.h"
+
 #include <QDomDocument>
 #include <QMap>
 #include <QStringList>
@@ -44,6 +46,14 @@ public:
 
     // The host to write to [PUVENIX] URL.
     QString host() const { return server.url(QString()); }
+    // The till's settings for this service: its address, namespace and account.
+    void WriteTillSettings() const
+    {
+        WriteIniValue("PUVENIX", "URL", host());
+        WriteIniValue("PUVENIX", "NAMESPACE", PuvenixTestNamespace);
+        WriteIniValue("PUVENIX", "KULLANICIADI", account);
+        WriteIniValue("PUVENIX", "SIFRE", accountPassword);
+    }
     const QList<Call>& calls() const { return m_calls; }
     QList<Call> calls(const QString& Operation) const
     {

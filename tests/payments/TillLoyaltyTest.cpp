@@ -31,10 +31,7 @@ protected:
         WholeTillTest::SetUp();
         // The service on this machine answers well inside a twentieth of the time-out.
         TimeService::SetTimeScale(0.05);
-        WriteIniValue("PUVENIX", "URL", service.host());
-        WriteIniValue("PUVENIX", "NAMESPACE", PuvenixTestNamespace);
-        WriteIniValue("PUVENIX", "KULLANICIADI", "kafe01");
-        WriteIniValue("PUVENIX", "SIFRE", "gizli99");
+        service.WriteTillSettings();
         // Meal tickets are refused for the walk-in customer; this sale has none.
         WriteIniValue("SETTINGS", "VARSAYILANCARIKODU", "120.01.999");
         WriteProgramIniValue("KREDI", "ADI1", "YEMEK ÇEKİ");

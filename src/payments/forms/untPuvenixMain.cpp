@@ -9,6 +9,8 @@
 #include "platform/TurkishLocale.h"
 
 #include <QEvent>
+#include <QScreen>
+#include <QStyle>
 
 TfrmPuvenixMain::TfrmPuvenixMain(QWidget* parent)
     : QDialog(parent)
@@ -174,8 +176,18 @@ void TfrmPuvenixMain::resizeEvent(QResizeEvent* Event)
 bool TfrmPuvenixMain::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() == QEvent::FocusIn)
-        AdvKeboard->show();
+        ShowKeyboard();
     else if (Event->type() == QEvent::FocusOut)
         AdvKeboard->hide();
     return QDialog::eventFilter(Watched, Event);
+}
+
+// The form grows to take the keyboard in full (as far as the screen allows), centred on it.
+void TfrmPuvenixMain::ShowKeyboard()
+{
+    AdvKeboard->show();
+    const QRect area = screen()->availableGeometry();
+    const QSize need = sizeHint().expandedTo(size()).boundedTo(area.size());
+    if (need != size())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, need, area));
 }

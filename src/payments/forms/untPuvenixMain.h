@@ -44,4 +44,5 @@ private:
     void MusteriKontrol();
     void UyeKaydet();
     void AlisverisBilgisi();
+    void ShowKeyboard();
 };
