@@ -21,7 +21,7 @@ TSalesFormServices SalesFormServices()
     static TillDevices devices;
     static TillHeadOffice headOffice;
     static TillTables tables;
-    static TillParts parts(&eDocumentWriter, &devices, &devices, &headOffice, &tables);
+    static TillParts parts(&eDocumentWriter, &devices, &devices, &headOffice, &tables, &devices.LoyaltyCard());
     static TillEInvoiceUsers eInvoiceUsers(eDocumentWriter);
     TSalesFormServices services = parts.Services();
     services.EInvoiceUsers = &eInvoiceUsers;

@@ -1,9 +1,9 @@
 #include "core/net/untExchangeRates.h"
 
-#include "LocalHttpServer.h"
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/LocalHttpServer.h"
 #include "platform/IniFile.h"
 #include "platform/db/DbCall.h"
 

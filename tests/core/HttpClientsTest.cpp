@@ -1,7 +1,7 @@
 #include "core/net/untHttpClients.h"
 
-#include "LocalHttpServer.h"
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/LocalHttpServer.h"
 #include "platform/TimeService.h"
 
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 // the positions. Pages can fail with a status or never be answered. A test may look at its
 // client while a request is being answered.
 
-#include "core/LocalHttpServer.h"
+#include "fixtures/LocalHttpServer.h"
 
 #include <QMap>
 #include <QUrlQuery>

@@ -5,7 +5,7 @@
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
 
-#include "core/LocalHttpServer.h"
+#include "fixtures/LocalHttpServer.h"
 #include "fixtures/PseudoTerminal.h"
 #include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"

@@ -75,6 +75,7 @@ struct RequestOptions {
     bool ignoreCertificateErrors = false;
     bool systemProxy = false;
     int idleTimeoutMs = 0;  // 0: only the whole exchange's time-out
+    int timeoutMs = HttpTimeoutMs;  // the whole exchange
 };
 
 // Restarted whenever the server sends something, so a large answer that keeps coming loads
@@ -112,14 +113,14 @@ HttpAnswer send(const QNetworkRequest& request, const RequestOptions& options)
     }
     HttpAnswer answer;
     const IdleWatch idle(*reply, options.idleTimeoutMs);
-    TimeService::WaitFor([&] { return reply->isFinished() || idle.Stalled(); }, HttpTimeoutMs);
+    TimeService::WaitFor([&] { return reply->isFinished() || idle.Stalled(); }, options.timeoutMs);
     if (!reply->isFinished()) {
         // Aborting reports progress, which would count as data.
         const bool stalled = idle.Stalled();
         reply->abort();
         answer.transportError = stalled
             ? QStringLiteral("Sunucu %1 saniye boyunca veri göndermedi").arg(options.idleTimeoutMs / 1000)
-            : QStringLiteral("Sunucu %1 saniye içinde cevap vermedi").arg(HttpTimeoutMs / 1000);
+            : QStringLiteral("Sunucu %1 saniye içinde cevap vermedi").arg(options.timeoutMs / 1000);
         return answer;
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -213,6 +214,16 @@ THttpCevap PostJsonText(const QString& Url, const QString& Body)
     if (!answer.delivered)
         return {0, QString(), answer.transportError};
     return {answer.status, QString::fromUtf8(answer.body), QString()};
+}
+
+HttpPostAnswer PostWithHeaders(const QString& Url, const QByteArray& Body,
+                               const QList<std::pair<QByteArray, QByteArray>>& Headers, int TimeoutMs)
+{
+    QNetworkRequest request {QUrl(Url)};
+    for (const auto& [name, value] : Headers)
+        request.setRawHeader(name, value);
+    const HttpAnswer answer = send(request, {.method = "POST", .body = Body, .timeoutMs = TimeoutMs});
+    return {answer.status, answer.statusText, answer.body, answer.transportError};
 }
 
 bool HttpsDownload(const QString& Url, QByteArray& Data, QString& Error)

@@ -7,9 +7,11 @@
 
 #include <QByteArray>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // Time-out of one request (scaled by TimeService in tests).
 inline constexpr int HttpTimeoutMs = 500000;
@@ -41,6 +43,19 @@ struct THttpCevap {
 // Sends Body, UTF-8 encoded, with POST to Url as "application/json" in "utf-8"; the answer as it
 // came, whatever its status.
 THttpCevap PostJsonText(const QString& Url, const QString& Body);
+
+// The answer of PostWithHeaders: Status 0 when none came, and Error then says why.
+struct HttpPostAnswer {
+    int Status = 0;
+    QString StatusText;
+    QByteArray Body;
+    QString Error;
+};
+
+// Posts Body to Url with exactly the given headers and waits at most TimeoutMs (scaled by
+// TimeService) for the whole answer, whatever its status.
+HttpPostAnswer PostWithHeaders(const QString& Url, const QByteArray& Body,
+                               const QList<std::pair<QByteArray, QByteArray>>& Headers, int TimeoutMs);
 
 // Downloads Url into Data (system proxy settings). False, with the reason in Error, when it
 // cannot be had or the server answers with an error status.

@@ -7,6 +7,7 @@
 // and the till's settings, and shows what they report.
 
 #include "payments/forms/TillDisplays.h"
+#include "payments/forms/TillLoyalty.h"
 #include "payments/forms/TillReports.h"
 #include "payments/model/LinuxVerifoneLibrary.h"
 
@@ -32,6 +33,19 @@ public:
                            Currency Tutar) override;
     void CancelPavoGmuCihazi(TSaleSession& Session) override;
     int ShowPavoMediators(TSaleSession& Session) override;
+    QString PuvenixPhone(TSaleSession&) override { return m_loyalty.PuvenixPhone(); }
+    TPuvenixCevap AlisverisSon(TSaleSession& Session) override { return m_loyalty.AlisverisSon(Session); }
+    TPuvenixTicket ShowPuvenixTicket(TSaleSession& Session, const QString& Phone, Currency Tutar) override
+    {
+        return m_loyalty.ShowPuvenixTicket(Session, Phone, Tutar);
+    }
+    TPuvenixCevap PuvenixYAlisverisIsle(TSaleSession&, const QString& Phone, Currency Tutar,
+                                        const QString& SmsSifre) override
+    {
+        return m_loyalty.PuvenixYAlisverisIsle(Phone, Tutar, SmsSifre);
+    }
+    // The loyalty card whose member purchase and vouchers the payment reaches here.
+    TillLoyalty& LoyaltyCard() { return m_loyalty; }
 
     // ISettingsCommands: `btnPairingClick`, `btnPosProgClick` and the card terminal's end of
     // day; the reports go to TillReports.
@@ -57,4 +71,5 @@ private:
     IVerifoneLibrary& m_verifone;
     TillDisplays m_displays;
     TillReports m_reports {*this};
+    TillLoyalty m_loyalty;
 };

@@ -1,12 +1,13 @@
 #include "sales/forms/TillParts.h"
 
 TillParts::TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices, ISettingsCommands* SettingsCommands,
-                     IHeadOffice* HeadOffice, ITablePlan* TablePlan)
+                     IHeadOffice* HeadOffice, ITablePlan* TablePlan, ILoyaltyCard* LoyaltyCard)
     : m_eDocumentWriter(EDocumentWriter)
     , m_devices(ServiceOrNone(Devices))
     , m_settingsCommands(SettingsCommands)
     , m_headOffice(HeadOffice)
     , m_tablePlan(TablePlan)
+    , m_loyaltyCard(LoyaltyCard)
 {
 }
 
@@ -25,5 +26,6 @@ TSalesFormServices TillParts::Services()
     services.ModeEntry = &m_modeEntry;
     services.SettingsCommands = m_settingsCommands;
     services.HeadOffice = m_headOffice;
+    services.LoyaltyCard = m_loyaltyCard;
     return services;
 }

@@ -22,10 +22,11 @@ public:
     // The writer, when given, writes the e-documents of stored receipts; the devices, when given,
     // register documents and run the device commands; the head office, when given, gets the
     // day's movement files and the stock count; the table plan, when given, opens the windows
-    // the shortcuts ask of it (the quick customer card). All of them outlive the parts.
+    // the shortcuts ask of it (the quick customer card); the loyalty card, when given, is the loyalty
+    // shortcut's and the new receipt's. All of them outlive the parts.
     explicit TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices = nullptr,
                        ISettingsCommands* SettingsCommands = nullptr, IHeadOffice* HeadOffice = nullptr,
-                       ITablePlan* TablePlan = nullptr);
+                       ITablePlan* TablePlan = nullptr, ILoyaltyCard* LoyaltyCard = nullptr);
     TillParts(const TillParts&) = delete;
     TillParts& operator=(const TillParts&) = delete;
 
@@ -40,13 +41,14 @@ private:
     ISettingsCommands* m_settingsCommands;
     IHeadOffice* m_headOffice;
     ITablePlan* m_tablePlan;
+    ILoyaltyCard* m_loyaltyCard;
     TillParkedReceipts m_parked {m_itemEntry};
     TillItemEntry m_itemEntry {m_parked};
     TillTableBill m_tableBill {m_itemEntry, m_lineEdits, m_parked};
     TillLineEdits m_lineEdits {m_itemEntry, m_tableBill};
     TillFisStore m_fisStore {m_itemEntry, m_parked, m_eDocumentWriter};
     TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore, m_devices};
-    TillShortCuts m_shortCuts {{m_itemEntry, m_lineEdits, m_parked, ServiceOrNone<ILoyaltyCard>(nullptr),
+    TillShortCuts m_shortCuts {{m_itemEntry, m_lineEdits, m_parked, ServiceOrNone(m_loyaltyCard),
                                 ServiceOrNone(m_tablePlan), ServiceOrNone(m_settingsCommands),
                                 ServiceOrNone(m_headOffice)}};
     TillModeEntry m_modeEntry {m_devices};

@@ -98,6 +98,25 @@ std::unique_ptr<TAdisyon> CopyOf(const TAdisyon& Source)
     return copy;
 }
 
+bool HasSpentVoucher(const TFis& Fis)
+{
+    const QList<TOdemeRow*> odemeler = Fis.OdemeRows();
+    return std::any_of(odemeler.begin(), odemeler.end(),
+                       [](const TOdemeRow* Odeme) { return Odeme->PuvenixIslendi(); });
+}
+
+void RemoveUnspentPayments(TFis& Fis)
+{
+    std::vector<TRow*> alinan;
+    for (TRow* row : Fis.Rows()) {
+        const auto* odeme = dynamic_cast<const TOdemeRow*>(row);
+        if ((odeme && !odeme->PuvenixIslendi()) || dynamic_cast<const TParaUstuRow*>(row))
+            alinan.push_back(row);
+    }
+    for (TRow* row : alinan)
+        Fis.Rows().Remove(row);
+}
+
 QString KrediAdi(int KrediNo)
 {
     return KrediNo == 0 ? QStringLiteral("NAKİT") : ReadProgramIniValue("KREDI", "ADI" + QString::number(KrediNo));
@@ -490,13 +509,15 @@ void PaymentRoutine::Complete(TfrmMain& Form)
 
 bool PaymentRoutine::SpendVouchers(TfrmMain& Form)
 {
-    for (const TOdemeRow* odeme : Form.Session().Fis->OdemeRows()) {
-        if (odeme->KrediNo() < 1 || !ReadKrediTipi(odeme->KrediNo()).IsPuvenix)
+    for (TOdemeRow* odeme : Form.Session().Fis->OdemeRows()) {
+        if (odeme->KrediNo() < 1 || odeme->PuvenixIslendi() || !ReadKrediTipi(odeme->KrediNo()).IsPuvenix)
             continue;
         const TPuvenixCevap cevap = m_devices.PuvenixYAlisverisIsle(Form.Session(), odeme->PuvenixPhone(),
                                                                     odeme->Tutar().abs(), odeme->PuvenixSifre());
-        if (cevap.Hata.isEmpty())
+        if (cevap.Hata.isEmpty()) {
+            odeme->SetPuvenixIslendi(true);
             continue;
+        }
         Form.ShowErrorDialog(cevap.Hata + "\r\n\r\nBAKİYE : " + cevap.Bakiye.display(2));
         m_lineEdits.DeleteAraToplamRows(Form);
         m_lineEdits.btnAraToplamClick(Form);
@@ -548,10 +569,17 @@ bool PaymentRoutine::Register(TfrmMain& Form)
     return true;
 }
 
+// A voucher the loyalty service has debited stays paid: then only the other payments and the
+// change go, and the receipt's totals stay as they were made at its first payment.
 void PaymentRoutine::TakeOffPayments(TfrmMain& Form)
 {
-    RemoveAdded(*Form.Session().Fis);
-    m_lineEdits.btnAraToplamClick(Form);
+    TFis& fis = *Form.Session().Fis;
+    if (HasSpentVoucher(fis)) {
+        RemoveUnspentPayments(fis);
+    } else {
+        RemoveAdded(fis);
+        m_lineEdits.btnAraToplamClick(Form);
+    }
     Form.RefreshList();
 }
 

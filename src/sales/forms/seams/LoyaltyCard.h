@@ -13,7 +13,8 @@ public:
     // caption of the shortcut button that started the loyalty sale emptied.
     virtual void Reset() { }
     // A loyalty-card shortcut pressed with a receipt to pay (its subtotal already taken): the
-    // member form, the button's caption (the member's phone, or emptied) and, when the member
-    // pays with points, the payment for type 98.
-    virtual void ShortCutClick(TSaleSession& /*Session*/, QAbstractButton& /*Button*/) { }
+    // member form and the button's caption (the member's phone, or emptied). True when the
+    // member pays with points: the points are then typed in `Session.Barkod` for a payment of
+    // type 98.
+    virtual bool ShortCutClick(TSaleSession& /*Session*/, QAbstractButton& /*Button*/) { return false; }
 };

@@ -68,8 +68,10 @@ void ShortCutButton::paintEvent(QPaintEvent*)
     int textHeight = 0;
     for (int points = std::max(1, m_captionSize); !text().isEmpty(); --points) {
         captionFont.setPointSize(points);
-        textHeight = QFontMetrics(captionFont).boundingRect(area, flags, text()).height();
-        if (textHeight <= area.height() || points <= MinCaptionSize)
+        // A word longer than the button (a phone number) cannot wrap: it must fit across too.
+        const QRect needed = QFontMetrics(captionFont).boundingRect(area, flags, text());
+        textHeight = needed.height();
+        if ((textHeight <= area.height() && needed.width() <= area.width()) || points <= MinCaptionSize)
             break;
     }
     textHeight = std::min(textHeight, area.height());

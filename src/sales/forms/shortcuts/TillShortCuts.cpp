@@ -508,5 +508,6 @@ void TillShortCuts::Loyalty(TfrmMain& Form, ShortCutButton& Button)
     if (Form.Session().Fis->ToplamTutar() <= Currency())
         return;
     m_seams.LineEdits.btnAraToplamClick(Form);
-    m_seams.LoyaltyCard.ShortCutClick(Form.Session(), Button);
+    if (m_seams.LoyaltyCard.ShortCutClick(Form.Session(), Button))
+        ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form, 98);
 }

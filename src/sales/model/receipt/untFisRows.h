@@ -257,6 +257,10 @@ public:
     void SetPuvenixSifre(const QString& Value) { fPuvenixSifre = Value; }
     const QString& PuvenixPhone() const { return fPuvenixPhone; }
     void SetPuvenixPhone(const QString& Value) { fPuvenixPhone = Value; }
+    // The loyalty service has debited this voucher payment: it is never debited again, and it
+    // stays on the receipt when the other payments are taken off.
+    bool PuvenixIslendi() const { return fPuvenixIslendi; }
+    void SetPuvenixIslendi(bool Value) { fPuvenixIslendi = Value; }
     const QString& DovizKodu() const { return fDovizKodu; }
     void SetDovizKodu(const QString& Value) { fDovizKodu = Value; }
     Currency DovizKuru() const { return fDovizKuru; }
@@ -269,6 +273,7 @@ private:
     Currency fParaUstu;
     QString fPuvenixSifre;
     QString fPuvenixPhone;
+    bool fPuvenixIslendi = false;
     QString fDovizKodu;
     Currency fDovizKuru;
     Currency fDovizTutari;

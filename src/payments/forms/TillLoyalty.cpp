@@ -1,0 +1,74 @@
+#include "payments/forms/TillLoyalty.h"
+
+#include "payments/forms/untPuvenixMain.h"
+#include "payments/forms/untPuvenixTicket.h"
+#include "payments/model/PuvenixService.h"
+
+#include "sales/model/session/SaleSession.h"
+
+#include "platform/TurkishLocale.h"
+
+#include <QAbstractButton>
+
+void TillLoyalty::Reset()
+{
+    m_puvenix.Reset();
+    if (m_button)
+        m_button->setText(QString());
+}
+
+bool TillLoyalty::ShortCutClick(TSaleSession& Session, QAbstractButton& Button)
+{
+    m_button = &Button;
+    TfrmPuvenixMain form(Session.Screen().Form());
+    const int result = form.exec();
+    if (result != TfrmPuvenixMain::mrUye && result != TfrmPuvenixMain::mrPuan) {
+        Reset();
+        return false;
+    }
+    m_puvenix.Reset();
+    m_puvenix.SetSektorIndirimID(form.GetIndirimID());
+    m_puvenix.SetTelefonNo(form.edtPhone->text());
+    m_puvenix.SetMusteriAdi(form.MusteriAdi);
+    Button.setText(m_puvenix.TelefonNo());
+    if (result != TfrmPuvenixMain::mrPuan)
+        return false;
+    m_puvenix.SetPuan(form.KullanilacakPuan());
+    m_puvenix.SetSmsSifre(form.edtSmsSifre->text());
+    Session.Barkod = FormatFloatGeneral(m_puvenix.Puan());
+    return true;
+}
+
+TPuvenixCevap TillLoyalty::AlisverisSon(TSaleSession& Session)
+{
+    const TPuvenixHesap hesap = ReadPuvenixHesap();
+    const TPuvenixAnswer answer = CreateIService1Proxy()->AlisverisSon(
+        hesap.Kadi, hesap.Sifre, m_puvenix.TelefonNo(), Session.Fis->ToplamTutar().toDouble(),
+        m_puvenix.SektorIndirimID(), 0, m_puvenix.Puan(), 0, m_puvenix.SmsSifre(), PuvenixKayitYeriKasa);
+    if (!answer.Delivered()) {
+        Session.Screen().ShowErrorDialog(QStringLiteral("PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:") + answer.Error);
+        return {};
+    }
+    if (!answer.Hata().isEmpty())
+        return {answer.Hata(), Currency()};
+    m_puvenix.SetTelefonNo(QString());
+    return {};
+}
+
+TPuvenixTicket TillLoyalty::ShowPuvenixTicket(TSaleSession& Session, const QString& Phone, Currency Tutar)
+{
+    TfrmPuvenixTicket form(Phone, Tutar, Session.Screen().Form());
+    if (form.exec() != TfrmPuvenixTicket::mrYeterli)
+        return {};
+    return {true, form.edtPhone->text(), form.edtSmsSifre->text()};
+}
+
+TPuvenixCevap TillLoyalty::PuvenixYAlisverisIsle(const QString& Phone, Currency Tutar, const QString& SmsSifre)
+{
+    const TPuvenixHesap hesap = ReadPuvenixHesap();
+    const TPuvenixAnswer answer = CreateIService1Proxy()->PuvenixYAlisverisIsle(
+        hesap.Kadi, hesap.Sifre, Phone, Tutar.toDouble(), SmsSifre, PuvenixKayitYeriYemekCeki);
+    if (!answer.Delivered())
+        return {answer.Error, Currency()};
+    return {answer.Hata(), Currency::fromDouble(answer.Result.Number("bakiye"))};
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The loyalty card as the sales screen reaches it: the loyalty shortcut's member form and the
+// state it fills, and what the payment asks of the service — the member purchase closed, the
+// voucher form, the voucher debited. The service's failures come back as the payment expects
+// them; nothing raises to the sales screen.
+
+#include "payments/model/Puvenix.h"
+
+#include "sales/forms/seams/LoyaltyCard.h"
+#include "sales/forms/seams/PaymentDevices.h"
+
+#include <QPointer>
+
+class TillLoyalty : public ILoyaltyCard {
+public:
+    // ILoyaltyCard
+    void Reset() override;
+    bool ShortCutClick(TSaleSession& Session, QAbstractButton& Button) override;
+
+    // The member phone of an open member purchase; empty when none.
+    QString PuvenixPhone() const { return m_puvenix.TelefonNo(); }
+    // Closes the member purchase for the receipt's total; the service's error text when it
+    // refuses. A failed call is shown and passed over (the payment goes on, the purchase stays
+    // open).
+    TPuvenixCevap AlisverisSon(TSaleSession& Session);
+    TPuvenixTicket ShowPuvenixTicket(TSaleSession& Session, const QString& Phone, Currency Tutar);
+    // Debits the voucher; the service's error text (or the cause of a failed call) and the
+    // balance it gave.
+    TPuvenixCevap PuvenixYAlisverisIsle(const QString& Phone, Currency Tutar, const QString& SmsSifre);
+
+    const TPuvenix& Puvenix() const { return m_puvenix; }
+
+private:
+    TPuvenix m_puvenix;
+    QPointer<QAbstractButton> m_button;
+};

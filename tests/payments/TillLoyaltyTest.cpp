@@ -1,0 +1,283 @@
+// The loyalty card wired into the till as the program wires it: the loyalty shortcut, the member
+// purchase closed by the payment, the voucher form and the voucher debited once, against the
+// service's stand-in on 127.0.0.1.
+#include "HuginStandIn.h"
+#include "PuvenixSoapService.h"
+
+#include "payments/forms/TillDevices.h"
+#include "payments/forms/untPuvenixMain.h"
+#include "payments/forms/untPuvenixTicket.h"
+
+#include "sales/ModalScript.h"
+#include "sales/WholeTillSupport.h"
+#include "sales/forms/shortcuts/ShortCutButton.h"
+
+#include "core/dialogs/untError.h"
+#include "core/dialogs/untQuestion.h"
+#include "fixtures/CaseNames.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+constexpr char Member[] = "5321112233";
+
+class TillLoyaltyTest : public WholeTillTest {
+protected:
+    void SetUp() override
+    {
+        WholeTillTest::SetUp();
+        // The service on this machine answers well inside a twentieth of the time-out.
+        TimeService::SetTimeScale(0.05);
+        service.WriteTillSettings();
+        // Meal tickets are refused for the walk-in customer; this sale has none.
+        WriteIniValue("SETTINGS", "VARSAYILANCARIKODU", "120.01.999");
+        WriteProgramIniValue("KREDI", "ADI1", "YEMEK ÇEKİ");
+        WriteProgramIniValue("KREDI", "ISTICKET1", "1");
+        WriteProgramIniValue("KREDI", "ISPUVENIX1", "1");
+        dataModule->connDB.execute("INSERT INTO TBL_ADISYON_MENU_DETAY (ID, MENUSIRANO, SIRANO, BARKOD, STOKADI, TIP) "
+                                   "VALUES (950, 1, 34, 'PUVENIX', 'PUVENIX', 'T')");
+        service.members[Member] = {"Elif", "Kaya", 120};
+    }
+    void TearDown() override
+    {
+        ExpectNoSecrets();
+        WholeTillTest::TearDown();
+    }
+    TSalesFormServices tillServices() override { return loyaltyParts.Services(); }
+
+    // Rings tea until the receipt is worth more than Above.
+    void RingAbove(Currency Above)
+    {
+        for (int i = 0; i < 40 && form->Session().Fis->ToplamTutar() <= Above; ++i) {
+            TypeOnKeypad(*form, "101");
+            key("btnEnter")->click();
+        }
+        ASSERT_GT(form->Session().Fis->ToplamTutar(), Above);
+    }
+    ShortCutButton* loyaltyButton() const { return form->findChild<ShortCutButton*>("btnSc034"); }
+
+    // The member form's steps: the number, then points to use with the purchase password.
+    static ModalScript::Step Identify(const QString& Phone, const QString& Puan = QString())
+    {
+        return [Phone, Puan](QWidget* modal) {
+            auto* member = As<TfrmPuvenixMain>(modal);
+            ASSERT_NE(member, nullptr);
+            QTest::keyClicks(member->edtPhone, Phone);
+            member->ColorButton1->click();
+            QTest::keyClicks(member->edtKullanilacakPuan, Puan);
+            member->ColorButton1->click();
+            if (member->pnlSmsSifre->isVisible()) {
+                member->btnSifreGonder->click();
+                QTest::keyClicks(member->edtSmsSifre, "5566");
+                member->btnSifreDevam->click();
+            }
+        };
+    }
+    // The voucher form's steps: the number, the password sent, the balance accepted.
+    ModalScript::Step Voucher()
+    {
+        return [this](QWidget* modal) {
+            auto* ticket = As<TfrmPuvenixTicket>(modal);
+            ASSERT_NE(ticket, nullptr);
+            if (ticket->edtPhone->text().isEmpty())
+                QTest::keyClicks(ticket->edtPhone, Member);
+            ticket->btnSifreGonder->click();
+            QTest::keyClicks(ticket->edtSmsSifre, "4711");
+            ticket->btnSifreDevam->click();
+            seenTexts << ticket->lblHeader->text() << ticket->lblHesapBakiyesi->text();
+            ticket->ColorButton1->click();
+        };
+    }
+    ModalScript::Step ErrorShown(QString& Text)
+    {
+        return [this, &Text](QWidget* modal) {
+            auto* error = As<TfrmError>(modal);
+            ASSERT_NE(error, nullptr);
+            Text = error->Label1->text();
+            seenTexts << Text;
+            modal->close();
+        };
+    }
+    QStringList Payments() { return rows("SELECT KREDINO, TUTAR FROM TBL_POS_FIS_ODEME WHERE FISID > " + lastFisID); }
+
+    // Neither the account's password, a purchase password nor an SMS code is in a file the till
+    // wrote (its settings file, which holds the account, aside), on the message lines or in a
+    // dialog the test saw.
+    void ExpectNoSecrets()
+    {
+        if (form)
+            seenTexts << form->findChild<QLabel*>("lblMesaj1")->text() << form->findChild<QLabel*>("lblMesaj2")->text();
+        QDirIterator files(app->path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (!path.endsWith("/Zentoria.ini") && !path.endsWith(".db"))
+                seenTexts << QString::fromUtf8(app->readFile(QDir(app->path()).relativeFilePath(path)));
+        }
+        for (const char* secret : {"gizli99", "5566", "4711", "9182"})
+            EXPECT_FALSE(seenTexts.join('\n').contains(secret)) << secret;
+    }
+
+    PuvenixSoapService service;
+    TillDevices devices;
+    TillParts loyaltyParts {nullptr, &devices, &devices, nullptr, &devices.LoyaltyCard()};
+    QStringList seenTexts;
+};
+
+}  // namespace
+
+TEST_F(TillLoyaltyTest, AMemberPaysWithPointsAndThePurchaseIsClosedOnce)
+{
+    openTill();
+    RingAbove(Currency(50));
+    const Currency toplam = form->Session().Fis->ToplamTutar();
+    {
+        ModalScript modals({Identify(Member, "40")});
+        loyaltyButton()->click();
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    }
+    EXPECT_EQ(loyaltyButton()->text(), Member);
+    ASSERT_EQ(service.calls("AlisverisSon").size(), 1);
+    const PuvenixSoapService::Call son = service.calls("AlisverisSon").first();
+    EXPECT_EQ(son["gsm"], Member);
+    EXPECT_EQ(son["puan"], "40");
+    EXPECT_EQ(son["kod"], "5566");
+    EXPECT_EQ(son["kayitYeri"], "5");
+    EXPECT_EQ(son["tutar"], QString::number(toplam.toDouble()));
+    EXPECT_EQ(devices.LoyaltyCard().PuvenixPhone(), "") << "the member purchase is closed";
+    EXPECT_DOUBLE_EQ(service.members[Member].Puan, 80);
+
+    ModalScript modals({});
+    key("btnNakit")->click();
+    EXPECT_EQ(service.calls("AlisverisSon").size(), 1);
+    EXPECT_EQ(Payments(), QStringList({"98/-40", "0/-" + (toplam - Currency(40)).toString()}));
+    EXPECT_EQ(loyaltyButton()->text(), "") << "a new receipt forgets the member";
+    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
+TEST_F(TillLoyaltyTest, AnIdentifiedMemberShowsOnTheButtonUntilTheFormIsCancelled)
+{
+    openTill();
+    key("btnEnter")->click();
+    {
+        ModalScript nothing({});
+        loyaltyButton()->click();
+        EXPECT_TRUE(nothing.unexpected().isEmpty()) << "no member form for an empty receipt";
+    }
+    RingAbove(Currency());
+    {
+        ModalScript modals({Identify(Member)});
+        loyaltyButton()->click();
+    }
+    EXPECT_EQ(loyaltyButton()->text(), Member);
+    EXPECT_EQ(devices.LoyaltyCard().Puvenix().MusteriAdi(), "Elif Kaya");
+    EXPECT_TRUE(service.calls("AlisverisSon").isEmpty()) << "no points: nothing paid yet";
+
+    ModalScript modals({[](QWidget* modal) { As<TfrmPuvenixMain>(modal)->ColorButton2->click(); }});
+    loyaltyButton()->click();
+    EXPECT_EQ(loyaltyButton()->text(), "");
+    EXPECT_EQ(devices.LoyaltyCard().PuvenixPhone(), "");
+    EXPECT_TRUE(form->Session().Fis->OdemeRows().isEmpty());
+}
+
+namespace {
+
+struct PurchaseFailure {
+    const char* name;
+    PuvenixSoapService::Fault fault;
+    const char* shown;
+    bool paid;  // the payment went on
+};
+using CaseNames::PrintTo;
+
+class TillLoyaltyPurchase : public TillLoyaltyTest, public ::testing::WithParamInterface<PurchaseFailure> { };
+
+}  // namespace
+
+TEST_P(TillLoyaltyPurchase, AFailedPurchaseIsShown)
+{
+    openTill();
+    RingAbove(Currency(50));
+    service.failNext("AlisverisSon", GetParam().fault, "Puan yetersiz");
+    QString shown;
+    ModalScript modals({Identify(Member, "40"), ErrorShown(shown)});
+    loyaltyButton()->click();
+    EXPECT_EQ(shown, GetParam().shown);
+    EXPECT_EQ(form->Session().Fis->OdemeRows().size(), GetParam().paid ? 1 : 0);
+    EXPECT_EQ(devices.LoyaltyCard().PuvenixPhone(), Member) << "the purchase is not closed";
+    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Puvenix, TillLoyaltyPurchase,
+    ::testing::Values(PurchaseFailure {"RefusedByTheService", PuvenixSoapService::Fault::Hata,
+                                       "PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:Puan yetersiz", false},
+                      PurchaseFailure {"ServiceUnreachable", PuvenixSoapService::Fault::Http500,
+                                       "PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:HTTP 500 Internal Server Error",
+                                       true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Meal-ticket receipts go to no fiscal device; a voucher type kept apart from the meal tickets
+// (a card type by its bank code) is registered on the device like any card.
+TEST_F(TillLoyaltyTest, AVoucherIsDebitedOnceWhenTheDeviceRefusesAndThenTakesTheReceipt)
+{
+    WriteProgramIniValue("KREDI", "ISTICKET1", "0");
+    WriteProgramIniValue("KREDI", "BKM1", "0");
+    const QString folder = MakeExchangeFolder(app->path());
+    ASSERT_FALSE(folder.isEmpty());
+    WriteIniValue("SETTINGS", "KASATIP", "2");
+    service.vouchers[Member] = 100;
+    openTill();
+    RingAbove(Currency(40));
+    const Currency toplam = form->Session().Fis->ToplamTutar();
+    {
+        ModalScript modals({Voucher()});
+        TypeOnKeypad(*form, "30");
+        key("btnKredi1")->click();
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    }
+    ASSERT_EQ(form->Session().Fis->OdemeRows().size(), 1);
+    {
+        HuginStandIn device(folder, "VX675Red.Txt", "KAGIT BITTI");
+        QString shown;
+        ModalScript modals({ErrorShown(shown)});
+        key("btnNakit")->click();
+        EXPECT_EQ(shown, "KAGIT BITTI");
+    }
+    EXPECT_EQ(service.calls("PuvenixYAlisverisIsle").size(), 1);
+    ASSERT_EQ(form->Session().Fis->OdemeRows().size(), 1) << "the debited voucher stays on the receipt";
+    EXPECT_EQ(Payments(), QStringList());
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        QFile::remove(QDir(folder).filePath(name));
+
+    HuginStandIn device(folder, "VX675Onay.Txt", "000518\r\n");
+    ModalScript modals({[](QWidget* modal) { As<TfrmQuestion>(modal)->btnOk->click(); }});
+    key("btnNakit")->click();
+    EXPECT_TRUE(device.SawMesaj());
+    EXPECT_EQ(service.calls("PuvenixYAlisverisIsle").size(), 1);
+    EXPECT_DOUBLE_EQ(service.vouchers[Member], 70);
+    EXPECT_EQ(Payments(), QStringList({"1/-30", "0/-" + (toplam - Currency(30)).toString()}));
+    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
+TEST_F(TillLoyaltyTest, AVoucherTheServiceRefusesKeepsThePaymentsAndStoresNothing)
+{
+    service.vouchers[Member] = 100;
+    openTill();
+    RingAbove(Currency(40));
+    {
+        ModalScript modals({Voucher()});
+        TypeOnKeypad(*form, "30");
+        key("btnKredi1")->click();
+    }
+    service.failNext("PuvenixYAlisverisIsle", PuvenixSoapService::Fault::Hata, "Çek kullanılamaz");
+    QString shown;
+    ModalScript modals({ErrorShown(shown)});
+    key("btnNakit")->click();
+    EXPECT_EQ(shown, "Çek kullanılamaz\r\n\r\nBAKİYE : 0,00");
+    EXPECT_EQ(form->Session().Fis->OdemeRows().size(), 2);
+    EXPECT_EQ(Payments(), QStringList());
+    EXPECT_DOUBLE_EQ(service.vouchers[Member], 100);
+}
