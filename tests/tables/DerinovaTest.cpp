@@ -2,7 +2,7 @@
 // on 127.0.0.1: the document as the marketplace reads it (escaped, in its field order and
 // spacing), which answers register the firm and which are only shown, and the keys written.
 
-#include "core/LocalHttpServer.h"
+#include "fixtures/LocalHttpServer.h"
 #include "fixtures/AppFolderFixture.h"
 
 #include "tables/model/DerinovaKaydi.h"

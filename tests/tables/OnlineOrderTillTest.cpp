@@ -2,7 +2,7 @@
 // order's amounts with their options, the price change through the subtotal keys, the customer
 // by phone, the order's id on the screen; an order that cannot be rung up as sold is refused.
 
-#include "core/LocalHttpServer.h"
+#include "fixtures/LocalHttpServer.h"
 #include "sales/ModalScript.h"
 #include "tables/TablesTillSupport.h"
 
