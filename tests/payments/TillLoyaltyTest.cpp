@@ -122,7 +122,7 @@ protected:
 
     PuvenixSoapService service;
     TillDevices devices;
-    TillParts loyaltyParts {nullptr, &devices, &devices, nullptr, &devices.LoyaltyCard()};
+    TillParts loyaltyParts {nullptr, &devices, &devices, nullptr, nullptr, &devices.LoyaltyCard()};
     QStringList seenTexts;
 };
 
