@@ -1365,8 +1365,6 @@ void TfrmMain::CloseSerialPorts()
     tmrGosterge->stop();
 }
 
-void TfrmMain::ShowNotAvailable(const QString& Text) { ShowMessageForm(Text, mtWarning, true); }
-
 void TfrmMain::btnKuverClick()
 {
     ServiceOrNone(m_services.TablePlan).ShowKuverTanim(m_session);

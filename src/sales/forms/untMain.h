@@ -380,7 +380,6 @@ private:
     bool TeraziOnForm() const;
     void LoadDovizList();
     void ShowSettingsRefusal(const QString& Mesaj1, const QString& Mesaj2);
-    void ShowNotAvailable(const QString& Text);
     void CloseSerialPorts();
 
     TSalesFormServices m_services;
