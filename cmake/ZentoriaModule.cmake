@@ -61,9 +61,7 @@ function(zentoria_tests name)
   set(target test_${name})
   add_executable(${target} ${srcs})
   # Tests include the layouts their library generated; they have none of their own to make.
-  # In a unity build a test program's batches are twice a library's: its units are mostly the
-  # same Qt and GoogleTest headers around a few cases each.
-  set_target_properties(${target} PROPERTIES AUTOUIC OFF UNITY_BUILD_BATCH_SIZE 16)
+  set_target_properties(${target} PROPERTIES AUTOUIC OFF)
   target_link_libraries(${target} PRIVATE ${ARG_SUPPORT} ${ARG_DEPS})
 
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
