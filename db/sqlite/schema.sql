@@ -1718,3 +1718,17 @@ SELECT (SELECT VALUE FROM TBL_SETTINGS WHERE NAME = 'ISLETMEADI') AS ISLETMEADI,
        (SELECT VALUE FROM TBL_SETTINGS WHERE NAME = 'ISLETMETELEFON') AS ISLETMETELEFON,
        (SELECT VALUE FROM TBL_SETTINGS WHERE NAME = 'ISLETMEVERGIDAIRESI') AS ISLETMEVERGIDAIRESI,
        (SELECT VALUE FROM TBL_SETTINGS WHERE NAME = 'ISLETMEVERGINO') AS ISLETMEVERGINO;
+
+-- VERSION 10
+
+-- What each line of a stored document counts for in its VAT rate: its amount less its discount
+-- plus its surcharge, with a sale line's options (voided lines carry negative amounts and cancel
+-- out). The document's VAT table and the X and Z reports share the document total over the rates
+-- by these amounts, so they always agree.
+CREATE VIEW V_POS_FIS_DETAY_NET AS
+SELECT D.ID, D.FISID, D.KDV,
+       D.TUTAR - ABS(D.INDTUTAR) + ABS(D.ARTTUTAR)
+       + CASE WHEN D.TIP = 'SAT'
+              THEN IFNULL((SELECT SUM(O.FIYAT) FROM TBL_POS_FIS_DETAY_OZELLIK O WHERE O.POSFISDETAYID = D.ID), 0)
+              ELSE 0 END AS NET
+  FROM TBL_POS_FIS_DETAY D;

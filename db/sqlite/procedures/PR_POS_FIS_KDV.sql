@@ -4,15 +4,10 @@
 -- MATRAH the base, KDVTUTARI the VAT, each rounded to 2 decimals.
 -- @ID INTEGER
 WITH L AS (
-    SELECT D.KDV,
-           SUM(D.TUTAR - ABS(D.INDTUTAR) + ABS(D.ARTTUTAR)
-               + CASE WHEN D.TIP = 'SAT'
-                      THEN IFNULL((SELECT SUM(O.FIYAT) FROM TBL_POS_FIS_DETAY_OZELLIK O
-                                    WHERE O.POSFISDETAYID = D.ID), 0)
-                      ELSE 0 END) AS NET
-      FROM TBL_POS_FIS_DETAY D
-     WHERE D.FISID = @ID
-     GROUP BY D.KDV
+    SELECT KDV, SUM(NET) AS NET
+      FROM V_POS_FIS_DETAY_NET
+     WHERE FISID = @ID
+     GROUP BY KDV
 ),
 T AS (SELECT SUM(NET) AS TOPLAM FROM L),
 G AS (
