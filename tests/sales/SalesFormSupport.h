@@ -217,8 +217,6 @@ public:
     double stokKalan = 0;
     bool hasOzellik = false;
     bool callerIdStarts = true;
-    bool devicesWired = true;
-    bool tablesWired = true;
     std::function<void(TfrmMain&)> onShowKuverTanim;
     std::function<void(TfrmMain&)> onLoadKrediButtons;
     std::function<void(TfrmMain&)> onEnter;
