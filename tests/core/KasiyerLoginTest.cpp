@@ -115,6 +115,10 @@ TEST_P(LoginCases, EnterInPasswordField)
         if (c.onlineId) {
             EXPECT_EQ(row(c.onlineId).terminal, QString::fromUtf8(c.onlineOn));
         }
+        QTest::keyClick(form.edtPassword, Qt::Key_1);
+        const QColor typing = fieldColour(form.edtPassword);
+        EXPECT_FALSE(isRed(typing) || isYellow(typing)) << "the next key clears the refusal's colour, "
+                                                        << qPrintable(typing.name());
         return;
     }
     EXPECT_EQ(form.result(), QDialog::Accepted);

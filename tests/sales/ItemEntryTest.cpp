@@ -325,6 +325,21 @@ TEST_F(ScaleOnFormTest, EnterOfAWeighedProductAsksTheScaleAndHoldsOffTheCashier)
     EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "the sold weight is not used again";
 }
 
+// A scale that sends its weight without being asked, with the weighing dialog off: the weight
+// it last sent is what the line sells.
+TEST_F(ScaleOnFormTest, EnterSellsTheWeightOfAScaleThatSendsUnasked)
+{
+    WriteIniValue("SETTINGS", "TERAZITIPI", "DENSI PC-30");
+    TfrmMain& f = openForm();
+    ASSERT_TRUE(scale.write(" 1.250 kg\r"));
+    ASSERT_TRUE(TimeService::WaitFor([&] { return entry.TeraziMiktar() > Currency(); }, 5000));
+
+    ring(f, "2700605");
+
+    EXPECT_EQ(sold(), QStringList({"2700605 1,25 x 1200 = 1500"}));
+    EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "the sold weight is not used again";
+}
+
 // A replayed line keeps the quantity it was parked or held with: the weight on the scale now
 // belongs to another customer.
 TEST_F(ScaleOnFormTest, AReplayedLineIsNotWeighedAgain)

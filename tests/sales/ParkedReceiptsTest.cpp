@@ -123,6 +123,8 @@ TEST_F(ParkedReceiptsTest, ParkingWritesTheLiveLinesUnderACodeMadeOfTheServerTim
     const QString kod = scalar("SELECT ISLEMKODU FROM TBL_ADISYON_BEKLETME WHERE BARKOD = '102'").toString();
     EXPECT_TRUE(QRegularExpression("^\\d{12}00000$").match(kod).hasMatch()) << kod.toStdString();
     EXPECT_EQ(parkedRows(kod), QStringList({"102 2 p1"})) << "voided and zero lines are not parked";
+    EXPECT_EQ(f.ui->lblMesaj1->text().trimmed(), "BEKLETMEYE ALINDI");
+    EXPECT_EQ(f.ui->lblMesaj2->text().trimmed(), kod) << "the cashier is told the code that brings it back";
 }
 
 TEST_F(ParkedReceiptsTest, AMadeCodeSkipsTheCodesAlreadyTakenInItsSecond)
@@ -241,6 +243,15 @@ TEST_F(ParkedReceiptsTest, ACodeOfNoParkedReceiptLeavesTheOpenReceipt)
     ring(f, "101");
     EXPECT_FALSE(parked.LoadBekletme(f, "12345678901234567"));
     EXPECT_EQ(sold(), QStringList({"101 1 x 15 p1 = 15"}));
+}
+
+TEST_F(ParkedReceiptsTest, CardNumbersAreOnForANumberOtherThanZero)
+{
+    for (const auto& [value, asked] : {std::pair {"", false}, std::pair {"0", false}, std::pair {" 1 ", true},
+                                       std::pair {"2", true}, std::pair {"evet", false}}) {
+        WriteIniValue("SETTINGS", "BEKLETMEKARTNO", value);
+        EXPECT_EQ(IsBekletmeKartNo(), asked) << '"' << value << '"';
+    }
 }
 
 TEST_F(ParkedReceiptsTest, WithCardNumbersTheRowsGoAtRecallOnlyWhenALineCameBack)

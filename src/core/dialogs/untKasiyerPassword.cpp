@@ -106,6 +106,11 @@ QWidget* TfrmKasiyerPassword::buildPasswordPanel()
 
     connect(btnGiris, &QPushButton::clicked, this, &TfrmKasiyerPassword::edtPasswordKeyDown);
     connect(btnKapat, &QPushButton::clicked, this, &QDialog::reject);
+    // A refusal's colour belongs to the attempt it refused: the next key starts a new one.
+    connect(edtPassword, &QLineEdit::textChanged, this, [this](const QString& Text) {
+        if (!Text.isEmpty() && !edtPassword->property("state").toString().isEmpty())
+            SetTouchState(edtPassword, "");
+    });
     return pnlPassword;
 }
 

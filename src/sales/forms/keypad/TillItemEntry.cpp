@@ -763,34 +763,48 @@ void TillItemEntry::ShowTerazi(TfrmMain& Form)
 }
 
 // A product of the weight-label prefix typed or scanned without its weight: scales that answer a
-// request are asked, and the net weight they give within the wait becomes the quantity; with
-// the other scales the weighing dialog weighs it, when the settings ask for it. False when the
-// cashier cancelled the weighing.
+// request are asked; with the other scales the weighing dialog weighs it, when the settings ask
+// for it. A weight from the dialog becomes the quantity, otherwise the scale's net weight does,
+// also from a scale that sends its weight without being asked. False when the cashier cancelled
+// the weighing.
 bool TillItemEntry::WeighOnScale(TfrmMain& Form, const TStokRec& Stok)
 {
     const SettingsPanel& panel = *Form.ui->pnlSettings;
     const int model = ScaleModelOfName(qobject_cast<const QComboBox*>(panel.control("cbxTeraziTip"))->currentText());
-    if (ScaleRequest(model).isEmpty())
-        return WeighInDialog(Form, Stok);
-    if (!m_scale || m_scalePort != Form.MSCommTerazi.get() || Form.Session().Miktar != Currency(1)
-        || !Form.MSCommTerazi->isOpen())
-        return true;
-    if (!m_scale->Request())
-        return true;
-    {
-        const UserInputHold hold;
-        TimeService::WaitFor([this] { return TeraziMiktar() > Currency(); }, TeraziBeklemeMs);
+    Currency dialogMiktar;
+    if (ScaleRequest(model).isEmpty()) {
+        const std::optional<Currency> tartilan = WeighInDialog(Form, Stok);
+        if (!tartilan)
+            return false;
+        dialogMiktar = *tartilan;
+    } else {
+        AskScale(Form);
     }
-    if (TeraziMiktar() > Currency())
+    if (dialogMiktar > Currency())
+        Form.Session().Miktar = dialogMiktar;
+    else if (TeraziMiktar() > Currency())
         Form.Session().Miktar = TeraziMiktar();
     return true;
 }
 
-bool TillItemEntry::WeighInDialog(TfrmMain& Form, const TStokRec& Stok)
+// Scales that answer a request are asked only for a line of one, on the till's own open port,
+// and the till waits for the answer holding off the cashier's keys.
+void TillItemEntry::AskScale(TfrmMain& Form)
+{
+    if (!m_scale || m_scalePort != Form.MSCommTerazi.get() || Form.Session().Miktar != Currency(1)
+        || !Form.MSCommTerazi->isOpen())
+        return;
+    if (!m_scale->Request())
+        return;
+    const UserInputHold hold;
+    TimeService::WaitFor([this] { return TeraziMiktar() > Currency(); }, TeraziBeklemeMs);
+}
+
+std::optional<Currency> TillItemEntry::WeighInDialog(TfrmMain& Form, const TStokRec& Stok)
 {
     const int portNo = qobject_cast<const QSpinBox*>(Form.ui->pnlSettings->control("edtTeraziPortNo"))->value();
     if (portNo == 0 || !Form.SettingChecked("chkGramajEkran") || !m_platformSiparisYukleniyor.isEmpty())
-        return true;
+        return Currency();
     const bool wasOpen = Form.MSCommTerazi && Form.MSCommTerazi->isOpen();
     if (wasOpen)
         Form.MSCommTerazi->close();
@@ -805,8 +819,6 @@ bool TillItemEntry::WeighInDialog(TfrmMain& Form, const TStokRec& Stok)
     if (wasOpen && !Form.MSCommTerazi->isOpen())
         Form.OpenTeraziPort();
     if (result != QDialog::Accepted)
-        return false;
-    if (gramaj.GramajMiktar > Currency())
-        Form.Session().Miktar = gramaj.GramajMiktar;
-    return true;
+        return std::nullopt;
+    return gramaj.GramajMiktar;
 }

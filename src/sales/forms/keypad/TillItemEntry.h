@@ -13,6 +13,7 @@
 #include <QDateTime>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IParkedReceipts;
@@ -85,7 +86,9 @@ private:
     void RedrawKeypad(TfrmMain& Form);
     void ShowTerazi(TfrmMain& Form);
     bool WeighOnScale(TfrmMain& Form, const TStokRec& Stok);
-    bool WeighInDialog(TfrmMain& Form, const TStokRec& Stok);
+    void AskScale(TfrmMain& Form);
+    // The dialog's weight (0 when the dialog is not used); none when the cashier cancelled.
+    std::optional<Currency> WeighInDialog(TfrmMain& Form, const TStokRec& Stok);
 
     IParkedReceipts& m_parked;
 

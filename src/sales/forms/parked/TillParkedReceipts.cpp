@@ -104,6 +104,8 @@ int TillParkedReceipts::SaveBekletme(TfrmMain& Form, const QString& Kod)
         return 0;
     }
     m_aktifBekletmeKodu.clear();
+    // The code is what brings the receipt back: the cashier sees it, and the ticket carries it.
+    Form.ShowMyMessage(QStringLiteral("BEKLETMEYE ALINDI"), save.Kod);
     if (save.Satir > 0)
         PrintBekletme(Form, save.Kod);
     return 1;
@@ -145,7 +147,7 @@ bool TillParkedReceipts::LoadBekletme(TfrmMain& Form, const QString& Kod)
         Form.SavePosBekletmeDetay();
     // Deleted at recall only when something came back: a receipt whose every line was refused
     // stays parked.
-    if (rung > 0 && ReadIniValue("SETTINGS", "BEKLETMEKARTNO").trimmed().toInt() != 0)
+    if (rung > 0 && IsBekletmeKartNo())
         DeleteBekletme(Kod);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "sales/forms/shortcuts/ShortCutPopup.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/keypad/MessageLines.h"
+#include "sales/model/parked/Bekletme.h"
 #include "sales/model/receipt/MenuPriceSplit.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/shortcuts/ShortCutData.h"
@@ -465,7 +466,7 @@ void TillShortCuts::Park(TfrmMain& Form)
     IItemEntry& entry = m_seams.ItemEntry;
     OnExit unlock {[&] { entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0); }};
     QString kod;
-    if (!ReadIniValue("SETTINGS", "BEKLETMEKARTNO").trimmed().isEmpty()) {
+    if (IsBekletmeKartNo()) {
         TfrmKisiSayisi dialog(&Form);
         dialog.setWindowTitle(QStringLiteral("Bekletme Kodunu Giriniz"));
         if (dialog.exec() != QDialog::Accepted)

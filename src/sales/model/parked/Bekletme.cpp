@@ -4,6 +4,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
+#include "core/data/untIniSettings.h"
 #include "core/data/untTextHelpers.h"
 #include "platform/db/DbCall.h"
 
@@ -53,6 +54,8 @@ QString BekletmeKodu(const QDateTime& time, int taken)
         return PadRightZero(saniye, KodLength);
     return saniye + QStringLiteral("%1").arg(taken, CountWidth, 10, QChar(u'0'));
 }
+
+bool IsBekletmeKartNo() { return ReadIniValue("SETTINGS", "BEKLETMEKARTNO").trimmed().toInt() != 0; }
 
 bool IsBekletmeKoduUsed(const QString& kod)
 {

@@ -26,6 +26,11 @@ QList<TBekletmeLine> BekletmeLinesOf(const TFis& fis);
 // count the codes already taken in that second ("00000" for the first).
 QString BekletmeKodu(const QDateTime& time, int taken = 0);
 
+// Whether the till parks under a code the cashier gives and drops a parked receipt at its
+// recall: [SETTINGS] "BEKLETMEKARTNO" as a number other than 0 (the settings panel writes an
+// unticked box as "0").
+bool IsBekletmeKartNo();
+
 // Whether a parked receipt already has the code. Database errors pass to the caller.
 bool IsBekletmeKoduUsed(const QString& kod);
 
