@@ -7,6 +7,7 @@
 #include "fixtures/ScreenChild.h"
 
 #include "sales/forms/TillParts.h"
+#include "sales/forms/shortcuts/ShortCutButton.h"
 #include "sales/forms/widgets/WrapButton.h"
 
 #include "core/data/untIniSettings.h"
@@ -129,6 +130,29 @@ TEST_F(TillKeysOnScreen, DISABLED_PaymentAndBillKeysFit)
     shoot(QStringLiteral("keys"));
 }
 
+// Run only by the test below, in a process of its own whose screen is a till's. A name of two
+// words takes a line each above its price before its font gets smaller than 8 points, and no
+// caption is cut.
+TEST_F(TillKeysOnScreen, DISABLED_ShortCutCaptionsStayReadable)
+{
+    TfrmMain& f = openTill();
+    QApplication::processEvents();
+    int checked = 0;
+    for (const ShortCutButton* key : f.findChildren<ShortCutButton*>()) {
+        if (!key->isVisible() || key->Page() != 0 || key->text().isEmpty())
+            continue;
+        ++checked;
+        const std::string name = key->text().toStdString();
+        const QFont font = key->CaptionFont();
+        EXPECT_GE(font.pointSize(), 8) << name;
+        const QRect needed
+            = QFontMetrics(font).boundingRect(key->CaptionArea(), Qt::AlignCenter | Qt::TextWordWrap, key->text());
+        EXPECT_TRUE(key->CaptionArea().contains(needed)) << name << " is cut";
+    }
+    EXPECT_GE(checked, 8);
+    shoot(QStringLiteral("shortcuts"));
+}
+
 class TillKeysScreen : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(TillKeysScreen, Fits)
@@ -143,7 +167,8 @@ TEST_P(TillKeysScreen, Fits)
 
 INSTANTIATE_TEST_SUITE_P(Till, TillKeysScreen,
                          ::testing::Values("TillKeysOnScreen.DISABLED_EveryMenuKeyFits",
-                                           "TillKeysOnScreen.DISABLED_PaymentAndBillKeysFit"),
+                                           "TillKeysOnScreen.DISABLED_PaymentAndBillKeysFit",
+                                           "TillKeysOnScreen.DISABLED_ShortCutCaptionsStayReadable"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(std::string("TillKeysOnScreen.DISABLED_").size());
                          });

@@ -8,9 +8,13 @@
 
 namespace {
 
-constexpr int Margin = 3;
+// Little room above and below: on a 1024x768 till a button is about 41 pixels high, and a
+// name of two words with its price needs three lines.
+constexpr int MarginX = 3;
+constexpr int MarginY = 1;
 constexpr int MinPictureHeight = 16;
 constexpr int MinCaptionSize = 6;
+constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 }  // namespace
 
@@ -49,6 +53,26 @@ void ShortCutButton::Empty()
     setText(QString());
 }
 
+QRect ShortCutButton::CaptionArea() const { return rect().adjusted(MarginX, MarginY, -MarginX, -MarginY); }
+
+// The largest size up to the button's own at which the caption, wrapped at word boundaries,
+// fits the area whole: a long name takes more lines before it takes a smaller font.
+QFont ShortCutButton::CaptionFont() const
+{
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    captionFont.setUnderline(m_special);
+    const QRect area = CaptionArea();
+    for (int points = std::max(1, m_captionSize); !text().isEmpty(); --points) {
+        captionFont.setPointSize(points);
+        // A word longer than the button (a phone number) cannot wrap: it must fit across too.
+        const QRect needed = QFontMetrics(captionFont).boundingRect(area, CaptionFlags, text());
+        if ((needed.height() <= area.height() && needed.width() <= area.width()) || points <= MinCaptionSize)
+            break;
+    }
+    return captionFont;
+}
+
 void ShortCutButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -58,23 +82,12 @@ void ShortCutButton::paintEvent(QPaintEvent*)
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    // The caption gets the lines it needs, in a smaller font when it would not fit; the picture
-    // the height that is left, when it is still worth showing.
-    QRect area = rect().adjusted(Margin, Margin, -Margin, -Margin);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    QFont captionFont = font();
-    captionFont.setBold(true);
-    captionFont.setUnderline(m_special);
-    int textHeight = 0;
-    for (int points = std::max(1, m_captionSize); !text().isEmpty(); --points) {
-        captionFont.setPointSize(points);
-        // A word longer than the button (a phone number) cannot wrap: it must fit across too.
-        const QRect needed = QFontMetrics(captionFont).boundingRect(area, flags, text());
-        textHeight = needed.height();
-        if ((textHeight <= area.height() && needed.width() <= area.width()) || points <= MinCaptionSize)
-            break;
-    }
-    textHeight = std::min(textHeight, area.height());
+    // The picture gets the height the caption leaves, when it is still worth showing.
+    QRect area = CaptionArea();
+    const QFont captionFont = CaptionFont();
+    const int textHeight
+        = text().isEmpty() ? 0 : std::min(QFontMetrics(captionFont).boundingRect(area, CaptionFlags, text()).height(),
+                                          area.height());
     painter.setFont(captionFont);
     painter.setPen(option.palette.color(QPalette::ButtonText));
     const int pictureHeight = area.height() - textHeight;
@@ -85,5 +98,5 @@ void ShortCutButton::paintEvent(QPaintEvent*)
                            area.top() + (pictureHeight - scaled.height()) / 2, scaled);
         area.setTop(area.top() + pictureHeight);
     }
-    painter.drawText(area, flags, text());
+    painter.drawText(area, CaptionFlags, text());
 }

@@ -35,6 +35,10 @@ public:
     // Caption, definition and picture gone.
     void Empty();
 
+    // Where the caption is drawn, and the font it is drawn in.
+    QRect CaptionArea() const;
+    QFont CaptionFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
