@@ -129,8 +129,9 @@ TEST_F(MasaDuzenForm, TheMenusListTheirCommandsInOrder)
                             "Bölüm Başlık Fontunu Ayarla", "-", "Açık Masa ve Serbest Masaların Boyutu", "-",
                             "Masa Ekle", "Masaların Boyut ve Yerini Değiştir", "Masaları Otomatik Yerleştir", "-",
                             "Paket Servisi Gizle", "-", "Ayarları Gizle"}));
-    EXPECT_EQ(Komutlar(duzen->popMasa), (QStringList {"Masa Adını Değiştir", "Masa Numarasını Değiştir",
-                                                      "Masayı Sil", "-", "Masadaki Aktif Kullanıcıyı Çıkart"}));
+    EXPECT_EQ(Komutlar(duzen->popMasa),
+              (QStringList {"Masa Adını Değiştir", "Masa Numarasını Değiştir", "Masayı Sil", "-",
+                            "Masadaki Aktif Kullanıcıyı Çıkart"}));
     EXPECT_EQ(plan->pgMasa->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_EQ(plan->Etiket("btnMasa1001")->contextMenuPolicy(), Qt::CustomContextMenu);
 
@@ -161,17 +162,20 @@ TEST_F(MasaDuzenForm, MasaEkleGeneratesTheSectionsTablesAndRenumberingKeepsTheSe
     ASSERT_GT(teras, 0);
     plan->pgMasa->setCurrentIndex(teras);
     const QSize page = plan->pgMasa->currentWidget()->size();
-    const DuzenGorulen sorular = Calistir([&] { plan->Duzen()->M1->trigger(); }, [](DuzenGorulen& g) {
-        return std::deque<ModalScript::Step> {DuzenDugme(g, "Evet"), DuzenCevap(g, "7"), DuzenCevap(g, "3"),
-                                              DuzenCevap(g, "21")};
-    });
-    EXPECT_EQ(sorular, (QStringList {"Bölümdeki Masalar Silinecek ve Tekrar Oluşacaktır. Devam Etmek İstiyor musunuz?",
-                                     "Kelvora: Lütfen Masa Sayısını Giriniz []",
-                                     "Kelvora: Lütfen Koridor Sayısını Giriniz []",
-                                     "Kelvora: Lütfen Masa Başlangıç Numarasını Giriniz []"}));
-    EXPECT_EQ(Masalar(4), (QStringList {"21|TERAS 21|btnMasa4021", "22|TERAS 22|btnMasa4022", "23|TERAS 23|btnMasa4023",
-                                        "24|TERAS 24|btnMasa4024", "25|TERAS 25|btnMasa4025", "26|TERAS 26|btnMasa4026",
-                                        "27|TERAS 27|btnMasa4027"}));
+    const DuzenGorulen sorular
+        = Calistir([&] { plan->Duzen()->M1->trigger(); },
+                   [](DuzenGorulen& g) {
+                       return std::deque<ModalScript::Step> {DuzenDugme(g, "Evet"), DuzenCevap(g, "7"),
+                                                             DuzenCevap(g, "3"), DuzenCevap(g, "21")};
+                   });
+    EXPECT_EQ(sorular,
+              (QStringList {"Bölümdeki Masalar Silinecek ve Tekrar Oluşacaktır. Devam Etmek İstiyor musunuz?",
+                            "Kelvora: Lütfen Masa Sayısını Giriniz []", "Kelvora: Lütfen Koridor Sayısını Giriniz []",
+                            "Kelvora: Lütfen Masa Başlangıç Numarasını Giriniz []"}));
+    EXPECT_EQ(Masalar(4),
+              (QStringList {"21|TERAS 21|btnMasa4021", "22|TERAS 22|btnMasa4022", "23|TERAS 23|btnMasa4023",
+                            "24|TERAS 24|btnMasa4024", "25|TERAS 25|btnMasa4025", "26|TERAS 26|btnMasa4026",
+                            "27|TERAS 27|btnMasa4027"}));
     EXPECT_EQ(plan->Etiket("btnMasa4001"), nullptr) << "the old tables' labels are gone";
     MasaEtiketi* son = plan->Etiket("btnMasa4027");
     ASSERT_NE(son, nullptr);
@@ -187,9 +191,10 @@ TEST_F(MasaDuzenForm, MasaEkleGeneratesTheSectionsTablesAndRenumberingKeepsTheSe
     EXPECT_TRUE(plan->Etiket("btnMasa4005")->text().contains("TERAS 5"));
     EXPECT_EQ(plan->Etiket("btnMasa4027"), nullptr);
 
-    const DuzenGorulen ayni = Calistir([&] { plan->Duzen()->MenuItem1Click("btnMasa4005"); }, [](DuzenGorulen& g) {
-        return std::deque {DuzenCevap(g, "22"), DuzenDugme(g, DuzenTamam)};
-    });
+    const DuzenGorulen ayni = Calistir([&] { plan->Duzen()->MenuItem1Click("btnMasa4005"); },
+                                       [](DuzenGorulen& g) {
+                                           return std::deque {DuzenCevap(g, "22"), DuzenDugme(g, DuzenTamam)};
+                                       });
     EXPECT_EQ(ayni.last(), "Girmiş Olduğunuz Numara Başka Bir Masada Kullanılmış.!");
     EXPECT_EQ(Masalar(4).last(), "5|TERAS 5|btnMasa4005");
 }
@@ -201,9 +206,11 @@ TEST_F(MasaDuzenForm, ACommandStopsAtTheFirstAnswerThatIsNotAboveZero)
     const QStringList before = Masalar(4);
     for (const char* bad : {"0", "", "iki", "-3"}) {
         SCOPED_TRACE(bad);
-        const DuzenGorulen gorulen = Calistir([&] { plan->Duzen()->M1Click(); }, [bad](DuzenGorulen& g) {
-            return std::deque {DuzenDugme(g, "Evet"), DuzenCevap(g, "4"), DuzenCevap(g, QString::fromUtf8(bad))};
-        });
+        const DuzenGorulen gorulen = Calistir(
+            [&] { plan->Duzen()->M1Click(); },
+            [bad](DuzenGorulen& g) {
+                return std::deque {DuzenDugme(g, "Evet"), DuzenCevap(g, "4"), DuzenCevap(g, QString::fromUtf8(bad))};
+            });
         EXPECT_EQ(gorulen.size(), 3) << "the start number is not asked";
         EXPECT_EQ(Masalar(4), before);
     }
@@ -281,15 +288,17 @@ TEST_F(MasaDuzenForm, ATableIsRenamedOnlyToANameNoOtherTableOfThePageHas)
 {
     auto plan = Plan();
     const auto rename = [&](const QString& Ad, bool Reddedilir) {
-        return Calistir([&] { plan->Duzen()->M4Click("btnMasa4001"); }, [&](DuzenGorulen& g) {
-            std::deque<ModalScript::Step> steps {DuzenCevap(g, Ad)};
-            if (Reddedilir)
-                steps.push_back(DuzenDugme(g, DuzenTamam));
-            return steps;
-        });
+        return Calistir([&] { plan->Duzen()->M4Click("btnMasa4001"); },
+                        [&](DuzenGorulen& g) {
+                            std::deque<ModalScript::Step> steps {DuzenCevap(g, Ad)};
+                            if (Reddedilir)
+                                steps.push_back(DuzenDugme(g, DuzenTamam));
+                            return steps;
+                        });
     };
-    EXPECT_EQ(rename("TERAS 2", true), (QStringList {"Kelvora: Lütfen Masa Adını Giriniz []",
-                                                      "Girmiş Olduğunuz Masa Adı Başka Bir Masada Kullanılmış.!"}));
+    EXPECT_EQ(rename("TERAS 2", true),
+              (QStringList {"Kelvora: Lütfen Masa Adını Giriniz []",
+                            "Girmiş Olduğunuz Masa Adı Başka Bir Masada Kullanılmış.!"}));
     rename("TERAS 1", false);
     rename("   ", false);
     EXPECT_EQ(Masalar(4).first(), "1|TERAS 1|btnMasa4001") << "the same name or none changes nothing";
@@ -328,8 +337,7 @@ TEST_F(MasaDuzenForm, SectionsAreAddedRenamedGivenAPictureAndRemoved)
     EXPECT_EQ(plan->pgMasa->currentWidget()->property("Tag").toString(), yeni.first());
     EXPECT_NE(plan->Etiket("btnMasa1001"), nullptr) << "the other sections' labels are made again";
 
-    Calistir([&] { plan->Duzen()->B2Click(); },
-             [](DuzenGorulen& g) { return std::deque {DuzenCevap(g, "ÇATI")}; });
+    Calistir([&] { plan->Duzen()->B2Click(); }, [](DuzenGorulen& g) { return std::deque {DuzenCevap(g, "ÇATI")}; });
     EXPECT_EQ(plan->pgMasa->tabToolTip(index), "ÇATI");
 
     QTemporaryDir dir;
@@ -339,9 +347,10 @@ TEST_F(MasaDuzenForm, SectionsAreAddedRenamedGivenAPictureAndRemoved)
     EXPECT_NE(plan->pgMasa->widget(index)->findChild<QLabel*>(QStringLiteral("ImgBack%1").arg(index)), nullptr);
     plan->Duzen()->B5Click();
     EXPECT_EQ(plan->pgMasa->widget(index)->findChild<QLabel*>(QStringLiteral("ImgBack%1").arg(index)), nullptr);
-    EXPECT_EQ(QueryRows(Db(), QStringLiteral("SELECT BOLUMADI, RESIM FROM TBL_ADISYON_BOLUM WHERE ID = %1")
-                                  .arg(yeni.first())),
-              QStringList {"ÇATI|"});
+    EXPECT_EQ(
+        QueryRows(Db(),
+                  QStringLiteral("SELECT BOLUMADI, RESIM FROM TBL_ADISYON_BOLUM WHERE ID = %1").arg(yeni.first())),
+        QStringList {"ÇATI|"});
 
     plan->pgMasa->setCurrentIndex(index);
     const DuzenGorulen sil = Calistir([&] { plan->Duzen()->B3Click(); },
@@ -349,8 +358,8 @@ TEST_F(MasaDuzenForm, SectionsAreAddedRenamedGivenAPictureAndRemoved)
     EXPECT_EQ(sil, QStringList {"ÇATI Bölümünü Silmek İstiyor musunuz?"});
     EXPECT_EQ(plan->pgMasa->count(), sayfalar);
     EXPECT_EQ(Sayfa(*plan, "ÇATI"), -1);
-    EXPECT_TRUE(QueryRows(Db(), QStringLiteral("SELECT ID FROM TBL_ADISYON_BOLUM WHERE ID = %1").arg(yeni.first()))
-                    .isEmpty());
+    EXPECT_TRUE(
+        QueryRows(Db(), QStringLiteral("SELECT ID FROM TBL_ADISYON_BOLUM WHERE ID = %1").arg(yeni.first())).isEmpty());
 }
 
 // The mouse as the label receives it, with the modifiers held.
@@ -384,8 +393,8 @@ TEST_F(MasaDuzenForm, TheLayoutModeDragsResizesAndKeepsThePlacesOnTheSecondPress
     const struct {
         QPoint mouse;
         QSize size;
-    } resizes[] = {{{90, 60}, {90, 60}}, {{20, 80}, {90, 80}}, {{70, 15}, {70, 80}}, {{-5, -5}, {70, 80}},
-                   {{21, 21}, {21, 21}}};
+    } resizes[] = {
+        {{90, 60}, {90, 60}}, {{20, 80}, {90, 80}}, {{70, 15}, {70, 80}}, {{-5, -5}, {70, 80}}, {{21, 21}, {21, 21}}};
     for (const auto& r : resizes) {
         DuzenFare(etiket, QEvent::MouseMove, r.mouse, Qt::ShiftModifier);
         EXPECT_EQ(etiket->size(), r.size) << r.mouse.x() << "," << r.mouse.y();
@@ -404,8 +413,7 @@ TEST_F(MasaDuzenForm, TheLayoutModeDragsResizesAndKeepsThePlacesOnTheSecondPress
                             ReadIniValue("MASA", "1_HEIGHT"), ReadIniValue("MASA", "1_WIDTH")}),
               (QStringList {"40", "30", "21", "21"}));
     EXPECT_EQ(ReadIniValue("MASA", "2_LEFT"), "150") << "every section table is kept";
-    EXPECT_EQ(QueryRows(Db(), "SELECT BUTTONTOP, BUTTONLEFT FROM TBL_ADISYON_MASA WHERE ID = 1"),
-              QStringList {"0|0"});
+    EXPECT_EQ(QueryRows(Db(), "SELECT BUTTONTOP, BUTTONLEFT FROM TBL_ADISYON_MASA WHERE ID = 1"), QStringList {"0|0"});
 
     plan.reset();
     auto next = Plan();
@@ -418,14 +426,15 @@ TEST_F(MasaDuzenForm, ArrangingPutsTheSectionsTablesOnTheGridOfThisTerminal)
     const int teras = Sayfa(*plan, "TERAS");
     plan->pgMasa->setCurrentIndex(teras);
     const QSize page = plan->pgMasa->currentWidget()->size();
-    const DuzenGorulen gorulen = Calistir([&] { plan->Duzen()->M3Click(); }, [](DuzenGorulen& g) {
-        return std::deque {DuzenDugme(g, "Evet"), DuzenCevap(g, "1")};
-    });
-    EXPECT_EQ(gorulen, (QStringList {"Bölümdeki Masalar Otomatik Yerleştirilecektir. Devam Etmek İstiyor musunuz?",
-                                     "Kelvora: Lütfen Koridor Sayısını Giriniz []"}));
+    const DuzenGorulen gorulen = Calistir([&] { plan->Duzen()->M3Click(); },
+                                          [](DuzenGorulen& g) {
+                                              return std::deque {DuzenDugme(g, "Evet"), DuzenCevap(g, "1")};
+                                          });
+    EXPECT_EQ(gorulen,
+              (QStringList {"Bölümdeki Masalar Otomatik Yerleştirilecektir. Devam Etmek İstiyor musunuz?",
+                            "Kelvora: Lütfen Koridor Sayısını Giriniz []"}));
     EXPECT_EQ(plan->Etiket("btnMasa4001")->geometry(), QRect(0, 0, page.width(), page.height() / 2));
-    EXPECT_EQ(plan->Etiket("btnMasa4002")->geometry(),
-              QRect(0, page.height() / 2, page.width(), page.height() / 2));
+    EXPECT_EQ(plan->Etiket("btnMasa4002")->geometry(), QRect(0, page.height() / 2, page.width(), page.height() / 2));
     EXPECT_EQ(QueryRows(Db(), "SELECT BUTTONTOP, BUTTONLEFT, BUTTONWIDTH FROM TBL_ADISYON_MASA WHERE BOLUMID = 4"),
               (QStringList {"0|0|150", "0|150|150"}));
 }
@@ -448,21 +457,23 @@ TEST_F(MasaDuzenForm, TheTabLookAndTheCardSizeAreAskedAndStored)
         SCOPED_TRACE(c.key);
         Calistir([&] { c.action->trigger(); }, [](DuzenGorulen& g) { return std::deque {DuzenCevap(g, "0")}; });
         EXPECT_EQ(ReadIniValue("SETTINGS", c.key), "") << "0 changes nothing";
-        const DuzenGorulen gorulen = Calistir([&] { c.action->trigger(); },
-                                              [](DuzenGorulen& g) { return std::deque {DuzenCevap(g, "180")}; });
+        const DuzenGorulen gorulen
+            = Calistir([&] { c.action->trigger(); }, [](DuzenGorulen& g) { return std::deque {DuzenCevap(g, "180")}; });
         ASSERT_EQ(gorulen.size(), 1);
         EXPECT_TRUE(gorulen.first().startsWith(QStringLiteral("Kelvora: ") + QString::fromUtf8(c.question) + " ["));
         EXPECT_EQ(ReadIniValue("SETTINGS", c.key), "180");
-        EXPECT_TRUE(plan->pgMasa->tabBar()->styleSheet().contains(c.sheet)) << plan->pgMasa->tabBar()->styleSheet().toStdString();
+        EXPECT_TRUE(plan->pgMasa->tabBar()->styleSheet().contains(c.sheet))
+            << plan->pgMasa->tabBar()->styleSheet().toStdString();
     }
     EXPECT_EQ(TfrmMasa(TMasaPlanBaglami {&Db(), AktifKasiyer, ReadMasaPlanAyarlari()}).pgMasa->tabBar()->styleSheet(),
               plan->pgMasa->tabBar()->styleSheet())
         << "the next plan has the same look";
 
     const int height = plan->grdAcikMasalar->KartBoyutu().height();
-    const DuzenGorulen kart = Calistir([&] { duzen->A2->trigger(); }, [](DuzenGorulen& g) {
-        return std::deque {DuzenCevap(g, "250"), DuzenCevap(g, "14")};
-    });
+    const DuzenGorulen kart = Calistir([&] { duzen->A2->trigger(); },
+                                       [](DuzenGorulen& g) {
+                                           return std::deque {DuzenCevap(g, "250"), DuzenCevap(g, "14")};
+                                       });
     ASSERT_EQ(kart.size(), 2);
     EXPECT_TRUE(kart[0].startsWith("Kelvora: Masa Genişliğini Giriniz ["));
     EXPECT_TRUE(kart[1].startsWith("Kelvora: Masa Font Büyüklüğünü Giriniz ["));

@@ -57,7 +57,7 @@ TEST(MasaDuzeniRules, DragResizingNeverGoesTo20PixelsOrLess)
         QPoint mouse;
         QSize expected;
     } cases[] = {
-        {{21, 21}, {21, 21}}, {{20, 50}, {150, 50}}, {{180, 20}, {180, 110}},
+        {{21, 21}, {21, 21}},  {{20, 50}, {150, 50}},    {{180, 20}, {180, 110}},
         {{5, -3}, {150, 110}}, {{-40, 300}, {150, 300}}, {{400, 250}, {400, 250}},
     };
     for (const auto& c : cases)
@@ -70,7 +70,7 @@ TEST(MasaDuzeniRules, ARenumberingAnswerIsAWholeNumberOfOneOrMoreOtherThanTheTab
         const char* answer;
         std::optional<int> expected;
     } cases[] = {
-        {" 5 ", 5}, {"27", std::nullopt}, {"0", std::nullopt}, {"-2", std::nullopt},
+        {" 5 ", 5},         {"27", std::nullopt}, {"0", std::nullopt},   {"-2", std::nullopt},
         {"", std::nullopt}, {"5a", std::nullopt}, {"3,5", std::nullopt}, {"28", 28},
     };
     for (const auto& c : cases)
@@ -172,8 +172,8 @@ TEST_F(MasaDuzeniStore, SectionsAreAddedChangedAndRemovedWithTheirTables)
     const int id = Duzen().SaveBolum(0, "ÜST KAT", QString());
     EXPECT_GT(id, 4);
     const auto bolum = [&] {
-        return QueryRows(Db(), QStringLiteral("SELECT BOLUMADI, IFNULL(RESIM, '-') FROM TBL_ADISYON_BOLUM WHERE ID = %1")
-                                   .arg(id));
+        return QueryRows(
+            Db(), QStringLiteral("SELECT BOLUMADI, IFNULL(RESIM, '-') FROM TBL_ADISYON_BOLUM WHERE ID = %1").arg(id));
     };
     EXPECT_EQ(bolum(), QStringList {"ÜST KAT|"});
     EXPECT_EQ(Duzen().SaveBolum(id, "NULL", "/pictures/kat.png"), id);
@@ -216,8 +216,9 @@ TEST_F(MasaDuzeniStore, LocalPlacesGoToThisTerminalsFileAndLeaveTheDatabase)
         EXPECT_EQ(ReadIniValue("MASA", key + "_HEIGHT"), "600");
         EXPECT_EQ(ReadIniValue("MASA", key + "_WIDTH"), "300");
     }
-    EXPECT_EQ(Masalar(4), (QStringList {"1|TERAS 1|btnMasa4001|0|0|10|10|10", "2|TERAS 2|btnMasa4002|0|0|10|10|10",
-                                         "3|TERAS 3|btnMasa4003|0|0|10|10|10"}));
+    EXPECT_EQ(Masalar(4),
+              (QStringList {"1|TERAS 1|btnMasa4001|0|0|10|10|10", "2|TERAS 2|btnMasa4002|0|0|10|10|10",
+                            "3|TERAS 3|btnMasa4003|0|0|10|10|10"}));
 
     masa.SetMasaAdi("BAR");
     Duzen().SaveMasa(masa, 4, false);

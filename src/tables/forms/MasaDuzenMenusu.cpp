@@ -120,8 +120,8 @@ void MasaDuzenMenusu::BolumBasligiUygula()
         sheet << QStringLiteral("min-height: %1px;").arg(fBolumYuksekligi);
     if (fBolumFontSize > 0)
         sheet << QStringLiteral("font-size: %1pt;").arg(fBolumFontSize);
-    fForm.pgMasa->tabBar()->setStyleSheet(sheet.isEmpty() ? QString()
-                                                          : QStringLiteral("QTabBar::tab { %1 }").arg(sheet.join(u' ')));
+    fForm.pgMasa->tabBar()->setStyleSheet(
+        sheet.isEmpty() ? QString() : QStringLiteral("QTabBar::tab { %1 }").arg(sheet.join(u' ')));
 }
 
 void MasaDuzenMenusu::EtiketEkle(MasaEtiketi& Etiket)
@@ -311,8 +311,7 @@ void MasaDuzenMenusu::B4Click()
     if (!SeciliBolum(true))
         return;
     const QString dosya = QFileDialog::getOpenFileName(
-        &fForm, QString(), QString(),
-        QStringLiteral("Resimler (*.png *.gif *.jpg *.jpeg *.bmp *.tif *.tiff *.ico)"));
+        &fForm, QString(), QString(), QStringLiteral("Resimler (*.png *.gif *.jpg *.jpeg *.bmp *.tif *.tiff *.ico)"));
     if (!dosya.isEmpty())
         ResimYerlestir(dosya);
 }
@@ -420,8 +419,8 @@ void MasaDuzenMenusu::M1Click()
         if (!Onay(QStringLiteral("Bölümdeki Masalar Silinecek ve Tekrar Oluşacaktır. Devam Etmek İstiyor musunuz?")))
             return;
         const std::optional<int> sayi = SayiSor(QStringLiteral("Lütfen Masa Sayısını Giriniz"), QString());
-        const std::optional<int> koridor = sayi ? SayiSor(QStringLiteral("Lütfen Koridor Sayısını Giriniz"), QString())
-                                                : std::nullopt;
+        const std::optional<int> koridor
+            = sayi ? SayiSor(QStringLiteral("Lütfen Koridor Sayısını Giriniz"), QString()) : std::nullopt;
         const std::optional<int> baslangic
             = koridor ? SayiSor(QStringLiteral("Lütfen Masa Başlangıç Numarasını Giriniz"), QString()) : std::nullopt;
         if (!baslangic)
