@@ -1,15 +1,15 @@
 -- Writes a section: without an id (or with 0) a new one at the end of the display order, with
--- an id that section. A text parameter given as 'NULL' keeps the stored value.
+-- an id that section. A text parameter left out, or given as 'NULL', keeps the stored value.
 -- RETURN_VALUE: the section's id.
 -- @ID INTEGER
 -- @BOLUMADI TEXT
 -- @RESIM TEXT
 INSERT INTO TBL_ADISYON_BOLUM (BOLUMADI, RESIM, SIRANO)
-SELECT NULLIF(@BOLUMADI, 'NULL'), NULLIF(@RESIM, 'NULL'), IFNULL(MAX(SIRANO), 0) + 1
-  FROM TBL_ADISYON_BOLUM
+SELECT NULLIF(@BOLUMADI, 'NULL'), NULLIF(@RESIM, 'NULL'),
+       (SELECT IFNULL(MAX(SIRANO), 0) + 1 FROM TBL_ADISYON_BOLUM)
  WHERE IFNULL(@ID, 0) = 0;
 UPDATE TBL_ADISYON_BOLUM
-   SET BOLUMADI = CASE WHEN @BOLUMADI = 'NULL' THEN BOLUMADI ELSE @BOLUMADI END,
-       RESIM = CASE WHEN @RESIM = 'NULL' THEN RESIM ELSE @RESIM END
+   SET BOLUMADI = IFNULL(NULLIF(@BOLUMADI, 'NULL'), BOLUMADI),
+       RESIM = IFNULL(NULLIF(@RESIM, 'NULL'), RESIM)
  WHERE IFNULL(@ID, 0) > 0 AND ID = @ID;
 SELECT CASE WHEN IFNULL(@ID, 0) > 0 THEN @ID ELSE last_insert_rowid() END AS RETURN_VALUE;

@@ -1,6 +1,7 @@
 #include "tables/forms/untMasa.h"
 
 #include "tables/forms/KartListesi.h"
+#include "tables/forms/MasaDuzenMenusu.h"
 #include "tables/forms/MasaEtiketi.h"
 #include "tables/forms/untParcaliTahsilat.h"
 #include "tables/forms/untUrunTransfer.h"
@@ -109,16 +110,7 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     grdDashMasa->verticalHeader()->hide();
     if (!YetkiKontrol(QStringLiteral("DASBRD"), false))
         pgMasa->setTabVisible(pgMasa->indexOf(tbsDashBoard), false);
-    if (fAyarlar.BolumGenisligi > 0 || fAyarlar.BolumYuksekligi > 0 || fAyarlar.BolumFontSize > 0) {
-        QStringList sheet;
-        if (fAyarlar.BolumGenisligi > 0)
-            sheet << QStringLiteral("min-width: %1px;").arg(fAyarlar.BolumGenisligi);
-        if (fAyarlar.BolumYuksekligi > 0)
-            sheet << QStringLiteral("min-height: %1px;").arg(fAyarlar.BolumYuksekligi);
-        if (fAyarlar.BolumFontSize > 0)
-            sheet << QStringLiteral("font-size: %1pt;").arg(fAyarlar.BolumFontSize);
-        pgMasa->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { %1 }").arg(sheet.join(u' ')));
-    }
+    fDuzen = new MasaDuzenMenusu(*this, fConnection, fAyarlar);
 
     MyOKDialog
         = new MessageDialog("MyOKDialog", {QStringLiteral("  .          T A M A M          ."), 1}, std::nullopt, this);
@@ -241,7 +233,26 @@ void TfrmMasa::CreateEtiketler(const TBolumSayfasi& Bolum)
         connect(etiket, &MasaEtiketi::CiftTiklandi, this,
                 [this](const QString& n) { Komut([&] { MasaDblClick(n); }); });
         fEtiketler[name] = etiket;
+        fDuzen->EtiketEkle(*etiket);
     }
+}
+
+// The section pages go and come again in the sections' order; the page shown stays shown.
+void TfrmMasa::BolumleriYenile()
+{
+    const int index = pgMasa->currentIndex();
+    for (int i = pgMasa->count() - 1; i >= 0; --i) {
+        QWidget* page = pgMasa->widget(i);
+        if (!page->objectName().startsWith(QLatin1String("tbsMasa")))
+            continue;
+        pgMasa->removeTab(i);
+        delete page;
+    }
+    fEtiketler.clear();
+    CreateMasalar();
+    RefreshMasalar();
+    SizeBottomBar();
+    pgMasa->setCurrentIndex(std::min(index, pgMasa->count() - 1));
 }
 
 void TfrmMasa::Ciz()
@@ -400,6 +411,8 @@ const TMasaDurumu* TfrmMasa::MasaSec(const QString& ButtonName)
 
 void TfrmMasa::MasaClick(const QString& ButtonName)
 {
+    if (fDuzen->KonumModu())
+        return;
     const TMasaDurumu* durum = MasaSec(ButtonName);
     if (!durum)
         return;
@@ -415,6 +428,8 @@ void TfrmMasa::MasaClick(const QString& ButtonName)
 
 void TfrmMasa::MasaDblClick(const QString& ButtonName)
 {
+    if (fDuzen->KonumModu())
+        return;
     const TMasaDurumu* durum = MasaSec(ButtonName);
     if (!durum || fKaynakAdisyon)
         return;

@@ -20,6 +20,7 @@
 #include <optional>
 
 class KartListesi;
+class MasaDuzenMenusu;
 class MasaEtiketi;
 class MessageDialog;
 class QStandardItemModel;
@@ -70,6 +71,10 @@ public:
 
     void RefreshMasalar();
     void ReloadMasa(const QString& ButtonName);
+    // The floor set-up's menus and layout mode.
+    MasaDuzenMenusu* Duzen() const { return fDuzen; }
+    // Reads the sections and their tables anew after the floor was set up differently.
+    void BolumleriYenile();
     void RefreshAcikMasaList();
     void RefreshBosMasaList();
     void RefreshDashboard();
@@ -130,6 +135,7 @@ private:
     TMasaPlani fPlan;
     std::map<QString, MasaEtiketi*> fEtiketler;
     QStandardItemModel* fDashboard;
+    MasaDuzenMenusu* fDuzen = nullptr;
     std::optional<TMasaSecimi> fSecim;
     std::unique_ptr<TAdisyon> fKaynakAdisyon;
     bool fIsParcaliTahsilat;
