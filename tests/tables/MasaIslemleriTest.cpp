@@ -20,6 +20,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/dialogs/untAciklama.h"
+#include "core/dialogs/untKasiyerYetki.h"
 #include "core/dialogs/untQuestion.h"
 #include "core/lists/untlstRezervasyon.h"
 #include "platform/db/DbCall.h"
@@ -447,6 +448,49 @@ TEST_F(MasaIslemleri, ABillWithAPartPaymentIsNotVoided)
     EXPECT_FALSE(sonuc.Tamam) << "the model refuses it too";
     EXPECT_EQ(Satirlar(), once);
 }
+
+// Permissions ------------------------------------------------------------------------------
+
+struct IslemYetkisi {
+    QPushButton* TfrmMasa::*Buton;
+    const char* Kod;
+};
+
+class MasaIslemYetkisi : public MasaIslemleri, public ::testing::WithParamInterface<IslemYetkisi> { };
+
+// A cashier without the command's permission gets the supervisor prompt for its code; cancelled,
+// the command neither changes a row nor leaves a mode pending.
+TEST_P(MasaIslemYetkisi, WithoutThePermissionACancelledPromptStopsTheCommand)
+{
+    Adisyon(3150, 1, 4, 212.40);
+    Adisyon(3151, 1, 1, 10.00);
+    AktifKasiyer = TKasiyer {"4", QString(), "4", "Deniz", "Z", false};
+    const QStringList once = Satirlar();
+    auto plan = Plan();
+    plan->MasaClick("btnMasa1001");
+    QString kod;
+    ModalScript script({[&](QWidget* modal) {
+        auto* prompt = As<TfrmKasiyerYetki>(modal);
+        ASSERT_NE(prompt, nullptr);
+        kod = prompt->edtYetkiKodu->text();
+        prompt->btnKapat->click();
+    }});
+    ((*plan).*GetParam().Buton)->click();
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_EQ(kod, GetParam().Kod);
+    EXPECT_EQ(Satirlar(), once);
+    EXPECT_FALSE(plan->Islemler().Bekliyor());
+    EXPECT_TRUE(plan->lblInfo->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, MasaIslemYetkisi,
+                         ::testing::Values(IslemYetkisi {&TfrmMasa::btnIptal1, "ADSIPT"},
+                                           IslemYetkisi {&TfrmMasa::btnBirlestir1, "ADSTRN"},
+                                           IslemYetkisi {&TfrmMasa::btnMasaTransfer1, "MSADEG"},
+                                           IslemYetkisi {&TfrmMasa::btnRezervasyon, "RZVSYN"}),
+                         [](const ::testing::TestParamInfo<IslemYetkisi>& Info) {
+                             return std::string(Info.param.Kod);
+                         });
 
 // Status and reservations -------------------------------------------------------------------
 
