@@ -494,23 +494,55 @@ INSTANTIATE_TEST_SUITE_P(Commands, MasaIslemYetkisi,
 
 // Status and reservations -------------------------------------------------------------------
 
-TEST_F(MasaIslemleri, TheStatusWindowShowsTheBillAndClosingItHidesThePanel)
+// Closed without a change the panel goes; lines stored served leave it up over the plan read
+// again.
+TEST_F(MasaIslemleri, TheStatusWindowRefreshesThePlanOnlyWhenLinesWereServed)
 {
     Adisyon(3150, 1, 4, 212.40);
     Satir(3150, 1, "MANTI", 212.40);
+    for (const bool servisEdildi : {false, true}) {
+        auto plan = Plan();
+        plan->MasaClick("btnMasa1001");
+        const bool opened = WhileModal([&] { plan->btnAdisyonDurumu1->click(); },
+                                       [&](QWidget* modal) {
+                                           auto* bilgi = As<TfrmAdisyonBilgi>(modal);
+                                           ASSERT_NE(bilgi, nullptr);
+                                           EXPECT_TRUE(plan->IsDialogOpen());
+                                           EXPECT_EQ(bilgi->lblKaynakInfo->text(), "SALON 1");
+                                           if (!servisEdildi) {
+                                               bilgi->btnClose->click();
+                                               return;
+                                           }
+                                           bilgi->lstAdisyonColumnClick();
+                                           bilgi->btnOk->click();
+                                       });
+        ASSERT_TRUE(opened);
+        EXPECT_FALSE(plan->IsDialogOpen());
+        EXPECT_EQ(plan->pnlMenu->isVisibleTo(plan.get()), servisEdildi);
+        EXPECT_EQ(QueryRows(Db(), "SELECT DURUM FROM TBL_ADISYON_DETAY WHERE ADISYONID = 3150"),
+                  QStringList {servisEdildi ? "3" : "0"});
+    }
+}
+
+// A table reserved now opens its reservation at the first touch, without the press.
+TEST_F(MasaIslemleri, ATableReservedNowOpensItsReservationAtOnce)
+{
+    Exec("INSERT INTO TBL_ADISYON_REZERVASYON (ID, DURUM, MASAID, MASANO, MASAADI, BASLANGICTARIHI, BITISTARIHI, "
+         "MUSTERIADI, TELEFON) VALUES (820, 0, 4, 4, 'SALON 4', datetime(GETDATE(), '-1 hour'), "
+         "datetime(GETDATE(), '+1 hour'), 'Selin Aksoy', '5551234567')");
     auto plan = Plan();
-    plan->MasaClick("btnMasa1001");
-    const bool opened = WhileModal([&] { plan->btnAdisyonDurumu1->click(); },
-                                   [&](QWidget* modal) {
-                                       auto* bilgi = As<TfrmAdisyonBilgi>(modal);
-                                       ASSERT_NE(bilgi, nullptr);
-                                       EXPECT_TRUE(plan->IsDialogOpen());
-                                       EXPECT_GE(bilgi->lstAdisyon->topLevelItemCount(), 1);
-                                       bilgi->btnClose->click();
-                                   });
-    ASSERT_TRUE(opened);
-    EXPECT_FALSE(plan->IsDialogOpen());
-    EXPECT_FALSE(plan->pnlMenu->isVisibleTo(plan.get()));
+    int acilan = -1;
+    ModalScript script({[&](QWidget* modal) {
+        auto* form = As<TfrmRezervasyon>(modal);
+        ASSERT_NE(form, nullptr);
+        acilan = form->RezervasyonID();
+        form->btnCikis->click();
+    }});
+    plan->MasaClick("btnMasa1004");
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_EQ(acilan, 820);
+    EXPECT_FALSE(plan->Islemler().IsRezervasyon());
+    EXPECT_FALSE(plan->TakeSecim().has_value()) << "no bill was started on it";
 }
 
 struct RezervasyonVakasi {

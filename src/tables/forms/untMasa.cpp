@@ -425,7 +425,7 @@ void TfrmMasa::MasaClick(const QString& ButtonName)
 void TfrmMasa::MasaDblClick(const QString& ButtonName)
 {
     const TMasaDurumu* durum = MasaSec(ButtonName);
-    if (!durum || fKaynakAdisyon || fIslemler->Bekliyor())
+    if (!durum || fIslemler->RezervasyonAdimi(ButtonName) || fKaynakAdisyon || fIslemler->Bekliyor())
         return;
     const int count = durum->Adisyonlar.Count();
     if (count == 0)
