@@ -19,6 +19,7 @@
 #include "sales/forms/widgets/MessageDialog.h"
 
 #include "core/data/untDataModule.h"
+#include "core/data/untNotifier.h"
 #include "core/dialogs/untAciklama.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/dialogs/untQuestion.h"
@@ -382,6 +383,29 @@ TEST_F(MasaIslemleri, AMoveWhoseSourceWasEnteredOnAnotherTillIsDropped)
     EXPECT_TRUE(mesaj.startsWith("Selin Şu An SALON 1 İsimli Masada")) << mesaj.toStdString();
     EXPECT_EQ(Satirlar(), once);
     EXPECT_EQ(plan->Islemler().SecilenAdisyonID(), 0) << "the move is dropped";
+}
+
+// A move the database fails is told, rolled back and still pending: the next touch tries again.
+TEST_F(MasaIslemleri, AMoveTheDatabaseFailsStaysPending)
+{
+    Adisyon(3150, 1, 4, 212.40);
+    auto plan = Plan();
+    plan->MasaClick("btnMasa1001");
+    plan->btnMasaTransfer1->click();
+    Db().executeScript("CREATE TRIGGER TR_TEST_TASIMA BEFORE UPDATE OF MASAID ON TBL_ADISYON_MAIN "
+                       "BEGIN SELECT RAISE(ABORT, 'masa kilitli'); END;");
+    const QStringList once = Satirlar();
+    QStringList hatalar;
+    TScopedErrorNotifier notifier([&](const QString& Text) { hatalar << Text; });
+    emit plan->Etiket("btnMasa4003")->Tiklandi("btnMasa4003");
+    ASSERT_EQ(hatalar.size(), 1);
+    EXPECT_TRUE(hatalar[0].contains("masa kilitli")) << hatalar[0].toStdString();
+    EXPECT_EQ(Satirlar(), once);
+    EXPECT_FALSE(Db().inTransaction());
+    EXPECT_EQ(plan->Islemler().SecilenAdisyonID(), 3150);
+    Db().executeScript("DROP TRIGGER TR_TEST_TASIMA;");
+    emit plan->Etiket("btnMasa4003")->Tiklandi("btnMasa4003");
+    EXPECT_EQ(QueryRows(Db(), "SELECT MASAADI FROM TBL_ADISYON_MAIN WHERE ID = 3150"), QStringList {"TERAS 3"});
 }
 
 // The void ---------------------------------------------------------------------------------

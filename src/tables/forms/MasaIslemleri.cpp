@@ -185,7 +185,8 @@ void TMasaIslemleri::HesapAl(int AdisyonID)
 }
 
 // The bill of the table touched after a merge source was chosen receives it; the source's own
-// bill is refused and the plan waits on. Any other end clears the merge.
+// bill is refused and the plan waits on. Any other end clears the merge, except a database
+// failure, after which the source stays chosen.
 void TMasaIslemleri::BirlestirmeHedefi(TMasaDurumu& Durum)
 {
     if (Durum.Adisyonlar.Count() == 0) {
@@ -198,14 +199,14 @@ void TMasaIslemleri::BirlestirmeHedefi(TMasaDurumu& Durum)
         fForm.lblInfo->setText(QStringLiteral("Lütfen Başka Bir Adisyon Seçiniz."));
         return;
     }
-    const int kaynak = std::exchange(fKaynakAdisyonId, 0);
     if (hedef) {
         if (!Soru(QStringLiteral("ADİSYONU BİRLEŞTİRMEK \r\n\r\nİSTİYOR MUSUNUZ ?"),
                   QStringLiteral("Birleştir (Nakit)"), QStringLiteral("Vazgeç (İptal)")))
             fForm.lblInfo->setText(BirlestirmeIptal);
-        else if (Sonuc(AdisyonBirlestir(kaynak, hedef->AdisyonID().toInt(), fForm.fKasiyer.KasiyerNo)))
+        else if (Sonuc(AdisyonBirlestir(fKaynakAdisyonId, hedef->AdisyonID().toInt(), fForm.fKasiyer.KasiyerNo)))
             fForm.lblInfo->setText(BirlestirmeTamam);
     }
+    fKaynakAdisyonId = 0;
     Yenile();
 }
 
@@ -228,12 +229,14 @@ void TMasaIslemleri::btnDegistir1Click()
 }
 
 // Both tables are tested again here, inside the move's transaction: the source may have been
-// entered on another till since the bill was chosen. A refused move is dropped.
+// entered on another till since the bill was chosen. A refused move is dropped; one the
+// database failed stays pending, to be tried again.
 void TMasaIslemleri::TasimaHedefi(TMasaDurumu& Durum)
 {
-    const int id = std::exchange(fSecilenAdisyonID, 0);
+    const TAdisyonIslemSonucu sonuc = AdisyonTasi(fSecilenAdisyonID, Durum.Masa, fForm.fKasiyer.KasiyerNo);
+    fSecilenAdisyonID = 0;
     fSecilenButton.clear();
-    if (Sonuc(AdisyonTasi(id, Durum.Masa, fForm.fKasiyer.KasiyerNo)))
+    if (Sonuc(sonuc))
         Yenile();
 }
 
