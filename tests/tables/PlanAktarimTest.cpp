@@ -60,16 +60,23 @@ protected:
     }
 };
 
-TEST_F(PlanAktarim, TheSubBillCodeTakesTheNextLetterOfTheBillsThatBeginLikeIt)
+TEST_F(PlanAktarim, TheSubBillCodeTakesTheNextLetterOfTheBillsOwnSubBillsOnly)
 {
     Exec("UPDATE TBL_ADISYON_MAIN SET BELGEKODU = '2310%' WHERE ID = 9002");
     EXPECT_EQ(AltAdisyonSayisi(Db(), "00009001"), 1) << "the source alone";
     EXPECT_EQ(AltAdisyonKodu("00009001", 1), "00009001-A");
-    Exec("INSERT INTO TBL_ADISYON_MAIN (BELGEKODU, MASAID) VALUES ('00009001-A', 2), ('2310X', 2)");
-    EXPECT_EQ(AltAdisyonSayisi(Db(), "00009001"), 2);
-    EXPECT_EQ(AltAdisyonKodu("00009001", 2), "00009001-B");
-    EXPECT_EQ(AltAdisyonSayisi(Db(), "2310%"), 1) << "a code's own characters are no wildcards";
-    EXPECT_EQ(AltAdisyonSayisi(Db(), "123456789012345678"), 0) << "only the first 14 characters are compared";
+    Exec("INSERT INTO TBL_ADISYON_MAIN (BELGEKODU, MASAID) VALUES ('00009001-A', 2), ('2310X', 2), ('2310%-A', 2), "
+         "('3170', 2), ('3170-A', 2), ('3170-B', 2), ('31700', 2), ('3170-AB', 2), ('31701-A', 2)");
+    const struct {
+        const char* Kod;
+        const char* AltKod;
+    } cases[] = {
+        {"00009001", "00009001-B"},
+        {"2310%", "2310%-B"},  // "%" is a plain character: "2310X" does not count
+        {"3170", "3170-C"},  // not "31700", "3170-AB" or "31701-A"
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AltAdisyonKodu(c.Kod, AltAdisyonSayisi(Db(), c.Kod)), c.AltKod) << c.Kod;
 }
 
 TEST_F(PlanAktarim, APartSplitOffIsHandedOverForPaymentAndTheTableRemembered)

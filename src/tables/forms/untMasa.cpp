@@ -3,6 +3,7 @@
 #include "tables/forms/KartListesi.h"
 #include "tables/forms/MasaDuzenMenusu.h"
 #include "tables/forms/MasaEtiketi.h"
+#include "tables/forms/MasaIslemleri.h"
 #include "tables/forms/untParcaliTahsilat.h"
 #include "tables/forms/untUrunTransfer.h"
 #include "tables/forms/untlstAcikAdisyon.h"
@@ -72,6 +73,7 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     , fAyarlar(Baglam.Ayarlar)
     , fPlan(*Baglam.Connection, Baglam.Ayarlar, 1)
     , fDashboard(new QStandardItemModel(this))
+    , fIslemler(std::make_unique<TMasaIslemleri>(*this))
     , fIsParcaliTahsilat(Baglam.IsParcaliTahsilat)
     , fParcaliTahsilatButtonName(Baglam.ParcaliTahsilatButtonName)
 {
@@ -83,8 +85,8 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     btnMasaAc->setVisible(fAyarlar.ManuelAdisyon);
     btnSiparis->hide();
     // The commands of the terminal and the bill operations that are not built yet stay disabled.
-    for (QPushButton* later : {btnKilit, btnKasaKapat, btnRezervasyon, btnProgramCikis, btnIptal1, btnMasaTransfer1,
-                               btnAdisyonDurumu1, btnAdisyonYazdir1, btnHesapYazdir1, btnMutfakYazdir1, btnBirlestir1})
+    for (QPushButton* later :
+         {btnKilit, btnKasaKapat, btnProgramCikis, btnAdisyonYazdir1, btnHesapYazdir1, btnMutfakYazdir1})
         later->setEnabled(false);
     SetTouchRole(btnClose, TouchRole::Cancel);
     SetTouchRole(btnNewAdisyon1, TouchRole::Ok);
@@ -142,6 +144,11 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     connect(btnMasaAc, &QPushButton::clicked, this, &TfrmMasa::btnMasaAcClick);
     connect(btnParcaliHesap1, &QPushButton::clicked, this, &TfrmMasa::btnParcali1Click);
     connect(btnUrunTransfer1, &QPushButton::clicked, this, &TfrmMasa::btnTransfer1Click);
+    connect(btnIptal1, &QPushButton::clicked, this, [this] { fIslemler->btnAdisyonDel1Click(); });
+    connect(btnBirlestir1, &QPushButton::clicked, this, [this] { fIslemler->btnAdisyonBirlestirClick(); });
+    connect(btnMasaTransfer1, &QPushButton::clicked, this, [this] { fIslemler->btnDegistir1Click(); });
+    connect(btnAdisyonDurumu1, &QPushButton::clicked, this, [this] { fIslemler->btnAdisyonDurumu1Click(); });
+    connect(btnRezervasyon, &QPushButton::clicked, this, [this] { fIslemler->btnRezervasyon1Click(); });
     connect(btnClose, &QPushButton::clicked, this, &TfrmMasa::btnCloseClick);
     connect(btnHideClose, &QPushButton::clicked, this, &TfrmMasa::btnHideCloseClick);
     connect(grdAcikMasalar, &QAbstractItemView::clicked, this,
@@ -414,12 +421,14 @@ void TfrmMasa::MasaClick(const QString& ButtonName)
     if (fDuzen->KonumModu())
         return;
     const TMasaDurumu* durum = MasaSec(ButtonName);
-    if (!durum)
+    if (!durum || fIslemler->RezervasyonAdimi(ButtonName))
         return;
     if (fKaynakAdisyon) {
         UrunTransferHedefi(*fPlan.Masa(ButtonName));
         return;
     }
+    if (fIslemler->HedefAdimi(ButtonName))
+        return;
     if (durum->Adisyonlar.Count() > 0)
         ShowMenu();
     else
@@ -431,7 +440,7 @@ void TfrmMasa::MasaDblClick(const QString& ButtonName)
     if (fDuzen->KonumModu())
         return;
     const TMasaDurumu* durum = MasaSec(ButtonName);
-    if (!durum || fKaynakAdisyon)
+    if (!durum || fIslemler->RezervasyonAdimi(ButtonName) || fKaynakAdisyon || fIslemler->Bekliyor())
         return;
     const int count = durum->Adisyonlar.Count();
     if (count == 0)

@@ -21,6 +21,7 @@
 
 class KartListesi;
 class MasaDuzenMenusu;
+class TMasaIslemleri;
 class MasaEtiketi;
 class MessageDialog;
 class QStandardItemModel;
@@ -44,6 +45,8 @@ enum class TMasaPlanSonucu {
 
 class TfrmMasa : public QDialog, public Ui::TfrmMasa {
     Q_OBJECT
+    friend class TMasaIslemleri;
+
 public:
     explicit TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent = nullptr);
     ~TfrmMasa() override;
@@ -61,6 +64,8 @@ public:
     QTimer* tmrParcali;  // the split continued on the table of the previous plan's split
     MessageDialog* MyDialog;
     MessageDialog* MyOKDialog;
+    // Void, merge, move, status and reservations of the action panel and the bottom bar.
+    TMasaIslemleri& Islemler() { return *fIslemler; }
 
     bool IsDialogOpen() const { return fIsDialogOpen; }
     int AcikMasaAdisyonID() const { return fAcikMasaAdisyonID; }
@@ -138,6 +143,7 @@ private:
     MasaDuzenMenusu* fDuzen = nullptr;
     std::optional<TMasaSecimi> fSecim;
     std::unique_ptr<TAdisyon> fKaynakAdisyon;
+    std::unique_ptr<TMasaIslemleri> fIslemler;
     bool fIsParcaliTahsilat;
     QString fParcaliTahsilatButtonName;
     TMasaPlanSonucu fSonuc = TMasaPlanSonucu::Kapat;

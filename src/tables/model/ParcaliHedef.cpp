@@ -5,14 +5,16 @@
 
 QString AltAdisyonKodu(const QString& BelgeKodu, int Sayi) { return BelgeKodu + u'-' + QChar(64 + Sayi); }
 
-// Compared as a prefix rather than with LIKE, so a code holding "%" or "_" counts only the
-// bills that really begin like it.
+// The bill itself and its own sub-bills ("<code>-X") only, with the code bound: a bill whose
+// code merely begins like it ("31700" for "3170") takes no letter, and "%" or "_" in a code
+// are plain characters.
 int AltAdisyonSayisi(db::TDbConnection& Connection, const QString& BelgeKodu)
 {
     db::TQuery query(Connection);
-    query.setSQL(
-        QStringLiteral("SELECT COUNT(*) FROM TBL_ADISYON_MAIN WHERE SUBSTR(BELGEKODU, 1, LENGTH(@ONEK)) = @ONEK"));
-    query.addParam(QStringLiteral("@ONEK"), BelgeKodu.left(14));
+    query.setSQL(QStringLiteral("SELECT COUNT(*) FROM TBL_ADISYON_MAIN WHERE BELGEKODU = @KOD "
+                                "OR (LENGTH(BELGEKODU) = LENGTH(@KOD) + 2 "
+                                "AND SUBSTR(BELGEKODU, 1, LENGTH(@KOD) + 1) = @KOD || '-')"));
+    query.addParam(QStringLiteral("@KOD"), BelgeKodu);
     query.open();
     return query.isEmpty() ? 0 : query.fields(0).value().toInt();
 }

@@ -17,7 +17,7 @@ class TDbConnection;
 // The code of the split-off bill when Sayi bills' codes begin like the source's: the source's
 // code, "-" and the Sayi-th letter ("A" for 1, the source alone).
 QString AltAdisyonKodu(const QString& BelgeKodu, int Sayi);
-// How many bills' codes begin with the first 14 characters of the code, the source included.
+// How many bills carry the code or one of its sub-bill codes ("<code>-X"), the source included.
 int AltAdisyonSayisi(db::TDbConnection& Connection, const QString& BelgeKodu);
 std::unique_ptr<TAdisyon> ParcaliHedefAdisyon(const TAdisyon& Kaynak, const QString& AdisyonKodu,
                                               const QDateTime& ServerZamani);
