@@ -60,6 +60,8 @@ void writeSettings(const QDir& home, const QString& connectionString)
         {"PATHRESIM", home.filePath("Resimler") + "/"},
         // The change due stays on the message lines long enough to be read.
         {"KAYITBEKLEMESURESI", "3"},
+        // The screen keyboard Debian ships for touch screens (scripts/install-deps).
+        {"EKRANKLAVYESIPROGRAMI", "matchbox-keyboard"},
     };
     for (const auto& s : settings)
         IniWrite(ini, "SETTINGS", s.key, s.value);

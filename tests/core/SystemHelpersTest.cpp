@@ -289,7 +289,7 @@ const SettingsProgramCase keyboardCases[] = {
      false,
      nullptr,
      {},
-     "Ekran klavyesi programı tanımlı değil: Zentoria.ini [SETTINGS] EKRANKLAVYESIPROGRAMI"},
+     "Bu kasada ekran klavyesi kurulu değil. Lütfen yöneticinize başvurun."},
     {"ProgramThatCannotStartSaysSo",
      "0",
      "onboard",

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,9 @@ TEST_F(DemoSettings, TheDemoTillPaysByCardVoucherAndAccountAndShowsTheChange)
     }
     EXPECT_GE(IniRead(demo.filePath("Zentoria.ini"), "SETTINGS", "KAYITBEKLEMESURESI").toInt(), 2)
         << "seconds the change due stays readable";
+    const QString klavye = IniRead(demo.filePath("Zentoria.ini"), "SETTINGS", "EKRANKLAVYESIPROGRAMI");
+    EXPECT_FALSE(QStandardPaths::findExecutable(klavye).isEmpty())
+        << klavye.toStdString() << ": the screen keyboard the demo names is installed with the other packages";
 }
 
 }  // namespace

@@ -504,6 +504,29 @@ TEST_F(ShortCuts, TheDefinitionPopupIsForAdministratorsOnly)
     EXPECT_FALSE(popup->isVisible());
 }
 
+// A finger held on a shortcut opens what a right click opens, with the same check; a short touch
+// still rings the product.
+TEST_F(ShortCuts, ALongPressOpensTheDefinitionsAndRingsNothing)
+{
+    for (const bool admin : {true, false}) {
+        AktifKasiyer = admin ? TKasiyer {"1", "1234", "1", "Kemal Aksoy", "A", true}
+                             : TKasiyer {"2", "1111", "2", "Zeynep Şen", "R", false};
+        open();
+        auto* popup = form->findChild<QMenu*>("popShortCut");
+        ASSERT_NE(popup, nullptr);
+        QTest::mousePress(button("btnSc001"), Qt::LeftButton);
+        QTest::qWait(50);
+        EXPECT_EQ(popup->isVisible(), admin) << admin;
+        popup->hide();
+        QTest::mouseRelease(button("btnSc001"), Qt::LeftButton);
+        EXPECT_TRUE(seams.calls.isEmpty()) << seams.calls.join(", ").toStdString();
+
+        QTest::mouseClick(button("btnSc001"), Qt::LeftButton);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_FALSE(seams.calls.isEmpty()) << "a short touch rings the product";
+    }
+}
+
 struct CommandCase {
     const char* item;
     const char* barkod;

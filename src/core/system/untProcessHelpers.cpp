@@ -135,6 +135,9 @@ TProgramStart ShowScreenKeyboard()
     const int setting = ReadIniValue("SETTINGS", "EKRANKLAVYESI").trimmed().toInt(&ok);
     if ((ok ? setting : 0) != 0)
         return {true, QString()};
+    // The cashier meets this message, not the technician: it names no settings key.
+    if (ReadIniValue("SETTINGS", "EKRANKLAVYESIPROGRAMI").trimmed().isEmpty())
+        return {false, QStringLiteral("Bu kasada ekran klavyesi kurulu değil. Lütfen yöneticinize başvurun.")};
     return StartSettingsProgram(QStringLiteral("EKRANKLAVYESIPROGRAMI"), QStringLiteral("Ekran klavyesi"));
 }
 

@@ -29,7 +29,7 @@ TProgramStart StartSettingsProgram(const QString& Key, const QString& What);
 
 // The screen keyboard: the program of [SETTINGS] EKRANKLAVYESIPROGRAMI, unless [SETTINGS]
 // EKRANKLAVYESI is non-zero (the keyboard is not wanted: nothing is started, and that is no
-// failure).
+// failure). A till without one is told so in the cashier's words.
 TProgramStart ShowScreenKeyboard();
 
 // The remote-support program of [SETTINGS] UZAKYARDIMPROGRAMI. Nothing is fetched from anywhere.

@@ -17,6 +17,7 @@
 #include "core/data/untKasiyer.h"
 #include "core/data/untSystemHelpers.h"
 #include "core/dialogs/untMessage.h"
+#include "core/widgets/LongPress.h"
 #include "platform/db/Database.h"
 
 #include <QBoxLayout>
@@ -98,6 +99,7 @@ QPushButton* TillPaymentKeys::NewKey(TfrmMain& Form, QWidget* Parent, const QStr
     key->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(key, &QWidget::customContextMenuRequested, key,
                      [this, &Form, key](const QPoint& At) { ShowPopup(Form, key, At); });
+    OpenContextMenuOnLongPress(key);
     return key;
 }
 

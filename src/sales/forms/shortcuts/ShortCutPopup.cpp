@@ -20,6 +20,8 @@
 #include "core/system/untExitProgram.h"
 #include "core/system/untProcessHelpers.h"
 
+#include "core/widgets/LongPress.h"
+
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
@@ -78,8 +80,10 @@ ShortCutPopup::ShortCutPopup(TfrmMain& Form, TillShortCuts& ShortCuts)
         m_pageItems[siraNo - 1] = item;
     }
     AddItem(root, "F1", QStringLiteral("Font Ayarları"), &ShortCutPopup::F1Click);
-    for (ShortCutButton* button : Form.ui->pgShortCuts->findChildren<ShortCutButton*>())
+    for (ShortCutButton* button : Form.ui->pgShortCuts->findChildren<ShortCutButton*>()) {
         button->installEventFilter(this);
+        OpenContextMenuOnLongPress(button);
+    }
     Form.ui->ImgFirmaLogo->installEventFilter(this);
     Form.ui->ImgShortCuts->installEventFilter(this);
 }
