@@ -325,6 +325,16 @@ TEST_F(ScaleOnFormTest, EnterOfAWeighedProductAsksTheScaleAndHoldsOffTheCashier)
     EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "the sold weight is not used again";
 }
 
+// A rung line is a row the cashier touches to edit it: finger-high.
+TEST_F(ItemEntryTest, ARungLineIsAFingerHighRow)
+{
+    TfrmMain& f = openForm();
+    ring(f, "101");
+    QApplication::processEvents();
+    ASSERT_GE(f.ui->lstSatis->model()->rowCount(), 1);
+    EXPECT_GE(f.ui->lstSatis->rowHeight(0), 40);
+}
+
 // A scale that sends its weight without being asked, with the weighing dialog off: the weight
 // it last sent is what the line sells.
 TEST_F(ScaleOnFormTest, EnterSellsTheWeightOfAScaleThatSendsUnasked)

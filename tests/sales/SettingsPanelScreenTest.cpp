@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QProcess>
 #include <QScreen>
 #include <QTabWidget>
@@ -106,6 +108,19 @@ TEST_F(SettingsPanelOnScreen, DISABLED_EveryPageFits)
         if (!shots.isEmpty())
             f.grab().save(QDir(shots).filePath(
                 QStringLiteral("settings-%1x%2-%3.png").arg(screen.width()).arg(screen.height()).arg(i + 1)));
+    }
+    // The permissions: rows a finger can hit, every one whole across the page, scrolled only up
+    // and down.
+    pages->setCurrentIndex(3);
+    QApplication::processEvents();
+    const auto* yetki = panel->findChild<QListWidget*>("lstYetki");
+    ASSERT_NE(yetki, nullptr);
+    ASSERT_GT(yetki->count(), 20);
+    EXPECT_FALSE(yetki->horizontalScrollBar()->isVisible());
+    for (int i = 0; i < yetki->count(); ++i) {
+        const QRect row = yetki->visualItemRect(yetki->item(i));
+        EXPECT_GE(row.height(), 40) << yetki->item(i)->text().toStdString();
+        EXPECT_LE(row.right(), yetki->viewport()->width()) << yetki->item(i)->text().toStdString();
     }
     for (QWidget* button : touchable(panel)) {
         if (!pages->isAncestorOf(button)) {

@@ -5,14 +5,23 @@
 #include "core/dialogs/untMessage.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+constexpr int MinTouchRow = 40;
+constexpr int YetkiIndicatorSize = 26;
+constexpr int MinYetkiColumns = 2;
+constexpr int MinYetkiColumnWidth = 300;
 
 // A database error in a handler is shown and leaves the page as it is.
 template <typename Handler> void guarded(Handler handler)
@@ -23,6 +32,18 @@ template <typename Handler> void guarded(Handler handler)
         ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
     }
 }
+
+// The list's tick boxes at a size a finger can hit. The style sheet can draw an item's box
+// larger but lays its text out for the small one, so the size comes from the style itself.
+class YetkiListStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric Metric, const QStyleOption* Option, const QWidget* Widget) const override
+    {
+        if (Metric == PM_IndicatorWidth || Metric == PM_IndicatorHeight)
+            return YetkiIndicatorSize;
+        return QProxyStyle::pixelMetric(Metric, Option, Widget);
+    }
+};
 
 }  // namespace
 
@@ -38,14 +59,22 @@ TYetkiAyarlari::TYetkiAyarlari(QWidget* parent)
     tipRow->addStretch(1);
     tipRow->addWidget(btnYetkiSave);
     column->addLayout(tipRow);
-    // Permissions run down in columns, so a till screen shows all of them with touch-sized rows;
-    // a tap anywhere on a row ticks or clears it, not only on its small box.
+    // Permissions fill as many columns as the page is wide, in rows a finger can hit, and scroll
+    // up and down; a tap anywhere on a row ticks or clears it, not only on its box.
     lstYetki = new QListWidget(this);
     lstYetki->setObjectName("lstYetki");
-    lstYetki->setFlow(QListView::TopToBottom);
+    lstYetki->setFlow(QListView::LeftToRight);
     lstYetki->setWrapping(true);
     lstYetki->setResizeMode(QListView::Adjust);
     lstYetki->setUniformItemSizes(true);
+    lstYetki->setSpacing(0);
+    auto* style = new YetkiListStyle;
+    style->setParent(lstYetki);
+    lstYetki->setStyle(style);
+    lstYetki->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstYetki->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstYetki->setTextElideMode(Qt::ElideRight);
+    lstYetki->viewport()->installEventFilter(this);
     column->addWidget(lstYetki, 1);
 
     grpAdminSifre = new QGroupBox("Admin Şifre Değiştirme", this);
@@ -65,6 +94,25 @@ TYetkiAyarlari::TYetkiAyarlari(QWidget* parent)
     connect(btnAdminPasswordSave, &QPushButton::clicked, this, &TYetkiAyarlari::btnAdminPasswordSaveClick);
 }
 
+bool TYetkiAyarlari::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == lstYetki->viewport() && Event->type() == QEvent::Resize)
+        ArrangeGrid();
+    return QWidget::eventFilter(Watched, Event);
+}
+
+// Every row takes a whole cell, so a long name is cut short with "…" inside its column and a
+// touch anywhere in the cell hits it.
+void TYetkiAyarlari::ArrangeGrid()
+{
+    const int width = lstYetki->viewport()->width() - 1;
+    const int columns = std::max(MinYetkiColumns, width / MinYetkiColumnWidth);
+    const QSize cell(width / columns, std::max(MinTouchRow, lstYetki->fontMetrics().height() + 16));
+    lstYetki->setGridSize(cell);
+    for (int i = 0; i < lstYetki->count(); ++i)
+        lstYetki->item(i)->setSizeHint(cell);
+}
+
 void TYetkiAyarlari::cbxYetkiTipiChange()
 {
     lstYetki->clear();
@@ -79,6 +127,7 @@ void TYetkiAyarlari::fillList()
         item->setCheckState(satir.Aktif ? Qt::Checked : Qt::Unchecked);
         item->setData(Qt::UserRole, satir.ID);
     }
+    ArrangeGrid();
 }
 
 void TYetkiAyarlari::btnYetkiSaveClick()

@@ -27,6 +27,10 @@ public slots:
     void btnYetkiSaveClick();
     void btnAdminPasswordSaveClick();
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     void fillList();
+    void ArrangeGrid();
 };

@@ -77,6 +77,7 @@ constexpr int ErrorAlertHeight = 300;
 constexpr int ErrorAlertTop = 50;
 constexpr int PosProgramEndMs = 1000;
 constexpr int LargeScreenHeight = 1000;
+constexpr int MinTouchRowHeight = 40;
 constexpr int KrediMenuButtonCount = 20;
 constexpr quint32 WM_YENISIPARIS = 10900;
 constexpr quint32 WM_PROCESSMESSAGES = 3268;
@@ -248,6 +249,8 @@ void TfrmMain::BindList()
     list->horizontalHeader()->setSectionResizeMode(TReceiptListModel::CaptionColumn, QHeaderView::Stretch);
     list->horizontalHeader()->setSectionResizeMode(TReceiptListModel::StatusColumn, QHeaderView::ResizeToContents);
     list->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A row is what the cashier touches to edit a line: finger-high, however small the font.
+    list->verticalHeader()->setMinimumSectionSize(MinTouchRowHeight);
     connect(lstSatisModel, &TReceiptListModel::makeVisibleRequested, list,
             [list, this](int Index) { list->scrollTo(lstSatisModel->index(Index, 0)); });
     connect(lstSatisModel, &TReceiptListModel::selectionClearRequested, list, [list] {
