@@ -2,6 +2,7 @@
 
 #include "tables/forms/KartListesi.h"
 #include "tables/forms/MasaEtiketi.h"
+#include "tables/forms/MasaKomutlari.h"
 #include "tables/forms/untParcaliTahsilat.h"
 #include "tables/forms/untUrunTransfer.h"
 #include "tables/forms/untlstAcikAdisyon.h"
@@ -82,8 +83,7 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     btnMasaAc->setVisible(fAyarlar.ManuelAdisyon);
     btnSiparis->hide();
     // The commands of the terminal and the bill operations that are not built yet stay disabled.
-    for (QPushButton* later : {btnKilit, btnKasaKapat, btnRezervasyon, btnProgramCikis, btnIptal1, btnMasaTransfer1,
-                               btnAdisyonDurumu1, btnAdisyonYazdir1, btnHesapYazdir1, btnMutfakYazdir1, btnBirlestir1})
+    for (QPushButton* later : {btnRezervasyon, btnIptal1, btnMasaTransfer1, btnAdisyonDurumu1, btnBirlestir1})
         later->setEnabled(false);
     SetTouchRole(btnClose, TouchRole::Cancel);
     SetTouchRole(btnNewAdisyon1, TouchRole::Ok);
@@ -174,6 +174,7 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     });
     pgMasa->setCurrentIndex(TMasaPlani::IlkSayfa(pgMasa->count(), fAyarlar.DefaultBolum, fAyarlar.AktifBolum));
     tmrRefresh->start();
+    fKomutlar = std::make_unique<MasaKomutlari>(*this, Baglam.Output);
 }
 
 TfrmMasa::~TfrmMasa() = default;

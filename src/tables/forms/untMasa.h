@@ -19,7 +19,9 @@
 #include <memory>
 #include <optional>
 
+class IReportOutput;
 class KartListesi;
+class MasaKomutlari;
 class MasaEtiketi;
 class MessageDialog;
 class QStandardItemModel;
@@ -33,6 +35,8 @@ struct TMasaPlanBaglami {
     // on the table of that button name.
     bool IsParcaliTahsilat = false;
     QString ParcaliTahsilatButtonName;
+    // The printers the plan prints on; none: the till's own.
+    IReportOutput* Output = nullptr;
 };
 
 enum class TMasaPlanSonucu {
@@ -67,6 +71,8 @@ public:
     TMasaPlani& Plan() { return fPlan; }
     // The table whose action panel is up.
     const QString& SeciliMasa() const { return fSeciliMasa; }
+    // The printing and terminal commands.
+    MasaKomutlari& Komutlar() { return *fKomutlar; }
 
     void RefreshMasalar();
     void ReloadMasa(const QString& ButtonName);
@@ -103,6 +109,8 @@ protected:
     void reject() override;
 
 private:
+    friend class MasaKomutlari;
+
     void CreateMasalar();
     void CreateSayfa(const TBolumSayfasi& Bolum);
     void CreateEtiketler(const TBolumSayfasi& Bolum);
@@ -140,4 +148,5 @@ private:
     bool fIsDialogOpen = false;
     bool fGizliKapat = false;
     bool fRefreshHatasi = false;
+    std::unique_ptr<MasaKomutlari> fKomutlar;
 };
