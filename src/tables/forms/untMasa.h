@@ -21,8 +21,8 @@
 
 class IReportOutput;
 class KartListesi;
-class MasaKomutlari;
 class MasaEtiketi;
+class MasaKomutlari;
 class MessageDialog;
 class QStandardItemModel;
 class QTimer;
