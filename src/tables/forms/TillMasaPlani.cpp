@@ -5,11 +5,14 @@
 #include "sales/model/session/SaleSession.h"
 
 #include "core/data/untDataModule.h"
+#include "core/dialogs/ReportRunner.h"
 
 void TillMasaPlani::ShowMasa(TSaleSession& Session, bool IsParcaliTahsilat, const QString& ParcaliTahsilatButtonName)
 {
     ISalesScreen& screen = Session.Screen();
-    TfrmMasa plan({&dmdPrj->connDB, AktifKasiyer, ReadMasaPlanAyarlari(), IsParcaliTahsilat, ParcaliTahsilatButtonName},
+    ReportOutput printers(screen.Form());
+    TfrmMasa plan({&dmdPrj->connDB, AktifKasiyer, ReadMasaPlanAyarlari(), IsParcaliTahsilat, ParcaliTahsilatButtonName,
+                   &printers},
                   screen.Form());
     plan.exec();
     switch (plan.Sonuc()) {

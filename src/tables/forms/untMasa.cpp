@@ -4,6 +4,7 @@
 #include "tables/forms/MasaDuzenMenusu.h"
 #include "tables/forms/MasaEtiketi.h"
 #include "tables/forms/MasaIslemleri.h"
+#include "tables/forms/MasaKomutlari.h"
 #include "tables/forms/untParcaliTahsilat.h"
 #include "tables/forms/untUrunTransfer.h"
 #include "tables/forms/untlstAcikAdisyon.h"
@@ -84,10 +85,6 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     pnlMenu->hide();
     btnMasaAc->setVisible(fAyarlar.ManuelAdisyon);
     btnSiparis->hide();
-    // The commands of the terminal and the bill operations that are not built yet stay disabled.
-    for (QPushButton* later :
-         {btnKilit, btnKasaKapat, btnProgramCikis, btnAdisyonYazdir1, btnHesapYazdir1, btnMutfakYazdir1})
-        later->setEnabled(false);
     SetTouchRole(btnClose, TouchRole::Cancel);
     SetTouchRole(btnNewAdisyon1, TouchRole::Ok);
     SetTouchRole(btnCancel1, TouchRole::Cancel);
@@ -173,6 +170,7 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     });
     pgMasa->setCurrentIndex(TMasaPlani::IlkSayfa(pgMasa->count(), fAyarlar.DefaultBolum, fAyarlar.AktifBolum));
     tmrRefresh->start();
+    fKomutlar = std::make_unique<MasaKomutlari>(*this, Baglam.Output);
 }
 
 TfrmMasa::~TfrmMasa() = default;

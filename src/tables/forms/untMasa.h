@@ -19,10 +19,12 @@
 #include <memory>
 #include <optional>
 
+class IReportOutput;
 class KartListesi;
 class MasaDuzenMenusu;
 class TMasaIslemleri;
 class MasaEtiketi;
+class MasaKomutlari;
 class MessageDialog;
 class QStandardItemModel;
 class QTimer;
@@ -35,6 +37,8 @@ struct TMasaPlanBaglami {
     // on the table of that button name.
     bool IsParcaliTahsilat = false;
     QString ParcaliTahsilatButtonName;
+    // The printers the plan prints on; none: the till's own.
+    IReportOutput* Output = nullptr;
 };
 
 enum class TMasaPlanSonucu {
@@ -73,6 +77,8 @@ public:
     TMasaPlani& Plan() { return fPlan; }
     // The table whose action panel is up.
     const QString& SeciliMasa() const { return fSeciliMasa; }
+    // The printing and terminal commands.
+    MasaKomutlari& Komutlar() { return *fKomutlar; }
 
     void RefreshMasalar();
     void ReloadMasa(const QString& ButtonName);
@@ -113,6 +119,8 @@ protected:
     void reject() override;
 
 private:
+    friend class MasaKomutlari;
+
     void CreateMasalar();
     void CreateSayfa(const TBolumSayfasi& Bolum);
     void CreateEtiketler(const TBolumSayfasi& Bolum);
@@ -152,4 +160,5 @@ private:
     bool fIsDialogOpen = false;
     bool fGizliKapat = false;
     bool fRefreshHatasi = false;
+    std::unique_ptr<MasaKomutlari> fKomutlar;
 };

@@ -52,24 +52,6 @@ QStringList groupIds(const char* procedure, const char* parameter, const QString
     return ids;
 }
 
-// Marks the bill's lines printed: every line, or with GrupIDs ("3,7") the lines of those
-// product groups.
-void markBillLines(const QString& AdisyonID, const QString& GrupIDs = QString())
-{
-    QString sql = QStringLiteral("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ADISYONID = @ADISYONID");
-    if (!GrupIDs.isEmpty()) {
-        sql += QStringLiteral(" AND BARKOD IN (SELECT BARKOD FROM TBL_STOK_BARKOD WITH (NOLOCK) WHERE STOKID IN ("
-                              "SELECT ID FROM TBL_STOK_MAIN WITH (NOLOCK) WHERE GRUPID IN "
-                              "(SELECT CODE FROM dbo.GETPARAMS(@GRUPIDS))))");
-    }
-    db::TQuery update(dmdPrj->connDB);
-    update.setSQL(sql);
-    update.addParam("@ADISYONID", AdisyonID);
-    if (!GrupIDs.isEmpty())
-        update.addParam("@GRUPIDS", GrupIDs);
-    update.execSQL();
-}
-
 // Sets the reprint marker for one reprint and empties it on every way out.
 class ReprintScope {
 public:
@@ -87,6 +69,22 @@ private:
 };
 
 }  // namespace
+
+void MarkAdisyonLinesPrinted(const QString& AdisyonID, const QString& GrupIDs)
+{
+    QString sql = QStringLiteral("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ADISYONID = @ADISYONID");
+    if (!GrupIDs.isEmpty()) {
+        sql += QStringLiteral(" AND BARKOD IN (SELECT BARKOD FROM TBL_STOK_BARKOD WITH (NOLOCK) WHERE STOKID IN ("
+                              "SELECT ID FROM TBL_STOK_MAIN WITH (NOLOCK) WHERE GRUPID IN "
+                              "(SELECT CODE FROM dbo.GETPARAMS(@GRUPIDS))))");
+    }
+    db::TQuery update(dmdPrj->connDB);
+    update.setSQL(sql);
+    update.addParam("@ADISYONID", AdisyonID);
+    if (!GrupIDs.isEmpty())
+        update.addParam("@GRUPIDS", GrupIDs);
+    update.execSQL();
+}
 
 const std::vector<TemplateDesignButton>& TemplateDesignButtons()
 {
@@ -134,7 +132,7 @@ TillPrinter::GroupRouting TillPrinter::adisyonRouting(const QString& AdisyonID)
     routing.procedures = QString::fromLatin1(PrintSets::Adisyon);
     routing.detailProcedure = QStringLiteral("PR_ADISYON_DETAY;1");
     routing.id = AdisyonID;
-    routing.mainPrinted = [AdisyonID](const QString& GrupIDs) { markBillLines(AdisyonID, GrupIDs); };
+    routing.mainPrinted = [AdisyonID](const QString& GrupIDs) { MarkAdisyonLinesPrinted(AdisyonID, GrupIDs); };
     return routing;
 }
 
@@ -150,6 +148,12 @@ ReportStatus TillPrinter::SendPrint(const TPrintItem& pi, const QString& AID, bo
     if (!status.ok)
         NotifyError(status.message);
     return status;
+}
+
+ReportStatus TillPrinter::SendPrintQuiet(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID,
+                                         const QString& GrupIDs)
+{
+    return sendPrint(pi, AID, IsPrint, GrupID, GrupIDs);
 }
 
 ReportStatus TillPrinter::sendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID,
@@ -235,7 +239,7 @@ bool TillPrinter::PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint, bool 
     const bool printed = printControlTicket(AdisyonID, IsPrint);
     const bool allMainsPrinted = printGroupTickets(routing);
     if (allMainsPrinted)
-        markBillLines(AdisyonID);
+        MarkAdisyonLinesPrinted(AdisyonID);
     return printed && allMainsPrinted;
 }
 

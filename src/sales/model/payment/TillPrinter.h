@@ -22,6 +22,10 @@
 class TPrintItem;
 struct TPrinterGrup;
 
+// Marks a table bill's lines printed (sent to the kitchen): every line, or with GrupIDs ("3,7")
+// the lines of those product groups. Database errors pass to the caller.
+void MarkAdisyonLinesPrinted(const QString& AdisyonID, const QString& GrupIDs = QString());
+
 // The data sets of the documents, as the templates number them (Data_0, Data_1, …).
 namespace PrintSets {
 inline constexpr const char* Fis
@@ -67,6 +71,10 @@ public:
     // message names the cause.
     ReportStatus SendPrint(const TPrintItem& pi, const QString& AID = QString(), bool IsPrint = false, int GrupID = 0,
                            const QString& GrupIDs = QString());
+    // The same job, its cause only handed back: for a caller that must end its transaction
+    // before the cashier is told.
+    ReportStatus SendPrintQuiet(const TPrintItem& pi, const QString& AID = QString(), bool IsPrint = false,
+                                int GrupID = 0, const QString& GrupIDs = QString());
 
     // Position + 1 of the printer in the output's list, names compared without regard to case;
     // 0 when it is not there.
