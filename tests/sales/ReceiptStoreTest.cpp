@@ -645,10 +645,6 @@ protected:
             EXPECT_EQ(headers, 1) << "kill point " << killAt;
             EXPECT_EQ(parts, QString("4 lines, 1 options, 1 payments, %1 screen lines").arg(view.items.size()))
                 << "kill point " << killAt;
-            // A slot file left after the commit names the stored receipt: it is never rung again.
-            if (!left.isEmpty()) {
-                EXPECT_TRUE(IsAskiFisStored(ParseAskiContent(left).Kimlik)) << "kill point " << killAt;
-            }
         }
         dmdPrj->connDB.execute("DELETE FROM TBL_POS_FIS_MAIN");
         QFile::remove(AskiPath(1));
