@@ -1,11 +1,13 @@
 // The window-message socket under a flood, measured with real processes:
 //   stress_window_messages <fake_window> [seconds=40] [half-open=1000]
-// Starts the stand-in window program, then
+// Starts the stand-in window program (which ends by itself after 60 s, so keep the flood within
+// 45 s), then
 //  1. for the given seconds opens garbage connections to its socket from four threads as fast as
 //     it takes them (some hang up at once, some send a few bytes, a frame that is not ours, half
 //     a frame, or a frame that wants an answer, and hang up without waiting for it);
-//  2. holds the given number of half-open connections (half a frame each, never finished) and
-//     sends one real message meanwhile, with a bound of 2 s.
+//  2. opens the given number of half-open connections (half a frame each, never finished; one
+//     that finds the backlog full tries again), holds them, and sends one real message meanwhile,
+//     with a bound of 2 s.
 // Prints what the window wrote to stderr (its log) and how long the real message took. Exits 1
 // when the window logged more than a few kilobytes or the real message was not handled within
 // its bound. Every connection goes to a socket of this machine; the run ends by itself.
@@ -35,6 +37,7 @@ namespace {
 constexpr int RealMessageBoundMs = 2000;
 constexpr qint64 MostLogBytes = 4096;
 constexpr int MaxFloodConnections = 250000;
+constexpr qint64 HalfOpenBoundMs = 20000;
 
 sockaddr_un addressOf(const QString& path)
 {
@@ -147,13 +150,20 @@ int main(int argc, char** argv)
         = addressOf(runtime.filePath(QStringLiteral("%1.sock").arg(target, 16, 16, QLatin1Char('0'))));
 
     const Flood flooded = flood(address, seconds);
+    // Right after the flood the backlog is still full: a half-open connection that finds no room
+    // tries again, so that the given number is really made (within a bound, should the window
+    // stop taking connections at all).
     std::vector<int> held;
-    for (int i = 0; i < halfOpen; ++i) {
+    QElapsedTimer opening;
+    opening.start();
+    while (int(held.size()) < halfOpen && !opening.hasExpired(HalfOpenBoundMs)) {
         const int fd = connectTo(address, true);
-        if (fd >= 0) {
-            send(fd, halfFrame());
-            held.push_back(fd);
+        if (fd < 0) {
+            std::this_thread::yield();
+            continue;
         }
+        send(fd, halfFrame());
+        held.push_back(fd);
     }
     QElapsedTimer real;
     real.start();

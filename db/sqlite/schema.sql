@@ -1732,3 +1732,11 @@ SELECT D.ID, D.FISID, D.KDV,
               THEN IFNULL((SELECT SUM(O.FIYAT) FROM TBL_POS_FIS_DETAY_OZELLIK O WHERE O.POSFISDETAYID = D.ID), 0)
               ELSE 0 END AS NET
   FROM TBL_POS_FIS_DETAY D;
+
+-- VERSION 16
+
+-- The hold identity of a stored receipt, which its hold-slot file carries as well: a slot file
+-- whose receipt is stored (the program stopped between the commit and the file's deletion) is
+-- recognised at load and dropped instead of being rung a second time.
+ALTER TABLE TBL_POS_FIS_MAIN ADD COLUMN ASKIKIMLIGI TEXT;
+CREATE INDEX IX_POS_FIS_MAIN_ASKIKIMLIGI ON TBL_POS_FIS_MAIN (ASKIKIMLIGI);

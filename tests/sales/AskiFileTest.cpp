@@ -22,10 +22,12 @@ TEST_F(AskiFileTest, WritesFixedColumnsWithDotDecimalsAndCrLf)
     fis->SetMusteriKodu("C1");
     fis->AddRow(Line("8690504012345", "2", "7,75"));
     fis->AddRow(Line("123", "0,5", "3"));
-    const QByteArray expected = "SATC1                  8690504012345       2         15.5      \r\n"
-                                "SATC1                  123                 0.5       1.5       \r\n";
-    EXPECT_EQ(AskiFileContent(*fis), expected);
-    EXPECT_EQ(expected.indexOf("\r\n"), 63);
+    const QByteArray lines = "SATC1                  8690504012345       2         15.5      \r\n"
+                             "SATC1                  123                 0.5       1.5       \r\n";
+    const QByteArray kimlik = "FIS" + fis->AskiKimligi().toLatin1().leftJustified(60) + "\r\n";
+    EXPECT_EQ(AskiFileContent(*fis), kimlik + lines);
+    EXPECT_EQ(kimlik.size(), 65);
+    EXPECT_EQ(lines.indexOf("\r\n"), 63);
 }
 
 TEST_F(AskiFileTest, LeavesOutVoidedAndZeroLinesAndNeverCutsALongValue)
@@ -37,8 +39,9 @@ TEST_F(AskiFileTest, LeavesOutVoidedAndZeroLinesAndNeverCutsALongValue)
     fis->AddRow(Line("222", "0", "5"));
     fis->AddRow(Line("333", "1", "5"));
     EXPECT_EQ(AskiFileContent(*fis),
-              QByteArray("SATM\xDC\xDETER\xDD-KODU-\xC7OK-UZUN-1"
-                         "333                 1         5         \r\n"));
+              AskiKimlikLine(fis->AskiKimligi())
+                  + QByteArray("SATM\xDC\xDETER\xDD-KODU-\xC7OK-UZUN-1"
+                               "333                 1         5         \r\n"));
 }
 
 // What the fixed columns cannot give back is refused before it enters the receipt, with the
@@ -66,6 +69,35 @@ TEST(AskiFileRefusal, CodesTheColumnsCannotGiveBackAreRefused)
         EXPECT_EQ(AskiCustomerCodeRefusal(c.code), QString::fromUtf8(c.customer));
         EXPECT_EQ(AskiBarcodeRefusal(c.code), QString::fromUtf8(c.barcode));
     }
+}
+
+TEST(AskiFileRefusal, AmountsWiderThanTheirColumnsAreRefused)
+{
+    const struct {
+        const char* miktar;
+        const char* tutar;
+        const char* refusal;
+    } cases[] = {
+        {"999.99", "9999999.99", ""},
+        {"12345.6789", "1", ""},
+        {"123456.789", "1", ""},
+        {"123456.7891", "1", "  MİKTAR ÇOK BÜYÜK  "},
+        {"1", "12345678.91", "   TUTAR ÇOK BÜYÜK  "},
+        {"1", "1234567891", ""},
+        {"1", "12345678912", "   TUTAR ÇOK BÜYÜK  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.miktar) + " / " + c.tutar);
+        EXPECT_EQ(AskiAmountRefusal(Currency::fromString(c.miktar), Currency::fromString(c.tutar)),
+                  QString::fromUtf8(c.refusal));
+    }
+}
+
+TEST_F(AskiFileTest, EveryReceiptHasAnIdentityOfItsOwn)
+{
+    const TFis other;
+    EXPECT_EQ(fis->AskiKimligi().size(), 36);
+    EXPECT_NE(fis->AskiKimligi(), other.AskiKimligi());
 }
 
 TEST_F(AskiFileTest, AnEmptyReceiptIsAnEmptyFile)

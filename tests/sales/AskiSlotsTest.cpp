@@ -132,3 +132,56 @@ TEST_F(AskiSlotFilesTest, EachSlotShowsWhereItsReceiptLiesAndTheShareIsAskedOnce
         (TAskiPictures {apEmpty, apLocal, apLocal, apEmpty, apEmpty, apEmpty, apEmpty, apEmpty, apEmpty, apCurrent}));
     EXPECT_EQ(DecideAskiPictures(2, QString(), answers(true))[2], apLocal) << "no shared folder set";
 }
+
+TEST(AskiSlotsTest, TheIdentityLineNamesTheReceiptAndOnlyAtTheTop)
+{
+    const QByteArray kimlik = "FIS" + QByteArray("0F8E5C1A-1B2C-4D3E-8F90-A1B2C3D4E5F6").leftJustified(60) + "\r\n";
+    const QByteArray sale = line("SAT", "", "102", "1", "25") + "\r\n";
+    const struct {
+        const char* what;
+        QByteArray text;
+        const char* kimlik;
+        qsizetype lines;
+        QList<int> bad;
+    } cases[] = {
+        {"identity then a sale", kimlik + sale, "0F8E5C1A-1B2C-4D3E-8F90-A1B2C3D4E5F6", 1, {}},
+        {"a file of an older till, without one", sale, "", 1, {}},
+        {"an identity after the lines is no line of the receipt", sale + kimlik, "", 1, {2}},
+        {"a second identity", kimlik + kimlik + sale, "0F8E5C1A-1B2C-4D3E-8F90-A1B2C3D4E5F6", 1, {2}},
+        {"an identity line cut short", kimlik.left(40) + "\r\n" + sale, "", 1, {1}},
+    };
+    for (const auto& c : cases) {
+        const TAskiContent read = ParseAskiContent(c.text);
+        EXPECT_EQ(read.Kimlik, QString::fromLatin1(c.kimlik)) << c.what;
+        EXPECT_EQ(read.Lines.size(), c.lines) << c.what;
+        EXPECT_EQ(read.BadLines, c.bad) << c.what;
+    }
+}
+
+// After a store the local copy goes; the shared copy only when it holds the stored receipt,
+// since another till may have pushed a receipt of its own to the same slot meanwhile.
+TEST_F(AskiSlotFilesTest, AStoredReceiptsSlotGoesAndAnotherTillsReceiptStays)
+{
+    const QByteArray mine = AskiKimlikLine(QStringLiteral("MINE")) + line("SAT", "", "101", "1", "5") + "\r\n";
+    const QByteArray theirs = AskiKimlikLine(QStringLiteral("THEIRS")) + line("SAT", "", "101", "1", "5") + "\r\n";
+    const struct {
+        const char* what;
+        QByteArray share;
+        bool shareUp;
+        bool shareLeft;
+    } cases[] = {
+        {"the stored receipt pushed to the share", mine, true, false},
+        {"another till's receipt", theirs, true, true},
+        {"a file without identity", line("SAT", "", "101", "1", "5") + "\r\n", true, true},
+        {"the share not answering", mine, false, true},
+    };
+    for (const auto& c : cases) {
+        app->writeFile("ASKI/ASKI.005", mine);
+        app->writeFile("SHARE/ASKI.005", c.share);
+
+        DeleteStoredAskiSlot(5, app->file("SHARE"), QStringLiteral("MINE"), answers(c.shareUp));
+        EXPECT_FALSE(app->exists("ASKI/ASKI.005")) << c.what;
+        EXPECT_EQ(app->exists("SHARE/ASKI.005"), c.shareLeft) << c.what;
+        QFile::remove(app->file("SHARE/ASKI.005"));
+    }
+}

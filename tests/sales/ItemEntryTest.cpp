@@ -5,6 +5,7 @@
 
 #include "sales/forms/keypad/TillItemEntry.h"
 #include "sales/forms/parked/TillLiveCopy.h"
+#include "sales/model/parked/AskiFile.h"
 #include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"
 
@@ -262,7 +263,7 @@ TEST_F(ItemEntryTest, TheHoldSlotFileHoldsEveryLineInItsColumns)
     ring(f, "101");
     ring(f, "2X101");
 
-    EXPECT_EQ(askiFile(), askiLine("1", "15") + askiLine("2", "30"));
+    EXPECT_EQ(askiFile(), AskiKimlikLine(ScreenFis()->AskiKimligi()) + askiLine("1", "15") + askiLine("2", "30"));
 }
 
 TEST_F(ItemEntryTest, TheHoldSlotFileSurvivesAKillRightAfterEnter)
@@ -277,7 +278,7 @@ TEST_F(ItemEntryTest, TheHoldSlotFileSurvivesAKillRightAfterEnter)
         },
         testing::KilledBySignal(SIGKILL), "");
 
-    EXPECT_EQ(askiFile(), askiLine("1", "15") + askiLine("2", "30"));
+    EXPECT_EQ(askiFile(), AskiKimlikLine(ScreenFis()->AskiKimligi()) + askiLine("1", "15") + askiLine("2", "30"));
 }
 
 // A CAS PD-II scale on the till's scale port (a pseudo terminal stands in for it).

@@ -435,7 +435,8 @@ TEST_F(ParkedReceiptsTest, SwitchingToASlotRingsItsFileAgainAtTodaysPrice)
     EXPECT_TRUE(f.ui->AdvErrorWindow->isVisible()) << "the malformed line is named";
     EXPECT_EQ(lines(f)[0], "*** SATIŞ İŞLEMİ ***");
     EXPECT_EQ(app->readFile("ASKI/ASKI.002"),
-              askiLine("", "8690000000017", "2", "15.5") + askiLine("", "102", "1", "25"))
+              AskiKimlikLine(ScreenFis()->AskiKimligi()) + askiLine("", "8690000000017", "2", "15.5")
+                  + askiLine("", "102", "1", "25"))
         << "the replay keeps the slot's file";
 }
 
@@ -482,6 +483,32 @@ TEST_F(ParkedReceiptsTest, ABarcodeTheSlotFileCannotHoldIsRefusedAtEntryAndTheRe
     EXPECT_FALSE(f.ui->AdvErrorWindow->isVisible()) << "no line of the file was left out";
 }
 
+// A quantity or line total wider than its column of ten would shift the line's columns and lose
+// it at the next switch to its slot: it is refused when it is rung.
+TEST_F(ParkedReceiptsTest, AnAmountTheSlotFileCannotHoldIsRefusedAtEntry)
+{
+    const struct {
+        const char* fiyat;
+        const char* miktar;
+        const char* reason;
+    } cases[] = {
+        {"12345678.91", "1", "TUTAR ÇOK BÜYÜK"},
+        {"0.01", "123456.7891", "MİKTAR ÇOK BÜYÜK"},
+    };
+    TfrmMain& f = openForm();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fiyat);
+        db::TQuery price(dataModule->connDB);
+        price.setSQL("UPDATE TBL_STOK_FIYAT SET FIYAT = @FIYAT WHERE STOKID = 1 AND FIYATTIPID = 2");
+        price.addParam("@FIYAT", Currency::fromString(c.fiyat));
+        price.execSQL();
+        ring(f, "101", Currency::fromString(c.miktar));
+        EXPECT_EQ(QStringList({lines(f)[0].trimmed(), lines(f)[1].trimmed()}),
+                  QStringList({"SATIR ASKIYA SIĞMAZ", QString::fromUtf8(c.reason)}));
+        EXPECT_TRUE(sold().isEmpty());
+    }
+}
+
 TEST_F(ParkedReceiptsTest, ATillKilledAfterEnterRingsTheOpenReceiptBackByItsCurrentSlot)
 {
     TfrmMain& f = openForm();
@@ -517,7 +544,9 @@ TEST_F(ParkedReceiptsTest, TheCurrentSlotPushesItsReceiptToTheSharedFolderWhenTh
     QDir().mkpath(share);
     keys->Button(1)->click();
     EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
-    EXPECT_EQ(app->readFile("HAREKET_PAYLASIM/ASKI.001"), askiLine("", "101", "1", "15"));
+    const TAskiContent pushed = ParseAskiContent(app->readFile("HAREKET_PAYLASIM/ASKI.001"));
+    EXPECT_EQ(pushed.Lines.size(), 1);
+    EXPECT_EQ(pushed.Kimlik.size(), 36);
     EXPECT_FALSE(app->exists("ASKI/ASKI.001"));
     EXPECT_EQ(keys->Picture(1), apShare);
 

@@ -6,6 +6,7 @@
 #include "fixtures/QueryRows.h"
 #include "sales/model/edocs/EBelgeNo.h"
 #include "sales/model/parked/AskiFile.h"
+#include "sales/model/parked/AskiSlots.h"
 #include "sales/model/payment/ReceiptStore.h"
 
 #include "core/data/untAdisyon.h"
@@ -493,6 +494,7 @@ TEST_P(ReceiptStoreFailureTest, RollsBackEverythingBeforeTheFileAndReportsTheSte
     EXPECT_TRUE(writer.numbers.isEmpty());
     EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "");
     EXPECT_TRUE(QFile::exists(AskiPath(1)));
+    EXPECT_FALSE(IsAskiFisStored(fis->AskiKimligi())) << "its slot file rings it again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -539,6 +541,11 @@ TEST_F(ReceiptStoreTest, StoresPromotionsSlipAndTheRatesAboveOneAndDeletesThePar
     EXPECT_FALSE(QFile::exists(AskiPath(4)));
     EXPECT_FALSE(QFile::exists(share + "/" + AskiFileName(4)));
     EXPECT_TRUE(QFile::exists(AskiPath(1)));
+    // A slot file this receipt left behind is known by the identity stored with it.
+    EXPECT_EQ(Rows("SELECT ASKIKIMLIGI FROM TBL_POS_FIS_MAIN"), QStringList({fis->AskiKimligi()}));
+    EXPECT_TRUE(IsAskiFisStored(fis->AskiKimligi()));
+    EXPECT_FALSE(IsAskiFisStored(TFis().AskiKimligi()));
+    EXPECT_FALSE(IsAskiFisStored(QString()));
 }
 
 namespace {
@@ -628,9 +635,12 @@ protected:
                                   .arg(Count("TBL_POS_FIS_DETAY_OZELLIK"))
                                   .arg(Count("TBL_POS_FIS_ODEME"))
                                   .arg(Count("TBL_POS_FIS_LOG"));
+        // The child's receipt has an identity of its own: the lines are compared after it.
+        const qsizetype kimlik = AskiKimlikLine(QString()).size();
+        const QByteArray left = app->readFile("ASKI/ASKI.001");
         if (headers == 0) {
             EXPECT_EQ(parts, "0 lines, 0 options, 0 payments, 0 screen lines") << "kill point " << killAt;
-            EXPECT_EQ(app->readFile("ASKI/ASKI.001"), askiLines) << "kill point " << killAt;
+            EXPECT_EQ(left.mid(kimlik), askiLines.mid(kimlik)) << "kill point " << killAt;
         } else {
             EXPECT_EQ(headers, 1) << "kill point " << killAt;
             EXPECT_EQ(parts, QString("4 lines, 1 options, 1 payments, %1 screen lines").arg(view.items.size()))

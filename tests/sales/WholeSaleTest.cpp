@@ -5,6 +5,8 @@
 #include "WholeTillSupport.h"
 
 #include "sales/forms/keypad/TillKeyboard.h"
+#include "sales/forms/parked/AskiButtons.h"
+#include "sales/model/parked/AskiSlots.h"
 #include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
@@ -114,6 +116,34 @@ TEST_F(WholeSale, ACafeOrderSoldByTouchAloneIsStoredWithItsOptionAndPortions)
     EXPECT_EQ(rows("SELECT KREDINO, TUTAR FROM TBL_POS_FIS_ODEME WHERE FISID = " + id), QStringList {"0/-185"});
     EXPECT_EQ(PrintedOnKasa(), (QStringList {"CEKMECEAC.FR3", "FIS.FR3"})) << "the drawer opens for the cash";
     expectEmptyScreen();
+}
+
+// Killed between the store's commit and the deletion of the slot's file, the till finds the file
+// at its next start: the slot key must not ring the stored receipt a second time, while a slot
+// file whose receipt was never stored still comes back.
+TEST_F(WholeSale, AStoredReceiptLeftInItsSlotFileIsNotRungAgain)
+{
+    TfrmMain& f = openTill();
+    TypeOnKeypad(*form, "101");
+    key("btnEnter")->click();
+    const QString slotFile = "ASKI/" + AskiFileName(f.AskiIndex);
+    const QByteArray leftByTheKill = app->readFile(slotFile);
+    ASSERT_EQ(ParseAskiContent(leftByTheKill).Lines.size(), 1);
+    key("btnNakit")->click();
+    ASSERT_EQ(rows("SELECT ID FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID).size(), 1);
+    EXPECT_FALSE(app->exists(slotFile)) << "the store deletes the slot's file";
+    app->writeFile(slotFile, leftByTheKill);
+    const int other = f.AskiIndex % AskiSlotCount + 1;
+    app->writeFile("ASKI/" + AskiFileName(other), AskiKimlikLine(TFis().AskiKimligi()) + leftByTheKill.mid(65));
+    auto* slotKeys = form->findChild<AskiButtons*>();
+    ASSERT_NE(slotKeys, nullptr);
+
+    slotKeys->Button(f.AskiIndex)->click();
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
+    EXPECT_FALSE(app->exists(slotFile));
+    slotKeys->Button(other)->click();
+    EXPECT_EQ(ScreenFis()->SatisRows().size(), 1u) << "a receipt not stored comes back";
+    EXPECT_EQ(rows("SELECT ID FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID).size(), 1);
 }
 
 }  // namespace

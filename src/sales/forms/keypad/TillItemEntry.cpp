@@ -465,6 +465,11 @@ void TillItemEntry::SellItem(TfrmMain& Form)
     Currency tutar;
     if (!PriceLine(Form, *stok, isTarti, labelTutar, fiyat, tutar))
         return;
+    // Its quantity and total too: a wider one shifts the columns and loses the line at reload.
+    if (const QString refusal = AskiAmountRefusal(Form.Session().Miktar, tutar); !refusal.isEmpty()) {
+        RefuseAndReset(Form, QStringLiteral("SATIR ASKIYA SIĞMAZ "), refusal);
+        return;
+    }
     if (Form.Session().Fis->IsAraToplamIndirim()) {
         // A new line ends the subtotal: its discount and the receipt-level promotions go.
         Form.Session().Fis->DeleteAraToplamIndirim();

@@ -299,7 +299,9 @@ void TillParkedReceipts::SwitchAski(TfrmMain& Form, int Slot)
 
 void TillParkedReceipts::ReplayAski(TfrmMain& Form, const QByteArray& Content)
 {
-    const TAskiContent read = ParseAskiContent(Content);
+    TAskiContent read = ParseAskiContent(Content);
+    if (StoredAlready(read.Kimlik))
+        read = TAskiContent();
     {
         const AllKeysLocked locked(m_entry, Form);
         Form.Clear();
@@ -320,6 +322,25 @@ void TillParkedReceipts::ReplayAski(TfrmMain& Form, const QByteArray& Content)
             numbers << QString::number(number);
         Form.ShowErrorAlert(QStringLiteral("Askı dosyasının okunamayan satırları atlandı: ") + numbers.join(u','));
     }
+}
+
+// A slot file whose receipt is stored was left by a program stopped between the store and the
+// file's deletion: ringing it again would sell the receipt twice. When the database cannot say,
+// the receipt is rung, as the cashier would rather see it once more than lose an open one.
+bool TillParkedReceipts::StoredAlready(const QString& Kimlik)
+{
+    if (Kimlik.isEmpty())
+        return false;
+    try {
+        if (!IsAskiFisStored(Kimlik))
+            return false;
+    } catch (const std::exception& e) {
+        qWarning("Hold slot: could not ask whether receipt %s is stored (%s); it is rung", qPrintable(Kimlik),
+                 e.what());
+        return false;
+    }
+    qWarning("Hold slot: receipt %s is stored already; its slot file is dropped", qPrintable(Kimlik));
+    return true;
 }
 
 void TillParkedReceipts::tmrAskiTimer(TfrmMain& Form)

@@ -58,6 +58,7 @@ private:
     void PushAski(TfrmMain& Form);
     void SwitchAski(TfrmMain& Form, int Slot);
     void ReplayAski(TfrmMain& Form, const QByteArray& Content);
+    static bool StoredAlready(const QString& Kimlik);
     void RingBekletme(TfrmMain& Form, const QString& Kod);
     void ShowQryTekrar(TfrmMain& Form);
     void SetAskiIndex(TfrmMain& Form, int Slot, const TShareTest& ShareAnswers);

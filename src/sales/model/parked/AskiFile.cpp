@@ -46,6 +46,15 @@ QString AskiBarcodeRefusal(const QString& barcode)
     return refusal;
 }
 
+QString AskiAmountRefusal(Currency miktar, Currency tutar)
+{
+    if (miktar.toDotString().size() > AskiNumberWidth)
+        return QStringLiteral("  MİKTAR ÇOK BÜYÜK  ");
+    if (tutar.toDotString().size() > AskiNumberWidth)
+        return QStringLiteral("   TUTAR ÇOK BÜYÜK  ");
+    return QString();
+}
+
 QString AskiFileName(int slot) { return QStringLiteral("ASKI.%1").arg(slot, 3, 10, QChar(u'0')); }
 
 QByteArray AskiLine(const QString& musteriKodu, const QString& barkod, Currency miktar, Currency tutar)
@@ -55,14 +64,21 @@ QByteArray AskiLine(const QString& musteriKodu, const QString& barkod, Currency 
                   + tutar.toDotString().leftJustified(AskiNumberWidth) + QStringLiteral("\r\n"));
 }
 
+QByteArray AskiKimlikLine(const QString& kimlik)
+{
+    return encode(QStringLiteral("FIS") + kimlik.leftJustified(2 * AskiCodeWidth + 2 * AskiNumberWidth)
+                  + QStringLiteral("\r\n"));
+}
+
 QByteArray AskiFileContent(const TFis& fis)
 {
-    QByteArray content;
+    QByteArray lines;
     for (const TSatisRow* line : fis.SatisRows()) {
         if (line->NetMiktar() > Currency())
-            content += AskiLine(fis.MusteriKodu(), line->Barkod(), line->Miktar(), line->ToplamTutar());
+            lines += AskiLine(fis.MusteriKodu(), line->Barkod(), line->Miktar(), line->ToplamTutar());
     }
-    return content;
+    // A receipt without lines leaves the file empty: an empty slot, as the Z report reads it.
+    return lines.isEmpty() ? lines : AskiKimlikLine(fis.AskiKimligi()) + lines;
 }
 
 bool WriteAskiFile(const QString& path, const QByteArray& content)

@@ -5,8 +5,11 @@
 // Another till reads the same layout from the shared folder, so the columns are fixed: "SAT",
 // the customer code (20), the barcode (20), the quantity (10) and the line total (10), numbers
 // with "." as decimal mark, each line ending CR LF, in the Windows Turkish code page, which is
-// also how it is read back, never guessed. Padding never cuts a longer value; a code that the
-// columns cannot give back is refused where it enters the receipt (below).
+// also how it is read back, never guessed. Padding never cuts a longer value; a code or an
+// amount that the columns cannot give back is refused where it enters the receipt (below).
+// The first line, "FIS" and the receipt's hold identity in the same 60 columns, names the
+// receipt: a slot file whose receipt was stored meanwhile (the program killed between the
+// commit and the file's deletion) is recognised by it and never rung again.
 
 #include "platform/Currency.h"
 
@@ -31,10 +34,18 @@ QString AskiFileName(int slot);
 QString AskiCustomerCodeRefusal(const QString& code);
 QString AskiBarcodeRefusal(const QString& barcode);
 
+// Why a quantity and line total cannot go into their columns of 10, as a message line of 20
+// characters; empty when they can.
+QString AskiAmountRefusal(Currency miktar, Currency tutar);
+
+// The first line: "FIS", the identity, CR LF.
+QByteArray AskiKimlikLine(const QString& kimlik);
+
 // One sale line: "SAT", the columns, CR LF, in the file's code page.
 QByteArray AskiLine(const QString& musteriKodu, const QString& barkod, Currency miktar, Currency tutar);
 
-// One line per sale line with a quantity above 0, in receipt order; voided lines are left out.
+// The identity line, then one line per sale line with a quantity above 0, in receipt order;
+// voided lines are left out. Empty when no line is left.
 QByteArray AskiFileContent(const TFis& fis);
 
 // Replaces the file as a whole: the new content is written beside it, synced to the disk and

@@ -1,8 +1,10 @@
 #include "sales/model/parked/AskiSlots.h"
 
+#include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/TurkishLocale.h"
+#include "platform/db/DbCall.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int TipWidth = 3;
 constexpr int LineLength = TipWidth + 2 * AskiCodeWidth + 2 * AskiNumberWidth;
+const QString KimlikTip = QStringLiteral("FIS");
 
 std::optional<TAskiLine> parseLine(const QString& line)
 {
@@ -51,12 +54,22 @@ TAskiContent ParseAskiContent(const QByteArray& content)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (int i = 0; i < lines.size(); ++i) {
-        if (const std::optional<TAskiLine> line = parseLine(lines[i]))
+        if (lines[i].size() == LineLength && lines[i].startsWith(KimlikTip) && read.Kimlik.isEmpty()
+            && read.Lines.isEmpty())
+            read.Kimlik = lines[i].mid(TipWidth).trimmed();
+        else if (const std::optional<TAskiLine> line = parseLine(lines[i]))
             read.Lines.append(*line);
         else
             read.BadLines.append(i + 1);
     }
     return read;
+}
+
+bool IsAskiFisStored(const QString& kimlik)
+{
+    db::TDbCall call(dmdPrj->connDB, QStringLiteral("SP_POS_FIS_ASKIKIMLIGI_KAYITLI;1"));
+    call.set("@ASKIKIMLIGI", kimlik).execute();
+    return call.returnValue().toInt() > 0;
 }
 
 TAskiPaths AskiPaths(int slot, const QString& shareFolder)
@@ -85,6 +98,16 @@ QByteArray TakeAskiSlot(int slot, const QString& shareFolder, const TShareTest& 
         QFile::remove(paths.Local);
     }
     return content;
+}
+
+void DeleteStoredAskiSlot(int slot, const QString& shareFolder, const QString& kimlik, const TShareTest& shareAnswers)
+{
+    const TAskiPaths paths = AskiPaths(slot, shareFolder);
+    QFile::remove(paths.Local);
+    if (paths.Share.isEmpty() || !shareAnswers(shareFolder) || !QFileInfo::exists(paths.Share))
+        return;
+    if (!kimlik.isEmpty() && ParseAskiContent(readFile(paths.Share)).Kimlik == kimlik)
+        QFile::remove(paths.Share);
 }
 
 TAskiPictures DecideAskiPictures(int current, const QString& shareFolder, const TShareTest& shareAnswers)

@@ -27,6 +27,8 @@ struct TAskiLine {
 };
 
 struct TAskiContent {
+    // The receipt's hold identity from the "FIS" line; empty in a file without one.
+    QString Kimlik;
     QList<TAskiLine> Lines;
     // 1-based numbers of the lines left out: too short or too long for the columns (a value
     // that outgrew its column shifts the rest), a blank type or product code, or a quantity or
@@ -36,6 +38,10 @@ struct TAskiContent {
 
 // The lines of a slot file, each checked on its own; a malformed line is left out and named.
 TAskiContent ParseAskiContent(const QByteArray& content);
+
+// Whether the receipt of this hold identity is stored on the branch database. Throws what the
+// database throws.
+bool IsAskiFisStored(const QString& kimlik);
 
 // The two places of a slot's file; the shared one is empty when no shared folder is set.
 struct TAskiPaths {
@@ -52,6 +58,11 @@ using TShareTest = std::function<bool(const QString& folder)>;
 // is there and free (the local copy is then deleted unread), else the local copy; what was
 // taken is deleted. Empty content when there was nothing to take.
 QByteArray TakeAskiSlot(int slot, const QString& shareFolder, const TShareTest& shareAnswers);
+
+// After the receipt of this identity was stored: the local copy of its slot goes at once (only
+// this till writes it, always whole, so nobody else can hold it open), and the shared copy only
+// when it is this receipt's; any other there is a receipt another till pushed meanwhile.
+void DeleteStoredAskiSlot(int slot, const QString& shareFolder, const QString& kimlik, const TShareTest& shareAnswers);
 
 // Pictures of the slot keys, by index of the key's image list.
 enum TAskiPicture { apCurrent = 0, apEmpty = 1, apLocal = 2, apShare = 3 };

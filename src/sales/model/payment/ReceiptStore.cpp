@@ -2,6 +2,7 @@
 
 #include "sales/model/edocs/EBelgeNo.h"
 #include "sales/model/parked/AskiFile.h"
+#include "sales/model/parked/AskiSlots.h"
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untAdisyon.h"
@@ -82,13 +83,6 @@ QString LogTip(const TRow* Row)
 }
 
 double AsFloat(Currency Value) { return double(Value.raw()) / Currency::Scale; }
-
-// Deletes the file unless another program holds it open.
-void DeleteUnlessInUse(const QString& Path)
-{
-    if (QFile::exists(Path) && !IsFileInUse(Path))
-        QFile::remove(Path);
-}
 
 // One copy of a sale line: the sale, or the void that follows it with the values negated.
 struct LineCopy {
@@ -322,7 +316,8 @@ int ReceiptStore::InsertHeader()
                 .set("@TUTAR", m_fis.ToplamTutar())
                 .set("@INDYUZDE", Currency(m_fis.IndirimYuzde()))
                 .set("@ACIKLAMA", m_fis.Aciklama())
-                .set("@RUMUZ", m_fis.Rumuz());
+                .set("@RUMUZ", m_fis.Rumuz())
+                .set("@ASKIKIMLIGI", m_fis.AskiKimligi());
         const bool odendi
             = IsKasaHareketi() || (m_fis.BelgeTipi() != 0 && m_fis.BelgeTipi() != 1) || !m_fis.IsAcikOdeme();
         call.set("@VERGINO", m_fis.VKN())
@@ -519,12 +514,6 @@ void ReceiptStore::WriteEBelge()
 void ReceiptStore::DeleteAskiFiles() const
 {
     const int slot = m_input.AskiIndex >= 1 && m_input.AskiIndex <= AskiSlotCount ? m_input.AskiIndex : 1;
-    const QString name = AskiFileName(slot);
-    QString share = ReadIniValue("SETTINGS", "PATHHAREKET").trimmed();
-    if (!share.isEmpty() && NetDirectoryExists(share)) {
-        if (!share.endsWith('/') && !share.endsWith('\\'))
-            share += '/';
-        DeleteUnlessInUse(share + name);
-    }
-    DeleteUnlessInUse(AppFile(QStringLiteral("ASKI/") + name));
+    DeleteStoredAskiSlot(slot, ReadIniValue("SETTINGS", "PATHHAREKET").trimmed(), m_fis.AskiKimligi(),
+                         [](const QString& folder) { return NetDirectoryExists(folder); });
 }

@@ -5,8 +5,9 @@
 // promotions, the card slip, the day's exchange rates, the close of the table bill, the invoice
 // conversion and the parked copy's deletion. The e-document file is written last, right before
 // the commit, and its counter raised before the commit too: when the commit fails after that,
-// the file is deleted and its number stays used, so a number is never given twice. After the
-// commit the hold-slot files of the slot are deleted.
+// the file is deleted and its number stays used, so a number is never given twice. Right after
+// the commit the hold-slot files of the slot are deleted; the receipt's hold identity is stored
+// with it, so a slot file left by a kill in between is known at load and not rung again.
 //
 // What the store reads of the sales screen comes in with the call, so that it is tested
 // without a form; a failure is returned, never shown, and the transaction is rolled back

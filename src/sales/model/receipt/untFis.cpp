@@ -5,6 +5,8 @@
 #include "core/data/untIniSettings.h"
 #include "core/data/untTextHelpers.h"
 
+#include <QUuid>
+
 namespace {
 
 // What AddRow shows for a row: the status column, the two message lines and the caption
@@ -99,6 +101,7 @@ TFis::TFis(IReceiptListView* AView, ReceiptScreen AScreen)
     : fView(AView)
     , fScreen(AScreen)
     , fRows(this)
+    , fAskiKimligi(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper())
 {
     bool ok = false;
     const int fiyatTipi = ReadIniValue("SETTINGS", "FIYATTIPID1").trimmed().toInt(&ok);

@@ -168,6 +168,9 @@ public:
     void SetFiyatTipID(int Value) { fFiyatTipID = Value; }
     const QString& UUID() const { return fUUID; }
     void SetUUID(const QString& Value) { fUUID = Value; }
+    // Made with the receipt and stored with it: the hold-slot file carries it, so a file whose
+    // receipt is already stored is known at load.
+    const QString& AskiKimligi() const { return fAskiKimligi; }
     const QString& EFaturaKodu() const { return fEFaturaKodu; }
     void SetEFaturaKodu(const QString& Value) { fEFaturaKodu = Value; }
     bool IsPosError() const { return fIsPosError; }
@@ -247,6 +250,7 @@ private:
     int fFiyatTipID = 2;
     TPromosyonList fPromosyonList;
     QString fUUID;
+    QString fAskiKimligi;
     QString fEFaturaKodu;
     bool fIsPosError = false;
     bool fIsPosKayitli = false;
