@@ -1733,7 +1733,7 @@ SELECT D.ID, D.FISID, D.KDV,
               ELSE 0 END AS NET
   FROM TBL_POS_FIS_DETAY D;
 
--- VERSION 16
+-- VERSION 11
 
 -- The hold identity of a stored receipt, which its hold-slot file carries as well: a slot file
 -- whose receipt is stored (the program stopped between the commit and the file's deletion) is
