@@ -672,7 +672,8 @@ bool IniWriteMany(const QString& file, const QList<IniEntry>& entries, QString* 
     const WriteLock lock(file);
     if (!lock.held())
         return failed(lock.error());
-    std::optional<IniText> ini = decodeIni(readBytes(file));
+    const FileBytes current = readBytes(file);
+    std::optional<IniText> ini = decodeIni(current);
     if (!ini)
         return failed(QStringLiteral("Cannot read '%1'.").arg(file));
     for (const IniEntry& entry : entries)
@@ -683,6 +684,11 @@ bool IniWriteMany(const QString& file, const QList<IniEntry>& entries, QString* 
         return failed(QStringLiteral("Cannot write to '%1': a value has letters that Windows-1254, the file's "
                                      "encoding, cannot hold.")
                           .arg(file));
+    // A write that changes nothing leaves the file alone: the till clears some keys after every
+    // receipt, and replacing the file would wait for the disk and make every reader open it
+    // again while its stamps are fresh.
+    if (current.presence == Presence::Present && *bytes == current.bytes)
+        return true;
     const bool saved = saveIni(file, *bytes);
     iniCache().forget(file);
     if (!saved)

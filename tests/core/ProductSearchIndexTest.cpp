@@ -119,23 +119,31 @@ protected:
     int rowsWaitingForTheIndex()
     {
         return count("SELECT COUNT(*) AS N FROM (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN"
-                     " UNION ALL SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN"
-                     " UNION ALL SELECT STOKID FROM TBL_STOK_KISA_BEKLEYEN)");
+                     " UNION ALL SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN)");
     }
 
 private:
-    // Index entries must hold the texts of their products at their places, and the places must
-    // follow the list's order (name, then ID; products without a name first).
+    // Entries of the three indexes keyed by place must hold the texts of their products at their
+    // places, and the places must follow the list's order (name, then ID; products without a name
+    // first).
     static constexpr const char* OutOfStep
         = "SELECT COUNT(*) AS N FROM ("
           " SELECT S.ID FROM TBL_STOK_MAIN S FULL JOIN"
-          "  (SELECT Z.STOKID, A.STOKADI, A.STOKKODU FROM TBL_STOK_SIRA Z JOIN TBL_STOK_ARAMA A ON A.rowid = Z.SIRA) A"
+          "  (SELECT Z.STOKID, A.STOKADI, A.STOKKODU, A.PLUNO, K.STOKADI AS KISA, P.PLUNO AS PLU"
+          "     FROM TBL_STOK_SIRA Z JOIN TBL_STOK_ARAMA A ON A.rowid = Z.SIRA"
+          "     JOIN TBL_STOK_KISA_ARAMA K ON K.rowid = Z.SIRA JOIN TBL_STOK_PLU_ARAMA P ON P.rowid = Z.SIRA) A"
           "  ON A.STOKID = S.ID"
           "  WHERE (S.ID IS NULL OR A.STOKID IS NULL OR A.STOKADI IS NOT SEARCHTEXT(S.STOKADI)"
-          "         OR A.STOKKODU IS NOT SEARCHTEXT(S.STOKKODU))"
+          "         OR A.STOKKODU IS NOT SEARCHTEXT(S.STOKKODU) OR A.KISA IS NOT SEARCHTEXT(S.STOKADI)"
+          "         OR A.PLUNO IS NOT SEARCHTEXT(CAST(S.PLUNO AS TEXT))"
+          "         OR A.PLU IS NOT SEARCHTEXT(CAST(S.PLUNO AS TEXT)))"
           "    AND IFNULL(S.ID, A.STOKID) NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)"
           " UNION ALL"
           " SELECT A.rowid FROM TBL_STOK_ARAMA A WHERE A.rowid NOT IN (SELECT SIRA FROM TBL_STOK_SIRA)"
+          " UNION ALL"
+          " SELECT K.rowid FROM TBL_STOK_KISA_ARAMA K WHERE K.rowid NOT IN (SELECT SIRA FROM TBL_STOK_SIRA)"
+          " UNION ALL"
+          " SELECT P.rowid FROM TBL_STOK_PLU_ARAMA P WHERE P.rowid NOT IN (SELECT SIRA FROM TBL_STOK_SIRA)"
           " UNION ALL"
           " SELECT ID FROM (SELECT S.ID, S.STOKADI, LAG(S.STOKADI) OVER W AS ONCEAD, LAG(S.ID) OVER W AS ONCEID"
           "                   FROM TBL_STOK_SIRA Z JOIN TBL_STOK_MAIN S ON S.ID = Z.STOKID"
@@ -148,13 +156,7 @@ private:
           " UNION ALL"
           " SELECT B.ID FROM TBL_STOK_BARKOD B FULL JOIN TBL_STOK_BARKOD_ARAMA A ON A.rowid = B.ID"
           "  WHERE (B.ID IS NULL OR A.rowid IS NULL OR A.BARKOD IS NOT SEARCHTEXT(B.BARKOD))"
-          "    AND IFNULL(B.ID, A.rowid) NOT IN (SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN)"
-          " UNION ALL"
-          " SELECT S.ID FROM TBL_STOK_MAIN S"
-          "   FULL JOIN TBL_STOK_KISA_ARAMA K ON K.rowid = S.ID FULL JOIN TBL_STOK_PLU_ARAMA P ON P.rowid = S.ID"
-          "  WHERE (S.ID IS NULL OR K.rowid IS NULL OR P.rowid IS NULL OR K.STOKADI IS NOT SEARCHTEXT(S.STOKADI)"
-          "         OR P.PLUNO IS NOT SEARCHTEXT(CAST(S.PLUNO AS TEXT)))"
-          "    AND COALESCE(S.ID, K.rowid, P.rowid) NOT IN (SELECT STOKID FROM TBL_STOK_KISA_BEKLEYEN))";
+          "    AND IFNULL(B.ID, A.rowid) NOT IN (SELECT BARKODID FROM TBL_STOK_BARKOD_ARAMA_BEKLEYEN))";
 
     int count(const char* sql)
     {
@@ -199,10 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase {"TwoLettersNoMatch", {{"@STOKADI", "qx"}}, 0},
         PatternCase {"ShortRunsNoMatch", {{"@STOKADI", "x%q"}}, 0},
         PatternCase {"PluOneDigit", {{"@PLUNO", "7"}}, ManyProducts + 11},
-        PatternCase {
-            "PluInsideMany",
-            {{"@PLUNO", "700"}},
-            99 + 2},  // 70001..70099, 70700, 71700 PatternCase {"PluWholeAndInsideAnother", {{"@PLUNO", "1004"}}, 2},
+        PatternCase {"PluInsideMany", {{"@PLUNO", "700"}}, 99 + 2},  // 70001..70099, 70700, 71700
+        PatternCase {"PluWholeAndInsideAnother", {{"@PLUNO", "1004"}}, 2},
         PatternCase {"PluNoMatch", {{"@PLUNO", "999999"}}, 0}, PatternCase {"PluWildcard", {{"@PLUNO", "10_1"}}, 12},
         PatternCase {"PluAndShortName", {{"@PLUNO", "10"}, {"@STOKADI", "ç"}}, 7},
         PatternCase {"ManyNames", {{"@STOKADI", "toplu"}}, ManyProducts},
@@ -262,11 +262,13 @@ TEST_F(ProductSearchIndex, FollowsEveryChangeToProductsAndBarcodes)
          {{"@STOKADI", "qx"}},
          1},
         {"", {{"@PLUNO", "9301"}}, 1},
+        {"", {{"@PLUNO", "93_1_"}}, 1},  // runs of one and two digits, the new product waiting
         {"UPDATE TBL_STOK_MAIN SET STOKADI = 'Xq', PLUNO = 93011 WHERE ID = 930010;", {{"@STOKADI", "qx"}}, 0},
         {"", {{"@PLUNO", "93010"}}, 0},
         {"", {{"@STOKADI", "xq"}, {"@PLUNO", "9301"}}, 1},
         {"UPDATE TBL_STOK_MAIN SET ID = 930011 WHERE ID = 930010;", {{"@STOKADI", "xq"}}, 1},
         {"DELETE FROM TBL_STOK_MAIN WHERE ID = 930011;", {{"@PLUNO", "93011"}}, 0},
+        {"", {{"@PLUNO", "93_1_"}}, 0},
         {"DELETE FROM TBL_STOK_MAIN WHERE ID > 920000;", {{"@STOKADI", "toplu"}}, 0},
     };
     for (const ChangeCase& step : steps) {

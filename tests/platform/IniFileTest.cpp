@@ -22,6 +22,7 @@
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -494,6 +495,32 @@ TEST_F(IniCacheTest, ARewriteInPlaceOfTheSameSizeIsSeen)
         folder.write("[ORDER]\nORDERID=" + value + "\n");
         ASSERT_EQ(IniRead(folder.file(), "ORDER", "ORDERID"), QString::fromLatin1(value)) << "rewrite " << i;
     }
+}
+
+// Writing what the file already holds leaves the file as it is: no new file put in its place,
+// and a reader's kept copy stays good (no open at the next look-up).
+TEST_F(IniCacheTest, AWriteThatChangesNothingLeavesTheFileAlone)
+{
+    folder.write("[ORDER]\nORDERID=\n[SETTINGS]\nLOG=1\n");
+    anHourLater();
+    ASSERT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), "1");
+    const auto inode = [this] {
+        struct stat info { };
+        EXPECT_EQ(::stat(QFile::encodeName(folder.file()).constData(), &info), 0);
+        return info.st_ino;
+    };
+    const ino_t before = inode();
+    ASSERT_TRUE(IniWrite(folder.file(), "ORDER", "ORDERID", QString()));
+    ASSERT_TRUE(IniWriteMany(folder.file(), {{"SETTINGS", "LOG", "1"}, {"order", "orderid", ""}}));
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(folder.read(), QByteArray("[ORDER]\nORDERID=\n[SETTINGS]\nLOG=1\n"));
+    const OpenCounter counter(folder.file());
+    EXPECT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), "1");
+    EXPECT_EQ(counter.opens(), 0);
+
+    ASSERT_TRUE(IniWrite(folder.file(), "ORDER", "ORDERID", "5"));
+    EXPECT_NE(inode(), before) << "a write that changes the file still replaces it";
+    EXPECT_EQ(IniRead(folder.file(), "ORDER", "ORDERID"), "5");
 }
 
 TEST_F(IniWriteTest, LeavesNoTemporaryFileBehind)

@@ -7,22 +7,18 @@
 -- row count in @RECORDCOUNT the list holds at most that many rows.
 --
 -- How the rows are found; they are the rows of LISTE whichever way is taken:
--- * A name or code with a run of three or more letters (ARAMA.URUN) is looked up in the trigram
---   index TBL_STOK_ARAMA, whose rowid is the product's place in name order (TBL_STOK_SIRA):
---   its matches come in the list's order, and the first page costs the reading of its own rows
---   however many products match (SIRAYLA). Products changed since the index was last brought up to date are taken
+-- * A name, code or PLU number with a run of three or more letters (ARAMA.URUN) is looked up in
+--   the trigram index TBL_STOK_ARAMA (SIRAYLA); else a name of runs of one or two letters in the
+--   index of letters and pairs TBL_STOK_KISA_ARAMA (KISAYLA), else such a PLU number in
+--   TBL_STOK_PLU_ARAMA (PLUYLA) (ARAMA.KISA: neither a menu button nor a barcode given). The
+--   rowid of all three is the product's place in name order (TBL_STOK_SIRA): their matches come
+--   in the list's order, and the first page costs the reading of its own rows however many
+--   products match. Products changed since the indexes were last brought up to date are taken
 --   from V_STOK_ARAMA_BEKLEYEN, each at a place between its neighbours, and merged in.
 -- * Otherwise a search narrows the products down to candidates (ADAY): those of the menu button,
 --   else those with a barcode that holds the typed runs (TBL_STOK_BARKOD_ARAMA) and the barcodes
---   changed since that index was last brought up to date, else those whose name, or PLU number,
---   holds the typed runs of one or two letters (TBL_STOK_KISA_ARAMA, TBL_STOK_PLU_ARAMA: ARAMA.KISA)
---   and the products changed since those were last brought up to date.
--- * Candidates by name or PLU number, fewer than 2000, or fewer than 25000 and under a sixteenth
---   of the products: their places in the list's order are sorted, waiting products placed
---   between their neighbours as above, and only the rows of the first page are read (YERIYLE);
---   no candidate answers at once. More are walked in name order (TUMU): a page of them is
---   found after a few hundred names, sooner than that many places are sorted.
--- * Fewer than 2000 other candidates: they are read and sorted by name (SIRALA).
+--   changed since that index was last brought up to date.
+-- * Fewer than 2000 candidates: they are read and sorted by name (SIRALA).
 -- * 2000 to 24999: the names are read in order from the first candidate's name on (ILKADDAN);
 --   that many matches fill a page long before the end, and the names before are skipped.
 -- * Nothing the indexes can take (no filter, a group filter alone, runs of one or two letters of
@@ -43,7 +39,7 @@ WITH ARAMA AS (
          SELECT URUN, BARKOD, ADI, PLU,
                 @ADISYONDETAYID IS NULL AND URUN IS NULL AND BARKOD IS NULL
                     AND (ADI IS NOT NULL OR PLU IS NOT NULL) AS KISA
-           FROM (SELECT SEARCHMATCH('STOKADI', @STOKADI, 'STOKKODU', @STOKKODU) AS URUN,
+           FROM (SELECT SEARCHMATCH('STOKADI', @STOKADI, 'STOKKODU', @STOKKODU, 'PLUNO', @PLUNO) AS URUN,
                         SEARCHMATCH('BARKOD', @BARKOD) AS BARKOD, SEARCHBIGRAMS(@STOKADI) AS ADI,
                         SEARCHBIGRAMS(@PLUNO) AS PLU)),
      LISTE AS NOT MATERIALIZED (
@@ -83,19 +79,7 @@ WITH ARAMA AS (
          SELECT B.STOKID, 1
            FROM ARAMA CROSS JOIN TBL_STOK_BARKOD_ARAMA_BEKLEYEN P CROSS JOIN TBL_STOK_BARKOD B
           WHERE @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NULL AND ARAMA.BARKOD IS NOT NULL
-            AND B.ID = P.BARKODID
-         UNION ALL
-         SELECT K.rowid, 0
-           FROM ARAMA CROSS JOIN TBL_STOK_KISA_ARAMA K
-          WHERE ARAMA.KISA AND ARAMA.ADI IS NOT NULL AND TBL_STOK_KISA_ARAMA MATCH ARAMA.ADI
-         UNION ALL
-         SELECT P.rowid, 0
-           FROM ARAMA CROSS JOIN TBL_STOK_PLU_ARAMA P
-          WHERE ARAMA.KISA AND ARAMA.ADI IS NULL AND TBL_STOK_PLU_ARAMA MATCH ARAMA.PLU
-         UNION ALL
-         SELECT P.STOKID, 1
-           FROM ARAMA CROSS JOIN TBL_STOK_KISA_BEKLEYEN P
-          WHERE ARAMA.KISA),
+            AND B.ID = P.BARKODID),
      ILK (ID, BEKLIYOR) AS MATERIALIZED (SELECT ID, BEKLIYOR FROM ADAY LIMIT 25000),
      SAYI (N) AS (SELECT COUNT(*) FROM ILK),
      -- The name the walk starts from: the first of the index's candidates, whose texts hold the
@@ -103,39 +87,25 @@ WITH ARAMA AS (
      ADAYAD (ILKAD, ADSIZ) AS MATERIALIZED (
          SELECT MIN(STOKADI), MAX(STOKADI IS NULL)
            FROM (SELECT S.STOKADI
-                   FROM ARAMA CROSS JOIN SAYI CROSS JOIN ILK I CROSS JOIN TBL_STOK_MAIN S
-                  WHERE NOT ARAMA.KISA AND SAYI.N BETWEEN 2000 AND 24999 AND I.BEKLIYOR = 0 AND S.ID = I.ID
+                   FROM SAYI CROSS JOIN ILK I CROSS JOIN TBL_STOK_MAIN S
+                  WHERE SAYI.N BETWEEN 2000 AND 24999 AND I.BEKLIYOR = 0 AND S.ID = I.ID
                     AND +S.AKTIF = 1
                  UNION ALL
                  SELECT L.STOKADI
-                   FROM ARAMA CROSS JOIN SAYI CROSS JOIN ILK I CROSS JOIN LISTE L
-                  WHERE NOT ARAMA.KISA AND SAYI.N BETWEEN 2000 AND 24999 AND I.BEKLIYOR = 1 AND L.ID = I.ID
+                   FROM SAYI CROSS JOIN ILK I CROSS JOIN LISTE L
+                  WHERE SAYI.N BETWEEN 2000 AND 24999 AND I.BEKLIYOR = 1 AND L.ID = I.ID
                     AND +L.AKTIF = 1)),
      YOL (KIP, ILKAD) AS MATERIALIZED (
          SELECT CASE WHEN @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NOT NULL THEN 'SIRAYLA'
-                     WHEN ARAMA.KISA AND (SAYI.N < 2000
-                                          OR (SAYI.N < 25000 AND SAYI.N * 16 < (SELECT COUNT(*) FROM TBL_STOK_SIRA)))
-                         THEN 'YERIYLE'
+                     WHEN ARAMA.KISA AND ARAMA.ADI IS NOT NULL THEN 'KISAYLA'
+                     WHEN ARAMA.KISA THEN 'PLUYLA'
                      WHEN @ADISYONDETAYID IS NULL AND ARAMA.BARKOD IS NULL THEN 'TUMU'
                      WHEN SAYI.N < 2000 THEN 'SIRALA'
                      WHEN SAYI.N < 25000 AND IFNULL(ADAYAD.ADSIZ, 0) = 0 THEN 'ILKADDAN'
                      ELSE 'TUMU'
                 END,
                 ADAYAD.ILKAD
-           FROM ARAMA, SAYI, ADAYAD),
-     -- The places of the candidates by name or PLU number: those the name index holds, and the
-     -- products waiting for it, each just after the placed product before it (its filters are
-     -- applied with the others'). A candidate both found and waiting is taken once.
-     YERLER (ID, SIRA) AS (
-         SELECT Z.STOKID, Z.SIRA
-           FROM YOL CROSS JOIN ILK I CROSS JOIN TBL_STOK_SIRA Z
-          WHERE YOL.KIP = 'YERIYLE' AND Z.STOKID = I.ID
-            AND (I.BEKLIYOR = 1 OR I.ID NOT IN (SELECT STOKID FROM TBL_STOK_KISA_BEKLEYEN))
-            AND Z.STOKID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
-         UNION ALL
-         SELECT V.STOKID, V.ONCE + ROW_NUMBER() OVER (PARTITION BY V.ONCE ORDER BY V.STOKADI, V.STOKID)
-           FROM YOL CROSS JOIN V_STOK_ARAMA_BEKLEYEN V
-          WHERE YOL.KIP = 'YERIYLE')
+           FROM ARAMA, SAYI, ADAYAD)
 SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM (
     -- The full-text query of a way not taken is one that finds nothing: the index cannot be
     -- skipped, and NULL is no query.
@@ -146,13 +116,27 @@ SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM
        AND Z.SIRA = A.rowid AND Z.STOKID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
        AND L.ID = Z.STOKID AND +L.AKTIF = 1
     UNION ALL
+    SELECT L.ID, L.STOKKODU, L.STOKADI, L.BARKOD, L.GRUPADI, L.FIYAT, L.PLUNO, L.TARTILI, L.KDV, L.BIRIM, L.GRUPID, K.rowid
+      FROM TBL_STOK_KISA_ARAMA K CROSS JOIN TBL_STOK_SIRA Z CROSS JOIN LISTE L
+     WHERE TBL_STOK_KISA_ARAMA MATCH IFNULL((SELECT ARAMA.ADI FROM ARAMA, YOL WHERE YOL.KIP = 'KISAYLA'),
+                                            '"' || char(1) || '"')
+       AND Z.SIRA = K.rowid AND Z.STOKID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+       AND L.ID = Z.STOKID AND +L.AKTIF = 1
+    UNION ALL
+    SELECT L.ID, L.STOKKODU, L.STOKADI, L.BARKOD, L.GRUPADI, L.FIYAT, L.PLUNO, L.TARTILI, L.KDV, L.BIRIM, L.GRUPID, P.rowid
+      FROM TBL_STOK_PLU_ARAMA P CROSS JOIN TBL_STOK_SIRA Z CROSS JOIN LISTE L
+     WHERE TBL_STOK_PLU_ARAMA MATCH IFNULL((SELECT ARAMA.PLU FROM ARAMA, YOL WHERE YOL.KIP = 'PLUYLA'),
+                                           '"' || char(1) || '"')
+       AND Z.SIRA = P.rowid AND Z.STOKID NOT IN (SELECT STOKID FROM TBL_STOK_ARAMA_BEKLEYEN)
+       AND L.ID = Z.STOKID AND +L.AKTIF = 1
+    UNION ALL
     -- A waiting product's place: the one before it plus its number among the waiting ones there.
     SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID,
            ONCE + ROW_NUMBER() OVER (PARTITION BY ONCE ORDER BY STOKADI, ID)
       FROM (SELECT L.ID, L.STOKKODU, L.STOKADI, L.BARKOD, L.GRUPADI, L.FIYAT, L.PLUNO, L.TARTILI, L.KDV, L.BIRIM,
                    L.GRUPID, V.ONCE
               FROM YOL CROSS JOIN TBL_STOK_ARAMA_BEKLEYEN P CROSS JOIN LISTE L CROSS JOIN V_STOK_ARAMA_BEKLEYEN V
-             WHERE YOL.KIP = 'SIRAYLA' AND L.ID = P.STOKID AND +L.AKTIF = 1 AND V.STOKID = L.ID)
+             WHERE YOL.KIP IN ('SIRAYLA', 'KISAYLA', 'PLUYLA') AND L.ID = P.STOKID AND +L.AKTIF = 1 AND V.STOKID = L.ID)
      ORDER BY SIRA
      LIMIT IFNULL(@RECORDCOUNT, -1))
 UNION ALL
@@ -166,11 +150,4 @@ SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM
     SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM LISTE
      WHERE AKTIF = (SELECT CASE WHEN KIP = 'TUMU' THEN 1 END FROM YOL)
      ORDER BY STOKADI, ID
-     LIMIT IFNULL(@RECORDCOUNT, -1))
-UNION ALL
--- Only the places are sorted; the rows are read in their order as the page is filled.
-SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM (
-    SELECT L.ID, L.STOKKODU, L.STOKADI, L.BARKOD, L.GRUPADI, L.FIYAT, L.PLUNO, L.TARTILI, L.KDV, L.BIRIM, L.GRUPID
-      FROM (SELECT ID, SIRA FROM YERLER ORDER BY SIRA LIMIT -1) Y CROSS JOIN LISTE L
-     WHERE L.ID = Y.ID AND +L.AKTIF = 1
      LIMIT IFNULL(@RECORDCOUNT, -1));
