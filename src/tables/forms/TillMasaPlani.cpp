@@ -2,6 +2,7 @@
 
 #include "tables/forms/untMasa.h"
 
+#include "sales/forms/untMain.h"
 #include "sales/model/session/SaleSession.h"
 
 #include "core/data/untDataModule.h"
@@ -9,8 +10,11 @@
 void TillMasaPlani::ShowMasa(TSaleSession& Session, bool IsParcaliTahsilat, const QString& ParcaliTahsilatButtonName)
 {
     ISalesScreen& screen = Session.Screen();
-    TfrmMasa plan({&dmdPrj->connDB, AktifKasiyer, ReadMasaPlanAyarlari(), IsParcaliTahsilat, ParcaliTahsilatButtonName},
-                  screen.Form());
+    TMasaPlanBaglami baglam {&dmdPrj->connDB, AktifKasiyer, ReadMasaPlanAyarlari(), IsParcaliTahsilat,
+                             ParcaliTahsilatButtonName};
+    if (auto* main = qobject_cast<TfrmMain*>(screen.Form()))
+        baglam.Printer = &main->Printer();
+    TfrmMasa plan(baglam, screen.Form());
     plan.exec();
     switch (plan.Sonuc()) {
     case TMasaPlanSonucu::Kapat: screen.Clear(); return;
@@ -19,8 +23,11 @@ void TillMasaPlani::ShowMasa(TSaleSession& Session, bool IsParcaliTahsilat, cons
         screen.SetAdisyon(nullptr);
         return;
     case TMasaPlanSonucu::Teslim:
-        if (std::optional<TMasaSecimi> secim = plan.TakeSecim())
-            Teslim(screen, std::move(*secim));
+        if (std::optional<TMasaSecimi> secim = plan.TakeSecim()) {
+            const std::function<void(TSaleSession&)> sonra = std::move(secim->Sonra);
+            if (Teslim(screen, std::move(*secim)) && sonra)
+                sonra(Session);
+        }
         return;
     }
 }
@@ -28,15 +35,16 @@ void TillMasaPlani::ShowMasa(TSaleSession& Session, bool IsParcaliTahsilat, cons
 // The plan took the table for this cashier already; loading the bill renews that lock, so it
 // is refused only when the table was taken from this cashier in between, and then the screen
 // holds no bill and its own refusal brings the plan back.
-void TillMasaPlani::Teslim(ISalesScreen& Screen, TMasaSecimi Secim)
+bool TillMasaPlani::Teslim(ISalesScreen& Screen, TMasaSecimi Secim)
 {
     Screen.Clear();
     Screen.SetIsAdisyon(Secim.IsAdisyon);
     const QString rumuz = Secim.Adisyon->AdisyonID().isEmpty() ? Secim.Adisyon->Rumuz() : QString();
     if (!Screen.SetAdisyon(std::move(Secim.Adisyon)))
-        return;
+        return false;
     if (!rumuz.isEmpty())
         Screen.SetNot(rumuz);
     if (!Secim.ParcaliTahsilatButtonName.isEmpty())
         Screen.SetParcaliTahsilat(true, Secim.ParcaliTahsilatButtonName);
+    return true;
 }

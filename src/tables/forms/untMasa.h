@@ -22,6 +22,8 @@
 class KartListesi;
 class MasaEtiketi;
 class MessageDialog;
+class PaketSayfasi;
+class TillPrinter;
 class QStandardItemModel;
 class QTimer;
 
@@ -33,6 +35,8 @@ struct TMasaPlanBaglami {
     // on the table of that button name.
     bool IsParcaliTahsilat = false;
     QString ParcaliTahsilatButtonName;
+    // The till's printer for the delivery page's slips and kitchen tickets.
+    TillPrinter* Printer = nullptr;
 };
 
 enum class TMasaPlanSonucu {
@@ -95,6 +99,20 @@ public:
     void btnHideCloseClick();
     void tmrRefreshTimer();
 
+    // The delivery page.
+    PaketSayfasi* Paket() const { return fPaket; }
+    db::TDbConnection& Connection() const { return fConnection; }
+    // Shows a prompt, question or message with IsDialogOpen set.
+    int ShowDialog(const std::function<int()>& Show) { return Dialog(Show); }
+    // Hands a stored delivery bill over through the lock's check-and-set; false when another
+    // cashier holds it (told).
+    bool PaketTeslim(const TAdisyon& Adisyon, bool IsAdisyon) { return Teslim(Adisyon, IsAdisyon, false); }
+    // Hands a new delivery bill over and closes.
+    void YeniPaketTeslim(TMasaSecimi Secim);
+    // Hides or shows the delivery page and stores it; the menu entry's caption afterwards.
+    QString mnuHidePaketServisClick();
+    QString PaketServisMenuCaption() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -140,4 +158,6 @@ private:
     bool fIsDialogOpen = false;
     bool fGizliKapat = false;
     bool fRefreshHatasi = false;
+    PaketSayfasi* fPaket = nullptr;
+    bool fPaketHazir = false;
 };
