@@ -2,6 +2,7 @@
 // the road, taking an order's payment under its own lock (in the window and between two till
 // processes), and the cancel that a held or closed order refuses.
 
+#include "tables/PaketSmsPeers.h"
 #include "tables/TablePlanFixture.h"
 #include "tables/TableTills.h"
 
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -53,8 +55,9 @@ protected:
              {{"@ID", ID}});
         Exec("INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, TARIH, KASANO, MASANO, MASAADI, CARIID, CARIADI, "
              "ADRESID, TUTAR, ADISYONDURUMU, ADISYONDURUMTARIHI, KURYEID, KASIYERKODU, KASIYERADI) VALUES (@ID, "
-             "'P' || @ID, 9, '" + Bugun() + " 12:00:00.000', 1, 0, 'PAKET SERVİS', 2, @CARIADI, @ID, @TUTAR, @DURUM, '"
-                 + Bugun() + " 12:00:00.000', @KURYEID, '5', 'ELİF')",
+             "'P' || @ID, 9, '"
+                 + Bugun() + " 12:00:00.000', 1, 0, 'PAKET SERVİS', 2, @CARIADI, @ID, @TUTAR, @DURUM, '" + Bugun()
+                 + " 12:00:00.000', @KURYEID, '5', 'ELİF')",
              {{"@ID", ID}, {"@CARIADI", CariAdi}, {"@TUTAR", Tutar}, {"@DURUM", Durum}, {"@KURYEID", KuryeID}});
     }
 
@@ -132,12 +135,19 @@ TEST(PaketServisRules, CaptionsAndCardLines)
 {
     EXPECT_EQ(KuryeButonYazisi("Cem", std::nullopt), "Cem");
     EXPECT_EQ(KuryeButonYazisi("Burak", Currency::fromString("1234.5")), "Burak\n1.234,50 TL");
-    const TPaketSiparisi p {4410, QDateTime(QDate(2026, 3, 1), QTime(12, 5)), "Ece", "Moda", "0532", "Burak",
-                            QDateTime(QDate(2026, 3, 1), QTime(12, 40)), Currency::fromString("87")};
+    const TPaketSiparisi p {4410,
+                            QDateTime(QDate(2026, 3, 1), QTime(12, 5)),
+                            "Ece",
+                            "Moda",
+                            "0532",
+                            "Burak",
+                            QDateTime(QDate(2026, 3, 1), QTime(12, 40)),
+                            Currency::fromString("87")};
     EXPECT_EQ(PaketKartSatirlari(p, TPaketDurumu::Bekleyen),
               QStringList({"01.03.2026 12:05", "Ece", "Moda", "0532", "87,00"}));
-    EXPECT_EQ(PaketKartSatirlari(p, TPaketDurumu::Yolda),
-              QStringList({"01.03.2026 12:05", "Ece", "Moda", "0532", "Burak", "Yola Çıkış : 01.03.2026 12:40", "87,00"}));
+    EXPECT_EQ(
+        PaketKartSatirlari(p, TPaketDurumu::Yolda),
+        QStringList({"01.03.2026 12:05", "Ece", "Moda", "0532", "Burak", "Yola Çıkış : 01.03.2026 12:40", "87,00"}));
     EXPECT_EQ(PaketButonYuksekligi(640, 3), 80);
     EXPECT_EQ(PaketButonYuksekligi(647, 6), 58);
 }
@@ -233,8 +243,9 @@ TEST_F(PaketServis, ACancelIsRefusedWhileHeldOrOnceClosedAndChangesNothing)
     AddPaket(4410, "Ece", 87.00);
     AddPaket(4411, "Kaan", 40.00);
     TPaketServisData data(Db());
-    const QString durum = "SELECT ID, ISIPTAL, IFNULL(IPTALACIKLAMA, '-') FROM TBL_ADISYON_MAIN WHERE ID IN (4410, 4411) "
-                          "ORDER BY ID";
+    const QString durum
+        = "SELECT ID, ISIPTAL, IFNULL(IPTALACIKLAMA, '-') FROM TBL_ADISYON_MAIN WHERE ID IN (4410, 4411) "
+          "ORDER BY ID";
 
     AddKilit(-4410, "9", "AYŞE", "H", 0);
     EXPECT_EQ(data.Iptal(4410, "müşteri vazgeçti", AktifKasiyer),
@@ -307,6 +318,63 @@ TEST_F(PaketServis, TheMenuEntryHidesAndShowsThePageAndStoresIt)
     EXPECT_EQ(plan->mnuHidePaketServisClick(), "Paket Servisi Gizle");
     EXPECT_TRUE(plan->pgMasa->isTabVisible(index));
     EXPECT_EQ(ReadIniValue("SETTINGS", "ISHIDEPAKETSERVIS"), "0");
+}
+
+TEST_F(PaketServis, ADispatchTextsTheCustomerAndAFailedTextLeavesTheDispatch)
+{
+    PaketSmsPeers peers;
+    PaketSmsAyarlari(peers.server);
+    Ayar("SMSBASLIK", "KEBAPCI");
+    Ayar("SMSSIFRE", "kebap-sifre");
+    AddPaket(4410, "Ece", 87.00);
+    AddPaket(4411, "Kaan", 40.00);
+    // The plan's check; then for the text: the check, the credit before, the send, the credit after.
+    peers.saglayici = {"250\r\n", "250\r\n", "250\r\n", "ID:55501", "248\r\n"};
+    peers.servis["SmsKontor"] = {"180", "180", "180", "179"};
+    peers.servis["SmsSave"] = {"OK"};
+    auto plan = ShownPlan();
+    PaketSayfasi& paket = *plan->Paket();
+    const int page = plan->pgMasa->indexOf(plan->tbsPaket);
+    EXPECT_EQ(plan->pgMasa->tabText(page), "PAKET [KONTÖR : 180]");
+
+    Odakla(paket, paket.grdBekleyen, "Ece");
+    Kurye(*plan, "btnKurye2")->click();
+    EXPECT_EQ(plan->pgMasa->tabText(page), "PAKET [KONTÖR : 179]");
+    EXPECT_EQ(plan->lblInfo->text(), "");
+    ASSERT_EQ(peers.Istekler(WebSmsServicePath, "SmsSave").size(), 1);
+    EXPECT_TRUE(peers.Istekler("/sms").at(3).body.contains(
+        "<Mesgbody>Sayın Ece Paketiniz Yola Çıkmıştır. Afiyet Olsun. Tutar : 87,00 TL</Mesgbody>"));
+
+    peers.saglayici = {"250\r\n", "250\r\n", "HATA 07"};
+    Odakla(paket, paket.grdBekleyen, "Kaan");
+    Kurye(*plan, "btnKurye1")->click();
+    EXPECT_EQ(plan->lblInfo->text(), "Sms Gönderiminde Hata : HATA 07");
+    EXPECT_EQ(peers.Istekler(WebSmsServicePath, "SmsSave").size(), 1) << "no record of a refused text";
+    EXPECT_EQ(QueryRows(Db(), "SELECT ADISYONDURUMU, KURYEID FROM TBL_ADISYON_MAIN WHERE ID = 4411"),
+              QStringList {"1|4"});
+    EXPECT_GE(KartRow(paket.grdYolda, "Kaan"), 0) << "the dispatch stands and the lists are read again";
+}
+
+TEST_F(PaketServis, ANewOrderWithoutACustomerLeavesThePlanAsItWas)
+{
+    auto plan = ShownPlan();
+    QStringList seen;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != plan.get()) {
+            seen << QString::fromLatin1(modal->metaObject()->className());
+            EXPECT_TRUE(plan->IsDialogOpen());
+            modal->close();
+        }
+    });
+    closer.start();
+    plan->Paket()->btnPaketYeni->click();
+    closer.stop();
+    EXPECT_EQ(seen, QStringList({"TfrmlstCariDokunmatik", "TfrmHizliCariTanim"}));
+    EXPECT_FALSE(plan->IsDialogOpen());
+    EXPECT_FALSE(plan->TakeSecim().has_value());
+    EXPECT_TRUE(plan->isVisible());
 }
 
 }  // namespace

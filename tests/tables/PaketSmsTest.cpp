@@ -3,7 +3,7 @@
 // send with its record at the service, and what a refused or dead peer leaves.
 
 #include "fixtures/AppFolderFixture.h"
-#include "fixtures/LocalHttpServer.h"
+#include "tables/PaketSmsPeers.h"
 
 #include "tables/model/PaketSms.h"
 #include "tables/model/Sms.h"
@@ -14,86 +14,13 @@
 
 #include <QDomDocument>
 
-#include <deque>
-#include <map>
-
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString PaketSmsNamespace = QStringLiteral("http://sms.example.test/");
-
-// The provider and the service on one local server: each answers its scripted texts in turn (the
-// last one again when the script runs out) and records every body.
-class PaketSmsPeers {
-public:
-    PaketSmsPeers()
-    {
-        server.setResponder([this](const RecordedRequest& r) -> std::optional<CannedAnswer> {
-            if (r.path == "/sms")
-                return CannedAnswer {200, Next(saglayici), false};
-            if (r.path == WebSmsServicePath) {
-                const QString islem = IslemAdi(r.body);
-                return CannedAnswer {200, Zarf(islem, QString::fromUtf8(Next(servis[islem]))), false};
-            }
-            return CannedAnswer {404, QByteArray(), false};
-        });
-    }
-
-    static QString IslemAdi(const QByteArray& Body)
-    {
-        QDomDocument doc;
-        doc.setContent(Body, true);
-        const QDomElement body = doc.documentElement().firstChildElement();
-        return body.firstChildElement().localName();
-    }
-
-    static QByteArray Zarf(const QString& Islem, const QString& Sonuc)
-    {
-        QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-                                     "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><%1Response "
-                                     "xmlns=\"%2\"><%1Result>%3</%1Result></%1Response></soap:Body></soap:Envelope>")
-                          .arg(Islem, PaketSmsNamespace, Sonuc.toHtmlEscaped());
-        return xml.toUtf8();
-    }
-
-    QList<RecordedRequest> Istekler(const QByteArray& Path, const QString& Islem = QString()) const
-    {
-        QList<RecordedRequest> list;
-        for (const RecordedRequest& r : server.requests()) {
-            if (r.path == Path && (Islem.isEmpty() || IslemAdi(r.body) == Islem))
-                list << r;
-        }
-        return list;
-    }
-
-    LocalHttpServer server;
-    std::deque<QByteArray> saglayici;
-    std::map<QString, std::deque<QByteArray>> servis;
-
-private:
-    static QByteArray Next(std::deque<QByteArray>& Script)
-    {
-        if (Script.empty())
-            return QByteArray();
-        const QByteArray next = Script.front();
-        if (Script.size() > 1)
-            Script.pop_front();
-        return next;
-    }
-};
-
 class PaketSms : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        WriteIniValue("SMS", "SAGLAYICIADRESI", peers.server.url("/sms"));
-        WriteIniValue("SMS", "SAGLAYICIKULLANICI", "4806617053-3391");
-        WriteIniValue("SMS", "SAGLAYICISIFRE", "5306qk4091");
-        WriteIniValue("SMS", "SERVISADRESI", peers.server.url(QString()));
-        WriteIniValue("SMS", "SERVISNAMESPACE", PaketSmsNamespace);
-        WriteIniValue("SMS", "SERVISSIFRE", "$#6390.,Qtr#$4162");
-    }
+    void SetUp() override { PaketSmsAyarlari(peers.server); }
     void TearDown() override { TimeService::SetTimeScale(1.0); }
 
     TestAppFolder app;
@@ -169,7 +96,12 @@ TEST(PaketSmsRules, TheServiceEnvelopeIsSoap12WithTheArgumentsInOrder)
     const TSoapIslemi& save = WebSmsServiceIslemleri().at(1);
     ASSERT_STREQ(save.Ad, "SmsSave");
     const QByteArray zarf = SoapZarfi(PaketSmsNamespace, save,
-                                      {{"s", {}}, {"B & b", {}}, {"x", {}}, {"55501", {}}, {"m<", {}}, {"2", {}},
+                                      {{"s", {}},
+                                       {"B & b", {}},
+                                       {"x", {}},
+                                       {"55501", {}},
+                                       {"m<", {}},
+                                       {"2", {}},
                                        {QString(), {"05321112233", "05330000000"}}});
     QDomDocument doc;
     ASSERT_TRUE(doc.setContent(zarf, true));
@@ -182,8 +114,9 @@ TEST(PaketSmsRules, TheServiceEnvelopeIsSoap12WithTheArgumentsInOrder)
     QStringList alanlar;
     for (QDomElement e = islem.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         alanlar << e.localName() + u'=' + e.text();
-    EXPECT_EQ(alanlar, QStringList({"Sifre=s", "SmsBaslik=B & b", "SmsSifre=x", "MesajID=55501", "Mesaj=m<", "Kontor=2",
-                                    "Phones=0532111223305330000000"}));
+    EXPECT_EQ(alanlar,
+              QStringList({"Sifre=s", "SmsBaslik=B & b", "SmsSifre=x", "MesajID=55501", "Mesaj=m<", "Kontor=2",
+                           "Phones=0532111223305330000000"}));
     const QDomElement phones = islem.lastChildElement();
     EXPECT_EQ(phones.firstChildElement().localName(), "string");
     EXPECT_EQ(phones.firstChildElement().namespaceURI(), PaketSmsNamespace);
@@ -309,7 +242,8 @@ TEST_F(PaketSms, ADeadProviderIsGivenUpAndReported)
     const TSmsKontrolu kontrol = sms.CheckSms();
     EXPECT_FALSE(kontrol.Gonderilebilir);
     ASSERT_TRUE(kontrol.Gosterim.Info);
-    EXPECT_TRUE(kontrol.Gosterim.Info->startsWith("Sms Şirketinin Web Servisine Erişimde Hata : Error on request: \r\n"))
+    EXPECT_TRUE(
+        kontrol.Gosterim.Info->startsWith("Sms Şirketinin Web Servisine Erişimde Hata : Error on request: \r\n"))
         << kontrol.Gosterim.Info->toStdString();
     EXPECT_FALSE(kontrol.Gosterim.Info->contains("5306qk4091"));
 }

@@ -187,8 +187,8 @@ void PaketSayfasi::CalculateKuryeSatisTutar()
         if (!b->objectName().startsWith(KuryeOnEki))
             continue;
         const auto it = tutarlar.find(b->property("Tag").toInt());
-        b->setText(KuryeButonYazisi(b->toolTip(), it == tutarlar.end() ? std::nullopt
-                                                                        : std::optional<Currency>(it->second)));
+        b->setText(
+            KuryeButonYazisi(b->toolTip(), it == tutarlar.end() ? std::nullopt : std::optional<Currency>(it->second)));
     }
 }
 
@@ -365,15 +365,16 @@ void PaketSayfasi::btnPaketYeniClick()
         fMasa.ShowDialog([&] { return hizli.exec(); });
         if (hizli.edtID->text().isEmpty())
             return;
-        musteri = {hizli.edtID->text(), hizli.edtCariKodu->text(), hizli.edtCariAdi->text(),
-                   hizli.edtCariAdresID->text()};
+        musteri
+            = {hizli.edtID->text(), hizli.edtCariKodu->text(), hizli.edtCariAdi->text(), hizli.edtCariAdresID->text()};
     }
     try {
         const QDateTime simdi = GetServerDate();
-        auto adisyon = std::make_unique<TAdisyon>(PaketMasasi(PageIndex()), QString(), fMasa.Plan().Data().GetAdisyonKodu(),
-                                                  musteri.CariID, musteri.CariKodu, musteri.CariAdi, musteri.AdresID,
-                                                  QString(), QString(), 0.0, 0, simdi, simdi, 0, false, Currency());
-        adisyon->SetOtoHesap(ReadIniValue(QStringLiteral("SETTINGS"), QStringLiteral("PAKETHESAP")) == QLatin1String("1"));
+        auto adisyon = std::make_unique<TAdisyon>(
+            PaketMasasi(PageIndex()), QString(), fMasa.Plan().Data().GetAdisyonKodu(), musteri.CariID, musteri.CariKodu,
+            musteri.CariAdi, musteri.AdresID, QString(), QString(), 0.0, 0, simdi, simdi, 0, false, Currency());
+        adisyon->SetOtoHesap(ReadIniValue(QStringLiteral("SETTINGS"), QStringLiteral("PAKETHESAP"))
+                             == QLatin1String("1"));
         TMasaSecimi secim {std::move(adisyon), true, QString(), {}};
         secim.Sonra = [kart, cevap](TSaleSession& Session) {
             if (kart && cevap == ccTekrarla)

@@ -6,7 +6,10 @@
 
 namespace {
 
-QString Metin(const db::TCustomDataSet& s, const char* Alan) { return s.fieldByName(QString::fromLatin1(Alan)).asString(); }
+QString Metin(const db::TCustomDataSet& s, const char* Alan)
+{
+    return s.fieldByName(QString::fromLatin1(Alan)).asString();
+}
 
 QString IdMetni(const db::TCustomDataSet& s, const char* Alan)
 {
@@ -109,13 +112,13 @@ std::unique_ptr<TAdisyon> TPaketServisData::ReadAdisyon(int AdisyonID, int PageI
     db::TStoredProc& s = call.set("@ID", AdisyonID).open();
     if (s.isEmpty())
         return nullptr;
-    return std::make_unique<TAdisyon>(
-        PaketMasasi(PageIndex), IdMetni(s, "ID"), Metin(s, "BELGEKODU"), IdMetni(s, "CARIID"), Metin(s, "CARIKODU"),
-        Metin(s, "CARIADI"), IdMetni(s, "ADRESID"), Metin(s, "ACIKLAMA"), Metin(s, "RUMUZ"),
-        s.fieldByName("TUTAR").asFloat(), s.fieldByName("KISISAYISI").asInteger(),
-        s.fieldByName("SONDURUMTARIHI").asDateTime(), s.fieldByName("TARIH").asDateTime(),
-        s.fieldByName("DURUM").asInteger(), s.fieldByName("ISHESAPPRINT").asBoolean(),
-        s.fieldByName("HARCAMALIMITI").asCurrency());
+    return std::make_unique<TAdisyon>(PaketMasasi(PageIndex), IdMetni(s, "ID"), Metin(s, "BELGEKODU"),
+                                      IdMetni(s, "CARIID"), Metin(s, "CARIKODU"), Metin(s, "CARIADI"),
+                                      IdMetni(s, "ADRESID"), Metin(s, "ACIKLAMA"), Metin(s, "RUMUZ"),
+                                      s.fieldByName("TUTAR").asFloat(), s.fieldByName("KISISAYISI").asInteger(),
+                                      s.fieldByName("SONDURUMTARIHI").asDateTime(), s.fieldByName("TARIH").asDateTime(),
+                                      s.fieldByName("DURUM").asInteger(), s.fieldByName("ISHESAPPRINT").asBoolean(),
+                                      s.fieldByName("HARCAMALIMITI").asCurrency());
 }
 
 // The lock and the bill's state are read inside the transaction that cancels, so no till takes
@@ -126,8 +129,8 @@ std::optional<QString> TPaketServisData::Iptal(int AdisyonID, const QString& Ipt
     db::TDbCall islem(fConnection, "SP_ADISYON_ISLEM_LIST;1");
     db::TStoredProc& kilit = islem.set("@MASAID", -AdisyonID).set("@KASIYERKODU", Kasiyer.KasiyerNo).open();
     if (!kilit.isEmpty()) {
-        return AdisyonIslemMesaji({kilit.fieldByName("ISLEMTIPI").asString(), kilit.fieldByName("KASIYERADI").asString(),
-                                   kilit.fieldByName("MASAADI").asString(),
+        return AdisyonIslemMesaji({kilit.fieldByName("ISLEMTIPI").asString(),
+                                   kilit.fieldByName("KASIYERADI").asString(), kilit.fieldByName("MASAADI").asString(),
                                    kilit.fieldByName("DAKIKASURE").asInteger()});
     }
     db::TDbCall durum(fConnection, "SP_ADISYON_MAIN_LIST;1");

@@ -71,7 +71,8 @@ TSmsKontrolu TPaketSms::CheckSms() const
     const TSmsAyarlari ayarlar = ReadSmsAyarlari();
     const TSmsCevap saglayici = TSms::KullaniciKrediSorgula(ayarlar);
     if (!saglayici.Ok())
-        return {false, {QStringLiteral("Sms Şirketinin Web Servisine Erişimde Hata : ") + saglayici.Hata, std::nullopt}};
+        return {false,
+                {QStringLiteral("Sms Şirketinin Web Servisine Erişimde Hata : ") + saglayici.Hata, std::nullopt}};
     const TSoapCevap servis = WebSmsServiceSoap(ayarlar).SmsKontor(ayarlar.ServisSifre, fSmsBaslik, fSmsSifre);
     if (!servis.Ok())
         return {false, {QStringLiteral("Kelvora Sms Web Servisine Erişimde Hata : ") + servis.Hata, std::nullopt}};

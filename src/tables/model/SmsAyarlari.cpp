@@ -4,7 +4,8 @@
 
 TSmsAyarlari ReadSmsAyarlari()
 {
-    const auto oku = [](const char* Key) { return ReadIniValue(QStringLiteral("SMS"), QString::fromLatin1(Key)).trimmed(); };
+    const auto oku
+        = [](const char* Key) { return ReadIniValue(QStringLiteral("SMS"), QString::fromLatin1(Key)).trimmed(); };
     return {oku("SAGLAYICIADRESI"), oku("SAGLAYICIKULLANICI"), oku("SAGLAYICISIFRE"),
             oku("SERVISADRESI"),    oku("SERVISNAMESPACE"),    oku("SERVISSIFRE")};
 }

@@ -127,13 +127,14 @@ TSoapCevap WebSmsServiceSoap::SmsKontor(const QString& Sifre, const QString& Sms
 TSoapCevap WebSmsServiceSoap::SmsSave(const QString& Sifre, const QString& SmsBaslik, const QString& SmsSifre,
                                       int MesajID, const QString& Mesaj, int Kontor, const QStringList& Phones) const
 {
-    return Cagir("SmsSave", {{Sifre, {}},
-                             {SmsBaslik, {}},
-                             {SmsSifre, {}},
-                             {QString::number(MesajID), {}},
-                             {Mesaj, {}},
-                             {QString::number(Kontor), {}},
-                             {QString(), Phones}});
+    return Cagir("SmsSave",
+                 {{Sifre, {}},
+                  {SmsBaslik, {}},
+                  {SmsSifre, {}},
+                  {QString::number(MesajID), {}},
+                  {Mesaj, {}},
+                  {QString::number(Kontor), {}},
+                  {QString(), Phones}});
 }
 
 WebSmsServiceSoap GetWebSmsServiceSoap(const QString& Addr)

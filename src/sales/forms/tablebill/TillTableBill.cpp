@@ -81,9 +81,9 @@ bool TillTableBill::SetAdisyon(TfrmMain& Form, TAdisyon* Adisyon)
     // by its own id.
     const int kilit = AdisyonKilitAnahtari(*Adisyon);
     const bool yeniPaket = Adisyon->Masa().MasaNo() == 0 && kilit == 0;
-    if (const auto islem = yeniPaket ? std::nullopt
-                                     : AdisyonKilitle(kilit, IslemTipi(IsAdisyon()), AktifKasiyer.KasiyerNo,
-                                                      AktifKasiyer.KasiyerAdi)) {
+    if (const auto islem = yeniPaket
+            ? std::nullopt
+            : AdisyonKilitle(kilit, IslemTipi(IsAdisyon()), AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi)) {
         Form.ShowMyOkDialog(AdisyonIslemMesaji(*islem));
         Form.ui->btnMasaListesi->setProperty("Tag", 1);
         Form.tmrMasa->start();
