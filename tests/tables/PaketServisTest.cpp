@@ -377,4 +377,25 @@ TEST_F(PaketServis, ANewOrderWithoutACustomerLeavesThePlanAsItWas)
     EXPECT_TRUE(plan->isVisible());
 }
 
+TEST_F(PaketServis, PrintingNeedsTheDeliveryPrinterAndMarksNothingWithoutIt)
+{
+    AddPaket(4410, "Ece", 87.00);
+    Exec("INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, STOKADI, MIKTAR, FIYAT, TUTAR, ISPRINT) VALUES "
+         "(94410, 4410, 1, 'Lahmacun', 1, 87, 87, 0)");
+    auto plan = ShownPlan();
+    PaketSayfasi& paket = *plan->Paket();
+    Odakla(paket, paket.grdBekleyen, "Ece");
+    for (const auto& [yazici, mesaj] : {std::pair {"", "Paket Yazıcı Seçimi Yapılmamış.!"},
+                                        std::pair {"Mutfak Yok", "Lütfen Paket Printer Seçimi Yapınız.!"}}) {
+        SCOPED_TRACE(yazici);
+        Ayar("PAKETPRINTER", QString::fromUtf8(yazici));
+        ModalAnswerer answerer("Tamam");
+        paket.btnPaketPrint->click();
+        ASSERT_EQ(answerer.seenTexts().size(), 1);
+        EXPECT_TRUE(answerer.seenTexts().front().contains(QString::fromUtf8(mesaj)))
+            << answerer.seenTexts().front().toStdString();
+    }
+    EXPECT_EQ(QueryRows(Db(), "SELECT ISPRINT FROM TBL_ADISYON_DETAY WHERE ID = 94410"), QStringList {"False"});
+}
+
 }  // namespace

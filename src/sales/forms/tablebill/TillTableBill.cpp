@@ -80,7 +80,7 @@ bool TillTableBill::SetAdisyon(TfrmMain& Form, TAdisyon* Adisyon)
     // A new delivery bill is seen by no other till yet: it takes no lock. A stored one is locked
     // by its own id.
     const int kilit = AdisyonKilitAnahtari(*Adisyon);
-    const bool yeniPaket = Adisyon->Masa().MasaNo() == 0 && kilit == 0;
+    const bool yeniPaket = kilit == 0;
     if (const auto islem = yeniPaket
             ? std::nullopt
             : AdisyonKilitle(kilit, IslemTipi(IsAdisyon()), AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi)) {

@@ -236,7 +236,7 @@ bool CariFlag(const QString& MusteriKodu, const QString& Column)
 
 int AdisyonKilitAnahtari(const TAdisyon& Adisyon)
 {
-    if (Adisyon.Masa().MasaNo() != 0)
+    if (Adisyon.Masa().ID() > 0)
         return Adisyon.Masa().ID();
     const int id = Adisyon.AdisyonID().toInt();
     return id > 0 ? -id : 0;

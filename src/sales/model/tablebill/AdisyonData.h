@@ -18,8 +18,8 @@ class TFis;
 
 // Table locks --------------------------------------------------------------------------------
 
-// The key a bill's lock stands under: its table's id. A stored delivery bill (table number 0)
-// has no table of its own and is locked by its own id, as minus that id, so one order is taken
+// The key a bill's lock stands under: its table's id. A stored delivery bill (the pseudo table,
+// id 0) has no table of its own and is locked by its own id, as minus that id, so one order is taken
 // by one till at a time while other orders stay free; a new delivery bill has key 0, which no
 // lock refuses.
 int AdisyonKilitAnahtari(const TAdisyon& Adisyon);
