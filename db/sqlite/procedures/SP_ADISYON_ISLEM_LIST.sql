@@ -1,8 +1,10 @@
 -- The locks on a table that stand against the asking cashier: those of every other cashier.
--- Table 0 (delivery bills) has none. DAKIKASURE: whole minutes since the lock was set.
+-- Table 0 (new delivery bills) has none; a stored delivery bill's lock stands under minus its
+-- id and is named "PAKET SERVİS". DAKIKASURE: whole minutes since the lock was set.
 -- @MASAID INTEGER = 0
 -- @KASIYERKODU TEXT
-SELECT I.ISLEMTIPI, I.KASIYERADI, IFNULL(M.MASAADI, '') AS MASAADI,
+SELECT I.ISLEMTIPI, I.KASIYERADI,
+       CASE WHEN I.MASAID < 0 THEN 'PAKET SERVİS' ELSE IFNULL(M.MASAADI, '') END AS MASAADI,
        CAST((strftime('%s', GETDATE()) - strftime('%s', I.TARIH)) / 60 AS INTEGER) AS DAKIKASURE
   FROM TBL_ADISYON_ISLEM I
   LEFT JOIN TBL_ADISYON_MASA M ON M.ID = I.MASAID

@@ -22,8 +22,11 @@ void TillMasaPlani::ShowMasa(TSaleSession& Session, bool IsParcaliTahsilat, cons
         screen.SetAdisyon(nullptr);
         return;
     case TMasaPlanSonucu::Teslim:
-        if (std::optional<TMasaSecimi> secim = plan.TakeSecim())
-            Teslim(screen, std::move(*secim));
+        if (std::optional<TMasaSecimi> secim = plan.TakeSecim()) {
+            const std::function<void(TSaleSession&)> sonra = std::move(secim->Sonra);
+            if (Teslim(screen, std::move(*secim)) && sonra)
+                sonra(Session);
+        }
         return;
     }
 }
@@ -31,15 +34,16 @@ void TillMasaPlani::ShowMasa(TSaleSession& Session, bool IsParcaliTahsilat, cons
 // The plan took the table for this cashier already; loading the bill renews that lock, so it
 // is refused only when the table was taken from this cashier in between, and then the screen
 // holds no bill and its own refusal brings the plan back.
-void TillMasaPlani::Teslim(ISalesScreen& Screen, TMasaSecimi Secim)
+bool TillMasaPlani::Teslim(ISalesScreen& Screen, TMasaSecimi Secim)
 {
     Screen.Clear();
     Screen.SetIsAdisyon(Secim.IsAdisyon);
     const QString rumuz = Secim.Adisyon->AdisyonID().isEmpty() ? Secim.Adisyon->Rumuz() : QString();
     if (!Screen.SetAdisyon(std::move(Secim.Adisyon)))
-        return;
+        return false;
     if (!rumuz.isEmpty())
         Screen.SetNot(rumuz);
     if (!Secim.ParcaliTahsilatButtonName.isEmpty())
         Screen.SetParcaliTahsilat(true, Secim.ParcaliTahsilatButtonName);
+    return true;
 }

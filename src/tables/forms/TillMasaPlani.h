@@ -16,5 +16,6 @@ public:
     static void ShowMasa(TSaleSession& Session, bool IsParcaliTahsilat, const QString& ParcaliTahsilatButtonName);
 
 private:
-    static void Teslim(ISalesScreen& Screen, TMasaSecimi Secim);
+    // False when the screen did not take the bill.
+    static bool Teslim(ISalesScreen& Screen, TMasaSecimi Secim);
 };

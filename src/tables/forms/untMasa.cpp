@@ -5,6 +5,7 @@
 #include "tables/forms/MasaEtiketi.h"
 #include "tables/forms/MasaIslemleri.h"
 #include "tables/forms/MasaKomutlari.h"
+#include "tables/forms/PaketSayfasi.h"
 #include "tables/forms/untParcaliTahsilat.h"
 #include "tables/forms/untUrunTransfer.h"
 #include "tables/forms/untlstAcikAdisyon.h"
@@ -15,6 +16,7 @@
 #include "sales/model/tablebill/AdisyonData.h"
 
 #include "core/data/untDbHelpers.h"
+#include "core/data/untIniSettings.h"
 #include "core/data/untNotifier.h"
 #include "core/data/untYetki.h"
 #include "core/dialogs/untAciklama.h"
@@ -169,8 +171,10 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
         RefreshDashboard();
     });
     pgMasa->setCurrentIndex(TMasaPlani::IlkSayfa(pgMasa->count(), fAyarlar.DefaultBolum, fAyarlar.AktifBolum));
-    tmrRefresh->start();
     fKomutlar = std::make_unique<MasaKomutlari>(*this, Baglam.Output);
+    fPaket = new PaketSayfasi(*this, &fKomutlar->Yazdirma().Printer());
+    fPaket->CheckSms();
+    tmrRefresh->start();
 }
 
 TfrmMasa::~TfrmMasa() = default;
@@ -779,6 +783,13 @@ bool TfrmMasa::eventFilter(QObject* watched, QEvent* event)
 void TfrmMasa::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!fPaketHazir) {
+        fPaketHazir = true;
+        Komut([this] {
+            fPaket->CreateKuryeButtons();
+            fPaket->CalculateKuryeSatisTutar();
+        });
+    }
     tmrBringToFront->start();
 }
 
@@ -803,4 +814,26 @@ void TfrmMasa::SizeBottomBar()
     pgMasa->setTabVisible(pgMasa->indexOf(tbsPaket), !fAyarlar.IsHidePaketServis);
     for (QPushButton* b : {btnPrevious, btnNext, btnPreviousBos, btnNextBos})
         b->setFixedWidth(tbsAcikMasa->width() / 3);
+}
+
+void TfrmMasa::YeniPaketTeslim(TMasaSecimi Secim)
+{
+    fSecim = std::move(Secim);
+    fSonuc = TMasaPlanSonucu::Teslim;
+    tmrRefresh->stop();
+    done(QDialog::Accepted);
+}
+
+QString TfrmMasa::PaketServisMenuCaption() const
+{
+    return fAyarlar.IsHidePaketServis ? QStringLiteral("Paket Servisi Göster") : QStringLiteral("Paket Servisi Gizle");
+}
+
+QString TfrmMasa::mnuHidePaketServisClick()
+{
+    fAyarlar.IsHidePaketServis = !fAyarlar.IsHidePaketServis;
+    WriteIniValue(QStringLiteral("SETTINGS"), QStringLiteral("ISHIDEPAKETSERVIS"),
+                  fAyarlar.IsHidePaketServis ? QStringLiteral("1") : QStringLiteral("0"));
+    pgMasa->setTabVisible(pgMasa->indexOf(tbsPaket), !fAyarlar.IsHidePaketServis);
+    return PaketServisMenuCaption();
 }

@@ -26,6 +26,7 @@ class TMasaIslemleri;
 class MasaEtiketi;
 class MasaKomutlari;
 class MessageDialog;
+class PaketSayfasi;
 class QStandardItemModel;
 class QTimer;
 
@@ -111,6 +112,20 @@ public:
     void btnHideCloseClick();
     void tmrRefreshTimer();
 
+    // The delivery page.
+    PaketSayfasi* Paket() const { return fPaket; }
+    db::TDbConnection& Connection() const { return fConnection; }
+    // Shows a prompt, question or message with IsDialogOpen set.
+    int ShowDialog(const std::function<int()>& Show) { return Dialog(Show); }
+    // Hands a stored delivery bill over through the lock's check-and-set; false when another
+    // cashier holds it (told).
+    bool PaketTeslim(const TAdisyon& Adisyon, bool IsAdisyon) { return Teslim(Adisyon, IsAdisyon, false); }
+    // Hands a new delivery bill over and closes.
+    void YeniPaketTeslim(TMasaSecimi Secim);
+    // Hides or shows the delivery page and stores it; the menu entry's caption afterwards.
+    QString mnuHidePaketServisClick();
+    QString PaketServisMenuCaption() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -161,4 +176,6 @@ private:
     bool fGizliKapat = false;
     bool fRefreshHatasi = false;
     std::unique_ptr<MasaKomutlari> fKomutlar;
+    PaketSayfasi* fPaket = nullptr;
+    bool fPaketHazir = false;
 };

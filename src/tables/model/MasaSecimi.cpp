@@ -41,7 +41,7 @@ std::unique_ptr<TAdisyon> AdisyonKopyasi(const TAdisyon& Adisyon)
 TTeslimSonucu AdisyonTeslimEt(const TAdisyon& Adisyon, bool IsAdisyon, const TKasiyer& Kasiyer)
 {
     const std::optional<TAdisyonIslem> sahibi
-        = AdisyonKilitle(Adisyon.Masa().ID(), IsAdisyon ? QStringLiteral("A") : QStringLiteral("H"), Kasiyer.KasiyerNo,
+        = AdisyonKilitle(AdisyonKilitAnahtari(Adisyon), IsAdisyon ? QStringLiteral("A") : QStringLiteral("H"), Kasiyer.KasiyerNo,
                          Kasiyer.KasiyerAdi);
     if (sahibi)
         return {std::nullopt, AdisyonIslemMesaji(*sahibi)};

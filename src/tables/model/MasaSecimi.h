@@ -10,8 +10,11 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+class TSaleSession;
 
 // What the plan hands to the sales screen: the bill (a copy of its own) and whether it is
 // opened for order entry or for payment.
@@ -21,6 +24,8 @@ struct TMasaSecimi {
     // A part of the table's bill split off to be paid: the table (its button name) whose split
     // the next plan continues; empty otherwise.
     QString ParcaliTahsilatButtonName;
+    // What the sales screen does once it took the bill (a delivery order's repeat); none: nothing.
+    std::function<void(TSaleSession&)> Sonra;
 };
 
 // The lock message when a cashier on another till works on the table; none when it is free

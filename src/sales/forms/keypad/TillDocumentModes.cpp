@@ -11,6 +11,7 @@
 #include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/receipt/untFisRows.h"
+#include "sales/model/tablebill/AdisyonData.h"
 #include "sales/model/tablebill/KuverHesabi.h"
 #include "sales/model/till/TillData.h"
 
@@ -270,8 +271,8 @@ void TillDocumentModes::BelgeIptal(TfrmMain& Form)
         m_devices.CancelPavoGmuCihazi(Form.Session());
     }
     const TAdisyon* adisyon = Form.Adisyon();
-    if (adisyon && adisyon->Masa().ID() > 0
-        && !ServiceOrNone(Form.Services().TableBill).AdisyonIslemKontrol(Form, adisyon->Masa().ID()))
+    if (adisyon && AdisyonKilitAnahtari(*adisyon) != 0
+        && !ServiceOrNone(Form.Services().TableBill).AdisyonIslemKontrol(Form, AdisyonKilitAnahtari(*adisyon)))
         return;
     const int onceki = Form.Session().Fis->BelgeTipi();
     Form.Session().Fis->SetBelgeTipi(ItemIptal);

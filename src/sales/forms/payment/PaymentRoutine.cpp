@@ -16,6 +16,7 @@
 #include "sales/model/payment/PaymentRules.h"
 #include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/tablebill/AdisyonData.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untDbHelpers.h"
@@ -226,7 +227,8 @@ bool PaymentRoutine::BillChecks(TfrmMain& Form)
     const TAdisyon* adisyon = Form.Adisyon();
     if (!adisyon)
         return true;
-    if (adisyon->Masa().ID() >= 1 && !m_tableBill.AdisyonIslemKontrol(Form, adisyon->Masa().ID()))
+    const int kilit = AdisyonKilitAnahtari(*adisyon);
+    if (kilit != 0 && !m_tableBill.AdisyonIslemKontrol(Form, kilit))
         return false;
     if (adisyon->AdisyonID().toInt() < 1)
         return true;

@@ -77,11 +77,13 @@ bool TillTableBill::SetAdisyon(TfrmMain& Form, TAdisyon* Adisyon)
 {
     if (!Adisyon)
         return true;
-    // A new delivery bill is seen by no other till yet: it takes no lock.
-    const bool yeniPaket = Adisyon->Masa().MasaNo() == 0 && Adisyon->AdisyonID().isEmpty();
-    if (const auto islem = yeniPaket ? std::nullopt
-                                     : AdisyonKilitle(Adisyon->Masa().ID(), IslemTipi(IsAdisyon()),
-                                                      AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi)) {
+    // A new delivery bill is seen by no other till yet: it takes no lock. A stored one is locked
+    // by its own id.
+    const int kilit = AdisyonKilitAnahtari(*Adisyon);
+    const bool yeniPaket = kilit == 0;
+    if (const auto islem = yeniPaket
+            ? std::nullopt
+            : AdisyonKilitle(kilit, IslemTipi(IsAdisyon()), AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi)) {
         Form.ShowMyOkDialog(AdisyonIslemMesaji(*islem));
         Form.ui->btnMasaListesi->setProperty("Tag", 1);
         Form.tmrMasa->start();

@@ -234,6 +234,14 @@ bool CariFlag(const QString& MusteriKodu, const QString& Column)
 
 }  // namespace
 
+int AdisyonKilitAnahtari(const TAdisyon& Adisyon)
+{
+    if (Adisyon.Masa().ID() > 0)
+        return Adisyon.Masa().ID();
+    const int id = Adisyon.AdisyonID().toInt();
+    return id > 0 ? -id : 0;
+}
+
 std::optional<TAdisyonIslem> AdisyonKilitle(int MasaID, const QString& IslemTipi, const QString& KasiyerKodu,
                                             const QString& KasiyerAdi)
 {

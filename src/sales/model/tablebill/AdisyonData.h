@@ -18,6 +18,12 @@ class TFis;
 
 // Table locks --------------------------------------------------------------------------------
 
+// The key a bill's lock stands under: its table's id. A stored delivery bill (the pseudo table,
+// id 0) has no table of its own and is locked by its own id, as minus that id, so one order is taken
+// by one till at a time while other orders stay free; a new delivery bill has key 0, which no
+// lock refuses.
+int AdisyonKilitAnahtari(const TAdisyon& Adisyon);
+
 // A lock that another cashier holds on a table.
 struct TAdisyonIslem {
     QString IslemTipi;  // "A" order entry, "H" taking the payment
@@ -28,7 +34,7 @@ struct TAdisyonIslem {
 
 // Takes the table for this cashier ("A" or "H") in one step with the check: the holder of the
 // lock when another cashier has it (nothing was set), none when the table is this cashier's
-// now. Table 0 (delivery bills) is never refused.
+// now. Key 0 (a new delivery bill) is never refused.
 std::optional<TAdisyonIslem> AdisyonKilitle(int MasaID, const QString& IslemTipi, const QString& KasiyerKodu,
                                             const QString& KasiyerAdi);
 // The lock another cashier holds on the table, if any.

@@ -1,0 +1,146 @@
+#include "tables/model/WebSmsService.h"
+
+#include "core/net/untHttpClients.h"
+#include "platform/ValidText.h"
+
+#include <QDomDocument>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char Soap12Namespace[] = "http://www.w3.org/2003/05/soap-envelope";
+
+const TSoapIslemi& Islem(const char* Ad)
+{
+    const auto& islemler = WebSmsServiceIslemleri();
+    return *std::find_if(islemler.begin(), islemler.end(),
+                         [&](const TSoapIslemi& i) { return qstrcmp(i.Ad, Ad) == 0; });
+}
+
+// The first element below Parent with the local name, at any depth.
+QDomElement Eleman(const QDomNode& Parent, const QString& LocalName)
+{
+    for (QDomNode n = Parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (!n.isElement())
+            continue;
+        if (n.localName() == LocalName)
+            return n.toElement();
+        if (QDomElement e = Eleman(n, LocalName); !e.isNull())
+            return e;
+    }
+    return {};
+}
+
+}  // namespace
+
+const std::vector<TSoapIslemi>& WebSmsServiceIslemleri()
+{
+    static const std::vector<TSoapIslemi> islemler {
+        {"SmsKontor",
+         {{"Sifre", TSoapTipi::String}, {"SmsBaslik", TSoapTipi::String}, {"SmsSifre", TSoapTipi::String}}},
+        {"SmsSave",
+         {{"Sifre", TSoapTipi::String},
+          {"SmsBaslik", TSoapTipi::String},
+          {"SmsSifre", TSoapTipi::String},
+          {"MesajID", TSoapTipi::Int},
+          {"Mesaj", TSoapTipi::String},
+          {"Kontor", TSoapTipi::Int},
+          {"Phones", TSoapTipi::ArrayOfString3}}},
+    };
+    return islemler;
+}
+
+QByteArray SoapZarfi(const QString& Namespace, const TSoapIslemi& Islem, const std::vector<TSoapDeger>& Degerler)
+{
+    QByteArray body;
+    QXmlStreamWriter w(&body);
+    w.writeStartDocument();
+    w.writeNamespace(QString::fromLatin1(Soap12Namespace), QStringLiteral("soap12"));
+    w.writeStartElement(QString::fromLatin1(Soap12Namespace), QStringLiteral("Envelope"));
+    w.writeStartElement(QString::fromLatin1(Soap12Namespace), QStringLiteral("Body"));
+    w.writeDefaultNamespace(Namespace);
+    w.writeStartElement(Namespace, QString::fromLatin1(Islem.Ad));
+    for (size_t i = 0; i < Islem.Argumanlar.size() && i < Degerler.size(); ++i) {
+        const TSoapArguman& a = Islem.Argumanlar[i];
+        if (a.Tip != TSoapTipi::ArrayOfString3) {
+            w.writeTextElement(Namespace, QString::fromLatin1(a.Ad), ValidXmlText(Degerler[i].Metin, "SOAP"));
+            continue;
+        }
+        w.writeStartElement(Namespace, QString::fromLatin1(a.Ad));
+        for (const QString& item : Degerler[i].Liste)
+            w.writeTextElement(Namespace, QStringLiteral("string"), ValidXmlText(item, "SOAP"));
+        w.writeEndElement();
+    }
+    w.writeEndDocument();
+    return body;
+}
+
+TSoapCevap SoapCevabi(const QByteArray& Zarf, const QString& Islem)
+{
+    QDomDocument doc;
+    if (!doc.setContent(Zarf, true))
+        return {QString(), QStringLiteral("The service's answer is not XML")};
+    const QDomElement body = Eleman(doc, QStringLiteral("Body"));
+    if (const QDomElement fault = Eleman(body, QStringLiteral("Fault")); !fault.isNull()) {
+        const QDomElement reason = Eleman(fault, QStringLiteral("Text"));
+        return {QString(), reason.isNull() ? QStringLiteral("SOAP fault") : reason.text().trimmed()};
+    }
+    const QDomElement result = Eleman(body, Islem + QStringLiteral("Result"));
+    if (result.isNull())
+        return {QString(), QStringLiteral("The service's answer has no %1Result").arg(Islem)};
+    return {result.text(), QString()};
+}
+
+WebSmsServiceSoap::WebSmsServiceSoap(TSmsAyarlari Ayarlar)
+    : fAyarlar(std::move(Ayarlar))
+{
+}
+
+TSoapCevap WebSmsServiceSoap::Cagir(const char* Ad, const std::vector<TSoapDeger>& Degerler) const
+{
+    if (fAyarlar.ServisAdresi.isEmpty() || fAyarlar.ServisNamespace.isEmpty())
+        return {QString(), QStringLiteral("SMS service address is not set")};
+    const TSoapIslemi& islem = Islem(Ad);
+    const QByteArray action = (fAyarlar.ServisNamespace + QString::fromLatin1(islem.Ad)).toUtf8();
+    const HttpPostAnswer cevap = PostWithHeaders(
+        fAyarlar.ServisAdresi + QString::fromLatin1(WebSmsServicePath),
+        SoapZarfi(fAyarlar.ServisNamespace, islem, Degerler),
+        {{"Content-Type", "application/soap+xml; charset=utf-8; action=\"" + action + "\""}}, SmsTimeoutMs);
+    if (cevap.Status == 0)
+        return {QString(), cevap.Error};
+    // A fault comes with status 500 and says why in its reason.
+    TSoapCevap sonuc = SoapCevabi(cevap.Body, QString::fromLatin1(islem.Ad));
+    if (sonuc.Ok() && cevap.Status != 200)
+        return {QString(), QStringLiteral("HTTP %1 %2").arg(cevap.Status).arg(cevap.StatusText)};
+    if (!sonuc.Ok() && cevap.Status != 200 && cevap.Status != 500)
+        sonuc.Hata = QStringLiteral("HTTP %1 %2").arg(cevap.Status).arg(cevap.StatusText);
+    return sonuc;
+}
+
+TSoapCevap WebSmsServiceSoap::SmsKontor(const QString& Sifre, const QString& SmsBaslik, const QString& SmsSifre) const
+{
+    return Cagir("SmsKontor", {{Sifre, {}}, {SmsBaslik, {}}, {SmsSifre, {}}});
+}
+
+TSoapCevap WebSmsServiceSoap::SmsSave(const QString& Sifre, const QString& SmsBaslik, const QString& SmsSifre,
+                                      int MesajID, const QString& Mesaj, int Kontor, const QStringList& Phones) const
+{
+    return Cagir("SmsSave",
+                 {{Sifre, {}},
+                  {SmsBaslik, {}},
+                  {SmsSifre, {}},
+                  {QString::number(MesajID), {}},
+                  {Mesaj, {}},
+                  {QString::number(Kontor), {}},
+                  {QString(), Phones}});
+}
+
+WebSmsServiceSoap GetWebSmsServiceSoap(const QString& Addr)
+{
+    TSmsAyarlari ayarlar = ReadSmsAyarlari();
+    if (!Addr.isEmpty())
+        ayarlar.ServisAdresi = Addr;
+    return WebSmsServiceSoap(std::move(ayarlar));
+}
