@@ -20,9 +20,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -253,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KasaHareketiCase {"Odeme", 0, 0, 0, 2, true, "7|25,5|2|KREDİ KARTI", 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ReceiptStoreTest, DrawsTheEArchiveNumberAndRaisesItsCounterAfterTheFile)
+TEST_F(ReceiptStoreTest, DrawsTheEArchiveNumberAndRaisesItsCounterBeforeTheFile)
 {
     // The number's layout and its counter, for a year given.
     EXPECT_EQ(GetEBelgeNo(EBelgeKind::Arsiv, "ABC", 2025), "ABC2025000000001");
@@ -273,7 +275,9 @@ TEST_F(ReceiptStoreTest, DrawsTheEArchiveNumberAndRaisesItsCounterAfterTheFile)
     EXPECT_TRUE(QFile::exists(writer.path));
 }
 
-TEST_F(ReceiptStoreTest, AFailedFileLeavesTheCounterAndTheNextReceiptDrawsTheSameNumber)
+// The number is used up before the writer sees it: a refused document leaves a gap, and the
+// next receipt never gets a number a file may already carry.
+TEST_F(ReceiptStoreTest, ARefusedDocumentLeavesItsNumberUsedAndTheNextReceiptDrawsTheNext)
 {
     useEArchive("ABC");
     ringPaidReceipt();
@@ -283,15 +287,37 @@ TEST_F(ReceiptStoreTest, AFailedFileLeavesTheCounterAndTheNextReceiptDrawsTheSam
 
     EXPECT_EQ(failed.FisID, 0);
     EXPECT_TRUE(failed.Hata.isEmpty());  // the writer told the cashier itself
-    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "");
+    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "1");
     EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), 0);
     EXPECT_FALSE(dmdPrj->connDB.inTransaction());
 
     writer.ok = true;
     ASSERT_GT(save().FisID, 0);
     ASSERT_EQ(writer.numbers.size(), 2);
-    EXPECT_EQ(writer.numbers[0], writer.numbers[1]);
-    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "1");
+    EXPECT_TRUE(writer.numbers[0].endsWith("000000001"));
+    EXPECT_TRUE(writer.numbers[1].endsWith("000000002"));
+    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "2");
+}
+
+// A counter that cannot be written stops the store before anything carries the number.
+TEST_F(ReceiptStoreTest, ACounterThatCannotBeWrittenStoresNothingAndWritesNoFile)
+{
+    useEArchive("ABC");
+    ringPaidReceipt();
+    // A folder in the settings file's place: it can be neither read nor replaced.
+    const QString ini = AppFile(ZentoriaIni);
+    ASSERT_TRUE(QFile::rename(ini, ini + ".kept"));
+    ASSERT_TRUE(QDir().mkdir(ini));
+
+    const TReceiptStoreResult failed = save();
+
+    ASSERT_TRUE(QDir().rmdir(ini));
+    ASSERT_TRUE(QFile::rename(ini + ".kept", ini));
+    EXPECT_EQ(failed.FisID, 0);
+    EXPECT_EQ(failed.Hata, "E-BELGE SAYACI YAZILAMADI : ");
+    EXPECT_TRUE(writer.numbers.isEmpty());
+    EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), 0);
+    EXPECT_FALSE(dmdPrj->connDB.inTransaction());
 }
 
 // The writer reads no globals: the store hands it the branch connection, the settings panel's
@@ -491,7 +517,7 @@ TEST_P(ReceiptStoreFailureTest, RollsBackEverythingBeforeTheFileAndReportsTheSte
     EXPECT_EQ(Rows("SELECT ADISYONDURUMU, FISID FROM TBL_ADISYON_MAIN"), QStringList({"0|"}));
     EXPECT_EQ(Count("TBL_ADISYON_BEKLETME"), 1);
     EXPECT_TRUE(writer.numbers.isEmpty());
-    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "");
+    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "1");  // used up before the first row: a gap, never a repeat
     EXPECT_TRUE(QFile::exists(AskiPath(1)));
 }
 
