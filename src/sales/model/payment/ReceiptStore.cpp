@@ -3,6 +3,7 @@
 #include "sales/model/edocs/EBelgeNo.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/tablebill/AdisyonData.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untDataModule.h"
@@ -453,6 +454,11 @@ void ReceiptStore::CloseAdisyon(int FisID)
             .set("@ADISYONDURUMU", m_fis.BelgeTipi() == 3 ? 3 : 2)
             .set("@APPNAME", QStringLiteral("EXE"))
             .execute();
+        // The procedure closes only an open bill, in the statement that closes it; no id back
+        // means another till's receipt or a void came first, and this receipt must not pay it.
+        if (call.returnValue().toInt() != adisyon->AdisyonID().toInt())
+            throw std::runtime_error(
+                AdisyonKapaliMesaji(adisyon->AdisyonID()).value_or(QStringLiteral("Adisyon kapatılamadı.")).toStdString());
     });
     const int masaID = adisyon->Masa().ID();
     if (!m_input.ManuelMasa || masaID <= 0)
