@@ -799,7 +799,10 @@ TEST(TableBillRaceChild, DISABLED_TakesTurns)
 // pays; the other is refused, or rang its line before the payment took every line.
 TEST_F(ReceiptStoreTest, TwoTillsOnOneBillNeverPayItTwiceNorLeaveLinesNoReceiptHolds)
 {
-    constexpr int Rounds = 40;
+    // A longer run for measuring: ZENTORIA_RACE_ROUNDS (the suite keeps to 40).
+    const int Rounds = qEnvironmentVariableIntValue("ZENTORIA_RACE_ROUNDS") > 0
+        ? qEnvironmentVariableIntValue("ZENTORIA_RACE_ROUNDS")
+        : 40;
     dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_BOLUM (ID, BOLUMADI) VALUES (1, 'SALON')");
     dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_MASA (ID, BOLUMID, MASANO, MASAADI, BUTTONNAME) "
                            "VALUES (1, 1, 1, 'M1', 'btnMasa1')");
