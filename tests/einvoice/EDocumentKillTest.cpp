@@ -124,13 +124,15 @@ protected:
             EXPECT_FALSE(seen.contains(number)) << number.toStdString() << " is on two documents";
             seen.insert(number);
         }
-        EXPECT_EQ(KillTestRows("SELECT M.ID FROM TBL_POS_FIS_MAIN M WHERE "
-                               "(SELECT COUNT(*) FROM TBL_POS_FIS_DETAY D WHERE D.FISID = M.ID) <> 2 "
-                               "OR (SELECT ABS(SUM(O.TUTAR)) FROM TBL_POS_FIS_ODEME O WHERE O.FISID = M.ID) <> M.TUTAR"),
-                  QStringList())
+        EXPECT_EQ(
+            KillTestRows("SELECT M.ID FROM TBL_POS_FIS_MAIN M WHERE "
+                         "(SELECT COUNT(*) FROM TBL_POS_FIS_DETAY D WHERE D.FISID = M.ID) <> 2 "
+                         "OR (SELECT ABS(SUM(O.TUTAR)) FROM TBL_POS_FIS_ODEME O WHERE O.FISID = M.ID) <> M.TUTAR"),
+            QStringList())
             << "receipts not whole, or paid other than their total: "
-            << KillTestRows("SELECT M.ID, M.TUTAR, (SELECT COUNT(*) FROM TBL_POS_FIS_DETAY D WHERE D.FISID = M.ID), "
-                            "(SELECT SUM(O.TUTAR) FROM TBL_POS_FIS_ODEME O WHERE O.FISID = M.ID) FROM TBL_POS_FIS_MAIN M")
+            << KillTestRows(
+                   "SELECT M.ID, M.TUTAR, (SELECT COUNT(*) FROM TBL_POS_FIS_DETAY D WHERE D.FISID = M.ID), "
+                   "(SELECT SUM(O.TUTAR) FROM TBL_POS_FIS_ODEME O WHERE O.FISID = M.ID) FROM TBL_POS_FIS_MAIN M")
                    .join(u' ')
                    .toStdString();
         EXPECT_EQ(KillTestRows("PRAGMA integrity_check"), QStringList({"ok"}));

@@ -517,13 +517,13 @@ TEST_P(ReceiptStoreClosedBillTest, RefusesToPayIt)
     EXPECT_FALSE(dmdPrj->connDB.inTransaction());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    State, ReceiptStoreClosedBillTest,
-    ::testing::Values(
-        ClosedBillCase {"PaidByAnotherReceipt", "FISID = 77, ADISYONDURUMU = 2",
-                        "Bu Adisyon Kapatılmış.! Masayı Listeden Yeniden Seçiniz."},
-        ClosedBillCase {"Voided", "ISIPTAL = 1", "Bu Adisyon İptal Edilmiş.! Masayı Listeden Yeniden Seçiniz."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(State, ReceiptStoreClosedBillTest,
+                         ::testing::Values(ClosedBillCase {"PaidByAnotherReceipt", "FISID = 77, ADISYONDURUMU = 2",
+                                                           "Bu Adisyon Kapatılmış.! Masayı Listeden Yeniden Seçiniz."},
+                                           ClosedBillCase {
+                                               "Voided", "ISIPTAL = 1",
+                                               "Bu Adisyon İptal Edilmiş.! Masayı Listeden Yeniden Seçiniz."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FailingStepCase {
     const char* name;
@@ -835,9 +835,10 @@ TEST_F(ReceiptStoreTest, TwoTillsOnOneBillNeverPayItTwiceNorLeaveLinesNoReceiptH
         dmdPrj->connDB.execute(QStringLiteral("INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, MASAID, MASANO) "
                                               "VALUES (%1, 'A%1', 9, 1, 1)")
                                    .arg(id));
-        dmdPrj->connDB.execute(QStringLiteral("INSERT INTO TBL_ADISYON_DETAY (ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, "
-                                              "MIKTAR, FIYAT, TUTAR) VALUES (%1, 1, 1, '1', 'CAY', 1, 10, 10)")
-                                   .arg(id));
+        dmdPrj->connDB.execute(
+            QStringLiteral("INSERT INTO TBL_ADISYON_DETAY (ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, "
+                           "MIKTAR, FIYAT, TUTAR) VALUES (%1, 1, 1, '1', 'CAY', 1, 10, 10)")
+                .arg(id));
         // Who hears first and whether the other one pays too or rings a line changes by round.
         QProcess& first = *tills[size_t(round % 2)];
         QProcess& other = *tills[size_t(1 - round % 2)];

@@ -35,11 +35,9 @@ TEST_F(UnstoredEDocumentsTest, MovesOnlyTheFilesNoStoredReceiptCarriesAndLogsEac
         bool stored;  // a receipt with the file's number is in the database
         bool movedAside;
     } cases[] = {
-        {"ABC2026000000001.xml", true, false},
-        {"ABC2026000000002.xml", false, true},
+        {"ABC2026000000001.xml", true, false}, {"ABC2026000000002.xml", false, true},
         {"abc2026000000003.XML", false, true},  // the name filter ignores case, as the hand-over does
-        {"ABC2026000000004.xml", true, false},
-        {"notes.txt", false, false},  // only documents are judged
+        {"ABC2026000000004.xml", true, false}, {"notes.txt", false, false},  // only documents are judged
     };
     for (const auto& c : cases) {
         app->writeFile(QStringLiteral("XML/") + c.name, "<Invoice/>");

@@ -52,7 +52,8 @@ UnstoredEDocument SetAside(const QFileInfo& File)
 void Log(const UnstoredEDocument& Moved)
 {
     const QString text = Moved.Error.isEmpty()
-        ? QStringLiteral("Kaydı olmayan e-belge dosyası %1 klasörüne taşındı: %2").arg(UnstoredEDocumentFolder, Moved.Name)
+        ? QStringLiteral("Kaydı olmayan e-belge dosyası %1 klasörüne taşındı: %2")
+              .arg(UnstoredEDocumentFolder, Moved.Name)
         : QStringLiteral("Kaydı olmayan e-belge dosyası taşınamadı: %1 (%2)").arg(Moved.Name, Moved.Error);
     try {
         AppendProgramLog(text);
@@ -65,8 +66,8 @@ void Log(const UnstoredEDocument& Moved)
 
 QList<UnstoredEDocument> SetAsideUnstoredEDocuments(db::TDbConnection& Connection)
 {
-    const QFileInfoList files = QDir(AppFile(QStringLiteral("XML")))
-                                    .entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    const QFileInfoList files
+        = QDir(AppFile(QStringLiteral("XML"))).entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     QList<QFileInfo> unstored;
     for (const QFileInfo& file : files) {
         if (!IsStored(Connection, file.completeBaseName()))

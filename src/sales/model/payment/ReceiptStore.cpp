@@ -457,8 +457,9 @@ void ReceiptStore::CloseAdisyon(int FisID)
         // The procedure closes only an open bill, in the statement that closes it; no id back
         // means another till's receipt or a void came first, and this receipt must not pay it.
         if (call.returnValue().toInt() != adisyon->AdisyonID().toInt())
-            throw std::runtime_error(
-                AdisyonKapaliMesaji(adisyon->AdisyonID()).value_or(QStringLiteral("Adisyon kapatılamadı.")).toStdString());
+            throw std::runtime_error(AdisyonKapaliMesaji(adisyon->AdisyonID())
+                                         .value_or(QStringLiteral("Adisyon kapatılamadı."))
+                                         .toStdString());
     });
     const int masaID = adisyon->Masa().ID();
     if (!m_input.ManuelMasa || masaID <= 0)
