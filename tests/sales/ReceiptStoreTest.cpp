@@ -8,6 +8,7 @@
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/parked/AskiSlots.h"
 #include "sales/model/payment/ReceiptStore.h"
+#include "sales/model/tablebill/AdisyonData.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untDbHelpers.h"
@@ -21,9 +22,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -254,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KasaHareketiCase {"Odeme", 0, 0, 0, 2, true, "7|25,5|2|KREDİ KARTI", 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ReceiptStoreTest, DrawsTheEArchiveNumberAndRaisesItsCounterAfterTheFile)
+TEST_F(ReceiptStoreTest, DrawsTheEArchiveNumberAndRaisesItsCounterBeforeTheFile)
 {
     // The number's layout and its counter, for a year given.
     EXPECT_EQ(GetEBelgeNo(EBelgeKind::Arsiv, "ABC", 2025), "ABC2025000000001");
@@ -274,7 +277,9 @@ TEST_F(ReceiptStoreTest, DrawsTheEArchiveNumberAndRaisesItsCounterAfterTheFile)
     EXPECT_TRUE(QFile::exists(writer.path));
 }
 
-TEST_F(ReceiptStoreTest, AFailedFileLeavesTheCounterAndTheNextReceiptDrawsTheSameNumber)
+// The number is used up before the writer sees it: a refused document leaves a gap, and the
+// next receipt never gets a number a file may already carry.
+TEST_F(ReceiptStoreTest, ARefusedDocumentLeavesItsNumberUsedAndTheNextReceiptDrawsTheNext)
 {
     useEArchive("ABC");
     ringPaidReceipt();
@@ -284,15 +289,37 @@ TEST_F(ReceiptStoreTest, AFailedFileLeavesTheCounterAndTheNextReceiptDrawsTheSam
 
     EXPECT_EQ(failed.FisID, 0);
     EXPECT_TRUE(failed.Hata.isEmpty());  // the writer told the cashier itself
-    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "");
+    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "1");
     EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), 0);
     EXPECT_FALSE(dmdPrj->connDB.inTransaction());
 
     writer.ok = true;
     ASSERT_GT(save().FisID, 0);
     ASSERT_EQ(writer.numbers.size(), 2);
-    EXPECT_EQ(writer.numbers[0], writer.numbers[1]);
-    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "1");
+    EXPECT_TRUE(writer.numbers[0].endsWith("000000001"));
+    EXPECT_TRUE(writer.numbers[1].endsWith("000000002"));
+    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "2");
+}
+
+// A counter that cannot be written stops the store before anything carries the number.
+TEST_F(ReceiptStoreTest, ACounterThatCannotBeWrittenStoresNothingAndWritesNoFile)
+{
+    useEArchive("ABC");
+    ringPaidReceipt();
+    // A folder in the settings file's place: it can be neither read nor replaced.
+    const QString ini = AppFile(ZentoriaIni);
+    ASSERT_TRUE(QFile::rename(ini, ini + ".kept"));
+    ASSERT_TRUE(QDir().mkdir(ini));
+
+    const TReceiptStoreResult failed = save();
+
+    ASSERT_TRUE(QDir().rmdir(ini));
+    ASSERT_TRUE(QFile::rename(ini + ".kept", ini));
+    EXPECT_EQ(failed.FisID, 0);
+    EXPECT_EQ(failed.Hata, "E-BELGE SAYACI YAZILAMADI : ");
+    EXPECT_TRUE(writer.numbers.isEmpty());
+    EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), 0);
+    EXPECT_FALSE(dmdPrj->connDB.inTransaction());
 }
 
 // The writer reads no globals: the store hands it the branch connection, the settings panel's
@@ -458,6 +485,47 @@ TEST_F(ReceiptStoreAdisyonTest, KeepsATableThatHasAnotherOpenBill)
     EXPECT_EQ(Count("TBL_ADISYON_MASA"), 1);
 }
 
+// A bill another till's receipt closed, or that was voided, after this till read the table
+// list: the receipt is not stored, the bill keeps its first receipt, and no file stays.
+struct ClosedBillCase {
+    const char* name;
+    const char* state;  // the bill's columns set before the store
+    const char* mesaj;
+};
+
+class ReceiptStoreClosedBillTest : public ReceiptStoreAdisyonTest,
+                                   public ::testing::WithParamInterface<ClosedBillCase> { };
+
+TEST_P(ReceiptStoreClosedBillTest, RefusesToPayIt)
+{
+    const ClosedBillCase& c = GetParam();
+    dmdPrj->connDB.execute("INSERT INTO TBL_POS_FIS_MAIN (ID, TIP, TUTAR) VALUES (77, 0, 10)");
+    dmdPrj->connDB.execute(QStringLiteral("UPDATE TBL_ADISYON_MAIN SET %1 WHERE ID = 5").arg(c.state));
+    const QStringList before = Rows("SELECT FISID, ISIPTAL, ADISYONDURUMU FROM TBL_ADISYON_MAIN WHERE ID = 5");
+    useEArchive("ABC");
+    ringPaidReceipt();
+
+    const TReceiptStoreResult result = save();
+
+    EXPECT_EQ(result.FisID, 0);
+    EXPECT_EQ(result.Hata, "ADISYON UPDATE HATA");
+    EXPECT_EQ(result.Mesaj, c.mesaj);
+    EXPECT_EQ(Rows("SELECT FISID, ISIPTAL, ADISYONDURUMU FROM TBL_ADISYON_MAIN WHERE ID = 5"), before);
+    EXPECT_EQ(Rows("SELECT ID FROM TBL_POS_FIS_MAIN"), QStringList({"77"}));
+    EXPECT_EQ(Count("TBL_POS_FIS_DETAY"), 0);
+    EXPECT_EQ(Count("TBL_ADISYON_MASA"), 1);
+    EXPECT_TRUE(writer.numbers.isEmpty());  // the file comes after the close
+    EXPECT_FALSE(dmdPrj->connDB.inTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(State, ReceiptStoreClosedBillTest,
+                         ::testing::Values(ClosedBillCase {"PaidByAnotherReceipt", "FISID = 77, ADISYONDURUMU = 2",
+                                                           "Bu Adisyon Kapatılmış.! Masayı Listeden Yeniden Seçiniz."},
+                                           ClosedBillCase {
+                                               "Voided", "ISIPTAL = 1",
+                                               "Bu Adisyon İptal Edilmiş.! Masayı Listeden Yeniden Seçiniz."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct FailingStepCase {
     const char* name;
     const char* table;
@@ -492,7 +560,7 @@ TEST_P(ReceiptStoreFailureTest, RollsBackEverythingBeforeTheFileAndReportsTheSte
     EXPECT_EQ(Rows("SELECT ADISYONDURUMU, FISID FROM TBL_ADISYON_MAIN"), QStringList({"0|"}));
     EXPECT_EQ(Count("TBL_ADISYON_BEKLETME"), 1);
     EXPECT_TRUE(writer.numbers.isEmpty());
-    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "");
+    EXPECT_EQ(ReadIniValue("EARCHIVE", arsivKey()), "1");  // used up before the first row: a gap, never a repeat
     EXPECT_TRUE(QFile::exists(AskiPath(1)));
     EXPECT_FALSE(IsAskiFisStored(fis->AskiKimligi())) << "its slot file rings it again";
 }
@@ -666,4 +734,157 @@ TEST_F(ReceiptStoreKillTest, AKilledStoreLeavesAllOfTheReceiptOrNoneOfIt)
     EXPECT_GT(killAt, 10);  // the store made every call of its receipt before it ended
     EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), 1);
     expectAllOrNothing(killAt, askiLines);
+}
+
+namespace {
+
+// A till of the race on one bill (every line a tea at 10), as the sales screen does it: takes the table, refuses a bill
+// that is no longer open, then pays it with a receipt of every line it read, or rings one more
+// line on it; releases the table. The answer: "paid", "ordered", "busy" (the other till holds
+// the table) or "refused <why>".
+QString RaceTurn(const QString& AdisyonID, const QString& Role, const QString& Kasiyer)
+{
+    if (AdisyonKilitle(1, "A", Kasiyer, "Kasiyer " + Kasiyer))
+        return QStringLiteral("busy");
+    QString answer;
+    if (const std::optional<QString> kapali = AdisyonKapaliMesaji(AdisyonID)) {
+        answer = "refused " + *kapali;
+    } else {
+        RecordingListView view;
+        TFis fis(&view);
+        TMasa masa;
+        masa.SetID(1);
+        const TAdisyon adisyon(masa, AdisyonID, "A" + AdisyonID, "", "", "", "", "", "", 0.0, 1, QDateTime(),
+                               QDateTime(), 0, false, Currency());
+        if (Role == QLatin1String("pay")) {
+            Currency toplam;
+            const size_t lines = ReadAdisyonSatirlari(AdisyonID).size();
+            for (size_t i = 0; i < lines; ++i) {
+                fis.AddRow(Satis("CAY", "1", "10", 10));
+                toplam += M("10");
+            }
+            fis.AddRow(new TOdemeRow(0, toplam, Currency(), {}, {}, {}, Currency(), Currency()));
+            TReceiptStoreInput input;
+            input.Adisyon = &adisyon;
+            ReceiptStore store(fis, input, {});
+            const TReceiptStoreResult result = store.SaveFis();
+            answer = result.Stored() ? QStringLiteral("paid") : "refused " + result.Mesaj;
+        } else {
+            fis.AddRow(Satis("CAY", "1", "10", 10));
+            const TAdisyonKayitSonucu sonuc = SaveAdisyonToDb(fis, adisyon, {false, 1, Kasiyer, "Kasiyer", QString()});
+            answer = sonuc.AdisyonID > 0 ? QStringLiteral("ordered") : "refused " + sonuc.Hata;
+        }
+    }
+    AdisyonKilidiniKaldir(1);
+    return answer;
+}
+
+}  // namespace
+
+// A till of the two-till race: for every line "<bill id> <pay|order>" on stdin one turn, its
+// answer on stdout.
+TEST(TableBillRaceChild, DISABLED_TakesTurns)
+{
+    db::SetSqliteDefinitionDir(BranchDbDefinitionDir);
+    TdmdPrj module;
+    module.connDB.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR"));
+    SetTillSession(module.connDB);
+    module.connDB.open();
+    dmdPrj = &module;
+    const QString kasiyer = qEnvironmentVariable("ZENTORIA_RACE_CASHIER");
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin)) {
+        const QStringList words = QString::fromLatin1(line).trimmed().split(u' ');
+        if (words.size() != 2)
+            break;
+        std::printf("%s\n", qPrintable(RaceTurn(words[0], words[1], kasiyer)));
+        std::fflush(stdout);
+    }
+    dmdPrj = nullptr;
+}
+
+// Two tills on one table bill, both choosing it from a list read before the other acted: one
+// pays; the other is refused, or rang its line before the payment took every line.
+TEST_F(ReceiptStoreTest, TwoTillsOnOneBillNeverPayItTwiceNorLeaveLinesNoReceiptHolds)
+{
+    // A longer run for measuring: ZENTORIA_RACE_ROUNDS (the suite keeps to 40).
+    const int Rounds = qEnvironmentVariableIntValue("ZENTORIA_RACE_ROUNDS") > 0
+        ? qEnvironmentVariableIntValue("ZENTORIA_RACE_ROUNDS")
+        : 40;
+    dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_BOLUM (ID, BOLUMADI) VALUES (1, 'SALON')");
+    dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_MASA (ID, BOLUMID, MASANO, MASAADI, BUTTONNAME) "
+                           "VALUES (1, 1, 1, 'M1', 'btnMasa1')");
+    std::vector<std::unique_ptr<QProcess>> tills;
+    for (const char* kasiyer : {"7", "8"}) {
+        auto till = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZENTORIA_RACE_CASHIER", kasiyer);
+        till->setProcessEnvironment(env);
+        till->start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=TableBillRaceChild.DISABLED_TakesTurns", "--gtest_also_run_disabled_tests"});
+        ASSERT_TRUE(till->waitForStarted());
+        tills.push_back(std::move(till));
+    }
+    const auto answer = [](QProcess& till) {
+        while (!till.canReadLine() && till.waitForReadyRead(30000)) { }
+        return QString::fromUtf8(till.readLine()).trimmed();
+    };
+    for (auto& till : tills) {
+        QString first;
+        do
+            first = answer(*till);
+        while (!first.isEmpty() && first != "ready");
+        ASSERT_EQ(first, "ready");
+    }
+    QMap<QString, int> answers;
+    int paidTwice = 0;
+    for (int round = 1; round <= Rounds; ++round) {
+        const int id = 1000 + round;
+        dmdPrj->connDB.execute(QStringLiteral("INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, MASAID, MASANO) "
+                                              "VALUES (%1, 'A%1', 9, 1, 1)")
+                                   .arg(id));
+        dmdPrj->connDB.execute(
+            QStringLiteral("INSERT INTO TBL_ADISYON_DETAY (ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, "
+                           "MIKTAR, FIYAT, TUTAR) VALUES (%1, 1, 1, '1', 'CAY', 1, 10, 10)")
+                .arg(id));
+        // Who hears first and whether the other one pays too or rings a line changes by round.
+        QProcess& first = *tills[size_t(round % 2)];
+        QProcess& other = *tills[size_t(1 - round % 2)];
+        first.write(QStringLiteral("%1 pay\n").arg(id).toLatin1());
+        other.write(QStringLiteral("%1 %2\n").arg(id).arg(round % 4 < 2 ? "pay" : "order").toLatin1());
+        first.waitForBytesWritten(30000);
+        other.waitForBytesWritten(30000);
+        const QStringList got = {answer(first), answer(other)};
+        paidTwice += got.count("paid") == 2;
+        for (const QString& a : got) {
+            ASSERT_FALSE(a.isEmpty()) << "round " << round;
+            ++answers[a.section(u' ', 0, 0) == "refused" ? a : a.section(u' ', 0, 0)];
+        }
+    }
+    for (auto& till : tills) {
+        till->closeWriteChannel();
+        EXPECT_TRUE(till->waitForFinished(30000));
+    }
+    const int linesNoReceiptHolds
+        = Rows("SELECT IFNULL(SUM((SELECT COUNT(*) FROM TBL_ADISYON_DETAY D WHERE D.ADISYONID = A.ID) "
+               "- (SELECT COUNT(*) FROM TBL_POS_FIS_DETAY F WHERE F.FISID = A.FISID)), 0) "
+               "FROM TBL_ADISYON_MAIN A WHERE A.FISID IS NOT NULL")
+              .value(0)
+              .toInt();
+    std::printf("[ race figures ] %d rounds: %d paid twice, %d lines no receipt holds\n", Rounds, paidTwice,
+                linesNoReceiptHolds);
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it)
+        std::printf("[ race answers ] %d x %s\n", it.value(), qPrintable(it.key()));
+    EXPECT_EQ(paidTwice, 0);
+    EXPECT_EQ(linesNoReceiptHolds, 0);
+    EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), answers.value("paid"));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM TBL_ADISYON_MAIN WHERE FISID IS NULL").value(0).toInt(),
+              Rounds - answers.value("paid"));
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
+        if (it.key().startsWith("refused")) {
+            EXPECT_TRUE(it.key().contains("Bu Adisyon Kapatılmış.!")) << it.key().toStdString();
+        }
+    }
 }

@@ -296,6 +296,67 @@ TEST_F(TableBill, LoadingATableAnotherCashierHoldsLoadsNothingAndGoesBackToThePl
     EXPECT_EQ(rows("SELECT MASAID, KASIYERKODU FROM TBL_ADISYON_ISLEM"), QStringList({"5 2"}));
 }
 
+// The table plan's list can be older than another till's close: a bill chosen from it that is
+// closed or voided by now is not loaded for orders or payment, and its table is left free.
+TEST_F(TableBill, AClosedOrVoidedBillIsRefusedWithItsReasonAndLoadsNothing)
+{
+    const struct {
+        const char* state;
+        int orderEntry;
+        const char* mesaj;
+    } cases[] = {
+        {"FISID = 1, ADISYONDURUMU = 2", 1, "Bu Adisyon Kapatılmış.! Masayı Listeden Yeniden Seçiniz."},
+        {"FISID = 1, ADISYONDURUMU = 2", 0, "Bu Adisyon Kapatılmış.! Masayı Listeden Yeniden Seçiniz."},
+        {"ISIPTAL = 1", 1, "Bu Adisyon İptal Edilmiş.! Masayı Listeden Yeniden Seçiniz."},
+    };
+    exec("INSERT INTO TBL_POS_FIS_MAIN (ID, TIP, TUTAR) VALUES (1, 0, 90)");
+    int id = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        storeBill(++id);
+        exec(QStringLiteral("UPDATE TBL_ADISYON_MAIN SET %1 WHERE ID = %2").arg(c.state).arg(id));
+        TfrmMain& f = makeForm();
+        services.modes[int(TKeypadMode::IsAdisyon)] = c.orderEntry;
+        bool loaded = true;
+        QString shown;
+
+        const int answered = AnswerModals([&] { loaded = f.SetAdisyon(bill(QString::number(id), 5, 5, "SALON 5", 2)); },
+                                          {[&](QWidget* modal) {
+                                              shown = OkDialogText(modal);
+                                              static_cast<MessageDialog*>(modal)->okButton()->click();
+                                          }});
+
+        EXPECT_EQ(answered, 1);
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(shown, c.mesaj);
+        EXPECT_EQ(f.Adisyon(), nullptr);
+        EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
+        EXPECT_TRUE(f.tmrMasa->isActive());
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_ADISYON_ISLEM").toInt(), 0);
+        form.reset();
+    }
+}
+
+// Lines rung on a bill that another till closed after this one loaded it go nowhere: the whole
+// store is refused with the reason and the closed bill keeps the lines its receipt holds.
+TEST_F(TableBill, LinesAddedToABillClosedMeanwhileAreRefused)
+{
+    storeBill(50);
+    TfrmMain& f = makeForm();
+    orderEntry();
+    ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
+    ASSERT_TRUE(ScreenFis()->AddRow(Satis("Ayran", "1", "20", 10, 111)));
+    exec("INSERT INTO TBL_POS_FIS_MAIN (ID, TIP, TUTAR) VALUES (1, 0, 90)");
+    exec("UPDATE TBL_ADISYON_MAIN SET FISID = 1, ADISYONDURUMU = 2 WHERE ID = 50");
+
+    const int result = tableBill.SaveAdisyon(f, false);
+
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(f.ui->lblErrorAlert->text(), "Bu Adisyon Kapatılmış.! Masayı Listeden Yeniden Seçiniz.");
+    EXPECT_EQ(rows("SELECT ID FROM TBL_ADISYON_DETAY WHERE ADISYONID = 50 ORDER BY ID"), QStringList({"501", "502"}));
+    EXPECT_EQ(scalar("SELECT TUTAR FROM TBL_ADISYON_MAIN WHERE ID = 50").toString(), "90");
+}
+
 // A new delivery bill is seen by no other till yet: another cashier's delivery work never
 // refuses it, and it leaves no lock behind.
 TEST_F(TableBill, ANewDeliveryBillIsNeverRefusedAndTakesNoLock)

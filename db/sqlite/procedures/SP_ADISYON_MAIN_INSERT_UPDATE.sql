@@ -2,7 +2,10 @@
 -- unset keeps the stored value (a bill keeps the cashier who opened it, its type until it is
 -- closed). MASAID 0 is no table. The customer's id follows its code. A receipt id (@FISID)
 -- closes the bill and dates the closing; a new state (@ADISYONDURUMU) dates the state.
--- RETURN_VALUE: the bill's id.
+-- A close is done only while the bill is open (not voided, no receipt, or this same receipt),
+-- checked in the same statement that writes it: of two tills closing one bill, the second
+-- changes nothing and gets no id back.
+-- RETURN_VALUE: the bill's id; none when a close was refused.
 -- @ID INTEGER
 -- @BELGEKODU TEXT
 -- @BELGETIPI INTEGER
@@ -93,5 +96,7 @@ UPDATE TBL_ADISYON_MAIN
        ADISYONDURUMTARIHI = CASE WHEN @ADISYONDURUMU IS NOT NULL THEN GETDATE() ELSE ADISYONDURUMTARIHI END,
        KURYEID = IFNULL(@KURYEID, KURYEID),
        CHANGEDATE = GETDATE()
- WHERE @ID IS NOT NULL AND ID = @ID;
-SELECT ID AS RETURN_VALUE FROM TBL_ADISYON_MAIN WHERE ID = IFNULL(@ID, last_insert_rowid());
+ WHERE @ID IS NOT NULL AND ID = @ID
+   AND (@FISID IS NULL OR (ISIPTAL = 0 AND (FISID IS NULL OR FISID = @FISID)));
+SELECT ID AS RETURN_VALUE FROM TBL_ADISYON_MAIN
+ WHERE ID = IFNULL(@ID, last_insert_rowid()) AND (@FISID IS NULL OR FISID = @FISID);

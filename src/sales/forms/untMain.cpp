@@ -8,6 +8,7 @@
 #include "sales/forms/settings/FontPanel.h"
 #include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/widgets/MessageDialog.h"
+#include "sales/model/edocs/UnstoredEDocuments.h"
 #include "sales/model/keypad/AnswerMessages.h"
 #include "sales/model/keypad/CariLookup.h"
 #include "sales/model/lineedits/LineEditRules.h"
@@ -337,6 +338,8 @@ void TfrmMain::FormCreate()
         m_created = false;
         return;
     }
+    // Before any hand-over to the integrator can run.
+    Guarded([] { SetAsideUnstoredEDocuments(dmdPrj->connDB); });
     ui->pnlSettings->pgSettings()->setCurrentIndex(0);
     bool ok = false;
     AskiIndex = ReadIniValue("SETTINGS", "ASKIINDEX").trimmed().toInt(&ok);

@@ -89,6 +89,17 @@ bool TillTableBill::SetAdisyon(TfrmMain& Form, TAdisyon* Adisyon)
         Form.tmrMasa->start();
         return false;
     }
+    // The table plan's list may be older than another till's close of this bill.
+    const std::optional<QString> kapali
+        = Adisyon->AdisyonID().isEmpty() ? std::nullopt : AdisyonKapaliMesaji(Adisyon->AdisyonID());
+    if (kapali) {
+        if (Adisyon->Masa().ID() > 0)
+            AdisyonKilidiniKaldir(Adisyon->Masa().ID());
+        Form.ShowMyOkDialog(*kapali);
+        Form.ui->btnMasaListesi->setProperty("Tag", 1);
+        Form.tmrMasa->start();
+        return false;
+    }
     m_entry.SetBelgeFiyatTipId(
         Form, Adisyon->Masa().MasaNo() == 0 ? IniNumber("FIYATTIPID3", 2) : IniNumber("FIYATTIPID2", 2));
     if (Adisyon->AdisyonID().isEmpty())

@@ -67,8 +67,8 @@ struct EDocumentResult {
     // The document file written; empty when none was (saving off for the kind, type -1/-2,
     // refusals and failures), so that a rolled-back save knows what to delete.
     QString Path;
-    // The counter the document number was drawn from: the store step raises this one, also
-    // when the writer turned the receipt into another kind of document.
+    // The counter the document number was drawn from, also when the writer turned the receipt
+    // into another kind of document. The receipt store has raised its counter before the call.
     EBelgeKind Kind = EBelgeKind::Arsiv;
     // The customer as corrected so far, for the receipt to take over whether or not the
     // document was written; none when the document type writes nothing.

@@ -4,6 +4,7 @@
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/parked/AskiSlots.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/tablebill/AdisyonData.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untDataModule.h"
@@ -244,8 +245,7 @@ int ReceiptStore::StoreInTransaction()
     try {
         tx.commit();
     } catch (const std::exception& e) {
-        // The number was raised before the commit and stays used; its file must not outlive
-        // the receipt it describes.
+        // The number stays used; its file must not outlive the receipt it describes.
         if (!m_eBelgeFile.isEmpty())
             QFile::remove(m_eBelgeFile);
         throw StepError(HataText, QString::fromStdString(e.what()));
@@ -271,15 +271,20 @@ void ReceiptStore::DrawEBelgeNo()
         return;
     const EBelgeKind kind = EBelgeKindOf(m_fis);
     const QString seri = EBelgeSeri(kind, m_input.EBelge);
-    m_eBelgeYear = Guarded(HataText, [] { return GetServerDate().date().year(); });
-    const QString no = GetEBelgeNo(kind, seri, m_eBelgeYear);
+    const int year = Guarded(HataText, [] { return GetServerDate().date().year(); });
+    const QString no = GetEBelgeNo(kind, seri, year);
     if (no.size() != 16) {
         // A longer number would be cut by every program that reads it: the same number twice.
         throw StepError(QStringLiteral("E-BELGE NUMARASI HATALI : "),
                         QStringLiteral("%1 karakter (16 olmalı): seri \"%2\", sayaç %3")
                             .arg(no.size())
-                            .arg(seri, EBelgeCounterKey(kind, m_eBelgeYear)));
+                            .arg(seri, EBelgeCounterKey(kind, year)));
     }
+    // The number is used up before anything can carry it: a process killed from here on leaves
+    // a gap in the numbers, never one number on two documents.
+    if (!IncEBelgeNo(kind, year))
+        throw StepError(QStringLiteral("E-BELGE SAYACI YAZILAMADI : "),
+                        QString::fromLatin1(ZentoriaIni) + " [EARCHIVE] " + EBelgeCounterKey(kind, year));
     m_fis.SetEFaturaKodu(no);
     m_fis.SetUUID(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
 }
@@ -444,6 +449,12 @@ void ReceiptStore::CloseAdisyon(int FisID)
             .set("@ADISYONDURUMU", m_fis.BelgeTipi() == 3 ? 3 : 2)
             .set("@APPNAME", QStringLiteral("EXE"))
             .execute();
+        // The procedure closes only an open bill, in the statement that closes it; no id back
+        // means another till's receipt or a void came first, and this receipt must not pay it.
+        if (call.returnValue().toInt() != adisyon->AdisyonID().toInt())
+            throw std::runtime_error(AdisyonKapaliMesaji(adisyon->AdisyonID())
+                                         .value_or(QStringLiteral("Adisyon kapatılamadı."))
+                                         .toStdString());
     });
     const int masaID = adisyon->Masa().ID();
     if (!m_input.ManuelMasa || masaID <= 0)
@@ -501,14 +512,6 @@ void ReceiptStore::WriteEBelge()
         throw EBelgeRefused();
     }
     m_eBelgeFile = written.Path;
-    // Raised before the commit: a commit that fails after this leaves the number used.
-    if (!IncEBelgeNo(written.Kind, m_eBelgeYear)) {
-        if (!m_eBelgeFile.isEmpty())
-            QFile::remove(m_eBelgeFile);
-        throw StepError(QStringLiteral("E-BELGE SAYACI YAZILAMADI : "),
-                        QString::fromLatin1(ZentoriaIni) + " [EARCHIVE] "
-                            + EBelgeCounterKey(written.Kind, m_eBelgeYear));
-    }
 }
 
 void ReceiptStore::DeleteAskiFiles() const

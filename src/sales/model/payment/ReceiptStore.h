@@ -3,11 +3,20 @@
 // cash-in, cash-out, collection or payment mode, on the branch database in one transaction:
 // the header, the lines with their options and timing log, the payments, the screen lines, the
 // promotions, the card slip, the day's exchange rates, the close of the table bill, the invoice
-// conversion and the parked copy's deletion. The e-document file is written last, right before
-// the commit, and its counter raised before the commit too: when the commit fails after that,
-// the file is deleted and its number stays used, so a number is never given twice. Right after
-// the commit the hold-slot files of the slot are deleted; the receipt's hold identity is stored
-// with it, so a slot file left by a kill in between is known at load and not rung again.
+// conversion and the parked copy's deletion. Right after the commit the hold-slot files of the
+// slot are deleted; the receipt's hold identity is stored with it, so a slot file left by a kill
+// in between is known at load and not rung again.
+//
+// The e-document steps are ordered so that a process killed at any point gives no number twice
+// and leaves no file that looks handed over without its receipt:
+//  1. the number is drawn and its counter in "Zentoria.ini" raised (one atomic replace) before
+//     anything else of the receipt is written: from here on the number is used up, whatever
+//     follows (a gap in the numbers is allowed, a repeat is not);
+//  2. the receipt's rows are written in the transaction;
+//  3. the file is put in place whole in "XML", right before the commit;
+//  4. the commit. When it fails the file is deleted; when the process dies before it, the file
+//     stays behind without its receipt and the next start moves it out of "XML" before anything
+//     is handed over (UnstoredEDocuments.h).
 //
 // What the store reads of the sales screen comes in with the call, so that it is tested
 // without a form; a failure is returned, never shown, and the transaction is rolled back
@@ -106,6 +115,5 @@ private:
     const TReceiptStoreInput& m_input;
     TEDocumentWriter m_writer;
     bool m_eBelge = false;
-    int m_eBelgeYear = 0;
     QString m_eBelgeFile;
 };

@@ -297,7 +297,21 @@ std::optional<TAdisyonBaslik> ReadAdisyonBaslik(const QString& AdisyonID)
     b.IndirimKasiyerKodu = Text(m, "INDIRIMKASIYERKODU");
     b.IndirimKasiyerAdi = Text(m, "INDIRIMKASIYERADI");
     b.ServerZamani = m.fieldByName("SERVERZAMANI").asDateTime();
+    b.FisID = m.fieldByName("FISID").asInteger();
+    b.IsIptal = Flag(m, "ISIPTAL");
     return b;
+}
+
+std::optional<QString> AdisyonKapaliMesaji(const QString& AdisyonID)
+{
+    const std::optional<TAdisyonBaslik> baslik = ReadAdisyonBaslik(AdisyonID);
+    if (!baslik)
+        return std::nullopt;
+    if (baslik->IsIptal)
+        return QStringLiteral("Bu Adisyon İptal Edilmiş.! Masayı Listeden Yeniden Seçiniz.");
+    if (baslik->FisID > 0)
+        return QStringLiteral("Bu Adisyon Kapatılmış.! Masayı Listeden Yeniden Seçiniz.");
+    return std::nullopt;
 }
 
 std::vector<TAdisyonSatir> ReadAdisyonSatirlari(const QString& AdisyonID)
@@ -380,6 +394,12 @@ TAdisyonKayitSonucu SaveAdisyonToDb(const TFis& Fis, const TAdisyon& Adisyon, co
         const int adisyonID = SaveBaslik(Fis, Adisyon, Bilgi);
         if (adisyonID <= 0)
             throw db::EDatabaseError(QStringLiteral("Adisyon kaydedilemedi."));
+        // Checked once the header is written: from then on this transaction holds the bill, so
+        // no other till can close it between the check and the commit.
+        const std::optional<QString> kapali
+            = Adisyon.AdisyonID().isEmpty() ? std::nullopt : AdisyonKapaliMesaji(Adisyon.AdisyonID());
+        if (kapali)
+            throw db::EDatabaseError(*kapali);
         sonuc.HataAdimi = TAdisyonKayitAdimi::Satirlar;
         SaveSatirlar(Fis, adisyonID, Bilgi);
         sonuc.HataAdimi = TAdisyonKayitAdimi::Promosyonlar;

@@ -65,6 +65,8 @@ struct TAdisyonBaslik {
     QString IndirimKasiyerKodu;
     QString IndirimKasiyerAdi;
     QDateTime ServerZamani;  // the database server's time when the header was read
+    int FisID = 0;  // the receipt that closed the bill; 0 while it is open
+    bool IsIptal = false;  // voided
 };
 
 struct TAdisyonOzellik {
@@ -121,6 +123,10 @@ struct TAdisyonOdeme {
 
 // The header of a stored bill; none when the database no longer knows the id.
 std::optional<TAdisyonBaslik> ReadAdisyonBaslik(const QString& AdisyonID);
+// Why a stored bill takes no more orders and no payment: it was closed by a receipt (a table
+// list read before another till closed the bill still offers it) or voided; none while it is
+// open, and none for a bill the database does not know (its header read finds nothing).
+std::optional<QString> AdisyonKapaliMesaji(const QString& AdisyonID);
 // The lines in their stored order, each with its options.
 std::vector<TAdisyonSatir> ReadAdisyonSatirlari(const QString& AdisyonID);
 std::vector<TAdisyonOzellik> ReadAdisyonOzellikleri(int AdisyonDetayID);
@@ -156,7 +162,8 @@ struct TAdisyonKayitSonucu {
 // Stores the bill from the receipt in one transaction: the header, the sale lines in receipt
 // order with their options (a loaded line keeps its kitchen-print flag unless its options
 // changed), the round-down promotions in place of the stored ones, and the parked copy's
-// removal. A failed step rolls everything back before it returns.
+// removal. A failed step rolls everything back before it returns. A stored bill that is no
+// longer open (AdisyonKapaliMesaji) takes no lines: the header step fails with that message.
 TAdisyonKayitSonucu SaveAdisyonToDb(const TFis& Fis, const TAdisyon& Adisyon, const TAdisyonKayitBilgisi& Bilgi);
 
 // Cover charge customers ---------------------------------------------------------------------
