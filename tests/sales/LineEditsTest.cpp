@@ -776,8 +776,9 @@ TEST_F(LineEditsTest, ADoubleTouchOnTheReasonBringsTheScreenKeyboardUpAfresh)
         EXPECT_EQ(shell->ofKind(ShellCall::Kind::KillProcess).size(), c.killed);
         const auto started = shell->ofKind(ShellCall::Kind::StartProgram);
         ASSERT_EQ(started.size(), c.started);
-        if (c.started)
+        if (c.started) {
             EXPECT_EQ(started[0].program, "/usr/bin/onboard");
+        }
         EXPECT_TRUE(form->findChild<QLineEdit*>("edtAciklama")->hasFocus()) << "the typing goes into the reason";
         EXPECT_TRUE(form->ui->pnlAciklama->isVisible());
     }
