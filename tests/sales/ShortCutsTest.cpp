@@ -18,6 +18,7 @@
 #include "sales/forms/shortcuts/TillShortCuts.h"
 #include "sales/forms/shortcuts/untShortCutUrunTanim.h"
 #include "sales/forms/widgets/InputBox.h"
+#include "sales/forms/widgets/ShortCutTabBar.h"
 #include "sales/model/keypad/KasiyerYetki.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/shortcuts/ShortCutData.h"
@@ -139,6 +140,44 @@ protected:
     RecordingKeyboard keyboard;
     std::unique_ptr<TillShortCuts> shortCuts;
 };
+
+TEST_F(ShortCuts, ThePageTabsShareTheRowAndShowTheirNamesWholeOnOneLinePerWord)
+{
+    open();
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        form->resize(size);
+        QApplication::processEvents();
+        QTabBar* tabs = pages()->tabBar();
+        QList<int> shown;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->isTabVisible(i))
+                shown << i;
+        }
+        ASSERT_EQ(shown.size(), 7);
+        const int share = pages()->width() / int(shown.size());
+        int narrowest = share;
+        int widest = 0;
+        for (const int i : shown) {
+            auto* bar = qobject_cast<ShortCutTabBar*>(tabs);
+            ASSERT_NE(bar, nullptr);
+            const QString caption = bar->TabCaption(i);
+            SCOPED_TRACE(caption.toStdString());
+            const QRect tab = tabs->tabRect(i);
+            EXPECT_GE(tab.width(), share - 4) << "every page gets its share of the row";
+            narrowest = std::min(narrowest, tab.width());
+            widest = std::max(widest, tab.width());
+            EXPECT_TRUE(tabs->rect().contains(tab)) << "no tab is out of view";
+            const QRect room = bar->CaptionRect(i);
+            const QFont font = bar->CaptionFont(i);
+            const QRect needed = QFontMetrics(font).boundingRect(room, Qt::AlignCenter, caption);
+            EXPECT_TRUE(room.contains(needed)) << "the name shows whole, no word cut";
+            EXPECT_GE(font.pixelSize() > 0 ? font.pixelSize() : font.pointSize(), 10) << "and can still be read";
+        }
+        EXPECT_LE(widest - narrowest, 1) << "the same share for every page";
+        EXPECT_EQ(ShortCutTabBar::Caption(pages()->tabToolTip(0)), "SICAK\nİÇECEK");
+    }
+}
 
 TEST_F(ShortCuts, TheFormShowsTheDemoPagesAndTheirButtons)
 {

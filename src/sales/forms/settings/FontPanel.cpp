@@ -191,20 +191,20 @@ FontPanel::FontPanel(QWidget* form, QWidget* parent)
         layout->addWidget(plus, row, 2);
         ++row;
     }
-    layout->addWidget(new QLabel(QStringLiteral("Kısayol Resim Boyutu"), this), row, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Kısayol Resim Boyutu"), this), row++, 0, 1, 3);
     edtShortCutWidth = new QSpinBox(this);
     edtShortCutWidth->setObjectName("edtShortCutWidth");
-    edtShortCutWidth->setToolTip(QStringLiteral("Resim Genişlik"));
     edtShortCutHeight = new QSpinBox(this);
     edtShortCutHeight->setObjectName("edtShortCutHeight");
-    edtShortCutHeight->setToolTip(QStringLiteral("Resim Yükseklik"));
     for (QSpinBox* edit : {edtShortCutWidth, edtShortCutHeight}) {
         edit->setRange(1, MaxPicture);
-        edit->setMinimumHeight(48);
+        // Room for the number beside the skin's wide arrow keys.
+        edit->setMinimumSize(200, 48);
     }
-    layout->addWidget(edtShortCutWidth, row, 1);
-    layout->addWidget(edtShortCutHeight, row, 2);
-    ++row;
+    layout->addWidget(new QLabel(QStringLiteral("Resim Genişlik"), this), row, 0);
+    layout->addWidget(edtShortCutWidth, row++, 1, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Resim Yükseklik"), this), row, 0);
+    layout->addWidget(edtShortCutHeight, row++, 1, 1, 2);
     btnShortCutApply = new QPushButton(QStringLiteral("Uygula"), this);
     btnShortCutApply->setObjectName("btnShortCutApply");
     btnShortCutApply->setMinimumHeight(48);
