@@ -61,9 +61,9 @@ TEST_F(EDocumentEntryTest, HandsTheReceiptAndThePanelsValuesToTheWriter)
 {
     RecordingWriter writer;
     TfrmMain& f = makeFormWith(&writer);
-    Edit("edtVkn")->setText("1234567890");
+    Edit("edtVergiNo")->setText("1234567890");
     Edit("edtFirmaAdi")->setText("Kelvora Gıda");
-    Edit("edtArsivSeri")->setText("ZEN");
+    Edit("edtEArsivSeri")->setText("ZEN");
     SettingsCombo(f, "cbxEntegrator")->setCurrentIndex(4);
     SettingsCheck(f, "chkEArsiv")->setChecked(true);
     const QString year = QString::number(GetServerDate().date().year());

@@ -743,6 +743,47 @@ TEST_F(LineEditsTest, VoidingPartOfAStoredLineSplitsIt)
     EXPECT_EQ(lines(), QStringLiteral("A                IPT|-1 ADET        -5,00"));
 }
 
+TEST_F(LineEditsTest, ADoubleTouchOnTheReasonBringsTheScreenKeyboardUpAfresh)
+{
+    const struct {
+        const char* name;
+        const char* touched;
+        bool running;
+        const char* ekranKlavyesi;
+        size_t killed;
+        size_t started;
+    } cases[] = {
+        {"FreeTextWithTheKeyboardUp", "edtAciklama", true, "0", 1, 1},
+        {"ListWithoutAKeyboard", "lstAciklama", false, "0", 0, 1},
+        {"KeyboardTurnedOffInTheSettings", "edtAciklama", true, "1", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniWrite(app->file("Zentoria.ini"), "SETTINGS", "EKRANKLAVYESIPROGRAMI", "/usr/bin/onboard --layout Compact");
+        IniWrite(app->file("Zentoria.ini"), "SETTINGS", "EKRANKLAVYESI", c.ekranKlavyesi);
+        openForm({{"A", "1", "5", 12}});
+        choose(0);
+        key("btnSatirIptal")->click();
+        ASSERT_TRUE(form->ui->pnlAciklama->isVisible());
+        shell->calls.clear();
+        shell->running = c.running ? QStringList {"onboard"} : QStringList {};
+
+        auto* touched = form->findChild<QAbstractScrollArea*>(c.touched);
+        QWidget* target = touched ? touched->viewport() : form->findChild<QWidget*>(c.touched);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, QPoint(10, 5));
+
+        EXPECT_EQ(shell->ofKind(ShellCall::Kind::KillProcess).size(), c.killed);
+        const auto started = shell->ofKind(ShellCall::Kind::StartProgram);
+        ASSERT_EQ(started.size(), c.started);
+        if (c.started) {
+            EXPECT_EQ(started[0].program, "/usr/bin/onboard");
+        }
+        EXPECT_TRUE(form->findChild<QLineEdit*>("edtAciklama")->hasFocus()) << "the typing goes into the reason";
+        EXPECT_TRUE(form->ui->pnlAciklama->isVisible());
+    }
+}
+
 TEST_F(LineEditsTest, ComplimentaryPartOfAPortionPricedLineKeepsThePortionRule)
 {
     openForm();

@@ -330,6 +330,17 @@ TEST_F(StoredReceiptRecallTest, AReturnFoldsTheLineDiscountIntoPriceAndAmount)
     EXPECT_TRUE(f.ui->lblCariAdi->isVisible());
     EXPECT_EQ(f.ui->lblPlasiyer->text(), "Ayşe");
     EXPECT_TRUE(f.ui->AdvErrorWindow->isVisible()) << "the line of quantity 0 is named";
+
+    ring(f, "101");
+    const TSatisRow* added = ScreenFis()->SatisRows().last();
+    EXPECT_EQ(added->Barkod(), "101");
+    EXPECT_EQ(added->PlasiyerKodu() + "/" + added->PlasiyerAdi(), "P1/Ayşe")
+        << "a line rung after the recall has the recalled salesperson";
+    f.Clear();
+    ring(f, "101");
+    ASSERT_EQ(ScreenFis()->SatisRows().size(), 1);
+    EXPECT_EQ(ScreenFis()->SatisRows()[0]->PlasiyerKodu() + ScreenFis()->SatisRows()[0]->PlasiyerAdi(), "")
+        << "a new receipt has no salesperson";
 }
 
 TEST_F(StoredReceiptRecallTest, OnlySalesAndInvoicesComeBackAsAReturn)

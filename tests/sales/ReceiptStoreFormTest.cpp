@@ -125,8 +125,8 @@ TEST_F(ReceiptStoreFormTest, ShowsWhatTheEDocumentWriterSaidOnlyAfterTheRollBack
 {
     TfrmMain& f = makeStoringForm();
     writer.form = &f;
-    qobject_cast<QLineEdit*>(f.ui->pnlSettings->control("edtVkn"))->setText("1234567890");
-    qobject_cast<QLineEdit*>(f.ui->pnlSettings->control("edtArsivSeri"))->setText("ABC");
+    qobject_cast<QLineEdit*>(f.ui->pnlSettings->control("edtVergiNo"))->setText("1234567890");
+    qobject_cast<QLineEdit*>(f.ui->pnlSettings->control("edtEArsivSeri"))->setText("ABC");
     qobject_cast<QComboBox*>(f.ui->pnlSettings->control("cbxYazarKasaTip"))->setCurrentIndex(0);
     ScreenFis()->AddRow(Satis("KOLA", "2", "5", 10));
     ScreenFis()->AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));

@@ -73,6 +73,7 @@ TEST_F(SalesLookupsTest, APriceTypeChangeRepricesCatalogueLinesOnly)
     EXPECT_EQ(sold(), QStringList({"101 3 x 17,5 = 52,5", "102 1 x 12 = 12", "104 1 x 70 = 70"}))
         << "a hand-typed price and a portion-priced line keep their price";
     EXPECT_EQ(ScreenFis()->FiyatTipID(), 3);
+    EXPECT_EQ(f.ui->edtFiyatTipID->value(), 3) << "the screen shows the receipt's price type";
     EXPECT_EQ(f.ui->edtToplamTutar->text(), "134,50");
     ring(f, "101");
     EXPECT_EQ(sold().value(3), "101 1 x 17,5 = 17,5") << "the next line is sold at the new price type";
@@ -87,6 +88,7 @@ TEST_F(SalesLookupsTest, AProductNoLongerFoundKeepsItsPrice)
     entry.SetBelgeFiyatTipId(f, 3);
 
     EXPECT_EQ(sold(), QStringList({"101 2 x 15 = 30"}));
+    EXPECT_EQ(f.ui->edtFiyatTipID->value(), 3);
 }
 
 TEST_F(SalesLookupsTest, AChosenCustomerBecomesTheReceiptsCustomer)
@@ -149,7 +151,7 @@ TEST_F(SalesLookupsTest, TheNextTableBillCodeFollowsTheHighestOne)
     EXPECT_EQ(entry.GetAdisyonKodu(f), QString::number(next + 41)) << "codes that are no number do not count";
 }
 
-TEST_F(SalesLookupsTest, ASaleIsUnderWayWithLinesOrACustomerUnlessTheKeysAreLocked)
+TEST_F(SalesLookupsTest, ASaleIsUnderWayWithLinesOrACustomerUnlessTheKeysAreLockedOrALoginIsAwaited)
 {
     TfrmMain& f = openForm();
     EXPECT_FALSE(entry.GetIsMasaProgress(f)) << "an empty receipt";
@@ -160,6 +162,11 @@ TEST_F(SalesLookupsTest, ASaleIsUnderWayWithLinesOrACustomerUnlessTheKeysAreLock
     ScreenFis()->SetMusteriKodu(QString());
     ring(f, "101");
     EXPECT_TRUE(entry.GetIsMasaProgress(f)) << "a line on the receipt";
+
+    f.IsKasiyerGiris = true;
+    EXPECT_FALSE(entry.GetIsMasaProgress(f)) << "a cashier's login is awaited";
+    f.IsKasiyerGiris = false;
+    ASSERT_TRUE(entry.GetIsMasaProgress(f));
 
     entry.SetMode(f, TKeypadMode::IsLockAllKeys, 1);
     EXPECT_FALSE(entry.GetIsMasaProgress(f)) << "the keys are locked";

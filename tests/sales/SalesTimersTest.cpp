@@ -357,12 +357,14 @@ protected:
                 return;
             }
             online = scalar("SELECT ONLINE FROM TBL_KASIYER_MAIN WHERE ID = 1").toInt();
+            pendingWhileAsked = f.IsKasiyerGiris;
             LoginPrompts::LogIn(login, "1234");
         });
         f.tmrMasaTimer();
         return prompts.shown();
     }
     int online = -1;
+    bool pendingWhileAsked = false;
 };
 
 TEST_F(SalesRelogin, EveryPlanAfterTheFirstAsksForTheCashierUntilOneLogsIn)
@@ -376,6 +378,8 @@ TEST_F(SalesRelogin, EveryPlanAfterTheFirstAsksForTheCashierUntilOneLogsIn)
 
     EXPECT_EQ(answerLogins(f), 2) << "closing the prompt brings it back";
     EXPECT_EQ(online, 0) << "the cashier was set offline first";
+    EXPECT_TRUE(pendingWhileAsked) << "the login is awaited while the prompt is up";
+    EXPECT_FALSE(f.IsKasiyerGiris) << "and no longer once a cashier logged in";
     EXPECT_EQ(scalar("SELECT ONLINE FROM TBL_KASIYER_MAIN WHERE ID = 1").toInt(), 1);
     EXPECT_EQ(services.callsOf("ShowMasa").size(), 1);
 }

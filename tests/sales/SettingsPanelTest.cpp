@@ -177,6 +177,36 @@ TEST_F(SettingsPanelTest, PrinterNamesAreFoundByNameAndGridCellsWithoutAPrinterS
     EXPECT_EQ(again->grdPrinters()->item(1, 1)->text(), "TATLI");
 }
 
+TEST_F(SettingsPanelTest, TheEDocumentFieldsAndThePrinterGridCarryTheirNames)
+{
+    const struct {
+        const char* control;
+        const char* key;
+        const char* value;
+    } fields[] = {
+        {"edtVergiNo", "VKN", "1234567890"},
+        {"edtWebAdresi", "WEB", "www.ornek.com.tr"},
+        {"edtEFaturaSeri", "FATURASERI", "EFA"},
+        {"edtEArsivSeri", "ARSIVSERI", "EAR"},
+    };
+    for (const auto& f : fields)
+        ASSERT_TRUE(IniWrite(file, "EARCHIVE", f.key, f.value));
+    auto panel = loadedPanel();
+    for (const auto& f : fields) {
+        auto* edit = qobject_cast<QLineEdit*>(panel->control(f.control));
+        ASSERT_NE(edit, nullptr) << f.control;
+        EXPECT_EQ(edit->text(), f.value) << f.control;
+    }
+
+    QStringList headers;
+    for (int column = 0; column < panel->grdPrinters()->columnCount(); ++column)
+        headers << panel->grdPrinters()->horizontalHeaderItem(column)->text();
+    EXPECT_EQ(headers,
+              (QStringList {"No", QString::fromUtf8("Grup Adı"), QString::fromUtf8("Yazıcı"),
+                            QString::fromUtf8("Kopya Yazıcı-1"), QString::fromUtf8("Kopya Yazıcı-2"),
+                            QString::fromUtf8("Kopya Yazıcı-3"), "GrupID"}));
+}
+
 TEST_F(SettingsPanelTest, DeviceTypeEnablesItsControls)
 {
     const struct {

@@ -11,13 +11,14 @@
 #include "sales/forms/keypad/TillItemEntry.h"
 #include "sales/forms/keypad/TillKeyboard.h"
 #include "sales/forms/parked/TillLiveCopy.h"
+#include "sales/forms/settings/FontPanel.h"
 #include "sales/forms/shortcuts/FunctionMenus.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
-#include "sales/forms/shortcuts/ShortCutPictureSize.h"
 #include "sales/forms/shortcuts/ShortCutPopup.h"
 #include "sales/forms/shortcuts/TillShortCuts.h"
 #include "sales/forms/shortcuts/untShortCutUrunTanim.h"
 #include "sales/forms/widgets/InputBox.h"
+#include "sales/forms/widgets/ShortCutTabBar.h"
 #include "sales/model/keypad/KasiyerYetki.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/shortcuts/ShortCutData.h"
@@ -139,6 +140,44 @@ protected:
     RecordingKeyboard keyboard;
     std::unique_ptr<TillShortCuts> shortCuts;
 };
+
+TEST_F(ShortCuts, ThePageTabsShareTheRowAndShowTheirNamesWholeOnOneLinePerWord)
+{
+    open();
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        form->resize(size);
+        QApplication::processEvents();
+        QTabBar* tabs = pages()->tabBar();
+        QList<int> shown;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->isTabVisible(i))
+                shown << i;
+        }
+        ASSERT_EQ(shown.size(), 7);
+        const int share = pages()->width() / int(shown.size());
+        int narrowest = share;
+        int widest = 0;
+        for (const int i : shown) {
+            auto* bar = qobject_cast<ShortCutTabBar*>(tabs);
+            ASSERT_NE(bar, nullptr);
+            const QString caption = bar->TabCaption(i);
+            SCOPED_TRACE(caption.toStdString());
+            const QRect tab = tabs->tabRect(i);
+            EXPECT_GE(tab.width(), share - 4) << "every page gets its share of the row";
+            narrowest = std::min(narrowest, tab.width());
+            widest = std::max(widest, tab.width());
+            EXPECT_TRUE(tabs->rect().contains(tab)) << "no tab is out of view";
+            const QRect room = bar->CaptionRect(i);
+            const QFont font = bar->CaptionFont(i);
+            const QRect needed = QFontMetrics(font).boundingRect(room, Qt::AlignCenter, caption);
+            EXPECT_TRUE(room.contains(needed)) << "the name shows whole, no word cut";
+            EXPECT_GE(font.pixelSize() > 0 ? font.pixelSize() : font.pointSize(), 10) << "and can still be read";
+        }
+        EXPECT_LE(widest - narrowest, 1) << "the same share for every page";
+        EXPECT_EQ(ShortCutTabBar::Caption(pages()->tabToolTip(0)), "SICAK\nİÇECEK");
+    }
+}
 
 TEST_F(ShortCuts, TheFormShowsTheDemoPagesAndTheirButtons)
 {
@@ -782,21 +821,35 @@ TEST_F(DefinitionForm, AMenuKeepsItsPriceAndReadsItBack)
     EXPECT_EQ(again.edtFiyat->text(), "249,9");
 }
 
-TEST_F(ShortCuts, ThePictureSizeIsKeptAndThePagesLoadAgain)
+TEST_F(ShortCuts, FontSettingsOpensTheFontPanelWhosePictureSizeIsKeptAndLoadsThePagesAgain)
 {
     open();
     auto* popup = form->findChild<ShortCutPopup*>();
-    WhileModal([&] { popup->F1Click(); },
-               [&](QWidget* modal) {
-                   auto* panel = qobject_cast<ShortCutPictureSize*>(modal);
-                   ASSERT_NE(panel, nullptr);
-                   panel->edtShortCutWidth->setValue(40);
-                   panel->edtShortCutHeight->setValue(30);
-                   panel->okButton()->click();
-               });
+    const QSize button = form->findChild<QWidget*>("btnSc001")->size();
+    popup->F1Click();
+    auto* panel = form->findChild<FontPanel*>("pnlFont");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible()) << "no modal window: the panel itself";
+    EXPECT_TRUE(form->rect().contains(QRect(panel->mapTo(form.get(), QPoint(0, 0)), panel->size())))
+        << "the whole panel is on the screen";
+    for (const char* key : {"btnMenuPlus", "btnIslemMinus", "btnHizliPlus", "btnUrunOzellikMinus", "btnFontClose"})
+        EXPECT_NE(panel->findChild<QPushButton*>(key), nullptr) << key;
+    EXPECT_EQ(QSize(panel->edtShortCutWidth->value(), panel->edtShortCutHeight->value()),
+              QSize(button.width() - 5, button.height() - 20))
+        << "without a kept size, the first button's less its margins";
+
+    panel->edtShortCutWidth->setValue(40);
+    panel->edtShortCutHeight->setValue(30);
+    panel->btnShortCutApply->click();
     EXPECT_EQ(IniRead(app->file("Program.ini"), "SHORTCUTS", "RESIMWIDTH"), "40");
     EXPECT_EQ(IniRead(app->file("Program.ini"), "SHORTCUTS", "RESIMHEIGHT"), "30");
     EXPECT_EQ(form->ImgList.front().Size(), QSize(40, 30));
+
+    panel->findChild<QPushButton*>("btnFontClose")->click();
+    EXPECT_FALSE(panel->isVisible());
+    popup->F1Click();
+    EXPECT_EQ(form->findChildren<FontPanel*>().size(), 1) << "one panel, shown again";
+    EXPECT_EQ(panel->edtShortCutWidth->value(), 40) << "with the size kept";
 }
 
 TEST_F(ShortCuts, ANewPictureSizeReportsAMissingProgramIconOnce)
@@ -804,15 +857,15 @@ TEST_F(ShortCuts, ANewPictureSizeReportsAMissingProgramIconOnce)
     open();
     QFile::remove(app->file("Zentoria.ico"));
     QString warning;
-    ModalScript script({[](QWidget* modal) { As<ShortCutPictureSize>(modal)->okButton()->click(); },
-                        [&](QWidget* modal) {
-                            if (auto* message = As<TfrmMessage>(modal)) {
-                                warning = message->lblMessage->text();
-                                message->btnOk->click();
-                            }
-                        }});
+    ModalScript script({[&](QWidget* modal) {
+        if (auto* message = As<TfrmMessage>(modal)) {
+            warning = message->lblMessage->text();
+            message->btnOk->click();
+        }
+    }});
     form->findChild<ShortCutPopup*>()->F1Click();
-    EXPECT_EQ(script.answered(), 2);
+    form->findChild<FontPanel*>("pnlFont")->btnShortCutApply->click();
+    EXPECT_EQ(script.answered(), 1);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().size() << " more windows";
     EXPECT_EQ(warning, AppDir() + "/Zentoria.ico Dosyası Bulunamadı.!");
     EXPECT_EQ(form->ImgList.back().Count(), 0);

@@ -21,6 +21,7 @@
 #include "platform/db/DbCall.h"
 
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QMap>
 #include <QProcess>
@@ -165,6 +166,7 @@ TEST_F(TableBill, StoredBillLoadsItsLinesAndLocksTheTable)
     storeBill(50);
     exec("INSERT INTO TBL_ADISYON_DETAY_OZELLIK (ADISYONDETAYID, OZELLIKID, FIYAT, ACIKLAMA) VALUES (502, 7, 25, "
          "'Ekstra Shot')");
+    exec("UPDATE TBL_ADISYON_DETAY SET PLASIYERKODU = 'P7', PLASIYERADI = 'Murat' WHERE ID = 502");
     IniWrite(app->file("Zentoria.ini"), "SETTINGS", "FIYATTIPID2", "3");
     IniWrite(app->file("Zentoria.ini"), "SETTINGS", "KISI", "1");
     TfrmMain& f = makeForm();
@@ -184,6 +186,9 @@ TEST_F(TableBill, StoredBillLoadsItsLinesAndLocksTheTable)
     EXPECT_EQ(ScreenFis()->ToplamTutar(), M("115"));
     EXPECT_EQ(ScreenFis()->BelgeTipi(), 9);
     EXPECT_EQ(ScreenFis()->KasiyerAdi(), "Ayşe Demir") << "the bill keeps the cashier who opened it";
+    EXPECT_EQ(f.Session().AktifPlasiyerKodu, "P7") << "the last line's salesperson sells the next lines";
+    EXPECT_EQ(f.Session().AktifPlasiyerAdi, "Murat");
+    EXPECT_EQ(f.ui->lblPlasiyer->text(), "Murat");
     EXPECT_EQ(f.ui->lblMasaAdi->text(), "SALON 5 - 2 KİŞİ");
     EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), "MASA LİSTESİ SALON 5 - 2 KİŞİ");
     EXPECT_TRUE(services.calls.contains("SetBelgeFiyatTipId 3"));
@@ -195,8 +200,16 @@ TEST_F(TableBill, PaymentModeShowsThePartPaymentsTakenAndWhatIsStillDue)
     storeBill(50);
     exec("INSERT INTO TBL_ADISYON_ODEME (ADISYONID, KREDINO, TUTAR) VALUES (50, 0, -20), (50, 1, -30)");
     TfrmMain& f = makeForm();
+    // The payment panel as the payment keys put it among the keys, hidden and covered.
+    auto* hesap = new QFrame(f.ui->pnlButtons);
+    hesap->setObjectName("pnlHesap");
+    hesap->hide();
+    new QFrame(f.ui->pnlButtons);
 
     ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
+
+    EXPECT_TRUE(hesap->isVisibleTo(f.ui->pnlButtons)) << "the payment panel is shown";
+    EXPECT_EQ(f.ui->pnlButtons->children().last(), hesap) << "and in front";
 
     const QList<TOdemeRow*> odemeler = ScreenFis()->OdemeRows();
     ASSERT_EQ(odemeler.size(), 2);

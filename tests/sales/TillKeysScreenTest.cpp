@@ -125,7 +125,7 @@ TEST_F(TillKeysOnScreen, DISABLED_PaymentAndBillKeysFit)
     ASSERT_NE(adisyon, nullptr);
     adisyon->show();
     QApplication::processEvents();
-    EXPECT_GE(expectKeysFit(f.findChild<QWidget*>("pnlOdeme"), QStringLiteral("ÖDEME")), 5);
+    EXPECT_GE(expectKeysFit(f.findChild<QWidget*>("pnlHesap"), QStringLiteral("ÖDEME")), 5);
     EXPECT_EQ(expectKeysFit(adisyon, QStringLiteral("ADİSYON")), 4);
     shoot(QStringLiteral("keys"));
 }

@@ -66,6 +66,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPropertyAnimation>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -654,13 +655,15 @@ void TfrmMain::AskCashierAgain()
         || !IniFlag("SETTINGS", "ISLOCK"))
         return;
     SetAktifKasiyerOffline();
-    for (;;) {
-        TfrmKasiyerPassword login(this);
-        if (login.exec() == QDialog::Accepted) {
-            ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
-            return;
+    {
+        const QScopedValueRollback<bool> pending(IsKasiyerGiris, true);
+        for (;;) {
+            TfrmKasiyerPassword login(this);
+            if (login.exec() == QDialog::Accepted)
+                break;
         }
     }
+    ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
 }
 
 void TfrmMain::ShowBillCaptions()
@@ -934,6 +937,8 @@ void TfrmMain::Clear()
     ServiceOrNone(m_services.LineEdits).ClearPendingEdits(*this);
     WriteIniValue("ORDER", "ORDERID", QString());
     m_session.PlatformSiparisID.clear();
+    m_session.AktifPlasiyerKodu.clear();
+    m_session.AktifPlasiyerAdi.clear();
     ServiceOrNone(m_services.LoyaltyCard).Reset();
     ui->lblMasaAdi->clear();
     ui->btnAdisyonMasaListesiSimple->setText(QStringLiteral("MASA LİSTESİ"));
@@ -1169,7 +1174,7 @@ void TfrmMain::ConnectPrinting()
     m_reportOutput = std::make_unique<ReportOutput>(this);
     m_printer = std::make_unique<TillPrinter>(*m_reportOutput);
     m_printer->VergiNo = [this] {
-        const auto* vergiNo = qobject_cast<const QLineEdit*>(ui->pnlSettings->control("edtVkn"));
+        const auto* vergiNo = qobject_cast<const QLineEdit*>(ui->pnlSettings->control("edtVergiNo"));
         return vergiNo ? vergiNo->text().trimmed() : QString();
     };
     connect(ui->btnCekmeceAc, &QPushButton::clicked, this, [this] { Guarded([this] { btnCekmeceAcClick(); }); });

@@ -285,6 +285,8 @@ public:
     int SubeID = 0;
     // Set by the payment routine: the next table plan does not ask for the password again.
     bool IsTezgahLocked = false;
+    // A cashier's login is awaited (the till locked after a bill): no sale is under way then.
+    bool IsKasiyerGiris = false;
     // A part payment under way, handed to the next table plan and then cleared.
     bool IsParcaliTahsilat = false;
     QString ParcaliTahsilatButtonName;

@@ -493,9 +493,9 @@ void TillItemEntry::SellItem(TfrmMain& Form)
         CountItem(Form, *stok);
         return;
     }
-    auto row
-        = std::make_unique<TSatisRow>(Form.Session().Barkod, stok->StokAdi, stok->Birim, Form.Session().Miktar, fiyat,
-                                      tutar, stok->KDV, stok->PluNo, stok->Departman, QString(), QString(), barkodType);
+    auto row = std::make_unique<TSatisRow>(
+        Form.Session().Barkod, stok->StokAdi, stok->Birim, Form.Session().Miktar, fiyat, tutar, stok->KDV, stok->PluNo,
+        stok->Departman, Form.Session().AktifPlasiyerKodu, Form.Session().AktifPlasiyerAdi, barkodType);
     row->SetBARKODILKSAATI(FormatDateTimeTr(m_enterSaati.isValid() ? m_enterSaati : dbIlk));
     row->SetDBILKSAATI(FormatDateTimeTr(dbIlk));
     row->SetDBSONSAATI(FormatDateTimeTr(dbSon));
@@ -599,6 +599,7 @@ double TillItemEntry::GetStokKalan(const TFis* Fis, int PluNo)
 
 void TillItemEntry::SetBelgeFiyatTipId(TfrmMain& Form, int FiyatTipId)
 {
+    Form.ui->edtFiyatTipID->setValue(FiyatTipId);
     if (m_platformSiparisYukleniyor.isEmpty() && Form.Session().Fis && Form.Session().Fis->FiyatTipID() != FiyatTipId) {
         const int eski = Form.Session().Fis->FiyatTipID();
         Form.Session().Fis->SetFiyatTipID(FiyatTipId);
@@ -635,7 +636,7 @@ bool TillItemEntry::GetIsMasaProgress(const TfrmMain& Form) const
 {
     return !Form.IsMasaOpen() && Form.Session().Fis
         && (!Form.Session().Fis->Rows().isEmpty() || !Form.Session().Fis->MusteriKodu().isEmpty())
-        && !m_modes.On(TKeypadMode::IsLockAllKeys);
+        && !m_modes.On(TKeypadMode::IsLockAllKeys) && !Form.IsKasiyerGiris;
 }
 
 void TillItemEntry::SetCariBakiye(TfrmMain& Form)

@@ -8,6 +8,7 @@
 #include "sales/forms/untMain.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -136,6 +137,19 @@ void LineEditKeys::CreateAciklamaPanel(TfrmMain& Form)
     layout->addWidget(lstAciklama, 1);
     layout->addWidget(edtAciklama);
     layout->addLayout(keys);
+    edtAciklama->installEventFilter(this);
+    lstAciklama->viewport()->installEventFilter(this);
+}
+
+bool LineEditKeys::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::MouseButtonDblClick) {
+        if (Watched == edtAciklama)
+            emit edtAciklamaDoubleClicked();
+        else if (Watched == lstAciklama->viewport())
+            emit lstAciklamaDoubleClicked();
+    }
+    return QObject::eventFilter(Watched, Event);
 }
 
 void LineEditKeys::CreateOzellikKeys(TfrmMain& Form)

@@ -46,6 +46,14 @@ public:
     QPushButton* btnOzellikOk;
     QPushButton* btnOzellikClose;
 
+signals:
+    // A double click (or double touch) on the free-text reason or on the reason list.
+    void edtAciklamaDoubleClicked();
+    void lstAciklamaDoubleClicked();
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     void CreateKeypadKeys(TfrmMain& Form);
     void CreateAdisyonKeys(TfrmMain& Form);

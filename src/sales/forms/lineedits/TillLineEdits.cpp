@@ -13,24 +13,42 @@
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untDataModule.h"
+#include "core/data/untIniSettings.h"
 #include "core/data/untSystemHelpers.h"
 #include "core/data/untYetki.h"
 #include "core/dialogs/untFiyatDegisiklik.h"
 #include "core/dialogs/untIkramIptalMiktar.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/dialogs/untMessage.h"
+#include "core/system/untProcessHelpers.h"
 #include "core/widgets/untCurrencyEdit.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/db/DbCall.h"
 
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 
 namespace {
+
+// The screen keyboard of the settings, ended when it runs and started again (nothing when the
+// settings turn the keyboard off); the typing goes into the free-text reason.
+void RestartAciklamaKlavyesi(QLineEdit& Aciklama)
+{
+    const QStringList program = QProcess::splitCommand(ReadIniValue("SETTINGS", "EKRANKLAVYESIPROGRAMI").trimmed());
+    if (!program.isEmpty()) {
+        const QString name = QFileInfo(program.first()).fileName();
+        if (IsProcessRunning(name))
+            KillProcess(name);
+    }
+    ShowScreenKeyboard();
+    Aciklama.setFocus();
+}
 
 const Currency MiktarUstSiniri = Currency::fromRaw(9'999'900);
 const Currency FiyatUstSiniri = Currency(9'999'999);
@@ -96,6 +114,10 @@ void TillLineEdits::Connect(TfrmMain& Form)
     on(keys.btnUrunNotu, &TillLineEdits::btnUrunNotuClick);
     on(keys.btnAciklamaOk, &TillLineEdits::btnAciklamaOkClick);
     on(keys.btnAciklamaVazgec, &TillLineEdits::btnAciklamaVazgecClick);
+    QObject::connect(&keys, &LineEditKeys::edtAciklamaDoubleClicked, m_keys.data(),
+                     [this, &Form] { RunGuarded([this, &Form] { edtAciklamaDblClick(Form); }); });
+    QObject::connect(&keys, &LineEditKeys::lstAciklamaDoubleClicked, m_keys.data(),
+                     [this, &Form] { RunGuarded([this, &Form] { lstAciklamaDblClick(Form); }); });
     on(ui.btnIndirimIptal, &TillLineEdits::btnIndirimIptalClick);
     on(keys.btnOzellikOk, &TillLineEdits::btnOzellikOkClick);
     on(keys.btnOzellikClose, &TillLineEdits::btnOzellikCloseClick);
@@ -336,6 +358,10 @@ void TillLineEdits::btnAciklamaVazgecClick(TfrmMain& Form)
     Form.ui->pnlAciklama->hide();
     m_aciklamaSatiri = nullptr;
 }
+
+void TillLineEdits::edtAciklamaDblClick(TfrmMain& /*Form*/) { RestartAciklamaKlavyesi(*m_keys->edtAciklama); }
+
+void TillLineEdits::lstAciklamaDblClick(TfrmMain& /*Form*/) { RestartAciklamaKlavyesi(*m_keys->edtAciklama); }
 
 void TillLineEdits::btnAciklamaOkClick(TfrmMain& Form)
 {

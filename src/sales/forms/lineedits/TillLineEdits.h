@@ -59,6 +59,11 @@ public:
     // The reason panel.
     void btnAciklamaOkClick(TfrmMain& Form);
     void btnAciklamaVazgecClick(TfrmMain& Form);
+    // A double touch on the free-text reason or the reason list brings the screen keyboard up
+    // afresh (a keyboard already running is ended first, so it comes up in front) and leaves
+    // the typing in the free-text reason.
+    void edtAciklamaDblClick(TfrmMain& Form);
+    void lstAciklamaDblClick(TfrmMain& Form);
     // The discount-cancel panel.
     void btnIndirimIptalClick(TfrmMain& Form);
     // The option panel.

@@ -184,6 +184,8 @@ TFisRecall TillParkedReceipts::LoadFisByBarkod(TfrmMain& Form, const QString& Ba
         if (!Form.Session().Fis->AddRow(row.get()))
             continue;
         row.release();
+        Form.Session().AktifPlasiyerKodu = line.PlasiyerKodu;
+        Form.Session().AktifPlasiyerAdi = line.PlasiyerAdi;
         ui.lblPlasiyer->setText(line.PlasiyerAdi);
         ui.lblPlasiyer->setVisible(!line.PlasiyerAdi.isEmpty());
     }

@@ -116,7 +116,7 @@ void TillPaymentKeys::Install(TfrmMain& Form)
         return;
     }
     auto* odeme = new QFrame(Form.ui->pnlButtons);
-    odeme->setObjectName("pnlOdeme");
+    odeme->setObjectName("pnlHesap");
     auto* column = new QVBoxLayout(odeme);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);

@@ -79,7 +79,7 @@ public:
     // `GetAdisyonKodu`: the code the next table bill gets.
     virtual QString GetAdisyonKodu(TfrmMain& /*Form*/) { return QString(); }
     // `GetIsMasaProgress`: whether a sale is under way that a call must not interrupt: no table
-    // plan open, a receipt with lines or a customer, the keys not locked.
+    // plan open, a receipt with lines or a customer, the keys not locked, no cashier's login awaited.
     virtual bool GetIsMasaProgress(const TfrmMain& /*Form*/) const { return false; }
     // `spCariAfterScroll`: the customer list stands on Cari; it becomes the receipt's customer
     // (with its price type and e-invoice registration) and the message lines show it.

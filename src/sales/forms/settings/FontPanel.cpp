@@ -1,6 +1,7 @@
 #include "sales/forms/settings/FontPanel.h"
 
 #include "sales/forms/shortcuts/ShortCutButton.h"
+#include "sales/forms/shortcuts/ShortCutPictureSize.h"
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
@@ -10,12 +11,14 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 
 namespace {
 
 const char* const Fonts = "FONTS";
+constexpr int MaxPicture = 1000;
 
 struct FontGroup {
     const char* caption;
@@ -188,11 +191,53 @@ FontPanel::FontPanel(QWidget* form, QWidget* parent)
         layout->addWidget(plus, row, 2);
         ++row;
     }
+    layout->addWidget(new QLabel(QStringLiteral("Kısayol Resim Boyutu"), this), row++, 0, 1, 3);
+    edtShortCutWidth = new QSpinBox(this);
+    edtShortCutWidth->setObjectName("edtShortCutWidth");
+    edtShortCutHeight = new QSpinBox(this);
+    edtShortCutHeight->setObjectName("edtShortCutHeight");
+    for (QSpinBox* edit : {edtShortCutWidth, edtShortCutHeight}) {
+        edit->setRange(1, MaxPicture);
+        // Room for the number beside the skin's wide arrow keys.
+        edit->setMinimumSize(200, 48);
+    }
+    layout->addWidget(new QLabel(QStringLiteral("Resim Genişlik"), this), row, 0);
+    layout->addWidget(edtShortCutWidth, row++, 1, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Resim Yükseklik"), this), row, 0);
+    layout->addWidget(edtShortCutHeight, row++, 1, 1, 2);
+    btnShortCutApply = new QPushButton(QStringLiteral("Uygula"), this);
+    btnShortCutApply->setObjectName("btnShortCutApply");
+    btnShortCutApply->setMinimumHeight(48);
+    connect(btnShortCutApply, &QPushButton::clicked, this, &FontPanel::btnShortCutApplyClick);
+    layout->addWidget(btnShortCutApply, row, 1, 1, 2);
+    ++row;
     auto* close = new QPushButton(QStringLiteral("Kapat"), this);
     close->setObjectName("btnFontClose");
     close->setMinimumHeight(48);
     connect(close, &QPushButton::clicked, this, &FontPanel::btnFontCloseClick);
     layout->addWidget(close, row, 0, 1, 3);
+    // The skin gives the panel its own face over the sales screen.
+    setAttribute(Qt::WA_StyledBackground);
+}
+
+void FontPanel::ShowPanel(QSize ButtonSize)
+{
+    const QSize size = ShortCutPictureSize::PictureSize(ButtonSize);
+    edtShortCutWidth->setValue(size.width());
+    edtShortCutHeight->setValue(size.height());
+    adjustSize();
+    if (QWidget* area = parentWidget())
+        move((area->width() - width()) / 2, (area->height() - height()) / 2);
+    raise();
+    show();
+}
+
+void FontPanel::btnShortCutApplyClick()
+{
+    const QSize size(edtShortCutWidth->value(), edtShortCutHeight->value());
+    WriteProgramIniValue("SHORTCUTS", "RESIMWIDTH", QString::number(size.width()));
+    WriteProgramIniValue("SHORTCUTS", "RESIMHEIGHT", QString::number(size.height()));
+    emit ShortCutPictureSizeApplied(size);
 }
 
 // Without a lower or upper limit, as the till always did (Qt itself keeps a control at 1 point

@@ -1,10 +1,14 @@
 #pragma once
 // Font sizes of the sales screen's controls, kept in [FONTS] of "Zentoria.ini" under each
 // control's name, and the font panel pnlFont ("Font Ayarları") whose minus and plus buttons
-// change a whole group of controls by one point and save the new sizes at once.
+// change a whole group of controls by one point and save the new sizes at once. The same
+// panel keeps the size the shortcut buttons' pictures are made to ("Kısayol Resim Boyutu").
 
 #include <QStringList>
 #include <QWidget>
+
+class QPushButton;
+class QSpinBox;
 
 class FontPanel : public QWidget {
     Q_OBJECT
@@ -30,6 +34,21 @@ public:
     void btnUrunOzellikMinusClick() { changeGroup(3, -1); }
     void btnUrunOzellikPlusClick() { changeGroup(3, +1); }
     void btnFontCloseClick() { hide(); }
+
+    // The picture size of the shortcut buttons: ButtonSize is the first button's size, for the
+    // default when none is kept. Fills the two fields, centres the panel on its parent and shows
+    // it in front.
+    void ShowPanel(QSize ButtonSize);
+    // "Uygula": keeps both values in Program.ini [SHORTCUTS] and tells the pages to load their
+    // pictures again at that size.
+    void btnShortCutApplyClick();
+
+    QSpinBox* edtShortCutWidth;
+    QSpinBox* edtShortCutHeight;
+    QPushButton* btnShortCutApply;
+
+signals:
+    void ShortCutPictureSizeApplied(QSize Size);
 
 private:
     void changeGroup(int group, int points);

@@ -115,7 +115,7 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     m_yetkiler->grpAdminSifre->setObjectName(QStringLiteral("grpAdminSifre"));
     ui->layServis->insertWidget(0, m_yetkiler->grpAdminSifre);
     ui->grdPrinters->setHorizontalHeaderLabels(
-        {"No", "Grup", "Yazıcı", "Kopya Yazıcı", "Kopya Yazıcı 2", "Kopya Yazıcı 3", "ID"});
+        {"No", "Grup Adı", "Yazıcı", "Kopya Yazıcı-1", "Kopya Yazıcı-2", "Kopya Yazıcı-3", "GrupID"});
     ui->grdPrinters->setColumnHidden(GroupIdColumn, true);
     ui->grdPrinters->verticalHeader()->hide();
     ui->grdPrinters->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -3,8 +3,8 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/settings/FontPanel.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
-#include "sales/forms/shortcuts/ShortCutPictureSize.h"
 #include "sales/forms/shortcuts/TillShortCuts.h"
 #include "sales/forms/shortcuts/untShortCutUrunTanim.h"
 #include "sales/forms/untMain.h"
@@ -348,12 +348,19 @@ void ShortCutPopup::mnuMenuClick(int SiraNo)
 
 void ShortCutPopup::F1Click()
 {
+    auto* panel = m_form.findChild<FontPanel*>(QStringLiteral("pnlFont"));
+    if (!panel) {
+        panel = new FontPanel(&m_form, m_form.ui->pnlForm);
+        connect(panel, &FontPanel::ShortCutPictureSizeApplied, this,
+                [this](QSize Size) { RunGuarded([&] { ApplyPictureSize(Size); }); });
+    }
     const ShortCutButton* first = m_form.findChild<ShortCutButton*>(QStringLiteral("btnSc001"));
-    ShortCutPictureSize panel(first ? first->size() : QSize(), &m_form);
-    if (panel.exec() != QDialog::Accepted)
-        return;
-    const QSize size = ShortCutPictureSize::PictureSize(first ? first->size() : QSize());
-    m_form.FillImageLists(size);
+    panel->ShowPanel(first ? first->size() : QSize());
+}
+
+void ShortCutPopup::ApplyPictureSize(QSize Size)
+{
+    m_form.FillImageLists(Size);
     m_shortCuts.Invalidate();
     m_shortCuts.LoadShortCuts(m_form);
 }

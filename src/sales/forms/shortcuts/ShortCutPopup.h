@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 class QAction;
 class QMenu;
@@ -53,7 +54,9 @@ public:
     void K1Click();  // "Kısayolu - Grubu Sil"
     void ReyonAdDeitirme1Click();  // "Menü Adı Değiştirme"
     void mnuMenuClick(int SiraNo);  // show or hide a page
-    void F1Click();  // "Font Ayarları": the size of the buttons' pictures
+    // "Font Ayarları": the font panel pnlFont (the screen's font sizes and the size of the
+    // buttons' pictures), made on first use, centred on the sales screen.
+    void F1Click();
     // A double click on a logo tells the size its picture file should have.
     void LogoDblClick(const QString& FileName, const QWidget& Logo);
 
@@ -66,6 +69,7 @@ private:
     void Definition(const QString& Tip, const QString& Caption);
     void Reload();
     void RestartScreenKeyboard();
+    void ApplyPictureSize(QSize Size);
 
     TfrmMain& m_form;
     TillShortCuts& m_shortCuts;

@@ -9,6 +9,7 @@
 #include "sales/forms/shortcuts/ShortCutPictureSize.h"
 #include "sales/forms/shortcuts/ShortCutPopup.h"
 #include "sales/forms/untMain.h"
+#include "sales/forms/widgets/ShortCutTabBar.h"
 #include "sales/model/keypad/MessageLines.h"
 #include "sales/model/parked/Bekletme.h"
 #include "sales/model/receipt/MenuPriceSplit.h"
@@ -166,8 +167,7 @@ void TillShortCuts::LoadShortCutPages(TfrmMain& Form)
         const int index = row.SiraNo - 1;
         if (index < 0 || index >= pages->count())
             continue;
-        QString caption = row.Menu;
-        pages->setTabText(index, caption.replace(QLatin1Char(' '), QLatin1Char('\n')).trimmed());
+        pages->setTabText(index, ShortCutTabBar::Caption(row.Menu));
         pages->setTabToolTip(index, row.Menu);
         pages->setTabVisible(index, row.Visible);
         anyVisible = anyVisible || row.Visible;

@@ -21,6 +21,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -117,6 +118,12 @@ void TillTableBill::LoadStored(TfrmMain& Form, const TAdisyon& Adisyon)
     if (!baslik)
         return;
     Form.Session().Fis->SetBelgeTipi(IsAdisyon() ? 9 : 0);
+    if (!IsAdisyon()) {
+        if (auto* hesap = Form.findChild<QWidget*>(QStringLiteral("pnlHesap"))) {
+            hesap->show();
+            hesap->raise();
+        }
+    }
     Form.Session().Fis->SetIsEFatura(baslik->IsEFatura);
     Form.Session().Fis->SetEfaturaAlias(baslik->Alias);
     Form.Session().Fis->SetVKN(baslik->VergiNo);
@@ -198,6 +205,8 @@ void TillTableBill::AddSatir(TfrmMain& Form, const TAdisyonSatir& Satir)
     if (!Form.Session().Fis->AddRow(line.get()))
         return;
     TSatisRow* added = line.release();
+    Form.Session().AktifPlasiyerKodu = added->PlasiyerKodu();
+    Form.Session().AktifPlasiyerAdi = added->PlasiyerAdi();
     if (!added->PlasiyerAdi().isEmpty())
         Form.ui->lblPlasiyer->setText(added->PlasiyerAdi());
     for (const TAdisyonOzellik& o : Satir.Ozellikler) {

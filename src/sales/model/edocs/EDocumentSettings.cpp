@@ -7,11 +7,11 @@ EDocumentSettings EDocumentSettings::FromValues(const SettingValues& Values)
         = [&Values](const char* control) { return Values.value(QString::fromLatin1(control)).trimmed().toInt() != 0; };
     EDocumentSettings s;
     s.Entegrator = text("cbxEntegrator").trimmed().toInt();
-    s.VergiNo = text("edtVkn");
+    s.VergiNo = text("edtVergiNo");
     s.MersisNo = text("edtMersisNo");
     s.FirmaAdi = text("edtFirmaAdi");
     s.VergiDairesi = text("edtVergiDairesi");
-    s.WebAdresi = text("edtWeb");
+    s.WebAdresi = text("edtWebAdresi");
     s.Telefon = text("edtTelefon");
     s.Fax = text("edtFax");
     s.EPosta = text("edtEPosta");
@@ -24,8 +24,8 @@ EDocumentSettings EDocumentSettings::FromValues(const SettingValues& Values)
     s.OdemeBilgileriGorunmesin = checked("chkEArsivOdemeBilgileri");
     s.EFaturaXmlOlusmasin = checked("chkEFatura");
     s.EArsivXmlOlusmasin = checked("chkEArsiv");
-    s.FaturaSeri = text("edtFaturaSeri");
+    s.FaturaSeri = text("edtEFaturaSeri");
     s.IadeSeri = text("edtIadeSeri");
-    s.ArsivSeri = text("edtArsivSeri");
+    s.ArsivSeri = text("edtEArsivSeri");
     return s;
 }

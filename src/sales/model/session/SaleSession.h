@@ -27,6 +27,10 @@ public:
     Currency Miktar = Currency(1);
     // The online-platform order loaded into the receipt (emptied with each new receipt).
     QString PlatformSiparisID;
+    // The salesperson every new sale line is given: the one of the last line taken over from a
+    // recalled receipt or a loaded table bill; none on a new receipt.
+    QString AktifPlasiyerKodu;
+    QString AktifPlasiyerAdi;
     // The collection being entered: the customer whose open-account receipts it settles, the
     // receipts ticked for it (`SecilenFisIDs`, comma-separated ids) and their total.
     QString FisListeCariKodu;
