@@ -1,19 +1,13 @@
 #include "tables/model/MasaPlanData.h"
+#include "tables/model/VeriAlanlari.h"
 
 #include "core/data/untAdisyon.h"
 #include "platform/db/DbCall.h"
 
 namespace {
 
-QString Metin(const db::TCustomDataSet& Set, const char* Alan) { return Set.fieldByName(Alan).asString(); }
 int Sayi(const db::TCustomDataSet& Set, const char* Alan) { return Set.fieldByName(Alan).asInteger(); }
 QDateTime Zaman(const db::TCustomDataSet& Set, const char* Alan) { return Set.fieldByName(Alan).asDateTime(); }
-// An id the bill keeps as text: empty for none.
-QString IdMetni(const db::TCustomDataSet& Set, const char* Alan)
-{
-    const db::TField field = Set.fieldByName(Alan);
-    return field.isNull() ? QString() : QString::number(field.asInteger());
-}
 
 // The fields both the open-bill list and the stored bills have.
 TAcikAdisyon ReadAdisyonSatiri(const db::TCustomDataSet& Set)

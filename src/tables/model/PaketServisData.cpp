@@ -1,21 +1,11 @@
 #include "tables/model/PaketServisData.h"
+#include "tables/model/VeriAlanlari.h"
 
 #include "sales/model/tablebill/AdisyonData.h"
 
 #include "platform/db/DbCall.h"
 
 namespace {
-
-QString Metin(const db::TCustomDataSet& s, const char* Alan)
-{
-    return s.fieldByName(QString::fromLatin1(Alan)).asString();
-}
-
-QString IdMetni(const db::TCustomDataSet& s, const char* Alan)
-{
-    const db::TField f = s.fieldByName(QString::fromLatin1(Alan));
-    return f.isNull() ? QString() : QString::number(f.asInteger());
-}
 
 QString Tarih(const QDateTime& Zaman) { return Zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm")); }
 
