@@ -22,7 +22,9 @@
 #include "core/dialogs/untMessage.h"
 #include "platform/AppDir.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -226,8 +228,19 @@ TEST_F(PlanCommands, OnlyAnAdministratorReleasesATablesLock)
     }
     EXPECT_EQ(first, "Aktif Kullanıcıyı Masadan Çıkartmak İstiyor musunuz?");
     EXPECT_EQ(Kilitler(), QStringList {"2|Zeynep Şen|H"}) << "No keeps the lock";
+    // The table's own menu runs it on the table it was opened on.
     ModalScript script({soru(1, second)});
-    masa.Komutlar().M5Click("btnMasa1002");
+    emit masa.Etiket("btnMasa1002")->customContextMenuRequested(QPoint(5, 5));
+    auto* popMasa = masa.findChild<QMenu*>("popMasa");
+    ASSERT_NE(popMasa, nullptr);
+    QAction* cikart = nullptr;
+    for (QAction* action : popMasa->actions())
+        if (action->text() == "Masadaki Aktif Kullanıcıyı Çıkart")
+            cikart = action;
+    ASSERT_NE(cikart, nullptr);
+    ASSERT_TRUE(cikart->isEnabled());
+    popMasa->hide();
+    cikart->trigger();
     EXPECT_EQ(second, first);
     EXPECT_TRUE(Kilitler().isEmpty());
 }

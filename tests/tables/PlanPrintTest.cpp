@@ -22,6 +22,7 @@
 
 #include "core/data/DefaultTemplates.h"
 #include "core/data/untNotifier.h"
+#include "core/dialogs/untAciklama.h"
 #include "core/dialogs/untKasiyerPassword.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/dialogs/untMessage.h"
@@ -455,6 +456,36 @@ TEST_F(PlanPrint, ARefusedPrintLocksTheScreen)
     EXPECT_TRUE(output.jobs.empty());
     EXPECT_FALSE(plan->pnlMenu->isVisibleTo(plan.get()));
     EXPECT_EQ(plan->Kasiyer().KasiyerAdi, "Kemal Aksoy") << "the cashier who logged in works on";
+}
+
+// A void tells the kitchen on the tickets of every line, and with ISLOCK locks the screen.
+TEST_F(PlanPrint, AVoidPrintsItsKitchenTicketsAndLocksTheScreen)
+{
+    Ayar("ISLOCK", "1");
+    Sec();
+    ModalScript script({[](QWidget* w) {
+                            auto* soru = qobject_cast<MessageDialog*>(w);
+                            ASSERT_NE(soru, nullptr) << w->metaObject()->className();
+                            FindButton(soru, "Evet İstiyorum")->click();
+                        },
+                        [](QWidget* w) {
+                            auto* neden = qobject_cast<TfrmAciklama*>(w);
+                            ASSERT_NE(neden, nullptr) << w->metaObject()->className();
+                            neden->edtAciklama->setPlainText("Müşteri gitti");
+                            neden->btnSave->click();
+                        },
+                        [](QWidget* w) {
+                            auto* login = qobject_cast<TfrmKasiyerPassword*>(w);
+                            ASSERT_NE(login, nullptr) << w->metaObject()->className();
+                            login->edtPassword->setText("1234");
+                            login->btnGiris->click();
+                        }});
+
+    plan->btnIptal1->click();
+
+    EXPECT_EQ(script.answered(), 3);
+    EXPECT_EQ(QueryRows(Db(), "SELECT ISIPTAL FROM TBL_ADISYON_MAIN WHERE ID = 4300"), QStringList {"True"});
+    EXPECT_EQ(output.jobs.size(), 5u) << Isler().join(", ").toStdString();
 }
 
 // "MUTFAKTAN YAZDIR" ------------------------------------------------------------------------

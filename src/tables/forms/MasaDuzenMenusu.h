@@ -50,6 +50,8 @@ public:
     QAction* MenuItem1;  // "Masa Numarasını Değiştir"
     QAction* M2;  // "Masayı Sil"
     QAction* mnuAktifKullaniciCikart;  // the terminal commands' own; enabled by their owner
+    // The table whose label popMasa was last opened on.
+    const QString& MenuMasasi() const { return fMenuMasasi; }
 
     // A label made by the plan: its menu and its mouse in the layout mode.
     void EtiketEkle(MasaEtiketi& Etiket);

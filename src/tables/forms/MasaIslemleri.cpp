@@ -1,10 +1,12 @@
 #include "tables/forms/MasaIslemleri.h"
 
+#include "tables/forms/MasaKomutlari.h"
 #include "tables/forms/untAdisyonBilgi.h"
 #include "tables/forms/untMasa.h"
 #include "tables/forms/untRezervasyon.h"
 #include "tables/forms/untlstAcikAdisyon.h"
 #include "tables/model/AdisyonIslemleri.h"
+#include "tables/model/MasaYazdirma.h"
 #include "tables/model/Rezervasyon.h"
 
 #include "sales/model/tablebill/AdisyonData.h"
@@ -78,11 +80,14 @@ bool TMasaIslemleri::Bekliyor() const { return fKaynakAdisyonId != 0 || fSecilen
 // A bill that took a part payment is not voided: the money taken would belong to no bill. The
 // reason is asked last, and the void repeats the lock test, so a till that entered the table
 // while the reason was typed keeps its bill.
+// With ISLOCK the screen is locked after the void, refused or done.
 void TMasaIslemleri::btnAdisyonDel1Click()
 {
-    fForm.Komut([this] {
+    const bool isLock = ReadMasaYaziciAyarlari().IsLock;
+    fForm.Komut([this, isLock] {
         if (!Yetki(QStringLiteral("ADSIPT"))) {
             fForm.pnlMenu->hide();
+            fForm.Komutlar().Kilitle(isLock);
             return;
         }
         TMasaDurumu* durum = IslemMasasi();
@@ -92,6 +97,7 @@ void TMasaIslemleri::btnAdisyonDel1Click()
         if (const TAdisyon* adisyon = fForm.TekAdisyonSec(*durum))
             Iptal(*adisyon);
         fForm.ReloadMasa(buttonName);
+        fForm.Komutlar().Kilitle(isLock);
     });
 }
 
@@ -114,8 +120,24 @@ void TMasaIslemleri::Iptal(const TAdisyon& Adisyon)
     SetTouchState(neden.edtAciklama, "iptal");
     if (fForm.Dialog([&] { return neden.exec(); }) != QDialog::Accepted)
         return;
-    if (Sonuc(AdisyonIptalEt(id, neden.edtAciklama->toPlainText(), fForm.fKasiyer.KasiyerNo)))
-        fForm.pnlMenu->hide();
+    if (!Sonuc(AdisyonIptalEt(id, neden.edtAciklama->toPlainText(), fForm.fKasiyer.KasiyerNo)))
+        return;
+    MutfagaBildir(Adisyon.AdisyonID());
+    fForm.pnlMenu->hide();
+}
+
+// The kitchen hears of the void on the tickets of every line of the bill; a ticket that did
+// not print is told, the void stands.
+void TMasaIslemleri::MutfagaBildir(const QString& AdisyonID)
+{
+    const QStringList hatalar = fForm.Komutlar().Yazdirma().PrintAdisyonGrup(
+        AdisyonID, false, ReadMasaYaziciAyarlari().ZentoriaPrint, fForm.fKasiyer.KasiyerAdi);
+    if (hatalar.isEmpty())
+        return;
+    fForm.Dialog([&] {
+        ShowMessageForm(hatalar.join(QStringLiteral("\r\n")), mtWarning, true);
+        return 0;
+    });
 }
 
 // One bill is the source of a merge onto the bill of the next table touched; several chosen at

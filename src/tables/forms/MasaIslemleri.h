@@ -42,6 +42,7 @@ private:
     TMasaDurumu* IslemMasasi();
     // The bill voided once its payments, the question and the reason allow.
     void Iptal(const TAdisyon& Adisyon);
+    void MutfagaBildir(const QString& AdisyonID);
     bool Soru(const QString& Soru, const QString& Evet, const QString& Hayir);
     // Shows a refusal of the model; true when the command went through.
     bool Sonuc(const TAdisyonIslemSonucu& Sonuc);

@@ -52,6 +52,8 @@ public:
     // is refused, and the button's command runs instead.
     bool pgMasaPageChanging(int Index);
     void WndProc(quint32 Msg, qint64 WParam, qint64 LParam);
+    // With IsLock, "KİLİTLE": the screen is locked until a cashier logs in.
+    void Kilitle(bool IsLock);
 
 private:
     void SiparisButonunuHazirla();
@@ -62,7 +64,6 @@ private:
     bool PrintYetkisi(const QString& YetkiKodu, bool IsLock);
     // The permission, or the supervisor's; refused: nothing.
     bool Yetki(const QString& YetkiKodu);
-    void Kilitle(bool IsLock);
     std::optional<QString> GarsonSec();
     // The till's message window.
     void Uyari(const QString& Mesaj, TMessageType Tip = mtWarning);

@@ -175,6 +175,13 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     fPaket = new PaketSayfasi(*this, &fKomutlar->Yazdirma().Printer());
     fPaket->CheckSms();
     tmrRefresh->start();
+    fDuzen->mnuPaketServisGizle->setEnabled(true);
+    fDuzen->mnuPaketServisGizle->setText(PaketServisMenuCaption());
+    connect(fDuzen->mnuPaketServisGizle, &QAction::triggered, this,
+            [this] { fDuzen->mnuPaketServisGizle->setText(mnuHidePaketServisClick()); });
+    fDuzen->mnuAktifKullaniciCikart->setEnabled(true);
+    connect(fDuzen->mnuAktifKullaniciCikart, &QAction::triggered, this,
+            [this] { fKomutlar->M5Click(fDuzen->MenuMasasi()); });
 }
 
 TfrmMasa::~TfrmMasa() = default;
