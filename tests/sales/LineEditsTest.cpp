@@ -500,6 +500,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "t:15 enter",
                      "TUTAR FİŞ TUTARINDAN|! KÜÇÜK  OLMALIDIR !",
                      ""},
+        RefusalCase {"RoundDownNotBelowTheCustomerDiscountedTotal",
+                     {{"A", "1", "100"}},
+                     "cari:C0005 k:btnAraToplam k:btnYuvarlama",
+                     "t:98 enter",
+                     "TUTAR FİŞ TUTARINDAN|! KÜÇÜK  OLMALIDIR !",
+                     ""},
         RefusalCase {"RoundDownBeyondTheLimit",
                      {{"A", "1", "15"}},
                      "k:btnYuvarlama",
@@ -585,6 +591,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "ELİNZDE ÜRÜN KALMADI|  SATIŞ  YAPILAMAZ  ",
                      ""}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// Before a subtotal the customer's discount is not yet on the receipt: the rounding's subtotal
+// brings it in, and a target that is then not below the total is refused as such, the total
+// now shown, nothing rounded.
+TEST_F(LineEditsTest, RoundDownIsRefusedWhenTheCustomersDiscountTakesTheTotalBelowIt)
+{
+    openForm({{"A", "1", "100"}});
+    run("cari:C0005 k:btnYuvarlama");
+    shown();
+
+    run("t:98 enter");
+
+    const QStringList pairs = shown();
+    EXPECT_TRUE(pairs.contains("TUTAR FİŞ TUTARINDAN|! KÜÇÜK  OLMALIDIR !")) << pairs.join(", ").toStdString();
+    EXPECT_EQ(rows(), "A 1x100=100,00|ARA 100,00|IND -10,00") << "no rounding row";
+    EXPECT_EQ(form->ui->edtToplamTutar->text(), "90,00");
+    EXPECT_TRUE(edits.YuvarlamaTutari().isZero());
+}
 
 // With a table bill on the screen the payment refusal tells the cashier where to change the
 // line instead.

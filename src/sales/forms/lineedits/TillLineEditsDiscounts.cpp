@@ -200,6 +200,14 @@ void TillLineEdits::EnterYuvarlamaTutari(TfrmMain& Form)
         Form.ShowLastMessage();
         return;
     }
+    // The subtotal the rounding presses brings in the customer's discount: a target no longer
+    // below that total rounds nothing, and the cashier is told so with the total now shown.
+    if (Form.Session().Fis->ToplamTutar() < tutar) {
+        Form.ShowToplamTutar(Form.Session().Fis->AraToplam());
+        Refuse(Form, QStringLiteral("TUTAR FİŞ TUTARINDAN"), QStringLiteral("! KÜÇÜK  OLMALIDIR !"));
+        Form.ShowLastMessage();
+        return;
+    }
     m_yuvarlamaTutari = tutar;
     Form.ResetBarkod();
     Form.ShowToplamTutar(Form.Session().Fis->AraToplam());
