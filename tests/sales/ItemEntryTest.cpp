@@ -342,12 +342,12 @@ TEST_F(ScaleOnFormTest, EnterSellsTheWeightOfAScaleThatSendsUnasked)
 {
     WriteIniValue("SETTINGS", "TERAZITIPI", "DENSI PC-30");
     TfrmMain& f = openForm();
-    ASSERT_TRUE(scale.write(" 1.250 kg\r"));
+    ASSERT_TRUE(scale.write(" 0.625 kg\r"));
     ASSERT_TRUE(TimeService::WaitFor([&] { return entry.TeraziMiktar() > Currency(); }, 5000));
 
     ring(f, "2700605");
 
-    EXPECT_EQ(sold(), QStringList({"2700605 1,25 x 1200 = 1500"}));
+    EXPECT_EQ(sold(), QStringList({"2700605 0,625 x 1200 = 750"}));
     EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "the sold weight is not used again";
 }
 

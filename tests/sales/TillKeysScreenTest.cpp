@@ -1,7 +1,8 @@
 // The keys of the sales screen that carry long captions on a till's screen: at 1024x768 and at
 // 1920x1080 every key of the function menu ("İŞLEM"), the report menu ("RAPOR"), the payment
 // keys and the table bill's key row is whole, in view, inside the form, apart from the others
-// and shows its caption whole, wrapped at word boundaries. With ZENTORIA_SHOT_DIR set, the form
+// and shows its caption whole, wrapped at word boundaries; so are the shortcut captions and the
+// fiscal device's question. With ZENTORIA_SHOT_DIR set, the form
 // is also saved there, as pictures to look at.
 #include "SalesFormSupport.h"
 #include "fixtures/ScreenChild.h"
@@ -11,10 +12,12 @@
 #include "sales/forms/widgets/WrapButton.h"
 
 #include "core/data/untIniSettings.h"
+#include "core/dialogs/untQuestion.h"
 
 #include <utility>
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -153,6 +156,34 @@ TEST_F(TillKeysOnScreen, DISABLED_ShortCutCaptionsStayReadable)
     shoot(QStringLiteral("shortcuts"));
 }
 
+// Run only by the test below, in a process of its own whose screen is a till's. The fiscal
+// device's question after a failed print: its text and both answers whole on the screen.
+TEST_F(TillKeysOnScreen, DISABLED_FiscalDeviceQuestionFits)
+{
+    TfrmMain& f = openTill();
+    TfrmQuestion question(QStringLiteral("YAZARKASA"),
+                          QStringLiteral("BELGEYİ YAZARKASAYA\r\n\r\nGÖNDERMEK İSTİYOR MUSUNUZ ?\r\n\r\nMALİ FİŞ İPTAL "
+                                         "OLDUYSA TEKRAR YAZDIR\r\n\r\nFİŞ DÜZGÜN ÇIKTI VE\r\nÖDEME TAMAMLANDIYSA "
+                                         "İŞLEMİ BİTİR"),
+                          QStringLiteral("TEKRAR YAZDIR (Nakit)"), QStringLiteral("İŞLEMİ BİTİR (İptal)"), &f);
+    question.show();
+    QApplication::processEvents();
+    const QRect screen = f.screen()->geometry();
+    EXPECT_TRUE(screen.contains(question.frameGeometry())) << "the question leaves the screen";
+    const QRect text = question.lblQuestion->fontMetrics().boundingRect(
+        question.lblQuestion->contentsRect(), int(question.lblQuestion->alignment()) | Qt::TextWordWrap,
+        question.lblQuestion->text());
+    EXPECT_TRUE(question.lblQuestion->contentsRect().contains(text)) << "the question is cut";
+    for (const QPushButton* answer : question.findChildren<QPushButton*>()) {
+        const QRect needed = answer->fontMetrics().boundingRect(answer->text());
+        EXPECT_GE(answer->width(), needed.width()) << answer->text().toStdString() << " is cut";
+    }
+    const QString shots = qEnvironmentVariable("ZENTORIA_SHOT_DIR");
+    if (!shots.isEmpty())
+        question.grab().save(QDir(shots).filePath(
+            QStringLiteral("yazarkasa-%1x%2.png").arg(screen.width()).arg(screen.height())));
+}
+
 class TillKeysScreen : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(TillKeysScreen, Fits)
@@ -168,7 +199,8 @@ TEST_P(TillKeysScreen, Fits)
 INSTANTIATE_TEST_SUITE_P(Till, TillKeysScreen,
                          ::testing::Values("TillKeysOnScreen.DISABLED_EveryMenuKeyFits",
                                            "TillKeysOnScreen.DISABLED_PaymentAndBillKeysFit",
-                                           "TillKeysOnScreen.DISABLED_ShortCutCaptionsStayReadable"),
+                                           "TillKeysOnScreen.DISABLED_ShortCutCaptionsStayReadable",
+                                           "TillKeysOnScreen.DISABLED_FiscalDeviceQuestionFits"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(std::string("TillKeysOnScreen.DISABLED_").size());
                          });
