@@ -55,12 +55,8 @@ QStringList KillTestXmlNumbers(const QString& Folder)
 TEST(EDocumentKillChild, DISABLED_StartsAndStoresUntilKilled)
 {
     const int killAt = qEnvironmentVariableIntValue("ZENTORIA_KILL_AT");
-    db::SetSqliteDefinitionDir(BranchDbDefinitionDir);
     TdmdPrj module;
-    module.connDB.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR"));
-    SetTillSession(module.connDB);
-    module.connDB.open();
-    dmdPrj = &module;
+    OpenChildDataModule(module);
     SetAsideUnstoredEDocuments(module.connDB);
     TFis fis;
     RingKilledReceipt(fis);

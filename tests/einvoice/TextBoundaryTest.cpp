@@ -9,6 +9,7 @@
 #include "sales/model/parked/AskiSlots.h"
 
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/CapturedWarnings.h"
 #include "fixtures/QueryRows.h"
 #include "platform/IniFile.h"
 #include "platform/db/Database.h"
@@ -22,35 +23,6 @@
 #include <vector>
 
 namespace {
-
-// The warning lines logged while it lives.
-class TextBoundaryWarnings {
-public:
-    TextBoundaryWarnings() { m_previous = qInstallMessageHandler(&TextBoundaryWarnings::handle); }
-    ~TextBoundaryWarnings()
-    {
-        qInstallMessageHandler(m_previous);
-        Lines().clear();
-    }
-    TextBoundaryWarnings(const TextBoundaryWarnings&) = delete;
-    TextBoundaryWarnings& operator=(const TextBoundaryWarnings&) = delete;
-
-    // How many were logged since the last call.
-    static qsizetype take() { return std::exchange(Lines(), {}).size(); }
-
-private:
-    static QStringList& Lines()
-    {
-        static QStringList lines;
-        return lines;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        if (type == QtWarningMsg)
-            Lines() << text;
-    }
-    QtMessageHandler m_previous = nullptr;
-};
 
 const QChar TextBoundaryHigh(0xD83D);  // the first half of 😀
 const QChar TextBoundaryLow(0xDE00);  // its second half
@@ -166,7 +138,7 @@ protected:
         return note;
     }
 
-    TextBoundaryWarnings warnings;
+    CapturedWarnings warnings;
 };
 
 TEST_F(TextBoundaryTest, EveryPlaceGivesBackWhatWasMeantOrRefusesIt)
@@ -174,10 +146,10 @@ TEST_F(TextBoundaryTest, EveryPlaceGivesBackWhatWasMeantOrRefusesIt)
     for (const TextBoundaryCase& c : textBoundaryCases()) {
         SCOPED_TRACE(c.name);
         const qsizetype warned = c.text == c.meant ? 0 : 1;
-        TextBoundaryWarnings::take();
+        CapturedWarnings::take();
 
         EXPECT_EQ(throughTheSettingsFile(c.text), c.meant);
-        EXPECT_EQ(TextBoundaryWarnings::take(), warned);
+        EXPECT_EQ(CapturedWarnings::take().size(), warned);
         QString error;
         const std::optional<QString> codePage = throughACodePageSettingsFile(c.text, error);
         EXPECT_EQ(codePage.has_value(), c.inCodePage) << qPrintable(error);
@@ -186,7 +158,7 @@ TEST_F(TextBoundaryTest, EveryPlaceGivesBackWhatWasMeantOrRefusesIt)
         } else {
             EXPECT_TRUE(error.contains("Windows-1254")) << qPrintable(error);
         }
-        TextBoundaryWarnings::take();
+        CapturedWarnings::take();
 
         EXPECT_EQ(AskiCustomerCodeRefusal(c.text), QString::fromUtf8(c.slotRefusal));
         if (QString(c.slotRefusal).isEmpty()) {
@@ -194,10 +166,10 @@ TEST_F(TextBoundaryTest, EveryPlaceGivesBackWhatWasMeantOrRefusesIt)
         }
 
         EXPECT_EQ(throughTheDatabase(c.text), c.meant);
-        EXPECT_EQ(TextBoundaryWarnings::take(), warned);
+        EXPECT_EQ(CapturedWarnings::take().size(), warned);
 
         EXPECT_EQ(throughTheXml(c.text), c.meant);
-        EXPECT_EQ(TextBoundaryWarnings::take(), warned);
+        EXPECT_EQ(CapturedWarnings::take().size(), warned);
     }
 }
 

@@ -5,41 +5,13 @@
 #include "platform/IniFile.h"
 
 #include "SqliteTestFolder.h"
+#include "fixtures/CapturedWarnings.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The warnings logged while it lives.
-class CapturedWarnings {
-public:
-    CapturedWarnings() { m_previous = qInstallMessageHandler(&CapturedWarnings::handle); }
-    ~CapturedWarnings()
-    {
-        qInstallMessageHandler(m_previous);
-        Lines().clear();
-    }
-    CapturedWarnings(const CapturedWarnings&) = delete;
-    CapturedWarnings& operator=(const CapturedWarnings&) = delete;
-
-    // The lines logged since the last call.
-    static QStringList take() { return std::exchange(Lines(), {}); }
-
-private:
-    static QStringList& Lines()
-    {
-        static QStringList lines;
-        return lines;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        if (type == QtWarningMsg)
-            Lines() << text;
-    }
-    QtMessageHandler m_previous = nullptr;
-};
 
 const QChar HighHalf(0xD83D);  // the first half of 😀
 const QChar LowHalf(0xDE00);  // its second half

@@ -640,12 +640,8 @@ constexpr int KillInTheWriter = -1;
 TEST(ReceiptStoreKillChild, DISABLED_StoresUntilKilled)
 {
     const int killAt = qEnvironmentVariableIntValue("ZENTORIA_KILL_AT");
-    db::SetSqliteDefinitionDir(BranchDbDefinitionDir);
     TdmdPrj module;
-    module.connDB.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR"));
-    SetTillSession(module.connDB);
-    module.connDB.open();
-    dmdPrj = &module;
+    OpenChildDataModule(module);
     RecordingListView view;
     TFis fis(&view);
     RingKillReceipt(fis);
@@ -785,12 +781,8 @@ QString RaceTurn(const QString& AdisyonID, const QString& Role, const QString& K
 // answer on stdout.
 TEST(TableBillRaceChild, DISABLED_TakesTurns)
 {
-    db::SetSqliteDefinitionDir(BranchDbDefinitionDir);
     TdmdPrj module;
-    module.connDB.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR"));
-    SetTillSession(module.connDB);
-    module.connDB.open();
-    dmdPrj = &module;
+    OpenChildDataModule(module);
     const QString kasiyer = qEnvironmentVariable("ZENTORIA_RACE_CASHIER");
     std::printf("ready\n");
     std::fflush(stdout);
