@@ -1,4 +1,4 @@
-# zentoria_library(<name> FOLDERS <src-relative folders...> DEPS <targets...> [WIDGETS])
+# zentoria_library(<name> FOLDERS <src-relative folders...> DEPS <targets...>)
 # Builds the units of the given folders into the library zentoria_<name>. Sources are globbed so
 # that adding a unit needs no edit here; the folders' own layouts (*.ui) and resources (*.qrc)
 # are compiled in.
@@ -7,7 +7,7 @@
 # "#include "sales/model/receipt/untFis.h"" builds only where the sales model is linked. A call in the
 # wrong direction is a compile error, not a convention.
 function(zentoria_library name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "FOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
   set(target zentoria_${name})
   set(root ${CMAKE_BINARY_DIR}/include/${target})
   set(srcs)
@@ -31,13 +31,6 @@ function(zentoria_library name)
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC ${root})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-  # Qt's headers are most of what a unit costs to compile: each batch reads them once, ready
-  # parsed. Only a library with forms gets the widget headers.
-  if(ARG_WIDGETS)
-    target_precompile_headers(${target} PRIVATE <QtCore> <QtGui> <QtWidgets>)
-  else()
-    target_precompile_headers(${target} PRIVATE <QtCore> <QtGui>)
-  endif()
   set(uic_paths)
   foreach(folder ${ARG_FOLDERS})
     list(APPEND uic_paths ${CMAKE_SOURCE_DIR}/src/${folder})
@@ -70,8 +63,6 @@ function(zentoria_tests name)
   # Tests include the layouts their library generated; they have none of their own to make.
   set_target_properties(${target} PROPERTIES AUTOUIC OFF)
   target_link_libraries(${target} PRIVATE ${ARG_SUPPORT} ${ARG_DEPS})
-  # The test batches read GoogleTest's and Qt's headers ready parsed (a third less to compile).
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <QtCore> <QtGui> <QtWidgets> <QtTest>)
 
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   add_custom_command(TARGET ${target} POST_BUILD
