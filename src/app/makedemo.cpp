@@ -109,6 +109,26 @@ bool writeIcon(const QDir& home)
     return icon.save(home.filePath("Zentoria.ico"), "ICO");
 }
 
+// The demo's open bills were opened on a fixed day; a till shows their age, so the demo folder
+// moves every time of them to the day it is made, the last one ten minutes ago.
+void bringOpenBillsToToday(db::TDbConnection& connection)
+{
+    static const char* const times[][2] = {
+        {"TBL_ADISYON_MAIN", "TARIH"},          {"TBL_ADISYON_DETAY", "CREATEDATE"},
+        {"TBL_ADISYON_DETAY", "SONDURUMZAMANI"}, {"TBL_ADISYON_ODEME", "TARIH"},
+        {"TBL_ADISYON_DETAY_DURUM", "TARIH"},
+    };
+    QString script = QStringLiteral(
+        "CREATE TEMP TABLE DEMO_KAYMA AS SELECT CAST(strftime('%s', 'now', 'localtime', '-10 minutes') AS INTEGER)"
+        " - CAST(strftime('%s', MAX(TARIH)) AS INTEGER) AS SANIYE FROM TBL_ADISYON_ODEME;");
+    for (const auto& [table, column] : times)
+        script += QStringLiteral("UPDATE %1 SET %2 = strftime('%Y-%m-%d %H:%M:%f', %2, (SELECT SANIYE FROM DEMO_KAYMA)"
+                                 " || ' seconds') WHERE %2 IS NOT NULL;")
+                      .arg(QLatin1String(table), QLatin1String(column));
+    script += QStringLiteral("DROP TABLE DEMO_KAYMA;");
+    connection.executeScript(script);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -130,6 +150,7 @@ int main(int argc, char** argv)
         dm.connDB.setConnectionString(connectionString);
         dm.connDB.open();
         LoadDemoData(dm.connDB);
+        bringOpenBillsToToday(dm.connDB);
         writeSettings(home, connectionString);
         if (!writeIcon(home))
             std::fprintf(stderr, "demo: the program icon could not be written\n");

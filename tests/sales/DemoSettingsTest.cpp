@@ -66,6 +66,17 @@ TEST_F(DemoSettings, TheDemoTillPaysByCardVoucherAndAccountAndShowsTheChange)
     }
     EXPECT_GE(IniRead(demo.filePath("Zentoria.ini"), "SETTINGS", "KAYITBEKLEMESURESI").toInt(), 2)
         << "seconds the change due stays readable";
+    db::TDbConnection demoDb;
+    demoDb.setConnectionString("Provider=SQLite;Data Source=" + demo.filePath("zentoria.db"));
+    demoDb.open();
+    db::TQuery bills(demoDb);
+    bills.setSQL("SELECT MIN(TARIH), MAX(TARIH) FROM TBL_ADISYON_MAIN");
+    bills.open();
+    const QDateTime first = bills.fields(0).value().toDateTime();
+    const QDateTime last = bills.fields(1).value().toDateTime();
+    const qint64 age = last.secsTo(QDateTime::currentDateTime());
+    EXPECT_TRUE(age >= 60 && age <= 3600) << "the newest open bill is minutes old, not " << age << " s";
+    EXPECT_EQ(first.secsTo(last), 30 * 60) << "the bills keep their order and spacing";
     const QString klavye = IniRead(demo.filePath("Zentoria.ini"), "SETTINGS", "EKRANKLAVYESIPROGRAMI");
     EXPECT_FALSE(QStandardPaths::findExecutable(klavye).isEmpty())
         << klavye.toStdString() << ": the screen keyboard the demo names is installed with the other packages";
