@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
