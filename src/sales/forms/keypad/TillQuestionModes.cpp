@@ -3,6 +3,7 @@
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/receipt/ReceiptListModel.h"
+#include "sales/model/till/KapatmaKomutu.h"
 #include "sales/model/till/SayimFile.h"
 
 #include "core/data/untDbHelpers.h"
@@ -11,12 +12,10 @@
 #include "core/data/untTextHelpers.h"
 #include "core/dialogs/untMessage.h"
 #include "platform/AppDir.h"
-#include "platform/Shell.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QScopeGuard>
 
 namespace {
@@ -24,9 +23,6 @@ namespace {
 using M = TKeypadMode;
 
 const QString SayimFile = QStringLiteral("Sayim.Txt");
-const QString KapatmaKomutu = QStringLiteral("KAPATMAKOMUTU");
-// A shut-down command hands the work to the system and returns; one that hangs is given up.
-constexpr int KapatmaBeklemeMs = 30000;
 
 IItemEntry& Entry(TfrmMain& Form) { return ServiceOrNone(Form.Services().ItemEntry); }
 
@@ -113,25 +109,20 @@ void TillQuestionModes::SayimLoadSoru(TfrmMain& Form)
 // command of its settings. Without one nothing happens but the message saying so.
 void TillQuestionModes::RestartPCSoru(TfrmMain& Form)
 {
-    QStringList komut = QProcess::splitCommand(ReadIniValue("SETTINGS", KapatmaKomutu).trimmed());
+    const QStringList komut = KapatmaKomutu();
     if (komut.isEmpty()) {
         Form.ShowSatisIslemi();
         Leave(Form, M::IsRestartPCSoru);
-        NotAvailable(QStringLiteral("Bilgisayarı kapatma komutu tanımlı değil: Zentoria.ini [SETTINGS] ")
-                     + KapatmaKomutu);
+        NotAvailable(KapatmaKomutuYok());
         return;
     }
     SetAktifKasiyerOffline();
     const QString bos(20, u' ');
     Form.ShowMyMessage(bos, bos);
-    const QString program = komut.takeFirst();
-    const TStartResult kapatma
-        = Shell().startProgram(program, komut, TShowMode::Hidden, true, AppDir(), KapatmaBeklemeMs);
+    const std::optional<QString> hata = RunKapatmaKomutu(komut);
     Leave(Form, M::IsRestartPCSoru);
-    if (!kapatma.ok || kapatma.exitCode != 0) {
-        const QString neden = kapatma.ok ? QStringLiteral("çıkış kodu %1").arg(kapatma.exitCode) : kapatma.error;
-        ShowMessageForm(QStringLiteral("Bilgisayar kapatılamadı: %1 (%2)").arg(program, neden), mtError, true);
-    }
+    if (hata)
+        ShowMessageForm(*hata, mtError, true);
 }
 
 // Yes to the card terminal's end-of-day report: its key runs the end of day when its Tag is 1.
