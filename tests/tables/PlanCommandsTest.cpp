@@ -276,6 +276,13 @@ TEST_F(PlanCommands, AnOrderAnnouncedByMessageBlinksTheButtonUntilTheMailboxIsEm
     ASSERT_EQ(companion.exitCode(), 0) << "the plan's window was found and handled the message";
     EXPECT_EQ(ReadIniValue("SIPARIS", "YENISIPARIS"), "1");
     EXPECT_TRUE(komutlar.tmrSiparisButton->isActive());
+    // A slow companion lets the started timer tick while the test waits for it: the blink
+    // below is driven from its first phase.
+    komutlar.tmrSiparisButton->stop();
+    WriteIniValue("SIPARIS", "YENISIPARIS", "");
+    for (int i = 0; i < 8 && komutlar.SiparisButtonPhase() != 0; ++i)
+        komutlar.tmrSiparisButtonTimer();
+    ASSERT_EQ(komutlar.SiparisButtonPhase(), 0);
 
     QWidget* button = masa.btnSiparis;
     const QColor maroon(0x80, 0, 0), maroonEnd(0xf9, 0, 0), blue(0, 0, 0xff), blueEnd(0x3c, 0x3c, 0xff);
