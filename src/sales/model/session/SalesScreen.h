@@ -115,6 +115,10 @@ public:
     virtual void SetCari(const TCariSecim& /*Cari*/) { }
     // The online order on the receipt, shown where the table's name goes.
     virtual void ShowPlatformSiparis(const QString& /*SiparisID*/) { }
+
+    // What the payment keys and the parked receipts show of the receipt's customer: the line
+    // under the customer's name (the credit left, or a recalled receipt's tax number).
+    virtual void SetCariInfo(const QString& /*Text*/) { }
 };
 
 // The screen of a sale that no form shows.
