@@ -3,6 +3,7 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/parked/AskiButtons.h"
 #include "sales/forms/payment/EDocumentCalls.h"
 #include "sales/forms/payment/PrintKeys.h"
 #include "sales/forms/settings/FontPanel.h"
@@ -347,7 +348,7 @@ void TfrmMain::FormCreate()
     if (!ok)
         AskiIndex = 1;
     QDir().mkpath(AppFile("ASKI"));
-    ServiceOrNone(m_services.ParkedReceipts).CreateAskiButtons(m_session);
+    CreateAskiButtons();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size());
     ui->pnlSettings->cbxYetkiTipiChange();
@@ -1126,6 +1127,28 @@ void TfrmMain::ShowPlatformSiparis(const QString& SiparisID)
 // ---- what the payment keys and the parked receipts show --------------------------------------
 
 void TfrmMain::SetCariInfo(const QString& Text) { ui->lblCariInfo->setText(Text); }
+
+void TfrmMain::ShowCariAdi(const QString& CariAdi)
+{
+    ui->lblCariAdi->setText(CariAdi);
+    ui->lblCariAdi->show();
+    ui->imgMusteri->show();
+    ui->imgEfatura->hide();
+}
+
+void TfrmMain::ShowPlasiyer(const QString& PlasiyerAdi)
+{
+    ui->lblPlasiyer->setText(PlasiyerAdi);
+    ui->lblPlasiyer->setVisible(!PlasiyerAdi.isEmpty());
+}
+
+void TfrmMain::CreateAskiButtons()
+{
+    auto* keys = new AskiButtons(ui->pnlLeft);
+    // Under the receipt, where the cashier's eyes are when a customer steps aside.
+    ui->layLeft->insertWidget(ui->layLeft->indexOf(ui->lstSatis) + 1, keys);
+    ServiceOrNone(m_services.ParkedReceipts).CreateAskiButtons(m_session, *keys);
+}
 
 void TfrmMain::SetDataTimerEnabled(bool Enabled)
 {

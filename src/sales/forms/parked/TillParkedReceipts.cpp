@@ -1,7 +1,5 @@
 #include "sales/forms/parked/TillParkedReceipts.h"
 
-#include "ui_untMain.h"
-
 #include "sales/forms/keypad/AllKeysLocked.h"
 #include "sales/forms/parked/AskiButtons.h"
 #include "sales/forms/payment/SessionForm.h"
@@ -162,7 +160,6 @@ TFisRecall TillParkedReceipts::LoadFisByBarkod(TSaleSession& Session, const QStr
     const std::optional<TStoredFisHeader> header = ReadFisByBarkod(Barkod);
     if (!header)
         return TFisRecall::NotFound;
-    Ui::TfrmMain& ui = *Form.ui;
     if (!IsIadeAlinabilir(header->Tip)) {
         Form.ShowMyMessage(QStringLiteral(" İADE/İPTAL BELGESİ "), QStringLiteral("!  İADE ALINAMAZ   !"));
         Buzzer();
@@ -171,11 +168,8 @@ TFisRecall TillParkedReceipts::LoadFisByBarkod(TSaleSession& Session, const QStr
     }
     ApplyStoredHeader(*Form.Session().Fis, *header);
     if (!header->CariAdi.isEmpty()) {
-        ui.lblCariAdi->setText(header->CariAdi);
-        ui.lblCariAdi->show();
+        Session.Screen().ShowCariAdi(header->CariAdi);
         Session.Screen().SetCariInfo(header->VergiNo);
-        ui.imgMusteri->show();
-        ui.imgEfatura->hide();
     }
     QStringList sifirMiktar;
     for (const TStoredFisLine& line : ReadFisSatisLines(header->ID)) {
@@ -189,8 +183,7 @@ TFisRecall TillParkedReceipts::LoadFisByBarkod(TSaleSession& Session, const QStr
         row.release();
         Form.Session().AktifPlasiyerKodu = line.PlasiyerKodu;
         Form.Session().AktifPlasiyerAdi = line.PlasiyerAdi;
-        ui.lblPlasiyer->setText(line.PlasiyerAdi);
-        ui.lblPlasiyer->setVisible(!line.PlasiyerAdi.isEmpty());
+        Session.Screen().ShowPlasiyer(line.PlasiyerAdi);
     }
     Form.RefreshList();
     if (!sifirMiktar.isEmpty())
@@ -233,12 +226,10 @@ void TillParkedReceipts::ShowQryTekrar(ISalesScreen& Screen)
 
 // ---- hold slots ----------------------------------------------------------------------------
 
-void TillParkedReceipts::CreateAskiButtons(TSaleSession& Session)
+void TillParkedReceipts::CreateAskiButtons(TSaleSession& Session, AskiButtons& Keys)
 {
     TfrmMain& Form = SessionForm(Session);
-    m_buttons = new AskiButtons(Form.ui->pnlLeft);
-    // Under the receipt, where the cashier's eyes are when a customer steps aside.
-    Form.ui->layLeft->insertWidget(Form.ui->layLeft->indexOf(Form.ui->lstSatis) + 1, m_buttons);
+    m_buttons = &Keys;
     QObject::connect(m_buttons, &AskiButtons::slotClicked, m_buttons, [this, form = &Form](int Slot) {
         try {
             btnAski1Click(*form, Slot);

@@ -41,7 +41,7 @@ public:
     void SetBekletmeKoduGirisi(bool Value) override { m_bekletmeKoduGirisi = Value; }
     bool BekletmeKoduGirisi() const override { return m_bekletmeKoduGirisi; }
 
-    void CreateAskiButtons(TSaleSession& Session) override;
+    void CreateAskiButtons(TSaleSession& Session, AskiButtons& Keys) override;
     // A slot key (`btnAski1Click`): the current slot with a receipt pushes the receipt to the
     // shared folder; any other press switches to the slot and rings its receipt again.
     void btnAski1Click(TfrmMain& Form, int Slot);
@@ -53,7 +53,7 @@ public:
     void ScrollQryTekrar(TSaleSession& Session, int Step) override;
     std::optional<TBelgeTekrar> QryTekrarBelge() const override;
 
-    // The slot keys on the form; nullptr before CreateAskiButtons.
+    // The slot keys handed over by the form; nullptr before CreateAskiButtons.
     AskiButtons* Buttons() const { return m_buttons; }
 
 private:

@@ -119,6 +119,10 @@ public:
     // What the payment keys and the parked receipts show of the receipt's customer: the line
     // under the customer's name (the credit left, or a recalled receipt's tax number).
     virtual void SetCariInfo(const QString& /*Text*/) { }
+    // A recalled receipt's customer by name, with the customer's picture; the salesperson of
+    // its lines (none hides the label).
+    virtual void ShowCariAdi(const QString& /*CariAdi*/) { }
+    virtual void ShowPlasiyer(const QString& /*PlasiyerAdi*/) { }
 };
 
 // The screen of a sale that no form shows.
