@@ -51,7 +51,7 @@ public:
 // A store that answers with a given id and notes the document type it was asked to store.
 class RecordingStore : public IFisStore {
 public:
-    int SaveFis(TfrmMain&, int AKrediNo, const QString& AKrediAdi) override
+    int SaveFis(TSaleSession&, int AKrediNo, const QString& AKrediAdi) override
     {
         stored << QStringLiteral("SaveFis %1 '%2' type %3").arg(AKrediNo).arg(AKrediAdi).arg(ScreenFis()->BelgeTipi());
         return answer;

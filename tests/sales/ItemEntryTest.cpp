@@ -46,10 +46,10 @@ public:
     bool IsBekletmeYukleniyor() const override { return bekletme; }
     bool IsAskiYukleniyor() const override { return aski; }
     bool BekletmeKoduGirisi() const override { return kodGirisi; }
-    bool LoadBekletme(TfrmMain& Form, const QString& Kod) override
+    bool LoadBekletme(TSaleSession& Session, const QString& Kod) override
     {
         tried << Kod;
-        return TillLiveCopy::LoadBekletme(Form, Kod);
+        return TillLiveCopy::LoadBekletme(Session, Kod);
     }
 
     bool bekletme = false;

@@ -118,7 +118,7 @@ TEST_F(ParkedReceiptsTest, ParkingWritesTheLiveLinesUnderACodeMadeOfTheServerTim
     rows[0]->SetIsIptal(true);
     rows[2]->SetMiktar(Currency());
 
-    EXPECT_EQ(parked.SaveBekletme(f, QString()), 1);
+    EXPECT_EQ(parked.SaveBekletme(f.Session(), QString()), 1);
 
     const QString kod = scalar("SELECT ISLEMKODU FROM TBL_ADISYON_BEKLETME WHERE BARKOD = '102'").toString();
     EXPECT_TRUE(QRegularExpression("^\\d{12}00000$").match(kod).hasMatch()) << kod.toStdString();
@@ -139,7 +139,7 @@ TEST_F(ParkedReceiptsTest, AMadeCodeSkipsTheCodesAlreadyTakenInItsSecond)
     for (int second = -1; second <= 5; ++second)
         park(BekletmeKodu(now.addSecs(second)), {{"102", Currency(1), Currency(1)}});
 
-    EXPECT_EQ(parked.SaveBekletme(f, QString()), 1);
+    EXPECT_EQ(parked.SaveBekletme(f.Session(), QString()), 1);
 
     const QString kod = scalar("SELECT ISLEMKODU FROM TBL_ADISYON_BEKLETME WHERE BARKOD = '101'").toString();
     EXPECT_EQ(kod.size(), 17);
@@ -154,7 +154,8 @@ TEST_F(ParkedReceiptsTest, AGivenCodeInUseIsRefusedAndNothingIsWritten)
     ring(f, "101");
 
     int result = -1;
-    EXPECT_EQ(errorDialogOf([&] { result = parked.SaveBekletme(f, "KART1"); }), "Bu Kart daha Önce Kullanılmış");
+    EXPECT_EQ(errorDialogOf([&] { result = parked.SaveBekletme(f.Session(), "KART1"); }),
+              "Bu Kart daha Önce Kullanılmış");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(parkedRows("KART1"), QStringList({"102 1 p1"}));
     EXPECT_EQ(ScreenFis()->SatisRows().size(), 1);
@@ -164,21 +165,21 @@ TEST_F(ParkedReceiptsTest, ParkingARecalledReceiptUnderANewCodeDeletesTheOldRows
 {
     TfrmMain& f = openForm();
     park("KARTX", {{"101", Currency(1), Currency(1)}, {"102", Currency(2), Currency(1)}});
-    ASSERT_TRUE(parked.LoadBekletme(f, "KARTX"));
+    ASSERT_TRUE(parked.LoadBekletme(f.Session(), "KARTX"));
     ASSERT_EQ(parked.AktifBekletmeKodu(), "KARTX");
 
     // A line that cannot be written takes the whole parking back, the old rows included.
     dataModule->connDB.execute("CREATE TRIGGER NO102 BEFORE INSERT ON TBL_ADISYON_BEKLETME WHEN NEW.BARKOD = '102' "
                                "BEGIN SELECT RAISE(ABORT, 'yazılamadı'); END");
     int result = -1;
-    EXPECT_TRUE(errorDialogOf([&] { result = parked.SaveBekletme(f, "KARTY"); }).contains("yazılamadı"));
+    EXPECT_TRUE(errorDialogOf([&] { result = parked.SaveBekletme(f.Session(), "KARTY"); }).contains("yazılamadı"));
     EXPECT_EQ(result, 0);
     EXPECT_EQ(parkedRows("KARTX").size(), 2);
     EXPECT_TRUE(parkedRows("KARTY").isEmpty());
     EXPECT_EQ(parked.AktifBekletmeKodu(), "KARTX");
 
     dataModule->connDB.execute("DROP TRIGGER NO102");
-    EXPECT_EQ(parked.SaveBekletme(f, "KARTY"), 1);
+    EXPECT_EQ(parked.SaveBekletme(f.Session(), "KARTY"), 1);
     EXPECT_TRUE(parkedRows("KARTX").isEmpty());
     EXPECT_EQ(parkedRows("KARTY"), QStringList({"101 1 p1", "102 2 p1"}));
     EXPECT_TRUE(parked.AktifBekletmeKodu().isEmpty());
@@ -188,11 +189,11 @@ TEST_F(ParkedReceiptsTest, ATableBillOrAnEmptyReceiptIsNotParked)
 {
     TfrmMain& f = openForm();
     const int before = scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME").toInt();
-    EXPECT_EQ(parked.SaveBekletme(f, QString()), 0);
+    EXPECT_EQ(parked.SaveBekletme(f.Session(), QString()), 0);
     ring(f, "101");
     f.SetAdisyon(std::make_unique<TAdisyon>(TMasa(), "7", "A7", "", "", "", "", "", "", 0.0, 2, QDateTime(),
                                             QDateTime(), 0, false, Currency()));
-    EXPECT_EQ(parked.SaveBekletme(f, QString()), 0);
+    EXPECT_EQ(parked.SaveBekletme(f.Session(), QString()), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME").toInt(), before);
 }
 
@@ -203,14 +204,14 @@ TEST_F(ParkedReceiptsTest, TheParkingTicketPrintsOnThePackagePrinterAndAFailedTi
     WriteIniValue("SETTINGS", "PAKETPRINTER", "PAKET");
     TfrmMain& f = openForm();
     ring(f, "101");
-    EXPECT_EQ(parked.SaveBekletme(f, "KART7"), 1);
+    EXPECT_EQ(parked.SaveBekletme(f.Session(), "KART7"), 1);
     EXPECT_TRUE(app->readFile("VirtualPrinters/PAKET/journal.txt").contains("ADISYONBEKLETME.FR3"));
 
     QStringList notified;
     SetErrorNotifier([&](const QString& Text) { notified << Text; });
     QFile::remove(app->file("Print/ADISYONBEKLETME.FR3"));
     ring(f, "102");
-    EXPECT_EQ(parked.SaveBekletme(f, "KART8"), 1) << "the receipt is parked although its ticket failed";
+    EXPECT_EQ(parked.SaveBekletme(f.Session(), "KART8"), 1) << "the receipt is parked although its ticket failed";
     SetErrorNotifier(nullptr);
     EXPECT_EQ(parkedRows("KART8"), QStringList({"101 1 p1", "102 1 p1"}));
     EXPECT_EQ(notified, QStringList({"ADISYONBEKLETME.FR3 Dosya Print Klasöründe Bulunamadı.!"}));
@@ -241,7 +242,7 @@ TEST_F(ParkedReceiptsTest, ACodeOfNoParkedReceiptLeavesTheOpenReceipt)
 {
     TfrmMain& f = openForm();
     ring(f, "101");
-    EXPECT_FALSE(parked.LoadBekletme(f, "12345678901234567"));
+    EXPECT_FALSE(parked.LoadBekletme(f.Session(), "12345678901234567"));
     EXPECT_EQ(sold(), QStringList({"101 1 x 15 p1 = 15"}));
 }
 
@@ -265,7 +266,7 @@ TEST_F(ParkedReceiptsTest, WithCardNumbersTheRowsGoAtRecallOnlyWhenALineCameBack
         WriteIniValue("SETTINGS", "BEKLETMEKARTNO", c.kartNo);
         TfrmMain& f = openForm();
         park("KART", {{c.barkod, Currency(1), Currency(1)}});
-        EXPECT_TRUE(parked.LoadBekletme(f, "KART"));
+        EXPECT_TRUE(parked.LoadBekletme(f.Session(), "KART"));
         EXPECT_EQ(!parkedRows("KART").isEmpty(), c.kept) << c.kartNo << " " << c.barkod;
         DeleteBekletme("KART");
     }
@@ -356,7 +357,8 @@ TEST_F(StoredReceiptRecallTest, OnlySalesAndInvoicesComeBackAsAReturn)
         storeLine(id, 1, "SAT", "1", "5", "0");
         startReturn();
 
-        EXPECT_EQ(parked.LoadFisByBarkod(f, barkod), c.taken ? TFisRecall::Recalled : TFisRecall::Refused) << c.tip;
+        EXPECT_EQ(parked.LoadFisByBarkod(f.Session(), barkod), c.taken ? TFisRecall::Recalled : TFisRecall::Refused)
+            << c.tip;
         EXPECT_EQ(ScreenFis()->SatisRows().size(), c.taken ? 1 : 0) << c.tip;
         if (!c.taken) {
             EXPECT_EQ(lines(f), QStringList({" İADE/İPTAL BELGESİ ", "!  İADE ALINAMAZ   !"}));
@@ -388,10 +390,11 @@ TEST_F(StoredReceiptRecallTest, AReceiptWithoutACustomerNameLeavesTheCustomerAsI
     startReturn();
     ScreenFis()->SetFiyatTipID(3);
 
-    EXPECT_EQ(parked.LoadFisByBarkod(f, barkod), TFisRecall::Recalled);
+    EXPECT_EQ(parked.LoadFisByBarkod(f.Session(), barkod), TFisRecall::Recalled);
     EXPECT_EQ(ScreenFis()->FiyatTipID(), 3);
     EXPECT_FALSE(f.ui->lblCariAdi->isVisible());
-    EXPECT_EQ(parked.LoadFisByBarkod(f, "00126120100009999"), TFisRecall::NotFound) << "no stored receipt has it";
+    EXPECT_EQ(parked.LoadFisByBarkod(f.Session(), "00126120100009999"), TFisRecall::NotFound)
+        << "no stored receipt has it";
 }
 
 TEST_F(StoredReceiptRecallTest, TheReprintListHoldsTheHundredNewestDocumentsNewestFirst)
@@ -406,14 +409,14 @@ TEST_F(StoredReceiptRecallTest, TheReprintListHoldsTheHundredNewestDocumentsNewe
     dataModule->connDB.execute(
         QStringLiteral("UPDATE TBL_POS_FIS_MAIN SET TIP = 1, ISEFATURA = 1 WHERE ID = %1").arg(first + 103));
 
-    ASSERT_TRUE(parked.OpenQryTekrar(f));
+    ASSERT_TRUE(parked.OpenQryTekrar(f.Session()));
     EXPECT_EQ(lines(f), QStringList({"ZEN2026000000105    ", "E-ARŞİV        10,00"}));
-    parked.ScrollQryTekrar(f, 1);
+    parked.ScrollQryTekrar(f.Session(), 1);
     EXPECT_EQ(lines(f),
               QStringList({QStringLiteral("%1").arg(first + 103, 6, 10, QChar(u'0')).leftJustified(20),
                            "E-FATURA       10,00"}));
     for (int i = 0; i < 200; ++i)
-        parked.ScrollQryTekrar(f, 1);
+        parked.ScrollQryTekrar(f.Session(), 1);
     EXPECT_EQ(parked.QryTekrarBelge()->ID, first + 5) << "the 100th newest is the last";
     EXPECT_EQ(lines(f)[1], "FİŞ            10,00");
 }
@@ -579,7 +582,7 @@ TEST_F(ParkedReceiptsTest, TheTimerShowsTheSlotPicturesItsThreadDecided)
     app->writeFile("PAYLASIM/ASKI.005", askiLine("", "101", "1", "15"));
     app->writeFile("ASKI/ASKI.005", askiLine("", "101", "1", "15"));
 
-    parked.tmrAskiTimer(f);
+    parked.tmrAskiTimer(f.Session());
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return keys->Picture(4) == apLocal && keys->Picture(5) == apShare; }, 5000));
     EXPECT_EQ(keys->Picture(1), apCurrent);

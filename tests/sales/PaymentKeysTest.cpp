@@ -80,7 +80,7 @@ public:
         if (!ScreenFis()->AddRow(row))
             delete row;
     }
-    int SaveFis(TfrmMain&, int AKrediNo, const QString&) override
+    int SaveFis(TSaleSession&, int AKrediNo, const QString&) override
     {
         stored << QStringLiteral("%1: ").arg(AKrediNo) + Describe(*ScreenFis()).join(", ");
         return storeResults.isEmpty() ? 7 : storeResults.takeFirst();
@@ -92,17 +92,17 @@ public:
             lineStateWhileSending = line->property("state").toString();
         return deviceRegisters;
     }
-    int SaveAdisyon(TfrmMain&, bool AIsHesap) override
+    int SaveAdisyon(TSaleSession&, bool AIsHesap) override
     {
         calls << QStringLiteral("SaveAdisyon %1").arg(AIsHesap);
         return adisyonID;
     }
-    bool AdisyonIslemKontrol(TfrmMain&, int MasaID) override
+    bool AdisyonIslemKontrol(TSaleSession&, int MasaID) override
     {
         calls << QStringLiteral("AdisyonIslemKontrol %1").arg(MasaID);
         return masaSerbest;
     }
-    Currency ParcaliOdemeToplami(TfrmMain&) override { return parcaliOdeme; }
+    Currency ParcaliOdemeToplami(TSaleSession&) override { return parcaliOdeme; }
     TPosCekim SendKrediTutarToPosCihazi(TSaleSession&, int KrediNo, Currency Tutar, bool) override
     {
         charges << Tutar.toString();
@@ -347,7 +347,7 @@ TEST_F(PaymentKeysTest, ForeignCurrency)
     EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty());
 
     ScreenForm()->Session().DovizList.Add(std::make_unique<TDoviz>(9, "XEU", "Euro", "", M("35,5")));
-    keys.LoadKrediButtons(*form);
+    keys.LoadKrediButtons(form->Session());
     EXPECT_EQ(form->findChild<QPushButton*>("btnKredi2")->text(), "XEU-35,50");
     press("btnMenuKredi2", "1");
     ASSERT_EQ(pay.stored.size(), 1);
@@ -499,7 +499,7 @@ TEST_F(PaymentKeysTest, MenuKeyPaysWithTypeOneWhenTheMenuHasNothingToShow)
     EXPECT_EQ(keys.KrediMenuTutari(), Currency());
     kredi("ADI4", "DÖRT");
     kredi("BKM4", "62");
-    keys.LoadKrediButtons(*form);
+    keys.LoadKrediButtons(form->Session());
     press("btnKrediMenu", "");
     EXPECT_EQ(pay.Mode(TKeypadMode::IsKrediMenu), 1);
     EXPECT_EQ(keys.KrediMenuTutari(), M("12,5")) << "the amount due is fixed for the menu's payment";
@@ -552,7 +552,7 @@ TEST_F(PaymentKeysTest, CustomerLineShowsRemainingCreditAndBalance)
     } cases[] = {{"LIM2", "KRD.LİM.:749,50 BKY.:250,50"}, {"BKY2", "BKY.:1.250,00"}, {"YOK", "BKY.:0,00"}, {"", ""}};
     for (const auto& c : cases) {
         ScreenFis()->SetMusteriKodu(c.code);
-        keys.KrediLimitYaz(*form);
+        keys.KrediLimitYaz(form->Session());
         EXPECT_EQ(line->text(), QString::fromUtf8(c.text)) << c.code;
     }
 }
@@ -661,7 +661,7 @@ TEST_F(PaymentKeysTest, EditorRulesBetweenCurrencyTicketAndVoucher)
     form17();
     std::vector<TDoviz> dovizler;
     dovizler.emplace_back(1, "USD", "Dolar", "", M("32"));
-    keys.FillDovizTipleri(*form, dovizler);
+    keys.FillDovizTipleri(form->Session(), dovizler);
     auto* editor = form->findChild<KrediAtamaPanel*>("pnlKrediAtama");
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->cbxDovizTipi->itemText(0), "< Seçim Yapılmamış >");

@@ -107,9 +107,9 @@ TEST(SayimFileTest, ACountFileInTheTurkishCodePageReadsWhateverEndsItsLines)
 // count list.
 class QuestionRecording : public RecordingServices {
 public:
-    void OdemeAl(TfrmMain& Form, int KrediNo) override
+    void OdemeAl(TSaleSession& Session, int KrediNo) override
     {
-        calls << QStringLiteral("OdemeAl %1 [%2]").arg(KrediNo).arg(Form.Session().Barkod);
+        calls << QStringLiteral("OdemeAl %1 [%2]").arg(KrediNo).arg(Session.Barkod);
     }
     bool SaveXZLog(TSaleSession&, const QString& Tip, QDate IlkTarih, QDate SonTarih) override
     {

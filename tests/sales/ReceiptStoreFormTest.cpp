@@ -28,7 +28,7 @@ public:
 class StoreParked : public IParkedReceipts {
 public:
     QString AktifBekletmeKodu() const override { return kod; }
-    void ClearAktifBekletmeKodu(TfrmMain&) override { kod.clear(); }
+    void ClearAktifBekletmeKodu(TSaleSession&) override { kod.clear(); }
     QString kod;
 };
 
@@ -76,7 +76,7 @@ TEST_F(ReceiptStoreFormTest, StoresTheReceiptAsShownAndForgetsTheRecalledParkedR
     dataModule->connDB.execute("INSERT INTO TBL_ADISYON_BEKLETME (ISLEMKODU, BARKOD) VALUES ('P1', '1')");
     parked.kod = "P1";
 
-    const int id = store.SaveFis(f, -1, QString());
+    const int id = store.SaveFis(f.Session(), -1, QString());
 
     ASSERT_GT(id, 0);
     const QString fisID = QString::number(id);
@@ -95,7 +95,7 @@ TEST_F(ReceiptStoreFormTest, StoresTheCashInTypedOnTheKeypad)
     entry.aciklama = "BOZUK PARA";
     f.Session().Barkod = "150";
 
-    const int id = store.SaveFis(f, 0, QString());
+    const int id = store.SaveFis(f.Session(), 0, QString());
     ASSERT_GT(id, 0);
     EXPECT_EQ(
         scalar("SELECT TIP || '/' || TUTAR || '/' || ACIKLAMA FROM TBL_POS_FIS_MAIN WHERE ID = " + QString::number(id))
@@ -112,7 +112,7 @@ TEST_F(ReceiptStoreFormTest, ShowsAFailedStepAfterTheRollBackAndKeepsTheParkedRe
     dataModule->connDB.execute("CREATE TRIGGER TR_REFUSE BEFORE INSERT ON TBL_POS_FIS_DETAY BEGIN "
                                "SELECT RAISE(ABORT, 'disk dolu'); END");
 
-    EXPECT_EQ(store.SaveFis(f, -1, QString()), 0);
+    EXPECT_EQ(store.SaveFis(f.Session(), -1, QString()), 0);
 
     EXPECT_TRUE(f.ui->lblErrorAlert->text().startsWith("HATA : ")) << f.ui->lblErrorAlert->text().toStdString();
     EXPECT_TRUE(f.ui->lblErrorAlert->text().contains("disk dolu"));
@@ -131,7 +131,7 @@ TEST_F(ReceiptStoreFormTest, ShowsWhatTheEDocumentWriterSaidOnlyAfterTheRollBack
     ScreenFis()->AddRow(Satis("KOLA", "2", "5", 10));
     ScreenFis()->AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
 
-    EXPECT_EQ(store.SaveFis(f, -1, QString()), 0);
+    EXPECT_EQ(store.SaveFis(f.Session(), -1, QString()), 0);
 
     EXPECT_TRUE(writer.number.startsWith("ABC")) << writer.number.toStdString();
     EXPECT_TRUE(writer.alertWhileWriting.isEmpty());

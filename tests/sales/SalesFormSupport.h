@@ -102,8 +102,8 @@ public:
         return found;
     }
 
-    void LoadKrediButtons(TfrmMain& Form) override { record("LoadKrediButtons", Form, onLoadKrediButtons); }
-    void FillDovizTipleri(TfrmMain&, const std::vector<TDoviz>& Dovizler) override
+    void LoadKrediButtons(TSaleSession&) override { record("LoadKrediButtons", *ScreenForm(), onLoadKrediButtons); }
+    void FillDovizTipleri(TSaleSession&, const std::vector<TDoviz>& Dovizler) override
     {
         QStringList codes;
         for (const TDoviz& doviz : Dovizler)
@@ -142,21 +142,21 @@ public:
         calls << QStringLiteral("ShowOzellik %1 %2").arg(IsShow).arg(IsShowPorsiyon);
         return hasOzellik;
     }
-    void KuverHesapla(TfrmMain&) override { calls << "KuverHesapla"; }
+    void KuverHesapla(TSaleSession&) override { calls << "KuverHesapla"; }
     void ClearPendingEdits(TfrmMain&) override { calls << "ClearPendingEdits"; }
-    bool SetAdisyon(TfrmMain&, TAdisyon* Adisyon) override
+    bool SetAdisyon(TSaleSession&, TAdisyon* Adisyon) override
     {
         calls << (Adisyon ? QStringLiteral("SetAdisyon bill") : QStringLiteral("SetAdisyon none"));
         return true;
     }
-    void ClearAktifBekletmeKodu(TfrmMain&) override { calls << "ClearAktifBekletmeKodu"; }
-    bool SavePosBekletmeMain(TfrmMain&) override
+    void ClearAktifBekletmeKodu(TSaleSession&) override { calls << "ClearAktifBekletmeKodu"; }
+    bool SavePosBekletmeMain(TSaleSession&) override
     {
         calls << "SavePosBekletmeMain";
         return true;
     }
-    void SavePosBekletmeDetay(TfrmMain&) override { calls << "SavePosBekletmeDetay"; }
-    void tmrAskiTimer(TfrmMain&) override { calls << "tmrAskiTimer"; }
+    void SavePosBekletmeDetay(TSaleSession&) override { calls << "SavePosBekletmeDetay"; }
+    void tmrAskiTimer(TSaleSession&) override { calls << "tmrAskiTimer"; }
     void CreateShortCuts(TfrmMain&) override { calls << "CreateShortCuts"; }
     void ArrangeScreen(TfrmMain&) override { calls << "ArrangeScreen"; }
     void LoadShortCuts(TfrmMain&) override { calls << "LoadShortCuts"; }

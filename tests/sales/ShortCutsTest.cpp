@@ -67,7 +67,7 @@ public:
     void SetPorsiyon(TfrmMain&, Currency Value) override { calls << "SetPorsiyon " + Value.toString(); }
     void DaraAl(TfrmMain&) override { calls << "DaraAl"; }
     void btnYuvarlamaClick(TfrmMain&) override { calls << "btnYuvarlamaClick"; }
-    int SaveBekletme(TfrmMain&, const QString& Kod) override
+    int SaveBekletme(TSaleSession&, const QString& Kod) override
     {
         calls << "SaveBekletme " + Kod;
         return bekletmeResult;

@@ -49,7 +49,7 @@ public:
         calls << QStringLiteral("btnIndYuzdeClick %1 %2 %3").arg(Tag).arg(AskYetki).arg(Form.Session().Barkod);
     }
     QString AktifBekletmeKodu() const override { return bekletmeKodu; }
-    void ClearAktifBekletmeKodu(TfrmMain&) override
+    void ClearAktifBekletmeKodu(TSaleSession&) override
     {
         calls << "ClearAktifBekletmeKodu";
         bekletmeKodu.clear();
@@ -218,7 +218,7 @@ TEST_F(TableBill, PaymentModeShowsThePartPaymentsTakenAndWhatIsStillDue)
     EXPECT_EQ(ScreenFis()->AraToplam(), M("40"));
     EXPECT_EQ(ScreenFis()->BelgeTipi(), 0);
     EXPECT_EQ(scalar("SELECT ISLEMTIPI FROM TBL_ADISYON_ISLEM WHERE MASAID = 5").toString(), "H");
-    EXPECT_EQ(tableBill.ParcaliOdemeToplami(f), M("50"));
+    EXPECT_EQ(tableBill.ParcaliOdemeToplami(f.Session()), M("50"));
 }
 
 TEST_F(TableBill, BillDiscountIsReplayedThroughTheDiscountKeysWithoutAskingPermission)
@@ -275,7 +275,7 @@ TEST_F(TableBill, AnotherCashiersLockIsRefusedNamingWhoWhereWhatAndHowLong)
         QString shown;
         bool allowed = true;
 
-        AnswerModals([&] { allowed = tableBill.AdisyonIslemKontrol(f, 5); }, {[&](QWidget* modal) {
+        AnswerModals([&] { allowed = tableBill.AdisyonIslemKontrol(f.Session(), 5); }, {[&](QWidget* modal) {
                          shown = OkDialogText(modal);
                          static_cast<MessageDialog*>(modal)->okButton()->click();
                      }});
@@ -283,7 +283,7 @@ TEST_F(TableBill, AnotherCashiersLockIsRefusedNamingWhoWhereWhatAndHowLong)
         EXPECT_FALSE(allowed);
         EXPECT_EQ(shown, c.mesaj);
     }
-    EXPECT_TRUE(tableBill.AdisyonIslemKontrol(f, 6)) << "a free table";
+    EXPECT_TRUE(tableBill.AdisyonIslemKontrol(f.Session(), 6)) << "a free table";
 }
 
 TEST_F(TableBill, LoadingATableAnotherCashierHoldsLoadsNothingAndGoesBackToThePlan)
@@ -362,7 +362,7 @@ TEST_F(TableBill, LinesAddedToABillClosedMeanwhileAreRefused)
     exec("INSERT INTO TBL_POS_FIS_MAIN (ID, TIP, TUTAR) VALUES (1, 0, 90)");
     exec("UPDATE TBL_ADISYON_MAIN SET FISID = 1, ADISYONDURUMU = 2 WHERE ID = 50");
 
-    const int result = tableBill.SaveAdisyon(f, false);
+    const int result = tableBill.SaveAdisyon(f.Session(), false);
 
     EXPECT_EQ(result, 0);
     EXPECT_EQ(f.ui->lblErrorAlert->text(), "Bu Adisyon Kapatılmış.! Masayı Listeden Yeniden Seçiniz.");
@@ -382,7 +382,7 @@ TEST_F(TableBill, ANewDeliveryBillIsNeverRefusedAndTakesNoLock)
 
     EXPECT_EQ(modals, 0);
     EXPECT_NE(f.Adisyon(), nullptr);
-    EXPECT_TRUE(tableBill.AdisyonIslemKontrol(f, 0));
+    EXPECT_TRUE(tableBill.AdisyonIslemKontrol(f.Session(), 0));
     EXPECT_EQ(rows("SELECT KASIYERKODU FROM TBL_ADISYON_ISLEM WHERE MASAID = 0"), QStringList({"2"}));
 }
 
@@ -462,7 +462,7 @@ TEST_F(TableBill, StoredLinesFollowReceiptOrderAndKeepTheirPrintFlagUnlessTheirO
     latte->AddOzellik(new TOzellikRow(latte, 7, "Ekstra Shot", 25, 25, false));
     ASSERT_TRUE(ScreenFis()->AddRow(Satis("Ayran", "1", "20", 10, 111)));
 
-    EXPECT_EQ(tableBill.SaveAdisyon(f, true), 50);
+    EXPECT_EQ(tableBill.SaveAdisyon(f.Session(), true), 50);
 
     EXPECT_EQ(rows("SELECT SATIRNO, ISPRINT * 1, BARKOD, ID IN (501, 502) FROM TBL_ADISYON_DETAY WHERE ADISYONID = 50 "
                    "ORDER BY SATIRNO"),
@@ -482,7 +482,7 @@ TEST_F(TableBill, NewBillIsStoredWithTheCashierWhoOpenedIt)
     ScreenFis()->SetBelgeTipi(9);
     ASSERT_TRUE(ScreenFis()->AddRow(Satis("Ayran", "2", "20", 10, 111)));
 
-    const int id = tableBill.SaveAdisyon(f, false);
+    const int id = tableBill.SaveAdisyon(f.Session(), false);
 
     ASSERT_GT(id, 0);
     EXPECT_EQ(rows(QStringLiteral("SELECT BELGETIPI, MASAID, MASANO, KISISAYISI, KASIYERADI, "
@@ -498,7 +498,7 @@ TEST_F(TableBill, StoringAlwaysReplacesTheRoundDown)
     TfrmMain& f = makeForm();
     ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
     ASSERT_TRUE(ScreenFis()->CalculateYuvarlama(M("85")));
-    ASSERT_EQ(tableBill.SaveAdisyon(f, true), 50);
+    ASSERT_EQ(tableBill.SaveAdisyon(f.Session(), true), 50);
     ASSERT_EQ(rows("SELECT PROMOSYONTIPI, INDTUTAR FROM TBL_ADISYON_PROMOSYON WHERE ADISYONID = 50"),
               QStringList({"97 -5"}));
 
@@ -510,7 +510,7 @@ TEST_F(TableBill, StoringAlwaysReplacesTheRoundDown)
 
     ScreenFis()->PromosyonList().RemoveIf([](const TPromosyon& p) { return p.PromosyonTipi() == PromosyonYuvarlama; });
     ASSERT_TRUE(ScreenFis()->PromosyonList().isEmpty());
-    ASSERT_EQ(tableBill.SaveAdisyon(f, true), 50);
+    ASSERT_EQ(tableBill.SaveAdisyon(f.Session(), true), 50);
 
     EXPECT_TRUE(rows("SELECT PROMOSYONTIPI FROM TBL_ADISYON_PROMOSYON WHERE ADISYONID = 50").isEmpty());
 }
@@ -528,7 +528,7 @@ TEST_F(TableBill, PartPaymentsAboveTheTotalRefuseTheStoreBeforeAnythingIsWritten
     QString shown;
     int result = 0;
 
-    AnswerModals([&] { result = tableBill.SaveAdisyon(f, true); }, {[&](QWidget* modal) {
+    AnswerModals([&] { result = tableBill.SaveAdisyon(f.Session(), true); }, {[&](QWidget* modal) {
                      auto* box = qobject_cast<TfrmError*>(modal);
                      ASSERT_NE(box, nullptr);
                      shown = box->Label1->text();
@@ -545,8 +545,8 @@ TEST_F(TableBill, PartPaymentsAboveTheTotalRefuseTheStoreBeforeAnythingIsWritten
 TEST_F(TableBill, NoBillNothingToStore)
 {
     TfrmMain& f = makeForm();
-    EXPECT_EQ(tableBill.SaveAdisyon(f, false), -1);
-    EXPECT_EQ(tableBill.ParcaliOdemeToplami(f), Currency());
+    EXPECT_EQ(tableBill.SaveAdisyon(f.Session(), false), -1);
+    EXPECT_EQ(tableBill.ParcaliOdemeToplami(f.Session()), Currency());
 }
 
 TEST_F(TableBill, AFailedLineRollsTheWholeBillBack)
@@ -560,7 +560,7 @@ TEST_F(TableBill, AFailedLineRollsTheWholeBillBack)
     QString shown;
     int result = -1;
 
-    AnswerModals([&] { result = tableBill.SaveAdisyon(f, true); }, {[&](QWidget* modal) {
+    AnswerModals([&] { result = tableBill.SaveAdisyon(f.Session(), true); }, {[&](QWidget* modal) {
                      auto* box = qobject_cast<TfrmError*>(modal);
                      ASSERT_NE(box, nullptr);
                      shown = box->Label1->text();
@@ -582,7 +582,7 @@ TEST_F(TableBill, StoringRemovesTheParkedCopyRecalledIntoTheBill)
     ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
     services.bekletmeKodu = "it's";
 
-    ASSERT_EQ(tableBill.SaveAdisyon(f, true), 50);
+    ASSERT_EQ(tableBill.SaveAdisyon(f.Session(), true), 50);
 
     EXPECT_EQ(rows("SELECT ISLEMKODU FROM TBL_ADISYON_BEKLETME WHERE ISLEMKODU IN ('it''s', 'BASKA')"),
               QStringList({"BASKA"}));
@@ -620,7 +620,7 @@ TEST_F(TableBill, TicketsFollowOrderEntryAndTheDeliverySettings)
         db::SetCallListener([&](const QString& name, const db::TParameters&) { procedures << name; });
         int id = 0;
 
-        EXPECT_EQ(AnswerModals([&] { id = tableBill.SaveAdisyon(f, c.hesap); }, {}), 0) << "no failure shown";
+        EXPECT_EQ(AnswerModals([&] { id = tableBill.SaveAdisyon(f.Session(), c.hesap); }, {}), 0) << "no failure shown";
 
         db::SetCallListener({});
         ASSERT_GT(id, 0);

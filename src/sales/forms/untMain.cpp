@@ -3,6 +3,7 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/parked/AskiButtons.h"
 #include "sales/forms/payment/EDocumentCalls.h"
 #include "sales/forms/payment/PrintKeys.h"
 #include "sales/forms/settings/FontPanel.h"
@@ -223,7 +224,7 @@ void TfrmMain::ConnectTimers()
     on(tmrGosterge, [this] { Paused(tmrGosterge, [this] { tmrGostergeTimer(); }); });
     on(tmrCallerID, [this] { ServiceOrNone(m_services.CallerId).tmrCallerIDTimer(m_session); });
     on(tmrCallerIdWeb, [this] { ServiceOrNone(m_services.CallerId).tmrCallerIdWebTimer(m_session); });
-    on(tmrAski, [this] { ServiceOrNone(m_services.ParkedReceipts).tmrAskiTimer(*this); });
+    on(tmrAski, [this] { ServiceOrNone(m_services.ParkedReceipts).tmrAskiTimer(m_session); });
 }
 
 void TfrmMain::Guarded(const std::function<void()>& Handler) { RunGuarded(Handler); }
@@ -297,7 +298,7 @@ void TfrmMain::ConnectKeypad()
     for (QPushButton* masaListesi :
          std::initializer_list<QPushButton*> {ui->btnMasaListesi, ui->btnAdisyonMasaListesiSimple}) {
         connect(masaListesi, &QPushButton::clicked, this,
-                [this] { Guarded([this] { ServiceOrNone(m_services.TableBill).btnMasaListesiClick(*this); }); });
+                [this] { Guarded([this] { ServiceOrNone(m_services.TableBill).btnMasaListesiClick(m_session); }); });
     }
     // İPTAL and the arrow keys act on the active keypad mode.
     const std::pair<QPushButton*, void (IItemEntry::*)(TfrmMain&)> modeKeys[] = {
@@ -347,7 +348,7 @@ void TfrmMain::FormCreate()
     if (!ok)
         AskiIndex = 1;
     QDir().mkpath(AppFile("ASKI"));
-    ServiceOrNone(m_services.ParkedReceipts).CreateAskiButtons(*this);
+    CreateAskiButtons();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size());
     ui->pnlSettings->cbxYetkiTipiChange();
@@ -356,7 +357,7 @@ void TfrmMain::FormCreate()
     ServiceOrNone(m_services.ModeEntry).CreateModeKeys(*this);
     Clear();
     Guarded([this] { LoadSettings(); });
-    ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(*this);
+    ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(m_session);
     ui->lblBirimFiyat->setVisible(SettingChecked("chkOzellikBirimFiyat"));
     StartYazarKasaProgram();
     RestartPosProgram();
@@ -859,7 +860,7 @@ int TfrmMain::ShowMyQuestionDialog(const QString& ACaption, const QString& OkBut
 void TfrmMain::RefreshList()
 {
     if (fAdisyon)
-        ServiceOrNone(m_services.TableBill).KuverHesapla(*this);
+        ServiceOrNone(m_services.TableBill).KuverHesapla(m_session);
     SatirPromosyonlariniYenile(*m_session.Fis);
     lstSatisModel->SetItems(BuildReceiptListItems(*m_session.Fis, this));
     if (const int count = lstSatisModel->ItemCount(); count > 0) {
@@ -933,7 +934,7 @@ void TfrmMain::Clear()
     ui->lblNot->clear();
     ui->lblCariInfo->clear();
     SelectedLineIndex = -1;
-    ServiceOrNone(m_services.ParkedReceipts).ClearAktifBekletmeKodu(*this);
+    ServiceOrNone(m_services.ParkedReceipts).ClearAktifBekletmeKodu(m_session);
     ServiceOrNone(m_services.LineEdits).ClearPendingEdits(*this);
     WriteIniValue("ORDER", "ORDERID", QString());
     m_session.PlatformSiparisID.clear();
@@ -991,7 +992,7 @@ void TfrmMain::StartNewReceipt()
 bool TfrmMain::SetAdisyon(std::unique_ptr<TAdisyon> Value)
 {
     fAdisyon = std::move(Value);
-    if (ServiceOrNone(m_services.TableBill).SetAdisyon(*this, fAdisyon.get()))
+    if (ServiceOrNone(m_services.TableBill).SetAdisyon(m_session, fAdisyon.get()))
         return true;
     fAdisyon.reset();
     return false;
@@ -1021,9 +1022,9 @@ void TfrmMain::SetCariBakiye() { ServiceOrNone(m_services.ItemEntry).SetCariBaki
 
 void TfrmMain::SaveAski(bool AIsShare) { ServiceOrNone(m_services.ItemEntry).SaveAski(*this, AIsShare); }
 
-bool TfrmMain::SavePosBekletmeMain() { return ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeMain(*this); }
+bool TfrmMain::SavePosBekletmeMain() { return ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeMain(m_session); }
 
-void TfrmMain::SavePosBekletmeDetay() { ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeDetay(*this); }
+void TfrmMain::SavePosBekletmeDetay() { ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeDetay(m_session); }
 
 EDocumentSettings TfrmMain::CurrentEDocumentSettings() const
 {
@@ -1121,6 +1122,32 @@ void TfrmMain::ShowPlatformSiparis(const QString& SiparisID)
 {
     ui->lblMasaAdi->setText(SiparisID);
     ui->lblMasaAdi->show();
+}
+
+// ---- what the payment keys and the parked receipts show --------------------------------------
+
+void TfrmMain::SetCariInfo(const QString& Text) { ui->lblCariInfo->setText(Text); }
+
+void TfrmMain::ShowCariAdi(const QString& CariAdi)
+{
+    ui->lblCariAdi->setText(CariAdi);
+    ui->lblCariAdi->show();
+    ui->imgMusteri->show();
+    ui->imgEfatura->hide();
+}
+
+void TfrmMain::ShowPlasiyer(const QString& PlasiyerAdi)
+{
+    ui->lblPlasiyer->setText(PlasiyerAdi);
+    ui->lblPlasiyer->setVisible(!PlasiyerAdi.isEmpty());
+}
+
+void TfrmMain::CreateAskiButtons()
+{
+    auto* keys = new AskiButtons(ui->pnlLeft);
+    // Under the receipt, where the cashier's eyes are when a customer steps aside.
+    ui->layLeft->insertWidget(ui->layLeft->indexOf(ui->lstSatis) + 1, keys);
+    ServiceOrNone(m_services.ParkedReceipts).CreateAskiButtons(m_session, *keys);
 }
 
 void TfrmMain::SetDataTimerEnabled(bool Enabled)
@@ -1260,7 +1287,7 @@ bool TfrmMain::TeraziOnForm() const
 void TfrmMain::LoadDovizList()
 {
     const std::vector<TDoviz> dovizler = ReadGuncelKurlar();
-    ServiceOrNone(m_services.PaymentKeys).FillDovizTipleri(*this, dovizler);
+    ServiceOrNone(m_services.PaymentKeys).FillDovizTipleri(m_session, dovizler);
     m_session.DovizList.Clear();
     for (const TDoviz& doviz : dovizler) {
         if (doviz.DovizKodu() != QLatin1String("TL") && doviz.DovizKuru() > Currency())

@@ -191,6 +191,12 @@ public:
     void SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar) override;
     void SetCari(const TCariSecim& Cari) override;
     void ShowPlatformSiparis(const QString& SiparisID) override;
+    // What the payment keys and the parked receipts show (ISalesScreen).
+    void SetCariInfo(const QString& Text) override;
+    void ShowCariAdi(const QString& CariAdi) override;
+    void ShowPlasiyer(const QString& PlasiyerAdi) override;
+    // The hold-slot keys under the receipt, handed to the parked receipts.
+    void CreateAskiButtons();
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.

@@ -156,7 +156,8 @@ bool TillCashModes::SendInposTahsilat(TfrmMain& Form, const TOdemeTipi& OdemeTip
 
 void TillCashModes::Store(TfrmMain& Form, const TOdemeTipi& OdemeTipi, bool Gonderildi)
 {
-    const int fisID = ServiceOrNone(Form.Services().FisStore).SaveFis(Form, OdemeTipi.KrediNo, OdemeTipi.KrediAdi);
+    const int fisID
+        = ServiceOrNone(Form.Services().FisStore).SaveFis(Form.Session(), OdemeTipi.KrediNo, OdemeTipi.KrediAdi);
     if (fisID <= 0 && Gonderildi) {
         // Dropping it now would leave the device with a collection the books never get.
         Form.Session().Barkod = m_gonderilen->Barkod;

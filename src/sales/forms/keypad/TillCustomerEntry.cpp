@@ -399,7 +399,7 @@ void TillCustomerEntry::OnayEnter(TfrmMain& Form)
         Form.ShowSatisIslemi();
     if (Entry(Form).Mode(M::IsAdisyon) == 0 && PostaKutusuSor(Form, true))
         return;
-    ServiceOrNone(Form.Services().PaymentKeys).KrediLimitYaz(Form);
+    ServiceOrNone(Form.Services().PaymentKeys).KrediLimitYaz(Form.Session());
 }
 
 void TillCustomerEntry::EFaturaKontrol(TfrmMain& Form) { PostaKutusuSor(Form, false); }

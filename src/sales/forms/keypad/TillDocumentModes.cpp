@@ -272,11 +272,12 @@ void TillDocumentModes::BelgeIptal(TfrmMain& Form)
     }
     const TAdisyon* adisyon = Form.Adisyon();
     if (adisyon && AdisyonKilitAnahtari(*adisyon) != 0
-        && !ServiceOrNone(Form.Services().TableBill).AdisyonIslemKontrol(Form, AdisyonKilitAnahtari(*adisyon)))
+        && !ServiceOrNone(Form.Services().TableBill)
+                .AdisyonIslemKontrol(Form.Session(), AdisyonKilitAnahtari(*adisyon)))
         return;
     const int onceki = Form.Session().Fis->BelgeTipi();
     Form.Session().Fis->SetBelgeTipi(ItemIptal);
-    const int fisID = ServiceOrNone(Form.Services().FisStore).SaveFis(Form, -1, QString());
+    const int fisID = ServiceOrNone(Form.Services().FisStore).SaveFis(Form.Session(), -1, QString());
     if (fisID <= 0) {
         Form.Session().Fis->SetBelgeTipi(onceki);
         return;
@@ -413,7 +414,7 @@ void TillDocumentModes::KuverKisi(TfrmMain& Form, int Kisi)
 
 void TillDocumentModes::BelgeTekrarEntered(TfrmMain& Form)
 {
-    ServiceOrNone(Form.Services().ParkedReceipts).OpenQryTekrar(Form);
+    ServiceOrNone(Form.Services().ParkedReceipts).OpenQryTekrar(Form.Session());
 }
 
 // The list is read anew each time the mode starts, so its end leaves nothing to close.
@@ -427,8 +428,8 @@ void TillDocumentModes::BelgeTekrarArrow(TfrmMain& Form, bool Up)
     if (!once)
         return;
     const int step = Up ? -1 : 1;
-    parked.ScrollQryTekrar(Form, step);
+    parked.ScrollQryTekrar(Form.Session(), step);
     const std::optional<TBelgeTekrar> sonra = parked.QryTekrarBelge();
     if (sonra && sonra->ID == once->ID)
-        parked.ScrollQryTekrar(Form, -step * TBelgeTekrarList::Adet);
+        parked.ScrollQryTekrar(Form.Session(), -step * TBelgeTekrarList::Adet);
 }

@@ -361,9 +361,9 @@ bool TillItemEntry::RecallByCode(TfrmMain& Form)
     const int belgeTipi = Form.Session().Fis->BelgeTipi();
     bool recalled = false;
     if ((belgeTipi == 0 || belgeTipi == 1) && (seventeen || m_parked.BekletmeKoduGirisi()))
-        recalled = m_parked.LoadBekletme(Form, code);
+        recalled = m_parked.LoadBekletme(Form.Session(), code);
     else if (belgeTipi == 2 && Form.Session().Fis->Rows().isEmpty() && seventeen) {
-        const TFisRecall recall = m_parked.LoadFisByBarkod(Form, code);
+        const TFisRecall recall = m_parked.LoadFisByBarkod(Form.Session(), code);
         // The refusal's lines stay; the code is not looked up as a product after it.
         if (recall == TFisRecall::Refused)
             return true;
@@ -560,7 +560,7 @@ void TillItemEntry::AddLine(TfrmMain& Form, std::unique_ptr<TSatisRow> Row)
         edits.ShowOzellik(Form, *line, show, show && !Form.IsRepeatOrderCallerID);
     }
     if (ReadIniValue("SETTINGS", "TEKURUNSATISI").trimmed() == QLatin1String("1") && !Form.Adisyon())
-        ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form, 0);
+        ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form.Session(), 0);
 }
 
 // In a stock count the product is counted, not sold: it goes to the count file and the list.

@@ -631,7 +631,7 @@ void TillKeypadModes::KrediMenuPrevious(TfrmMain& Form)
     Form.Session().Barkod.clear();
     if (!AnyKrediAdi(4, MenuKrediCount)) {
         if (!KrediAdi(1).isEmpty())
-            ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form, 1);
+            ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form.Session(), 1);
         return;
     }
     const int from = KrediMenuNo(Form);

@@ -193,6 +193,6 @@ void TillQuestionModes::KrediMenu(TfrmMain& Form)
     const int krediNo = number.toInt();
     SetKrediMenuNo(Form, krediNo);
     Form.ResetBarkod();
-    ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form, krediNo);
+    ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form.Session(), krediNo);
     Leave(Form, M::IsKrediMenu);
 }

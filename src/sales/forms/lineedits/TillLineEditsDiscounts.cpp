@@ -111,7 +111,7 @@ void TillLineEdits::btnIndYuzdeClick(TfrmMain& Form, int Tag, bool AskYetki)
     }
     IndirimEkle(*Form.Session().Fis, tus, hedef.Satis, hesap, AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi);
     Form.Session().Barkod.clear();
-    m_tableBill.KuverHesapla(Form);
+    m_tableBill.KuverHesapla(Form.Session());
     CanliKopya(Form);
     Form.ShowToplamTutar(Form.Session().Fis->AraToplam());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The ten hold-slot keys of the sales screen, "A01" to "A10" (`btnAski1` to `btnAski10`, the
-// property "Tag" holding the slot), each showing a picture of the image list `imgAski`: 0 the
+// The ten hold-slot keys of the sales screen (AskiButtons.ui), "A01" to "A10" (`btnAski1` to
+// `btnAski10`, the property "Tag" holding the slot), each showing a picture of the image list `imgAski`: 0 the
 // current slot, 1 no receipt kept, 2 a receipt kept on this till, 3 a receipt in the shared
 // folder.
 
@@ -8,8 +8,13 @@
 #include <QIcon>
 
 #include <array>
+#include <memory>
 
 class QPushButton;
+
+namespace Ui {
+class AskiButtons;
+}
 
 class AskiButtons : public QFrame {
     Q_OBJECT
@@ -17,6 +22,7 @@ public:
     static constexpr int SlotCount = 10;
 
     explicit AskiButtons(QWidget* parent = nullptr);
+    ~AskiButtons() override;
 
     // The key of a slot, 1 to 10.
     QPushButton* Button(int Slot) const;
@@ -28,6 +34,7 @@ signals:
     void slotClicked(int Slot);
 
 private:
+    std::unique_ptr<Ui::AskiButtons> ui;
     std::array<QPushButton*, SlotCount> m_buttons {};
     std::array<QIcon, 4> m_imgAski;
 };

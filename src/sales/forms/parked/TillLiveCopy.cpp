@@ -1,8 +1,8 @@
 #include "sales/forms/parked/TillLiveCopy.h"
 
-#include "sales/forms/untMain.h"
 #include "sales/model/parked/LiveCopy.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
 
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
@@ -18,22 +18,22 @@ TLiveCopyTill ThisTill()
 
 }  // namespace
 
-bool TillLiveCopy::SavePosBekletmeMain(TfrmMain& Form)
+bool TillLiveCopy::SavePosBekletmeMain(TSaleSession& Session)
 {
     try {
-        m_fisId = ::SavePosBekletmeMain(*Form.Session().Fis, ThisTill());
+        m_fisId = ::SavePosBekletmeMain(*Session.Fis, ThisTill());
         return true;
     } catch (const std::exception& e) {
-        Form.ShowErrorAlert(QStringLiteral("Açık fişin kopyası yazılamadı: "), &e);
+        Session.Screen().ShowErrorAlert(QStringLiteral("Açık fişin kopyası yazılamadı: "), &e);
         return false;
     }
 }
 
-void TillLiveCopy::SavePosBekletmeDetay(TfrmMain& Form)
+void TillLiveCopy::SavePosBekletmeDetay(TSaleSession& Session)
 {
     try {
-        ::SavePosBekletmeDetay(*Form.Session().Fis, m_fisId, ThisTill());
+        ::SavePosBekletmeDetay(*Session.Fis, m_fisId, ThisTill());
     } catch (const std::exception& e) {
-        Form.ShowErrorAlert(QStringLiteral("Açık fişin satırları yazılamadı: "), &e);
+        Session.Screen().ShowErrorAlert(QStringLiteral("Açık fişin satırları yazılamadı: "), &e);
     }
 }

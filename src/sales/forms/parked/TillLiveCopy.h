@@ -9,8 +9,8 @@ class TillLiveCopy : public IParkedReceipts {
 public:
     // False when the header could not be written: the error is reported, and the caller does
     // not add the item, so the copy and the screen stay equal.
-    bool SavePosBekletmeMain(TfrmMain& Form) override;
-    void SavePosBekletmeDetay(TfrmMain& Form) override;
+    bool SavePosBekletmeMain(TSaleSession& Session) override;
+    void SavePosBekletmeDetay(TSaleSession& Session) override;
 
 private:
     int m_fisId = 0;

@@ -1,11 +1,9 @@
 #include "sales/forms/parked/TillParkedReceipts.h"
 
-#include "ui_untMain.h"
-
 #include "sales/forms/keypad/AllKeysLocked.h"
 #include "sales/forms/parked/AskiButtons.h"
+#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/ItemEntry.h"
-#include "sales/forms/untMain.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/parked/AskiSlots.h"
 #include "sales/model/parked/AskiThread.h"
@@ -82,7 +80,7 @@ TillParkedReceipts::TillParkedReceipts(IItemEntry& Entry)
 
 TillParkedReceipts::~TillParkedReceipts() = default;
 
-void TillParkedReceipts::ClearAktifBekletmeKodu(TfrmMain& /*Form*/)
+void TillParkedReceipts::ClearAktifBekletmeKodu(TSaleSession& /*Session*/)
 {
     m_aktifBekletmeKodu.clear();
     m_isBekletmeYukleniyor = false;
@@ -90,8 +88,9 @@ void TillParkedReceipts::ClearAktifBekletmeKodu(TfrmMain& /*Form*/)
 
 // ---- parking -----------------------------------------------------------------------------
 
-int TillParkedReceipts::SaveBekletme(TfrmMain& Form, const QString& Kod)
+int TillParkedReceipts::SaveBekletme(TSaleSession& Session, const QString& Kod)
 {
+    TfrmMain& Form = SessionForm(Session);
     if (Form.Adisyon() || Form.Session().Fis->Rows().isEmpty())
         return 0;
     const TBekletmeSave save = SaveBekletmeLines(BekletmeLinesOf(*Form.Session().Fis), Kod, m_aktifBekletmeKodu);
@@ -113,8 +112,9 @@ int TillParkedReceipts::SaveBekletme(TfrmMain& Form, const QString& Kod)
 
 // ---- recall of a parked receipt ----------------------------------------------------------
 
-bool TillParkedReceipts::LoadBekletme(TfrmMain& Form, const QString& Kod)
+bool TillParkedReceipts::LoadBekletme(TSaleSession& Session, const QString& Kod)
 {
+    TfrmMain& Form = SessionForm(Session);
     m_bekletmeKoduGirisi = false;
     const QList<TBekletmeLine> lines = ReadBekletme(Kod);
     // A code that is no parked receipt may still be a product code: the open receipt stays.
@@ -154,12 +154,12 @@ bool TillParkedReceipts::LoadBekletme(TfrmMain& Form, const QString& Kod)
 
 // ---- recall of a stored receipt for a return ----------------------------------------------
 
-TFisRecall TillParkedReceipts::LoadFisByBarkod(TfrmMain& Form, const QString& Barkod)
+TFisRecall TillParkedReceipts::LoadFisByBarkod(TSaleSession& Session, const QString& Barkod)
 {
+    TfrmMain& Form = SessionForm(Session);
     const std::optional<TStoredFisHeader> header = ReadFisByBarkod(Barkod);
     if (!header)
         return TFisRecall::NotFound;
-    Ui::TfrmMain& ui = *Form.ui;
     if (!IsIadeAlinabilir(header->Tip)) {
         Form.ShowMyMessage(QStringLiteral(" İADE/İPTAL BELGESİ "), QStringLiteral("!  İADE ALINAMAZ   !"));
         Buzzer();
@@ -168,11 +168,8 @@ TFisRecall TillParkedReceipts::LoadFisByBarkod(TfrmMain& Form, const QString& Ba
     }
     ApplyStoredHeader(*Form.Session().Fis, *header);
     if (!header->CariAdi.isEmpty()) {
-        ui.lblCariAdi->setText(header->CariAdi);
-        ui.lblCariAdi->show();
-        ui.lblCariInfo->setText(header->VergiNo);
-        ui.imgMusteri->show();
-        ui.imgEfatura->hide();
+        Session.Screen().ShowCariAdi(header->CariAdi);
+        Session.Screen().SetCariInfo(header->VergiNo);
     }
     QStringList sifirMiktar;
     for (const TStoredFisLine& line : ReadFisSatisLines(header->ID)) {
@@ -186,8 +183,7 @@ TFisRecall TillParkedReceipts::LoadFisByBarkod(TfrmMain& Form, const QString& Ba
         row.release();
         Form.Session().AktifPlasiyerKodu = line.PlasiyerKodu;
         Form.Session().AktifPlasiyerAdi = line.PlasiyerAdi;
-        ui.lblPlasiyer->setText(line.PlasiyerAdi);
-        ui.lblPlasiyer->setVisible(!line.PlasiyerAdi.isEmpty());
+        Session.Screen().ShowPlasiyer(line.PlasiyerAdi);
     }
     Form.RefreshList();
     if (!sifirMiktar.isEmpty())
@@ -198,21 +194,21 @@ TFisRecall TillParkedReceipts::LoadFisByBarkod(TfrmMain& Form, const QString& Ba
 
 // ---- the reprint mode's list ---------------------------------------------------------------
 
-bool TillParkedReceipts::OpenQryTekrar(TfrmMain& Form)
+bool TillParkedReceipts::OpenQryTekrar(TSaleSession& Session)
 {
     m_qryTekrar.Open();
     if (m_qryTekrar.IsEmpty())
         return false;
-    ShowQryTekrar(Form);
+    ShowQryTekrar(Session.Screen());
     return true;
 }
 
-void TillParkedReceipts::ScrollQryTekrar(TfrmMain& Form, int Step)
+void TillParkedReceipts::ScrollQryTekrar(TSaleSession& Session, int Step)
 {
     if (m_qryTekrar.IsEmpty())
         return;
     m_qryTekrar.Move(Step);
-    ShowQryTekrar(Form);
+    ShowQryTekrar(Session.Screen());
 }
 
 std::optional<TBelgeTekrar> TillParkedReceipts::QryTekrarBelge() const
@@ -222,22 +218,21 @@ std::optional<TBelgeTekrar> TillParkedReceipts::QryTekrarBelge() const
     return m_qryTekrar.Current();
 }
 
-void TillParkedReceipts::ShowQryTekrar(TfrmMain& Form)
+void TillParkedReceipts::ShowQryTekrar(ISalesScreen& Screen)
 {
     const auto [line1, line2] = BelgeTekrarLines(m_qryTekrar.Current());
-    Form.ShowMyMessage(line1, line2);
+    Screen.ShowMyMessage(line1, line2);
 }
 
 // ---- hold slots ----------------------------------------------------------------------------
 
-void TillParkedReceipts::CreateAskiButtons(TfrmMain& Form)
+void TillParkedReceipts::CreateAskiButtons(TSaleSession& Session, AskiButtons& Keys)
 {
-    m_buttons = new AskiButtons(Form.ui->pnlLeft);
-    // Under the receipt, where the cashier's eyes are when a customer steps aside.
-    Form.ui->layLeft->insertWidget(Form.ui->layLeft->indexOf(Form.ui->lstSatis) + 1, m_buttons);
-    QObject::connect(m_buttons, &AskiButtons::slotClicked, m_buttons, [this, &Form](int Slot) {
+    TfrmMain& Form = SessionForm(Session);
+    m_buttons = &Keys;
+    QObject::connect(m_buttons, &AskiButtons::slotClicked, m_buttons, [this, form = &Form](int Slot) {
         try {
-            btnAski1Click(Form, Slot);
+            btnAski1Click(*form, Slot);
         } catch (const std::exception& e) {
             ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
         }
@@ -345,13 +340,15 @@ bool TillParkedReceipts::StoredAlready(const QString& Kimlik)
     return true;
 }
 
-void TillParkedReceipts::tmrAskiTimer(TfrmMain& Form)
+void TillParkedReceipts::tmrAskiTimer(TSaleSession& Session)
 {
+    TfrmMain& Form = SessionForm(Session);
     if (!m_buttons || (m_askiThread && m_askiThread->isRunning()))
         return;
     m_askiThread = std::make_unique<TAskiThread>(SlotOf(Form.AskiIndex), ShareFolder());
-    QObject::connect(m_askiThread.get(), &TAskiThread::Decided, m_buttons,
-                     [this, &Form](int, const QList<int>& Pictures) { ApplyPictures(Form.AskiIndex, Pictures); });
+    QObject::connect(
+        m_askiThread.get(), &TAskiThread::Decided, m_buttons,
+        [this, form = &Form](int, const QList<int>& Pictures) { ApplyPictures(form->AskiIndex, Pictures); });
     m_askiThread->start();
 }
 

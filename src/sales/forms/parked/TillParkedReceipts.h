@@ -16,6 +16,8 @@
 #include <memory>
 
 class IItemEntry;
+class ISalesScreen;
+class TfrmMain;
 class TAskiThread;
 
 class TillParkedReceipts : public TillLiveCopy {
@@ -27,11 +29,11 @@ public:
     TillParkedReceipts(const TillParkedReceipts&) = delete;
     TillParkedReceipts& operator=(const TillParkedReceipts&) = delete;
 
-    void ClearAktifBekletmeKodu(TfrmMain& Form) override;
-    int SaveBekletme(TfrmMain& Form, const QString& Kod) override;
-    bool LoadBekletme(TfrmMain& Form, const QString& Kod) override;
-    TFisRecall LoadFisByBarkod(TfrmMain& Form, const QString& Barkod) override;
-    void tmrAskiTimer(TfrmMain& Form) override;
+    void ClearAktifBekletmeKodu(TSaleSession& Session) override;
+    int SaveBekletme(TSaleSession& Session, const QString& Kod) override;
+    bool LoadBekletme(TSaleSession& Session, const QString& Kod) override;
+    TFisRecall LoadFisByBarkod(TSaleSession& Session, const QString& Barkod) override;
+    void tmrAskiTimer(TSaleSession& Session) override;
 
     QString AktifBekletmeKodu() const override { return m_aktifBekletmeKodu; }
     bool IsBekletmeYukleniyor() const override { return m_isBekletmeYukleniyor; }
@@ -39,7 +41,7 @@ public:
     void SetBekletmeKoduGirisi(bool Value) override { m_bekletmeKoduGirisi = Value; }
     bool BekletmeKoduGirisi() const override { return m_bekletmeKoduGirisi; }
 
-    void CreateAskiButtons(TfrmMain& Form) override;
+    void CreateAskiButtons(TSaleSession& Session, AskiButtons& Keys) override;
     // A slot key (`btnAski1Click`): the current slot with a receipt pushes the receipt to the
     // shared folder; any other press switches to the slot and rings its receipt again.
     void btnAski1Click(TfrmMain& Form, int Slot);
@@ -47,11 +49,11 @@ public:
     // picture.
     void SetAskiIndex(TfrmMain& Form, int Slot);
 
-    bool OpenQryTekrar(TfrmMain& Form) override;
-    void ScrollQryTekrar(TfrmMain& Form, int Step) override;
+    bool OpenQryTekrar(TSaleSession& Session) override;
+    void ScrollQryTekrar(TSaleSession& Session, int Step) override;
     std::optional<TBelgeTekrar> QryTekrarBelge() const override;
 
-    // The slot keys on the form; nullptr before CreateAskiButtons.
+    // The slot keys handed over by the form; nullptr before CreateAskiButtons.
     AskiButtons* Buttons() const { return m_buttons; }
 
 private:
@@ -60,7 +62,7 @@ private:
     void ReplayAski(TfrmMain& Form, const QByteArray& Content);
     static bool StoredAlready(const QString& Kimlik);
     void RingBekletme(TfrmMain& Form, const QString& Kod);
-    void ShowQryTekrar(TfrmMain& Form);
+    void ShowQryTekrar(ISalesScreen& Screen);
     void SetAskiIndex(TfrmMain& Form, int Slot, const TShareTest& ShareAnswers);
     void ApplyPictures(int Current, const QList<int>& Pictures);
 

@@ -228,11 +228,11 @@ bool PaymentRoutine::BillChecks(TfrmMain& Form)
     if (!adisyon)
         return true;
     const int kilit = AdisyonKilitAnahtari(*adisyon);
-    if (kilit != 0 && !m_tableBill.AdisyonIslemKontrol(Form, kilit))
+    if (kilit != 0 && !m_tableBill.AdisyonIslemKontrol(Form.Session(), kilit))
         return false;
     if (adisyon->AdisyonID().toInt() < 1)
         return true;
-    const Currency odenen = m_tableBill.ParcaliOdemeToplami(Form);
+    const Currency odenen = m_tableBill.ParcaliOdemeToplami(Form.Session());
     if (Form.Session().Fis->ToplamTutar() >= odenen)
         return true;
     m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
@@ -242,7 +242,7 @@ bool PaymentRoutine::BillChecks(TfrmMain& Form)
 
 void PaymentRoutine::SaveOrder(TfrmMain& Form)
 {
-    const int id = m_tableBill.SaveAdisyon(Form, false);
+    const int id = m_tableBill.SaveAdisyon(Form.Session(), false);
     if (id <= 0 || !Form.Adisyon())
         return;
     Form.Adisyon()->SetAdisyonID(QString::number(id));
@@ -492,11 +492,11 @@ void PaymentRoutine::Complete(TfrmMain& Form)
         return;
     if (!Register(Form))
         return;
-    if (Form.Adisyon() && m_tableBill.SaveAdisyon(Form, true) <= 0) {
+    if (Form.Adisyon() && m_tableBill.SaveAdisyon(Form.Session(), true) <= 0) {
         Form.ResetBarkod();
         return;
     }
-    const int id = m_store.SaveFis(Form, -1, QString());
+    const int id = m_store.SaveFis(Form.Session(), -1, QString());
     if (Form.Session().Fis->ParaUstu() > Currency()) {
         const auto* bekleme = qobject_cast<QSpinBox*>(Form.ui->pnlSettings->control("edtKayitBeklemeSuresi"));
         TimeService::Delay((bekleme ? bekleme->value() : 0) * MsPerSecond);
@@ -620,7 +620,7 @@ void PaymentRoutine::AfterStore(TfrmMain& Form, int FisID)
     if (!ReadIniValue("ORDER", "ORDERID").isEmpty())
         WriteIniValue("ORDER", "FISID", QString::number(FisID));
     Print(Form, FisID);
-    ServiceOrNone(Form.Services().HeadOffice).CreateHareketDosyasi(Form.Session());
+    Form.CreateHareketDosyasi();
     Form.Clear();
     m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
     if (tezgah)

@@ -2,13 +2,12 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/forms/seams/ParkedReceipts.h"
 #include "sales/forms/settings/SettingsPanel.h"
-#include "sales/forms/untMain.h"
 #include "sales/model/edocs/EBelgeNo.h"
 #include "sales/model/payment/ReceiptStore.h"
-#include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untDoviz.h"
@@ -27,13 +26,11 @@ bool YazarKasaVar(const TfrmMain& Form)
     return kasaTipi && kasaTipi->currentIndex() > 0;
 }
 
-std::vector<TReceiptStoreLine> ShownLines(const TfrmMain& Form)
+std::vector<TReceiptStoreLine> ShownLines(const ISalesScreen& Screen)
 {
     std::vector<TReceiptStoreLine> lines;
-    for (int i = 0; i < Form.lstSatisModel->ItemCount(); ++i) {
-        const TReceiptListItem& item = Form.lstSatisModel->Item(i);
+    for (const TReceiptListItem& item : Screen.Shown().Items)
         lines.push_back({item.Caption, item.Row});
-    }
     return lines;
 }
 
@@ -54,15 +51,15 @@ public:
     }
     QString GetEBelgeNo(EBelgeKind Kind) override { return ::GetEBelgeNo(Kind, m_settings); }
 
-    void ShowOn(TfrmMain& Form) const
+    void ShowOn(ISalesScreen& Screen) const
     {
         for (const Shown& shown : m_shown) {
             if (shown.dialog) {
-                Form.ShowErrorDialog(shown.text);
+                Screen.ShowErrorDialog(shown.text);
                 continue;
             }
             const std::runtime_error error(shown.error.toStdString());
-            Form.ShowErrorAlert(shown.text, shown.hasError ? &error : nullptr);
+            Screen.ShowErrorAlert(shown.text, shown.hasError ? &error : nullptr);
         }
     }
 
@@ -79,10 +76,12 @@ private:
 
 }  // namespace
 
-int TillFisStore::SaveFis(TfrmMain& Form, int AKrediNo, const QString& AKrediAdi)
+int TillFisStore::SaveFis(TSaleSession& Session, int AKrediNo, const QString& AKrediAdi)
 {
-    if (!Form.Session().Fis)
+    if (!Session.Fis)
         return -1;
+    ISalesScreen& screen = Session.Screen();
+    const TfrmMain& form = SessionForm(Session);
     TReceiptStoreInput input;
     input.AKrediNo = AKrediNo;
     input.AKrediAdi = AKrediAdi;
@@ -90,36 +89,35 @@ int TillFisStore::SaveFis(TfrmMain& Form, int AKrediNo, const QString& AKrediAdi
     input.IsKasaCikis = m_itemEntry.Mode(TKeypadMode::IsKasaCikis);
     input.IsTahsilat = m_itemEntry.Mode(TKeypadMode::IsTahsilat);
     input.IsOdeme = m_itemEntry.Mode(TKeypadMode::IsOdeme);
-    input.Barkod = Form.Session().Barkod;
+    input.Barkod = Session.Barkod;
     input.KasaGirisCikisAciklama = m_itemEntry.KasaGirisCikisAciklama();
-    input.SecilenFisIDs = Form.Session().SecilenFisIDs;
-    input.YazarKasaVar = YazarKasaVar(Form);
-    input.EBelge = EDocumentSettings::FromValues(Form.ui->pnlSettings->values());
-    input.ManuelMasa = Form.SettingChecked("chkManuelMasa");
-    input.Adisyon = Form.Adisyon();
+    input.SecilenFisIDs = Session.SecilenFisIDs;
+    input.YazarKasaVar = YazarKasaVar(form);
+    input.EBelge = screen.CurrentEDocumentSettings();
+    input.ManuelMasa = form.SettingChecked("chkManuelMasa");
+    input.Adisyon = screen.Adisyon();
     input.AktifBekletmeKodu = m_parked.AktifBekletmeKodu();
-    input.AskiIndex = Form.AskiIndex;
-    input.Lines = ShownLines(Form);
-    input.Dovizler = &Form.Session().DovizList;
+    input.AskiIndex = form.AskiIndex;
+    input.Lines = ShownLines(screen);
+    input.Dovizler = &Session.DovizList;
     input.KasiyerKodu = AktifKasiyer.KasiyerNo;
     input.KasiyerAdi = AktifKasiyer.KasiyerAdi;
 
     DeferredEDocumentCalls eDocumentCalls(input.EBelge);
-    ReceiptStore store(
-        *Form.Session().Fis, input, [&](const TFis& AFis, const QDateTime& Tarih, const EDocumentTill& Till) {
-            // A till without a writer writes no e-documents.
-            return m_writer ? m_writer->CreateEFaturaXML(AFis, Tarih, Till, eDocumentCalls) : EDocumentResult();
-        });
+    ReceiptStore store(*Session.Fis, input, [&](const TFis& AFis, const QDateTime& Tarih, const EDocumentTill& Till) {
+        // A till without a writer writes no e-documents.
+        return m_writer ? m_writer->CreateEFaturaXML(AFis, Tarih, Till, eDocumentCalls) : EDocumentResult();
+    });
     const TReceiptStoreResult result = store.SaveFis();
-    eDocumentCalls.ShowOn(Form);
+    eDocumentCalls.ShowOn(screen);
     if (result.Stored()) {
         if (store.IsKasaHareketi())
-            Form.Session().SecilenFisIDs.clear();
+            Session.SecilenFisIDs.clear();
         else if (!input.AktifBekletmeKodu.isEmpty())
-            m_parked.ClearAktifBekletmeKodu(Form);
+            m_parked.ClearAktifBekletmeKodu(Session);
     } else if (!result.Hata.isEmpty()) {
         const std::runtime_error error(result.Mesaj.toStdString());
-        Form.ShowErrorAlert(result.Hata, &error);
+        screen.ShowErrorAlert(result.Hata, &error);
     }
     return result.FisID;
 }

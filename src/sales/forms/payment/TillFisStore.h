@@ -20,7 +20,7 @@ public:
     {
     }
 
-    int SaveFis(TfrmMain& Form, int AKrediNo, const QString& AKrediAdi) override;
+    int SaveFis(TSaleSession& Session, int AKrediNo, const QString& AKrediAdi) override;
 
 private:
     IItemEntry& m_itemEntry;

@@ -4,9 +4,9 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/payment/KrediAtamaPanel.h"
+#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/forms/seams/LineEdits.h"
-#include "sales/forms/untMain.h"
 #include "sales/forms/widgets/WrapButton.h"
 #include "sales/model/payment/KrediTipi.h"
 #include "sales/model/payment/PaymentData.h"
@@ -170,6 +170,8 @@ void TillPaymentKeys::Install(TfrmMain& Form)
                      [this, &Form] { btnPavoOdemeIdClick(Form); });
 }
 
+void TillPaymentKeys::LoadKrediButtons(TSaleSession& Session) { LoadKrediButtons(SessionForm(Session)); }
+
 void TillPaymentKeys::LoadKrediButtons(TfrmMain& Form)
 {
     Install(Form);
@@ -202,21 +204,24 @@ void TillPaymentKeys::LoadKrediButtons(TfrmMain& Form)
     }
 }
 
+void TillPaymentKeys::OdemeAl(TSaleSession& Session, int KrediNo) { OdemeAl(SessionForm(Session), KrediNo); }
+
 void TillPaymentKeys::OdemeAl(TfrmMain& Form, int KrediNo) { m_routine.OdemeAl(Form, KrediNo, m_krediMenuTutari); }
 
-void TillPaymentKeys::FillDovizTipleri(TfrmMain& Form, const std::vector<TDoviz>& Dovizler)
+void TillPaymentKeys::FillDovizTipleri(TSaleSession& Session, const std::vector<TDoviz>& Dovizler)
 {
-    Install(Form);
+    Install(SessionForm(Session));
     m_editor->SetDovizTipleri(Dovizler);
 }
 
-void TillPaymentKeys::KrediLimitYaz(TfrmMain& Form)
+void TillPaymentKeys::KrediLimitYaz(TSaleSession& Session)
 {
-    Form.ui->lblCariInfo->clear();
-    if (!Form.Session().Fis || Form.Session().Fis->MusteriKodu().isEmpty())
+    ISalesScreen& screen = Session.Screen();
+    screen.SetCariInfo(QString());
+    if (!Session.Fis || Session.Fis->MusteriKodu().isEmpty())
         return;
-    const TCariKredi cari = ReadCariKredi(Form.Session().Fis->MusteriKodu());
-    Form.ui->lblCariInfo->setText(KrediLimitYazi(cari.KrediLimiti, cari.Bakiye));
+    const TCariKredi cari = ReadCariKredi(Session.Fis->MusteriKodu());
+    screen.SetCariInfo(KrediLimitYazi(cari.KrediLimiti, cari.Bakiye));
 }
 
 bool TillPaymentKeys::RefuseInOrderEntry(TfrmMain& Form)

@@ -17,16 +17,17 @@
 class KrediAtamaPanel;
 class QPushButton;
 class QWidget;
+class TfrmMain;
 
 class TillPaymentKeys : public IPaymentKeys {
 public:
     TillPaymentKeys(IItemEntry& Entry, ILineEdits& LineEdits, ITableBill& TableBill, IFisStore& Store,
                     IPaymentDevices& Devices);
 
-    void LoadKrediButtons(TfrmMain& Form) override;
-    void OdemeAl(TfrmMain& Form, int KrediNo) override;
-    void FillDovizTipleri(TfrmMain& Form, const std::vector<TDoviz>& Dovizler) override;
-    void KrediLimitYaz(TfrmMain& Form) override;
+    void LoadKrediButtons(TSaleSession& Session) override;
+    void OdemeAl(TSaleSession& Session, int KrediNo) override;
+    void FillDovizTipleri(TSaleSession& Session, const std::vector<TDoviz>& Dovizler) override;
+    void KrediLimitYaz(TSaleSession& Session) override;
 
     // The amount the payment-menu key fixed for the payment that follows (0: none).
     Currency KrediMenuTutari() const { return m_krediMenuTutari; }
@@ -35,6 +36,8 @@ private:
     // Makes the keys and the editor on the form, once.
     void Install(TfrmMain& Form);
     QPushButton* NewKey(TfrmMain& Form, QWidget* Parent, const QString& Name, const QString& Caption);
+    void LoadKrediButtons(TfrmMain& Form);
+    void OdemeAl(TfrmMain& Form, int KrediNo);
     void OnPress(TfrmMain& Form, QPushButton* Key, const std::function<void()>& Handler);
     void btnKredi1Click(TfrmMain& Form, QPushButton* Key);
     void btnKrediMenuClick(TfrmMain& Form);

@@ -8,7 +8,8 @@
 
 #include <optional>
 
-class TfrmMain;
+class AskiButtons;
+class TSaleSession;
 
 // What the recall of a stored receipt for a return came to. A refused document (a return or a
 // cancellation) has told the cashier why on the message lines, so ENTER stops there.
@@ -19,22 +20,25 @@ public:
     virtual ~IParkedReceipts() = default;
 
     // A new receipt empties `AktifBekletmeKodu` (the parked receipt recalled into it).
-    virtual void ClearAktifBekletmeKodu(TfrmMain& /*Form*/) { }
+    virtual void ClearAktifBekletmeKodu(TSaleSession& /*Session*/) { }
     // `TfrmMain.SaveBekletme`: parks the open receipt under Kod (empty: a code made from the
     // server's time); 1 parked, 0 not (the refusal or failure was shown).
-    virtual int SaveBekletme(TfrmMain& /*Form*/, const QString& /*Kod*/) { return 0; }
+    virtual int SaveBekletme(TSaleSession& /*Session*/, const QString& /*Kod*/) { return 0; }
     // A scanned 17-character code read as the code of a parked receipt (`LoadBekletme`) or,
     // on an empty return, as the document barcode of a stored receipt (`LoadFisByBarkod`):
     // true (`TFisRecall::Recalled`) when one was found and recalled into the receipt. A code that
     // matches nothing leaves the open receipt as it was.
-    virtual bool LoadBekletme(TfrmMain& /*Form*/, const QString& /*Kod*/) { return false; }
-    virtual TFisRecall LoadFisByBarkod(TfrmMain& /*Form*/, const QString& /*Barkod*/) { return TFisRecall::NotFound; }
+    virtual bool LoadBekletme(TSaleSession& /*Session*/, const QString& /*Kod*/) { return false; }
+    virtual TFisRecall LoadFisByBarkod(TSaleSession& /*Session*/, const QString& /*Barkod*/)
+    {
+        return TFisRecall::NotFound;
+    }
     // The live copy of the receipt being rung up: the header (true when it was written; a
     // product is not added otherwise), then its lines.
-    virtual bool SavePosBekletmeMain(TfrmMain& /*Form*/) { return true; }
-    virtual void SavePosBekletmeDetay(TfrmMain& /*Form*/) { }
+    virtual bool SavePosBekletmeMain(TSaleSession& /*Session*/) { return true; }
+    virtual void SavePosBekletmeDetay(TSaleSession& /*Session*/) { }
     // `tmrAskiTimer`: one tick of the hold-slot indicators.
-    virtual void tmrAskiTimer(TfrmMain& /*Form*/) { }
+    virtual void tmrAskiTimer(TSaleSession& /*Session*/) { }
 
     // The parked receipt recalled into the open receipt (`AktifBekletmeKodu`); empty when none.
     // Storing the receipt or a table bill deletes the parked rows of this code.
@@ -48,13 +52,14 @@ public:
     // the parked list around the ENTER press that carries the chosen code).
     virtual void SetBekletmeKoduGirisi(bool /*Value*/) { }
     virtual bool BekletmeKoduGirisi() const { return false; }
-    // The ten hold-slot keys, put on the form at its creation for the slot `Form.AskiIndex`.
-    virtual void CreateAskiButtons(TfrmMain& /*Form*/) { }
+    // The ten hold-slot keys the form made under the receipt at its creation, handed over for the
+    // slot in use (`AskiIndex`): the part takes their presses and keeps their pictures.
+    virtual void CreateAskiButtons(TSaleSession& /*Session*/, AskiButtons& /*Keys*/) { }
     // `QryTekrar` of the reprint mode: reads the newest stored documents and shows the newest
     // on the message lines (false when there is none); each move (1 older, -1 newer) shows the
     // one under the cursor (`QryTekrarAfterScroll`); the document under the cursor, for the
     // reprint.
-    virtual bool OpenQryTekrar(TfrmMain& /*Form*/) { return false; }
-    virtual void ScrollQryTekrar(TfrmMain& /*Form*/, int /*Step*/) { }
+    virtual bool OpenQryTekrar(TSaleSession& /*Session*/) { return false; }
+    virtual void ScrollQryTekrar(TSaleSession& /*Session*/, int /*Step*/) { }
     virtual std::optional<TBelgeTekrar> QryTekrarBelge() const { return std::nullopt; }
 };

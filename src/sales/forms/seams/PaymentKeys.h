@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class TfrmMain;
+class TSaleSession;
 
 class IPaymentKeys {
 public:
@@ -14,14 +14,14 @@ public:
 
     // `TfrmMain.LoadKrediButtons`: the payment keys and the payment-type menu
     // (`btnMenuKredi1` to `btnMenuKredi20`) from "Program.ini" [KREDI].
-    virtual void LoadKrediButtons(TfrmMain& /*Form*/) { }
+    virtual void LoadKrediButtons(TSaleSession& /*Session*/) { }
     // `TfrmMain.OdemeAl`: one press of a payment key (0 cash, 1 to 50 a payment type of
     // [KREDI], 98 the loyalty card); in order-entry mode it stores the table bill instead.
-    virtual void OdemeAl(TfrmMain& /*Form*/, int /*KrediNo*/) { }
+    virtual void OdemeAl(TSaleSession& /*Session*/, int /*KrediNo*/) { }
     // The currency picker of the payment-type editor (`cbxDovizTipi`): "< Seçim Yapılmamış >"
     // (no currency), then one entry per currency the settings load read, TL included.
-    virtual void FillDovizTipleri(TfrmMain& /*Form*/, const std::vector<TDoviz>& /*Dovizler*/) { }
-    // `TfrmMain.KrediLimitYaz`: the customer line `lblCariInfo` (remaining credit and balance of
-    // the receipt's customer); called when a customer is chosen.
-    virtual void KrediLimitYaz(TfrmMain& /*Form*/) { }
+    virtual void FillDovizTipleri(TSaleSession& /*Session*/, const std::vector<TDoviz>& /*Dovizler*/) { }
+    // `TfrmMain.KrediLimitYaz`: the customer's credit line on the screen (remaining credit and
+    // balance of the receipt's customer); called when a customer is chosen.
+    virtual void KrediLimitYaz(TSaleSession& /*Session*/) { }
 };

@@ -475,7 +475,7 @@ void TillShortCuts::Park(TfrmMain& Form)
         if (kod.isEmpty())
             return;
     }
-    if (m_seams.ParkedReceipts.SaveBekletme(Form, kod) <= 0)
+    if (m_seams.ParkedReceipts.SaveBekletme(Form.Session(), kod) <= 0)
         return;
     Form.Clear();
     Form.tmrMasa->start();
@@ -510,5 +510,5 @@ void TillShortCuts::Loyalty(TfrmMain& Form, ShortCutButton& Button)
         return;
     m_seams.LineEdits.btnAraToplamClick(Form);
     if (m_seams.LoyaltyCard.ShortCutClick(Form.Session(), Button))
-        ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form, 98);
+        ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form.Session(), 98);
 }

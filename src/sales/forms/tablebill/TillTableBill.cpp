@@ -3,8 +3,8 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/keypad/ReceiptCustomer.h"
+#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/SalesFormServices.h"
-#include "sales/forms/untMain.h"
 #include "sales/model/lineedits/LineEditRules.h"
 #include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/ReceiptListItems.h"
@@ -74,8 +74,9 @@ bool TillTableBill::IsAdisyon() const { return m_entry.Mode(TKeypadMode::IsAdisy
 
 // The table is taken before anything is loaded: a table another cashier holds is not loaded
 // at all, so two tills never work on one bill.
-bool TillTableBill::SetAdisyon(TfrmMain& Form, TAdisyon* Adisyon)
+bool TillTableBill::SetAdisyon(TSaleSession& Session, TAdisyon* Adisyon)
 {
+    TfrmMain& Form = SessionForm(Session);
     if (!Adisyon)
         return true;
     // A new delivery bill is seen by no other till yet: it takes no lock. A stored one is locked
@@ -285,17 +286,18 @@ void TillTableBill::LoadNew(TfrmMain& Form, const TAdisyon& Adisyon)
         m_entry.SetMode(Form, TKeypadMode::IsKisi, 1);
 }
 
-bool TillTableBill::AdisyonIslemKontrol(TfrmMain& Form, int MasaID)
+bool TillTableBill::AdisyonIslemKontrol(TSaleSession& Session, int MasaID)
 {
     const std::optional<TAdisyonIslem> islem = AdisyonIslemBul(MasaID, AktifKasiyer.KasiyerNo);
     if (!islem)
         return true;
-    Form.ShowMyOkDialog(AdisyonIslemMesaji(*islem));
+    Session.Screen().ShowMyOkDialog(AdisyonIslemMesaji(*islem));
     return false;
 }
 
-int TillTableBill::SaveAdisyon(TfrmMain& Form, bool AIsHesap)
+int TillTableBill::SaveAdisyon(TSaleSession& Session, bool AIsHesap)
 {
+    TfrmMain& Form = SessionForm(Session);
     const TAdisyon* adisyon = Form.Adisyon();
     if (!adisyon)
         return -1;
@@ -320,7 +322,7 @@ int TillTableBill::SaveAdisyon(TfrmMain& Form, bool AIsHesap)
     case TAdisyonKayitAdimi::Bekletme: Form.ShowErrorDialog(sonuc.Hata); return 0;
     }
     if (!bekletmeKodu.isEmpty())
-        m_parked.ClearAktifBekletmeKodu(Form);
+        m_parked.ClearAktifBekletmeKodu(Session);
     if (!AIsHesap)
         PrintTickets(Form, *adisyon, sonuc.AdisyonID, !adisyon->AdisyonID().isEmpty());
     return sonuc.AdisyonID;
@@ -345,13 +347,15 @@ void TillTableBill::PrintTickets(TfrmMain& Form, const TAdisyon& Adisyon, int Ad
         Form.PrintAdisyonGrup(id, Existing);
 }
 
-Currency TillTableBill::ParcaliOdemeToplami(TfrmMain& Form)
+Currency TillTableBill::ParcaliOdemeToplami(TSaleSession& Session)
 {
-    return Form.Adisyon() ? AdisyonOdemeToplami(Form.Adisyon()->AdisyonID()) : Currency();
+    const TAdisyon* adisyon = Session.Screen().Adisyon();
+    return adisyon ? AdisyonOdemeToplami(adisyon->AdisyonID()) : Currency();
 }
 
-void TillTableBill::KuverHesapla(TfrmMain& Form)
+void TillTableBill::KuverHesapla(TSaleSession& Session)
 {
+    TfrmMain& Form = SessionForm(Session);
     if (!Form.Adisyon() || Form.KuverTipi != 1)
         return;
     const std::optional<TKuverTanim> tanim = ReadKuverTanim();
@@ -359,8 +363,9 @@ void TillTableBill::KuverHesapla(TfrmMain& Form)
         Form.lstSatisModel->SetItems(BuildReceiptListItems(*Form.Session().Fis, &Form));
 }
 
-void TillTableBill::btnMasaListesiClick(TfrmMain& Form)
+void TillTableBill::btnMasaListesiClick(TSaleSession& Session)
 {
+    TfrmMain& Form = SessionForm(Session);
     Form.setFocus();
     const TAdisyon* adisyon = Form.Adisyon();
     if (!Form.SettingChecked("chkParcaliTahsilat") && adisyon && !adisyon->AdisyonID().isEmpty() && !IsAdisyon()

@@ -14,6 +14,7 @@ class IItemEntry;
 class ILineEdits;
 class IParkedReceipts;
 class TAdisyon;
+class TfrmMain;
 struct TAdisyonBaslik;
 struct TAdisyonSatir;
 
@@ -26,12 +27,12 @@ public:
     {
     }
 
-    bool SetAdisyon(TfrmMain& Form, TAdisyon* Adisyon) override;
-    bool AdisyonIslemKontrol(TfrmMain& Form, int MasaID) override;
-    int SaveAdisyon(TfrmMain& Form, bool AIsHesap) override;
-    Currency ParcaliOdemeToplami(TfrmMain& Form) override;
-    void KuverHesapla(TfrmMain& Form) override;
-    void btnMasaListesiClick(TfrmMain& Form) override;
+    bool SetAdisyon(TSaleSession& Session, TAdisyon* Adisyon) override;
+    bool AdisyonIslemKontrol(TSaleSession& Session, int MasaID) override;
+    int SaveAdisyon(TSaleSession& Session, bool AIsHesap) override;
+    Currency ParcaliOdemeToplami(TSaleSession& Session) override;
+    void KuverHesapla(TSaleSession& Session) override;
+    void btnMasaListesiClick(TSaleSession& Session) override;
 
 private:
     // Order entry (`IsAdisyon`) rather than taking the payment.

@@ -115,6 +115,14 @@ public:
     virtual void SetCari(const TCariSecim& /*Cari*/) { }
     // The online order on the receipt, shown where the table's name goes.
     virtual void ShowPlatformSiparis(const QString& /*SiparisID*/) { }
+
+    // What the payment keys and the parked receipts show of the receipt's customer: the line
+    // under the customer's name (the credit left, or a recalled receipt's tax number).
+    virtual void SetCariInfo(const QString& /*Text*/) { }
+    // A recalled receipt's customer by name, with the customer's picture; the salesperson of
+    // its lines (none hides the label).
+    virtual void ShowCariAdi(const QString& /*CariAdi*/) { }
+    virtual void ShowPlasiyer(const QString& /*PlasiyerAdi*/) { }
 };
 
 // The screen of a sale that no form shows.

@@ -1,0 +1,16 @@
+#pragma once
+// The sales form a sale is shown on, for what the payment, parked-receipt and table-bill parts
+// still reach only through the form: the keypad's seams, which take the form, and the settings
+// panel's controls. Everything else they reach through the sale's screen.
+
+#include "sales/forms/untMain.h"
+
+#include <stdexcept>
+
+inline TfrmMain& SessionForm(const TSaleSession& Session)
+{
+    auto* form = qobject_cast<TfrmMain*>(Session.Screen().Form());
+    if (!form)
+        throw std::logic_error("the sale is not shown on a sales form");
+    return *form;
+}
