@@ -539,11 +539,17 @@ void setValue(IniText& ini, const QString& section, const QString& key, const QS
     insertLine(ini, last + 1, key + u'=' + value);
 }
 
-// Each file's text as last read, so that a look-up costs one stat() while the file stays as
-// it was. A copy is kept only when the file had been still for a while before it was read: a
-// rewrite in place with the same size within one tick of the file system's clock (seconds on
-// some shares) keeps every stamp, so a file changed that recently is read again at each
-// look-up until it has settled.
+IniParsedHook Parsed = nullptr;
+IniBeforeReplaceHook BeforeReplace = nullptr;
+
+// Each file's text as last read or written by us, so that a look-up costs one stat() while the
+// file stays as it was. A copy read from the file is kept only when the file had been still for
+// a while before it was read: a rewrite in place with the same size within one tick of the file
+// system's clock keeps every stamp, so a file changed that recently is read again at each
+// look-up until it has settled. A file of whole-second stamps (a share, FAT) settles after some
+// seconds, one with finer stamps after a few ticks of the kernel's clock.
+// The text of our own write is kept at once, with the stamps of the file we renamed into place:
+// we know what it holds, and another program's write gives it a new inode or new stamps.
 class IniCache {
 public:
     std::shared_ptr<const IniText> find(const QString& file)
@@ -560,10 +566,13 @@ public:
     {
         if (read.presence != Presence::Present || !settled(read))
             return forget(file);
-        const std::lock_guard lock(m_mutex);
-        if (m_files.size() >= MaxFiles && !m_files.contains(file))
-            m_files.clear();  // a till reads a handful of files; more are tests or tools
-        m_files.insert(file, {read.stamp, std::move(ini)});
+        keepAs(file, read.stamp, std::move(ini));
+    }
+
+    // Our own write: stamp is that of the file as it stands after the rename.
+    void keepWritten(const QString& file, const FileStamp& stamp, std::shared_ptr<const IniText> ini)
+    {
+        keepAs(file, stamp, std::move(ini));
     }
 
     void forget(const QString& file)
@@ -574,11 +583,28 @@ public:
 
 private:
     static constexpr qsizetype MaxFiles = 32;
-    static constexpr qint64 SettledAfterNs = 3'000'000'000;
+    static constexpr qint64 CoarseSettledAfterNs = 3'000'000'000;
+    // Kernel file stamps come from a clock that ticks every 1 to 10 ms (a Windows share's every
+    // 16 ms): a few ticks.
+    static constexpr qint64 FineSettledAfterNs = 100'000'000;
+    static constexpr qint64 NsPerSecond = 1'000'000'000;
 
     static bool settled(const FileBytes& read)
     {
-        return read.readAtNs - std::max(read.stamp.modifiedNs, read.stamp.changedNs) > SettledAfterNs;
+        const FileStamp& stamp = read.stamp;
+        // Either stamp in whole seconds may come from a coarse clock (or from a tool that set
+        // it); waiting the longer time then costs only some reads.
+        const bool wholeSeconds = stamp.modifiedNs % NsPerSecond == 0 || stamp.changedNs % NsPerSecond == 0;
+        const qint64 settledAfter = wholeSeconds ? CoarseSettledAfterNs : FineSettledAfterNs;
+        return read.readAtNs - std::max(stamp.modifiedNs, stamp.changedNs) > settledAfter;
+    }
+
+    void keepAs(const QString& file, const FileStamp& stamp, std::shared_ptr<const IniText> ini)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_files.size() >= MaxFiles && !m_files.contains(file))
+            m_files.clear();  // a till reads a handful of files; more are tests or tools
+        m_files.insert(file, {stamp, std::move(ini)});
     }
 
     struct Entry {
@@ -603,6 +629,8 @@ std::shared_ptr<const IniText> currentIni(const QString& file)
         return kept;
     const FileBytes read = readBytesAgainIfVanished(file);
     std::optional<IniText> ini = decodeIni(read);
+    if (Parsed && read.presence == Presence::Present)
+        Parsed(file);
     if (!ini)
         return nullptr;
     auto shared = std::make_shared<const IniText>(*std::move(ini));
@@ -610,9 +638,18 @@ std::shared_ptr<const IniText> currentIni(const QString& file)
     return shared;
 }
 
-IniBeforeReplaceHook BeforeReplace = nullptr;
+std::optional<FileStamp> stampOfName(const QString& fileName)
+{
+    struct stat info { };
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0)
+        return std::nullopt;
+    return stampOf(info);
+}
 
-bool saveIni(const QString& fileName, const QByteArray& bytes)
+// Replaces the file with bytes; false when that failed. *written is set to the stamp of the new
+// file at its name when that file is still the one renamed there (the inode, size and time of
+// modification the temporary file had), and left empty otherwise.
+bool saveIni(const QString& fileName, const QByteArray& bytes, std::optional<FileStamp>* written)
 {
     // Unbuffered, so that a short write (disk full, size limit) shows in write()'s count:
     // through the buffer it can reach the disk cut short while commit() still succeeds.
@@ -623,9 +660,19 @@ bool saveIni(const QString& fileName, const QByteArray& bytes)
         file.cancelWriting();
         return false;
     }
+    struct stat temporary { };
+    const bool stamped = ::fstat(file.handle(), &temporary) == 0;
     if (BeforeReplace)
         BeforeReplace(fileName);
-    return file.commit();
+    if (!file.commit())
+        return false;
+    // The rename gives the file a new time of status change, not a new inode, size or time of
+    // modification.
+    const std::optional<FileStamp> now = stampOfName(fileName);
+    if (stamped && now && now->device == temporary.st_dev && now->inode == temporary.st_ino
+        && now->size == temporary.st_size && now->modifiedNs == nanoseconds(temporary.st_mtim))
+        *written = now;
+    return true;
 }
 
 bool reportFailure(const QString& why, QString* error)
@@ -687,13 +734,23 @@ bool IniWriteMany(const QString& file, const QList<IniEntry>& entries, QString* 
     // A write that changes nothing leaves the file alone: the till clears some keys after every
     // receipt, and replacing the file would wait for the disk and make every reader open it
     // again while its stamps are fresh.
-    if (current.presence == Presence::Present && *bytes == current.bytes)
+    if (current.presence == Presence::Present && *bytes == current.bytes) {
+        iniCache().keep(file, current, std::make_shared<const IniText>(*decodeIni(current)));
         return true;
-    const bool saved = saveIni(file, *bytes);
-    iniCache().forget(file);
+    }
+    std::optional<FileStamp> written;
+    const bool saved = saveIni(file, *bytes, &written);
+    // What a reader would make of the bytes, so that the copy kept equals a read of the file.
+    if (written)
+        iniCache().keepWritten(file, *written,
+                               std::make_shared<const IniText>(*decodeIni({Presence::Present, *bytes, *written})));
+    else
+        iniCache().forget(file);
     if (!saved)
         return failed(QStringLiteral("Cannot replace '%1'.").arg(file));
     return true;
 }
 
 void SetIniBeforeReplaceHook(IniBeforeReplaceHook hook) { BeforeReplace = hook; }
+
+void SetIniParsedHook(IniParsedHook hook) { Parsed = hook; }

@@ -8,8 +8,9 @@
 //    kept as they are when writing;
 //  - a value that another program wrote between two calls is seen by the second: the text read
 //    is kept only while the file's inode, size and time stamps stay the same, and a file that
-//    changed in the last few seconds (a rewrite within one tick of the clock keeps them) is
-//    read anew at every call.
+//    changed within the last few ticks of the file system's clock (a rewrite within one tick
+//    keeps them; on a share with whole-second stamps a few seconds) is read anew at every call.
+//    What our own write put in place is kept at once, without reading the file again.
 //  - stray bytes before the first section header on the first line (a doubled byte order mark,
 //    zeros left by a crash) are skipped.
 // Files are read as UTF-16 (little or big endian, with a byte order mark), as UTF-8 (with or
@@ -32,9 +33,9 @@ constexpr int IniLockTimeoutMs = 2000;
 // A value with blanks at either end or enclosing quotes is stored inside one more pair of
 // quotes, so that IniRead returns exactly the text written.
 // A missing key goes at the end of its section, a missing section at the end of the file, a
-// missing file is created. A file that already holds the value is left as it is (not replaced). Returns false, leaving the file as it was, when the file cannot be
-// read or replaced, or when a name or the value cannot be stored on one line (line breaks; "]"
-// in a section name; "=" in a key; a key beginning with ";" or "["), or when the value has
+// missing file is created. A file that already holds the value is left as it is (not replaced). Returns false, leaving
+// the file as it was, when the file cannot be read or replaced, or when a name or the value cannot be stored on one
+// line (line breaks; "]" in a section name; "=" in a key; a key beginning with ";" or "["), or when the value has
 // letters that the file's encoding (Windows-1254) cannot hold.
 // Programs that write the same file at the same time take turns: from reading the file to
 // replacing it each holds an exclusive flock on "<file>.lock" beside it (made on the first
@@ -58,3 +59,8 @@ bool IniWriteMany(const QString& file, const QList<IniEntry>& entries, QString* 
 // that replaces the file. Only for test programs that stop a writer at that moment.
 using IniBeforeReplaceHook = void (*)(const QString& file);
 void SetIniBeforeReplaceHook(IniBeforeReplaceHook hook);
+
+// Called with the file's name each time IniRead reads a file from the disk rather than from the
+// copy it keeps. Only for tests that count those reads.
+using IniParsedHook = void (*)(const QString& file);
+void SetIniParsedHook(IniParsedHook hook);

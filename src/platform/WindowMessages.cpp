@@ -13,7 +13,6 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QtEndian>
@@ -21,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -124,15 +124,25 @@ struct Registration {
     QString caption;
 };
 
+// Replaced by a rename, so that a reader finds the old entry or the new one, never half of one.
+// Not synced to the disk: an entry means something only while its window's process runs, and
+// after a power cut none does (FindWindow throws such entries away).
 bool writeEntry(const QString& path, const Registration& registration)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QJsonObject entry {{QStringLiteral("class"), registration.className},
                              {QStringLiteral("caption"), registration.caption}};
-    file.write(QJsonDocument(entry).toJson(QJsonDocument::Compact));
-    return file.commit();
+    const QByteArray bytes = QJsonDocument(entry).toJson(QJsonDocument::Compact);
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + ".XXXXXX";
+    const FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0)
+        return false;
+    if (::write(fd.get(), bytes.constData(), size_t(bytes.size())) != bytes.size()
+        || ::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return true;
 }
 
 std::optional<Registration> readEntry(const QString& path)

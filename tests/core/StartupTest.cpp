@@ -296,6 +296,64 @@ TEST_F(StartupSequenceTest, LoginLeadsThroughTheUpdateScriptToTheSalesForm)
     EXPECT_EQ(scalar("SELECT TERMINAL FROM TBL_KASIYER_MAIN WHERE ID = 1").toString(), "KASA-01");
 }
 
+// The start-up mark replaces the settings file, which waits for the disk: it is written once the
+// login is on the screen, before the cashier's password is taken.
+class StartupFirstPaintWatch : public QObject {
+public:
+    explicit StartupFirstPaintWatch(const TestAppFolder& app)
+        : m_app(app)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~StartupFirstPaintWatch() override { qApp->removeEventFilter(this); }
+    bool painted() const { return m_painted; }
+    bool markOnDiskAtFirstPaint() const { return m_markAtFirstPaint; }
+    bool markOnDisk() const { return m_app.readFile(QString::fromLatin1(ZentoriaIni)).contains("ISFIRSTSHOW=1"); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_painted && event->type() == QEvent::Paint && watched->inherits("TfrmKasiyerPassword")) {
+            m_painted = true;
+            m_markAtFirstPaint = markOnDisk();
+        }
+        return false;
+    }
+
+private:
+    const TestAppFolder& m_app;
+    bool m_painted = false;
+    bool m_markAtFirstPaint = false;
+};
+
+TEST_F(StartupSequenceTest, TheStartMarkIsWrittenOnceTheLoginIsPainted)
+{
+    setting("ISFIRSTSHOW", "0");
+    const StartupFirstPaintWatch watch(*app);
+    bool markWhileTyping = false;
+    OnModal login("TfrmKasiyerPassword", [&](QWidget* form) {
+        markWhileTyping = QTest::qWaitFor([&] { return watch.painted() && watch.markOnDisk(); }, 5000);
+        TypeAndEnter(static_cast<TfrmKasiyerPassword*>(form)->edtPassword, "1234");
+    });
+
+    EXPECT_EQ(run(), 0);
+
+    EXPECT_TRUE(watch.painted());
+    EXPECT_FALSE(watch.markOnDiskAtFirstPaint());
+    EXPECT_TRUE(markWhileTyping);
+    EXPECT_TRUE(seen.created);
+    EXPECT_EQ(ReadIniValue("SETTINGS", "ISFIRSTSHOW"), "1");
+}
+
+TEST_F(StartupSequenceTest, ACancelledLoginStillLeavesTheStartMark)
+{
+    setting("ISFIRSTSHOW", "0");
+    ModalAnswerer close("KAPAT");
+    EXPECT_EQ(run(), 0);
+    EXPECT_FALSE(seen.created);
+    EXPECT_EQ(ReadIniValue("SETTINGS", "ISFIRSTSHOW"), "1");
+}
+
 TEST_F(StartupSequenceTest, SplashIsHiddenDuringLoginAndShownAgainUntilTheSalesForm)
 {
     QImage picture(400, 300, QImage::Format_RGB32);

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <string_view>
 #include <vector>
 
@@ -475,16 +477,95 @@ TEST_F(IniCacheTest, OurOwnWritesAreReadBack)
     }
 }
 
-// A rewrite within one tick of the file system's clock keeps every stamp (on a share a tick can
-// be seconds): a file changed that recently is opened again at every look-up.
-TEST_F(IniCacheTest, AFileChangedJustNowIsReadAtEveryLookUp)
+// Reads of a file from the disk, as the cache reports them.
+int IniCacheParses = 0;
+void IniCacheCountParse(const QString&) { ++IniCacheParses; }
+
+class IniParseCounter {
+public:
+    IniParseCounter()
+    {
+        IniCacheParses = 0;
+        SetIniParsedHook(IniCacheCountParse);
+    }
+    ~IniParseCounter() { SetIniParsedHook(nullptr); }
+    IniParseCounter(const IniParseCounter&) = delete;
+    IniParseCounter& operator=(const IniParseCounter&) = delete;
+
+    int parses() const { return IniCacheParses; }
+};
+
+// A rewrite within one tick of the file system's clock keeps every stamp: a file changed that
+// recently is read again at every look-up. A tick is a few milliseconds where the stamps have
+// them; a stamp in whole seconds (a share, FAT) may stand for a tick of seconds.
+struct IniSettleCase {
+    const char* name;
+    bool wholeSecondStamp;
+    int msAfterTheChange;
+    int expectedParses;  // of ten look-ups
+};
+
+class IniSettleTest : public ::testing::TestWithParam<IniSettleCase> {
+protected:
+    void TearDown() override { TimeService::ClearFixedNow(); }
+    IniFolder folder;
+};
+
+TEST_P(IniSettleTest, AFileIsKeptOnlyOnceItsLastChangeLiesTicksBack)
 {
+    const IniSettleCase& c = GetParam();
     folder.write("[SETTINGS]\nLOG=1\n");
-    TimeService::SetFixedNow(QFileInfo(folder.file()).lastModified().addMSecs(500));
-    const OpenCounter counter(folder.file());
+    if (c.wholeSecondStamp) {
+        const timespec times[2] {{0, UTIME_OMIT}, {::time(nullptr) - 60, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder.file()).constData(), times, 0), 0);
+    }
+    const QFileInfo info(folder.file());
+    TimeService::SetFixedNow(std::max(info.lastModified(), info.metadataChangeTime()).addMSecs(c.msAfterTheChange));
+    const IniParseCounter counter;
     for (int i = 0; i < 10; ++i)
         ASSERT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), "1");
-    EXPECT_EQ(counter.opens(), 10);
+    EXPECT_EQ(counter.parses(), c.expectedParses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, IniSettleTest,
+    ::testing::Values(IniSettleCase {"fine_stamps_changed_10ms_ago", false, 10, 10},
+                      IniSettleCase {"fine_stamps_changed_half_a_second_ago", false, 500, 1},
+                      IniSettleCase {"whole_second_stamp_changed_half_a_second_ago", true, 500, 10},
+                      IniSettleCase {"whole_second_stamp_changed_ten_seconds_ago", true, 10000, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What we wrote ourselves is kept at once, even while the file's stamps are fresh; whatever
+// another program changes afterwards, renamed in or rewritten in place, is read at the next
+// look-up.
+TEST_F(IniCacheTest, OurOwnWriteIsKeptAndAnotherProgramsLaterChangeIsSeen)
+{
+    folder.write("[ORDER]\nORDERID=7\n[SETTINGS]\nLOG=0\n");
+    const IniParseCounter counter;
+    ASSERT_TRUE(IniWriteMany(folder.file(), {{"SETTINGS", "LOG", "1"}, {"SETTINGS", "ISFIRSTSHOW", "1"}}));
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), "1");
+        ASSERT_EQ(IniRead(folder.file(), "SETTINGS", "ISFIRSTSHOW"), "1");
+        ASSERT_EQ(IniRead(folder.file(), "ORDER", "ORDERID"), "7");
+    }
+    EXPECT_EQ(counter.parses(), 0);
+
+    ProgramsStartedTogether programs;
+    QProcess& writer = programs.start("ini_writer", {"write", folder.file(), "ORDER", "A", "1"});
+    programs.go();
+    ASSERT_TRUE(writer.waitForFinished(10000));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    EXPECT_EQ(IniRead(folder.file(), "ORDER", "A1"), "değer 1");
+    EXPECT_EQ(counter.parses(), 1);
+
+    ASSERT_TRUE(IniWrite(folder.file(), "SETTINGS", "LOG", "2"));
+    ASSERT_EQ(IniRead(folder.file(), "SETTINGS", "LOG"), "2");
+    QFile inPlace(folder.file());
+    ASSERT_TRUE(inPlace.open(QIODevice::ReadWrite | QIODevice::Append));
+    ASSERT_GT(inPlace.write("[NEW]\nKEY=x\n"), 0);
+    inPlace.close();
+    EXPECT_EQ(IniRead(folder.file(), "NEW", "KEY"), "x");
+    EXPECT_EQ(IniRead(folder.file(), "ORDER", "A1"), "değer 1");
 }
 
 TEST_F(IniCacheTest, ARewriteInPlaceOfTheSameSizeIsSeen)

@@ -1,7 +1,8 @@
 #pragma once
 // The till's three settings files beside the executable, the settings held in the database,
-// and the two plain-text logs. Every call opens its file anew: companion programs write the
-// mailbox sections while the till runs.
+// and the two plain-text logs. A look-up reads its file again only when the file has changed
+// since (platform/IniFile.h): companion programs write the mailbox sections while the till runs,
+// and their change is seen at the next look-up.
 
 #include <QString>
 

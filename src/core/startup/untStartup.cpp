@@ -16,13 +16,17 @@
 #include "platform/db/DbCall.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -46,6 +50,36 @@ void showAlreadyRunning()
 
 // The card-terminal kind: 3 Verifone, 4 Pavo, anything else none.
 int posTipi() { return ReadIniValue("POS", "POSTIPI").toInt(); }
+
+// Runs an action once, after the first paint of a window has been handled (or when asked, had
+// there been none).
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> action)
+        : m_action(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+    void runIfPending()
+    {
+        if (m_action)
+            std::exchange(m_action, nullptr)();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { runIfPending(); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 bool writeLines(const QString& fileName, const QStringList& lines)
 {
@@ -107,7 +141,6 @@ int TStartupSequence::run(const TMainFormFactory& CreateMainForm)
     openHeadOfficeDatabase();
     if (!readProgramUser())
         return 0;
-    WriteIniValue("SETTINGS", "ISFIRSTSHOW", "1");
     if (!login())
         return 0;
     RunUpdateScript();
@@ -198,7 +231,12 @@ bool TStartupSequence::login()
 {
     HideSplashScreen();
     TfrmKasiyerPassword loginForm;
-    if (loginForm.exec() != QDialog::Accepted)
+    // Replacing the settings file waits for the disk: it is done while the cashier types, not
+    // before he sees the login. Only the sales form reads the mark.
+    AfterFirstPaint markFirstShow(loginForm, [] { WriteIniValue("SETTINGS", "ISFIRSTSHOW", "1"); });
+    const bool accepted = loginForm.exec() == QDialog::Accepted;
+    markFirstShow.runIfPending();
+    if (!accepted)
         return false;
     ReshowSplashScreen();
     return true;
