@@ -50,6 +50,12 @@ protected:
                               "-- @ADI TEXT\n"
                               "INSERT INTO TBL_MONEY (TUTAR, ADI) VALUES (1, @ADI);\n"
                               "INSERT INTO TBL_SETTINGS VALUES ('kasa', 'duplicate');\n");
+        folder.writeProcedure("SP_SETTING_ADD",
+                              "-- One write, then a read that fails when asked to.\n"
+                              "-- @NAME TEXT\n"
+                              "-- @FAIL BIT = 0\n"
+                              "INSERT INTO TBL_SETTINGS VALUES (@NAME, 'new');\n"
+                              "SELECT last_insert_rowid() + 0 * abs(-9223372036854775807 - @FAIL) AS RETURN_VALUE;\n");
         folder.writeProcedure("SP_UNDECLARED", "-- @A INTEGER\nSELECT @A + @B AS S;\n");
         folder.writeProcedure("SP_BAD_DECLARATION", "-- @A NUMBER\nSELECT 1;\n");
     }
@@ -166,6 +172,39 @@ TEST_F(Procedures, ABodyIsAtomicOutsideAndInsideATransaction)
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(ADI) FROM TBL_MONEY"), "kept");
 }
 
+// A body whose only write is one statement runs inside the caller's transaction without a
+// savepoint of its own. A failing write leaves nothing behind and the caller's work stays; a read
+// failing after the write takes the caller's transaction with it, never leaving half a call.
+TEST_F(Procedures, ABodyWithOneWriteNeverLeavesHalfACall)
+{
+    const auto add = [this](const char* name, bool fail) {
+        call("SP_SETTING_ADD;1");
+        sp.paramByName("@NAME").setValue(QString::fromUtf8(name));
+        sp.paramByName("@FAIL").setValue(fail);
+        sp.execSQL();
+    };
+    const auto names
+        = [this] { return scalar("SELECT GROUP_CONCAT(NAME, '|') FROM TBL_SETTINGS WHERE VALUE = 'new'"); };
+    add("outside", false);
+    EXPECT_THROW(add("outside, read fails", true), EDatabaseError);
+    EXPECT_EQ(names(), "outside") << "its own transaction rolled back";
+
+    connection.beginTrans();
+    add("first", false);
+    EXPECT_THROW(add("kasa", false), EDatabaseError) << "the name is taken";
+    ASSERT_TRUE(connection.inTransaction());
+    add("second", false);
+    connection.commitTrans();
+    EXPECT_EQ(names(), "outside|first|second");
+
+    connection.beginTrans();
+    add("third", false);
+    EXPECT_THROW(add("fourth", true), EDatabaseError);
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_THROW(connection.commitTrans(), EDatabaseError);
+    EXPECT_EQ(names(), "outside|first|second");
+}
+
 TEST_F(Procedures, UnknownNamesAreErrorsAsOnTheServer)
 {
     try {
@@ -251,6 +290,10 @@ TEST(ParameterList, FindsEveryNameWhateverItsCaseAndMarker)
             EXPECT_EQ(copy.findParam(name.arg(i)), &copy[i]);
         }
     }
+    EXPECT_EQ(list.findParam(QStringLiteral("@PARAM39")), &list[39]);
+    EXPECT_EQ(list.findParam("@PARAM7"), &list[7]) << "not the later declaration after the last one found";
+    EXPECT_EQ(list.findParam(QLatin1StringView(":param12")), &list[12]);
+    EXPECT_EQ(list.findParam(u"Param13"), &list[13]);
     EXPECT_EQ(list.findParam(QStringLiteral("@PARAM")), nullptr);
     EXPECT_EQ(list.findParam(QStringLiteral("@PARAM40")), nullptr);
     EXPECT_EQ(list.findParam(QString()), nullptr);
@@ -258,6 +301,15 @@ TEST(ParameterList, FindsEveryNameWhateverItsCaseAndMarker)
     EXPECT_EQ(list.findParam(QStringLiteral("@PARAM1")), nullptr);
     list.add(TParameter(QStringLiteral("@YENI"), TFieldType::Integer, TParamDirection::Input, QVariant()));
     EXPECT_EQ(list.findParam(QStringLiteral("yeni")), &list[0]);
+    list.add(TParameter(QStringLiteral("@ŞUBEADI"), TFieldType::String, TParamDirection::Input, QVariant()));
+    list.add(TParameter(QStringLiteral("@ÇIKIŞ"), TFieldType::String, TParamDirection::Input, QVariant()));
+    EXPECT_EQ(list.findParam("@şubeadı"), nullptr) << "dotless ı folds to no I";
+    EXPECT_EQ(list.findParam("@şUBEADI"), &list[1]) << "a name written in UTF-8 beyond ASCII";
+    list.add(TParameter(QStringLiteral("@GÜN"), TFieldType::String, TParamDirection::Input, QVariant()));
+    EXPECT_EQ(list.findParam(QLatin1StringView("g\xFCn")), &list[3]) << "a name written in Latin-1";
+    EXPECT_EQ(list.findParam(u"çıkış"), nullptr);
+    EXPECT_EQ(list.findParam(u"çIKIş"), &list[2]);
+    EXPECT_EQ(list.findParam("@YEN"), nullptr);
 }
 
 TEST_F(Procedures, MalformedProcedureFilesAreReported)

@@ -60,6 +60,14 @@ const RoundCase RoundCases[] = {
     {"ROUND('12345678901234567.891', 2)", "12345678901234567.89", "text"},  // more digits than a REAL holds
     {"ROUND(NULL, 2)", "", "null"},
     {"ROUND(1.5, NULL)", "", "null"},
+    // REALs with no more places than asked for come back as they are
+    {"ROUND(12.5, 4)", "12.5", "real"},
+    {"ROUND(0.1, 4)", "0.1", "real"},
+    {"ROUND(3.0, 2)", "3", "real"},
+    {"ROUND(-123456.1234, 4)", "-123456.1234", "real"},
+    {"ROUND(0.0, 2)", "0", "real"},
+    {"ROUND(1.0000000000000002, 4)", "1", "real"},  // a place beyond the fourth, in the last bit
+    {"ROUND(2.675, 2)", "2.68", "real"},  // the REAL is 2.67499…; its decimals are more than two
 };
 
 TEST_F(SqliteFunctions, RoundIsDecimalExactHalvesAwayFromZero)

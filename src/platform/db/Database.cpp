@@ -128,35 +128,55 @@ QDateTime toDateTime(const QVariant& v)
     }
 }
 
+// A code unit of a name in any of the views a caller may name it with.
+char16_t unit(QChar c) { return c.unicode(); }
+char16_t unit(QLatin1Char c) { return c.unicode(); }
+char16_t unit(char c) { return uchar(c); }
+
+template <typename View> View withoutMarker(View name)
+{
+    return !name.isEmpty() && (unit(name.front()) == u'@' || unit(name.front()) == u':') ? name.mid(1) : name;
+}
+
 // A letter as names compare case-insensitively; names are mostly ASCII, folded here without a
 // look-up in the Unicode tables.
-char16_t folded(QChar c)
+char16_t folded(char16_t u)
 {
-    const char16_t u = c.unicode();
     if (u < 0x80)
         return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
-    return c.toCaseFolded().unicode();
+    return QChar(u).toCaseFolded().unicode();
 }
 
 // Case-insensitive hash of a field or parameter name, consistent with sameName.
-size_t foldedHash(QStringView name)
+template <typename View> size_t foldedHash(View name)
 {
     size_t hash = 5381;
-    for (const QChar c : name)
-        hash = hash * 33 + folded(c);
+    for (qsizetype i = 0; i < name.size(); ++i)
+        hash = hash * 33 + folded(unit(name[i]));
     return hash;
 }
 
-// Names compared case-insensitively, as QStringView::compare(CaseInsensitive) compares them.
-bool sameName(QStringView a, QStringView b)
+// Names compared case-insensitively, as QAnyStringView::compare(CaseInsensitive) compares them:
+// code unit by code unit, so names of two lengths never match (a name in UTF-8 comes here only
+// in ASCII). The spelling the caller used is tried first: it is nearly always the declared one.
+template <typename View> bool sameName(QStringView a, View b)
 {
     if (a.size() != b.size())
-        return a.compare(b, Qt::CaseInsensitive) == 0;
+        return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (folded(a[i]) != folded(b[i]))
-            return a.compare(b, Qt::CaseInsensitive) == 0;
+        const char16_t x = a[i].unicode();
+        const char16_t y = unit(b[i]);
+        if (x != y && folded(x) != folded(y))
+            return QAnyStringView::compare(a, b, Qt::CaseInsensitive) == 0;
     }
     return true;
+}
+
+// A name written in UTF-8 with letters beyond ASCII is looked up as UTF-16: its bytes are no
+// letters of their own.
+bool isAscii(QUtf8StringView name)
+{
+    return std::all_of(name.begin(), name.end(), [](auto c) { return unit(c) < 0x80; });
 }
 
 // Relative file names of the embedded database are read beside the executable.
@@ -242,21 +262,40 @@ void TParameter::setValue(const Currency& value) { setValue(QVariant::fromValue(
 
 void TParameter::setNull() { setValue(QVariant()); }
 
-TParameter* TParameters::findParam(const QString& name)
+TParameter* TParameters::findParam(QAnyStringView name)
 {
     return const_cast<TParameter*>(std::as_const(*this).findParam(name));
 }
 
-const TParameter* TParameters::findParam(const QString& name) const
+// Found without making a QString of the name: a call names each of its parameters as a literal,
+// for every line it stores.
+const TParameter* TParameters::findParam(QAnyStringView name) const
+{
+    return name.visit([this](auto view) -> const TParameter* {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            if (!isAscii(view))
+                return find(QStringView(view.toString()));
+        }
+        return find(view);
+    });
+}
+
+// A call sets its parameters mostly in the order they are declared: the one after the last found
+// is tried before the hash table.
+template <typename View> const TParameter* TParameters::find(View name) const
 {
     if (m_slots.empty())
         return nullptr;
-    const QStringView wanted = withoutMarker(name);
+    const View wanted = withoutMarker(name);
+    if (!m_twice && m_next < m_items.size() && sameName(withoutMarker(QStringView(m_items[m_next].name())), wanted))
+        return &m_items[m_next++];
     const size_t mask = m_slots.size() - 1;
     for (size_t slot = foldedHash(wanted) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
-        const TParameter& p = m_items[size_t(m_slots[slot] - 1)];
-        if (sameName(withoutMarker(p.name()), wanted))
-            return &p;
+        const size_t item = size_t(m_slots[slot] - 1);
+        if (sameName(withoutMarker(QStringView(m_items[item].name())), wanted)) {
+            m_next = item + 1;
+            return &m_items[item];
+        }
     }
     return nullptr;
 }
@@ -265,11 +304,14 @@ void TParameters::clear()
 {
     m_items.clear();
     m_slots.clear();
+    m_next = 0;
+    m_twice = false;
 }
 
 // A name declared twice stays found as its first declaration, as the linear search found it.
 void TParameters::add(TParameter parameter)
 {
+    m_twice = m_twice || findParam(parameter.name()) != nullptr;
     m_items.push_back(std::move(parameter));
     if (m_slots.size() >= m_items.size() * 2) {
         index(int(m_items.size()) - 1);
@@ -283,17 +325,17 @@ void TParameters::add(TParameter parameter)
 void TParameters::index(int item)
 {
     const size_t mask = m_slots.size() - 1;
-    size_t slot = foldedHash(withoutMarker(m_items[size_t(item)].name())) & mask;
+    size_t slot = foldedHash(withoutMarker(QStringView(m_items[size_t(item)].name()))) & mask;
     while (m_slots[slot] != 0)
         slot = (slot + 1) & mask;
     m_slots[slot] = item + 1;
 }
 
-TParameter& TParameters::paramByName(const QString& name)
+TParameter& TParameters::paramByName(QAnyStringView name)
 {
     if (TParameter* p = findParam(name))
         return *p;
-    throw EDatabaseError(QStringLiteral("Parameter '%1' not found.").arg(name));
+    throw EDatabaseError(QStringLiteral("Parameter '%1' not found.").arg(name.toString()));
 }
 
 // --- record sets and fields -----------------------------------------------------------------
@@ -307,7 +349,7 @@ int TRecordSet::indexOf(QStringView name) const
             capacity *= 2;
         m_lookup.assign(capacity, 0);
         for (size_t c = 0; c < count; ++c) {
-            size_t slot = foldedHash(fieldNames[qsizetype(c)]) & (capacity - 1);
+            size_t slot = foldedHash(QStringView(fieldNames[qsizetype(c)])) & (capacity - 1);
             while (m_lookup[slot] != 0)
                 slot = (slot + 1) & (capacity - 1);
             m_lookup[slot] = int(c) + 1;

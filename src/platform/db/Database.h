@@ -9,6 +9,7 @@
 
 #include "platform/Currency.h"
 
+#include <QAnyStringView>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -77,17 +78,18 @@ private:
 };
 
 // A procedure's parameters in declaration order, found by name through a hash table kept with
-// them: a call sets each of its parameters by name, and a copy of the list carries the table.
+// them, or at once when a call names them in that order: a call sets each of its parameters by
+// name, and a copy of the list carries the table.
 class TParameters {
 public:
     int count() const { return int(m_items.size()); }
     TParameter& operator[](int index) { return m_items.at(size_t(index)); }
     const TParameter& operator[](int index) const { return m_items.at(size_t(index)); }
     // Names compare case-insensitively, with or without the leading "@".
-    TParameter* findParam(const QString& name);
-    const TParameter* findParam(const QString& name) const;
+    TParameter* findParam(QAnyStringView name);
+    const TParameter* findParam(QAnyStringView name) const;
     // Unknown name: EDatabaseError, as on a real server.
-    TParameter& paramByName(const QString& name);
+    TParameter& paramByName(QAnyStringView name);
     void clear();
     void add(TParameter parameter);
     auto begin() { return m_items.begin(); }
@@ -97,9 +99,12 @@ public:
 
 private:
     void index(int item);
+    template <typename View> const TParameter* find(View name) const;
 
     std::vector<TParameter> m_items;
     std::vector<int> m_slots;  // open addressing: item + 1, 0 = empty slot
+    mutable size_t m_next = 0;  // the item after the last one found
+    bool m_twice = false;  // a name is declared twice: only the table finds its first declaration
 };
 
 // One result set held in memory.
@@ -215,7 +220,7 @@ public:
     void setConnection(TDbConnection& connection);
 
     TParameters& parameters() { return m_parameters; }
-    TParameter& paramByName(const QString& name) { return m_parameters.paramByName(name); }
+    TParameter& paramByName(QAnyStringView name) { return m_parameters.paramByName(name); }
 
     void open();  // runs and keeps the result sets; the first one is current
     void execSQL();  // runs and keeps output values only

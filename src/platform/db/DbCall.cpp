@@ -44,19 +44,19 @@ TDbCall::TDbCall(TDbConnection& connection, const QString& procedureName)
     ResetCall(m_proc);
 }
 
-TDbCall& TDbCall::set(const QString& name, const QVariant& value)
+TDbCall& TDbCall::set(QAnyStringView name, const QVariant& value)
 {
     m_proc.paramByName(name).setValue(value);
     return *this;
 }
 
-TDbCall& TDbCall::set(const QString& name, const Currency& value)
+TDbCall& TDbCall::set(QAnyStringView name, const Currency& value)
 {
     m_proc.paramByName(name).setValue(value);
     return *this;
 }
 
-TDbCall& TDbCall::setNull(const QString& name)
+TDbCall& TDbCall::setNull(QAnyStringView name)
 {
     m_proc.paramByName(name).setNull();
     return *this;

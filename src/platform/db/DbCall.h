@@ -32,11 +32,11 @@ public:
     TDbCall(TDbConnection& connection, const QString& procedureName);
 
     // Sets one parameter by "@NAME" (the "@" may be left out); unknown names raise.
-    TDbCall& set(const QString& name, const QVariant& value);
-    TDbCall& set(const QString& name, const Currency& value);
+    TDbCall& set(QAnyStringView name, const QVariant& value);
+    TDbCall& set(QAnyStringView name, const Currency& value);
     template <typename T>
-    requires PlainValue<T> TDbCall& set(const QString& name, const T& value) { return set(name, QVariant(value)); }
-    TDbCall& setNull(const QString& name);
+    requires PlainValue<T> TDbCall& set(QAnyStringView name, const T& value) { return set(name, QVariant(value)); }
+    TDbCall& setNull(QAnyStringView name);
 
     // Runs and keeps the rows; the returned data set stands on the first row.
     TStoredProc& open();

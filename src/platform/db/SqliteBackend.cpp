@@ -68,6 +68,23 @@ TFieldType typeFromDeclaration(const char* declared)
 // off in a pasted name) would otherwise reach the file as some other character.
 void bindText(sqlite3_stmt* statement, int index, const QString& text)
 {
+    // Most texts a till stores are ASCII (codes, numbers, cashiers): those are their own UTF-8
+    // and hold no surrogate, so they go without a converted copy of their own.
+    constexpr qsizetype ShortText = 256;
+    if (text.size() <= ShortText) {
+        std::array<char, ShortText> ascii;
+        bool isAscii = true;
+        for (qsizetype i = 0; i < text.size() && isAscii; ++i) {
+            const char16_t u = text[i].unicode();
+            isAscii = u < 0x80;
+            ascii[size_t(i)] = char(u);
+        }
+        if (isAscii) {
+            sqlite3_bind_text64(statement, index, ascii.data(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
+                                SQLITE_UTF8);
+            return;
+        }
+    }
     const QByteArray utf8 = ValidUnicode(text, "the database").toUtf8();
     sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
@@ -151,18 +168,15 @@ private:
     QString m_doing;
 };
 
-// Leaves a cached statement ready for its next use, however the run ends.
+// Leaves a cached statement ready for its next use, however the run ends. Its values stay bound
+// until then: every run binds each of its parameters anew.
 class ResetOnExit {
 public:
     explicit ResetOnExit(sqlite3_stmt* statement)
         : m_statement(statement)
     {
     }
-    ~ResetOnExit()
-    {
-        sqlite3_reset(m_statement);
-        sqlite3_clear_bindings(m_statement);
-    }
+    ~ResetOnExit() { sqlite3_reset(m_statement); }
     ResetOnExit(const ResetOnExit&) = delete;
     ResetOnExit& operator=(const ResetOnExit&) = delete;
 
@@ -229,8 +243,11 @@ struct SqliteBackend::Statement {
 struct SqliteBackend::Procedure {
     std::shared_ptr<const ProcedureDefinition> definition;
     std::vector<std::unique_ptr<Statement>> statements;  // prepared on first use
-    bool readOnlyKnown = false;
-    bool readOnly = false;
+    // Learnt from the first run that got through: how many statements write, and which one
+    // when only one does.
+    bool shapeKnown = false;
+    size_t writingStatements = 0;
+    size_t writingStatement = 0;
 };
 
 namespace {
@@ -687,45 +704,68 @@ SqliteBackend::Statement& SqliteBackend::procedureStatement(Procedure& proc, siz
     return *slot;
 }
 
+// How a procedure's body is kept atomic: a body of several statements that writes more than once
+// runs in its own transaction outside one, in a savepoint inside the caller's. BEGIN IMMEDIATE
+// takes the write lock up front, so a body that writes after reading cannot fail half-way on
+// another till's lock. A body whose only write is one statement needs no savepoint inside the
+// caller's transaction, as a statement is atomic by itself: opening and releasing a savepoint
+// around every line was a good part of storing a receipt. Should a read after that write fail,
+// the caller's transaction is rolled back whole, never left with half a call.
+SqliteBackend::Wrapping SqliteBackend::wrapping(const Procedure& proc) const
+{
+    const bool autocommit = sqlite3_get_autocommit(m_db.get()) != 0;
+    if (proc.definition->native)
+        return autocommit ? Wrapping::OwnTransaction : Wrapping::Savepoint;
+    if (proc.statements.size() <= 1 || (proc.shapeKnown && proc.writingStatements == 0))
+        return Wrapping::None;
+    if (autocommit)
+        return Wrapping::OwnTransaction;
+    return proc.shapeKnown && proc.writingStatements == 1 ? Wrapping::CallersTransaction : Wrapping::Savepoint;
+}
+
 ProcedureResult SqliteBackend::runProcedure(const QString& name, TParameters& params, bool wantRows)
 {
     Procedure& proc = procedure(name);
     const std::vector<const QVariant*> values = callValues(*proc.definition, params);
-
-    // A body of several statements is atomic: its own transaction outside one, a savepoint
-    // inside the caller's. BEGIN IMMEDIATE takes the write lock up front, so a body that
-    // writes after reading cannot fail half-way on another till's lock.
-    const bool wrap
-        = proc.definition->native || (proc.definition->statements.size() > 1 && !(proc.readOnlyKnown && proc.readOnly));
-    const bool ownTransaction = wrap && sqlite3_get_autocommit(m_db.get());
+    const Wrapping wrap = wrapping(proc);
     const auto failWrapping = [&] { fail(QStringLiteral("procedure %1").arg(proc.definition->name)); };
-    if (wrap && !control(ownTransaction ? Control::Begin : Control::Savepoint))
+    if ((wrap == Wrapping::OwnTransaction && !control(Control::Begin))
+        || (wrap == Wrapping::Savepoint && !control(Control::Savepoint)))
         failWrapping();
     ProcedureResult result;
+    size_t statementsRun = 0;
     try {
         if (proc.definition->native)
             proc.definition->native(*this, nativeValues(*proc.definition, values));
         else
-            runProcedureBody(proc, values, params, wantRows, result);
-        if (wrap && !control(ownTransaction ? Control::Commit : Control::Release))
+            runProcedureBody(proc, values, params, wantRows, result, statementsRun);
+        if ((wrap == Wrapping::OwnTransaction && !control(Control::Commit))
+            || (wrap == Wrapping::Savepoint && !control(Control::Release)))
             failWrapping();
     } catch (...) {
-        if (wrap && ownTransaction)
+        if (wrap == Wrapping::OwnTransaction)
             control(Control::Rollback);
-        else if (wrap && control(Control::RollbackToSavepoint))
+        else if (wrap == Wrapping::Savepoint && control(Control::RollbackToSavepoint))
             control(Control::Release);
+        else if (wrap == Wrapping::CallersTransaction && statementsRun > proc.writingStatement)
+            control(Control::Rollback);
         throw;
     }
-    if (!proc.readOnlyKnown) {
-        proc.readOnly = std::all_of(proc.statements.begin(), proc.statements.end(),
-                                    [](const auto& s) { return !s->handle || sqlite3_stmt_readonly(s->handle.get()); });
-        proc.readOnlyKnown = true;
+    if (!proc.shapeKnown) {
+        for (size_t i = 0; i < proc.statements.size(); ++i) {
+            const Statement* statement = proc.statements[i].get();
+            if (statement && statement->handle && !sqlite3_stmt_readonly(statement->handle.get())) {
+                ++proc.writingStatements;
+                proc.writingStatement = i;
+            }
+        }
+        proc.shapeKnown = true;
     }
     return result;
 }
 
 void SqliteBackend::runProcedureBody(Procedure& proc, const std::vector<const QVariant*>& values, TParameters& params,
-                                     bool wantRows, ProcedureResult& result)
+                                     bool wantRows, ProcedureResult& result, size_t& statementsRun)
 {
     const ProcedureDefinition& definition = *proc.definition;
     for (size_t i = 0; i < proc.statements.size(); ++i) {
@@ -756,6 +796,7 @@ void SqliteBackend::runProcedureBody(Procedure& proc, const std::vector<const QV
             fail(QStringLiteral("procedure %1, statement: %2").arg(definition.name, snippet(statement.sql)));
         if (wantRows && !statement.isOutput && !statement.columnNames.isEmpty())
             result.sets.push_back(finishSet(statement, std::move(set)));
+        statementsRun = i + 1;
     }
 }
 

@@ -67,6 +67,8 @@ private:
     // The statements of transactions and of the savepoint around a procedure of several statements.
     enum class Control { Begin, Commit, Rollback, Savepoint, Release, RollbackToSavepoint, SyncNormal, SyncFull };
     static constexpr size_t ControlCount = size_t(Control::SyncFull) + 1;
+    // What keeps a procedure's body atomic (see wrapping()).
+    enum class Wrapping { None, OwnTransaction, Savepoint, CallersTransaction };
     using Rewrite = std::shared_ptr<const std::vector<RewrittenStatement>>;
 
     void configure();
@@ -84,8 +86,10 @@ private:
 
     Procedure& procedure(const QString& name);
     Statement& procedureStatement(Procedure& procedure, size_t index);
+    Wrapping wrapping(const Procedure& procedure) const;
+    // Counts in `statementsRun` the statements that have run to their end.
     void runProcedureBody(Procedure& procedure, const std::vector<const QVariant*>& values, TParameters& params,
-                          bool wantRows, ProcedureResult& result);
+                          bool wantRows, ProcedureResult& result, size_t& statementsRun);
     Rewrite rewritten(const QString& sql);
     std::shared_ptr<Reader> reader();
     std::shared_ptr<Statement> textStatement(const RewrittenStatement& rewrittenStatement);

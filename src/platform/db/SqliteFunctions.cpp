@@ -12,6 +12,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <iterator>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -194,6 +197,21 @@ void resultDecimal(sqlite3_context* context, const Decimal& d, int decimals)
         sqlite3_result_text(context, text.data(), int(text.size()), SQLITE_TRANSIENT);
 }
 
+// A REAL that already has no more than `decimals` places (a quantity of 2, an amount of 12.50)
+// rounds to itself: it is the double nearest to its own whole number of places. Checked in
+// binary: the decimal way, through text, was near a tenth of the work of storing a receipt line.
+bool roundsToItself(sqlite3_value* value, int decimals)
+{
+    static constexpr double Powers[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    constexpr double LargestExactWhole = 9007199254740992.0;  // 2^53
+    if (sqlite3_value_type(value) != SQLITE_FLOAT || decimals < 1 || decimals > int(std::size(Powers)))
+        return false;
+    const double x = sqlite3_value_double(value);
+    const double power = Powers[decimals - 1];
+    const double places = std::nearbyint(x * power);
+    return x != 0 && std::fabs(places) < LargestExactWhole && places / power == x;
+}
+
 void sqlRound(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_NULL)) {
@@ -201,6 +219,10 @@ void sqlRound(sqlite3_context* context, int argc, sqlite3_value** argv)
         return;
     }
     const int decimals = argc > 1 ? std::clamp(sqlite3_value_int(argv[1]), -MaxExponent, MaxExponent) : 0;
+    if (roundsToItself(argv[0], decimals)) {
+        sqlite3_result_double(context, sqlite3_value_double(argv[0]));
+        return;
+    }
     const std::optional<Decimal> operand = roundOperand(argv[0]);
     if (!operand) {
         sqlite3_result_error(context, "Error converting data type varchar to numeric.", -1);

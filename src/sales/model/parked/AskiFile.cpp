@@ -5,10 +5,15 @@
 #include "platform/TurkishLocale.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 
 namespace {
 
@@ -81,14 +86,33 @@ QByteArray AskiFileContent(const TFis& fis)
     return lines.isEmpty() ? lines : AskiKimlikLine(fis.AskiKimligi()) + lines;
 }
 
+// Written with the system's calls rather than QSaveFile: its staging file (made unnamed, then
+// linked, its rights copied) cost a fifth of an ENTER's work. The staging name is this process's
+// and this write's own, so two writers never share one.
 bool WriteAskiFile(const QString& path, const QByteArray& content)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    static std::atomic<unsigned> writes {0};
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray staging = target + '.' + QByteArray::number(::getpid()) + '.' + QByteArray::number(++writes);
+    const auto open = [&] { return ::open(staging.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); };
+    int fd = open();
+    if (fd < 0 && errno == ENOENT && QDir().mkpath(QFileInfo(path).absolutePath()))
+        fd = open();
+    if (fd < 0)
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    qsizetype written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.constData() + written, size_t(content.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    const bool whole = written == content.size() && ::fdatasync(fd) == 0;
+    if (::close(fd) != 0 || !whole || ::rename(staging.constData(), target.constData()) != 0) {
+        ::unlink(staging.constData());
         return false;
-    if (file.write(content) != content.size())
-        return false;
-    return file.commit();
+    }
+    return true;
 }
