@@ -20,8 +20,6 @@
 #include "core/system/untExitProgram.h"
 #include "core/system/untProcessHelpers.h"
 
-#include "core/widgets/LongPress.h"
-
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
@@ -80,10 +78,8 @@ ShortCutPopup::ShortCutPopup(TfrmMain& Form, TillShortCuts& ShortCuts)
         m_pageItems[siraNo - 1] = item;
     }
     AddItem(root, "F1", QStringLiteral("Font Ayarları"), &ShortCutPopup::F1Click);
-    for (ShortCutButton* button : Form.ui->pgShortCuts->findChildren<ShortCutButton*>()) {
-        button->installEventFilter(this);
-        OpenContextMenuOnLongPress(button);
-    }
+    // A button's context menu (a right click, a long press) reaches the pages it stands on.
+    Form.ui->pgShortCuts->installEventFilter(this);
     Form.ui->ImgFirmaLogo->installEventFilter(this);
     Form.ui->ImgShortCuts->installEventFilter(this);
 }
@@ -104,9 +100,10 @@ bool ShortCutPopup::eventFilter(QObject* Watched, QEvent* Event)
         else if (Watched == m_form.ui->ImgShortCuts)
             LogoDblClick(QStringLiteral("GENELLOGO.jpg"), *m_form.ui->ImgShortCuts);
     }
-    if (Event->type() == QEvent::ContextMenu) {
-        if (auto* button = qobject_cast<ShortCutButton*>(Watched)) {
-            Popup(*button, static_cast<QContextMenuEvent*>(Event)->globalPos());
+    if (Event->type() == QEvent::ContextMenu && Watched == m_form.ui->pgShortCuts) {
+        const auto* menu = static_cast<QContextMenuEvent*>(Event);
+        if (auto* button = qobject_cast<ShortCutButton*>(m_form.ui->pgShortCuts->childAt(menu->pos()))) {
+            Popup(*button, menu->globalPos());
             return true;
         }
     }

@@ -23,6 +23,7 @@
 #include "core/dialogs/untKisiSayisi.h"
 #include "core/lists/untlstBekletme.h"
 #include "core/lists/untlstStok.h"
+#include "core/widgets/LongPress.h"
 #include "platform/AppDir.h"
 
 #include <QCheckBox>
@@ -123,38 +124,68 @@ void TillShortCuts::CreateShortCuts(TfrmMain& Form)
     m_buttonCount = ShortCutButtonCount(ReadIniValue("ZENTORIA", "BUTTONSAYISI"));
     m_openGroup = 0;
     m_loaded = false;
-    CreatePages(Form);
     m_popup = new ShortCutPopup(Form, *this);
+    CreatePages(Form);
     LoadShortCutPages(Form);
     m_menus = new FunctionMenus(Form, *this);
     m_keyboard = new TillKeyboard(Form, *this);
 }
 
+// The pages are made empty; only the shown one gets its buttons at once, the others when first
+// shown: most tills use a few of the fifteen pages.
 void TillShortCuts::CreatePages(TfrmMain& Form)
 {
     QTabWidget* pages = Form.ui->pgShortCuts;
     pages->clear();
     pages->tabBar()->setExpanding(true);
-    const int count = std::max(m_buttonCount, DesignedShortCutCount);
+    m_madePages.assign(ShortCutPageTotal, false);
     for (int page = 0; page < ShortCutPageTotal; ++page) {
         auto* sheet = new QWidget(pages);
         sheet->setObjectName(QStringLiteral("tsMenu%1").arg(page + 1));
-        for (int number = 1; number <= count; ++number) {
-            auto* button = new ShortCutButton(page, number, sheet);
-            QObject::connect(button, &QPushButton::clicked, &Form,
-                             [this, &Form, button] { RunGuarded([&] { btnSc001Click(Form, *button); }); });
-        }
         pages->addTab(sheet, QString());
     }
+    MakePage(Form, pages->currentIndex());
     pages->widget(0)->installEventFilter(new PageResizeWatcher(*this, Form, pages));
-    // Another page closes an open group; the page that showed it shows its own buttons again.
-    QObject::connect(pages, &QTabWidget::currentChanged, &Form, [this, &Form](int) {
-        if (m_loadingPages || m_openGroup == 0)
-            return;
+    QObject::connect(pages, &QTabWidget::currentChanged, &Form,
+                     [this, &Form](int Page) { RunGuarded([&] { PageShown(Form, Page); }); });
+}
+
+bool TillShortCuts::MakePage(TfrmMain& Form, int Page)
+{
+    QTabWidget* pages = Form.ui->pgShortCuts;
+    if (Page < 0 || size_t(Page) >= m_madePages.size() || m_madePages[size_t(Page)])
+        return false;
+    m_madePages[size_t(Page)] = true;
+    QWidget* sheet = pages->widget(Page);
+    QWidget* firstPage = pages->widget(0);
+    const int count = std::max(m_buttonCount, DesignedShortCutCount);
+    for (int number = 1; number <= count; ++number) {
+        auto* button = new ShortCutButton(Page, number, sheet);
+        OpenContextMenuOnLongPress(button);
+        QObject::connect(button, &QPushButton::clicked, &Form,
+                         [this, &Form, button] { RunGuarded([&] { btnSc001Click(Form, *button); }); });
+        // A mode that locked the shortcut keys holds for the keys made while it lasts.
+        const QString twin = QStringLiteral("btnSc0%1").arg(number, 2, 10, QLatin1Char('0'));
+        if (auto* first = firstPage->findChild<ShortCutButton*>(twin, Qt::FindDirectChildrenOnly))
+            button->setEnabled(first->isEnabled());
+    }
+    PlaceButtons(*sheet, Grid(Form));
+    return true;
+}
+
+// Another page closes an open group; the page that showed it shows its own buttons again. A page
+// shown the first time gets its buttons and their definitions.
+void TillShortCuts::PageShown(TfrmMain& Form, int Page)
+{
+    const bool made = MakePage(Form, Page);
+    if (!m_loadingPages && m_openGroup != 0) {
         m_openGroup = 0;
         m_loaded = false;
-        RunGuarded([&] { LoadShortCuts(Form); });
-    });
+        LoadShortCuts(Form);
+        return;
+    }
+    if (made)
+        FillPages(Form, Page);
 }
 
 void TillShortCuts::LoadShortCutPages(TfrmMain& Form)
@@ -230,8 +261,15 @@ void TillShortCuts::LoadPages(TfrmMain& Form, bool AllPages)
     QTabWidget* pages = Form.ui->pgShortCuts;
     if (!AllPages)
         ArrangeScreen(Form);
-    const int first = AllPages ? 0 : pages->currentIndex();
-    const int last = AllPages ? pages->count() - 1 : pages->currentIndex();
+    FillPages(Form, AllPages ? std::nullopt : std::optional<int>(pages->currentIndex()));
+    m_loaded = true;
+}
+
+void TillShortCuts::FillPages(TfrmMain& Form, std::optional<int> Page)
+{
+    QTabWidget* pages = Form.ui->pgShortCuts;
+    const int first = Page.value_or(0);
+    const int last = Page.value_or(pages->count() - 1);
     const int captionSize = CaptionSize();
     for (int page = first; page <= last; ++page) {
         for (ShortCutButton* button : pages->widget(page)->findChildren<ShortCutButton*>()) {
@@ -239,7 +277,7 @@ void TillShortCuts::LoadPages(TfrmMain& Form, bool AllPages)
             button->SetCaptionSize(captionSize);
         }
     }
-    const std::optional<int> menuSiraNo = AllPages ? std::nullopt : std::optional<int>(pages->currentIndex() + 1);
+    const std::optional<int> menuSiraNo = Page ? std::optional<int>(*Page + 1) : std::nullopt;
     for (const TShortCutRow& row : ReadShortCuts(m_openGroup, menuSiraNo)) {
         const int page = row.MenuSiraNo - 1;
         if (page < 0 || page >= pages->count() || row.SiraNo < 1 || row.SiraNo > m_buttonCount)
@@ -248,7 +286,6 @@ void TillShortCuts::LoadPages(TfrmMain& Form, bool AllPages)
         if (auto* button = pages->widget(page)->findChild<ShortCutButton*>(name, Qt::FindDirectChildrenOnly))
             ShowDefinition(Form, *button, row);
     }
-    m_loaded = true;
 }
 
 void TillShortCuts::ShowDefinition(TfrmMain& Form, ShortCutButton& Button, const TShortCutRow& Row)
@@ -292,21 +329,29 @@ void TillShortCuts::ArrangeScreen(TfrmMain& Form)
     const bool logoWanted = ReadIniValue("SETTINGS", "FIRMALOGOHIDE").trimmed().toInt() != 0;
     logo->setVisible(logoWanted && !logo->pixmap().isNull());
 
-    const QSize area = pages->widget(0)->size();
+    const TShortCutGrid grid = Grid(Form);
+    for (int page = 0; page < pages->count(); ++page)
+        PlaceButtons(*pages->widget(page), grid);
+}
+
+TShortCutGrid TillShortCuts::Grid(TfrmMain& Form) const
+{
+    const QSize area = Form.ui->pgShortCuts->widget(0)->size();
     const QString sutunSayisi = ReadIniValue("ZENTORIA", "SUTUNSAYISI");
     const bool free = !sutunSayisi.trimmed().isEmpty();
-    const TShortCutGrid grid
-        = free ? FreeShortCutGrid(area, m_buttonCount, ShortCutColumnCount(sutunSayisi)) : ClassicShortCutGrid(area);
-    if (grid.Buttons.empty())
+    return free ? FreeShortCutGrid(area, m_buttonCount, ShortCutColumnCount(sutunSayisi)) : ClassicShortCutGrid(area);
+}
+
+void TillShortCuts::PlaceButtons(QWidget& Page, const TShortCutGrid& Grid) const
+{
+    if (Grid.Buttons.empty())
         return;
-    for (int page = 0; page < pages->count(); ++page) {
-        for (ShortCutButton* button : pages->widget(page)->findChildren<ShortCutButton*>()) {
-            const size_t index = size_t(button->Number() - 1);
-            const bool placed = index < grid.Buttons.size();
-            if (placed)
-                button->setGeometry(grid.Buttons[index]);
-            button->setVisible(placed);
-        }
+    for (ShortCutButton* button : Page.findChildren<ShortCutButton*>(Qt::FindDirectChildrenOnly)) {
+        const size_t index = size_t(button->Number() - 1);
+        const bool placed = index < Grid.Buttons.size();
+        if (placed)
+            button->setGeometry(Grid.Buttons[index]);
+        button->setVisible(placed);
     }
 }
 

@@ -1,22 +1,25 @@
 #pragma once
 // The shortcut buttons of the sales screen: the 15 pages of `pgShortCuts`, their buttons (35 and
-// up to [ZENTORIA] BUTTONSAYISI), their definitions from the branch database, the layout of the
-// grid, the letter keyboard of the text-entry modes and what a press of a button does. Also
-// makes the function and report menus and the keyboard handling of the form, which press the
-// same buttons.
+// up to [ZENTORIA] BUTTONSAYISI, made when their page is first shown), their definitions from the
+// branch database, the layout of the grid, the letter keyboard of the text-entry modes and what a
+// press of a button does. Also makes the function and report menus and the keyboard handling of
+// the form, which press the same buttons.
 
 #include "sales/forms/seams/SalesFormServices.h"
 
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 class FunctionMenus;
+class QWidget;
 class ShortCutButton;
 class ShortCutPopup;
 class TillKeyboard;
 struct TShortCutRow;
 class TShortCutItem;
+struct TShortCutGrid;
 
 // The other parts of the till a shortcut or a menu command reaches.
 struct TShortCutSeams {
@@ -66,7 +69,15 @@ public:
 
 private:
     void CreatePages(TfrmMain& Form);
+    // A page's buttons are made when the page is first shown: true when they were made now.
+    bool MakePage(TfrmMain& Form, int Page);
+    void PageShown(TfrmMain& Form, int Page);
+    // Where the buttons go on a page of the size the pages have now; empty while they have none.
+    TShortCutGrid Grid(TfrmMain& Form) const;
+    void PlaceButtons(QWidget& Page, const TShortCutGrid& Grid) const;
     void LoadPages(TfrmMain& Form, bool AllPages);
+    // The definitions of one made page, or of all made pages (nullopt).
+    void FillPages(TfrmMain& Form, std::optional<int> Page);
     void ShowDefinition(TfrmMain& Form, ShortCutButton& Button, const TShortCutRow& Row);
     void CloseGroup(TfrmMain& Form);
     bool TypeLetter(TfrmMain& Form, ShortCutButton& Button);
@@ -85,6 +96,8 @@ private:
     int m_openGroup = 0;
     bool m_loaded = false;
     bool m_loadingPages = false;
+    // Per page, whether its buttons are made.
+    std::vector<bool> m_madePages;
     QPointer<FunctionMenus> m_menus;
     QPointer<ShortCutPopup> m_popup;
     QPointer<TillKeyboard> m_keyboard;
