@@ -117,7 +117,13 @@ TillShortCuts::TillShortCuts(TShortCutSeams Seams)
 
 TillShortCuts::~TillShortCuts() = default;
 
-FunctionMenus* TillShortCuts::Menus() const { return m_menus; }
+bool TillShortCuts::TurnMenuPage()
+{
+    if (!m_menus || !m_menus->IsMenuShown())
+        return false;
+    m_menus->pgIslemMenu->setCurrentIndex(1 - m_menus->pgIslemMenu->currentIndex());
+    return true;
+}
 
 void TillShortCuts::CreateShortCuts(TfrmMain& Form)
 {
@@ -127,7 +133,7 @@ void TillShortCuts::CreateShortCuts(TfrmMain& Form)
     m_popup = new ShortCutPopup(Form, *this);
     CreatePages(Form);
     LoadShortCutPages(Form);
-    m_menus = new FunctionMenus(Form, *this);
+    m_menus = new FunctionMenus(Form, m_seams);
     m_keyboard = new TillKeyboard(Form, *this);
 }
 
@@ -202,8 +208,6 @@ void TillShortCuts::LoadShortCutPages(TfrmMain& Form)
         pages->setTabToolTip(index, row.Menu);
         pages->setTabVisible(index, row.Visible);
         anyVisible = anyVisible || row.Visible;
-        if (m_popup)
-            m_popup->SetPageItem(row.SiraNo, row.Menu, row.Visible);
     }
     // Without a visible page there is nowhere to sell from.
     if (!anyVisible)

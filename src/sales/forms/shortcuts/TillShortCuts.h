@@ -6,6 +6,7 @@
 // the form, which press the same buttons.
 
 #include "sales/forms/seams/SalesFormServices.h"
+#include "sales/forms/shortcuts/ShortCutKeys.h"
 
 #include <QPointer>
 
@@ -21,18 +22,7 @@ struct TShortCutRow;
 class TShortCutItem;
 struct TShortCutGrid;
 
-// The other parts of the till a shortcut or a menu command reaches.
-struct TShortCutSeams {
-    IItemEntry& ItemEntry;
-    ILineEdits& LineEdits;
-    IParkedReceipts& ParkedReceipts;
-    ILoyaltyCard& LoyaltyCard;
-    ITablePlan& TablePlan;
-    ISettingsCommands& Devices;
-    IHeadOffice& HeadOffice;
-};
-
-class TillShortCuts : public IShortCuts {
+class TillShortCuts : public IShortCuts, public IShortCutKeys {
 public:
     explicit TillShortCuts(TShortCutSeams Seams);
     ~TillShortCuts() override;
@@ -46,26 +36,22 @@ public:
     // `LoadShortCuts` of the shown page only (after a definition, a group opened or closed).
     void ShowLetterKeys(TfrmMain& Form) override;
     void LoadActiveShortCuts(TfrmMain& Form) override { LoadActivePage(Form); }
-    void LoadActivePage(TfrmMain& Form);
-    void LoadShortCutPages(TfrmMain& Form);
+    void LoadActivePage(TfrmMain& Form) override;
+    void LoadShortCutPages(TfrmMain& Form) override;
     // `btnSc001Click`.
     void btnSc001Click(TfrmMain& Form, ShortCutButton& Button);
 
-    // Buttons per page ([ZENTORIA] BUTTONSAYISI, 35 when not set).
-    int ButtonCount() const { return m_buttonCount; }
-    // Button Number (from 1) of the shown page; nullptr when there is none.
-    ShortCutButton* ActiveButton(TfrmMain& Form, int Number) const;
-    // `MenuNo`: the shown page + 1, as text. `ReyonNo` written: that page is shown and loaded.
-    QString MenuNo(TfrmMain& Form) const;
+    int ButtonCount() const override { return m_buttonCount; }
+    ShortCutButton* ActiveButton(TfrmMain& Form, int Number) const override;
+    QString MenuNo(TfrmMain& Form) const override;
+    // `ReyonNo` written: that page is shown and loaded.
     void SetReyonNo(TfrmMain& Form, const QString& Value);
-    // The open group (0: the page's own buttons).
-    int OpenGroup() const { return m_openGroup; }
-    void SetOpenGroup(TfrmMain& Form, int AdisyonDetayID);
-    // What is shown has to be loaded again on the next load.
-    void Invalidate() { m_loaded = false; }
+    int OpenGroup() const override { return m_openGroup; }
+    void SetOpenGroup(TfrmMain& Form, int AdisyonDetayID) override;
+    void Invalidate() override { m_loaded = false; }
+    bool TurnMenuPage() override;
 
-    FunctionMenus* Menus() const;
-    TShortCutSeams& Seams() { return m_seams; }
+    TShortCutSeams& Seams() override { return m_seams; }
 
 private:
     void CreatePages(TfrmMain& Form);
