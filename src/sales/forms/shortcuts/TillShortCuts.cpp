@@ -557,7 +557,7 @@ void TillShortCuts::Loyalty(TfrmMain& Form, ShortCutButton& Button)
 {
     if (Form.Session().Fis->ToplamTutar() <= Currency())
         return;
-    m_seams.LineEdits.btnAraToplamClick(Form);
+    m_seams.LineEdits.btnAraToplamClick(Form.Session());
     if (m_seams.LoyaltyCard.ShortCutClick(Form.Session(), Button))
         ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form, 98);
 }
