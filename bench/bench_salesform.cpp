@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGridLayout>
+#include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -94,6 +95,10 @@ int main(int argc, char** argv)
     IniWrite(ini, "SETTINGS", "CONNSTR", connection);
     IniWrite(ini, "SETTINGS", "USERCODE", "001");
     IniWrite(ini, "SETTINGS", "KASANO", "1");
+    // The program's icon, without which the form warns in a message box on its first show.
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::darkGreen);
+    icon.save(HomeFile("Zentoria.ico"), "ICO");
     db::SetSqliteDefinitionDir(BranchDbDefinitionDir);
     TdmdPrj dataModule;
     dataModule.connDB.setConnectionString(connection);
