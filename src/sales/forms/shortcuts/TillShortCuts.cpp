@@ -141,7 +141,8 @@ void TillShortCuts::CreateShortCuts(TfrmMain& Form)
 // shown: most tills use a few of the fifteen pages.
 void TillShortCuts::CreatePages(TfrmMain& Form)
 {
-    QTabWidget* pages = Form.ui->pgShortCuts;
+    m_pages = Form.ui->pgShortCuts;
+    QTabWidget* pages = m_pages;
     pages->clear();
     pages->tabBar()->setExpanding(true);
     m_madePages.assign(ShortCutPageTotal, false);
@@ -158,7 +159,7 @@ void TillShortCuts::CreatePages(TfrmMain& Form)
 
 bool TillShortCuts::MakePage(TfrmMain& Form, int Page)
 {
-    QTabWidget* pages = Form.ui->pgShortCuts;
+    QTabWidget* pages = m_pages;
     if (Page < 0 || size_t(Page) >= m_madePages.size() || m_madePages[size_t(Page)])
         return false;
     m_madePages[size_t(Page)] = true;
@@ -175,7 +176,7 @@ bool TillShortCuts::MakePage(TfrmMain& Form, int Page)
         if (auto* first = firstPage->findChild<ShortCutButton*>(twin, Qt::FindDirectChildrenOnly))
             button->setEnabled(first->isEnabled());
     }
-    PlaceButtons(*sheet, Grid(Form));
+    PlaceButtons(*sheet, Grid());
     return true;
 }
 
@@ -194,11 +195,11 @@ void TillShortCuts::PageShown(TfrmMain& Form, int Page)
         FillPages(Form, Page);
 }
 
-void TillShortCuts::LoadShortCutPages(TfrmMain& Form)
+void TillShortCuts::LoadShortCutPages(TfrmMain& /*Form*/)
 {
     m_loadingPages = true;
     OnExit done {[this] { m_loadingPages = false; }};
-    QTabWidget* pages = Form.ui->pgShortCuts;
+    QTabWidget* pages = m_pages;
     bool anyVisible = false;
     for (const TMenuPage& row : ReadMenuPages()) {
         const int index = row.SiraNo - 1;
@@ -214,27 +215,27 @@ void TillShortCuts::LoadShortCutPages(TfrmMain& Form)
         pages->setTabVisible(0, true);
 }
 
-ShortCutButton* TillShortCuts::ActiveButton(TfrmMain& Form, int Number) const
+ShortCutButton* TillShortCuts::ActiveButton(TfrmMain& /*Form*/, int Number) const
 {
-    QWidget* page = Form.ui->pgShortCuts->currentWidget();
+    QWidget* page = m_pages ? m_pages->currentWidget() : nullptr;
     if (!page)
         return nullptr;
-    const int index = Form.ui->pgShortCuts->currentIndex();
+    const int index = m_pages->currentIndex();
     return page->findChild<ShortCutButton*>(QStringLiteral("btnSc%1%2").arg(index).arg(Number, 2, 10, QLatin1Char('0')),
                                             Qt::FindDirectChildrenOnly);
 }
 
-QString TillShortCuts::MenuNo(TfrmMain& Form) const
+QString TillShortCuts::MenuNo(TfrmMain& /*Form*/) const
 {
-    return QString::number(Form.ui->pgShortCuts->currentIndex() + 1);
+    return QString::number(m_pages ? m_pages->currentIndex() + 1 : 0);
 }
 
 void TillShortCuts::SetReyonNo(TfrmMain& Form, const QString& Value)
 {
     const int index = Value.trimmed().toInt() - 1;
-    if (index < 0 || index >= Form.ui->pgShortCuts->count())
+    if (!m_pages || index < 0 || index >= m_pages->count())
         return;
-    Form.ui->pgShortCuts->setCurrentIndex(index);
+    m_pages->setCurrentIndex(index);
     m_loaded = false;
     LoadActivePage(Form);
 }
@@ -260,9 +261,9 @@ int TillShortCuts::CaptionSize() const
 
 void TillShortCuts::LoadPages(TfrmMain& Form, bool AllPages)
 {
-    if (m_loaded)
+    if (m_loaded || !m_pages)
         return;
-    QTabWidget* pages = Form.ui->pgShortCuts;
+    QTabWidget* pages = m_pages;
     if (!AllPages)
         ArrangeScreen(Form);
     FillPages(Form, AllPages ? std::nullopt : std::optional<int>(pages->currentIndex()));
@@ -271,7 +272,7 @@ void TillShortCuts::LoadPages(TfrmMain& Form, bool AllPages)
 
 void TillShortCuts::FillPages(TfrmMain& Form, std::optional<int> Page)
 {
-    QTabWidget* pages = Form.ui->pgShortCuts;
+    QTabWidget* pages = m_pages;
     const int first = Page.value_or(0);
     const int last = Page.value_or(pages->count() - 1);
     const int captionSize = CaptionSize();
@@ -318,8 +319,8 @@ void TillShortCuts::ShowDefinition(TfrmMain& Form, ShortCutButton& Button, const
 
 void TillShortCuts::ArrangeScreen(TfrmMain& Form)
 {
-    QTabWidget* pages = Form.ui->pgShortCuts;
-    if (pages->count() != ShortCutPageTotal)
+    QTabWidget* pages = m_pages;
+    if (!pages || pages->count() != ShortCutPageTotal)
         return;
     const bool simple = Form.SettingChecked("chkSimpleScreen");
     for (const char* name : SimpleScreenHidden) {
@@ -333,14 +334,14 @@ void TillShortCuts::ArrangeScreen(TfrmMain& Form)
     const bool logoWanted = ReadIniValue("SETTINGS", "FIRMALOGOHIDE").trimmed().toInt() != 0;
     logo->setVisible(logoWanted && !logo->pixmap().isNull());
 
-    const TShortCutGrid grid = Grid(Form);
+    const TShortCutGrid grid = Grid();
     for (int page = 0; page < pages->count(); ++page)
         PlaceButtons(*pages->widget(page), grid);
 }
 
-TShortCutGrid TillShortCuts::Grid(TfrmMain& Form) const
+TShortCutGrid TillShortCuts::Grid() const
 {
-    const QSize area = Form.ui->pgShortCuts->widget(0)->size();
+    const QSize area = m_pages->widget(0)->size();
     const QString sutunSayisi = ReadIniValue("ZENTORIA", "SUTUNSAYISI");
     const bool free = !sutunSayisi.trimmed().isEmpty();
     return free ? FreeShortCutGrid(area, m_buttonCount, ShortCutColumnCount(sutunSayisi)) : ClassicShortCutGrid(area);

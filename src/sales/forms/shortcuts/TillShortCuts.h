@@ -14,6 +14,7 @@
 #include <vector>
 
 class FunctionMenus;
+class QTabWidget;
 class QWidget;
 class ShortCutButton;
 class ShortCutPopup;
@@ -59,7 +60,7 @@ private:
     bool MakePage(TfrmMain& Form, int Page);
     void PageShown(TfrmMain& Form, int Page);
     // Where the buttons go on a page of the size the pages have now; empty while they have none.
-    TShortCutGrid Grid(TfrmMain& Form) const;
+    TShortCutGrid Grid() const;
     void PlaceButtons(QWidget& Page, const TShortCutGrid& Grid) const;
     void LoadPages(TfrmMain& Form, bool AllPages);
     // The definitions of one made page, or of all made pages (nullopt).
@@ -84,6 +85,8 @@ private:
     bool m_loadingPages = false;
     // Per page, whether its buttons are made.
     std::vector<bool> m_madePages;
+    // pgShortCuts, from the part's making of the pages on.
+    QPointer<QTabWidget> m_pages;
     QPointer<FunctionMenus> m_menus;
     QPointer<ShortCutPopup> m_popup;
     QPointer<TillKeyboard> m_keyboard;
