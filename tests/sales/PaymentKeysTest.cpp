@@ -73,7 +73,7 @@ public:
             locks << Value;
     }
     int Mode(TKeypadMode Which) const override { return modes.value(Which, 0); }
-    void btnAraToplamClick(TfrmMain&) override
+    void btnAraToplamClick(TSaleSession&) override
     {
         ++subtotalPresses;
         auto* row = new TAraToplamRow(ScreenFis()->AraToplam());

@@ -34,6 +34,7 @@
 #include "platform/TimeService.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,8 +129,16 @@ protected:
         seams.calls.clear();
         return *form;
     }
-    ShortCutButton* button(const QString& name) { return form->findChild<ShortCutButton*>(name); }
     QTabWidget* pages() { return form->findChild<QTabWidget*>("pgShortCuts"); }
+    // The button "btnSc" + page + number, its page shown first as a cashier shows it: a page's
+    // buttons are made when it is first shown.
+    ShortCutButton* button(const QString& name)
+    {
+        const int page = name.mid(5, name.size() - 7).toInt();
+        if (pages()->currentIndex() != page)
+            pages()->setCurrentIndex(page);
+        return form->findChild<ShortCutButton*>(name);
+    }
     void keys(std::initializer_list<Qt::Key> sequence)
     {
         for (Qt::Key key : sequence)
@@ -197,6 +206,33 @@ TEST_F(ShortCuts, TheFormShowsTheDemoPagesAndTheirButtons)
     EXPECT_EQ(bekletme->text(), "ÜRÜN BEKLETME");
     EXPECT_EQ(button("btnSc036"), nullptr) << "35 buttons unless BUTTONSAYISI asks for more";
     EXPECT_EQ(button("btnSc009")->Item(), nullptr);
+}
+
+// The pages but the shown one are made empty; a page gets its buttons, placed and loaded like
+// the first page's, the first time it is shown, and takes over what a mode did to the keys.
+TEST_F(ShortCuts, APageGetsItsButtonsWhenFirstShown)
+{
+    open();
+    EXPECT_EQ(form->findChild<ShortCutButton*>("btnSc103"), nullptr) << "page 2 is not shown yet";
+    EXPECT_EQ(form->findChildren<ShortCutButton*>().size(), 35);
+    for (const char* name : {"btnSc001", "btnSc002"})
+        form->findChild<ShortCutButton*>(name)->setEnabled(false);
+    pages()->setCurrentIndex(1);
+    ShortCutButton* ayran = form->findChild<ShortCutButton*>("btnSc103");
+    ASSERT_NE(ayran, nullptr);
+    ASSERT_NE(ayran->Item(), nullptr);
+    EXPECT_EQ(ayran->Item()->Barkod(), "203");
+    EXPECT_TRUE(ayran->isVisible());
+    EXPECT_EQ(ayran->geometry(), form->findChild<ShortCutButton*>("btnSc003")->geometry());
+    EXPECT_FALSE(form->findChild<ShortCutButton*>("btnSc101")->isEnabled()) << "the keys the mode locked";
+    EXPECT_TRUE(ayran->isEnabled());
+    EXPECT_EQ(form->findChildren<ShortCutButton*>().size(), 70);
+
+    auto* popup = form->findChild<QMenu*>("popShortCut");
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), ayran->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(ayran, &menu);
+    EXPECT_TRUE(popup->isVisible()) << "a button of a page made later opens the definitions too";
+    popup->hide();
 }
 
 TEST_F(ShortCuts, FortyButtonsAreMadeOnEveryPageButTheClassicGridPlacesThirtyFive)

@@ -43,7 +43,7 @@ public:
         calls << QStringLiteral("SetMode %1 %2").arg(int(Mode)).arg(Value);
     }
     int Mode(TKeypadMode Mode) const override { return modes.value(int(Mode)); }
-    void btnAraToplamClick(TfrmMain&) override { calls << "btnAraToplamClick"; }
+    void btnAraToplamClick(TSaleSession&) override { calls << "btnAraToplamClick"; }
     void btnIndYuzdeClick(TfrmMain& Form, int Tag, bool AskYetki) override
     {
         calls << QStringLiteral("btnIndYuzdeClick %1 %2 %3").arg(Tag).arg(AskYetki).arg(Form.Session().Barkod);

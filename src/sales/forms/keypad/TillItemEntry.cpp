@@ -614,7 +614,7 @@ void TillItemEntry::SetBelgeFiyatTipId(TfrmMain& Form, int FiyatTipId)
 // line with a portion price keeps its price, and so does a product no longer found.
 void TillItemEntry::RepriceLines(TfrmMain& Form, int EskiFiyatTipId, int FiyatTipId)
 {
-    ServiceOrNone(Form.Services().LineEdits).DeleteAraToplamRows(Form);
+    ServiceOrNone(Form.Services().LineEdits).DeleteAraToplamRows(Form.Session());
     for (TSatisRow* row : Form.Session().Fis->SatisRows()) {
         if (row->PorsiyonFiyati() > Currency())
             continue;

@@ -4,9 +4,8 @@
 
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/KeyboardControl.h"
-#include "sales/forms/shortcuts/FunctionMenus.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
-#include "sales/forms/shortcuts/TillShortCuts.h"
+#include "sales/forms/shortcuts/ShortCutKeys.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/keypad/KeyMap.h"
 
@@ -47,7 +46,7 @@ bool IsAncestorOf(const QObject* Ancestor, const QObject* Child)
 
 void TillKeyboard::SetKeyboardControl(IKeyboardControl* Control) { KeyboardControl = Control; }
 
-TillKeyboard::TillKeyboard(TfrmMain& Form, TillShortCuts& ShortCuts)
+TillKeyboard::TillKeyboard(TfrmMain& Form, IShortCutKeys& ShortCuts)
     : QObject(&Form)
     , m_form(Form)
     , m_shortCuts(ShortCuts)
@@ -245,9 +244,7 @@ void TillKeyboard::DispatchCode(int Code)
         return;
     case TPosAction::PressAlways: PressFormKey(m_form, button, true); return;
     case TPosAction::MenuKey:
-        if (FunctionMenus* menus = m_shortCuts.Menus(); menus && menus->IsMenuShown())
-            menus->pgIslemMenu->setCurrentIndex(1 - menus->pgIslemMenu->currentIndex());
-        else
+        if (!m_shortCuts.TurnMenuPage())
             PressFormKey(m_form, button);
         return;
     default: return;

@@ -15,13 +15,13 @@ class IKeyboardControl;
 class QKeyEvent;
 class QWidget;
 class TfrmMain;
-class TillShortCuts;
+class IShortCutKeys;
 
 class TillKeyboard : public QObject {
     Q_OBJECT
 public:
     // Watches the application's key events for the form's window.
-    TillKeyboard(TfrmMain& Form, TillShortCuts& ShortCuts);
+    TillKeyboard(TfrmMain& Form, IShortCutKeys& ShortCuts);
     ~TillKeyboard() override;
 
     // `FormKeyDown` of one key (its virtual-key code and typed text): true when consumed.
@@ -49,7 +49,7 @@ private:
     bool Handle(QObject* Watched, QKeyEvent* Key);
 
     TfrmMain& m_form;
-    TillShortCuts& m_shortCuts;
+    IShortCutKeys& m_shortCuts;
     TPosKeyboard m_pos;
     QElapsedTimer m_clock;
     int m_lastKey = 0;

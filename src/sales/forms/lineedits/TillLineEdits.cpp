@@ -121,8 +121,9 @@ void TillLineEdits::Connect(TfrmMain& Form)
     on(ui.btnIndirimIptal, &TillLineEdits::btnIndirimIptalClick);
     on(keys.btnOzellikOk, &TillLineEdits::btnOzellikOkClick);
     on(keys.btnOzellikClose, &TillLineEdits::btnOzellikCloseClick);
-    on(keys.btnAraToplam, &TillLineEdits::btnAraToplamClick);
-    on(keys.btnAdisyonAraToplam, &TillLineEdits::btnAraToplamClick);
+    for (QPushButton* key : {keys.btnAraToplam, keys.btnAdisyonAraToplam})
+        QObject::connect(key, &QPushButton::clicked, m_keys.data(),
+                         [this, &Form] { RunGuarded([this, &Form] { btnAraToplamClick(Form.Session()); }); });
     on(keys.btnYuvarlama, &TillLineEdits::btnYuvarlamaClick);
     on(keys.btnFisNotu, &TillLineEdits::btnFisNotuClick);
     on(keys.btnAdisyonFisNotu, &TillLineEdits::btnAdisyonFisNotuClick);

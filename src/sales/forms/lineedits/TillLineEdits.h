@@ -37,8 +37,8 @@ public:
 
     bool ShowOzellik(TfrmMain& Form, TSatisRow& Line, bool IsShow, bool IsShowPorsiyon) override;
     void btnIndYuzdeClick(TfrmMain& Form, int Tag, bool AskYetki) override;
-    void btnAraToplamClick(TfrmMain& Form) override;
-    void DeleteAraToplamRows(TfrmMain& Form) override;
+    void btnAraToplamClick(TSaleSession& Session) override;
+    void DeleteAraToplamRows(TSaleSession& Session) override;
     void btnYuvarlamaClick(TfrmMain& Form) override;
     void EnterYuvarlamaTutari(TfrmMain& Form) override;
     void ClearPendingEdits(TfrmMain& Form) override;

@@ -89,7 +89,7 @@ void TillLineEdits::btnIndYuzdeClick(TfrmMain& Form, int Tag, bool AskYetki)
     const QString barkod = Form.Session().Barkod;
     const Currency miktar = Form.Session().Miktar;
     if (hedef.AraToplam) {
-        btnAraToplamClick(Form);
+        btnAraToplamClick(Form.Session());
         Form.Session().Barkod = barkod;
         Form.Session().Miktar = miktar;
     }
@@ -116,9 +116,9 @@ void TillLineEdits::btnIndYuzdeClick(TfrmMain& Form, int Tag, bool AskYetki)
     Form.ShowToplamTutar(Form.Session().Fis->AraToplam());
 }
 
-void TillLineEdits::btnAraToplamClick(TfrmMain& Form) { Form.Session().Fis->applySubtotal(); }
+void TillLineEdits::btnAraToplamClick(TSaleSession& Session) { Session.Fis->applySubtotal(); }
 
-void TillLineEdits::DeleteAraToplamRows(TfrmMain& Form) { ::DeleteAraToplamRows(*Form.Session().Fis); }
+void TillLineEdits::DeleteAraToplamRows(TSaleSession& Session) { ::DeleteAraToplamRows(*Session.Fis); }
 
 void TillLineEdits::btnIndirimIptalClick(TfrmMain& Form)
 {

@@ -303,7 +303,7 @@ bool PaymentRoutine::FirstPayment(TfrmMain& Form)
     m_beforeFirstPayment.assign(Form.Session().Fis->Rows().begin(), Form.Session().Fis->Rows().end());
     const bool ingenicoIndirim = KasaTip() == KasaIngenico && !Form.Session().Fis->IndirimTutar().isZero();
     if (!ingenicoIndirim && !dynamic_cast<TAraToplamRow*>(Form.Session().Fis->LastRow()))
-        m_lineEdits.btnAraToplamClick(Form);
+        m_lineEdits.btnAraToplamClick(Form.Session());
     if (FisLimitiAsildi(Form.Session().Fis->BelgeTipi(), Form.Session().Fis->ToplamTutar(),
                         FisLimiti(ReadIniValue("SETTINGS", "FISLIMITI")))) {
         Refuse(Form, QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
@@ -521,8 +521,8 @@ bool PaymentRoutine::SpendVouchers(TfrmMain& Form)
             continue;
         }
         Form.ShowErrorDialog(cevap.Hata + "\r\n\r\nBAKİYE : " + cevap.Bakiye.display(2));
-        m_lineEdits.DeleteAraToplamRows(Form);
-        m_lineEdits.btnAraToplamClick(Form);
+        m_lineEdits.DeleteAraToplamRows(Form.Session());
+        m_lineEdits.btnAraToplamClick(Form.Session());
         Form.ResetBarkod();
         return false;
     }
@@ -580,7 +580,7 @@ void PaymentRoutine::TakeOffPayments(TfrmMain& Form)
         RemoveUnspentPayments(fis);
     } else {
         RemoveAdded(fis);
-        m_lineEdits.btnAraToplamClick(Form);
+        m_lineEdits.btnAraToplamClick(Form.Session());
     }
     Form.RefreshList();
 }

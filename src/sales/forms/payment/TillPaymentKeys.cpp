@@ -282,7 +282,7 @@ void TillPaymentKeys::btnKrediMenuClick(TfrmMain& Form)
 
 void TillPaymentKeys::btnAdisyonKaydetClick(TfrmMain& Form)
 {
-    m_lineEdits.btnAraToplamClick(Form);
+    m_lineEdits.btnAraToplamClick(Form.Session());
     Form.findChild<QPushButton*>("btnNakit")->click();
 }
 

@@ -4,6 +4,7 @@
 // defaults do nothing.
 
 class TfrmMain;
+class TSaleSession;
 class TSatisRow;
 
 class ILineEdits {
@@ -22,9 +23,9 @@ public:
     // asking the cashier's permission again.
     virtual void btnIndYuzdeClick(TfrmMain& /*Form*/, int /*Tag*/, bool /*AskYetki*/) { }
     // The subtotal keys `btnAraToplam` and `btnAdisyonAraToplam`.
-    virtual void btnAraToplamClick(TfrmMain& /*Form*/) { }
+    virtual void btnAraToplamClick(TSaleSession& /*Session*/) { }
     // `TfrmMain.DeleteAraToplamRows`: the subtotal-time rows out of the receipt and the list.
-    virtual void DeleteAraToplamRows(TfrmMain& /*Form*/) { }
+    virtual void DeleteAraToplamRows(TSaleSession& /*Session*/) { }
     // The round-down key (`btnYuvarlamaClick`).
     virtual void btnYuvarlamaClick(TfrmMain& /*Form*/) { }
     // ENTER in round-down mode with no target yet: the typed buffer is the new total to pay.

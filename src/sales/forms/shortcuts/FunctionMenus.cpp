@@ -4,7 +4,6 @@
 
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
-#include "sales/forms/shortcuts/TillShortCuts.h"
 #include "sales/forms/untMain.h"
 #include "sales/forms/widgets/WrapButton.h"
 #include "sales/model/receipt/untFis.h"
@@ -49,10 +48,10 @@ QString Text(const char* Utf8) { return QString::fromUtf8(Utf8); }
 
 }  // namespace
 
-FunctionMenus::FunctionMenus(TfrmMain& Form, TillShortCuts& ShortCuts)
+FunctionMenus::FunctionMenus(TfrmMain& Form, TShortCutSeams& Seams)
     : QObject(&Form)
     , m_form(Form)
-    , m_shortCuts(ShortCuts)
+    , m_seams(Seams)
 {
     CreateTopKeys();
     CreateMenu();
@@ -244,7 +243,7 @@ void FunctionMenus::ShowMenu(bool Show)
     if (Show)
         SizeMenuPanel(pnlMenu);
     pnlMenu->setVisible(Show);
-    m_shortCuts.Seams().ItemEntry.SetMode(m_form, TKeypadMode::IsShowMenu, Show ? 1 : 0);
+    m_seams.ItemEntry.SetMode(m_form, TKeypadMode::IsShowMenu, Show ? 1 : 0);
 }
 
 void FunctionMenus::ShowRapor(bool Show)
@@ -252,7 +251,7 @@ void FunctionMenus::ShowRapor(bool Show)
     if (Show)
         SizeMenuPanel(pnlRapor);
     pnlRapor->setVisible(Show);
-    m_shortCuts.Seams().ItemEntry.SetMode(m_form, TKeypadMode::IsShowRapor, Show ? 1 : 0);
+    m_seams.ItemEntry.SetMode(m_form, TKeypadMode::IsShowRapor, Show ? 1 : 0);
 }
 
 void FunctionMenus::btnMenuClick() { ShowMenu(true); }
@@ -283,7 +282,7 @@ void FunctionMenus::NotAvailable(const QString& What)
     ShowMessageForm(What + QStringLiteral(" bu kasada henüz yapılamıyor."), mtWarning, true);
 }
 
-void FunctionMenus::EnterMode(TKeypadMode Mode) { m_shortCuts.Seams().ItemEntry.SetMode(m_form, Mode, 1); }
+void FunctionMenus::EnterMode(TKeypadMode Mode) { m_seams.ItemEntry.SetMode(m_form, Mode, 1); }
 
 void FunctionMenus::CloseMenuAndReset()
 {
@@ -334,9 +333,9 @@ void FunctionMenus::btnSayimClick()
         return;
     if (!Permitted(QStringLiteral("USAYIM")))
         return;
-    IItemEntry& entry = m_shortCuts.Seams().ItemEntry;
+    IItemEntry& entry = m_seams.ItemEntry;
     if (m_sayim) {
-        m_shortCuts.Seams().HeadOffice.SayimBitir(m_form.Session());
+        m_seams.HeadOffice.SayimBitir(m_form.Session());
         m_sayim = false;
         ShowMenu(false);
         entry.SetMode(m_form, TKeypadMode::IsSayim, 0);
@@ -367,7 +366,7 @@ void FunctionMenus::btnKasiyerCikisClick()
 
 void FunctionMenus::btnMerkezTransferClick()
 {
-    if (!m_shortCuts.Seams().HeadOffice.btnMerkezTransferClick(m_form.Session()))
+    if (!m_seams.HeadOffice.btnMerkezTransferClick(m_form.Session()))
         NotAvailable(QStringLiteral("Merkezden veri transferi"));
 }
 
@@ -438,7 +437,7 @@ void FunctionMenus::btnUrunTakipClick()
     takip.exec();
 }
 
-void FunctionMenus::btnYuvarlamaClick() { m_shortCuts.Seams().LineEdits.btnYuvarlamaClick(m_form); }
+void FunctionMenus::btnYuvarlamaClick() { m_seams.LineEdits.btnYuvarlamaClick(m_form); }
 
 // ---- the report menu ---------------------------------------------------------------------------
 
@@ -446,7 +445,7 @@ void FunctionMenus::DeviceCommand(TDeviceCommand Command, bool FromRapor)
 {
     if (FromRapor)
         ShowRapor(false);
-    m_shortCuts.Seams().Devices.RunDeviceCommand(m_form.Session(), Command);
+    m_seams.Devices.RunDeviceCommand(m_form.Session(), Command);
 }
 
 void FunctionMenus::btnXRaporuClick() { DeviceCommand(TDeviceCommand::XRaporu, true); }
@@ -537,7 +536,7 @@ bool FunctionMenus::SayimRaporuMesaj(bool Printed)
         m_form.ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "), QStringLiteral("     YAZDIRILDI     "));
     else
         m_form.ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "), QStringLiteral(" !  YAZDIRILAMADI ! "));
-    m_shortCuts.Seams().ItemEntry.SetMode(m_form, TKeypadMode::IsLockAllKeys, 0);
+    m_seams.ItemEntry.SetMode(m_form, TKeypadMode::IsLockAllKeys, 0);
     return Printed;
 }
 

@@ -8,6 +8,7 @@
 // code; a refused cashier may call a supervisor.
 
 #include "sales/forms/seams/SettingsCommands.h"
+#include "sales/forms/shortcuts/ShortCutSeams.h"
 #include "sales/model/keypad/KeypadMode.h"
 
 #include <QObject>
@@ -18,13 +19,12 @@ class QFrame;
 class QPushButton;
 class QTabWidget;
 class TfrmMain;
-class TillShortCuts;
 
 class FunctionMenus : public QObject {
     Q_OBJECT
 public:
     // Makes the keys and panels on the form; the form owns them.
-    FunctionMenus(TfrmMain& Form, TillShortCuts& ShortCuts);
+    FunctionMenus(TfrmMain& Form, TShortCutSeams& Seams);
 
     QFrame* pnlMenu;
     QTabWidget* pgIslemMenu;
@@ -101,7 +101,7 @@ private:
     void DeviceCommand(TDeviceCommand Command, bool FromRapor);
 
     TfrmMain& m_form;
-    TillShortCuts& m_shortCuts;
+    TShortCutSeams& m_seams;
     // A stock count started here runs until it is finished here.
     bool m_sayim = false;
 };

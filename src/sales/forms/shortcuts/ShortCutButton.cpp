@@ -85,9 +85,9 @@ void ShortCutButton::paintEvent(QPaintEvent*)
     // The picture gets the height the caption leaves, when it is still worth showing.
     QRect area = CaptionArea();
     const QFont captionFont = CaptionFont();
-    const int textHeight
-        = text().isEmpty() ? 0 : std::min(QFontMetrics(captionFont).boundingRect(area, CaptionFlags, text()).height(),
-                                          area.height());
+    const int textHeight = text().isEmpty()
+        ? 0
+        : std::min(QFontMetrics(captionFont).boundingRect(area, CaptionFlags, text()).height(), area.height());
     painter.setFont(captionFont);
     painter.setPen(option.palette.color(QPalette::ButtonText));
     const int pictureHeight = area.height() - textHeight;

@@ -5,7 +5,7 @@
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/settings/FontPanel.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
-#include "sales/forms/shortcuts/TillShortCuts.h"
+#include "sales/forms/shortcuts/ShortCutKeys.h"
 #include "sales/forms/shortcuts/untShortCutUrunTanim.h"
 #include "sales/forms/untMain.h"
 #include "sales/forms/widgets/InputBox.h"
@@ -19,8 +19,6 @@
 #include "core/lists/untlstStok.h"
 #include "core/system/untExitProgram.h"
 #include "core/system/untProcessHelpers.h"
-
-#include "core/widgets/LongPress.h"
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -43,7 +41,7 @@ bool AskYesNo(const QString& Question, QWidget* Parent)
 
 }  // namespace
 
-ShortCutPopup::ShortCutPopup(TfrmMain& Form, TillShortCuts& ShortCuts)
+ShortCutPopup::ShortCutPopup(TfrmMain& Form, IShortCutKeys& ShortCuts)
     : QObject(&Form)
     , m_form(Form)
     , m_shortCuts(ShortCuts)
@@ -80,10 +78,9 @@ ShortCutPopup::ShortCutPopup(TfrmMain& Form, TillShortCuts& ShortCuts)
         m_pageItems[siraNo - 1] = item;
     }
     AddItem(root, "F1", QStringLiteral("Font Ayarları"), &ShortCutPopup::F1Click);
-    for (ShortCutButton* button : Form.ui->pgShortCuts->findChildren<ShortCutButton*>()) {
-        button->installEventFilter(this);
-        OpenContextMenuOnLongPress(button);
-    }
+    connect(popShortCut, &QMenu::aboutToShow, this, [this] { RunGuarded([&] { ShowPageItems(); }); });
+    // A button's context menu (a right click, a long press) reaches the pages it stands on.
+    Form.ui->pgShortCuts->installEventFilter(this);
     Form.ui->ImgFirmaLogo->installEventFilter(this);
     Form.ui->ImgShortCuts->installEventFilter(this);
 }
@@ -104,22 +101,25 @@ bool ShortCutPopup::eventFilter(QObject* Watched, QEvent* Event)
         else if (Watched == m_form.ui->ImgShortCuts)
             LogoDblClick(QStringLiteral("GENELLOGO.jpg"), *m_form.ui->ImgShortCuts);
     }
-    if (Event->type() == QEvent::ContextMenu) {
-        if (auto* button = qobject_cast<ShortCutButton*>(Watched)) {
-            Popup(*button, static_cast<QContextMenuEvent*>(Event)->globalPos());
+    if (Event->type() == QEvent::ContextMenu && Watched == m_form.ui->pgShortCuts) {
+        const auto* menu = static_cast<QContextMenuEvent*>(Event);
+        if (auto* button = qobject_cast<ShortCutButton*>(m_form.ui->pgShortCuts->childAt(menu->pos()))) {
+            Popup(*button, menu->globalPos());
             return true;
         }
     }
     return QObject::eventFilter(Watched, Event);
 }
 
-void ShortCutPopup::SetPageItem(int SiraNo, const QString& Menu, bool Visible)
+void ShortCutPopup::ShowPageItems()
 {
-    if (SiraNo < 1 || SiraNo > ShortCutPageTotal)
-        return;
-    QAction* item = m_pageItems[SiraNo - 1];
-    item->setText(Menu + (Visible ? QStringLiteral(" Gizle") : QStringLiteral(" Göster")));
-    item->setProperty("HelpContext", Visible ? 1 : 0);
+    for (const TMenuPage& row : ReadMenuPages()) {
+        if (row.SiraNo < 1 || row.SiraNo > ShortCutPageTotal)
+            continue;
+        QAction* item = m_pageItems[row.SiraNo - 1];
+        item->setText(row.Menu + (row.Visible ? QStringLiteral(" Gizle") : QStringLiteral(" Göster")));
+        item->setProperty("HelpContext", row.Visible ? 1 : 0);
+    }
 }
 
 void ShortCutPopup::Popup(ShortCutButton& Button, const QPoint& GlobalPos)
@@ -328,11 +328,13 @@ void ShortCutPopup::ReyonAdDeitirme1Click()
         return;
     WriteMenuPage(index + 1, *ad, std::nullopt);
     m_shortCuts.LoadShortCutPages(m_form);
+    ShowPageItems();
 }
 
 void ShortCutPopup::mnuMenuClick(int SiraNo)
 {
     QTabWidget* pages = m_form.ui->pgShortCuts;
+    ShowPageItems();
     const bool shown = m_pageItems[SiraNo - 1]->property("HelpContext").toInt() == 1;
     if (shown) {
         int visible = 0;
@@ -343,6 +345,7 @@ void ShortCutPopup::mnuMenuClick(int SiraNo)
     }
     WriteMenuPage(SiraNo, std::nullopt, !shown);
     m_shortCuts.LoadShortCutPages(m_form);
+    ShowPageItems();
     m_shortCuts.ArrangeScreen(m_form);
 }
 

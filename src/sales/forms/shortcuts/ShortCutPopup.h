@@ -15,18 +15,15 @@ class QMenu;
 class QPoint;
 class ShortCutButton;
 class TfrmMain;
-class TillShortCuts;
+class IShortCutKeys;
 
 class ShortCutPopup : public QObject {
     Q_OBJECT
 public:
-    ShortCutPopup(TfrmMain& Form, TillShortCuts& ShortCuts);
+    ShortCutPopup(TfrmMain& Form, IShortCutKeys& ShortCuts);
 
     QMenu* popShortCut;
 
-    // The show/hide item of page SiraNo: the page's name + " Gizle" while shown, + " Göster"
-    // while hidden.
-    void SetPageItem(int SiraNo, const QString& Menu, bool Visible);
     // Opens the popup for the button; only an administrator cashier gets it.
     void Popup(ShortCutButton& Button, const QPoint& GlobalPos);
     // The button the popup was opened for.
@@ -68,11 +65,15 @@ private:
     void WriteCommand(const QString& Barkod, const QString& StokAdi, const QString& Tip);
     void Definition(const QString& Tip, const QString& Caption);
     void Reload();
+    // The show/hide item of every stored page: the page's name + " Gizle" while shown,
+    // + " Göster" while hidden; read from the store when the popup opens, before a show or
+    // hide, and after a change of its own.
+    void ShowPageItems();
     void RestartScreenKeyboard();
     void ApplyPictureSize(QSize Size);
 
     TfrmMain& m_form;
-    TillShortCuts& m_shortCuts;
+    IShortCutKeys& m_shortCuts;
     QPointer<ShortCutButton> m_button;
     QAction* m_pageItems[15] = {};
 };

@@ -23,6 +23,7 @@
 #include "core/dialogs/untKisiSayisi.h"
 #include "core/lists/untlstBekletme.h"
 #include "core/lists/untlstStok.h"
+#include "core/widgets/LongPress.h"
 #include "platform/AppDir.h"
 
 #include <QCheckBox>
@@ -116,52 +117,89 @@ TillShortCuts::TillShortCuts(TShortCutSeams Seams)
 
 TillShortCuts::~TillShortCuts() = default;
 
-FunctionMenus* TillShortCuts::Menus() const { return m_menus; }
+bool TillShortCuts::TurnMenuPage()
+{
+    if (!m_menus || !m_menus->IsMenuShown())
+        return false;
+    m_menus->pgIslemMenu->setCurrentIndex(1 - m_menus->pgIslemMenu->currentIndex());
+    return true;
+}
 
 void TillShortCuts::CreateShortCuts(TfrmMain& Form)
 {
     m_buttonCount = ShortCutButtonCount(ReadIniValue("ZENTORIA", "BUTTONSAYISI"));
     m_openGroup = 0;
     m_loaded = false;
-    CreatePages(Form);
     m_popup = new ShortCutPopup(Form, *this);
+    CreatePages(Form);
     LoadShortCutPages(Form);
-    m_menus = new FunctionMenus(Form, *this);
+    m_menus = new FunctionMenus(Form, m_seams);
     m_keyboard = new TillKeyboard(Form, *this);
 }
 
+// The pages are made empty; only the shown one gets its buttons at once, the others when first
+// shown: most tills use a few of the fifteen pages.
 void TillShortCuts::CreatePages(TfrmMain& Form)
 {
-    QTabWidget* pages = Form.ui->pgShortCuts;
+    m_pages = Form.ui->pgShortCuts;
+    QTabWidget* pages = m_pages;
     pages->clear();
     pages->tabBar()->setExpanding(true);
-    const int count = std::max(m_buttonCount, DesignedShortCutCount);
+    m_madePages.assign(ShortCutPageTotal, false);
     for (int page = 0; page < ShortCutPageTotal; ++page) {
         auto* sheet = new QWidget(pages);
         sheet->setObjectName(QStringLiteral("tsMenu%1").arg(page + 1));
-        for (int number = 1; number <= count; ++number) {
-            auto* button = new ShortCutButton(page, number, sheet);
-            QObject::connect(button, &QPushButton::clicked, &Form,
-                             [this, &Form, button] { RunGuarded([&] { btnSc001Click(Form, *button); }); });
-        }
         pages->addTab(sheet, QString());
     }
+    MakePage(Form, pages->currentIndex());
     pages->widget(0)->installEventFilter(new PageResizeWatcher(*this, Form, pages));
-    // Another page closes an open group; the page that showed it shows its own buttons again.
-    QObject::connect(pages, &QTabWidget::currentChanged, &Form, [this, &Form](int) {
-        if (m_loadingPages || m_openGroup == 0)
-            return;
-        m_openGroup = 0;
-        m_loaded = false;
-        RunGuarded([&] { LoadShortCuts(Form); });
-    });
+    QObject::connect(pages, &QTabWidget::currentChanged, &Form,
+                     [this, &Form](int Page) { RunGuarded([&] { PageShown(Form, Page); }); });
 }
 
-void TillShortCuts::LoadShortCutPages(TfrmMain& Form)
+bool TillShortCuts::MakePage(TfrmMain& Form, int Page)
+{
+    QTabWidget* pages = m_pages;
+    if (Page < 0 || size_t(Page) >= m_madePages.size() || m_madePages[size_t(Page)])
+        return false;
+    m_madePages[size_t(Page)] = true;
+    QWidget* sheet = pages->widget(Page);
+    QWidget* firstPage = pages->widget(0);
+    const int count = std::max(m_buttonCount, DesignedShortCutCount);
+    for (int number = 1; number <= count; ++number) {
+        auto* button = new ShortCutButton(Page, number, sheet);
+        OpenContextMenuOnLongPress(button);
+        QObject::connect(button, &QPushButton::clicked, &Form,
+                         [this, &Form, button] { RunGuarded([&] { btnSc001Click(Form, *button); }); });
+        // A mode that locked the shortcut keys holds for the keys made while it lasts.
+        const QString twin = QStringLiteral("btnSc0%1").arg(number, 2, 10, QLatin1Char('0'));
+        if (auto* first = firstPage->findChild<ShortCutButton*>(twin, Qt::FindDirectChildrenOnly))
+            button->setEnabled(first->isEnabled());
+    }
+    PlaceButtons(*sheet, Grid());
+    return true;
+}
+
+// Another page closes an open group; the page that showed it shows its own buttons again. A page
+// shown the first time gets its buttons and their definitions.
+void TillShortCuts::PageShown(TfrmMain& Form, int Page)
+{
+    const bool made = MakePage(Form, Page);
+    if (!m_loadingPages && m_openGroup != 0) {
+        m_openGroup = 0;
+        m_loaded = false;
+        LoadShortCuts(Form);
+        return;
+    }
+    if (made)
+        FillPages(Form, Page);
+}
+
+void TillShortCuts::LoadShortCutPages(TfrmMain& /*Form*/)
 {
     m_loadingPages = true;
     OnExit done {[this] { m_loadingPages = false; }};
-    QTabWidget* pages = Form.ui->pgShortCuts;
+    QTabWidget* pages = m_pages;
     bool anyVisible = false;
     for (const TMenuPage& row : ReadMenuPages()) {
         const int index = row.SiraNo - 1;
@@ -171,35 +209,33 @@ void TillShortCuts::LoadShortCutPages(TfrmMain& Form)
         pages->setTabToolTip(index, row.Menu);
         pages->setTabVisible(index, row.Visible);
         anyVisible = anyVisible || row.Visible;
-        if (m_popup)
-            m_popup->SetPageItem(row.SiraNo, row.Menu, row.Visible);
     }
     // Without a visible page there is nowhere to sell from.
     if (!anyVisible)
         pages->setTabVisible(0, true);
 }
 
-ShortCutButton* TillShortCuts::ActiveButton(TfrmMain& Form, int Number) const
+ShortCutButton* TillShortCuts::ActiveButton(TfrmMain& /*Form*/, int Number) const
 {
-    QWidget* page = Form.ui->pgShortCuts->currentWidget();
+    QWidget* page = m_pages ? m_pages->currentWidget() : nullptr;
     if (!page)
         return nullptr;
-    const int index = Form.ui->pgShortCuts->currentIndex();
+    const int index = m_pages->currentIndex();
     return page->findChild<ShortCutButton*>(QStringLiteral("btnSc%1%2").arg(index).arg(Number, 2, 10, QLatin1Char('0')),
                                             Qt::FindDirectChildrenOnly);
 }
 
-QString TillShortCuts::MenuNo(TfrmMain& Form) const
+QString TillShortCuts::MenuNo(TfrmMain& /*Form*/) const
 {
-    return QString::number(Form.ui->pgShortCuts->currentIndex() + 1);
+    return QString::number(m_pages ? m_pages->currentIndex() + 1 : 0);
 }
 
 void TillShortCuts::SetReyonNo(TfrmMain& Form, const QString& Value)
 {
     const int index = Value.trimmed().toInt() - 1;
-    if (index < 0 || index >= Form.ui->pgShortCuts->count())
+    if (!m_pages || index < 0 || index >= m_pages->count())
         return;
-    Form.ui->pgShortCuts->setCurrentIndex(index);
+    m_pages->setCurrentIndex(index);
     m_loaded = false;
     LoadActivePage(Form);
 }
@@ -225,13 +261,20 @@ int TillShortCuts::CaptionSize() const
 
 void TillShortCuts::LoadPages(TfrmMain& Form, bool AllPages)
 {
-    if (m_loaded)
+    if (m_loaded || !m_pages)
         return;
-    QTabWidget* pages = Form.ui->pgShortCuts;
+    QTabWidget* pages = m_pages;
     if (!AllPages)
         ArrangeScreen(Form);
-    const int first = AllPages ? 0 : pages->currentIndex();
-    const int last = AllPages ? pages->count() - 1 : pages->currentIndex();
+    FillPages(Form, AllPages ? std::nullopt : std::optional<int>(pages->currentIndex()));
+    m_loaded = true;
+}
+
+void TillShortCuts::FillPages(TfrmMain& Form, std::optional<int> Page)
+{
+    QTabWidget* pages = m_pages;
+    const int first = Page.value_or(0);
+    const int last = Page.value_or(pages->count() - 1);
     const int captionSize = CaptionSize();
     for (int page = first; page <= last; ++page) {
         for (ShortCutButton* button : pages->widget(page)->findChildren<ShortCutButton*>()) {
@@ -239,7 +282,7 @@ void TillShortCuts::LoadPages(TfrmMain& Form, bool AllPages)
             button->SetCaptionSize(captionSize);
         }
     }
-    const std::optional<int> menuSiraNo = AllPages ? std::nullopt : std::optional<int>(pages->currentIndex() + 1);
+    const std::optional<int> menuSiraNo = Page ? std::optional<int>(*Page + 1) : std::nullopt;
     for (const TShortCutRow& row : ReadShortCuts(m_openGroup, menuSiraNo)) {
         const int page = row.MenuSiraNo - 1;
         if (page < 0 || page >= pages->count() || row.SiraNo < 1 || row.SiraNo > m_buttonCount)
@@ -248,7 +291,6 @@ void TillShortCuts::LoadPages(TfrmMain& Form, bool AllPages)
         if (auto* button = pages->widget(page)->findChild<ShortCutButton*>(name, Qt::FindDirectChildrenOnly))
             ShowDefinition(Form, *button, row);
     }
-    m_loaded = true;
 }
 
 void TillShortCuts::ShowDefinition(TfrmMain& Form, ShortCutButton& Button, const TShortCutRow& Row)
@@ -277,8 +319,8 @@ void TillShortCuts::ShowDefinition(TfrmMain& Form, ShortCutButton& Button, const
 
 void TillShortCuts::ArrangeScreen(TfrmMain& Form)
 {
-    QTabWidget* pages = Form.ui->pgShortCuts;
-    if (pages->count() != ShortCutPageTotal)
+    QTabWidget* pages = m_pages;
+    if (!pages || pages->count() != ShortCutPageTotal)
         return;
     const bool simple = Form.SettingChecked("chkSimpleScreen");
     for (const char* name : SimpleScreenHidden) {
@@ -292,21 +334,29 @@ void TillShortCuts::ArrangeScreen(TfrmMain& Form)
     const bool logoWanted = ReadIniValue("SETTINGS", "FIRMALOGOHIDE").trimmed().toInt() != 0;
     logo->setVisible(logoWanted && !logo->pixmap().isNull());
 
-    const QSize area = pages->widget(0)->size();
+    const TShortCutGrid grid = Grid();
+    for (int page = 0; page < pages->count(); ++page)
+        PlaceButtons(*pages->widget(page), grid);
+}
+
+TShortCutGrid TillShortCuts::Grid() const
+{
+    const QSize area = m_pages->widget(0)->size();
     const QString sutunSayisi = ReadIniValue("ZENTORIA", "SUTUNSAYISI");
     const bool free = !sutunSayisi.trimmed().isEmpty();
-    const TShortCutGrid grid
-        = free ? FreeShortCutGrid(area, m_buttonCount, ShortCutColumnCount(sutunSayisi)) : ClassicShortCutGrid(area);
-    if (grid.Buttons.empty())
+    return free ? FreeShortCutGrid(area, m_buttonCount, ShortCutColumnCount(sutunSayisi)) : ClassicShortCutGrid(area);
+}
+
+void TillShortCuts::PlaceButtons(QWidget& Page, const TShortCutGrid& Grid) const
+{
+    if (Grid.Buttons.empty())
         return;
-    for (int page = 0; page < pages->count(); ++page) {
-        for (ShortCutButton* button : pages->widget(page)->findChildren<ShortCutButton*>()) {
-            const size_t index = size_t(button->Number() - 1);
-            const bool placed = index < grid.Buttons.size();
-            if (placed)
-                button->setGeometry(grid.Buttons[index]);
-            button->setVisible(placed);
-        }
+    for (ShortCutButton* button : Page.findChildren<ShortCutButton*>(Qt::FindDirectChildrenOnly)) {
+        const size_t index = size_t(button->Number() - 1);
+        const bool placed = index < Grid.Buttons.size();
+        if (placed)
+            button->setGeometry(Grid.Buttons[index]);
+        button->setVisible(placed);
     }
 }
 
@@ -508,7 +558,7 @@ void TillShortCuts::Loyalty(TfrmMain& Form, ShortCutButton& Button)
 {
     if (Form.Session().Fis->ToplamTutar() <= Currency())
         return;
-    m_seams.LineEdits.btnAraToplamClick(Form);
+    m_seams.LineEdits.btnAraToplamClick(Form.Session());
     if (m_seams.LoyaltyCard.ShortCutClick(Form.Session(), Button))
         ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form.Session(), 98);
 }

@@ -1,35 +1,29 @@
 #pragma once
 // The shortcut buttons of the sales screen: the 15 pages of `pgShortCuts`, their buttons (35 and
-// up to [ZENTORIA] BUTTONSAYISI), their definitions from the branch database, the layout of the
-// grid, the letter keyboard of the text-entry modes and what a press of a button does. Also
-// makes the function and report menus and the keyboard handling of the form, which press the
-// same buttons.
+// up to [ZENTORIA] BUTTONSAYISI, made when their page is first shown), their definitions from the
+// branch database, the layout of the grid, the letter keyboard of the text-entry modes and what a
+// press of a button does. Also makes the function and report menus and the keyboard handling of
+// the form, which press the same buttons.
 
 #include "sales/forms/seams/SalesFormServices.h"
+#include "sales/forms/shortcuts/ShortCutKeys.h"
 
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 class FunctionMenus;
+class QTabWidget;
+class QWidget;
 class ShortCutButton;
 class ShortCutPopup;
 class TillKeyboard;
 struct TShortCutRow;
 class TShortCutItem;
+struct TShortCutGrid;
 
-// The other parts of the till a shortcut or a menu command reaches.
-struct TShortCutSeams {
-    IItemEntry& ItemEntry;
-    ILineEdits& LineEdits;
-    IParkedReceipts& ParkedReceipts;
-    ILoyaltyCard& LoyaltyCard;
-    ITablePlan& TablePlan;
-    ISettingsCommands& Devices;
-    IHeadOffice& HeadOffice;
-};
-
-class TillShortCuts : public IShortCuts {
+class TillShortCuts : public IShortCuts, public IShortCutKeys {
 public:
     explicit TillShortCuts(TShortCutSeams Seams);
     ~TillShortCuts() override;
@@ -43,30 +37,34 @@ public:
     // `LoadShortCuts` of the shown page only (after a definition, a group opened or closed).
     void ShowLetterKeys(TfrmMain& Form) override;
     void LoadActiveShortCuts(TfrmMain& Form) override { LoadActivePage(Form); }
-    void LoadActivePage(TfrmMain& Form);
-    void LoadShortCutPages(TfrmMain& Form);
+    void LoadActivePage(TfrmMain& Form) override;
+    void LoadShortCutPages(TfrmMain& Form) override;
     // `btnSc001Click`.
     void btnSc001Click(TfrmMain& Form, ShortCutButton& Button);
 
-    // Buttons per page ([ZENTORIA] BUTTONSAYISI, 35 when not set).
-    int ButtonCount() const { return m_buttonCount; }
-    // Button Number (from 1) of the shown page; nullptr when there is none.
-    ShortCutButton* ActiveButton(TfrmMain& Form, int Number) const;
-    // `MenuNo`: the shown page + 1, as text. `ReyonNo` written: that page is shown and loaded.
-    QString MenuNo(TfrmMain& Form) const;
+    int ButtonCount() const override { return m_buttonCount; }
+    ShortCutButton* ActiveButton(TfrmMain& Form, int Number) const override;
+    QString MenuNo(TfrmMain& Form) const override;
+    // `ReyonNo` written: that page is shown and loaded.
     void SetReyonNo(TfrmMain& Form, const QString& Value);
-    // The open group (0: the page's own buttons).
-    int OpenGroup() const { return m_openGroup; }
-    void SetOpenGroup(TfrmMain& Form, int AdisyonDetayID);
-    // What is shown has to be loaded again on the next load.
-    void Invalidate() { m_loaded = false; }
+    int OpenGroup() const override { return m_openGroup; }
+    void SetOpenGroup(TfrmMain& Form, int AdisyonDetayID) override;
+    void Invalidate() override { m_loaded = false; }
+    bool TurnMenuPage() override;
 
-    FunctionMenus* Menus() const;
-    TShortCutSeams& Seams() { return m_seams; }
+    TShortCutSeams& Seams() override { return m_seams; }
 
 private:
     void CreatePages(TfrmMain& Form);
+    // A page's buttons are made when the page is first shown: true when they were made now.
+    bool MakePage(TfrmMain& Form, int Page);
+    void PageShown(TfrmMain& Form, int Page);
+    // Where the buttons go on a page of the size the pages have now; empty while they have none.
+    TShortCutGrid Grid() const;
+    void PlaceButtons(QWidget& Page, const TShortCutGrid& Grid) const;
     void LoadPages(TfrmMain& Form, bool AllPages);
+    // The definitions of one made page, or of all made pages (nullopt).
+    void FillPages(TfrmMain& Form, std::optional<int> Page);
     void ShowDefinition(TfrmMain& Form, ShortCutButton& Button, const TShortCutRow& Row);
     void CloseGroup(TfrmMain& Form);
     bool TypeLetter(TfrmMain& Form, ShortCutButton& Button);
@@ -85,6 +83,10 @@ private:
     int m_openGroup = 0;
     bool m_loaded = false;
     bool m_loadingPages = false;
+    // Per page, whether its buttons are made.
+    std::vector<bool> m_madePages;
+    // pgShortCuts, from the part's making of the pages on.
+    QPointer<QTabWidget> m_pages;
     QPointer<FunctionMenus> m_menus;
     QPointer<ShortCutPopup> m_popup;
     QPointer<TillKeyboard> m_keyboard;

@@ -232,7 +232,7 @@ void TillTableBill::ReplayYuvarlama(TfrmMain& Form, const QString& AdisyonID)
             continue;
         Form.Session().Barkod.clear();
         Form.Session().Fis->CalculateYuvarlama(Form.Session().Fis->ToplamTutar() - p.IndTutar.abs());
-        m_lineEdits.btnAraToplamClick(Form);
+        m_lineEdits.btnAraToplamClick(Form.Session());
     }
 }
 
@@ -251,14 +251,14 @@ void TillTableBill::ReplayIndirim(TfrmMain& Form, const TAdisyonBaslik& Baslik)
     }
     if (tag < 0)
         return;
-    m_lineEdits.btnAraToplamClick(Form);
+    m_lineEdits.btnAraToplamClick(Form.Session());
     Form.Session().Barkod = deger.toString();
     m_lineEdits.btnIndYuzdeClick(Form, tag, false);
 }
 
 void TillTableBill::LoadOdemeler(TfrmMain& Form, const QString& AdisyonID)
 {
-    m_lineEdits.btnAraToplamClick(Form);
+    m_lineEdits.btnAraToplamClick(Form.Session());
     const std::vector<TAdisyonOdeme> odemeler = ReadAdisyonOdemeleri(AdisyonID);
     for (const TAdisyonOdeme& odeme : odemeler) {
         auto row = std::make_unique<TOdemeRow>(odeme.KrediNo, odeme.Tutar.abs(), Currency(), QString(), QString(),

@@ -1,0 +1,14 @@
+#pragma once
+// The other parts of the till a shortcut or a menu command reaches.
+
+#include "sales/forms/seams/SalesFormServices.h"
+
+struct TShortCutSeams {
+    IItemEntry& ItemEntry;
+    ILineEdits& LineEdits;
+    IParkedReceipts& ParkedReceipts;
+    ILoyaltyCard& LoyaltyCard;
+    ITablePlan& TablePlan;
+    ISettingsCommands& Devices;
+    IHeadOffice& HeadOffice;
+};
