@@ -485,7 +485,7 @@ void TillItemEntry::SellItem(TfrmMain& Form)
         RefuseAndReset(Form, QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
         return;
     }
-    if (Form.IsDepoGiris() && Form.GetStokKalan(stok->PluNo) <= 0) {
+    if (Form.IsDepoGiris() && GetStokKalan(Form.Session().Fis.get(), stok->PluNo) <= 0) {
         RefuseAndReset(Form, QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
         return;
     }
@@ -539,13 +539,13 @@ bool TillItemEntry::PriceLine(TfrmMain& Form, const TStokRec& Stok, bool IsTarti
 // written; then its promotion, its options and, with single-item sale, the cash payment.
 void TillItemEntry::AddLine(TfrmMain& Form, std::unique_ptr<TSatisRow> Row)
 {
-    if (!Form.SavePosBekletmeMain())
+    if (!m_parked.SavePosBekletmeMain(Form))
         return;
     if (!Form.Session().Fis->AddRow(Row.get()))
         return;
     TSatisRow* line = Row.release();
     Form.Session().Fis->UrunPromosyonKontrol(line);
-    Form.SavePosBekletmeDetay();
+    m_parked.SavePosBekletmeDetay(Form);
     for (const TKeypadMode mode : {TKeypadMode::IsTutarliSatis, TKeypadMode::IsFiyatliSatis}) {
         if (m_modes.On(mode))
             m_modes.Set(Form, mode, 0);
