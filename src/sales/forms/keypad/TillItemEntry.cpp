@@ -82,8 +82,6 @@ void ShowTeraziIdle(TfrmMain& Form) { Form.ui->lblTerazi->setText(QStringLiteral
 
 // How long ENTER waits for the scale's answer to a weight request.
 constexpr int TeraziBeklemeMs = 2000;
-// How long the scale's port is left closed before the weighing dialog opens it.
-constexpr int PortReleaseMs = 500;
 
 // Keys, clicks, touches and scans wait while the till waits for the scale or weighs in the
 // weighing dialog: a press in between would ring an item into the middle of the weighing. Only
@@ -184,7 +182,7 @@ void TillItemEntry::KeypadValue(TfrmMain& Form, int Key)
         return;
     const TKeypadModes modes = m_modes.Snapshot(Form);
     if (Key >= 0 && Key <= 9) {
-        const auto* key = Form.findChild<QPushButton*>(QStringLiteral("btn%1").arg(Key));
+        const QWidget* key = m_modes.Widget(Form, QStringLiteral("btn%1").arg(Key));
         if (key && key->isEnabled() && KeypadAcceptsDigit(modes, Form.Session().Barkod))
             Form.Session().Barkod += QString::number(Key);
     } else if (Key == 10) {
@@ -322,7 +320,7 @@ void TillItemEntry::btnEnterClick(TfrmMain& Form)
     if (!Form.Session().Barkod.isEmpty())
         SellItem(Form);
     ShowTeraziIdle(Form);
-    if (QWidget* alert = Form.findChild<QWidget*>(QStringLiteral("AdvAlertWindow1")))
+    if (QWidget* alert = m_modes.Widget(Form, QStringLiteral("AdvAlertWindow1")))
         alert->hide();
 }
 
@@ -725,7 +723,7 @@ void TillItemEntry::ClearDara(TfrmMain& /*Form*/)
     m_urunDara = Currency();
 }
 
-void TillItemEntry::SetUrunDara(TfrmMain& /*Form*/, Currency Value) { m_urunDara = Value; }
+void TillItemEntry::SetUrunDara(Currency Value) { m_urunDara = Value; }
 
 // What the scale weighs now is the container: the weight shown drops to 0. A second press
 // adds what was put on since, so the shown weight is 0 again.
