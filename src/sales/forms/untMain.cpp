@@ -961,8 +961,8 @@ void TfrmMain::Clear()
         shown->hide();
     m_session.Fis->SetMusteriKodu(QString());
     ResetBarkod();
-    entry.SetTeraziMiktar(*this, Currency());
-    entry.ClearDara(*this);
+    entry.SetTeraziMiktar(Currency());
+    entry.ClearDara();
     ShowToplamTutar(Currency());
     lstSatisModel->SetItems({});
     try {
@@ -1017,7 +1017,7 @@ void TfrmMain::ResetBarkod()
 
 void TfrmMain::SetBelgeTipiCaption(const QString& Caption) { ui->lblBelgeTipi->setText(Caption); }
 
-void TfrmMain::SetCariBakiye() { ServiceOrNone(m_services.ItemEntry).SetCariBakiye(*this); }
+void TfrmMain::SetCariBakiye() { ServiceOrNone(m_services.ItemEntry).SetCariBakiye(m_session); }
 
 void TfrmMain::SaveAski(bool AIsShare) { ServiceOrNone(m_services.ItemEntry).SaveAski(*this, AIsShare); }
 
@@ -1054,7 +1054,7 @@ void TfrmMain::CreateHareketDosyalari(QDate IlkTarih, QDate SonTarih)
 
 bool TfrmMain::PressKey(const QString& Name) { return PressFormKey(*this, Name); }
 
-bool TfrmMain::IsMasaProgress() const { return ServiceOrNone(m_services.ItemEntry).GetIsMasaProgress(*this); }
+bool TfrmMain::IsMasaProgress() const { return ServiceOrNone(m_services.ItemEntry).GetIsMasaProgress(m_session); }
 
 void TfrmMain::ShowCallerAlert(const QString& Html)
 {
@@ -1106,7 +1106,7 @@ bool TfrmMain::IsOzellikPanelVisible() const { return ui->pnlOzellik->isVisible(
 
 void TfrmMain::SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar)
 {
-    ServiceOrNone(m_services.ItemEntry).SetPlatformSiparisSatiri(*this, SiparisID, Tutar);
+    ServiceOrNone(m_services.ItemEntry).SetPlatformSiparisSatiri(SiparisID, Tutar);
 }
 
 void TfrmMain::SetCari(const TCariSecim& Cari)
@@ -1121,6 +1121,14 @@ void TfrmMain::ShowPlatformSiparis(const QString& SiparisID)
 {
     ui->lblMasaAdi->setText(SiparisID);
     ui->lblMasaAdi->show();
+}
+
+// The label keeps whether it is shown when it is cleared: a new receipt hides it.
+void TfrmMain::ShowKalanKredi(const QString& Text)
+{
+    ui->lblPlasiyer->setText(Text);
+    if (!Text.isEmpty())
+        ui->lblPlasiyer->show();
 }
 
 void TfrmMain::SetDataTimerEnabled(bool Enabled)

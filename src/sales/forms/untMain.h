@@ -191,6 +191,9 @@ public:
     void SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar) override;
     void SetCari(const TCariSecim& Cari) override;
     void ShowPlatformSiparis(const QString& SiparisID) override;
+    // What item entry reads and shows outside its keypad.
+    bool KasiyerGirisiBekleniyor() const override { return IsKasiyerGiris; }
+    void ShowKalanKredi(const QString& Text) override;
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.

@@ -115,6 +115,13 @@ public:
     virtual void SetCari(const TCariSecim& /*Cari*/) { }
     // The online order on the receipt, shown where the table's name goes.
     virtual void ShowPlatformSiparis(const QString& /*SiparisID*/) { }
+
+    // What item entry reads and shows outside its keypad.
+    // Whether the screen waits for a cashier's login (`IsKasiyerGiris`).
+    virtual bool KasiyerGirisiBekleniyor() const { return false; }
+    // The credit the receipt's customer has left ("1.234,50 TL"), shown under the customer's
+    // name; empty clears it.
+    virtual void ShowKalanKredi(const QString& /*Text*/) { }
 };
 
 // The screen of a sale that no form shows.
