@@ -6,6 +6,7 @@
 #include "sales/forms/keypad/TillItemEntry.h"
 #include "sales/forms/parked/TillLiveCopy.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
 #include "ui_untMain.h"
 
 #include <QLabel>
@@ -170,6 +171,18 @@ TEST_F(SalesLookupsTest, ASaleIsUnderWayWithLinesOrACustomerUnlessTheKeysAreLock
 
     entry.SetMode(f, TKeypadMode::IsLockAllKeys, 1);
     EXPECT_FALSE(entry.GetIsMasaProgress(f.Session())) << "the keys are locked";
+}
+
+// A sale that no form shows has no table plan open and awaits no login: its receipt alone
+// says whether it is under way.
+TEST_F(SalesLookupsTest, ASaleWithoutAScreenIsUnderWayByItsReceiptAlone)
+{
+    TSaleSession sale;
+    EXPECT_FALSE(entry.GetIsMasaProgress(sale)) << "no receipt";
+    sale.Fis = std::make_unique<TFis>();
+    EXPECT_FALSE(entry.GetIsMasaProgress(sale)) << "an empty receipt";
+    sale.Fis->SetMusteriKodu("C0002");
+    EXPECT_TRUE(entry.GetIsMasaProgress(sale)) << "a customer on the receipt";
 }
 
 }  // namespace
