@@ -384,7 +384,7 @@ TEST_F(ScaleOnFormTest, TheTaresComeOffTheWeightSoldAndEndWithTheLine)
     ASSERT_TRUE(scale.write(" 0.800 \r"));
     ASSERT_TRUE(TimeService::WaitFor([&] { return f.ui->lblTerazi->text() == "0,500 kg"; }, 5000))
         << f.ui->lblTerazi->text().toStdString();
-    entry.SetUrunDara(f, Currency::fromString("0,1"));
+    entry.SetUrunDara(Currency::fromString("0,1"));
     ring(f, "2700605");
 
     EXPECT_EQ(sold(), QStringList({"2700605 0,4 x 1200 = 480"}));
@@ -396,7 +396,7 @@ TEST_F(ItemEntryTest, APortionShortcutPortionsTheNextLine)
 {
     TfrmMain& f = openForm();
 
-    entry.SetPorsiyon(f, Currency::fromString("0,5"));
+    entry.SetPorsiyon(Currency::fromString("0,5"));
     ring(f, "101");
     ring(f, "101");
 

@@ -385,7 +385,7 @@ TEST_F(KeypadModesOnFormTest, AProductWithoutPriceNeedsThePermission)
 TEST_F(KeypadModesOnFormTest, AnAddedLineCarriesItsTimesAndPendingPortionAndAsksForOptions)
 {
     TfrmMain& f = openForm();
-    entry.SetBekleyenPorsiyon(f, Currency::fromString("0,5"));
+    entry.SetBekleyenPorsiyon(Currency::fromString("0,5"));
 
     ring(f, "101");
 
@@ -428,7 +428,7 @@ TEST_F(KeypadModesOnFormTest, ANewLineEndsTheSubtotalDiscountAndTheReceiptPromot
 TEST_F(KeypadModesOnFormTest, SilDropsAPendingPortion)
 {
     TfrmMain& f = openForm();
-    entry.SetBekleyenPorsiyon(f, Currency::fromString("0,5"));
+    entry.SetBekleyenPorsiyon(Currency::fromString("0,5"));
 
     f.ui->btnBack->click();
     ring(f, "101");
@@ -511,7 +511,7 @@ TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)
     WriteProgramIniValue("KREDI", "ADI1", "KREDİ KARTI");
     WriteProgramIniValue("KREDI", "ADI5", "YEMEK ÇEKİ BİLETİ UZUN");
     TfrmMain& f = openForm();
-    entry.SetKrediMenuTutari(f, Currency::fromString("1234,5"));
+    entry.SetKrediMenuTutari(Currency::fromString("1234,5"));
 
     entry.SetMode(f, KeyMode::IsKrediMenu, 1);
     EXPECT_EQ(lines(f), QStringList({"01-KREDİ KARTI      ", "            1.234,50"}));

@@ -132,11 +132,11 @@ public:
         if (onEnter)
             onEnter(Form);
     }
-    void SetTeraziMiktar(TfrmMain&, Currency Value) override { calls << "SetTeraziMiktar " + Value.toString(); }
-    void ClearDara(TfrmMain&) override { calls << "ClearDara"; }
+    void SetTeraziMiktar(Currency Value) override { calls << "SetTeraziMiktar " + Value.toString(); }
+    void ClearDara() override { calls << "ClearDara"; }
     void ClearPendingEntry(TfrmMain&) override { calls << "ClearPendingEntry"; }
     void SaveAski(TfrmMain&, bool AIsShare) override { calls << QStringLiteral("SaveAski %1").arg(AIsShare); }
-    void SetCariBakiye(TfrmMain&) override { calls << "SetCariBakiye"; }
+    void SetCariBakiye(TSaleSession&) override { calls << "SetCariBakiye"; }
     bool ShowOzellik(TfrmMain&, TSatisRow&, bool IsShow, bool IsShowPorsiyon) override
     {
         calls << QStringLiteral("ShowOzellik %1 %2").arg(IsShow).arg(IsShowPorsiyon);

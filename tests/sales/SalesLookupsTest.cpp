@@ -6,6 +6,7 @@
 #include "sales/forms/keypad/TillItemEntry.h"
 #include "sales/forms/parked/TillLiveCopy.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
 #include "ui_untMain.h"
 
 #include <QLabel>
@@ -140,36 +141,48 @@ TEST_F(SalesLookupsTest, ACustomerCodeIsNeverPartOfTheStatement)
 
 TEST_F(SalesLookupsTest, TheNextTableBillCodeFollowsTheHighestOne)
 {
-    TfrmMain& f = openForm();
-    const int next = entry.GetAdisyonKodu(f).toInt();
+    openForm();
+    const int next = entry.GetAdisyonKodu().toInt();
     ASSERT_GT(next, 0);
     const QString highest = QString::number(next + 40);
 
     dataModule->connDB.execute("INSERT INTO TBL_ADISYON_MAIN (BELGEKODU) VALUES ('" + highest + "'), ('9'), ('X"
                                + QString::number(next + 90) + "')");
 
-    EXPECT_EQ(entry.GetAdisyonKodu(f), QString::number(next + 41)) << "codes that are no number do not count";
+    EXPECT_EQ(entry.GetAdisyonKodu(), QString::number(next + 41)) << "codes that are no number do not count";
 }
 
 TEST_F(SalesLookupsTest, ASaleIsUnderWayWithLinesOrACustomerUnlessTheKeysAreLockedOrALoginIsAwaited)
 {
     TfrmMain& f = openForm();
-    EXPECT_FALSE(entry.GetIsMasaProgress(f)) << "an empty receipt";
+    EXPECT_FALSE(entry.GetIsMasaProgress(f.Session())) << "an empty receipt";
 
     ScreenFis()->SetMusteriKodu("C0002");
-    EXPECT_TRUE(entry.GetIsMasaProgress(f)) << "a customer on the receipt";
+    EXPECT_TRUE(entry.GetIsMasaProgress(f.Session())) << "a customer on the receipt";
 
     ScreenFis()->SetMusteriKodu(QString());
     ring(f, "101");
-    EXPECT_TRUE(entry.GetIsMasaProgress(f)) << "a line on the receipt";
+    EXPECT_TRUE(entry.GetIsMasaProgress(f.Session())) << "a line on the receipt";
 
     f.IsKasiyerGiris = true;
-    EXPECT_FALSE(entry.GetIsMasaProgress(f)) << "a cashier's login is awaited";
+    EXPECT_FALSE(entry.GetIsMasaProgress(f.Session())) << "a cashier's login is awaited";
     f.IsKasiyerGiris = false;
-    ASSERT_TRUE(entry.GetIsMasaProgress(f));
+    ASSERT_TRUE(entry.GetIsMasaProgress(f.Session()));
 
     entry.SetMode(f, TKeypadMode::IsLockAllKeys, 1);
-    EXPECT_FALSE(entry.GetIsMasaProgress(f)) << "the keys are locked";
+    EXPECT_FALSE(entry.GetIsMasaProgress(f.Session())) << "the keys are locked";
+}
+
+// A sale that no form shows has no table plan open and awaits no login: its receipt alone
+// says whether it is under way.
+TEST_F(SalesLookupsTest, ASaleWithoutAScreenIsUnderWayByItsReceiptAlone)
+{
+    TSaleSession sale;
+    EXPECT_FALSE(entry.GetIsMasaProgress(sale)) << "no receipt";
+    sale.Fis = std::make_unique<TFis>();
+    EXPECT_FALSE(entry.GetIsMasaProgress(sale)) << "an empty receipt";
+    sale.Fis->SetMusteriKodu("C0002");
+    EXPECT_TRUE(entry.GetIsMasaProgress(sale)) << "a customer on the receipt";
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ public:
         calls << QStringLiteral("SetMode %1 %2").arg(int(Mode)).arg(Value);
     }
     void KeypadValue(TfrmMain&, int Key) override { calls << QStringLiteral("KeypadValue %1").arg(Key); }
-    void SetUrunDara(TfrmMain&, Currency Value) override { calls << "SetUrunDara " + Value.toString(); }
-    void SetPorsiyon(TfrmMain&, Currency Value) override { calls << "SetPorsiyon " + Value.toString(); }
+    void SetUrunDara(Currency Value) override { calls << "SetUrunDara " + Value.toString(); }
+    void SetPorsiyon(Currency Value) override { calls << "SetPorsiyon " + Value.toString(); }
     void DaraAl(TfrmMain&) override { calls << "DaraAl"; }
     void btnYuvarlamaClick(TfrmMain&) override { calls << "btnYuvarlamaClick"; }
     int SaveBekletme(TSaleSession&, const QString& Kod) override

@@ -962,8 +962,8 @@ void TfrmMain::Clear()
         shown->hide();
     m_session.Fis->SetMusteriKodu(QString());
     ResetBarkod();
-    entry.SetTeraziMiktar(*this, Currency());
-    entry.ClearDara(*this);
+    entry.SetTeraziMiktar(Currency());
+    entry.ClearDara();
     ShowToplamTutar(Currency());
     lstSatisModel->SetItems({});
     try {
@@ -1018,7 +1018,7 @@ void TfrmMain::ResetBarkod()
 
 void TfrmMain::SetBelgeTipiCaption(const QString& Caption) { ui->lblBelgeTipi->setText(Caption); }
 
-void TfrmMain::SetCariBakiye() { ServiceOrNone(m_services.ItemEntry).SetCariBakiye(*this); }
+void TfrmMain::SetCariBakiye() { ServiceOrNone(m_services.ItemEntry).SetCariBakiye(m_session); }
 
 void TfrmMain::SaveAski(bool AIsShare) { ServiceOrNone(m_services.ItemEntry).SaveAski(*this, AIsShare); }
 
@@ -1055,7 +1055,7 @@ void TfrmMain::CreateHareketDosyalari(QDate IlkTarih, QDate SonTarih)
 
 bool TfrmMain::PressKey(const QString& Name) { return PressFormKey(*this, Name); }
 
-bool TfrmMain::IsMasaProgress() const { return ServiceOrNone(m_services.ItemEntry).GetIsMasaProgress(*this); }
+bool TfrmMain::IsMasaProgress() const { return ServiceOrNone(m_services.ItemEntry).GetIsMasaProgress(m_session); }
 
 void TfrmMain::ShowCallerAlert(const QString& Html)
 {
@@ -1107,7 +1107,7 @@ bool TfrmMain::IsOzellikPanelVisible() const { return ui->pnlOzellik->isVisible(
 
 void TfrmMain::SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar)
 {
-    ServiceOrNone(m_services.ItemEntry).SetPlatformSiparisSatiri(*this, SiparisID, Tutar);
+    ServiceOrNone(m_services.ItemEntry).SetPlatformSiparisSatiri(SiparisID, Tutar);
 }
 
 void TfrmMain::SetCari(const TCariSecim& Cari)
@@ -1148,6 +1148,14 @@ void TfrmMain::CreateAskiButtons()
     // Under the receipt, where the cashier's eyes are when a customer steps aside.
     ui->layLeft->insertWidget(ui->layLeft->indexOf(ui->lstSatis) + 1, keys);
     ServiceOrNone(m_services.ParkedReceipts).CreateAskiButtons(m_session, *keys);
+}
+
+// The label keeps whether it is shown when it is cleared: a new receipt hides it.
+void TfrmMain::ShowKalanKredi(const QString& Text)
+{
+    ui->lblPlasiyer->setText(Text);
+    if (!Text.isEmpty())
+        ui->lblPlasiyer->show();
 }
 
 void TfrmMain::SetDataTimerEnabled(bool Enabled)

@@ -197,6 +197,9 @@ public:
     void ShowPlasiyer(const QString& PlasiyerAdi) override;
     // The hold-slot keys under the receipt, handed to the parked receipts.
     void CreateAskiButtons();
+    // What item entry reads and shows outside its keypad.
+    bool KasiyerGirisiBekleniyor() const override { return IsKasiyerGiris; }
+    void ShowKalanKredi(const QString& Text) override;
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.

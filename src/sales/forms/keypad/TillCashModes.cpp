@@ -102,7 +102,7 @@ void TillCashModes::AciklamaEnter(TfrmMain& Form, TKeypadMode Mode)
         RefuseOnLines(Form, QStringLiteral("LÜTFEN BİR  AÇIKLAMA"), QStringLiteral("      GİRİNİZ !     "));
         return;
     }
-    ItemEntry(Form).SetKasaGirisCikisAciklama(Form, Form.Session().Barkod);
+    ItemEntry(Form).SetKasaGirisCikisAciklama(Form.Session().Barkod);
     Form.Session().Barkod.clear();
     ItemEntry(Form).SetMode(Form, Mode, 2);
 }

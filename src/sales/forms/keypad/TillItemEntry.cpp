@@ -82,8 +82,6 @@ void ShowTeraziIdle(TfrmMain& Form) { Form.ui->lblTerazi->setText(QStringLiteral
 
 // How long ENTER waits for the scale's answer to a weight request.
 constexpr int TeraziBeklemeMs = 2000;
-// How long the scale's port is left closed before the weighing dialog opens it.
-constexpr int PortReleaseMs = 500;
 
 // Keys, clicks, touches and scans wait while the till waits for the scale or weighs in the
 // weighing dialog: a press in between would ring an item into the middle of the weighing. Only
@@ -163,11 +161,11 @@ void TillItemEntry::SetIsFiyatliSatis(TfrmMain& Form, bool Value, Currency Fiyat
     m_modes.GirilenFiyat = Value ? Fiyat : Currency();
 }
 
-void TillItemEntry::SetBekleyenPorsiyon(TfrmMain& /*Form*/, Currency Porsiyon) { m_bekleyenPorsiyon = Porsiyon; }
+void TillItemEntry::SetBekleyenPorsiyon(Currency Porsiyon) { m_bekleyenPorsiyon = Porsiyon; }
 
-void TillItemEntry::SetKrediMenuTutari(TfrmMain& /*Form*/, Currency Tutar) { m_modes.KrediMenuTutari = Tutar; }
+void TillItemEntry::SetKrediMenuTutari(Currency Tutar) { m_modes.KrediMenuTutari = Tutar; }
 
-void TillItemEntry::SetPlatformSiparisSatiri(TfrmMain& /*Form*/, const QString& SiparisID, Currency Tutar)
+void TillItemEntry::SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar)
 {
     m_platformSiparisYukleniyor = SiparisID;
     m_platformTutar = SiparisID.isEmpty() ? Currency() : Tutar;
@@ -184,7 +182,7 @@ void TillItemEntry::KeypadValue(TfrmMain& Form, int Key)
         return;
     const TKeypadModes modes = m_modes.Snapshot(Form);
     if (Key >= 0 && Key <= 9) {
-        const auto* key = Form.findChild<QPushButton*>(QStringLiteral("btn%1").arg(Key));
+        const QWidget* key = m_modes.Widget(Form, QStringLiteral("btn%1").arg(Key));
         if (key && key->isEnabled() && KeypadAcceptsDigit(modes, Form.Session().Barkod))
             Form.Session().Barkod += QString::number(Key);
     } else if (Key == 10) {
@@ -322,7 +320,7 @@ void TillItemEntry::btnEnterClick(TfrmMain& Form)
     if (!Form.Session().Barkod.isEmpty())
         SellItem(Form);
     ShowTeraziIdle(Form);
-    if (QWidget* alert = Form.findChild<QWidget*>(QStringLiteral("AdvAlertWindow1")))
+    if (QWidget* alert = m_modes.Widget(Form, QStringLiteral("AdvAlertWindow1")))
         alert->hide();
 }
 
@@ -450,8 +448,8 @@ void TillItemEntry::SellItem(TfrmMain& Form)
         Form.ResetBarkod();
         return;
     }
-    SetTeraziMiktar(Form, Currency());
-    ClearDara(Form);
+    SetTeraziMiktar(Currency());
+    ClearDara();
     ShowTeraziIdle(Form);
     if (!m_platformSiparisYukleniyor.isEmpty() && Form.Session().Miktar.isZero()) {
         RefuseAndReset(Form, QStringLiteral("!  FİYAT SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
@@ -485,7 +483,7 @@ void TillItemEntry::SellItem(TfrmMain& Form)
         RefuseAndReset(Form, QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
         return;
     }
-    if (Form.IsDepoGiris() && Form.GetStokKalan(stok->PluNo) <= 0) {
+    if (Form.IsDepoGiris() && GetStokKalan(Form.Session().Fis.get(), stok->PluNo) <= 0) {
         RefuseAndReset(Form, QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
         return;
     }
@@ -539,13 +537,13 @@ bool TillItemEntry::PriceLine(TfrmMain& Form, const TStokRec& Stok, bool IsTarti
 // written; then its promotion, its options and, with single-item sale, the cash payment.
 void TillItemEntry::AddLine(TfrmMain& Form, std::unique_ptr<TSatisRow> Row)
 {
-    if (!Form.SavePosBekletmeMain())
+    if (!m_parked.SavePosBekletmeMain(Form))
         return;
     if (!Form.Session().Fis->AddRow(Row.get()))
         return;
     TSatisRow* line = Row.release();
     Form.Session().Fis->UrunPromosyonKontrol(line);
-    Form.SavePosBekletmeDetay();
+    m_parked.SavePosBekletmeDetay(Form);
     for (const TKeypadMode mode : {TKeypadMode::IsTutarliSatis, TKeypadMode::IsFiyatliSatis}) {
         if (m_modes.On(mode))
             m_modes.Set(Form, mode, 0);
@@ -630,28 +628,28 @@ void TillItemEntry::RepriceLines(TfrmMain& Form, int EskiFiyatTipId, int FiyatTi
     Form.RefreshList();
 }
 
-QString TillItemEntry::GetAdisyonKodu(TfrmMain& /*Form*/) { return NextAdisyonKodu(); }
+QString TillItemEntry::GetAdisyonKodu() { return NextAdisyonKodu(); }
 
-bool TillItemEntry::GetIsMasaProgress(const TfrmMain& Form) const
+bool TillItemEntry::GetIsMasaProgress(const TSaleSession& Session) const
 {
-    return !Form.IsMasaOpen() && Form.Session().Fis
-        && (!Form.Session().Fis->Rows().isEmpty() || !Form.Session().Fis->MusteriKodu().isEmpty())
-        && !m_modes.On(TKeypadMode::IsLockAllKeys) && !Form.IsKasiyerGiris;
+    const ISalesScreen& screen = Session.Screen();
+    return !screen.IsMasaOpen() && Session.Fis
+        && (!Session.Fis->Rows().isEmpty() || !Session.Fis->MusteriKodu().isEmpty())
+        && !m_modes.On(TKeypadMode::IsLockAllKeys) && !screen.KasiyerGirisiBekleniyor();
 }
 
-void TillItemEntry::SetCariBakiye(TfrmMain& Form)
+void TillItemEntry::SetCariBakiye(TSaleSession& Session)
 {
-    QLabel& plasiyer = *Form.ui->lblPlasiyer;
-    plasiyer.clear();
-    const int belgeTipi = Form.Session().Fis ? Form.Session().Fis->BelgeTipi() : -1;
-    if (!Form.Session().Fis || Form.Session().Fis->MusteriKodu().isEmpty()
+    ISalesScreen& screen = Session.Screen();
+    screen.ShowKalanKredi(QString());
+    const int belgeTipi = Session.Fis ? Session.Fis->BelgeTipi() : -1;
+    if (!Session.Fis || Session.Fis->MusteriKodu().isEmpty()
         || (belgeTipi != 0 && belgeTipi != 1 && belgeTipi != 8 && belgeTipi != 9))
         return;
-    const std::optional<TCariBakiyeRec> cari = FindCariBakiye(Form.Session().Fis->MusteriKodu());
+    const std::optional<TCariBakiyeRec> cari = FindCariBakiye(Session.Fis->MusteriKodu());
     if (!cari || cari->KrediLimiti <= Currency())
         return;
-    plasiyer.setText((cari->KrediLimiti - cari->Bakiye).display(2) + QStringLiteral(" TL"));
-    plasiyer.show();
+    screen.ShowKalanKredi((cari->KrediLimiti - cari->Bakiye).display(2) + QStringLiteral(" TL"));
 }
 
 void TillItemEntry::spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari)
@@ -662,9 +660,9 @@ void TillItemEntry::spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari)
                        QStringLiteral("BAKİYE") + PadLeftSpace(Cari.Bakiye.display(2), 14));
     ui.lblCariAdi->setText(Cari.CariAdi);
     ui.lblCariAdi->setProperty("Tag", Cari.ID);
-    if (QWidget* adres = Form.findChild<QWidget*>(QStringLiteral("edtAdresID")))
+    if (QWidget* adres = m_modes.Widget(Form, QStringLiteral("edtAdresID")))
         adres->setProperty("text", QString::number(Cari.AdresID));
-    if (QWidget* vkn = Form.findChild<QWidget*>(QStringLiteral("lblVKN")))
+    if (QWidget* vkn = m_modes.Widget(Form, QStringLiteral("lblVKN")))
         vkn->setProperty("text", Cari.VergiNo);
     ui.imgMusteri->setToolTip(Cari.CariKodu);
     SetBelgeFiyatTipId(Form, Cari.FiyatTipID);
@@ -713,19 +711,19 @@ Currency TillItemEntry::TeraziMiktar() const
     return (m_scale ? m_scale->FTeraziMiktar : Currency()) - m_teraziDara - m_urunDara;
 }
 
-void TillItemEntry::SetTeraziMiktar(TfrmMain& /*Form*/, Currency Value)
+void TillItemEntry::SetTeraziMiktar(Currency Value)
 {
     if (m_scale)
         m_scale->FTeraziMiktar = Value;
 }
 
-void TillItemEntry::ClearDara(TfrmMain& /*Form*/)
+void TillItemEntry::ClearDara()
 {
     m_teraziDara = Currency();
     m_urunDara = Currency();
 }
 
-void TillItemEntry::SetUrunDara(TfrmMain& /*Form*/, Currency Value) { m_urunDara = Value; }
+void TillItemEntry::SetUrunDara(Currency Value) { m_urunDara = Value; }
 
 // What the scale weighs now is the container: the weight shown drops to 0. A second press
 // adds what was put on since, so the shown weight is 0 again.
@@ -736,7 +734,7 @@ void TillItemEntry::DaraAl(TfrmMain& Form)
         ShowTerazi(Form);
 }
 
-void TillItemEntry::SetPorsiyon(TfrmMain& Form, Currency Value) { SetBekleyenPorsiyon(Form, Value); }
+void TillItemEntry::SetPorsiyon(Currency Value) { SetBekleyenPorsiyon(Value); }
 
 void TillItemEntry::TeraziPortOpened(TfrmMain& Form)
 {
@@ -814,7 +812,7 @@ std::optional<Currency> TillItemEntry::WeighInDialog(TfrmMain& Form, const TStok
     const bool wasOpen = Form.MSCommTerazi && Form.MSCommTerazi->isOpen();
     if (wasOpen)
         Form.MSCommTerazi->close();
-    TimeService::Delay(PortReleaseMs);
+    TimeService::Delay(TfrmGramaj::PortReleaseMs);
     const Currency fiyat = m_modes.On(TKeypadMode::IsFiyatliSatis) ? m_modes.GirilenFiyat : Stok.Fiyat;
     TfrmGramaj gramaj(Stok.StokAdi, fiyat, Form.Session().Fis->ToplamTutar(), &Form);
     int result = QDialog::Rejected;

@@ -41,28 +41,25 @@ public:
     void btnIptalClick(TfrmMain& Form) override;
     void btnUpClick(TfrmMain& Form) override;
     void btnDownClick(TfrmMain& Form) override;
-    void SetBekleyenPorsiyon(TfrmMain& Form, Currency Porsiyon) override;
-    void SetKrediMenuTutari(TfrmMain& Form, Currency Tutar) override;
-    void SetPlatformSiparisSatiri(TfrmMain& Form, const QString& SiparisID, Currency Tutar) override;
+    void SetBekleyenPorsiyon(Currency Porsiyon) override;
+    void SetKrediMenuTutari(Currency Tutar) override;
+    void SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar) override;
     double GetStokKalan(const TFis* Fis, int PluNo) override;
     void SetBelgeFiyatTipId(TfrmMain& Form, int FiyatTipId) override;
-    void SetCariBakiye(TfrmMain& Form) override;
-    QString GetAdisyonKodu(TfrmMain& Form) override;
-    bool GetIsMasaProgress(const TfrmMain& Form) const override;
+    void SetCariBakiye(TSaleSession& Session) override;
+    QString GetAdisyonKodu() override;
+    bool GetIsMasaProgress(const TSaleSession& Session) const override;
     void spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari) override;
     void ShowSayim(TfrmMain& Form, const std::vector<TSayimSatiri>& Satirlar) override;
     void ClearPendingEntry(TfrmMain& Form) override;
     QString KasaGirisCikisAciklama() const override { return m_kasaGirisCikisAciklama; }
-    void SetKasaGirisCikisAciklama(TfrmMain& /*Form*/, const QString& Aciklama) override
-    {
-        m_kasaGirisCikisAciklama = Aciklama;
-    }
+    void SetKasaGirisCikisAciklama(const QString& Aciklama) override { m_kasaGirisCikisAciklama = Aciklama; }
     void SaveAski(TfrmMain& Form, bool AIsShare) override;
-    void SetTeraziMiktar(TfrmMain& Form, Currency Value) override;
-    void ClearDara(TfrmMain& Form) override;
-    void SetUrunDara(TfrmMain& Form, Currency Value) override;
+    void SetTeraziMiktar(Currency Value) override;
+    void ClearDara() override;
+    void SetUrunDara(Currency Value) override;
     void DaraAl(TfrmMain& Form) override;
-    void SetPorsiyon(TfrmMain& Form, Currency Value) override;
+    void SetPorsiyon(Currency Value) override;
     void TeraziPortOpened(TfrmMain& Form) override;
 
     // The net weight on the scale: the last weight read less the scale's and the product's tare.

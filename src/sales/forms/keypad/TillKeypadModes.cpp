@@ -56,23 +56,27 @@ struct ModeRow {
     Work OnLeave;
 };
 
-template <typename T = QWidget> T* Named(TfrmMain& Form, const QString& Name) { return Form.findChild<T*>(Name); }
-
-void SetShown(TfrmMain& Form, const char* Name, bool Shown)
+// Found once per window: the walks ask for the same panels and keys on every mode change.
+template <typename T = QWidget> T* Named(TillKeypadModes& Modes, TfrmMain& Form, const QString& Name)
 {
-    if (QWidget* widget = Named(Form, QString::fromLatin1(Name)))
+    return qobject_cast<T*>(Modes.Widget(Form, Name));
+}
+
+void SetShown(TillKeypadModes& Modes, TfrmMain& Form, const char* Name, bool Shown)
+{
+    if (QWidget* widget = Named(Modes, Form, QString::fromLatin1(Name)))
         widget->setVisible(Shown);
 }
 
-int Tag(TfrmMain& Form, const char* Name)
+int Tag(TillKeypadModes& Modes, TfrmMain& Form, const char* Name)
 {
-    const QWidget* widget = Named(Form, QString::fromLatin1(Name));
+    const QWidget* widget = Named(Modes, Form, QString::fromLatin1(Name));
     return widget ? widget->property("Tag").toInt() : 0;
 }
 
-void SetTag(TfrmMain& Form, const char* Name, int Value)
+void SetTag(TillKeypadModes& Modes, TfrmMain& Form, const char* Name, int Value)
 {
-    if (QWidget* widget = Named(Form, QString::fromLatin1(Name)))
+    if (QWidget* widget = Named(Modes, Form, QString::fromLatin1(Name)))
         widget->setProperty("Tag", Value);
 }
 
@@ -153,14 +157,14 @@ void LetterEntry(TfrmMain& Form, const QString& Prompt)
     LetterKeys(Form);
 }
 
-void EMailEnter(TillKeypadModes&, TfrmMain& Form)
+void EMailEnter(TillKeypadModes& Modes, TfrmMain& Form)
 {
     LetterEntry(Form, QStringLiteral("   E-POSTA ADRESİ   "));
-    if (QWidget* panel = Named(Form, QStringLiteral("pnlShortCut"))) {
+    if (QWidget* panel = Named(Modes, Form, QStringLiteral("pnlShortCut"))) {
         panel->show();
         panel->raise();
     }
-    SetShown(Form, "pnlShortCutPanel", false);
+    SetShown(Modes, Form, "pnlShortCutPanel", false);
 }
 
 void VergiDairesiEnter(TillKeypadModes&, TfrmMain& Form) { LetterEntry(Form, QStringLiteral("   VERGİ  DAİRESİ   ")); }
@@ -173,7 +177,7 @@ void LetterLeave(TillKeypadModes&, TfrmMain& Form)
 
 void MusteriLeave(TillKeypadModes& Modes, TfrmMain& Form)
 {
-    SetTag(Form, "btnMusteri", 0);
+    SetTag(Modes, Form, "btnMusteri", 0);
     ReloadShortCuts(Form);
     if (Modes.Value(M::IsTahsilat) == 1)
         Modes.Set(Form, M::IsTahsilat, 2);
@@ -181,14 +185,14 @@ void MusteriLeave(TillKeypadModes& Modes, TfrmMain& Form)
         Modes.Set(Form, M::IsOdeme, 2);
 }
 
-void SetMenuKrediEnabled(TfrmMain& Form, bool Enabled)
+void SetMenuKrediEnabled(TillKeypadModes& Modes, TfrmMain& Form, bool Enabled)
 {
     for (int i = 1; i <= MenuKrediCount; ++i) {
-        if (auto* button = Named<QAbstractButton>(Form, QStringLiteral("btnMenuKredi%1").arg(i)))
+        if (auto* button = Named<QAbstractButton>(Modes, Form, QStringLiteral("btnMenuKredi%1").arg(i)))
             button->setEnabled(Enabled);
     }
     for (int i = 1; i <= MenuKrediIptalCount; ++i) {
-        if (auto* button = Named<QAbstractButton>(Form, QStringLiteral("btnMenuKrediIptal%1").arg(i)))
+        if (auto* button = Named<QAbstractButton>(Modes, Form, QStringLiteral("btnMenuKrediIptal%1").arg(i)))
             button->setEnabled(Enabled);
     }
 }
@@ -197,45 +201,45 @@ void KrediMenuLeave(TillKeypadModes& Modes, TfrmMain& Form)
 {
     Modes.KrediMenuTutari = Currency();
     Modes.ResetKrediMenuNo();
-    SetTag(Form, "btnKrediMenu", 0);
+    SetTag(Modes, Form, "btnKrediMenu", 0);
     Form.ui->pnlKredi->hide();
-    SetMenuKrediEnabled(Form, false);
+    SetMenuKrediEnabled(Modes, Form, false);
 }
 
 const char* const LockedWidgets[] = {"pgShortCuts", "pnlMain", "lstSatis", "lblMesaj1", "lblMesaj2"};
 
-void LockWidgets(TfrmMain& Form, bool Enabled)
+void LockWidgets(TillKeypadModes& Modes, TfrmMain& Form, bool Enabled)
 {
     for (const char* name : LockedWidgets) {
-        if (QWidget* widget = Named(Form, QString::fromLatin1(name)))
+        if (QWidget* widget = Named(Modes, Form, QString::fromLatin1(name)))
             widget->setEnabled(Enabled);
     }
 }
 
-void SetCaption(TfrmMain& Form, const char* Name, const QString& Caption)
+void SetCaption(TillKeypadModes& Modes, TfrmMain& Form, const char* Name, const QString& Caption)
 {
-    if (auto* button = Named<QAbstractButton>(Form, QString::fromLatin1(Name)))
+    if (auto* button = Named<QAbstractButton>(Modes, Form, QString::fromLatin1(Name)))
         button->setText(Caption);
 }
 
-void SayimEnter(TillKeypadModes&, TfrmMain& Form)
+void SayimEnter(TillKeypadModes& Modes, TfrmMain& Form)
 {
     Form.ui->lblToplamTutar->hide();
     Form.ui->edtToplamTutar->hide();
     Form.ui->lblBelgeTipi->setText(QStringLiteral("SAYIM"));
-    SetCaption(Form, "btnSayim", QStringLiteral("5 - SAYIMI BİTİR"));
+    SetCaption(Modes, Form, "btnSayim", QStringLiteral("5 - SAYIMI BİTİR"));
 }
 
-void SayimLeave(TillKeypadModes&, TfrmMain& Form)
+void SayimLeave(TillKeypadModes& Modes, TfrmMain& Form)
 {
     Form.ui->lblToplamTutar->show();
     Form.ui->edtToplamTutar->show();
-    SetCaption(Form, "btnSayim", QStringLiteral("5 - SAYIMI BAŞLAT"));
+    SetCaption(Modes, Form, "btnSayim", QStringLiteral("5 - SAYIMI BAŞLAT"));
 }
 
-void ShowCentred(TfrmMain& Form, const char* Name)
+void ShowCentred(TillKeypadModes& Modes, TfrmMain& Form, const char* Name)
 {
-    QWidget* panel = Named(Form, QString::fromLatin1(Name));
+    QWidget* panel = Named(Modes, Form, QString::fromLatin1(Name));
     if (!panel)
         return;
     // Centred in the area the panel lies in (its parent), never outside it.
@@ -247,21 +251,21 @@ void ShowCentred(TfrmMain& Form, const char* Name)
     panel->raise();
 }
 
-void MenuEnter(TillKeypadModes&, TfrmMain& Form)
+void MenuEnter(TillKeypadModes& Modes, TfrmMain& Form)
 {
-    ShowCentred(Form, "pnlMenu");
-    SetCaption(Form, "btnUzakYardim", QStringLiteral("9 - UZAK YARDIM PROGRAMINI AÇ"));
+    ShowCentred(Modes, Form, "pnlMenu");
+    SetCaption(Modes, Form, "btnUzakYardim", QStringLiteral("9 - UZAK YARDIM PROGRAMINI AÇ"));
     Form.ShowMyMessage(QString(), QString());
 }
 
-void RaporEnter(TillKeypadModes&, TfrmMain& Form)
+void RaporEnter(TillKeypadModes& Modes, TfrmMain& Form)
 {
-    ShowCentred(Form, "pnlRapor");
+    ShowCentred(Modes, Form, "pnlRapor");
     Form.ShowMyMessage(QString(), QString());
 }
 
-void MenuLeave(TillKeypadModes&, TfrmMain& Form) { SetShown(Form, "pnlMenu", false); }
-void RaporLeave(TillKeypadModes&, TfrmMain& Form) { SetShown(Form, "pnlRapor", false); }
+void MenuLeave(TillKeypadModes& Modes, TfrmMain& Form) { SetShown(Modes, Form, "pnlMenu", false); }
+void RaporLeave(TillKeypadModes& Modes, TfrmMain& Form) { SetShown(Modes, Form, "pnlRapor", false); }
 
 void BelgeTekrarEnter(TillKeypadModes&, TfrmMain& Form)
 {
@@ -330,8 +334,8 @@ const ModeRow ModeTable[] = {
      "btnAdisyonEnter btnEnter btnIptal btnAdisyonIptal btnBack digits", "", "KİŞİ SAYISINI GİRİNZ", "", true, nullptr,
      ResetIdle},
     {M::IsLockAllKeys, 0, Timer::Paused, Walk::Keys, Shortcuts::Off, "", "", nullptr, nullptr, false,
-     [](TillKeypadModes&, TfrmMain& Form) { LockWidgets(Form, false); },
-     [](TillKeypadModes&, TfrmMain& Form) { LockWidgets(Form, true); }},
+     [](TillKeypadModes& Modes, TfrmMain& Form) { LockWidgets(Modes, Form, false); },
+     [](TillKeypadModes& Modes, TfrmMain& Form) { LockWidgets(Modes, Form, true); }},
     {M::IsPosRaporuSoru, 0, Timer::Paused, Walk::GlowOnly, Shortcuts::MusteriTag1, "btnIptal btnEnter", "",
      " POS GUNSONU RAPORU ", "ALMAK İSTİYORMUSUNUZ", false, nullptr, IdleOnly},
     {M::IsRestartPCSoru, 0, Timer::Paused, Walk::Keys, Shortcuts::MusteriTag1, "btnIptal btnEnter", "",
@@ -375,9 +379,9 @@ QStringList Names(const char* List)
     return names;
 }
 
-bool ShortcutsStay(TfrmMain& Form, Shortcuts Rule)
+bool ShortcutsStay(TillKeypadModes& Modes, TfrmMain& Form, Shortcuts Rule)
 {
-    const int tag = Tag(Form, "btnMusteri");
+    const int tag = Tag(Modes, Form, "btnMusteri");
     switch (Rule) {
     case Shortcuts::Stay: return true;
     case Shortcuts::MusteriTag1: return tag == 1;
@@ -387,10 +391,10 @@ bool ShortcutsStay(TfrmMain& Form, Shortcuts Rule)
     return false;
 }
 
-bool InsideAny(TfrmMain& Form, const QWidget& Widget, const QStringList& Panels)
+bool InsideAny(TillKeypadModes& Modes, TfrmMain& Form, const QWidget& Widget, const QStringList& Panels)
 {
     for (const QString& name : Panels) {
-        const QWidget* panel = Named(Form, name);
+        const QWidget* panel = Named(Modes, Form, name);
         if (panel && panel->isAncestorOf(&Widget))
             return true;
     }
@@ -411,61 +415,68 @@ QList<QAbstractButton*> ScreenButtons(TfrmMain& Form)
 
 // Every key the mode's walk covers gets the opposite of the mode; shortcut buttons stay enabled
 // where the mode says so.
-void WalkButtons(TfrmMain& Form, const ModeRow& Row, bool On)
+void WalkButtons(TillKeypadModes& Modes, TfrmMain& Form, const ModeRow& Row, bool On)
 {
-    const bool stay = ShortcutsStay(Form, Row.shortcuts);
+    const bool stay = ShortcutsStay(Modes, Form, Row.shortcuts);
     const QStringList keep = Names(Row.KeepPanels);
     const QStringList menus = {QStringLiteral("pnlMenu"), QStringLiteral("pnlRapor")};
     for (QAbstractButton* button : ScreenButtons(Form)) {
-        if (InsideAny(Form, *button, keep))
+        if (InsideAny(Modes, Form, *button, keep))
             continue;
         const bool shortcut = button->objectName().startsWith(QLatin1String("btnSc"));
-        const bool menuButton = shortcut || InsideAny(Form, *button, menus);
+        const bool menuButton = shortcut || InsideAny(Modes, Form, *button, menus);
         if (Row.walk == Walk::GlowOnly && !menuButton && button->objectName() != QLatin1String("btnSiparis"))
             continue;
         button->setEnabled(shortcut && stay ? true : !On);
     }
 }
 
-void EnableKeys(TfrmMain& Form, const char* Keys)
+void EnableKeys(TillKeypadModes& Modes, TfrmMain& Form, const char* Keys)
 {
     for (const QString& name : Names(Keys)) {
-        if (auto* button = Named<QAbstractButton>(Form, name))
+        if (auto* button = Named<QAbstractButton>(Modes, Form, name))
             button->setEnabled(true);
     }
 }
 
-void SetAdisyonLayout(TfrmMain& Form, bool On)
+// The shortcut grid is laid out again only when the table-bill layout changes (or is first set
+// on this window): a new receipt leaves the mode again and again while it is already off.
+void SetAdisyonLayout(TillKeypadModes& Modes, TfrmMain& Form, bool On, bool Arrange)
 {
-    SetShown(Form, "pnlShortCutPanel", false);
+    SetShown(Modes, Form, "pnlShortCutPanel", false);
     Form.ui->lblBirimFiyat->show();
     if (On) {
         Form.ui->pnlAdisyon->show();
         Form.ui->pnlAdisyon->raise();
         Form.Session().Fis->SetBelgeTipi(9);
     } else {
-        SetShown(Form, "btnUrunler", false);
+        SetShown(Modes, Form, "btnUrunler", false);
         for (const char* shown : {"pnlTopTutar", "pnlGosterge", "pnlButtons"})
-            SetShown(Form, shown, true);
+            SetShown(Modes, Form, shown, true);
         Form.ui->pnlAdisyon->hide();
-        SetShown(Form, "pnlSimpleAdisyon", false);
+        SetShown(Modes, Form, "pnlSimpleAdisyon", false);
     }
     Form.ShowSatisIslemi();
-    ServiceOrNone(Form.Services().ShortCuts).ArrangeScreen(Form);
+    if (Arrange)
+        ServiceOrNone(Form.Services().ShortCuts).ArrangeScreen(Form);
 }
 
 }  // namespace
 
+QWidget* TillKeypadModes::Widget(const TfrmMain& Form, const QString& Name) const { return m_widgets.Find(Form, Name); }
+
 void TillKeypadModes::Set(TfrmMain& Form, TKeypadMode Mode, int Value)
 {
     if (Mode == M::IsMusteriGor && On(M::IsEMailGirisi)) {
-        SetTag(Form, "btnMusteri", 0);
+        SetTag(*this, Form, "btnMusteri", 0);
         return;
     }
     const int before = this->Value(Mode);
     m_values[static_cast<size_t>(Mode)] = Value;
     if (Mode == M::IsAdisyon) {
-        SetAdisyonLayout(Form, Value != 0);
+        const bool arrange = before != Value || m_arrangedFor != &Form;
+        m_arrangedFor = &Form;
+        SetAdisyonLayout(*this, Form, Value != 0, arrange);
         return;
     }
     const ModeRow* row = RowOf(Mode, Value != 0 ? Value : before);
@@ -478,9 +489,9 @@ void TillKeypadModes::Set(TfrmMain& Form, TKeypadMode Mode, int Value)
         else
             Form.tmrData->start();
     }
-    WalkButtons(Form, *row, on);
+    WalkButtons(*this, Form, *row, on);
     if (on) {
-        EnableKeys(Form, row->Keys);
+        EnableKeys(*this, Form, row->Keys);
         if (row->Prompt1)
             Form.ShowMyMessage(QString::fromUtf8(row->Prompt1), QString::fromUtf8(row->Prompt2));
         if (row->ResetBuffer)
@@ -528,7 +539,7 @@ TKeypadModes TillKeypadModes::Snapshot(const TfrmMain& Form) const
     m.IsShowRapor = On(M::IsShowRapor);
     m.IsXRaporu = On(M::IsXRaporu);
     m.IsZRaporu = On(M::IsZRaporu);
-    const QWidget* musteri = Form.findChild<QWidget*>(QStringLiteral("btnMusteri"));
+    const QWidget* musteri = Widget(Form, QStringLiteral("btnMusteri"));
     m.MusteriStep = musteri ? musteri->property("Tag").toInt() : 0;
     m.OdemeVar = Form.Session().Fis && Form.Session().Fis->IsOdeme();
     return m;
@@ -547,7 +558,7 @@ bool TillKeypadModes::AnyEntryMode() const
 
 void TillKeypadModes::SetWarningMessage(TfrmMain& Form, const QString& Text)
 {
-    auto* panel = Form.findChild<QLabel*>(QStringLiteral("pnlError"));
+    auto* panel = qobject_cast<QLabel*>(Widget(Form, QStringLiteral("pnlError")));
     if (!panel) {
         if (Text.isEmpty())
             return;
@@ -592,14 +603,14 @@ QString KrediMenuAdi(int KrediNo, const TDovizList& Dovizler)
 
 int TillKeypadModes::KrediMenuNo(TfrmMain& Form) const
 {
-    const QWidget* key = Form.findChild<QWidget*>(QStringLiteral("btnKrediMenu"));
+    const QWidget* key = Widget(Form, QStringLiteral("btnKrediMenu"));
     return key ? key->property("Tag").toInt() : m_krediMenuNo;
 }
 
 void TillKeypadModes::ShowKrediMenuLine(TfrmMain& Form, int KrediNo, const QString& Adi)
 {
     m_krediMenuNo = KrediNo;
-    SetTag(Form, "btnKrediMenu", KrediNo);
+    SetTag(*this, Form, "btnKrediMenu", KrediNo);
     Form.ShowMyMessage(QStringLiteral("%1-").arg(KrediNo, 2, 10, QChar(u'0')) + Adi.left(17),
                        PadLeftSpace(KrediMenuTutari.display(2), 20));
 }
@@ -609,7 +620,7 @@ void TillKeypadModes::KrediMenuNext(TfrmMain& Form)
 {
     Form.ui->pnlKredi->show();
     Form.ui->pnlKredi->raise();
-    SetMenuKrediEnabled(Form, true);
+    SetMenuKrediEnabled(*this, Form, true);
     const int from = KrediMenuNo(Form);
     for (int step = 1; step <= MenuKrediCount; ++step) {
         const int krediNo = (from + step - 1) % MenuKrediCount + 1;
@@ -685,7 +696,7 @@ void Arrow(TillKeypadModes& Modes, TfrmMain& Form, bool Up)
         return;
     }
     if (Form.ui->pnlAciklama->isVisible()) {
-        if (auto* notes = Form.findChild<QAbstractItemView*>(QStringLiteral("lstAciklama")))
+        if (auto* notes = qobject_cast<QAbstractItemView*>(Modes.Widget(Form, QStringLiteral("lstAciklama"))))
             MoveInList(*notes, Up);
         return;
     }
@@ -708,7 +719,7 @@ void TillKeypadModes::btnDownClick(TfrmMain& Form)
 {
     if (On(M::IsKrediMenu) && !On(M::IsBelgeTekrar) && !On(M::IsAliasSelect)) {
         Form.setFocus();
-        if (auto* next = Form.findChild<QAbstractButton*>(QStringLiteral("btnKrediMenu")))
+        if (auto* next = qobject_cast<QAbstractButton*>(Widget(Form, QStringLiteral("btnKrediMenu"))))
             next->click();
         else
             KrediMenuNext(Form);
@@ -754,12 +765,12 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
         return;
     }
     if (On(M::IsAdisyon)) {
-        if (auto* masaListesi = Form.findChild<QAbstractButton*>(QStringLiteral("btnAdisyonMasaListesi")))
+        if (auto* masaListesi = qobject_cast<QAbstractButton*>(Widget(Form, QStringLiteral("btnAdisyonMasaListesi"))))
             masaListesi->click();
         return;
     }
     Form.ui->pnlKredi->hide();
-    if (Tag(Form, "btnMusteri") == 6 && Form.Session().Fis->VKN().size() >= 10
+    if (Tag(*this, Form, "btnMusteri") == 6 && Form.Session().Fis->VKN().size() >= 10
         && Form.Session().Fis->MusteriAdi().isEmpty()) {
         Form.ShowMyMessage(QStringLiteral("    MÜŞTERİ  ADI    "), QStringLiteral("!  HATALI  GİRİLDİ !"));
         Buzzer();

@@ -7,7 +7,11 @@
 #include "sales/model/keypad/KeypadInput.h"
 #include "sales/model/keypad/KeypadMode.h"
 
+#include "sales/forms/keypad/NamedWidgets.h"
+
 #include "platform/Currency.h"
+
+#include <QPointer>
 
 #include <array>
 
@@ -45,6 +49,9 @@ public:
     Currency KrediMenuTutari;
     void ResetKrediMenuNo() { m_krediMenuNo = 0; }
 
+    // A widget of the form by its object name, searched for once while it lives.
+    QWidget* Widget(const TfrmMain& Form, const QString& Name) const;
+
 private:
     void KrediMenuNext(TfrmMain& Form);
     void KrediMenuPrevious(TfrmMain& Form);
@@ -57,4 +64,7 @@ private:
     // The payment type the menu shows (`btnKrediMenu.Tag`, kept here too for a form without
     // the key).
     int m_krediMenuNo = 0;
+    mutable NamedWidgets m_widgets;
+    // The form whose table-bill layout has been set at least once.
+    QPointer<const QWidget> m_arrangedFor;
 };

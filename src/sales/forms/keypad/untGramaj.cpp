@@ -15,8 +15,6 @@ namespace {
 
 // The scale port's buffers, as the sales form opens it.
 constexpr int GramajBufferSize = 128;
-// How long the port is left alone after closing, so that the sales form can open it again.
-constexpr int PortReleaseMs = 500;
 
 QLabel* AddLabel(QVBoxLayout& Area, QWidget* Parent, const char* Name)
 {

@@ -21,6 +21,10 @@ public:
     TfrmGramaj(const QString& AStokAdi, Currency ABirimFiyati, Currency ATutar, QWidget* parent = nullptr);
     ~TfrmGramaj() override;
 
+    // How long the scale's port is left closed between its two users (the sales form and this
+    // dialog), so that the other can open it again.
+    static constexpr int PortReleaseMs = 500;
+
     // The weight read last, kilograms; what "SAT" sells.
     Currency GramajMiktar;
 

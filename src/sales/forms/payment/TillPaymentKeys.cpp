@@ -263,7 +263,7 @@ void TillPaymentKeys::btnKrediMenuClick(TfrmMain& Form)
         const Currency girilen = Currency::fromString(Form.Session().Barkod);
         m_krediMenuTutari = girilen.isZero() ? Form.Session().Fis->AraToplam() : girilen;
     }
-    m_entry.SetKrediMenuTutari(Form, m_krediMenuTutari);
+    m_entry.SetKrediMenuTutari(m_krediMenuTutari);
     Form.Session().Barkod.clear();
     Form.findChild<QTabWidget*>("pgKredi")->setCurrentIndex(0);
     for (int n = IlkMenuTipi; n <= KrediTipSayisi; ++n) {

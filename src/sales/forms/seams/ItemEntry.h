@@ -12,6 +12,7 @@
 
 class TFis;
 class TfrmMain;
+class TSaleSession;
 
 class IItemEntry {
 public:
@@ -43,17 +44,17 @@ public:
     virtual void btnUpClick(TfrmMain& /*Form*/) { }
     virtual void btnDownClick(TfrmMain& /*Form*/) { }
     // `BekleyenPorsiyon`: the portion chosen for the next line (0: none); SİL drops it.
-    virtual void SetBekleyenPorsiyon(TfrmMain& /*Form*/, Currency /*Porsiyon*/) { }
+    virtual void SetBekleyenPorsiyon(Currency /*Porsiyon*/) { }
     // `KrediMenuTutari`: the amount the payment-type menu shows, fixed as the menu opens.
-    virtual void SetKrediMenuTutari(TfrmMain& /*Form*/, Currency /*Tutar*/) { }
+    virtual void SetKrediMenuTutari(Currency /*Tutar*/) { }
     // The online order whose lines are being sold through ENTER, and the amount of the line
     // about to be sold (its unit price is that amount over the quantity); an empty id when the
     // loading ends.
-    virtual void SetPlatformSiparisSatiri(TfrmMain& /*Form*/, const QString& /*SiparisID*/, Currency /*Tutar*/) { }
+    virtual void SetPlatformSiparisSatiri(const QString& /*SiparisID*/, Currency /*Tutar*/) { }
     // The scale: the weight (`SetTeraziMiktar`) and the tares `TeraziDara` and `UrunDara`,
     // which a new receipt sets to 0.
-    virtual void SetTeraziMiktar(TfrmMain& /*Form*/, Currency /*Value*/) { }
-    virtual void ClearDara(TfrmMain& /*Form*/) { }
+    virtual void SetTeraziMiktar(Currency /*Value*/) { }
+    virtual void ClearDara() { }
     // The scale's port (`MSCommTerazi`) has just been opened: its weights are read from now on.
     virtual void TeraziPortOpened(TfrmMain& /*Form*/) { }
     // What a new receipt forgets of the keypad: the customer key's busy flag, the entry
@@ -65,22 +66,22 @@ public:
     // `TfrmMain.SaveAski`: rewrites the current hold-slot file (AIsShare: also on the share).
     virtual void SaveAski(TfrmMain& /*Form*/, bool /*AIsShare*/) { }
     // `TfrmMain.SetCariBakiye`: refreshes the customer's remaining credit on the screen.
-    virtual void SetCariBakiye(TfrmMain& /*Form*/) { }
+    virtual void SetCariBakiye(TSaleSession& /*Session*/) { }
     // The shortcut buttons: the tare of the product a shortcut sells next (`UrunDara`), the
     // "DARA" shortcut (the scale's net weight becomes `TeraziDara`, shown on `lblTerazi`) and a
     // portion shortcut's portion, which the next product sold takes and then forgets.
-    virtual void SetUrunDara(TfrmMain& /*Form*/, Currency /*Value*/) { }
+    virtual void SetUrunDara(Currency /*Value*/) { }
     virtual void DaraAl(TfrmMain& /*Form*/) { }
-    virtual void SetPorsiyon(TfrmMain& /*Form*/, Currency /*Value*/) { }
+    virtual void SetPorsiyon(Currency /*Value*/) { }
     // `KasaGirisCikisAciklama`: the reason typed for the cash in or cash out being entered,
     // which the receipt store writes on the movement.
     virtual QString KasaGirisCikisAciklama() const { return QString(); }
-    virtual void SetKasaGirisCikisAciklama(TfrmMain& /*Form*/, const QString& /*Aciklama*/) { }
+    virtual void SetKasaGirisCikisAciklama(const QString& /*Aciklama*/) { }
     // `GetAdisyonKodu`: the code the next table bill gets.
-    virtual QString GetAdisyonKodu(TfrmMain& /*Form*/) { return QString(); }
+    virtual QString GetAdisyonKodu() { return QString(); }
     // `GetIsMasaProgress`: whether a sale is under way that a call must not interrupt: no table
     // plan open, a receipt with lines or a customer, the keys not locked, no cashier's login awaited.
-    virtual bool GetIsMasaProgress(const TfrmMain& /*Form*/) const { return false; }
+    virtual bool GetIsMasaProgress(const TSaleSession& /*Session*/) const { return false; }
     // `spCariAfterScroll`: the customer list stands on Cari; it becomes the receipt's customer
     // (with its price type and e-invoice registration) and the message lines show it.
     virtual void spCariAfterScroll(TfrmMain& /*Form*/, const TCariSecim& /*Cari*/) { }

@@ -441,7 +441,7 @@ void TillShortCuts::RunDefinition(TfrmMain& Form, ShortCutButton& Button)
 void TillShortCuts::SellProduct(TfrmMain& Form, const TShortCutItem& Item)
 {
     Form.Session().Barkod = Item.Barkod();
-    m_seams.ItemEntry.SetUrunDara(Form, Item.DaraMiktari());
+    m_seams.ItemEntry.SetUrunDara(Item.DaraMiktari());
     Form.ui->btnEnter->click();
     if (!Form.SettingChecked("chkGrup") && m_openGroup != 0)
         CloseGroup(Form);
@@ -549,7 +549,7 @@ void TillShortCuts::RecallParked(TfrmMain& Form)
 void TillShortCuts::SetPortion(TfrmMain& Form, ShortCutButton& Button, const TShortCutItem& Item)
 {
     QString text = Item.Barkod();
-    m_seams.ItemEntry.SetPorsiyon(Form, Currency::fromString(text.remove(QLatin1Char('.'))));
+    m_seams.ItemEntry.SetPorsiyon(Currency::fromString(text.remove(QLatin1Char('.'))));
     Form.ShowMyMessage(Button.text().leftJustified(TMessageLines::Width, QLatin1Char(' '), true),
                        QStringLiteral("     ÜRÜN SEÇİNİZ   "));
 }

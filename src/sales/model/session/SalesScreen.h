@@ -123,6 +123,12 @@ public:
     // its lines (none hides the label).
     virtual void ShowCariAdi(const QString& /*CariAdi*/) { }
     virtual void ShowPlasiyer(const QString& /*PlasiyerAdi*/) { }
+    // What item entry reads and shows outside its keypad.
+    // Whether the screen waits for a cashier's login (`IsKasiyerGiris`).
+    virtual bool KasiyerGirisiBekleniyor() const { return false; }
+    // The credit the receipt's customer has left ("1.234,50 TL"), shown under the customer's
+    // name; empty clears it.
+    virtual void ShowKalanKredi(const QString& /*Text*/) { }
 };
 
 // The screen of a sale that no form shows.
