@@ -95,7 +95,7 @@ int TillFisStore::SaveFis(TfrmMain& Form, int AKrediNo, const QString& AKrediAdi
     input.SecilenFisIDs = Form.Session().SecilenFisIDs;
     input.YazarKasaVar = YazarKasaVar(Form);
     input.EBelge = EDocumentSettings::FromValues(Form.ui->pnlSettings->values());
-    input.ManuelMasa = Form.SettingChecked("chkManuelMasa");
+    input.ManuelMasa = Form.Session().Ayarlar.ManuelMasa;
     input.Adisyon = Form.Adisyon();
     input.AktifBekletmeKodu = m_parked.AktifBekletmeKodu();
     input.AskiIndex = Form.AskiIndex;
