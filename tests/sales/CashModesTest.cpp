@@ -581,7 +581,7 @@ TEST_F(CollectionStart, TheTickedReceiptsAreReprintedAndTheirTotalIsCollectedAtO
     TfrmMain& f = open();
     bool listeSecDuringChoice = true;
     ModalScript script({[&](QWidget* modal) {
-                            listeSecDuringChoice = SettingsCheck(f, "chkMusteriListeSec")->isChecked();
+                            listeSecDuringChoice = f.Session().Ayarlar.MusteriListeSec;
                             ChooseCustomer("C0801")(modal);
                         },
                         TickReceipts({80001, 80002}), PickPaymentType(0)});
@@ -590,7 +590,7 @@ TEST_F(CollectionStart, TheTickedReceiptsAreReprintedAndTheirTotalIsCollectedAtO
     EXPECT_EQ(script.answered(), 3);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     EXPECT_FALSE(listeSecDuringChoice) << "the customer key must not open its own list meanwhile";
-    EXPECT_TRUE(SettingsCheck(f, "chkMusteriListeSec")->isChecked());
+    EXPECT_TRUE(f.Session().Ayarlar.MusteriListeSec);
     EXPECT_EQ(standIn.presses, 2);
     EXPECT_EQ(standIn.codes, QStringList {"C0801"});
     EXPECT_EQ(stored(), QStringList {"6/20/NAKİT/0/C0801"});
@@ -641,7 +641,7 @@ TEST_F(CollectionStart, CancellingTheCustomerListLeavesTheModeAndRestoresTheSett
     EXPECT_EQ(script.answered(), 1);
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 0);
     EXPECT_EQ(standIn.presses, 0);
-    EXPECT_TRUE(SettingsCheck(f, "chkMusteriListeSec")->isChecked());
+    EXPECT_TRUE(f.Session().Ayarlar.MusteriListeSec);
     EXPECT_TRUE(stored().isEmpty());
 }
 

@@ -608,7 +608,7 @@ TEST_F(CustomerEntry, ANewBillInOrderEntryTakesTheCustomerChosenFromTheTouchList
         if (!QString(c.customer).isEmpty()) {
             EXPECT_EQ(f.ui->lblCariAdi->text(), ScreenFis()->MusteriAdi());
         }
-        EXPECT_TRUE(SettingsCheck(f, "chkMusteriListeSec")->isChecked()) << "the cashier's setting comes back";
+        EXPECT_TRUE(f.Session().Ayarlar.MusteriListeSec) << "the cashier's setting comes back";
         EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
         form.reset();
         dataModule->connDB.execute("DELETE FROM TBL_ADISYON_ISLEM");

@@ -3,7 +3,9 @@
 #include "core/data/untDbHelpers.h"
 #include "fixtures/AppFolderFixture.h"
 #include "platform/IniFile.h"
+#include "sales/forms/shortcuts/ShortCutButton.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
@@ -119,6 +121,34 @@ TEST_F(FontPanelTest, GroupButtonsChangeEveryControlOfTheGroupAndSaveTheSizes)
     QTest::mouseClick(panel.findChild<QPushButton*>("btnMenuPlus"), Qt::LeftButton);
     EXPECT_EQ(stored("pgShortCuts"), QString::number(Designed + 1));
     EXPECT_EQ(form.size("pgShortCuts"), Designed + 1);
+}
+
+TEST_F(FontPanelTest, ShortcutGroupChangesEveryShortcutCaptionAndKeepsTheSize)
+{
+    auto* first = new ShortCutButton(0, 1, &form);
+    auto* last = new ShortCutButton(14, 35, &form);
+    for (ShortCutButton* button : {first, last})
+        button->SetCaptionSize(12);
+    FontPanel panel(&form);
+    QStringList captions;
+    for (const QLabel* label : panel.findChildren<QLabel*>())
+        captions << label->text();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Ürün Kısayolları"))) << captions.join(", ").toStdString();
+    auto* plus = panel.findChild<QPushButton*>("btnKisayolPlus");
+    auto* minus = panel.findChild<QPushButton*>("btnKisayolMinus");
+    ASSERT_NE(plus, nullptr);
+    ASSERT_NE(minus, nullptr);
+
+    QTest::mouseClick(plus, Qt::LeftButton);
+    EXPECT_EQ(first->CaptionSize(), 13);
+    EXPECT_EQ(last->CaptionSize(), 13);
+    EXPECT_EQ(stored("ShortCuts"), "13");
+    QTest::mouseClick(minus, Qt::LeftButton);
+    QTest::mouseClick(minus, Qt::LeftButton);
+    EXPECT_EQ(first->CaptionSize(), 11);
+    EXPECT_EQ(stored("ShortCuts"), "11");
+    EXPECT_EQ(form.size("btnSc1"), Designed) << "only the shortcut buttons' captions";
+    EXPECT_EQ(stored("btnEnter"), "(missing)");
 }
 
 TEST_F(FontPanelTest, StoredSizesWinOverTheSkinAndTheGroupKeysStartFromWhatShows)

@@ -46,11 +46,31 @@ inline TfrmMain* ScreenForm()
 // The receipt on the sales form that is open now.
 inline TFis* ScreenFis() { return ScreenForm()->Session().Fis.get(); }
 
+// A check box of the form's settings panel, changed as a saved panel changes it: on the control
+// and in the sale's settings.
+class PanelCheck {
+public:
+    PanelCheck(TfrmMain& f, const char* name)
+        : m_form(f)
+        , m_panel(f.findChild<SettingsPanel*>("pnlSettings"))
+        , m_check(qobject_cast<QCheckBox*>(m_panel->control(name)))
+    {
+    }
+    PanelCheck* operator->() { return this; }
+    void setChecked(bool on)
+    {
+        m_check->setChecked(on);
+        m_form.Session().Ayarlar = TTillSettings::FromValues(m_panel->values());
+    }
+
+private:
+    TfrmMain& m_form;
+    SettingsPanel* m_panel;
+    QCheckBox* m_check;
+};
+inline PanelCheck SettingsCheck(TfrmMain& f, const char* name) { return PanelCheck(f, name); }
+
 // The controls of the form's settings panel, as its load sets them.
-inline QCheckBox* SettingsCheck(TfrmMain& f, const char* name)
-{
-    return qobject_cast<QCheckBox*>(f.findChild<SettingsPanel*>("pnlSettings")->control(name));
-}
 inline QComboBox* SettingsCombo(TfrmMain& f, const char* name)
 {
     return qobject_cast<QComboBox*>(f.findChild<SettingsPanel*>("pnlSettings")->control(name));

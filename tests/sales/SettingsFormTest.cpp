@@ -361,6 +361,33 @@ TEST_F(SettingsForm, ThePanelOpensCentredInFrontAndClosesWithoutSaving)
 
 // ---- saving ----------------------------------------------------------------------------------
 
+TEST_F(SettingsForm, TheSaleWorksWithTheSettingsLoadedAndSavedNotWithTheControlsBeingChanged)
+{
+    setting("MANUELADISYON", "1");
+    setting("TARTFLAG", "27,28");
+    setting("TERAZILOG", "0");
+    setting("TERAZITIPI", "CASPD2");
+    TfrmMain& f = openPanel();
+    const TTillSettings& ayarlar = f.Session().Ayarlar;
+    EXPECT_TRUE(ayarlar.ManuelMasa);
+    EXPECT_EQ(ayarlar.TartFlag, "27,28");
+    EXPECT_FALSE(ayarlar.TeraziLog);
+    EXPECT_TRUE(ayarlar.AdisyonMiktar) << "the default of an empty key";
+    EXPECT_EQ(ayarlar.TeraziTip, "CASPD2");
+    EXPECT_EQ(ayarlar.KasaNo, 1);
+
+    control<QCheckBox>(f, "chkOdemeOnay")->click();
+    control<QLineEdit>(f, "edtAdetFlag")->setText("29");
+    EXPECT_FALSE(ayarlar.OdemeOnay) << "not before the panel is saved";
+    EXPECT_TRUE(ayarlar.AdetFlag.isEmpty());
+
+    EXPECT_THROW(f.btnSettingsOkClick(), TerminateCalled);
+    ASSERT_EQ(restarts(), 1u);
+    EXPECT_TRUE(ayarlar.OdemeOnay);
+    EXPECT_EQ(ayarlar.AdetFlag, "29");
+    EXPECT_TRUE(ayarlar.ManuelMasa);
+}
+
 TEST_F(SettingsForm, AnUnknownTillWritesNothingAndSaysSo)
 {
     TfrmMain& f = openPanel();

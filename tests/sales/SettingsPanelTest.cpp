@@ -92,9 +92,13 @@ TEST_F(SettingsPanelTest, EveryControlHasItsKeysKindAndCaption)
         SCOPED_TRACE(key.control);
         QWidget* widget = panel.control(key.control);
         ASSERT_NE(widget, nullptr);
-        QWidget* page = panel.pgSettings()->widget(panel.pgSettings()->indexOf(widget->parentWidget()));
-        ASSERT_NE(page, nullptr);
-        EXPECT_EQ(panel.pgSettings()->tabText(panel.pgSettings()->indexOf(page)), QString::fromUtf8(key.page));
+        int page = -1;
+        for (int i = 0; i < panel.pgSettings()->count(); ++i) {
+            if (panel.pgSettings()->widget(i)->isAncestorOf(widget))
+                page = i;
+        }
+        ASSERT_GE(page, 0);
+        EXPECT_EQ(panel.pgSettings()->tabText(page), QString::fromUtf8(key.page));
         if (key.kind == SettingKind::Check) {
             EXPECT_EQ(qobject_cast<QCheckBox*>(widget)->text(), QString::fromUtf8(key.caption));
         } else if (*key.caption) {

@@ -562,7 +562,8 @@ TEST_F(ShortCuts, TheFontKeysChangeOnlyTheShortCutButtonsAndKeepTheSize)
     ini("FONTS", "ShortCuts", "10");
     open();
     const QFont enter = form->findChild<QPushButton*>("btnEnter")->font();
-    form->findChild<QPushButton*>("btnKisayolPlus")->click();
+    form->findChild<ShortCutPopup*>()->F1Click();
+    form->findChild<FontPanel*>("pnlFont")->findChild<QPushButton*>("btnKisayolPlus")->click();
     EXPECT_EQ(button("btnSc001")->CaptionSize(), 11);
     EXPECT_EQ(button("btnSc1435")->CaptionSize(), 11);
     EXPECT_EQ(form->findChild<QPushButton*>("btnEnter")->font(), enter);

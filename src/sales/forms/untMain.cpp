@@ -358,7 +358,7 @@ void TfrmMain::FormCreate()
     Clear();
     Guarded([this] { LoadSettings(); });
     ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(m_session);
-    ui->lblBirimFiyat->setVisible(SettingChecked("chkOzellikBirimFiyat"));
+    ui->lblBirimFiyat->setVisible(m_session.Ayarlar.OzellikBirimFiyat);
     StartYazarKasaProgram();
     RestartPosProgram();
     StartCallerID();
@@ -465,7 +465,7 @@ void TfrmMain::RestartPosProgram()
 
 void TfrmMain::StartCallerID()
 {
-    if (!SettingChecked("chkCallerID"))
+    if (!m_session.Ayarlar.CallerID)
         return;
     bool started = false;
     try {
@@ -609,7 +609,7 @@ void TfrmMain::tmrMasaTimer()
     if (ServePendingCallerID())
         return;
     ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
-    if (!SettingChecked("chkMasa") && ui->btnMasaListesi->property("Tag").toInt() != 1) {
+    if (!m_session.Ayarlar.Masa && ui->btnMasaListesi->property("Tag").toInt() != 1) {
         WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
         ShowSatisIslemi();
         tmrCallerIdWeb->start();
@@ -686,7 +686,7 @@ void TfrmMain::ShowBillCaptions()
 void TfrmMain::SellKuver()
 {
     const int kisi = fAdisyon->KisiSayisi();
-    if (KuverTipi <= 0 || !m_session.Fis->Rows().isEmpty() || (SettingChecked("chkKisi") && kisi <= 0))
+    if (KuverTipi <= 0 || !m_session.Fis->Rows().isEmpty() || (m_session.Ayarlar.Kisi && kisi <= 0))
         return;
     const std::optional<TKuverTanim> kuver = ReadKuverTanim();
     if (!kuver || kuver->StokKodu.isEmpty())
@@ -894,11 +894,11 @@ void TfrmMain::ChooseListItem(int Row, bool FromClick)
         ui->pnlIndirimIptal->hide();
         PopupSatisRow = satis;
         ui->btnIkram->setText(satis->IsIkram() ? QStringLiteral("İKRAM İPTAL") : QStringLiteral("İKRAM"));
-        const bool miktarKilitli = SettingChecked("chkAdisyonMiktar") && satis->ID() > 0;
+        const bool miktarKilitli = m_session.Ayarlar.AdisyonMiktar && satis->ID() > 0;
         for (QWidget* key : {ui->btnAzalt, ui->btnTekrar, ui->btnPorsiyonAzalt, ui->btnPorsiyonArttir})
             key->setEnabled(!miktarKilitli);
         if (FromClick)
-            ui->btnMiktarDegistir->setVisible(SettingChecked("chkMiktarDegistirilebilsin"));
+            ui->btnMiktarDegistir->setVisible(m_session.Ayarlar.MiktarDegistirilebilsin);
         ShowBeside(ui->pnlPopup);
         return;
     }
@@ -1187,13 +1187,7 @@ EDocumentResult TfrmMain::CreateEFaturaXML(const QDateTime& Tarih)
     return result;
 }
 
-bool TfrmMain::SettingChecked(const char* Control) const
-{
-    const auto* check = qobject_cast<const QCheckBox*>(ui->pnlSettings->control(QString::fromLatin1(Control)));
-    return check && check->isChecked();
-}
-
-bool TfrmMain::IsDepoGiris() const { return SettingChecked("chkDepoGiris"); }
+bool TfrmMain::IsDepoGiris() const { return m_session.Ayarlar.DepoGiris; }
 
 double TfrmMain::GetStokKalan(int PluNo)
 {
@@ -1254,16 +1248,16 @@ void TfrmMain::LoadSettings()
     ShowNetworkState();
     SettingsPanel* panel = ui->pnlSettings;
     const QString written = panel->load(SettingsStore());
-    const int kasaNo = qobject_cast<const QSpinBox*>(panel->control("edtKasaNo"))->value();
-    sBarPanels[2]->setText("KASANO : " + PadLeftZero(QString::number(kasaNo), 3) + "  ");
+    m_session.Ayarlar = TTillSettings::FromValues(panel->values());
+    sBarPanels[2]->setText("KASANO : " + PadLeftZero(QString::number(m_session.Ayarlar.KasaNo), 3) + "  ");
     if (!written.isEmpty())
         ShowErrorAlert(QStringLiteral("Ayar Dosyasına Yazılamadı : ") + written);
-    ui->btnMiktarDegistir->setEnabled(!SettingChecked("chkDepoGiris"));
+    ui->btnMiktarDegistir->setEnabled(!m_session.Ayarlar.DepoGiris);
     if (TeraziOnForm())
         OpenTeraziPort();
     OpenGostergePort();
     ApplyFonts();
-    if (SettingChecked("chkDovizGuncelle") && !UpdateExchangeRates()) {
+    if (m_session.Ayarlar.DovizGuncelle && !UpdateExchangeRates()) {
         ShowMyMessage(QStringLiteral("   DÖVİZ  KURLARI   "), QStringLiteral("!  GÜNCELLENEMEDİ  !"));
         Buzzer();
         ShowLastMessage();
@@ -1271,7 +1265,7 @@ void TfrmMain::LoadSettings()
     }
     LoadDovizList();
     if (TeraziOnForm())
-        ui->lblTerazi->setVisible(qobject_cast<const QSpinBox*>(panel->control("edtTeraziPortNo"))->value() != 0);
+        ui->lblTerazi->setVisible(m_session.Ayarlar.TeraziPortNo != 0);
     const std::optional<TKuverTanim> kuver = ReadKuverTanim();
     KuverTipi = kuver ? kuver->KuverTipi : 0;
 }
@@ -1286,9 +1280,8 @@ void TfrmMain::ShowNetworkState()
 
 bool TfrmMain::TeraziOnForm() const
 {
-    const auto* tip = qobject_cast<const QComboBox*>(ui->pnlSettings->control("cbxTeraziTip"));
     // Scales the till asks for a weight are read by the form itself, also with the weighing dialog on.
-    return !ScaleRequest(ScaleModelOfName(tip->currentText())).isEmpty() || !SettingChecked("chkGramajEkran");
+    return !ScaleRequest(ScaleModelOfName(m_session.Ayarlar.TeraziTip)).isEmpty() || !m_session.Ayarlar.GramajEkran;
 }
 
 // The payment-type editor offers every currency; the till's list keeps those it can take.
@@ -1308,25 +1301,21 @@ void TfrmMain::ApplyFonts() { FontPanel::ApplyFonts(this); }
 void TfrmMain::OpenTeraziPort()
 {
     // The weighing dialog opens the scale itself for every weighing.
-    if (SettingChecked("chkGramajEkran"))
+    if (m_session.Ayarlar.GramajEkran)
         return;
-    const int port = qobject_cast<const QSpinBox*>(ui->pnlSettings->control("edtTeraziPortNo"))->value();
+    const int port = m_session.Ayarlar.TeraziPortNo;
     if (port <= 0)
         return;
     if (!MSCommTerazi)
         MSCommTerazi = NewSerialPort();
-    const QString settings = qobject_cast<const QLineEdit*>(ui->pnlSettings->control("edtTeraziCom"))->text();
-    const TSerialResult opened = MSCommTerazi->open(port, settings, {true, true, ScaleBufferSize});
+    const TSerialResult opened = MSCommTerazi->open(port, m_session.Ayarlar.TeraziCom, {true, true, ScaleBufferSize});
     if (!opened.ok)
         ShowMessage(QStringLiteral("Terazi Portu Açılamadı.\nHata :") + opened.error, this);
     else
         ServiceOrNone(m_services.ItemEntry).TeraziPortOpened(*this);
 }
 
-int TfrmMain::GostergePortNo() const
-{
-    return qobject_cast<const QSpinBox*>(ui->pnlSettings->control("edtGostergePort"))->value();
-}
+int TfrmMain::GostergePortNo() const { return m_session.Ayarlar.GostergePort; }
 
 bool TfrmMain::GostergePortOpen() const { return MSCommGosterge && MSCommGosterge->isOpen(); }
 
@@ -1398,6 +1387,7 @@ void TfrmMain::btnSettingsOkClick()
         return;
     case SaveOutcome::Saved: break;
     }
+    m_session.Ayarlar = TTillSettings::FromValues(ui->pnlSettings->values());
     CloseSerialPorts();
     ExitProgram(true);
 }

@@ -245,7 +245,6 @@ public:
     TillPrinter& Printer() const { return *m_printer; }
 
     // Whether the check box of the settings panel with this name is ticked.
-    bool SettingChecked(const char* Control) const;
 
     // Settings ------------------------------------------------------------------------------
 

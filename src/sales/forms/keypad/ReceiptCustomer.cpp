@@ -43,18 +43,13 @@ std::optional<QString> ChooseFromCariList(TfrmMain& Form)
 }
 
 TMusteriListeSecKapali::TMusteriListeSecKapali(TfrmMain& Form)
-    : m_check(qobject_cast<QCheckBox*>(Form.ui->pnlSettings->control(QStringLiteral("chkMusteriListeSec"))))
-    , m_checked(m_check && m_check->isChecked())
+    : m_setting(Form.Session().Ayarlar.MusteriListeSec)
+    , m_checked(m_setting)
 {
-    if (m_check)
-        m_check->setChecked(false);
+    m_setting = false;
 }
 
-TMusteriListeSecKapali::~TMusteriListeSecKapali()
-{
-    if (m_check)
-        m_check->setChecked(m_checked);
-}
+TMusteriListeSecKapali::~TMusteriListeSecKapali() { m_setting = m_checked; }
 
 void EnterCariKodu(TfrmMain& Form, const QString& CariKodu)
 {

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class QCheckBox;
 class TfrmMain;
 
 // Takes the customer off the receipt (code, name, address, tax number and office, e-mail,
@@ -28,7 +27,7 @@ public:
     TMusteriListeSecKapali& operator=(const TMusteriListeSecKapali&) = delete;
 
 private:
-    QCheckBox* m_check;
+    bool& m_setting;
     bool m_checked;
 };
 

@@ -169,7 +169,7 @@ void TillCustomerEntry::btnMusteriClick(TfrmMain& Form)
         RefuseOnLines(Form, QStringLiteral("PAKET SERVİS GRERKEN"), QStringLiteral(" MÜŞTERİ  SEÇİLEMEZ "));
         return;
     }
-    if (Form.SettingChecked("chkMusteriListeSec")) {
+    if (Form.Session().Ayarlar.MusteriListeSec) {
         MusteriListesi(Form);
         return;
     }

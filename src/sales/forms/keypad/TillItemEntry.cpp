@@ -50,11 +50,6 @@ const Currency FiyatUstSinir = Currency(9'999'999);
 const QString MiktarLimitMesaj1 = QStringLiteral("!  MİKTAR BİLGİSİ  !");
 const QString MiktarLimitMesaj2 = QStringLiteral("999.99  BÜYÜK OLAMAZ");
 
-QString PanelText(TfrmMain& Form, const char* Name)
-{
-    return qobject_cast<const QLineEdit*>(Form.ui->pnlSettings->control(QString::fromLatin1(Name)))->text();
-}
-
 // [SETTINGS] FISLIMITI: the largest receipt total; 900,00 when empty or not a number.
 Currency FisLimiti()
 {
@@ -413,7 +408,7 @@ void TillItemEntry::SellItem(TfrmMain& Form)
     const bool isBekletme = m_parked.IsBekletmeYukleniyor();
     const TBarkodRec label = ParseTartiBarkod(
         Form.Session().Barkod, Form.Session().Miktar, Currency(),
-        {PanelText(Form, "edtTartFlag"), PanelText(Form, "edtAdetFlag"), PanelText(Form, "edtTutarFlag")});
+        {Form.Session().Ayarlar.TartFlag, Form.Session().Ayarlar.AdetFlag, Form.Session().Ayarlar.TutarFlag});
     TBarkodType barkodType = TBarkodType::btNormal;
     Currency labelTutar;
     if (isLabel && !isBekletme && label.BarkodType != TBarkodType::btNormal) {
@@ -554,7 +549,7 @@ void TillItemEntry::AddLine(TfrmMain& Form, std::unique_ptr<TSatisRow> Row)
     if (!m_platformSiparisYukleniyor.isEmpty()) {
         edits.ShowOzellik(Form, *line, true, false);
     } else if (!m_parked.IsBekletmeYukleniyor()) {
-        const bool show = !Form.SettingChecked("chkManualOzellik");
+        const bool show = !Form.Session().Ayarlar.ManualOzellik;
         edits.ShowOzellik(Form, *line, show, show && !Form.IsRepeatOrderCallerID);
     }
     if (ReadIniValue("SETTINGS", "TEKURUNSATISI").trimmed() == QLatin1String("1") && !Form.Adisyon())
@@ -745,7 +740,7 @@ void TillItemEntry::TeraziPortOpened(TfrmMain& Form)
         return;
     m_scale = std::make_unique<TScaleClient>(*Form.MSCommTerazi, model);
     m_scalePort = Form.MSCommTerazi.get();
-    m_scale->SetLog(!Form.SettingChecked("chkTeraziLog"));
+    m_scale->SetLog(!Form.Session().Ayarlar.TeraziLog);
     m_scale->OnWeight([this, &Form] { ShowTerazi(Form); });
     m_scale->OnWriteError(
         [&Form](const QString& Error) { Form.ShowErrorDialog(QStringLiteral("OutPut Hata : ") + Error); });
@@ -806,8 +801,8 @@ void TillItemEntry::AskScale(TfrmMain& Form)
 
 std::optional<Currency> TillItemEntry::WeighInDialog(TfrmMain& Form, const TStokRec& Stok)
 {
-    const int portNo = qobject_cast<const QSpinBox*>(Form.ui->pnlSettings->control("edtTeraziPortNo"))->value();
-    if (portNo == 0 || !Form.SettingChecked("chkGramajEkran") || !m_platformSiparisYukleniyor.isEmpty())
+    const int portNo = Form.Session().Ayarlar.TeraziPortNo;
+    if (portNo == 0 || !Form.Session().Ayarlar.GramajEkran || !m_platformSiparisYukleniyor.isEmpty())
         return Currency();
     const bool wasOpen = Form.MSCommTerazi && Form.MSCommTerazi->isOpen();
     if (wasOpen)

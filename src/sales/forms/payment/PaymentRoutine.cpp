@@ -213,7 +213,7 @@ bool PaymentRoutine::EntryChecks(TfrmMain& Form, int KrediNo)
         Form.ShowMyMessage(Centered(QStringLiteral("UYGULAMADAN  ÖDEME")), Centered(QStringLiteral("ALINAMAZ")));
         return false;
     }
-    if (Form.SettingChecked("chkOdemeOnay")) {
+    if (Form.Session().Ayarlar.OdemeOnay) {
         const QString name = KrediAdi(KrediNo);
         return Form.ShowMyQuestionDialog(name + " Ödeme Tuşuna Bastınız. Emin misiniz ?", "Evet " + name,
                                          QStringLiteral("İşlemi İptal Et"))
@@ -543,7 +543,7 @@ bool PaymentRoutine::Register(TfrmMain& Form)
 {
     const int kasaTip = KasaTip();
     const TYazarKasaDurumu durum {kasaTip, Form.Session().Fis->BelgeTipi(), Form.Session().Fis->IsAcikOdeme(),
-                                  IniFlag("SETTINGS", "VERESIYEYAZARKASA"), Form.SettingChecked("chkIngenicoIade")};
+                                  IniFlag("SETTINGS", "VERESIYEYAZARKASA"), Form.Session().Ayarlar.IngenicoIade};
     if (Form.Session().Fis->IsPosKayitli() || !YazarKasayaGonderilir(durum))
         return true;
     const QString satir2 = Form.Session().Fis->BelgeTipi() == 3
@@ -611,7 +611,7 @@ void PaymentRoutine::AfterStore(TfrmMain& Form, int FisID)
     const bool tezgah = !Form.Adisyon();
     if (!tezgah && Form.Adisyon()->AdisyonID().toInt() >= 1)
         DeleteAdisyonOdeme(Form.Adisyon()->AdisyonID().toInt());
-    if (tezgah && Form.SettingChecked("chkTezgahGrupPrint"))
+    if (tezgah && Form.Session().Ayarlar.TezgahGrupPrint)
         Form.PrintFisGrup(QString::number(FisID));
     if (!Form.Session().PlatformSiparisID.isEmpty()) {
         SetPlatformSiparisFis(Form.Session().PlatformSiparisID, FisID);
@@ -630,11 +630,11 @@ void PaymentRoutine::AfterStore(TfrmMain& Form, int FisID)
 
 void PaymentRoutine::Print(TfrmMain& Form, int FisID)
 {
-    const int kopya = Form.SettingChecked("chkDoubleTicket")
-            && (Form.Session().Fis->IsAcikOdeme() || Form.Session().Fis->IsTicket())
+    const int kopya
+        = Form.Session().Ayarlar.DoubleTicket && (Form.Session().Fis->IsAcikOdeme() || Form.Session().Fis->IsTicket())
         ? 2
         : 1;
-    if (Form.SettingChecked("chkPrintQuestion")) {
+    if (Form.Session().Ayarlar.PrintQuestion) {
         TfrmQuestion soru(QStringLiteral("Yazdırma"), QStringLiteral("BELGEYİ YAZDIRMAK\r\n\r\nİSTİYOR MUSUNUZ ?"),
                           QStringLiteral("Yazdır (Nakit)"), QStringLiteral("Yazdırma (İptal)"), &Form);
         if (soru.exec() != TfrmQuestion::Accepted)
@@ -656,7 +656,7 @@ void PaymentRoutine::PrintDocument(TfrmMain& Form, int FisID)
     const TYazdirmaDurumu durum {
         Form.Session().Fis->IsSaveToXML(), !ReadIniValue("EARCHIVE", "VKN").trimmed().isEmpty(),
         Form.Session().Fis->ToplamTutar(), KasaTip(),
-        Form.Session().Fis->BelgeTipi(),   Form.SettingChecked("chkTopluPrint")};
+        Form.Session().Fis->BelgeTipi(),   Form.Session().Ayarlar.TopluPrint};
     const TBelgeSablonu sablon = BelgeSablonu(durum);
     if (sablon == TBelgeSablonu::Yok)
         return;

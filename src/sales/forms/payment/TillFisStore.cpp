@@ -94,7 +94,7 @@ int TillFisStore::SaveFis(TSaleSession& Session, int AKrediNo, const QString& AK
     input.SecilenFisIDs = Session.SecilenFisIDs;
     input.YazarKasaVar = YazarKasaVar(form);
     input.EBelge = screen.CurrentEDocumentSettings();
-    input.ManuelMasa = form.SettingChecked("chkManuelMasa");
+    input.ManuelMasa = Session.Ayarlar.ManuelMasa;
     input.Adisyon = screen.Adisyon();
     input.AktifBekletmeKodu = m_parked.AktifBekletmeKodu();
     input.AskiIndex = form.AskiIndex;

@@ -177,20 +177,25 @@ FontPanel::FontPanel(QWidget* form, QWidget* parent)
         {&FontPanel::btnUrunOzellikMinusClick, &FontPanel::btnUrunOzellikPlusClick},
     };
     int row = 1;
-    for (const FontGroup& group : FontGroups()) {
-        layout->addWidget(new QLabel(QString::fromUtf8(group.caption), this), row, 0);
-        auto* minus = new QPushButton(QStringLiteral("-"), this);
-        auto* plus = new QPushButton(QStringLiteral("+"), this);
-        minus->setObjectName(group.minus);
-        plus->setObjectName(group.plus);
-        for (QPushButton* button : {minus, plus})
-            button->setMinimumSize(56, 48);
-        connect(minus, &QPushButton::clicked, this, clicks[row - 1][0]);
-        connect(plus, &QPushButton::clicked, this, clicks[row - 1][1]);
-        layout->addWidget(minus, row, 1);
-        layout->addWidget(plus, row, 2);
-        ++row;
-    }
+    const auto addGroup
+        = [&](const char* caption, const char* minusName, const char* plusName, Click onMinus, Click onPlus) {
+              layout->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
+              auto* minus = new QPushButton(QStringLiteral("-"), this);
+              auto* plus = new QPushButton(QStringLiteral("+"), this);
+              minus->setObjectName(minusName);
+              plus->setObjectName(plusName);
+              for (QPushButton* button : {minus, plus})
+                  button->setMinimumSize(56, 48);
+              connect(minus, &QPushButton::clicked, this, onMinus);
+              connect(plus, &QPushButton::clicked, this, onPlus);
+              layout->addWidget(minus, row, 1);
+              layout->addWidget(plus, row, 2);
+              ++row;
+          };
+    for (const FontGroup& group : FontGroups())
+        addGroup(group.caption, group.minus, group.plus, clicks[row - 1][0], clicks[row - 1][1]);
+    addGroup("Ürün Kısayolları", "btnKisayolMinus", "btnKisayolPlus", &FontPanel::btnKisayolMinusClick,
+             &FontPanel::btnKisayolPlusClick);
     layout->addWidget(new QLabel(QStringLiteral("Kısayol Resim Boyutu"), this), row++, 0, 1, 3);
     edtShortCutWidth = new QSpinBox(this);
     edtShortCutWidth->setObjectName("edtShortCutWidth");
@@ -255,4 +260,15 @@ void FontPanel::changeGroup(int group, int points)
         sizes.append({Fonts, name, QString::number(size)});
     }
     IniWriteMany(AppFile(QString::fromLatin1(ZentoriaIni)), sizes);
+}
+
+void FontPanel::changeShortCuts(int points)
+{
+    int size = 0;
+    for (ShortCutButton* button : m_form->findChildren<ShortCutButton*>()) {
+        size = button->CaptionSize() + points;
+        button->SetCaptionSize(size);
+    }
+    if (size > 0)
+        WriteIniValue(Fonts, "ShortCuts", QString::number(size));
 }

@@ -2,7 +2,8 @@
 // Font sizes of the sales screen's controls, kept in [FONTS] of "Zentoria.ini" under each
 // control's name, and the font panel pnlFont ("Font Ayarları") whose minus and plus buttons
 // change a whole group of controls by one point and save the new sizes at once. The same
-// panel keeps the size the shortcut buttons' pictures are made to ("Kısayol Resim Boyutu").
+// panel changes the captions of the shortcut buttons ("Ürün Kısayolları") and keeps the size the
+// shortcut buttons' pictures are made to ("Kısayol Resim Boyutu").
 
 #include <QStringList>
 #include <QWidget>
@@ -33,6 +34,10 @@ public:
     void btnHizliPlusClick() { changeGroup(2, +1); }
     void btnUrunOzellikMinusClick() { changeGroup(3, -1); }
     void btnUrunOzellikPlusClick() { changeGroup(3, +1); }
+    // Every shortcut button's caption one point smaller or larger; the size is kept in [FONTS]
+    // "ShortCuts" for the buttons made later.
+    void btnKisayolMinusClick() { changeShortCuts(-1); }
+    void btnKisayolPlusClick() { changeShortCuts(+1); }
     void btnFontCloseClick() { hide(); }
 
     // The picture size of the shortcut buttons: ButtonSize is the first button's size, for the
@@ -52,6 +57,7 @@ signals:
 
 private:
     void changeGroup(int group, int points);
+    void changeShortCuts(int points);
 
     QWidget* m_form;
 };

@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScroller>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -37,6 +39,8 @@ constexpr int GroupIdColumn = 6;
 constexpr int FirstPrinterColumn = 2;
 const char* const SearchHit = "searchHit";
 constexpr int LastReklamFile = 100;
+// Rows a finger can hit: the printer grid's rows hold a printer list each.
+constexpr int FingerRow = 44;
 
 // Only the letters A to Z change case, as the till's search always did: "Ö" stays "Ö".
 QString asciiLower(const QString& text)
@@ -118,6 +122,8 @@ SettingsPanel::SettingsPanel(QWidget* parent)
         {"No", "Grup Adı", "Yazıcı", "Kopya Yazıcı-1", "Kopya Yazıcı-2", "Kopya Yazıcı-3", "GrupID"});
     ui->grdPrinters->setColumnHidden(GroupIdColumn, true);
     ui->grdPrinters->verticalHeader()->hide();
+    ui->grdPrinters->verticalHeader()->setMinimumSectionSize(FingerRow);
+    ui->grdPrinters->verticalHeader()->setDefaultSectionSize(FingerRow);
     ui->grdPrinters->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui->grdPrinters->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ui->grdPrinters->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -137,6 +143,7 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     setPrinters({});
     cbxYazarKasaTipChange();
     addPrintingControls();
+    makePagesScroll();
 }
 
 SettingsPanel::~SettingsPanel() = default;
@@ -162,6 +169,27 @@ QString SettingsPanel::load(const SettingsStore& store)
     showMusteriEkraniFiles(files);
     showDerinova();
     return error;
+}
+
+// With finger-high rows a page can be taller than the panel: each page scrolls up and down, by a
+// finger's drag as well as by its scroll bar.
+void SettingsPanel::makePagesScroll()
+{
+    QTabWidget* pages = ui->pgSettings;
+    for (int index = 0; index < pages->count(); ++index) {
+        QWidget* page = pages->widget(index);
+        const QString title = pages->tabText(index);
+        auto* area = new QScrollArea;
+        area->setObjectName(QStringLiteral("scr") + page->objectName().mid(2));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pages->removeTab(index);
+        area->setWidget(page);
+        pages->insertTab(index, area, title);
+        QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+    }
+    pages->setCurrentIndex(0);
 }
 
 void SettingsPanel::showDerinova()
@@ -444,8 +472,12 @@ void SettingsPanel::lstSearchClick()
         return;
     ResetSearchHighlights();
     ui->pgSettings->setCurrentIndex(item->data(PageRole).toInt());
-    if (QWidget* found = ui->pgSettings->findChild<QWidget*>(item->data(ControlRole).toString()))
-        SetSearchHighlight(found, false);
+    QWidget* found = ui->pgSettings->findChild<QWidget*>(item->data(ControlRole).toString());
+    if (!found)
+        return;
+    SetSearchHighlight(found, false);
+    if (auto* area = qobject_cast<QScrollArea*>(ui->pgSettings->currentWidget()))
+        area->ensureWidgetVisible(found);
 }
 
 void SettingsPanel::placeSearchList()

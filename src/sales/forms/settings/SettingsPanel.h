@@ -97,6 +97,7 @@ private:
     void placeSearchList();
     void showDerinova();
     void addPrintingControls();
+    void makePagesScroll();
 
     std::unique_ptr<Ui::SettingsPanel> ui;
     QListWidget* m_lstSearch;

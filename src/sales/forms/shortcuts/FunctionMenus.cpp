@@ -3,7 +3,6 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/keypad/FormKeys.h"
-#include "sales/forms/shortcuts/ShortCutButton.h"
 #include "sales/forms/untMain.h"
 #include "sales/forms/widgets/WrapButton.h"
 #include "sales/model/receipt/untFis.h"
@@ -103,14 +102,6 @@ void FunctionMenus::CreateTopKeys()
         OnKey(button, key.handler);
         layout->addWidget(button);
     }
-    QPushButton* minus = NewKey(keys, "btnKisayolMinus", QStringLiteral("-"));
-    QPushButton* plus = NewKey(keys, "btnKisayolPlus", QStringLiteral("+"));
-    for (QPushButton* button : {minus, plus}) {
-        button->setProperty("role", "neutral");
-        layout->addWidget(button);
-    }
-    connect(minus, &QPushButton::clicked, this, [this] { ChangeShortCutFont(-1); });
-    connect(plus, &QPushButton::clicked, this, [this] { ChangeShortCutFont(1); });
     auto* top_layout = qobject_cast<QBoxLayout*>(m_form.ui->pnlTop->layout());
     top_layout->insertWidget(top_layout->indexOf(m_form.ui->ImgShortCuts), keys);
 }
@@ -505,19 +496,6 @@ void FunctionMenus::btnKeyboardClick()
     const TProgramStart started = ShowScreenKeyboard();
     if (!started.ok && !started.message.isEmpty())
         ShowMessageForm(started.message, mtWarning, true);
-}
-
-void FunctionMenus::ChangeShortCutFont(int Points)
-{
-    int size = 0;
-    for (ShortCutButton* button : m_form.findChildren<ShortCutButton*>()) {
-        if (!button->objectName().startsWith(u"btnSc"))
-            continue;
-        size = button->CaptionSize() + Points;
-        button->SetCaptionSize(size);
-    }
-    if (size > 0)
-        WriteIniValue("FONTS", "ShortCuts", QString::number(size));
 }
 
 void FunctionMenus::sBarClick() { RunMappingBat(); }

@@ -42,8 +42,6 @@ public:
     void btnKeyboardClick();
     // "7 - KASİYER ÇIKIŞ": the program starts again for the next cashier.
     void btnKasiyerCikisClick();
-    // The font of every shortcut button one point smaller or larger, kept in [FONTS] ShortCuts.
-    void ChangeShortCutFont(int Points);
     // The status bar: a click runs the network-mapping batch, a double click on the version
     // panel shows the logs.
     void sBarClick();

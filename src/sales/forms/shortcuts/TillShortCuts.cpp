@@ -304,7 +304,7 @@ void TillShortCuts::ShowDefinition(TfrmMain& Form, ShortCutButton& Button, const
     item.SetDaraMiktari(Row.DaraMiktari);
     Button.SetItem(item);
     const TShortCutCaption caption = ShortCutCaption(Row.Barkod, Row.Tip, Row.StokAdi, Row.Fiyat, Row.UrunFiyat,
-                                                     Form.SettingChecked("chkShortCutFiyat"));
+                                                     Form.Session().Ayarlar.ShortCutFiyat);
     Button.setText(caption.Text);
     Button.SetSpecial(caption.Special);
     const QString file = PictureFile(Row.Resim);
@@ -322,7 +322,7 @@ void TillShortCuts::ArrangeScreen(TfrmMain& Form)
     QTabWidget* pages = m_pages;
     if (!pages || pages->count() != ShortCutPageTotal)
         return;
-    const bool simple = Form.SettingChecked("chkSimpleScreen");
+    const bool simple = Form.Session().Ayarlar.SimpleScreen;
     for (const char* name : SimpleScreenHidden) {
         if (QWidget* key = Form.findChild<QWidget*>(QString::fromLatin1(name)))
             key->setVisible(!simple);
@@ -443,7 +443,7 @@ void TillShortCuts::SellProduct(TfrmMain& Form, const TShortCutItem& Item)
     Form.Session().Barkod = Item.Barkod();
     m_seams.ItemEntry.SetUrunDara(Item.DaraMiktari());
     Form.ui->btnEnter->click();
-    if (!Form.SettingChecked("chkGrup") && m_openGroup != 0)
+    if (!Form.Session().Ayarlar.Grup && m_openGroup != 0)
         CloseGroup(Form);
 }
 

@@ -282,7 +282,7 @@ void TillTableBill::LoadNew(TfrmMain& Form, const TAdisyon& Adisyon)
     }
     if (!Form.Session().Fis->MusteriAdi().isEmpty())
         ShowMusteri(Form);
-    if (Adisyon.Masa().MasaNo() >= 1 && Form.SettingChecked("chkKisi"))
+    if (Adisyon.Masa().MasaNo() >= 1 && Form.Session().Ayarlar.Kisi)
         m_entry.SetMode(Form, TKeypadMode::IsKisi, 1);
 }
 
@@ -368,7 +368,7 @@ void TillTableBill::btnMasaListesiClick(TSaleSession& Session)
     TfrmMain& Form = SessionForm(Session);
     Form.setFocus();
     const TAdisyon* adisyon = Form.Adisyon();
-    if (!Form.SettingChecked("chkParcaliTahsilat") && adisyon && !adisyon->AdisyonID().isEmpty() && !IsAdisyon()
+    if (!Form.Session().Ayarlar.ParcaliTahsilat && adisyon && !adisyon->AdisyonID().isEmpty() && !IsAdisyon()
         && Form.Session().Fis->IsOdeme()) {
         if (Form.ShowMyQuestionDialog(
                 QStringLiteral("İşleminizi Parçalı Tahsilat Şeklinde Kaydetmek İstiyor musunuz ?"),

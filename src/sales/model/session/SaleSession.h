@@ -7,6 +7,7 @@
 #include "core/data/untDoviz.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/session/SalesScreen.h"
+#include "sales/model/session/TillSettings.h"
 
 #include "platform/Currency.h"
 
@@ -42,6 +43,8 @@ public:
     // the cover charge (empty when none is defined).
     TDovizList DovizList;
     QString KuverStokKodu;
+    // The rest of the settings the sale asks, as the settings load or the panel's save gave them.
+    TTillSettings Ayarlar;
 
     // The screen the sale is shown on: the attached form, or the quiet screen.
     ISalesScreen& Screen() const { return m_screen ? *m_screen : m_quiet; }
