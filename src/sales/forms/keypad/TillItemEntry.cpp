@@ -532,13 +532,13 @@ bool TillItemEntry::PriceLine(TfrmMain& Form, const TStokRec& Stok, bool IsTarti
 // written; then its promotion, its options and, with single-item sale, the cash payment.
 void TillItemEntry::AddLine(TfrmMain& Form, std::unique_ptr<TSatisRow> Row)
 {
-    if (!m_parked.SavePosBekletmeMain(Form))
+    if (!m_parked.SavePosBekletmeMain(Form.Session()))
         return;
     if (!Form.Session().Fis->AddRow(Row.get()))
         return;
     TSatisRow* line = Row.release();
     Form.Session().Fis->UrunPromosyonKontrol(line);
-    m_parked.SavePosBekletmeDetay(Form);
+    m_parked.SavePosBekletmeDetay(Form.Session());
     for (const TKeypadMode mode : {TKeypadMode::IsTutarliSatis, TKeypadMode::IsFiyatliSatis}) {
         if (m_modes.On(mode))
             m_modes.Set(Form, mode, 0);
