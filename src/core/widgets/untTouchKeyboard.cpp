@@ -71,7 +71,7 @@ TTouchKeyboard::TTouchKeyboard(QWidget* parent)
         line->setSpacing(4);
         for (const QString& caption : row.split(u' ')) {
             QPushButton* key = makeKey(this, caption, 48);
-            connect(key, &QPushButton::clicked, this, [this, caption] { press(caption); });
+            connect(key, &QPushButton::clicked, this, [this, text = caption] { press(text); });
             line->addWidget(key);
         }
         layout->addLayout(line);
@@ -80,7 +80,7 @@ TTouchKeyboard::TTouchKeyboard(QWidget* parent)
     bottom->setSpacing(4);
     for (const auto& [caption, stretch] : {std::pair {Shift, 1}, {Space, 6}, {Backspace, 2}, {Enter, 2}}) {
         QPushButton* key = makeKey(this, caption, 48);
-        connect(key, &QPushButton::clicked, this, [this, caption] { press(caption); });
+        connect(key, &QPushButton::clicked, this, [this, text = caption] { press(text); });
         bottom->addWidget(key, stretch);
     }
     layout->addLayout(bottom);

@@ -292,7 +292,7 @@ void TfrmMain::ConnectKeypad()
     };
     for (const auto& [button, key] : keys) {
         connect(button, &QPushButton::clicked, this,
-                [this, key] { Guarded([this, key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(*this, key); }); });
+                [this, key = key] { Guarded([this, key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(*this, key); }); });
     }
     // The table-list keys leave the bill for the table plan.
     for (QPushButton* masaListesi :
@@ -307,7 +307,7 @@ void TfrmMain::ConnectKeypad()
         {ui->btnDown, &IItemEntry::btnDownClick},
     };
     for (const auto& [button, handler] : modeKeys) {
-        connect(button, &QPushButton::clicked, this, [this, handler] {
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] {
             Guarded([this, handler] { (ServiceOrNone(m_services.ItemEntry).*handler)(*this); });
         });
     }

@@ -106,7 +106,7 @@ void MasaDuzenMenusu::MenuleriKur()
         {M2, &MasaDuzenMenusu::M2Click},
     };
     for (const auto& [action, handler] : masaKomutlari)
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(fMenuMasasi); });
+        connect(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(fMenuMasasi); });
 }
 
 // The tab look the till keeps ([SETTINGS] BOLUMGENISLIGI, BOLUMYUKSEKLIGI, BOLUMFONTSIZE) goes

@@ -110,8 +110,9 @@ void TMasaPlani::RefreshMasalar()
     for (auto& [name, durum] : fMasalar) {
         durum->Adisyonlar.Clear();
         durum->Masa.SetIsRezervasyon(false);
+        const int masaId = durum->Masa.ID();
         const auto rezervasyon = std::find_if(rezervasyonlar.begin(), rezervasyonlar.end(),
-                                              [&](const auto& r) { return r.MasaID == durum->Masa.ID(); });
+                                              [masaId](const auto& r) { return r.MasaID == masaId; });
         if (rezervasyon == rezervasyonlar.end()) {
             Draw(*durum, {-1, serverZamani, {}, false, {}});
             continue;
