@@ -130,7 +130,6 @@ QDateTime toDateTime(const QVariant& v)
 
 // A code unit of a name in any of the views a caller may name it with.
 char16_t unit(QChar c) { return c.unicode(); }
-char16_t unit(QLatin1Char c) { return c.unicode(); }
 char16_t unit(char c) { return uchar(c); }
 
 template <typename View> View withoutMarker(View name)
@@ -267,19 +266,6 @@ TParameter* TParameters::findParam(QAnyStringView name)
     return const_cast<TParameter*>(std::as_const(*this).findParam(name));
 }
 
-// Found without making a QString of the name: a call names each of its parameters as a literal,
-// for every line it stores.
-const TParameter* TParameters::findParam(QAnyStringView name) const
-{
-    return name.visit([this](auto view) -> const TParameter* {
-        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
-            if (!isAscii(view))
-                return find(QStringView(view.toString()));
-        }
-        return find(view);
-    });
-}
-
 // A call sets its parameters mostly in the order they are declared: the one after the last found
 // is tried before the hash table.
 template <typename View> const TParameter* TParameters::find(View name) const
@@ -298,6 +284,19 @@ template <typename View> const TParameter* TParameters::find(View name) const
         }
     }
     return nullptr;
+}
+
+// Found without making a QString of the name: a call names each of its parameters as a literal,
+// for every line it stores.
+const TParameter* TParameters::findParam(QAnyStringView name) const
+{
+    return name.visit([this](auto view) -> const TParameter* {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            if (!isAscii(view))
+                return find(QStringView(view.toString()));
+        }
+        return find(view);
+    });
 }
 
 void TParameters::clear()
