@@ -1,6 +1,7 @@
 #include "platform/WindowMessages.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/ReplaceFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -131,18 +132,7 @@ bool writeEntry(const QString& path, const Registration& registration)
 {
     const QJsonObject entry {{QStringLiteral("class"), registration.className},
                              {QStringLiteral("caption"), registration.caption}};
-    const QByteArray bytes = QJsonDocument(entry).toJson(QJsonDocument::Compact);
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = target + ".XXXXXX";
-    const FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0)
-        return false;
-    if (::write(fd.get(), bytes.constData(), size_t(bytes.size())) != bytes.size()
-        || ::rename(temporary.constData(), target.constData()) != 0) {
-        ::unlink(temporary.constData());
-        return false;
-    }
-    return true;
+    return ReplaceFile(path, QJsonDocument(entry).toJson(QJsonDocument::Compact), 0600, TReplaceSync::None);
 }
 
 std::optional<Registration> readEntry(const QString& path)

@@ -2,17 +2,13 @@
 
 #include "sales/model/receipt/untFis.h"
 
+#include "platform/ReplaceFile.h"
 #include "platform/TurkishLocale.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 
 namespace {
@@ -86,33 +82,13 @@ QByteArray AskiFileContent(const TFis& fis)
     return lines.isEmpty() ? lines : AskiKimlikLine(fis.AskiKimligi()) + lines;
 }
 
-// Written with the system's calls rather than QSaveFile: its staging file (made unnamed, then
-// linked, its rights copied) cost a fifth of an ENTER's work. The staging name is this process's
-// and this write's own, so two writers never share one.
+// Replaced by rename after one data sync, without QSaveFile: its staging file (made unnamed,
+// then linked, its rights copied) cost a fifth of an ENTER's work. The folder is made only when
+// the first write finds it missing.
 bool WriteAskiFile(const QString& path, const QByteArray& content)
 {
-    static std::atomic<unsigned> writes {0};
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray staging = target + '.' + QByteArray::number(::getpid()) + '.' + QByteArray::number(++writes);
-    const auto open = [&] { return ::open(staging.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); };
-    int fd = open();
-    if (fd < 0 && errno == ENOENT && QDir().mkpath(QFileInfo(path).absolutePath()))
-        fd = open();
-    if (fd < 0)
-        return false;
-    qsizetype written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.constData() + written, size_t(content.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    const bool whole = written == content.size() && ::fdatasync(fd) == 0;
-    if (::close(fd) != 0 || !whole || ::rename(staging.constData(), target.constData()) != 0) {
-        ::unlink(staging.constData());
-        return false;
-    }
-    return true;
+    if (ReplaceFile(path, content, 0666, TReplaceSync::Data))
+        return true;
+    return errno == ENOENT && QDir().mkpath(QFileInfo(path).absolutePath())
+        && ReplaceFile(path, content, 0666, TReplaceSync::Data);
 }
