@@ -117,7 +117,8 @@ protected:
     TfrmMain& open()
     {
         form.reset();
-        shortCuts = std::make_unique<TillShortCuts>(TShortCutSeams {seams, seams, seams, seams, seams, seams, seams});
+        shortCuts
+            = std::make_unique<TillShortCuts>(TShortCutSeams {seams, seams, seams, seams, seams, seams, seams, seams});
         TSalesFormServices wired = seams.services();
         wired.ShortCuts = shortCuts.get();
         form = std::make_unique<TfrmMain>(wired);
@@ -278,7 +279,7 @@ TEST_F(ShortCuts, InEMailEntryTheLetterKeysTypeAnAddress)
 {
     open();
     seams.modes[TKeypadMode::IsEMailGirisi] = 1;
-    shortCuts->ShowLetterKeys(*form);
+    shortCuts->ShowLetterKeys(form->Session());
     EXPECT_EQ(button("btnSc001")->text(), "A");
     EXPECT_EQ(button("btnSc009")->text(), "@");
     form->Session().Barkod = "ayse";
@@ -294,7 +295,7 @@ TEST_F(ShortCuts, InCustomerNameEntryTheKeyboardsLettersPressTheLetterKeys)
 {
     open();
     seams.modes[TKeypadMode::IsMusteriGor] = 1;
-    shortCuts->ShowLetterKeys(*form);
+    shortCuts->ShowLetterKeys(form->Session());
     EXPECT_EQ(button("btnSc009")->text(), "Ğ");
     form->Session().Barkod.clear();
     QTest::keyClicks(form.get(), "ali");
@@ -355,7 +356,7 @@ TEST_F(ShortCuts, AGroupOpensAndAnEmptyButtonClosesIt)
     open();
     pages()->setCurrentIndex(4);
     shortCuts->Invalidate();
-    shortCuts->LoadActivePage(*form);
+    shortCuts->LoadActivePage();
     ShortCutButton* first = button("btnSc401");
     ASSERT_TRUE(first->text().startsWith("KEBAPLAR"));
     first->click();
@@ -738,8 +739,8 @@ protected:
     TfrmMain& openTill()
     {
         form.reset();
-        shortCuts
-            = std::make_unique<TillShortCuts>(TShortCutSeams {entry, seams, liveCopy, seams, seams, seams, seams});
+        shortCuts = std::make_unique<TillShortCuts>(
+            TShortCutSeams {entry, seams, liveCopy, seams, seams, seams, seams, seams});
         TSalesFormServices wired = seams.services();
         wired.ItemEntry = &entry;
         wired.ParkedReceipts = &liveCopy;
@@ -1178,7 +1179,7 @@ TEST_F(SimpleScreen, HidesItsKeysAndIptalTakesTheFreedRowBesideToplam)
     EXPECT_GT(f.findChild<QWidget*>("btn7")->width(), fullDigitWidth) << "the digits take the keypad's width";
 
     SettingsCheck(f, "chkSimpleScreen")->setChecked(false);
-    f.Services().ShortCuts->ArrangeScreen(f);
+    f.Services().ShortCuts->ArrangeScreen(f.Session());
     QApplication::processEvents();
     EXPECT_TRUE(f.findChild<QWidget*>("btnUp")->isVisibleTo(&f));
     EXPECT_EQ(on("btnIptal").top(), on("btn9").top()) << "back beside the digits";
