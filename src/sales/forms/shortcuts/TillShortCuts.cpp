@@ -25,7 +25,6 @@
 #include "core/widgets/LongPress.h"
 #include "platform/AppDir.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -483,15 +482,12 @@ void TillShortCuts::QuickCustomer()
     const QString cariKodu = m_seams.TablePlan.ShowHizliCariTanim(session);
     if (cariKodu.isEmpty())
         return;
-    QWidget* form = session.Screen().Form();
-    auto* listeSec = form ? form->findChild<QCheckBox*>(QStringLiteral("chkMusteriListeSec")) : nullptr;
-    const bool wasChecked = listeSec && listeSec->isChecked();
-    if (listeSec)
-        listeSec->setChecked(false);
-    OnExit restore {[&] {
-        if (listeSec)
-            listeSec->setChecked(wasChecked);
-    }};
+    // MÜŞTERİ takes the code here, whatever the cashier's setting has it open; the setting
+    // comes back however the entry ends.
+    bool& listeSec = session.Ayarlar.MusteriListeSec;
+    const bool wasSet = listeSec;
+    listeSec = false;
+    OnExit restore {[&] { listeSec = wasSet; }};
     session.Screen().PressKey(QStringLiteral("btnMusteri"));
     session.Screen().PressKey(QStringLiteral("btnMusteri"));
     session.Barkod = cariKodu;
