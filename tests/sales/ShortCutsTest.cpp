@@ -1153,6 +1153,28 @@ protected:
     }
 };
 
+// The payment-type menu lies over the shortcut pages, as large as they are and where they are,
+// whatever size the screen has.
+TEST_F(SimpleScreen, ThePaymentTypeMenuCoversTheShortCutPagesAtEverySize)
+{
+    // A payment type beyond the first three keys: the menu has something to show.
+    ASSERT_TRUE(IniWrite(app->file("Program.ini"), "KREDI", "ADI4", "SODEXO"));
+    ASSERT_TRUE(IniWrite(app->file("Program.ini"), "KREDI", "BKM4", "62"));
+    TfrmMain& f = openTill(false);
+    f.findChild<QPushButton*>("btnKrediMenu")->click();
+    const QWidget* kredi = f.findChild<QWidget*>("pnlKredi");
+    const QWidget* pages = f.findChild<QWidget*>("pgShortCuts");
+    ASSERT_TRUE(kredi->isVisible());
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+        SCOPED_TRACE(size.width());
+        f.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(QRect(kredi->mapTo(&f, QPoint()), kredi->size()), QRect(pages->mapTo(&f, QPoint()), pages->size()));
+        EXPECT_TRUE(kredi->isAncestorOf(f.childAt(pages->mapTo(&f, pages->rect().center()))))
+            << "the menu is in front of the pages";
+    }
+}
+
 TEST_F(SimpleScreen, HidesItsKeysAndIptalTakesTheFreedRowBesideToplam)
 {
     const int fullDigitWidth = openTill(false).findChild<QWidget*>("btn7")->width();

@@ -62,8 +62,6 @@ FunctionMenus::FunctionMenus(TSaleSession& Session, const ShortCutPanel& Panel, 
 
 QWidget* FunctionMenus::Form() const { return m_session.Screen().Form(); }
 
-TfrmMain& FunctionMenus::SalesForm() const { return SessionForm(m_session); }
-
 QPushButton* FunctionMenus::NewKey(QWidget* Parent, const char* Name, const QString& Caption)
 {
     auto* key = new QPushButton(Caption, Parent);
@@ -238,7 +236,7 @@ void FunctionMenus::ShowMenu(bool Show)
     if (Show)
         SizeMenuPanel(pnlMenu);
     pnlMenu->setVisible(Show);
-    m_seams.ItemEntry.SetMode(SalesForm(), TKeypadMode::IsShowMenu, Show ? 1 : 0);
+    m_seams.ItemEntry.SetMode(SessionForm(m_session), TKeypadMode::IsShowMenu, Show ? 1 : 0);
 }
 
 void FunctionMenus::ShowRapor(bool Show)
@@ -246,7 +244,7 @@ void FunctionMenus::ShowRapor(bool Show)
     if (Show)
         SizeMenuPanel(pnlRapor);
     pnlRapor->setVisible(Show);
-    m_seams.ItemEntry.SetMode(SalesForm(), TKeypadMode::IsShowRapor, Show ? 1 : 0);
+    m_seams.ItemEntry.SetMode(SessionForm(m_session), TKeypadMode::IsShowRapor, Show ? 1 : 0);
 }
 
 void FunctionMenus::btnMenuClick() { ShowMenu(true); }
@@ -280,7 +278,7 @@ void FunctionMenus::NotAvailable(const QString& What)
     ShowMessageForm(What + QStringLiteral(" bu kasada henüz yapılamıyor."), mtWarning, true);
 }
 
-void FunctionMenus::EnterMode(TKeypadMode Mode) { m_seams.ItemEntry.SetMode(SalesForm(), Mode, 1); }
+void FunctionMenus::EnterMode(TKeypadMode Mode) { m_seams.ItemEntry.SetMode(SessionForm(m_session), Mode, 1); }
 
 void FunctionMenus::CloseMenuAndReset()
 {
@@ -336,7 +334,7 @@ void FunctionMenus::btnSayimClick()
         m_seams.HeadOffice.SayimBitir(m_session);
         m_sayim = false;
         ShowMenu(false);
-        entry.SetMode(SalesForm(), TKeypadMode::IsSayim, 0);
+        entry.SetMode(SessionForm(m_session), TKeypadMode::IsSayim, 0);
         m_session.Screen().ResetBarkod();
         m_session.Screen().ShowSatisIslemi();
         return;
@@ -346,7 +344,8 @@ void FunctionMenus::btnSayimClick()
     const QString file = AppFile(QStringLiteral("HAREKET/")
                                  + GetSymFileName(ReadIniValue("SETTINGS", "KASANO"), GetServerDate().date()));
     ShowMenu(false);
-    entry.SetMode(SalesForm(), QFileInfo::exists(file) ? TKeypadMode::IsSayimLoadSoru : TKeypadMode::IsSayim, 1);
+    entry.SetMode(SessionForm(m_session), QFileInfo::exists(file) ? TKeypadMode::IsSayimLoadSoru : TKeypadMode::IsSayim,
+                  1);
 }
 
 void FunctionMenus::btnSettingsClick()
@@ -436,7 +435,7 @@ void FunctionMenus::btnUrunTakipClick()
     takip.exec();
 }
 
-void FunctionMenus::btnYuvarlamaClick() { m_seams.LineEdits.btnYuvarlamaClick(SalesForm()); }
+void FunctionMenus::btnYuvarlamaClick() { m_seams.LineEdits.btnYuvarlamaClick(SessionForm(m_session)); }
 
 // ---- the report menu ---------------------------------------------------------------------------
 
@@ -524,6 +523,6 @@ bool FunctionMenus::SayimRaporuMesaj(bool Printed)
     else
         m_session.Screen().ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "),
                                          QStringLiteral(" !  YAZDIRILAMADI ! "));
-    m_seams.ItemEntry.SetMode(SalesForm(), TKeypadMode::IsLockAllKeys, 0);
+    m_seams.ItemEntry.SetMode(SessionForm(m_session), TKeypadMode::IsLockAllKeys, 0);
     return Printed;
 }

@@ -21,7 +21,6 @@ class QFrame;
 class QPushButton;
 class QTabWidget;
 class ShortCutPanel;
-class TfrmMain;
 class TSaleSession;
 
 class FunctionMenus : public QObject {
@@ -58,8 +57,6 @@ public:
 
 private:
     QWidget* Form() const;
-    // The sales form, for the item entry's and line edits' seams that still take it.
-    TfrmMain& SalesForm() const;
     void SizeMenuPanel(QWidget* Panel) const;
     QPushButton* NewKey(QWidget* Parent, const char* Name, const QString& Caption);
     // A key of the numbered menus, its caption wrapped to the key's width.

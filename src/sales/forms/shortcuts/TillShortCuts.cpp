@@ -126,7 +126,7 @@ void TillShortCuts::CreatePages()
     QTabWidget* pages = m_pages;
     pages->clear();
     pages->tabBar()->setExpanding(true);
-    m_madePages.assign(ShortCutPageTotal, false);
+    m_buttons.assign(ShortCutPageTotal, {});
     for (int page = 0; page < ShortCutPageTotal; ++page) {
         auto* sheet = new QWidget(pages);
         sheet->setObjectName(QStringLiteral("tsMenu%1").arg(page + 1));
@@ -141,21 +141,20 @@ void TillShortCuts::CreatePages()
 bool TillShortCuts::MakePage(int Page)
 {
     QTabWidget* pages = m_pages;
-    if (Page < 0 || size_t(Page) >= m_madePages.size() || m_madePages[size_t(Page)])
+    if (Page < 0 || size_t(Page) >= m_buttons.size() || !m_buttons[size_t(Page)].empty())
         return false;
-    m_madePages[size_t(Page)] = true;
     QWidget* sheet = pages->widget(Page);
-    QWidget* firstPage = pages->widget(0);
     const int count = std::max(m_buttonCount, DesignedShortCutCount);
+    std::vector<QPointer<ShortCutButton>>& made = m_buttons[size_t(Page)];
     for (int number = 1; number <= count; ++number) {
         auto* button = new ShortCutButton(Page, number, sheet);
         OpenContextMenuOnLongPress(button);
         QObject::connect(button, &QPushButton::clicked, m_panel,
                          [this, button] { RunGuarded([&] { btnSc001Click(*button); }); });
         // A mode that locked the shortcut keys holds for the keys made while it lasts.
-        const QString twin = QStringLiteral("btnSc0%1").arg(number, 2, 10, QLatin1Char('0'));
-        if (auto* first = firstPage->findChild<ShortCutButton*>(twin, Qt::FindDirectChildrenOnly))
+        if (const ShortCutButton* first = Button(0, number))
             button->setEnabled(first->isEnabled());
+        made.push_back(button);
     }
     PlaceButtons(*sheet, Grid());
     return true;
@@ -196,14 +195,17 @@ void TillShortCuts::LoadShortCutPages()
         pages->setTabVisible(0, true);
 }
 
+ShortCutButton* TillShortCuts::Button(int Page, int Number) const
+{
+    if (Page < 0 || size_t(Page) >= m_buttons.size())
+        return nullptr;
+    const std::vector<QPointer<ShortCutButton>>& page = m_buttons[size_t(Page)];
+    return Number >= 1 && size_t(Number) <= page.size() ? page[size_t(Number - 1)].data() : nullptr;
+}
+
 ShortCutButton* TillShortCuts::ActiveButton(int Number) const
 {
-    QWidget* page = m_pages ? m_pages->currentWidget() : nullptr;
-    if (!page)
-        return nullptr;
-    const int index = m_pages->currentIndex();
-    return page->findChild<ShortCutButton*>(QStringLiteral("btnSc%1%2").arg(index).arg(Number, 2, 10, QLatin1Char('0')),
-                                            Qt::FindDirectChildrenOnly);
+    return m_pages ? Button(m_pages->currentIndex(), Number) : nullptr;
 }
 
 QString TillShortCuts::MenuNo() const { return QString::number(m_pages ? m_pages->currentIndex() + 1 : 0); }
@@ -263,7 +265,9 @@ void TillShortCuts::FillPages(std::optional<int> Page)
     const int last = Page.value_or(pages->count() - 1);
     const int captionSize = CaptionSize();
     for (int page = first; page <= last; ++page) {
-        for (ShortCutButton* button : pages->widget(page)->findChildren<ShortCutButton*>()) {
+        for (ShortCutButton* button : m_buttons[size_t(page)]) {
+            if (!button)
+                continue;
             button->Empty();
             button->SetCaptionSize(captionSize);
         }
@@ -273,8 +277,7 @@ void TillShortCuts::FillPages(std::optional<int> Page)
         const int page = row.MenuSiraNo - 1;
         if (page < 0 || page >= pages->count() || row.SiraNo < 1 || row.SiraNo > m_buttonCount)
             continue;
-        const QString name = QStringLiteral("btnSc%1%2").arg(page).arg(row.SiraNo, 2, 10, QLatin1Char('0'));
-        if (auto* button = pages->widget(page)->findChild<ShortCutButton*>(name, Qt::FindDirectChildrenOnly))
+        if (ShortCutButton* button = Button(page, row.SiraNo))
             ShowDefinition(*button, row);
     }
 }

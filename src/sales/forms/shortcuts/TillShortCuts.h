@@ -62,6 +62,8 @@ public:
 
 private:
     TSaleSession& Session() const;
+    // Button Number (from 1) of a page; nullptr when the page or the button is not made.
+    ShortCutButton* Button(int Page, int Number) const;
     void CreatePages();
     // A page's buttons are made when the page is first shown: true when they were made now.
     bool MakePage(int Page);
@@ -92,8 +94,8 @@ private:
     int m_openGroup = 0;
     bool m_loaded = false;
     bool m_loadingPages = false;
-    // Per page, whether its buttons are made.
-    std::vector<bool> m_madePages;
+    // Per page, its buttons by number (from 1); none while the page is not made.
+    std::vector<std::vector<QPointer<ShortCutButton>>> m_buttons;
     // The form's shortcut panel and its pgShortCuts, from the part's making of the pages on.
     QPointer<ShortCutPanel> m_panel;
     QPointer<QTabWidget> m_pages;
