@@ -1174,7 +1174,8 @@ const char* const SimpleScreenHidden[] = {"btnCekmeceAc",     "btnUp",        "b
 // Hands a click on the status bar and a double click on one of its panels on.
 class StatusBarClicks : public QObject {
 public:
-    StatusBarClicks(QWidget& Bar, QLabel* const (&Panels)[TfrmMain::StatusPanelCount], std::function<void()> Click,
+    // Panels: the bar's TfrmMain::StatusPanelCount panels.
+    StatusBarClicks(QWidget& Bar, QLabel* const* Panels, std::function<void()> Click,
                     std::function<void(int)> DoubleClick)
         : QObject(&Bar)
         , m_bar(Bar)
@@ -1201,7 +1202,7 @@ protected:
 
 private:
     QWidget& m_bar;
-    QLabel* const (&m_panels)[TfrmMain::StatusPanelCount];
+    QLabel* const* m_panels;
     std::function<void()> m_click;
     std::function<void(int)> m_doubleClick;
 };
