@@ -177,11 +177,11 @@ public:
     }
     void SavePosBekletmeDetay(TSaleSession&) override { calls << "SavePosBekletmeDetay"; }
     void tmrAskiTimer(TSaleSession&) override { calls << "tmrAskiTimer"; }
-    void CreateShortCuts(TfrmMain&) override { calls << "CreateShortCuts"; }
-    void ArrangeScreen(TfrmMain&) override { calls << "ArrangeScreen"; }
-    void LoadShortCuts(TfrmMain&) override { calls << "LoadShortCuts"; }
-    void ShowLetterKeys(TfrmMain&) override { calls << "ShowLetterKeys"; }
-    void LoadActiveShortCuts(TfrmMain&) override { calls << "LoadActiveShortCuts"; }
+    void CreateShortCuts(TSaleSession&, ShortCutPanel&) override { calls << "CreateShortCuts"; }
+    void ArrangeScreen(TSaleSession&) override { calls << "ArrangeScreen"; }
+    void LoadShortCuts(TSaleSession&) override { calls << "LoadShortCuts"; }
+    void ShowLetterKeys(TSaleSession&) override { calls << "ShowLetterKeys"; }
+    void LoadActiveShortCuts(TSaleSession&) override { calls << "LoadActiveShortCuts"; }
     void Reset() override { calls << "Puvenix Reset"; }
     void ShowCustomerScreen(TSaleSession&, const QRect& Area) override
     {

@@ -50,6 +50,6 @@ private:
     TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore, m_devices};
     TillShortCuts m_shortCuts {{m_itemEntry, m_lineEdits, m_parked, ServiceOrNone(m_loyaltyCard),
                                 ServiceOrNone(m_tablePlan), ServiceOrNone(m_settingsCommands),
-                                ServiceOrNone(m_headOffice)}};
+                                ServiceOrNone(m_headOffice), m_paymentKeys}};
     TillModeEntry m_modeEntry {m_devices};
 };

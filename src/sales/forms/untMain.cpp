@@ -8,6 +8,7 @@
 #include "sales/forms/payment/PrintKeys.h"
 #include "sales/forms/settings/FontPanel.h"
 #include "sales/forms/settings/SettingsPanel.h"
+#include "sales/forms/shortcuts/ShortCutPanel.h"
 #include "sales/forms/widgets/MessageDialog.h"
 #include "sales/model/edocs/UnstoredEDocuments.h"
 #include "sales/model/keypad/AnswerMessages.h"
@@ -52,6 +53,8 @@
 #include "platform/WindowMessages.h"
 #include "platform/db/Database.h"
 
+#include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -71,6 +74,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -352,7 +356,7 @@ void TfrmMain::FormCreate()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size());
     ui->pnlSettings->cbxYetkiTipiChange();
-    ServiceOrNone(m_services.ShortCuts).CreateShortCuts(*this);
+    ServiceOrNone(m_services.ShortCuts).CreateShortCuts(m_session, *ui->pnlShortCuts);
     ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(*this);
     ServiceOrNone(m_services.ModeEntry).CreateModeKeys(*this);
     Clear();
@@ -499,21 +503,21 @@ void TfrmMain::showEvent(QShowEvent* event)
 void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    ServiceOrNone(m_services.ShortCuts).ArrangeScreen(*this);
+    ServiceOrNone(m_services.ShortCuts).ArrangeScreen(m_session);
 }
 
 void TfrmMain::FormShow()
 {
     PlaceOnMonitor();
     IShortCuts& shortCuts = ServiceOrNone(m_services.ShortCuts);
-    shortCuts.ArrangeScreen(*this);
+    shortCuts.ArrangeScreen(m_session);
     SizeImageLists();
-    ui->pgShortCuts->setCurrentIndex(0);
+    ui->pnlShortCuts->ShowPage(0);
     if (m_firstShow) {
         m_firstShow = false;
         FirstShow();
     }
-    shortCuts.LoadShortCuts(*this);
+    shortCuts.LoadShortCuts(m_session);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -1156,6 +1160,203 @@ void TfrmMain::ShowKalanKredi(const QString& Text)
     ui->lblPlasiyer->setText(Text);
     if (!Text.isEmpty())
         ui->lblPlasiyer->show();
+}
+
+// ---- what the shortcut pages, their menus and the keyboard reach outside their panels --------
+
+namespace {
+
+// The keys the simple screen leaves out.
+const char* const SimpleScreenHidden[] = {"btnCekmeceAc",     "btnUp",        "btnDown",   "btnMusteri",
+                                          "btnFiyat",         "btnTutar",     "btnBelge",  "btnArttirimYuzde",
+                                          "btnArttirimTutar", "btnKrediMenu", "btnKredi2", "btnKredi3"};
+
+// Hands a click on the status bar and a double click on one of its panels on.
+class StatusBarClicks : public QObject {
+public:
+    // Panels: the bar's TfrmMain::StatusPanelCount panels.
+    StatusBarClicks(QWidget& Bar, QLabel* const* Panels, std::function<void()> Click,
+                    std::function<void(int)> DoubleClick)
+        : QObject(&Bar)
+        , m_bar(Bar)
+        , m_panels(Panels)
+        , m_click(std::move(Click))
+        , m_doubleClick(std::move(DoubleClick))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        // A click on a panel reaches the bar too; the bar's copy is the one that counts.
+        if (Event->type() == QEvent::MouseButtonRelease && Watched == &m_bar)
+            m_click();
+        if (Event->type() == QEvent::MouseButtonDblClick) {
+            for (int panel = 0; panel < TfrmMain::StatusPanelCount; ++panel) {
+                if (Watched == m_panels[panel])
+                    m_doubleClick(panel);
+            }
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    QWidget& m_bar;
+    QLabel* const* m_panels;
+    std::function<void()> m_click;
+    std::function<void(int)> m_doubleClick;
+};
+
+// Hands a double click on a logo on, with the name of the logo's picture file.
+class LogoClicks : public QObject {
+public:
+    LogoClicks(QWidget& Logo, QString FileName, std::function<void(const QString&, QSize)> DoubleClick)
+        : QObject(&Logo)
+        , m_fileName(std::move(FileName))
+        , m_doubleClick(std::move(DoubleClick))
+    {
+        Logo.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::MouseButtonDblClick)
+            m_doubleClick(m_fileName, static_cast<QWidget*>(Watched)->size());
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    QString m_fileName;
+    std::function<void(const QString&, QSize)> m_doubleClick;
+};
+
+bool ShownPanel(const QWidget& Form, const char* Name)
+{
+    const auto* panel = Form.findChild<QWidget*>(QString::fromLatin1(Name));
+    return panel && panel->isVisible();
+}
+
+}  // namespace
+
+bool TfrmMain::PressEnter()
+{
+    if (!ui->btnEnter->isEnabled())
+        return false;
+    ui->btnEnter->click();
+    return true;
+}
+
+// The simple screen hides the arrow keys under İPTAL and the surcharge keys beside TOPLAM:
+// İPTAL takes the surcharge keys' row, so that the digits get the keypad's whole width and no
+// hole is left. The full screen puts it back beside the digits, in a column of its own.
+void TfrmMain::ShowSimpleScreen(bool Simple)
+{
+    for (const char* name : SimpleScreenHidden) {
+        if (QWidget* key = findChild<QWidget*>(QString::fromLatin1(name)))
+            key->setVisible(!Simple);
+    }
+    if (QWidget* urunler = findChild<QWidget*>(QStringLiteral("btnUrunler")))
+        urunler->hide();
+    constexpr int IptalColumn = 3;
+    constexpr int IptalColumnStretch = 4;
+    auto* indirim = findChild<QFrame*>(QStringLiteral("pnlIndirim"));
+    auto* indirimGrid = indirim ? qobject_cast<QGridLayout*>(indirim->layout()) : nullptr;
+    if (!indirimGrid)
+        return;
+    QPushButton* iptal = ui->btnIptal;
+    QGridLayout* keypad = ui->layKeypad;
+    if ((Simple ? indirimGrid : keypad)->indexOf(iptal) >= 0)
+        return;
+    (Simple ? keypad : indirimGrid)->removeWidget(iptal);
+    keypad->setColumnStretch(IptalColumn, Simple ? 0 : IptalColumnStretch);
+    if (Simple)
+        indirimGrid->addWidget(iptal, 1, 0, 1, 2);
+    else
+        keypad->addWidget(iptal, 0, IptalColumn, 2, 1);
+}
+
+void TfrmMain::ShowFirmaLogo(bool Wanted)
+{
+    ui->ImgFirmaLogo->setVisible(Wanted && !ui->ImgFirmaLogo->pixmap().isNull());
+}
+
+void TfrmMain::ResumeTablePlan() { tmrMasa->start(); }
+
+void TfrmMain::ShowAdisyonRapor() { ServiceOrNone(m_services.TablePlan).ShowAdisyonRapor(m_session); }
+
+void TfrmMain::PlaceOverSalesKeys(QWidget& Panel)
+{
+    Panel.setParent(ui->pnlMain);
+    Panel.hide();
+}
+
+void TfrmMain::PlaceOverScreen(QWidget& Panel)
+{
+    Panel.setParent(ui->pnlForm);
+    Panel.hide();
+}
+
+void TfrmMain::AddTopBarKeys(QWidget& Keys)
+{
+    auto* top = qobject_cast<QBoxLayout*>(ui->pnlTop->layout());
+    top->insertWidget(top->indexOf(ui->ImgShortCuts), &Keys);
+}
+
+void TfrmMain::CoverShortCutPages(QWidget& Panel) { ui->pnlShortCuts->Cover(Panel); }
+
+void TfrmMain::OnStatusBarClicks(std::function<void()> Click, std::function<void(int)> DoubleClick)
+{
+    auto* clicks = new StatusBarClicks(*ui->sBar, sBarPanels, std::move(Click), std::move(DoubleClick));
+    ui->sBar->installEventFilter(clicks);
+    for (QLabel* panel : ui->sBar->findChildren<QLabel*>())
+        panel->installEventFilter(clicks);
+}
+
+void TfrmMain::OnLogoDoubleClicks(std::function<void(const QString&, QSize)> DoubleClick)
+{
+    new LogoClicks(*ui->ImgFirmaLogo, QStringLiteral("FIRMALOGO.jpg"), DoubleClick);
+    new LogoClicks(*ui->ImgShortCuts, QStringLiteral("GENELLOGO.jpg"), DoubleClick);
+}
+
+bool TfrmMain::SalesKeysEnabled() const { return ui->pnlMain->isEnabled(); }
+
+bool TfrmMain::PressKeyAlways(const QString& Name) { return PressFormKey(*this, Name, true); }
+
+bool TfrmMain::IsPanelShown(TKeyboardPanel Panel) const
+{
+    switch (Panel) {
+    case TKeyboardPanel::Aciklama: return ShownPanel(*this, "pnlAciklama");
+    case TKeyboardPanel::Settings: return ShownPanel(*this, "pnlSettings");
+    case TKeyboardPanel::KrediAtama: return ShownPanel(*this, "pnlKrediAtama");
+    case TKeyboardPanel::BelgeTipi: return ShownPanel(*this, "pnlBelgeTipi");
+    }
+    return false;
+}
+
+// Moves the document-type choice one step, wrapping within the first Wrap items (and never
+// past the items there are).
+void TfrmMain::MoveBelgeTipi(int Step, int Wrap)
+{
+    auto* panel = findChild<QWidget*>(QStringLiteral("pnlBelgeTipi"));
+    auto* list = panel ? panel->findChild<QAbstractItemView*>() : nullptr;
+    if (!list || !list->model())
+        return;
+    const int count = std::min(Wrap, list->model()->rowCount());
+    if (count <= 0)
+        return;
+    const int current = list->currentIndex().isValid() ? list->currentIndex().row() : 0;
+    const int next = ((current + Step) % count + count) % count;
+    list->setCurrentIndex(list->model()->index(next, 0));
+}
+
+bool TfrmMain::MusteriAdiYaziliyor() const
+{
+    constexpr int MusteriAdiTag = 3;
+    constexpr int MusteriUnvanTag = 6;
+    const QObject* musteri = findChild<QAbstractButton*>(QStringLiteral("btnMusteri"));
+    const int tag = musteri ? musteri->property("Tag").toInt() : MusteriAdiTag;
+    return tag == MusteriAdiTag || tag == MusteriUnvanTag;
 }
 
 void TfrmMain::SetDataTimerEnabled(bool Enabled)

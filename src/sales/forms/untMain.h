@@ -200,6 +200,27 @@ public:
     // What item entry reads and shows outside its keypad.
     bool KasiyerGirisiBekleniyor() const override { return IsKasiyerGiris; }
     void ShowKalanKredi(const QString& Text) override;
+    // What the shortcut pages, their menus and the keyboard reach outside their panels
+    // (ISalesScreen).
+    bool PressEnter() override;
+    void ShowSimpleScreen(bool Simple) override;
+    void ShowFirmaLogo(bool Wanted) override;
+    void OpenCekmece() override { btnCekmeceAcClick(); }
+    void ShowSettingsPanel() override { btnSettingsClick(); }
+    void ShowAdisyonRapor() override;
+    void ResumeTablePlan() override;
+    void PlaceOverSalesKeys(QWidget& Panel) override;
+    void PlaceOverScreen(QWidget& Panel) override;
+    void AddTopBarKeys(QWidget& Keys) override;
+    void CoverShortCutPages(QWidget& Panel) override;
+    void SetShortCutPictureSize(QSize Size) override { FillImageLists(Size); }
+    void OnStatusBarClicks(std::function<void()> Click, std::function<void(int)> DoubleClick) override;
+    void OnLogoDoubleClicks(std::function<void(const QString&, QSize)> DoubleClick) override;
+    bool SalesKeysEnabled() const override;
+    bool IsPanelShown(TKeyboardPanel Panel) const override;
+    bool PressKeyAlways(const QString& Name) override;
+    void MoveBelgeTipi(int Step, int Wrap) override;
+    bool MusteriAdiYaziliyor() const override;
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.

@@ -212,7 +212,7 @@ void TillCustomerEntry::NextStep(TfrmMain& Form)
     int step = StepOf(Form) + 1;
     // A collection or payment needs a customer: the removal step is left out.
     if (step == MusteriIptal && InTahsilatOdeme(Form)) {
-        shortCuts.LoadActiveShortCuts(Form);
+        shortCuts.LoadActiveShortCuts(Form.Session());
         step = VergiNo;
     }
     SetStep(Form, step);
@@ -222,11 +222,11 @@ void TillCustomerEntry::NextStep(TfrmMain& Form)
     case KodTelefon: Form.ShowMyMessage(QStringLiteral("MÜŞTERİ KODU/TELEFON"), QString()); break;
     case CariAdi:
         Form.ShowMyMessage(MusteriAdiSatiri, QString());
-        shortCuts.ShowLetterKeys(Form);
+        shortCuts.ShowLetterKeys(Form.Session());
         break;
     default:
         Form.ShowMyMessage(QStringLiteral("   MÜŞTERİ  İPTAL   "), QString());
-        shortCuts.LoadActiveShortCuts(Form);
+        shortCuts.LoadActiveShortCuts(Form.Session());
         return;
     }
     Form.ResetBarkod();
@@ -300,7 +300,7 @@ void TillCustomerEntry::VergiNoEnter(TfrmMain& Form)
     Form.Session().Fis->SetVKN(Form.Session().Barkod);
     Form.ShowMyMessage(MusteriAdiSatiri, QString());
     Form.ResetBarkod();
-    ServiceOrNone(Form.Services().ShortCuts).ShowLetterKeys(Form);
+    ServiceOrNone(Form.Services().ShortCuts).ShowLetterKeys(Form.Session());
     SetStep(Form, YeniCariAdi);
     Entry(Form).SetMode(Form, M::IsMusteriGor, 1);
 }

@@ -89,8 +89,8 @@ void ResetIdle(TillKeypadModes&, TfrmMain& Form)
 void IdleOnly(TillKeypadModes&, TfrmMain& Form) { Form.ShowSatisIslemi(); }
 
 // The shown shortcut page gets its buttons back (after the letter keys, or for the amount).
-void ReloadShortCuts(TfrmMain& Form) { ServiceOrNone(Form.Services().ShortCuts).LoadActiveShortCuts(Form); }
-void LetterKeys(TfrmMain& Form) { ServiceOrNone(Form.Services().ShortCuts).ShowLetterKeys(Form); }
+void ReloadShortCuts(TfrmMain& Form) { ServiceOrNone(Form.Services().ShortCuts).LoadActiveShortCuts(Form.Session()); }
+void LetterKeys(TfrmMain& Form) { ServiceOrNone(Form.Services().ShortCuts).ShowLetterKeys(Form.Session()); }
 // İPTAL during the cash description: the letter keys must not stay on the shortcut page.
 void KasaAciklamaLeave(TillKeypadModes&, TfrmMain& Form) { ReloadShortCuts(Form); }
 
@@ -458,7 +458,7 @@ void SetAdisyonLayout(TillKeypadModes& Modes, TfrmMain& Form, bool On, bool Arra
     }
     Form.ShowSatisIslemi();
     if (Arrange)
-        ServiceOrNone(Form.Services().ShortCuts).ArrangeScreen(Form);
+        ServiceOrNone(Form.Services().ShortCuts).ArrangeScreen(Form.Session());
 }
 
 }  // namespace

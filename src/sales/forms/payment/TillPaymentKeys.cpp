@@ -56,28 +56,6 @@ QString KrediCaption(const TKrediTipi& Tip, const TDovizList& Dovizler)
     return Tip.Adi;
 }
 
-// Keeps the payment-type menu over the shortcut pages, which it replaces while it is open.
-class CoverGeometry : public QObject {
-public:
-    CoverGeometry(QWidget* Cover, QWidget* Covered)
-        : QObject(Covered)
-        , m_cover(Cover)
-    {
-        m_cover->setGeometry(Covered->geometry());
-    }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        if (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)
-            m_cover->setGeometry(static_cast<QWidget*>(Watched)->geometry());
-        return false;
-    }
-
-private:
-    QWidget* m_cover;
-};
-
 }  // namespace
 
 TillPaymentKeys::TillPaymentKeys(IItemEntry& Entry, ILineEdits& LineEdits, ITableBill& TableBill, IFisStore& Store,
@@ -142,9 +120,7 @@ void TillPaymentKeys::Install(TfrmMain& Form)
     Form.ui->pnlAdisyon->layout()->addWidget(kaydetSimple);
 
     Form.ui->layButtons->removeWidget(Form.ui->pnlKredi);
-    Form.ui->pnlKredi->setParent(Form.ui->pgShortCuts->parentWidget());
-    Form.ui->pnlKredi->hide();
-    Form.ui->pgShortCuts->installEventFilter(new CoverGeometry(Form.ui->pnlKredi, Form.ui->pgShortCuts));
+    Form.CoverShortCutPages(*Form.ui->pnlKredi);
     auto* pages = new QTabWidget(Form.ui->pnlKredi);
     pages->setObjectName("pgKredi");
     for (int page = 0; page < MenuTusSayisi / MenuSayfaTusu; ++page) {

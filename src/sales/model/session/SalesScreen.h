@@ -5,23 +5,28 @@
 // which shows nothing and answers every question with its first choice.
 
 #include "sales/model/edocs/EDocumentSettings.h"
-#include "sales/model/receipt/ReceiptListItems.h"
 #include "sales/model/keypad/KeypadMode.h"
+#include "sales/model/receipt/ReceiptListItems.h"
 
 #include "core/data/untYetki.h"
 #include "platform/Currency.h"
 #include "platform/WindowMessages.h"
 
 #include <QDate>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 #include <memory>
 
 class QWidget;
 class TAdisyon;
 struct TCariSecim;
+
+// The panels of the sales screen that take the keyboard.
+enum class TKeyboardPanel { Aciklama, Settings, KrediAtama, BelgeTipi };
 
 // What the sales screen shows now, as the customer's screen mirrors it: the receipt list's items
 // (their rows belong to the receipt and live only until it changes), the two message lines and
@@ -129,6 +134,49 @@ public:
     // The credit the receipt's customer has left ("1.234,50 TL"), shown under the customer's
     // name; empty clears it.
     virtual void ShowKalanKredi(const QString& /*Text*/) { }
+
+    // What the shortcut pages, their menus and the form's keyboard reach outside their panels.
+    // ENTER as the cashier presses it (sells Barkod with Miktar); false while it is switched off.
+    virtual bool PressEnter() { return false; }
+    // The simple screen's keypad (the keys it leaves out hidden, İPTAL beside the totals' keys)
+    // or the full one.
+    virtual void ShowSimpleScreen(bool /*Simple*/) { }
+    // The company logo of the top bar, shown when it is wanted and its picture was found.
+    virtual void ShowFirmaLogo(bool /*Wanted*/) { }
+    // The drawer key "ÇEKMECE", with its permission.
+    virtual void OpenCekmece() { }
+    // "6 - AYARLAR": the settings panel, unless refused; the bill report of the screen's table plan.
+    virtual void ShowSettingsPanel() { }
+    virtual void ShowAdisyonRapor() { }
+    // The table-plan loop takes its next tick (a table till shows its plan again).
+    virtual void ResumeTablePlan() { }
+    // Panels laid over the sales keys (the function menus) and over the whole screen (the font
+    // panel), and keys joining the top bar before the general logo: each stays hidden until its
+    // owner shows it.
+    virtual void PlaceOverSalesKeys(QWidget& /*Panel*/) { }
+    virtual void PlaceOverScreen(QWidget& /*Panel*/) { }
+    virtual void AddTopBarKeys(QWidget& /*Keys*/) { }
+    // A panel that covers the shortcut pages while it is open (the payment-type menu).
+    virtual void CoverShortCutPages(QWidget& /*Panel*/) { }
+    // The shortcut buttons' pictures are made at this size from now on.
+    virtual void SetShortCutPictureSize(QSize /*Size*/) { }
+    // The status bar's clicks: a click on the bar, a double click on one of its panels (from 0).
+    virtual void OnStatusBarClicks(std::function<void()> /*Click*/, std::function<void(int)> /*DoubleClick*/) { }
+    // A double click on a logo of the top bar: its picture file's name and the logo's size.
+    virtual void OnLogoDoubleClicks(std::function<void(const QString&, QSize)> /*DoubleClick*/) { }
+    // Whether the sales keys take the keyboard now (the keys' area is not switched off).
+    virtual bool SalesKeysEnabled() const { return false; }
+    // Whether a panel that takes the keyboard is on screen: one typed into (line note,
+    // settings, payment-type editor) or the document-type list.
+    virtual bool IsPanelShown(TKeyboardPanel /*Panel*/) const { return false; }
+    // A key of the screen pressed by its name even while it is switched off (the POS keyboard's
+    // drawer key); false when the screen has no such key.
+    virtual bool PressKeyAlways(const QString& /*Name*/) { return false; }
+    // The document-type list's choice moved Step items, wrapping within the first Wrap items.
+    virtual void MoveBelgeTipi(int /*Step*/, int /*Wrap*/) { }
+    // While the customer key asks for a customer, whether the cashier types its name or title
+    // (the letters then type) rather than a code or a number.
+    virtual bool MusteriAdiYaziliyor() const { return true; }
 };
 
 // The screen of a sale that no form shows.
