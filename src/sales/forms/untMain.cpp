@@ -5,6 +5,7 @@
 
 #include "sales/forms/parked/AskiButtons.h"
 #include "sales/forms/payment/EDocumentCalls.h"
+#include "sales/forms/payment/KrediPanel.h"
 #include "sales/forms/payment/PrintKeys.h"
 #include "sales/forms/settings/FontPanel.h"
 #include "sales/forms/settings/SettingsPanel.h"
@@ -57,6 +58,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -127,6 +129,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     if (const QScreen* display = screen(); display && display->geometry().height() >= LargeScreenHeight)
         setProperty("screenSize", "large");
     ui->setupUi(this);
+    CreateKrediMenu();
     // A refused permission is told on the message lines.
     SetMesajSatirlari(this);
     MyOKDialog = new MessageDialog("MyOKDialog", {QStringLiteral("  .          T A M A M          ."), OkDialogResult},
@@ -356,6 +359,7 @@ void TfrmMain::FormCreate()
     ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(*this);
     ServiceOrNone(m_services.ModeEntry).CreateModeKeys(*this);
     Clear();
+    PlacePaymentKeys();
     Guarded([this] { LoadSettings(); });
     ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(m_session);
     ui->lblBirimFiyat->setVisible(m_session.Ayarlar.OzellikBirimFiyat);
@@ -1156,6 +1160,77 @@ void TfrmMain::ShowKalanKredi(const QString& Text)
     ui->lblPlasiyer->setText(Text);
     if (!Text.isEmpty())
         ui->lblPlasiyer->show();
+}
+
+// ---- the payment keys ------------------------------------------------------------------------
+
+namespace {
+
+// Keeps the payment-type menu over the shortcut pages, which it replaces while it is open.
+class CoverGeometry : public QObject {
+public:
+    CoverGeometry(QWidget* Cover, QWidget* Covered)
+        : QObject(Covered)
+        , m_cover(Cover)
+    {
+        m_cover->setGeometry(Covered->geometry());
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)
+            m_cover->setGeometry(static_cast<QWidget*>(Watched)->geometry());
+        return false;
+    }
+
+private:
+    QWidget* m_cover;
+};
+
+}  // namespace
+
+void TfrmMain::CreateKrediMenu()
+{
+    m_krediMenu = new KrediPanel(ui->pgShortCuts->parentWidget());
+    m_krediMenu->hide();
+    ui->pgShortCuts->installEventFilter(new CoverGeometry(m_krediMenu, ui->pgShortCuts));
+}
+
+// The key column goes where the menu stood in the layout, beside the command keys; the bill's
+// save key after the table keys of the simple screen.
+void TfrmMain::PlacePaymentKeys()
+{
+    const TPaymentKeyWidgets keys = ServiceOrNone(m_services.PaymentKeys).CreateKeys(m_session, *m_krediMenu);
+    if (keys.Keys)
+        ui->layButtons->addWidget(keys.Keys, 2);
+    if (keys.AdisyonKaydet)
+        ui->pnlAdisyon->layout()->addWidget(keys.AdisyonKaydet);
+}
+
+void TfrmMain::ShowKrediMenu(bool Shown)
+{
+    m_krediMenu->setVisible(Shown);
+    if (Shown)
+        m_krediMenu->raise();
+}
+
+void TfrmMain::SetSatisEnabled(bool Enabled) { ui->pnlMain->setEnabled(Enabled); }
+
+bool TfrmMain::ShowKrediOnKey(const QString& KeyName, const QString& Caption, int KrediNo)
+{
+    auto* key = KeyName.isEmpty() ? nullptr : findChild<QPushButton*>(KeyName);
+    if (!key)
+        return false;
+    key->setText(Caption);
+    key->setProperty("Tag", KrediNo);
+    return true;
+}
+
+void TfrmMain::ShowPrinting(bool Printing)
+{
+    for (QWidget* line : {ui->lblMesaj1, ui->lblMesaj2})
+        SetTouchState(line, Printing ? "printing" : "");
 }
 
 void TfrmMain::SetDataTimerEnabled(bool Enabled)
