@@ -6,6 +6,7 @@
 
 #include "sales/forms/keypad/TillItemEntry.h"
 #include "sales/forms/parked/TillLiveCopy.h"
+#include "sales/forms/payment/KrediPanel.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"
@@ -515,7 +516,7 @@ TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)
 
     entry.SetMode(f, KeyMode::IsKrediMenu, 1);
     EXPECT_EQ(lines(f), QStringList({"01-KREDİ KARTI      ", "            1.234,50"}));
-    EXPECT_TRUE(f.ui->pnlKredi->isVisible());
+    EXPECT_TRUE(f.KrediMenu()->isVisible());
 
     f.ui->btnDown->click();
     EXPECT_EQ(lines(f)[0], "05-YEMEK ÇEKİ BİLETİ");
@@ -526,7 +527,7 @@ TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)
 
     f.ui->btnIptal->click();
     EXPECT_EQ(entry.Mode(KeyMode::IsKrediMenu), 0);
-    EXPECT_FALSE(f.ui->pnlKredi->isVisible());
+    EXPECT_FALSE(f.KrediMenu()->isVisible());
 }
 
 TEST_F(KeypadModesOnFormTest, TheArrowsMoveThroughTheReceiptList)

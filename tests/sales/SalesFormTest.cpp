@@ -3,6 +3,7 @@
 // does.
 #include "SalesFormSupport.h"
 
+#include "sales/forms/payment/KrediPanel.h"
 #include "sales/model/receipt/ReceiptNumber.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/till/VersionText.h"
@@ -306,10 +307,6 @@ TEST_F(SalesFormShow, FirstShowDefinesTheLoyaltyCardStartsTheTablePlanLoopAndANe
     WriteIniValue("SETTINGS", "QARVOSIPARIS", "0");
     app->writeFile("ZentoriaSiparis.Exe", "");
     WriteProgramIniValue("KREDIMENU", "FONT_SIZE", "14");
-    services.onLoadKrediButtons = [](TfrmMain& f) {
-        auto* key = new QPushButton("NAKİT", f.ui->pnlKredi);
-        key->setObjectName("btnMenuKredi1");
-    };
     ShowSplashScreen();
     makeForm();
     services.calls.clear();
@@ -320,7 +317,7 @@ TEST_F(SalesFormShow, FirstShowDefinesTheLoyaltyCardStartsTheTablePlanLoopAndANe
     EXPECT_EQ(ReadProgramIniValue("KREDI", "ISTICKET98"), "1");
     EXPECT_TRUE(form->tmrMasa->isActive() || !services.callsOf("EFaturaListesiGuncelle").isEmpty())
         << "the table-plan loop is enabled";
-    auto* krediKey = form->findChild<QPushButton*>("btnMenuKredi1");
+    QPushButton* krediKey = form->KrediMenu()->Key(1);
     krediKey->ensurePolished();
     EXPECT_EQ(krediKey->font().pointSize(), 14) << "the till's size wins over the skin's";
     EXPECT_EQ(frmSplashScreen, nullptr);

@@ -47,7 +47,7 @@ private:
     TillTableBill m_tableBill {m_itemEntry, m_lineEdits, m_parked};
     TillLineEdits m_lineEdits {m_itemEntry, m_tableBill};
     TillFisStore m_fisStore {m_itemEntry, m_parked, m_eDocumentWriter};
-    TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore, m_devices};
+    TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore, m_devices, m_modeEntry};
     TillShortCuts m_shortCuts {{m_itemEntry, m_lineEdits, m_parked, ServiceOrNone(m_loyaltyCard),
                                 ServiceOrNone(m_tablePlan), ServiceOrNone(m_settingsCommands),
                                 ServiceOrNone(m_headOffice), m_paymentKeys}};

@@ -5,6 +5,7 @@
 
 #include "sales/forms/parked/AskiButtons.h"
 #include "sales/forms/payment/EDocumentCalls.h"
+#include "sales/forms/payment/KrediPanel.h"
 #include "sales/forms/payment/PrintKeys.h"
 #include "sales/forms/settings/FontPanel.h"
 #include "sales/forms/settings/SettingsPanel.h"
@@ -131,6 +132,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     if (const QScreen* display = screen(); display && display->geometry().height() >= LargeScreenHeight)
         setProperty("screenSize", "large");
     ui->setupUi(this);
+    CreateKrediMenu();
     // A refused permission is told on the message lines.
     SetMesajSatirlari(this);
     MyOKDialog = new MessageDialog("MyOKDialog", {QStringLiteral("  .          T A M A M          ."), OkDialogResult},
@@ -360,6 +362,7 @@ void TfrmMain::FormCreate()
     ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(*this);
     ServiceOrNone(m_services.ModeEntry).CreateModeKeys(*this);
     Clear();
+    PlacePaymentKeys();
     Guarded([this] { LoadSettings(); });
     ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(m_session);
     ui->lblBirimFiyat->setVisible(m_session.Ayarlar.OzellikBirimFiyat);
@@ -1357,6 +1360,52 @@ bool TfrmMain::MusteriAdiYaziliyor() const
     const QObject* musteri = findChild<QAbstractButton*>(QStringLiteral("btnMusteri"));
     const int tag = musteri ? musteri->property("Tag").toInt() : MusteriAdiTag;
     return tag == MusteriAdiTag || tag == MusteriUnvanTag;
+}
+
+// ---- the payment keys ------------------------------------------------------------------------
+
+// The payment-type menu stands over the shortcut pages, which it replaces while it is open.
+void TfrmMain::CreateKrediMenu()
+{
+    m_krediMenu = new KrediPanel(ui->pnlShortCuts->parentWidget());
+    m_krediMenu->hide();
+    ui->pnlShortCuts->Cover(*m_krediMenu);
+}
+
+// The key column goes where the menu stood in the layout, beside the command keys; the bill's
+// save key after the table keys of the simple screen.
+void TfrmMain::PlacePaymentKeys()
+{
+    const TPaymentKeyWidgets keys = ServiceOrNone(m_services.PaymentKeys).CreateKeys(m_session, *m_krediMenu);
+    if (keys.Keys)
+        ui->layButtons->addWidget(keys.Keys, 2);
+    if (keys.AdisyonKaydet)
+        ui->pnlAdisyon->layout()->addWidget(keys.AdisyonKaydet);
+}
+
+void TfrmMain::ShowKrediMenu(bool Shown)
+{
+    m_krediMenu->setVisible(Shown);
+    if (Shown)
+        m_krediMenu->raise();
+}
+
+void TfrmMain::SetSatisEnabled(bool Enabled) { ui->pnlMain->setEnabled(Enabled); }
+
+bool TfrmMain::ShowKrediOnKey(const QString& KeyName, const QString& Caption, int KrediNo)
+{
+    auto* key = KeyName.isEmpty() ? nullptr : findChild<QPushButton*>(KeyName);
+    if (!key)
+        return false;
+    key->setText(Caption);
+    key->setProperty("Tag", KrediNo);
+    return true;
+}
+
+void TfrmMain::ShowPrinting(bool Printing)
+{
+    for (QWidget* line : {ui->lblMesaj1, ui->lblMesaj2})
+        SetTouchState(line, Printing ? "printing" : "");
 }
 
 void TfrmMain::SetDataTimerEnabled(bool Enabled)

@@ -27,6 +27,7 @@
 #include <vector>
 
 class ISerialPort;
+class KrediPanel;
 class MessageDialog;
 class QLabel;
 class QModelIndex;
@@ -221,6 +222,14 @@ public:
     bool PressKeyAlways(const QString& Name) override;
     void MoveBelgeTipi(int Step, int Wrap) override;
     bool MusteriAdiYaziliyor() const override;
+    // What the payment keys show outside their panels (ISalesScreen), and the payment-type menu
+    // the form makes over the shortcut pages for them.
+    void ShowKrediMenu(bool Shown) override;
+    void SetSatisEnabled(bool Enabled) override;
+    void ShowPrinting(bool Printing) override;
+    int AskiNo() const override { return AskiIndex; }
+    bool ShowKrediOnKey(const QString& KeyName, const QString& Caption, int KrediNo) override;
+    KrediPanel* KrediMenu() const { return m_krediMenu; }
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.
@@ -429,4 +438,8 @@ private:
     TOrderRetry m_orderRetry;
     std::unique_ptr<ReportOutput> m_reportOutput;
     std::unique_ptr<TillPrinter> m_printer;
+    // The payment keys: their menu over the shortcut pages, and their keys placed among the form's.
+    void CreateKrediMenu();
+    void PlacePaymentKeys();
+    KrediPanel* m_krediMenu = nullptr;
 };

@@ -202,7 +202,7 @@ void KrediMenuLeave(TillKeypadModes& Modes, TfrmMain& Form)
     Modes.KrediMenuTutari = Currency();
     Modes.ResetKrediMenuNo();
     SetTag(Modes, Form, "btnKrediMenu", 0);
-    Form.ui->pnlKredi->hide();
+    Form.ShowKrediMenu(false);
     SetMenuKrediEnabled(Modes, Form, false);
 }
 
@@ -618,8 +618,7 @@ void TillKeypadModes::ShowKrediMenuLine(TfrmMain& Form, int KrediNo, const QStri
 // The menu opens on the payment type after the one last shown, 1 after 20.
 void TillKeypadModes::KrediMenuNext(TfrmMain& Form)
 {
-    Form.ui->pnlKredi->show();
-    Form.ui->pnlKredi->raise();
+    Form.ShowKrediMenu(true);
     SetMenuKrediEnabled(*this, Form, true);
     const int from = KrediMenuNo(Form);
     for (int step = 1; step <= MenuKrediCount; ++step) {
@@ -769,7 +768,7 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
             masaListesi->click();
         return;
     }
-    Form.ui->pnlKredi->hide();
+    Form.ShowKrediMenu(false);
     if (Tag(*this, Form, "btnMusteri") == 6 && Form.Session().Fis->VKN().size() >= 10
         && Form.Session().Fis->MusteriAdi().isEmpty()) {
         Form.ShowMyMessage(QStringLiteral("    MÜŞTERİ  ADI    "), QStringLiteral("!  HATALI  GİRİLDİ !"));

@@ -3,6 +3,7 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/untMain.h"
 
 #include <QGridLayout>
@@ -133,3 +134,5 @@ void TillModeEntry::Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up)
 }
 
 void TillModeEntry::EFaturaKontrol(TfrmMain& Form) { m_customer.EFaturaKontrol(Form); }
+
+void TillModeEntry::btnMusteriClick(TSaleSession& Session) { m_customer.btnMusteriClick(SessionForm(Session)); }

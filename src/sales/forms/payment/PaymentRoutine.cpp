@@ -3,9 +3,11 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/keypad/AllKeysLocked.h"
+#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/FisStore.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/forms/seams/LineEdits.h"
+#include "sales/forms/seams/ModeEntry.h"
 #include "sales/forms/seams/PaymentDevices.h"
 #include "sales/forms/seams/TableBill.h"
 #include "sales/forms/settings/SettingsPanel.h"
@@ -29,12 +31,10 @@
 #include "core/dialogs/untFaturaPrint.h"
 #include "core/dialogs/untKasiyerPassword.h"
 #include "core/dialogs/untQuestion.h"
-#include "core/widgets/untTouchStyle.h"
 #include "platform/TimeService.h"
 #include "platform/db/Database.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTimer>
@@ -140,17 +140,21 @@ struct PaymentRoutine::Odeme {
 };
 
 PaymentRoutine::PaymentRoutine(IItemEntry& Entry, ILineEdits& LineEdits, ITableBill& TableBill, IFisStore& Store,
-                               IPaymentDevices& Devices)
+                               IPaymentDevices& Devices, IModeEntry& ModeEntry)
     : m_entry(Entry)
     , m_lineEdits(LineEdits)
     , m_tableBill(TableBill)
     , m_store(Store)
     , m_devices(Devices)
+    , m_modeEntry(ModeEntry)
 {
 }
 
-void PaymentRoutine::OdemeAl(TfrmMain& Form, int KrediNo, Currency KrediMenuTutari)
+void PaymentRoutine::OdemeAl(TSaleSession& Session, int KrediNo, Currency KrediMenuTutari)
 {
+    // The routine still works on the form for the key lock, the printer, the table-plan loop
+    // and the settings panel's controls.
+    TfrmMain& Form = SessionForm(Session);
     if (!EntryChecks(Form, KrediNo))
         return;
     const AllKeysLocked locked(m_entry, Form);
@@ -199,7 +203,7 @@ void PaymentRoutine::OdemeAl(TfrmMain& Form, int KrediNo, Currency KrediMenuTuta
 
 bool PaymentRoutine::EntryChecks(TfrmMain& Form, int KrediNo)
 {
-    if (IniFlag("SETTINGS", "ZORUNLUOZELLIK") && Form.ui->pnlOzellik->isVisible()) {
+    if (IniFlag("SETTINGS", "ZORUNLUOZELLIK") && Form.IsOzellikPanelVisible()) {
         Form.ResetBarkod();
         Buzzer();
         Form.ShowMyMessage(Centered(QStringLiteral("ÖNCELİKLE ÖZELLİK")), Centered(QStringLiteral("SEÇİMİNİ YAPINIZ")));
@@ -277,8 +281,7 @@ bool PaymentRoutine::DocumentChecks(TfrmMain& Form, const TKrediTipi& Tip)
                                            "\r\n\r\nMÜŞTERİ BİLGİLERİNİ GİRİNİZ"));
         m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
         Form.ResetBarkod();
-        if (auto* musteri = Form.findChild<QPushButton*>(QStringLiteral("btnMusteri")))
-            musteri->click();
+        m_modeEntry.btnMusteriClick(Form.Session());
         return false;
     }
     if (placeholder || Form.Session().Fis->VergiDairesi().length() >= 3)
@@ -529,16 +532,6 @@ bool PaymentRoutine::SpendVouchers(TfrmMain& Form)
     return true;
 }
 
-namespace {
-
-void SetMesajState(TfrmMain& Form, const char* State)
-{
-    for (QWidget* line : {Form.ui->lblMesaj1, Form.ui->lblMesaj2})
-        SetTouchState(line, State);
-}
-
-}  // namespace
-
 bool PaymentRoutine::Register(TfrmMain& Form)
 {
     const int kasaTip = KasaTip();
@@ -551,12 +544,12 @@ bool PaymentRoutine::Register(TfrmMain& Form)
         : "PARA ÜSTÜ" + PadLeftSpace(Form.Session().Fis->ParaUstu().display(2), 11);
     // Black on light yellow while the device prints, so that the cashier waits; the usual
     // lines again whatever the device answers.
-    SetMesajState(Form, "printing");
-    const auto usual = qScopeGuard([&Form] { SetMesajState(Form, ""); });
+    Form.ShowPrinting(true);
+    const auto usual = qScopeGuard([&Form] { Form.ShowPrinting(false); });
     Form.ShowMyMessage(QStringLiteral(" BELGE YAZDIRILIYOR "), satir2);
     WriteLog("0-Yazarkasaya Gönderim Başlıyor..");
     const bool sent = m_devices.SendToPOS(Form.Session());
-    SetMesajState(Form, "");
+    Form.ShowPrinting(false);
     if (!sent) {
         if (kasaTip != KasaInpos)
             Form.Session().Fis->SetIsPosError(true);

@@ -81,6 +81,7 @@ int TillFisStore::SaveFis(TSaleSession& Session, int AKrediNo, const QString& AK
     if (!Session.Fis)
         return -1;
     ISalesScreen& screen = Session.Screen();
+    // Whether a fiscal device is chosen is still read from the settings panel, on the form.
     const TfrmMain& form = SessionForm(Session);
     TReceiptStoreInput input;
     input.AKrediNo = AKrediNo;
@@ -97,7 +98,7 @@ int TillFisStore::SaveFis(TSaleSession& Session, int AKrediNo, const QString& AK
     input.ManuelMasa = Session.Ayarlar.ManuelMasa;
     input.Adisyon = screen.Adisyon();
     input.AktifBekletmeKodu = m_parked.AktifBekletmeKodu();
-    input.AskiIndex = form.AskiIndex;
+    input.AskiIndex = screen.AskiNo();
     input.Lines = ShownLines(screen);
     input.Dovizler = &Session.DovizList;
     input.KasiyerKodu = AktifKasiyer.KasiyerNo;

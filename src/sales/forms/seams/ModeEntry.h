@@ -7,6 +7,7 @@
 #include "sales/model/keypad/KeypadMode.h"
 
 class TfrmMain;
+class TSaleSession;
 
 class IModeEntry {
 public:
@@ -31,4 +32,9 @@ public:
     // payment, when it and the business's are real tax numbers: one mailbox becomes the
     // receipt's at once, several are offered on the mailbox panel. The tax office is not asked.
     virtual void EFaturaKontrol(TfrmMain& /*Form*/) { }
+
+    // What the payment keys ask of the customer entry.
+    // The MÜŞTERİ key's press (`btnMusteriClick`): an invoice refused for want of a tax number
+    // goes on to the customer's entry.
+    virtual void btnMusteriClick(TSaleSession& /*Session*/) { }
 };

@@ -177,6 +177,22 @@ public:
     // While the customer key asks for a customer, whether the cashier types its name or title
     // (the letters then type) rather than a code or a number.
     virtual bool MusteriAdiYaziliyor() const { return true; }
+    // What the payment keys and the payment routine show outside their own panels.
+    // The payment-type menu over the shortcut pages: in front, or hidden.
+    virtual void ShowKrediMenu(bool /*Shown*/) { }
+    // The sale's pages and keys switched off while the payment-type editor stands over them.
+    virtual void SetSatisEnabled(bool /*Enabled*/) { }
+    // The message lines in the look of a document the fiscal device prints (the cashier waits),
+    // or back in their usual look.
+    virtual void ShowPrinting(bool /*Printing*/) { }
+    // The hold slot in use (1 when the settings name none).
+    virtual int AskiNo() const { return 1; }
+    // A further key of the screen that the settings name for payment type KrediNo takes the
+    // type's caption (and the type as its "Tag"); false when the screen has no key of that name.
+    virtual bool ShowKrediOnKey(const QString& /*KeyName*/, const QString& /*Caption*/, int /*KrediNo*/)
+    {
+        return false;
+    }
 };
 
 // The screen of a sale that no form shows.
