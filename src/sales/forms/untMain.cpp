@@ -1306,8 +1306,6 @@ void TfrmMain::AddTopBarKeys(QWidget& Keys)
     top->insertWidget(top->indexOf(ui->ImgShortCuts), &Keys);
 }
 
-void TfrmMain::CoverShortCutPages(QWidget& Panel) { ui->pnlShortCuts->Cover(Panel); }
-
 void TfrmMain::OnStatusBarClicks(std::function<void()> Click, std::function<void(int)> DoubleClick)
 {
     auto* clicks = new StatusBarClicks(*ui->sBar, sBarPanels, std::move(Click), std::move(DoubleClick));

@@ -213,7 +213,6 @@ public:
     void PlaceOverSalesKeys(QWidget& Panel) override;
     void PlaceOverScreen(QWidget& Panel) override;
     void AddTopBarKeys(QWidget& Keys) override;
-    void CoverShortCutPages(QWidget& Panel) override;
     void SetShortCutPictureSize(QSize Size) override { FillImageLists(Size); }
     void OnStatusBarClicks(std::function<void()> Click, std::function<void(int)> DoubleClick) override;
     void OnLogoDoubleClicks(std::function<void(const QString&, QSize)> DoubleClick) override;

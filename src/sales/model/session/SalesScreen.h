@@ -156,8 +156,6 @@ public:
     virtual void PlaceOverSalesKeys(QWidget& /*Panel*/) { }
     virtual void PlaceOverScreen(QWidget& /*Panel*/) { }
     virtual void AddTopBarKeys(QWidget& /*Keys*/) { }
-    // A panel that covers the shortcut pages while it is open (the payment-type menu).
-    virtual void CoverShortCutPages(QWidget& /*Panel*/) { }
     // The shortcut buttons' pictures are made at this size from now on.
     virtual void SetShortCutPictureSize(QSize /*Size*/) { }
     // The status bar's clicks: a click on the bar, a double click on one of its panels (from 0).
