@@ -227,6 +227,8 @@ public:
     bool ImportRunning() const override { return importRunning; }
     void SendHareketDosyalari(TSaleSession&) override { calls << "SendHareketDosyalari"; }
     void ShowKuverTanim(TSaleSession&) override { record("ShowKuverTanim", *ScreenForm(), onShowKuverTanim); }
+    // The quick customer card saves the customer hizliCariKodu ("": closed without one).
+    QString ShowHizliCariTanim(TSaleSession&) override { return hizliCariKodu; }
     void btnPairingClick(TSaleSession&) override { calls << "btnPairingClick"; }
     void btnZSaveClick(TSaleSession&, QDate IlkTarih, QDate SonTarih) override
     {
@@ -237,6 +239,7 @@ public:
     double stokKalan = 0;
     bool hasOzellik = false;
     bool callerIdStarts = true;
+    QString hizliCariKodu;
     std::function<void(TfrmMain&)> onShowKuverTanim;
     std::function<void(TfrmMain&)> onLoadKrediButtons;
     std::function<void(TfrmMain&)> onEnter;

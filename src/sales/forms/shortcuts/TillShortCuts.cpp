@@ -3,6 +3,7 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/keypad/ReceiptCustomer.h"
 #include "sales/forms/keypad/TillKeyboard.h"
 #include "sales/forms/shortcuts/FunctionMenus.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
@@ -495,14 +496,7 @@ void TillShortCuts::QuickCustomer(TfrmMain& Form)
     const QString cariKodu = m_seams.TablePlan.ShowHizliCariTanim(Form.Session());
     if (cariKodu.isEmpty())
         return;
-    auto* listeSec = Form.findChild<QCheckBox*>(QStringLiteral("chkMusteriListeSec"));
-    const bool wasChecked = listeSec && listeSec->isChecked();
-    if (listeSec)
-        listeSec->setChecked(false);
-    OnExit restore {[&] {
-        if (listeSec)
-            listeSec->setChecked(wasChecked);
-    }};
+    const TMusteriListeSecKapali listeKapali(Form);
     PressFormKey(Form, QStringLiteral("btnMusteri"));
     PressFormKey(Form, QStringLiteral("btnMusteri"));
     Form.Session().Barkod = cariKodu;
