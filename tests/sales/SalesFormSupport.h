@@ -65,6 +65,8 @@ public:
     // The item of a choice or printer list by its index in the list the panel shows.
     void setCurrentIndex(int index)
     {
+        if (!m_key)
+            return;
         switch (m_key->kind) {
         case SettingKind::ChoiceText: save(m_key->items.value(index)); break;
         case SettingKind::PrinterName:
@@ -76,6 +78,8 @@ public:
     // How many items the panel's list offers.
     int count() const
     {
+        if (!m_key)
+            return 0;
         const bool printer = m_key->kind == SettingKind::PrinterIndex || m_key->kind == SettingKind::PrinterName;
         return int(printer ? printers().size() + 1 : m_key->items.size());
     }
