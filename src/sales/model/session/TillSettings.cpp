@@ -21,7 +21,7 @@ int number(const SettingValues& values, const char* control)
 
 QString text(const SettingValues& values, const char* control) { return values.value(QString::fromLatin1(control)); }
 
-// The index a list of Count items shows for the stored one: -1 when it has no such item.
+// The index a list of count items shows for the stored one: -1 when it has no such item.
 int shownIndex(const QString& stored, qsizetype count)
 {
     const int index = stored.toInt();
