@@ -65,7 +65,7 @@ TEST_F(SalesFormCreation, ReadsTheTillTheCoverProductAndTheSettings)
     EXPECT_TRUE(QRegularExpression("^V1\\.3\\.\\d{6}\\.\\d{6}$").match(f.sBarPanels[6]->text()).hasMatch());
     EXPECT_EQ(f.windowTitle(), "Kelvora Zentoria");
     EXPECT_NE(FindWindow("TfrmMain", "Kelvora Zentoria"), 0u);
-    EXPECT_EQ(f.ui->pnlSettings->pgSettings()->currentIndex(), 0);
+    EXPECT_EQ(f.findChild<SettingsPanel*>("pnlSettings"), nullptr) << "the settings panel is made when first opened";
 }
 
 TEST_F(SalesFormCreation, DefaultsWithoutSettings)

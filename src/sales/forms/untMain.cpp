@@ -45,6 +45,7 @@
 #include "core/system/untExitProgram.h"
 #include "core/system/untNetDir.h"
 #include "core/system/untProcessHelpers.h"
+#include "core/widgets/untPrintHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
 #include "platform/SerialPort.h"
@@ -59,7 +60,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,22 +155,6 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     ConnectKeypad();
     connect(ui->btnSiparis, &QPushButton::clicked, this,
             [this] { ServiceOrNone(m_services.OnlineOrders).btnSiparisClick(m_session); });
-    if (auto* derinova = ui->pnlSettings->findChild<QPushButton*>(QStringLiteral("btnDerinovaKaydet"))) {
-        connect(derinova, &QPushButton::clicked, this, [this, derinova] {
-            Guarded([this, derinova] {
-                ServiceOrNone(m_services.OnlineOrders).btnDerinovaSaveClick(m_session, *derinova->parentWidget());
-            });
-        });
-    }
-    const SettingsPanel* panel = ui->pnlSettings;
-    const auto onPanel = [this, panel](void (SettingsPanel::*Signal)(), void (TfrmMain::*Handler)()) {
-        connect(panel, Signal, this, [this, Handler] { Guarded([this, Handler] { (this->*Handler)(); }); });
-    };
-    onPanel(&SettingsPanel::settingsOk, &TfrmMain::btnSettingsOkClick);
-    onPanel(&SettingsPanel::settingsClose, &TfrmMain::btnSettingsCloseClick);
-    onPanel(&SettingsPanel::kuverClicked, &TfrmMain::btnKuverClick);
-    onPanel(&SettingsPanel::pairingClicked, &TfrmMain::btnPairingClick);
-    onPanel(&SettingsPanel::zSaveClicked, &TfrmMain::btnZSaveClick);
     connect(m_window.get(), &TMessageWindow::messageReceived, this,
             [this](quint32 Msg, qint64 WParam, qint64 LParam) { Guarded([&] { WndProc(Msg, WParam, LParam); }); });
     m_session.AttachScreen(this);
@@ -332,8 +316,6 @@ void TfrmMain::FormCreate()
     FindKasa();
     sBarPanels[6]->setText(ProgramVersionText());
     tmrDateTimer();
-    for (const char* name : {"edtZIlkTarih", "edtZSonTarih"})
-        qobject_cast<QDateEdit*>(ui->pnlSettings->control(QString::fromLatin1(name)))->setDate(Now().date());
     CopyIadeTemplate();
     if (ReadIniValue("SETTINGS", "FATURAPRINTERINDEX").trimmed().toInt() > 0
         && ReadIniValue("SETTINGS", "IADEPRINTERINDEX").isEmpty())
@@ -348,7 +330,6 @@ void TfrmMain::FormCreate()
     }
     // Before any hand-over to the integrator can run.
     Guarded([] { SetAsideUnstoredEDocuments(dmdPrj->connDB); });
-    ui->pnlSettings->pgSettings()->setCurrentIndex(0);
     bool ok = false;
     AskiIndex = ReadIniValue("SETTINGS", "ASKIINDEX").trimmed().toInt(&ok);
     if (!ok)
@@ -357,7 +338,6 @@ void TfrmMain::FormCreate()
     CreateAskiButtons();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size());
-    ui->pnlSettings->cbxYetkiTipiChange();
     ServiceOrNone(m_services.ShortCuts).CreateShortCuts(m_session, *ui->pnlShortCuts);
     ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(*this);
     ServiceOrNone(m_services.ModeEntry).CreateModeKeys(*this);
@@ -446,8 +426,7 @@ bool TfrmMain::ReconnectBranchDatabase()
 
 void TfrmMain::StartYazarKasaProgram()
 {
-    const auto* kasaTipi = qobject_cast<const QComboBox*>(ui->pnlSettings->control("cbxYazarKasaTip"));
-    const QString program = YazarKasaProgram(kasaTipi->currentIndex());
+    const QString program = YazarKasaProgram(m_session.Ayarlar.YazarKasaTip);
     if (program.isEmpty() || IsProcessRunning(program))
         return;
     const QString file = AppFile(program);
@@ -1033,10 +1012,7 @@ bool TfrmMain::SavePosBekletmeMain() { return ServiceOrNone(m_services.ParkedRec
 
 void TfrmMain::SavePosBekletmeDetay() { ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeDetay(m_session); }
 
-EDocumentSettings TfrmMain::CurrentEDocumentSettings() const
-{
-    return EDocumentSettings::FromValues(ui->pnlSettings->values());
-}
+EDocumentSettings TfrmMain::CurrentEDocumentSettings() const { return m_session.Ayarlar.EBelge; }
 
 void TfrmMain::SetKeypadMode(TKeypadMode Mode, bool On)
 {
@@ -1330,7 +1306,7 @@ bool TfrmMain::IsPanelShown(TKeyboardPanel Panel) const
 {
     switch (Panel) {
     case TKeyboardPanel::Aciklama: return ShownPanel(*this, "pnlAciklama");
-    case TKeyboardPanel::Settings: return ShownPanel(*this, "pnlSettings");
+    case TKeyboardPanel::Settings: return SettingsShown();
     case TKeyboardPanel::KrediAtama: return ShownPanel(*this, "pnlKrediAtama");
     case TKeyboardPanel::BelgeTipi: return ShownPanel(*this, "pnlBelgeTipi");
     }
@@ -1452,13 +1428,8 @@ void TfrmMain::ConnectPrinting()
 {
     m_reportOutput = std::make_unique<ReportOutput>(this);
     m_printer = std::make_unique<TillPrinter>(*m_reportOutput);
-    m_printer->VergiNo = [this] {
-        const auto* vergiNo = qobject_cast<const QLineEdit*>(ui->pnlSettings->control("edtVergiNo"));
-        return vergiNo ? vergiNo->text().trimmed() : QString();
-    };
+    m_printer->VergiNo = [this] { return m_session.Ayarlar.EBelge.VergiNo.trimmed(); };
     connect(ui->btnCekmeceAc, &QPushButton::clicked, this, [this] { Guarded([this] { btnCekmeceAcClick(); }); });
-    connect(ui->pnlSettings, &SettingsPanel::designClicked, this,
-            [this](const QString& Button) { Guarded([&] { m_printer->DesignTemplate(Button); }); });
 }
 
 bool TfrmMain::SendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID, const QString& GrupIDs)
@@ -1496,9 +1467,8 @@ const char* const GostergePortSettings = "9600,n,8,1";
 void TfrmMain::LoadSettings()
 {
     ShowNetworkState();
-    SettingsPanel* panel = ui->pnlSettings;
-    const QString written = panel->load(SettingsStore());
-    m_session.Ayarlar = TTillSettings::FromValues(panel->values());
+    QString written;
+    m_session.Ayarlar = TTillSettings::FromLoaded(SettingsStore().load(&written), InstalledPrinters());
     sBarPanels[2]->setText("KASANO : " + PadLeftZero(QString::number(m_session.Ayarlar.KasaNo), 3) + "  ");
     if (!written.isEmpty())
         ShowErrorAlert(QStringLiteral("Ayar Dosyasına Yazılamadı : ") + written);
@@ -1614,21 +1584,71 @@ void TfrmMain::btnSettingsClick()
         Buzzer();
         return;
     }
-    SettingsPanel* panel = ui->pnlSettings;
+    SettingsPanel& panel = MadeSettingsPanel();
     const QSize area = ui->pnlForm->size();
     const QSize size = (area - QSize(2 * SettingsPanelMargin, 2 * SettingsPanelMargin)).boundedTo(SettingsPanelMaxSize);
-    panel->setGeometry(QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
-    panel->raise();
-    panel->show();
+    panel.setGeometry(QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
+    panel.raise();
+    panel.show();
     ShowMyMessage(QString(), QString());
 }
 
-void TfrmMain::btnSettingsCloseClick() { ui->pnlSettings->hide(); }
+// The panel with its printer grid and nine pages is made and loaded when the cashier first opens
+// it: the sale works with the typed settings the form loaded. A load that fails leaves no panel,
+// so that the next opening tries again.
+SettingsPanel& TfrmMain::MadeSettingsPanel()
+{
+    if (m_settingsPanel)
+        return *m_settingsPanel;
+    auto panel = std::make_unique<SettingsPanel>(ui->pnlForm);
+    panel->hide();
+    const QString written = panel->load(SettingsStore());
+    if (!written.isEmpty())
+        ShowErrorAlert(QStringLiteral("Ayar Dosyasına Yazılamadı : ") + written);
+    panel->setZDays(Now().date());
+    panel->pgSettings()->setCurrentIndex(0);
+    panel->cbxYetkiTipiChange();
+    ConnectSettingsPanel(*panel);
+    m_settingsPanel = panel.release();
+    return *m_settingsPanel;
+}
+
+void TfrmMain::ConnectSettingsPanel(SettingsPanel& Panel)
+{
+    const auto onPanel = [this, &Panel](void (SettingsPanel::*Signal)(), void (TfrmMain::*Handler)()) {
+        connect(&Panel, Signal, this, [this, Handler] { Guarded([this, Handler] { (this->*Handler)(); }); });
+    };
+    onPanel(&SettingsPanel::settingsOk, &TfrmMain::btnSettingsOkClick);
+    onPanel(&SettingsPanel::settingsClose, &TfrmMain::btnSettingsCloseClick);
+    onPanel(&SettingsPanel::kuverClicked, &TfrmMain::btnKuverClick);
+    onPanel(&SettingsPanel::pairingClicked, &TfrmMain::btnPairingClick);
+    onPanel(&SettingsPanel::zSaveClicked, &TfrmMain::btnZSaveClick);
+    connect(&Panel, &SettingsPanel::designClicked, this,
+            [this](const QString& Button) { Guarded([&] { m_printer->DesignTemplate(Button); }); });
+    if (auto* derinova = Panel.findChild<QPushButton*>(QStringLiteral("btnDerinovaKaydet"))) {
+        connect(derinova, &QPushButton::clicked, this, [this, derinova] {
+            Guarded([this, derinova] {
+                ServiceOrNone(m_services.OnlineOrders).btnDerinovaSaveClick(m_session, *derinova->parentWidget());
+            });
+        });
+    }
+}
+
+bool TfrmMain::SettingsShown() const { return m_settingsPanel && m_settingsPanel->isVisible(); }
+
+void TfrmMain::HideSettings()
+{
+    if (m_settingsPanel)
+        m_settingsPanel->hide();
+}
+
+void TfrmMain::btnSettingsCloseClick() { HideSettings(); }
 
 void TfrmMain::btnSettingsOkClick()
 {
+    const SettingsPanel& panel = MadeSettingsPanel();
     QString error;
-    switch (ui->pnlSettings->save(SettingsStore(), &error)) {
+    switch (panel.save(SettingsStore(), &error)) {
     case SaveOutcome::UnknownKasa:
         ShowSettingsRefusal(QStringLiteral("KASA NUMARASINA  AİT"), QStringLiteral("  KASA  BULUNAMADI  "));
         return;
@@ -1637,7 +1657,7 @@ void TfrmMain::btnSettingsOkClick()
         return;
     case SaveOutcome::Saved: break;
     }
-    m_session.Ayarlar = TTillSettings::FromValues(ui->pnlSettings->values());
+    m_session.Ayarlar = TTillSettings::FromValues(panel.values());
     CloseSerialPorts();
     ExitProgram(true);
 }
@@ -1660,18 +1680,14 @@ void TfrmMain::btnKuverClick()
 
 void TfrmMain::btnPairingClick()
 {
-    const SettingsPanel* panel = ui->pnlSettings;
-    if (qobject_cast<const QComboBox*>(panel->control("cbxYazarKasaTip"))->currentIndex() != 5
-        || qobject_cast<const QLineEdit*>(panel->control("edtArabirimIpAdresi"))->text().isEmpty()
-        || qobject_cast<const QLineEdit*>(panel->control("edtPosSeriNo"))->text().isEmpty())
+    const TTillSettings& ayarlar = m_session.Ayarlar;
+    if (ayarlar.YazarKasaTip != 5 || ayarlar.ArabirimIpAdresi.isEmpty() || ayarlar.PosSeriNo.isEmpty())
         return;
     ServiceOrNone(m_services.SettingsCommands).btnPairingClick(m_session);
 }
 
 void TfrmMain::btnZSaveClick()
 {
-    const SettingsPanel* panel = ui->pnlSettings;
-    const QDate ilk = qobject_cast<const QDateEdit*>(panel->control("edtZIlkTarih"))->date();
-    const QDate son = qobject_cast<const QDateEdit*>(panel->control("edtZSonTarih"))->date();
-    ServiceOrNone(m_services.SettingsCommands).btnZSaveClick(m_session, ilk, son);
+    const SettingsPanel& panel = MadeSettingsPanel();
+    ServiceOrNone(m_services.SettingsCommands).btnZSaveClick(m_session, panel.zIlkTarih(), panel.zSonTarih());
 }

@@ -8,7 +8,6 @@
 #include "sales/forms/seams/ModeEntry.h"
 #include "sales/forms/seams/ParkedReceipts.h"
 #include "sales/forms/seams/PaymentKeys.h"
-#include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/keypad/CariLookup.h"
 #include "sales/model/keypad/ItemLookup.h"
@@ -29,13 +28,11 @@
 #include "platform/TurkishLocale.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QWindow>
 
 #include <memory>
@@ -173,7 +170,7 @@ void TillItemEntry::btnDownClick(TfrmMain& Form) { m_modes.btnDownClick(Form); }
 void TillItemEntry::KeypadValue(TfrmMain& Form, int Key)
 {
     Ui::TfrmMain& ui = *Form.ui;
-    if (ui.pnlSettings->isVisible() || ui.pnlAciklama->isVisible())
+    if (Form.Session().Screen().SettingsShown() || ui.pnlAciklama->isVisible())
         return;
     const TKeypadModes modes = m_modes.Snapshot(Form);
     if (Key >= 0 && Key <= 9) {
@@ -733,8 +730,7 @@ void TillItemEntry::SetPorsiyon(Currency Value) { SetBekleyenPorsiyon(Value); }
 
 void TillItemEntry::TeraziPortOpened(TfrmMain& Form)
 {
-    const SettingsPanel& panel = *Form.ui->pnlSettings;
-    const int model = ScaleModelOfName(qobject_cast<const QComboBox*>(panel.control("cbxTeraziTip"))->currentText());
+    const int model = ScaleModelOfName(Form.Session().Ayarlar.TeraziTip);
     m_scale.reset();
     if (model < 0)
         return;
@@ -768,8 +764,7 @@ void TillItemEntry::ShowTerazi(TfrmMain& Form)
 // the weighing.
 bool TillItemEntry::WeighOnScale(TfrmMain& Form, const TStokRec& Stok)
 {
-    const SettingsPanel& panel = *Form.ui->pnlSettings;
-    const int model = ScaleModelOfName(qobject_cast<const QComboBox*>(panel.control("cbxTeraziTip"))->currentText());
+    const int model = ScaleModelOfName(Form.Session().Ayarlar.TeraziTip);
     Currency dialogMiktar;
     if (ScaleRequest(model).isEmpty()) {
         const std::optional<Currency> tartilan = WeighInDialog(Form, Stok);

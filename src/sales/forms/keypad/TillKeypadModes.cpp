@@ -407,7 +407,7 @@ QList<QAbstractButton*> ScreenButtons(TfrmMain& Form)
 {
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* button : Form.findChildren<QAbstractButton*>()) {
-        if (button->window() == &Form && !Form.ui->pnlSettings->isAncestorOf(button))
+        if (button->window() == &Form && !SettingsPanel::Holds(button))
             buttons << button;
     }
     return buttons;
@@ -784,8 +784,8 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
     } else if (On(M::IsBelgeTekrar)) {
         Form.ShowSatisIslemi();
         Set(Form, M::IsBelgeTekrar, 0);
-    } else if (Form.ui->pnlSettings->isVisible()) {
-        Form.ui->pnlSettings->hide();
+    } else if (Form.Session().Screen().SettingsShown()) {
+        Form.Session().Screen().HideSettings();
     } else if (On(M::IsShowMenu)) {
         Set(Form, M::IsShowMenu, 0);
     } else if (On(M::IsSayimLoadSoru)) {

@@ -413,5 +413,5 @@ void TillTableBill::LeaveKeypadModes(TfrmMain& Form)
         if (m_entry.Mode(mode) != 0)
             m_entry.SetMode(Form, mode, 0);
     }
-    Form.ui->pnlSettings->hide();
+    Form.Session().Screen().HideSettings();
 }

@@ -76,7 +76,7 @@ public:
     // A part of a table's bill was split off to be paid: the next table plan continues the
     // split on that table (its button name).
     virtual void SetParcaliTahsilat(bool IsParcaliTahsilat, const QString& ButtonName) = 0;
-    // The e-document settings as the screen holds them now, for documents written apart from a sale.
+    // The sale's e-document settings, for documents written apart from a sale.
     virtual EDocumentSettings CurrentEDocumentSettings() const = 0;
     // The data timer, which hands files over and must wait while a long job works on them.
     virtual void SetDataTimerEnabled(bool Enabled) = 0;
@@ -193,6 +193,9 @@ public:
     {
         return false;
     }
+    // The settings panel over the sales screen: whether it stands open, and closing it unsaved.
+    virtual bool SettingsShown() const { return false; }
+    virtual void HideSettings() { }
 };
 
 // The screen of a sale that no form shows.
