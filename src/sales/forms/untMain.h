@@ -34,7 +34,7 @@ class QTimer;
 class ReportOutput;
 class TAdisyon;
 class TFis;
-class TIndirimRow;
+class TLinePopup;
 class TillPrinter;
 class TPrintItem;
 class TReceiptListModel;
@@ -200,6 +200,12 @@ public:
     // What item entry reads and shows outside its keypad.
     bool KasiyerGirisiBekleniyor() const override { return IsKasiyerGiris; }
     void ShowKalanKredi(const QString& Text) override;
+    // The line edits' panels (ISalesScreen), and the panels themselves, which the form made.
+    QList<TSatisRow*> SecilenSatirlar() const override;
+    bool IsAciklamaPanelVisible() const override;
+    void HideLinePanels() override;
+    void ShowBirimFiyat() override;
+    TLinePopup& LinePopup() const { return *m_linePopup; }
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.
@@ -215,11 +221,8 @@ public:
     int AdisyonKisiSayisi() const override;
 
     TReceiptListModel* lstSatisModel;
-    // The index of the list item last chosen (-1 after Clear), the line the pop-up edits
-    // (`pnlPopup.Tag`) and the discount the cancel panel cancels (`pnlIndirimIptal.Tag`).
+    // The index of the list item last chosen (-1 after Clear).
     int SelectedLineIndex = -1;
-    TSatisRow* PopupSatisRow = nullptr;
-    TIndirimRow* IndirimIptalRow = nullptr;
 
     // `TfrmMain.CreateEFaturaXML`: the current receipt as an e-document dated Tarih, through
     // the e-document writer with the settings panel's values of this moment; the receipt takes
@@ -391,6 +394,8 @@ private:
     void LoadDovizList();
     void ShowSettingsRefusal(const QString& Mesaj1, const QString& Mesaj2);
     void CloseSerialPorts();
+    void CreateLinePopup();
+    void CreateLineEditKeys();
 
     TSalesFormServices m_services;
     std::unique_ptr<TSaleSession> m_ownSession;
@@ -408,4 +413,5 @@ private:
     TOrderRetry m_orderRetry;
     std::unique_ptr<ReportOutput> m_reportOutput;
     std::unique_ptr<TillPrinter> m_printer;
+    TLinePopup* m_linePopup = nullptr;
 };

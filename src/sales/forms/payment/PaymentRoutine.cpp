@@ -199,7 +199,7 @@ void PaymentRoutine::OdemeAl(TfrmMain& Form, int KrediNo, Currency KrediMenuTuta
 
 bool PaymentRoutine::EntryChecks(TfrmMain& Form, int KrediNo)
 {
-    if (IniFlag("SETTINGS", "ZORUNLUOZELLIK") && Form.ui->pnlOzellik->isVisible()) {
+    if (IniFlag("SETTINGS", "ZORUNLUOZELLIK") && Form.IsOzellikPanelVisible()) {
         Form.ResetBarkod();
         Buzzer();
         Form.ShowMyMessage(Centered(QStringLiteral("ÖNCELİKLE ÖZELLİK")), Centered(QStringLiteral("SEÇİMİNİ YAPINIZ")));

@@ -428,7 +428,7 @@ void FunctionMenus::btnUrunTakipClick()
     takip.exec();
 }
 
-void FunctionMenus::btnYuvarlamaClick() { m_seams.LineEdits.btnYuvarlamaClick(m_form); }
+void FunctionMenus::btnYuvarlamaClick() { m_seams.LineEdits.btnYuvarlamaClick(m_form.Session()); }
 
 // ---- the report menu ---------------------------------------------------------------------------
 

@@ -426,7 +426,7 @@ void TillShortCuts::RunDefinition(TfrmMain& Form, ShortCutButton& Button)
     case TShortCutKind::CariKart: QuickCustomer(Form); return;
     case TShortCutKind::Bekletme: Park(Form); return;
     case TShortCutKind::BekletmeListesi: RecallParked(Form); return;
-    case TShortCutKind::Yuvarlama: m_seams.LineEdits.btnYuvarlamaClick(Form); return;
+    case TShortCutKind::Yuvarlama: m_seams.LineEdits.btnYuvarlamaClick(Form.Session()); return;
     case TShortCutKind::Simge: Form.showMinimized(); return;
     case TShortCutKind::Dara: m_seams.ItemEntry.DaraAl(Form); return;
     case TShortCutKind::Back: CloseGroup(Form); return;

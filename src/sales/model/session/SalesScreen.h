@@ -21,6 +21,7 @@
 
 class QWidget;
 class TAdisyon;
+class TSatisRow;
 struct TCariSecim;
 
 // What the sales screen shows now, as the customer's screen mirrors it: the receipt list's items
@@ -129,6 +130,19 @@ public:
     // The credit the receipt's customer has left ("1.234,50 TL"), shown under the customer's
     // name; empty clears it.
     virtual void ShowKalanKredi(const QString& /*Text*/) { }
+
+    // The line edits' panels and what they show outside them.
+    // The sale lines the cashier has selected in the receipt list, in the list's order.
+    virtual QList<TSatisRow*> SecilenSatirlar() const { return {}; }
+    // The amount due, as shown under the list.
+    virtual void ShowToplamTutar(Currency /*Value*/) { }
+    // Whether the reason panel of a void or a complimentary mark is on screen (the keypad then
+    // types nothing and the arrow keys move in its list).
+    virtual bool IsAciklamaPanelVisible() const { return false; }
+    // The line pop-up, the option panel and the reason panel closed, as ENTER closes them.
+    virtual void HideLinePanels() { }
+    // The unit price under the option list shown again.
+    virtual void ShowBirimFiyat() { }
 };
 
 // The screen of a sale that no form shows.
