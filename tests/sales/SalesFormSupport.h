@@ -189,13 +189,13 @@ public:
     void ClearPendingEntry(TfrmMain&) override { calls << "ClearPendingEntry"; }
     void SaveAski(TfrmMain&, bool AIsShare) override { calls << QStringLiteral("SaveAski %1").arg(AIsShare); }
     void SetCariBakiye(TSaleSession&) override { calls << "SetCariBakiye"; }
-    bool ShowOzellik(TfrmMain&, TSatisRow&, bool IsShow, bool IsShowPorsiyon) override
+    bool ShowOzellik(TSaleSession&, TSatisRow&, bool IsShow, bool IsShowPorsiyon) override
     {
         calls << QStringLiteral("ShowOzellik %1 %2").arg(IsShow).arg(IsShowPorsiyon);
         return hasOzellik;
     }
     void KuverHesapla(TSaleSession&) override { calls << "KuverHesapla"; }
-    void ClearPendingEdits(TfrmMain&) override { calls << "ClearPendingEdits"; }
+    void ClearPendingEdits(TSaleSession&) override { calls << "ClearPendingEdits"; }
     bool SetAdisyon(TSaleSession&, TAdisyon* Adisyon) override
     {
         calls << (Adisyon ? QStringLiteral("SetAdisyon bill") : QStringLiteral("SetAdisyon none"));

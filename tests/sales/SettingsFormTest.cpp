@@ -121,7 +121,7 @@ TEST_F(SettingsForm, StockTrackingByDepotReceiptsLocksTheQuantityKey)
         SCOPED_TRACE(depo);
         setting("DEPOGIRISBAKIYE", depo);
         TfrmMain& f = makeForm();
-        EXPECT_EQ(f.ui->btnMiktarDegistir->isEnabled(), QString(depo) != "1");
+        EXPECT_EQ(f.findChild<QPushButton*>("btnMiktarDegistir")->isEnabled(), QString(depo) != "1");
         EXPECT_EQ(f.IsDepoGiris(), QString(depo) == "1");
     }
 }

@@ -67,7 +67,7 @@ public:
     void SetUrunDara(Currency Value) override { calls << "SetUrunDara " + Value.toString(); }
     void SetPorsiyon(Currency Value) override { calls << "SetPorsiyon " + Value.toString(); }
     void DaraAl(TfrmMain&) override { calls << "DaraAl"; }
-    void btnYuvarlamaClick(TfrmMain&) override { calls << "btnYuvarlamaClick"; }
+    void btnYuvarlamaClick(TSaleSession&) override { calls << "btnYuvarlamaClick"; }
     int SaveBekletme(TSaleSession&, const QString& Kod) override
     {
         calls << "SaveBekletme " + Kod;

@@ -1,5 +1,7 @@
 #include "sales/forms/untMain.h"
 #include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/lineedits/LineEditKeys.h"
+#include "sales/forms/lineedits/LinePopup.h"
 
 #include "ui_untMain.h"
 
@@ -252,8 +254,7 @@ void TfrmMain::BindList()
     });
     connect(list, &QTableView::clicked, this, &TfrmMain::lstSatisClick);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmMain::lstSatisSelectItem);
-    connect(ui->btnPopupClose, &QPushButton::clicked, ui->pnlPopup, &QWidget::hide);
-    connect(ui->btnCancelIndirim, &QPushButton::clicked, ui->pnlIndirimIptal, &QWidget::hide);
+    CreateLinePopup();
 }
 
 void TfrmMain::CreateStatusPanels()
@@ -339,13 +340,13 @@ void TfrmMain::FormCreate()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size());
     ServiceOrNone(m_services.ShortCuts).CreateShortCuts(m_session, *ui->pnlShortCuts);
-    ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(*this);
+    CreateLineEditKeys();
     ServiceOrNone(m_services.ModeEntry).CreateModeKeys(*this);
     Clear();
     PlacePaymentKeys();
     Guarded([this] { LoadSettings(); });
     ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(m_session);
-    ui->lblBirimFiyat->setVisible(m_session.Ayarlar.OzellikBirimFiyat);
+    m_linePopup->SetBirimFiyatVisible(m_session.Ayarlar.OzellikBirimFiyat);
     StartYazarKasaProgram();
     RestartPosProgram();
     StartCallerID();
@@ -869,34 +870,28 @@ void TfrmMain::lstSatisSelectItem()
 
 void TfrmMain::ChooseListItem(int Row, bool FromClick)
 {
-    ui->pnlPopup->hide();
+    m_linePopup->HidePopup();
     TRow* row = Row >= 0 && Row < lstSatisModel->ItemCount() ? lstSatisModel->Item(Row).Row : nullptr;
     if (auto* satis = dynamic_cast<TSatisRow*>(row)) {
         if (satis->IsIptal())
             return;
         SelectedLineIndex = Row;
-        ui->btnOzellikler->setEnabled(ServiceOrNone(m_services.LineEdits).ShowOzellik(*this, *satis, false, false));
-        ui->pnlOzellik->hide();
-        ui->pnlIndirimIptal->hide();
-        PopupSatisRow = satis;
-        ui->btnIkram->setText(satis->IsIkram() ? QStringLiteral("İKRAM İPTAL") : QStringLiteral("İKRAM"));
-        const bool miktarKilitli = m_session.Ayarlar.AdisyonMiktar && satis->ID() > 0;
-        for (QWidget* key : {ui->btnAzalt, ui->btnTekrar, ui->btnPorsiyonAzalt, ui->btnPorsiyonArttir})
-            key->setEnabled(!miktarKilitli);
+        const bool ozellikVar = ServiceOrNone(m_services.LineEdits).ShowOzellik(m_session, *satis, false, false);
+        m_linePopup->HideOzellik();
+        m_linePopup->HideIndirimIptal();
+        m_linePopup->SetSatir(*satis, ozellikVar, m_session.Ayarlar.AdisyonMiktar && satis->ID() > 0);
         if (FromClick)
-            ui->btnMiktarDegistir->setVisible(m_session.Ayarlar.MiktarDegistirilebilsin);
-        ShowBeside(ui->pnlPopup);
+            m_linePopup->SetMiktarDegistirVisible(m_session.Ayarlar.MiktarDegistirilebilsin);
+        ShowBeside(m_linePopup->Popup());
         return;
     }
     auto* indirim = dynamic_cast<TIndirimRow*>(row);
     if (!indirim || !(indirim->IsAraToplam() || (indirim->SatisRow() && !indirim->SatisRow()->IsIptal())))
         return;
     SelectedLineIndex = Row;
-    ui->pnlOzellik->hide();
-    IndirimIptalRow = indirim;
-    ui->btnIndirimIptal->setEnabled(true);
-    ui->btnCancelIndirim->setEnabled(true);
-    ShowBeside(ui->pnlIndirimIptal);
+    m_linePopup->HideOzellik();
+    m_linePopup->SetIndirim(*indirim);
+    ShowBeside(m_linePopup->IndirimIptalPanel());
 }
 
 // Places the panel at the right edge of the receipt area, vertically centred on the list, and
@@ -921,7 +916,7 @@ void TfrmMain::Clear()
     ui->lblCariInfo->clear();
     SelectedLineIndex = -1;
     ServiceOrNone(m_services.ParkedReceipts).ClearAktifBekletmeKodu(m_session);
-    ServiceOrNone(m_services.LineEdits).ClearPendingEdits(*this);
+    ServiceOrNone(m_services.LineEdits).ClearPendingEdits(m_session);
     WriteIniValue("ORDER", "ORDERID", QString());
     m_session.PlatformSiparisID.clear();
     m_session.AktifPlasiyerKodu.clear();
@@ -961,13 +956,7 @@ void TfrmMain::Clear()
 
 // Every panel that holds a row of the receipt closes and forgets it: the rows die with the
 // receipt that Clear frees next.
-void TfrmMain::ClearScreenOfReceipt()
-{
-    for (QWidget* panel : {ui->pnlPopup, ui->pnlAciklama, ui->pnlOzellik, ui->pnlIndirimIptal})
-        panel->hide();
-    PopupSatisRow = nullptr;
-    IndirimIptalRow = nullptr;
-}
+void TfrmMain::ClearScreenOfReceipt() { m_linePopup->HideAll(); }
 
 void TfrmMain::StartNewReceipt()
 {
@@ -1066,27 +1055,11 @@ void TfrmMain::ShowCallerAlert(const QString& Html)
     AlertSMS->findChild<QTimer*>(QStringLiteral("tmrAlertSMS"))->start();
 }
 
-int TfrmMain::OzellikSayisi() const { return ui->lstOzellik->count(); }
+int TfrmMain::OzellikSayisi() const { return m_linePopup->OzellikSayisi(); }
 
-// An option is ticked as a click on it would: the line's unit price follows.
-bool TfrmMain::OzellikSec(int OzellikID)
-{
-    QListWidget* list = ui->lstOzellik;
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem* item = list->item(i);
-        const auto* aday = static_cast<const TOzellikRow*>(item->data(Qt::UserRole).value<void*>());
-        if (!aday || aday->OzellikID() != OzellikID)
-            continue;
-        if (item->checkState() != Qt::Checked) {
-            list->setCurrentItem(item);
-            emit list->itemClicked(item);
-        }
-        return true;
-    }
-    return false;
-}
+bool TfrmMain::OzellikSec(int OzellikID) { return m_linePopup->OzellikSec(OzellikID); }
 
-bool TfrmMain::IsOzellikPanelVisible() const { return ui->pnlOzellik->isVisible(); }
+bool TfrmMain::IsOzellikPanelVisible() const { return m_linePopup->IsOzellikVisible(); }
 
 void TfrmMain::SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar)
 {
@@ -1305,7 +1278,7 @@ bool TfrmMain::PressKeyAlways(const QString& Name) { return PressFormKey(*this, 
 bool TfrmMain::IsPanelShown(TKeyboardPanel Panel) const
 {
     switch (Panel) {
-    case TKeyboardPanel::Aciklama: return ShownPanel(*this, "pnlAciklama");
+    case TKeyboardPanel::Aciklama: return IsAciklamaPanelVisible();
     case TKeyboardPanel::Settings: return SettingsShown();
     case TKeyboardPanel::KrediAtama: return ShownPanel(*this, "pnlKrediAtama");
     case TKeyboardPanel::BelgeTipi: return ShownPanel(*this, "pnlBelgeTipi");
@@ -1383,6 +1356,51 @@ void TfrmMain::ShowPrinting(bool Printing)
     for (QWidget* line : {ui->lblMesaj1, ui->lblMesaj2})
         SetTouchState(line, Printing ? "printing" : "");
 }
+// ---- the line edits' panels ------------------------------------------------------------------
+
+// The line pop-up and its panels float over the receipt area, under the error window and the
+// settings panel, where the form's own layout had them.
+void TfrmMain::CreateLinePopup()
+{
+    m_linePopup = new TLinePopup(ui->pnlForm, ui->lstSatis);
+    for (QWidget* panel : {m_linePopup->Popup(), m_linePopup->IndirimIptalPanel(), m_linePopup->OzellikPanel(),
+                           m_linePopup->AciklamaPanel()})
+        panel->stackUnder(ui->AdvErrorWindow);
+}
+
+// The line edits' keys: a column between the keypad and the command keys, and two keys at the
+// end of the table-bill panel's row.
+void TfrmMain::CreateLineEditKeys()
+{
+    LineEditKeys* keys = ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(m_session, *m_linePopup);
+    if (!keys)
+        return;
+    keys->pnlIndirim->layout()->setSpacing(ui->layKeypad->spacing());
+    ui->layButtons->insertWidget(1, keys->pnlIndirim, 2);
+    for (QPushButton* key : {keys->btnAdisyonAraToplam, keys->btnAdisyonFisNotu})
+        ui->layAdisyon->addWidget(key);
+}
+
+QList<TSatisRow*> TfrmMain::SecilenSatirlar() const
+{
+    QList<TSatisRow*> lines;
+    for (const QModelIndex& index : ui->lstSatis->selectionModel()->selectedRows()) {
+        if (auto* satis = dynamic_cast<TSatisRow*>(lstSatisModel->Item(index.row()).Row))
+            lines << satis;
+    }
+    return lines;
+}
+
+bool TfrmMain::IsAciklamaPanelVisible() const { return m_linePopup->IsAciklamaVisible(); }
+
+void TfrmMain::HideLinePanels()
+{
+    m_linePopup->HidePopup();
+    m_linePopup->HideOzellik();
+    m_linePopup->HideAciklama();
+}
+
+void TfrmMain::ShowBirimFiyat() { m_linePopup->SetBirimFiyatVisible(true); }
 
 void TfrmMain::SetDataTimerEnabled(bool Enabled)
 {
@@ -1472,7 +1490,7 @@ void TfrmMain::LoadSettings()
     sBarPanels[2]->setText("KASANO : " + PadLeftZero(QString::number(m_session.Ayarlar.KasaNo), 3) + "  ");
     if (!written.isEmpty())
         ShowErrorAlert(QStringLiteral("Ayar Dosyasına Yazılamadı : ") + written);
-    ui->btnMiktarDegistir->setEnabled(!m_session.Ayarlar.DepoGiris);
+    m_linePopup->SetMiktarDegistirEnabled(!m_session.Ayarlar.DepoGiris);
     if (TeraziOnForm())
         OpenTeraziPort();
     OpenGostergePort();

@@ -36,7 +36,7 @@ class ReportOutput;
 class SettingsPanel;
 class TAdisyon;
 class TFis;
-class TIndirimRow;
+class TLinePopup;
 class TillPrinter;
 class TPrintItem;
 class TReceiptListModel;
@@ -231,6 +231,12 @@ public:
     int AskiNo() const override { return AskiIndex; }
     bool ShowKrediOnKey(const QString& KeyName, const QString& Caption, int KrediNo) override;
     KrediPanel* KrediMenu() const { return m_krediMenu; }
+    // The line edits' panels (ISalesScreen), and the panels themselves, which the form made.
+    QList<TSatisRow*> SecilenSatirlar() const override;
+    bool IsAciklamaPanelVisible() const override;
+    void HideLinePanels() override;
+    void ShowBirimFiyat() override;
+    TLinePopup& LinePopup() const { return *m_linePopup; }
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.
@@ -246,11 +252,8 @@ public:
     int AdisyonKisiSayisi() const override;
 
     TReceiptListModel* lstSatisModel;
-    // The index of the list item last chosen (-1 after Clear), the line the pop-up edits
-    // (`pnlPopup.Tag`) and the discount the cancel panel cancels (`pnlIndirimIptal.Tag`).
+    // The index of the list item last chosen (-1 after Clear).
     int SelectedLineIndex = -1;
-    TSatisRow* PopupSatisRow = nullptr;
-    TIndirimRow* IndirimIptalRow = nullptr;
 
     // `TfrmMain.CreateEFaturaXML`: the current receipt as an e-document dated Tarih, through
     // the e-document writer with the sale's e-document settings; the receipt takes
@@ -427,6 +430,8 @@ private:
     void CloseSerialPorts();
     SettingsPanel& MadeSettingsPanel();
     void ConnectSettingsPanel(SettingsPanel& Panel);
+    void CreateLinePopup();
+    void CreateLineEditKeys();
 
     TSalesFormServices m_services;
     std::unique_ptr<TSaleSession> m_ownSession;
@@ -450,4 +455,5 @@ private:
     KrediPanel* m_krediMenu = nullptr;
     // The settings panel, a child of pnlForm once the cashier first opened it.
     SettingsPanel* m_settingsPanel = nullptr;
+    TLinePopup* m_linePopup = nullptr;
 };

@@ -444,7 +444,7 @@ void EnableKeys(TillKeypadModes& Modes, TfrmMain& Form, const char* Keys)
 void SetAdisyonLayout(TillKeypadModes& Modes, TfrmMain& Form, bool On, bool Arrange)
 {
     SetShown(Modes, Form, "pnlShortCutPanel", false);
-    Form.ui->lblBirimFiyat->show();
+    Form.ShowBirimFiyat();
     if (On) {
         Form.ui->pnlAdisyon->show();
         Form.ui->pnlAdisyon->raise();
@@ -694,7 +694,7 @@ void Arrow(TillKeypadModes& Modes, TfrmMain& Form, bool Up)
         ServiceOrNone(Form.Services().ModeEntry).Arrow(Form, M::IsMusteriGor, Up);
         return;
     }
-    if (Form.ui->pnlAciklama->isVisible()) {
+    if (Form.IsAciklamaPanelVisible()) {
         if (auto* notes = qobject_cast<QAbstractItemView*>(Modes.Widget(Form, QStringLiteral("lstAciklama"))))
             MoveInList(*notes, Up);
         return;

@@ -253,7 +253,7 @@ void TillTableBill::ReplayIndirim(TfrmMain& Form, const TAdisyonBaslik& Baslik)
         return;
     m_lineEdits.btnAraToplamClick(Form.Session());
     Form.Session().Barkod = deger.toString();
-    m_lineEdits.btnIndYuzdeClick(Form, tag, false);
+    m_lineEdits.btnIndYuzdeClick(Form.Session(), tag, false);
 }
 
 void TillTableBill::LoadOdemeler(TfrmMain& Form, const QString& AdisyonID)

@@ -23,6 +23,7 @@
 
 class QWidget;
 class TAdisyon;
+class TSatisRow;
 struct TCariSecim;
 
 // The panels of the sales screen that take the keyboard.
@@ -196,6 +197,18 @@ public:
     // The settings panel over the sales screen: whether it stands open, and closing it unsaved.
     virtual bool SettingsShown() const { return false; }
     virtual void HideSettings() { }
+    // The line edits' panels and what they show outside them.
+    // The sale lines the cashier has selected in the receipt list, in the list's order.
+    virtual QList<TSatisRow*> SecilenSatirlar() const { return {}; }
+    // The amount due, as shown under the list.
+    virtual void ShowToplamTutar(Currency /*Value*/) { }
+    // Whether the reason panel of a void or a complimentary mark is on screen (the keypad then
+    // types nothing and the arrow keys move in its list).
+    virtual bool IsAciklamaPanelVisible() const { return false; }
+    // The line pop-up, the option panel and the reason panel closed, as ENTER closes them.
+    virtual void HideLinePanels() { }
+    // The unit price under the option list shown again.
+    virtual void ShowBirimFiyat() { }
 };
 
 // The screen of a sale that no form shows.
