@@ -168,7 +168,7 @@ protected:
     TfrmMain& openTill() { return openTill(modeEntry); }
     void choosePrinter(bool Chosen)
     {
-        QComboBox* printer = SettingsCombo(*form, "cbxPrinter");
+        auto printer = SettingsCombo(*form, "cbxPrinter");
         ASSERT_GT(printer->count(), kasa);
         printer->setCurrentIndex(Chosen ? kasa : 0);
     }

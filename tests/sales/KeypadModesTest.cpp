@@ -43,7 +43,7 @@ public:
     {
         calls << QStringLiteral("ModeEntered %1 %2").arg(static_cast<int>(Mode)).arg(Value);
     }
-    void EnterYuvarlamaTutari(TfrmMain& Form) override { calls << "EnterYuvarlamaTutari " + Form.Session().Barkod; }
+    void EnterYuvarlamaTutari(TSaleSession& Session) override { calls << "EnterYuvarlamaTutari " + Session.Barkod; }
     void OdemeAl(TSaleSession&, int KrediNo) override { calls << QStringLiteral("OdemeAl %1").arg(KrediNo); }
     void AddSayim(TSaleSession&, const TSayimRow& Row) override
     {

@@ -16,8 +16,11 @@
 #include "ui_untMain.h"
 
 #include "core/data/DefaultTemplates.h"
+#include "core/data/SettingsKeys.h"
+#include "core/data/SettingsStore.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
+#include "core/widgets/untPrintHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,34 +49,63 @@ inline TfrmMain* ScreenForm()
 // The receipt on the sales form that is open now.
 inline TFis* ScreenFis() { return ScreenForm()->Session().Fis.get(); }
 
-// A check box of the form's settings panel, changed as a saved panel changes it: on the control
-// and in the sale's settings.
-class PanelCheck {
+// A setting of the form's settings panel changed as a saved panel changes it: in the settings
+// file, and in the sale's settings read from it again. The panel itself is not made for it.
+class SavedSetting {
 public:
-    PanelCheck(TfrmMain& f, const char* name)
+    SavedSetting(TfrmMain& f, const char* name)
         : m_form(f)
-        , m_panel(f.findChild<SettingsPanel*>("pnlSettings"))
-        , m_check(qobject_cast<QCheckBox*>(m_panel->control(name)))
+        , m_key(SettingKeyOfControl(QString::fromLatin1(name)))
     {
+        EXPECT_NE(m_key, nullptr) << name;
     }
-    PanelCheck* operator->() { return this; }
-    void setChecked(bool on)
+    SavedSetting* operator->() { return this; }
+    void setChecked(bool on) { save(on ? "1" : "0"); }
+    void setText(const QString& text) { save(text); }
+    // The item of a choice or printer list by its index in the list the panel shows.
+    void setCurrentIndex(int index)
     {
-        m_check->setChecked(on);
-        m_form.Session().Ayarlar = TTillSettings::FromValues(m_panel->values());
+        if (!m_key)
+            return;
+        switch (m_key->kind) {
+        case SettingKind::ChoiceText: save(m_key->items.value(index)); break;
+        case SettingKind::PrinterName:
+            save(index == 0 ? QString::fromUtf8(NoPrinter) : printers().value(index - 1));
+            break;
+        default: save(QString::number(index)); break;
+        }
+    }
+    // How many items the panel's list offers.
+    int count() const
+    {
+        if (!m_key)
+            return 0;
+        const bool printer = m_key->kind == SettingKind::PrinterIndex || m_key->kind == SettingKind::PrinterName;
+        return int(printer ? printers().size() + 1 : m_key->items.size());
     }
 
 private:
-    TfrmMain& m_form;
-    SettingsPanel* m_panel;
-    QCheckBox* m_check;
-};
-inline PanelCheck SettingsCheck(TfrmMain& f, const char* name) { return PanelCheck(f, name); }
+    static QStringList printers() { return InstalledPrinters(); }
+    void save(const QString& value)
+    {
+        if (!m_key)
+            return;
+        WriteIniValue(QString::fromLatin1(m_key->section), QString::fromLatin1(m_key->key), value);
+        m_form.Session().Ayarlar = TTillSettings::FromLoaded(SettingsStore().load(), printers());
+    }
 
-// The controls of the form's settings panel, as its load sets them.
-inline QComboBox* SettingsCombo(TfrmMain& f, const char* name)
+    TfrmMain& m_form;
+    const SettingKey* m_key;
+};
+inline SavedSetting SettingsCheck(TfrmMain& f, const char* name) { return SavedSetting(f, name); }
+inline SavedSetting SettingsCombo(TfrmMain& f, const char* name) { return SavedSetting(f, name); }
+inline SavedSetting SettingsText(TfrmMain& f, const char* name) { return SavedSetting(f, name); }
+
+// The settings panel as the administrator opens it ("6 - AYARLAR"): made on its first opening.
+inline SettingsPanel* OpenSettingsPanel(TfrmMain& f)
 {
-    return qobject_cast<QComboBox*>(f.findChild<SettingsPanel*>("pnlSettings")->control(name));
+    f.btnSettingsClick();
+    return f.findChild<SettingsPanel*>(QStringLiteral("pnlSettings"));
 }
 
 // Clicks the keypad key of each character: digits, "," the decimal point, "X" the quantity key.
@@ -157,13 +189,13 @@ public:
     void ClearPendingEntry(TfrmMain&) override { calls << "ClearPendingEntry"; }
     void SaveAski(TfrmMain&, bool AIsShare) override { calls << QStringLiteral("SaveAski %1").arg(AIsShare); }
     void SetCariBakiye(TSaleSession&) override { calls << "SetCariBakiye"; }
-    bool ShowOzellik(TfrmMain&, TSatisRow&, bool IsShow, bool IsShowPorsiyon) override
+    bool ShowOzellik(TSaleSession&, TSatisRow&, bool IsShow, bool IsShowPorsiyon) override
     {
         calls << QStringLiteral("ShowOzellik %1 %2").arg(IsShow).arg(IsShowPorsiyon);
         return hasOzellik;
     }
     void KuverHesapla(TSaleSession&) override { calls << "KuverHesapla"; }
-    void ClearPendingEdits(TfrmMain&) override { calls << "ClearPendingEdits"; }
+    void ClearPendingEdits(TSaleSession&) override { calls << "ClearPendingEdits"; }
     bool SetAdisyon(TSaleSession&, TAdisyon* Adisyon) override
     {
         calls << (Adisyon ? QStringLiteral("SetAdisyon bill") : QStringLiteral("SetAdisyon none"));
@@ -227,6 +259,8 @@ public:
     bool ImportRunning() const override { return importRunning; }
     void SendHareketDosyalari(TSaleSession&) override { calls << "SendHareketDosyalari"; }
     void ShowKuverTanim(TSaleSession&) override { record("ShowKuverTanim", *ScreenForm(), onShowKuverTanim); }
+    // The quick customer card saves the customer hizliCariKodu ("": closed without one).
+    QString ShowHizliCariTanim(TSaleSession&) override { return hizliCariKodu; }
     void btnPairingClick(TSaleSession&) override { calls << "btnPairingClick"; }
     void btnZSaveClick(TSaleSession&, QDate IlkTarih, QDate SonTarih) override
     {
@@ -237,6 +271,7 @@ public:
     double stokKalan = 0;
     bool hasOzellik = false;
     bool callerIdStarts = true;
+    QString hizliCariKodu;
     std::function<void(TfrmMain&)> onShowKuverTanim;
     std::function<void(TfrmMain&)> onLoadKrediButtons;
     std::function<void(TfrmMain&)> onEnter;

@@ -3,6 +3,7 @@
 // does.
 #include "SalesFormSupport.h"
 
+#include "sales/forms/lineedits/LinePopup.h"
 #include "sales/forms/payment/KrediPanel.h"
 #include "sales/model/receipt/ReceiptNumber.h"
 #include "sales/model/receipt/untFis.h"
@@ -17,6 +18,7 @@
 #include "platform/TimeService.h"
 #include "platform/WindowMessages.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -65,7 +67,7 @@ TEST_F(SalesFormCreation, ReadsTheTillTheCoverProductAndTheSettings)
     EXPECT_TRUE(QRegularExpression("^V1\\.3\\.\\d{6}\\.\\d{6}$").match(f.sBarPanels[6]->text()).hasMatch());
     EXPECT_EQ(f.windowTitle(), "Kelvora Zentoria");
     EXPECT_NE(FindWindow("TfrmMain", "Kelvora Zentoria"), 0u);
-    EXPECT_EQ(f.ui->pnlSettings->pgSettings()->currentIndex(), 0);
+    EXPECT_EQ(f.findChild<SettingsPanel*>("pnlSettings"), nullptr) << "the settings panel is made when first opened";
 }
 
 TEST_F(SalesFormCreation, DefaultsWithoutSettings)
@@ -294,7 +296,7 @@ TEST_F(SalesFormCreation, UnitPriceLabelFollowsItsSetting)
     for (bool ticked : {true, false}) {
         setting("OZELLIKBIRIMFIYAT", ticked ? "1" : "0");
         TfrmMain& f = makeForm();
-        EXPECT_EQ(f.ui->lblBirimFiyat->isVisibleTo(f.ui->pnlOzellik), ticked);
+        EXPECT_EQ(f.findChild<QLabel*>("lblBirimFiyat")->isVisibleTo(f.LinePopup().OzellikPanel()), ticked);
     }
 }
 

@@ -67,7 +67,7 @@ public:
     void SetUrunDara(Currency Value) override { calls << "SetUrunDara " + Value.toString(); }
     void SetPorsiyon(Currency Value) override { calls << "SetPorsiyon " + Value.toString(); }
     void DaraAl(TfrmMain&) override { calls << "DaraAl"; }
-    void btnYuvarlamaClick(TfrmMain&) override { calls << "btnYuvarlamaClick"; }
+    void btnYuvarlamaClick(TSaleSession&) override { calls << "btnYuvarlamaClick"; }
     int SaveBekletme(TSaleSession&, const QString& Kod) override
     {
         calls << "SaveBekletme " + Kod;
@@ -1121,6 +1121,29 @@ TEST_F(ShortCuts, TheSettingsPanelStillTakesTypingWhileTheSalesScreenSwallowsIt)
     QTest::keyClicks(field, "Resim");
     EXPECT_EQ(field->text(), "Resim");
     EXPECT_EQ(form->Session().Barkod, "") << "keys typed into the panel are not the keypad's";
+}
+
+// The customer the quick customer card saved is entered by its code with MÜŞTERİ's customer list
+// off meanwhile, whatever the saved setting says; the setting comes back afterwards.
+TEST_F(ShortCuts, TheQuickCustomerIsEnteredByCodeWithTheCustomerListOff)
+{
+    open();
+    SettingsCheck(*form, "chkMusteriListeSec")->setChecked(true);
+    form->findChild<ShortCutPopup*>()->SetButton(button("btnSc012"));
+    form->findChild<QAction*>("H1")->trigger();
+    seams.hizliCariKodu = "C0042";
+    QString entered;
+    bool listeSecDuringEnter = true;
+    seams.onEnter = [&](TfrmMain& f) {
+        entered = f.Session().Barkod;
+        listeSecDuringEnter = f.Session().Ayarlar.MusteriListeSec;
+    };
+
+    QTest::mouseClick(button("btnSc012"), Qt::LeftButton);
+
+    EXPECT_EQ(entered, "C0042");
+    EXPECT_FALSE(listeSecDuringEnter);
+    EXPECT_TRUE(form->Session().Ayarlar.MusteriListeSec);
 }
 
 }  // namespace

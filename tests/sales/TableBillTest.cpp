@@ -44,9 +44,9 @@ public:
     }
     int Mode(TKeypadMode Mode) const override { return modes.value(int(Mode)); }
     void btnAraToplamClick(TSaleSession&) override { calls << "btnAraToplamClick"; }
-    void btnIndYuzdeClick(TfrmMain& Form, int Tag, bool AskYetki) override
+    void btnIndYuzdeClick(TSaleSession& Session, int Tag, bool AskYetki) override
     {
-        calls << QStringLiteral("btnIndYuzdeClick %1 %2 %3").arg(Tag).arg(AskYetki).arg(Form.Session().Barkod);
+        calls << QStringLiteral("btnIndYuzdeClick %1 %2 %3").arg(Tag).arg(AskYetki).arg(Session.Barkod);
     }
     QString AktifBekletmeKodu() const override { return bekletmeKodu; }
     void ClearAktifBekletmeKodu(TSaleSession&) override

@@ -45,7 +45,7 @@ private:
     TillParkedReceipts m_parked {m_itemEntry};
     TillItemEntry m_itemEntry {m_parked};
     TillTableBill m_tableBill {m_itemEntry, m_lineEdits, m_parked};
-    TillLineEdits m_lineEdits {m_itemEntry, m_tableBill};
+    TillLineEdits m_lineEdits {m_itemEntry, m_tableBill, m_parked};
     TillFisStore m_fisStore {m_itemEntry, m_parked, m_eDocumentWriter};
     TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore, m_devices, m_modeEntry};
     TillShortCuts m_shortCuts {{m_itemEntry, m_lineEdits, m_parked, ServiceOrNone(m_loyaltyCard),

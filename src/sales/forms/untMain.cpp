@@ -1,5 +1,7 @@
 #include "sales/forms/untMain.h"
 #include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/lineedits/LineEditKeys.h"
+#include "sales/forms/lineedits/LinePopup.h"
 
 #include "ui_untMain.h"
 
@@ -45,6 +47,7 @@
 #include "core/system/untExitProgram.h"
 #include "core/system/untNetDir.h"
 #include "core/system/untProcessHelpers.h"
+#include "core/widgets/untPrintHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
 #include "platform/SerialPort.h"
@@ -59,7 +62,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,22 +157,6 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     ConnectKeypad();
     connect(ui->btnSiparis, &QPushButton::clicked, this,
             [this] { ServiceOrNone(m_services.OnlineOrders).btnSiparisClick(m_session); });
-    if (auto* derinova = ui->pnlSettings->findChild<QPushButton*>(QStringLiteral("btnDerinovaKaydet"))) {
-        connect(derinova, &QPushButton::clicked, this, [this, derinova] {
-            Guarded([this, derinova] {
-                ServiceOrNone(m_services.OnlineOrders).btnDerinovaSaveClick(m_session, *derinova->parentWidget());
-            });
-        });
-    }
-    const SettingsPanel* panel = ui->pnlSettings;
-    const auto onPanel = [this, panel](void (SettingsPanel::*Signal)(), void (TfrmMain::*Handler)()) {
-        connect(panel, Signal, this, [this, Handler] { Guarded([this, Handler] { (this->*Handler)(); }); });
-    };
-    onPanel(&SettingsPanel::settingsOk, &TfrmMain::btnSettingsOkClick);
-    onPanel(&SettingsPanel::settingsClose, &TfrmMain::btnSettingsCloseClick);
-    onPanel(&SettingsPanel::kuverClicked, &TfrmMain::btnKuverClick);
-    onPanel(&SettingsPanel::pairingClicked, &TfrmMain::btnPairingClick);
-    onPanel(&SettingsPanel::zSaveClicked, &TfrmMain::btnZSaveClick);
     connect(m_window.get(), &TMessageWindow::messageReceived, this,
             [this](quint32 Msg, qint64 WParam, qint64 LParam) { Guarded([&] { WndProc(Msg, WParam, LParam); }); });
     m_session.AttachScreen(this);
@@ -268,8 +254,7 @@ void TfrmMain::BindList()
     });
     connect(list, &QTableView::clicked, this, &TfrmMain::lstSatisClick);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmMain::lstSatisSelectItem);
-    connect(ui->btnPopupClose, &QPushButton::clicked, ui->pnlPopup, &QWidget::hide);
-    connect(ui->btnCancelIndirim, &QPushButton::clicked, ui->pnlIndirimIptal, &QWidget::hide);
+    CreateLinePopup();
 }
 
 void TfrmMain::CreateStatusPanels()
@@ -332,8 +317,6 @@ void TfrmMain::FormCreate()
     FindKasa();
     sBarPanels[6]->setText(ProgramVersionText());
     tmrDateTimer();
-    for (const char* name : {"edtZIlkTarih", "edtZSonTarih"})
-        qobject_cast<QDateEdit*>(ui->pnlSettings->control(QString::fromLatin1(name)))->setDate(Now().date());
     CopyIadeTemplate();
     if (ReadIniValue("SETTINGS", "FATURAPRINTERINDEX").trimmed().toInt() > 0
         && ReadIniValue("SETTINGS", "IADEPRINTERINDEX").isEmpty())
@@ -348,7 +331,6 @@ void TfrmMain::FormCreate()
     }
     // Before any hand-over to the integrator can run.
     Guarded([] { SetAsideUnstoredEDocuments(dmdPrj->connDB); });
-    ui->pnlSettings->pgSettings()->setCurrentIndex(0);
     bool ok = false;
     AskiIndex = ReadIniValue("SETTINGS", "ASKIINDEX").trimmed().toInt(&ok);
     if (!ok)
@@ -357,15 +339,14 @@ void TfrmMain::FormCreate()
     CreateAskiButtons();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size());
-    ui->pnlSettings->cbxYetkiTipiChange();
     ServiceOrNone(m_services.ShortCuts).CreateShortCuts(m_session, *ui->pnlShortCuts);
-    ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(*this);
+    CreateLineEditKeys();
     ServiceOrNone(m_services.ModeEntry).CreateModeKeys(*this);
     Clear();
     PlacePaymentKeys();
     Guarded([this] { LoadSettings(); });
     ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(m_session);
-    ui->lblBirimFiyat->setVisible(m_session.Ayarlar.OzellikBirimFiyat);
+    m_linePopup->SetBirimFiyatVisible(m_session.Ayarlar.OzellikBirimFiyat);
     StartYazarKasaProgram();
     RestartPosProgram();
     StartCallerID();
@@ -446,8 +427,7 @@ bool TfrmMain::ReconnectBranchDatabase()
 
 void TfrmMain::StartYazarKasaProgram()
 {
-    const auto* kasaTipi = qobject_cast<const QComboBox*>(ui->pnlSettings->control("cbxYazarKasaTip"));
-    const QString program = YazarKasaProgram(kasaTipi->currentIndex());
+    const QString program = YazarKasaProgram(m_session.Ayarlar.YazarKasaTip);
     if (program.isEmpty() || IsProcessRunning(program))
         return;
     const QString file = AppFile(program);
@@ -890,34 +870,28 @@ void TfrmMain::lstSatisSelectItem()
 
 void TfrmMain::ChooseListItem(int Row, bool FromClick)
 {
-    ui->pnlPopup->hide();
+    m_linePopup->HidePopup();
     TRow* row = Row >= 0 && Row < lstSatisModel->ItemCount() ? lstSatisModel->Item(Row).Row : nullptr;
     if (auto* satis = dynamic_cast<TSatisRow*>(row)) {
         if (satis->IsIptal())
             return;
         SelectedLineIndex = Row;
-        ui->btnOzellikler->setEnabled(ServiceOrNone(m_services.LineEdits).ShowOzellik(*this, *satis, false, false));
-        ui->pnlOzellik->hide();
-        ui->pnlIndirimIptal->hide();
-        PopupSatisRow = satis;
-        ui->btnIkram->setText(satis->IsIkram() ? QStringLiteral("İKRAM İPTAL") : QStringLiteral("İKRAM"));
-        const bool miktarKilitli = m_session.Ayarlar.AdisyonMiktar && satis->ID() > 0;
-        for (QWidget* key : {ui->btnAzalt, ui->btnTekrar, ui->btnPorsiyonAzalt, ui->btnPorsiyonArttir})
-            key->setEnabled(!miktarKilitli);
+        const bool ozellikVar = ServiceOrNone(m_services.LineEdits).ShowOzellik(m_session, *satis, false, false);
+        m_linePopup->HideOzellik();
+        m_linePopup->HideIndirimIptal();
+        m_linePopup->SetSatir(*satis, ozellikVar, m_session.Ayarlar.AdisyonMiktar && satis->ID() > 0);
         if (FromClick)
-            ui->btnMiktarDegistir->setVisible(m_session.Ayarlar.MiktarDegistirilebilsin);
-        ShowBeside(ui->pnlPopup);
+            m_linePopup->SetMiktarDegistirVisible(m_session.Ayarlar.MiktarDegistirilebilsin);
+        ShowBeside(m_linePopup->Popup());
         return;
     }
     auto* indirim = dynamic_cast<TIndirimRow*>(row);
     if (!indirim || !(indirim->IsAraToplam() || (indirim->SatisRow() && !indirim->SatisRow()->IsIptal())))
         return;
     SelectedLineIndex = Row;
-    ui->pnlOzellik->hide();
-    IndirimIptalRow = indirim;
-    ui->btnIndirimIptal->setEnabled(true);
-    ui->btnCancelIndirim->setEnabled(true);
-    ShowBeside(ui->pnlIndirimIptal);
+    m_linePopup->HideOzellik();
+    m_linePopup->SetIndirim(*indirim);
+    ShowBeside(m_linePopup->IndirimIptalPanel());
 }
 
 // Places the panel at the right edge of the receipt area, vertically centred on the list, and
@@ -942,7 +916,7 @@ void TfrmMain::Clear()
     ui->lblCariInfo->clear();
     SelectedLineIndex = -1;
     ServiceOrNone(m_services.ParkedReceipts).ClearAktifBekletmeKodu(m_session);
-    ServiceOrNone(m_services.LineEdits).ClearPendingEdits(*this);
+    ServiceOrNone(m_services.LineEdits).ClearPendingEdits(m_session);
     WriteIniValue("ORDER", "ORDERID", QString());
     m_session.PlatformSiparisID.clear();
     m_session.AktifPlasiyerKodu.clear();
@@ -982,13 +956,7 @@ void TfrmMain::Clear()
 
 // Every panel that holds a row of the receipt closes and forgets it: the rows die with the
 // receipt that Clear frees next.
-void TfrmMain::ClearScreenOfReceipt()
-{
-    for (QWidget* panel : {ui->pnlPopup, ui->pnlAciklama, ui->pnlOzellik, ui->pnlIndirimIptal})
-        panel->hide();
-    PopupSatisRow = nullptr;
-    IndirimIptalRow = nullptr;
-}
+void TfrmMain::ClearScreenOfReceipt() { m_linePopup->HideAll(); }
 
 void TfrmMain::StartNewReceipt()
 {
@@ -1033,10 +1001,7 @@ bool TfrmMain::SavePosBekletmeMain() { return ServiceOrNone(m_services.ParkedRec
 
 void TfrmMain::SavePosBekletmeDetay() { ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeDetay(m_session); }
 
-EDocumentSettings TfrmMain::CurrentEDocumentSettings() const
-{
-    return EDocumentSettings::FromValues(ui->pnlSettings->values());
-}
+EDocumentSettings TfrmMain::CurrentEDocumentSettings() const { return m_session.Ayarlar.EBelge; }
 
 void TfrmMain::SetKeypadMode(TKeypadMode Mode, bool On)
 {
@@ -1090,27 +1055,11 @@ void TfrmMain::ShowCallerAlert(const QString& Html)
     AlertSMS->findChild<QTimer*>(QStringLiteral("tmrAlertSMS"))->start();
 }
 
-int TfrmMain::OzellikSayisi() const { return ui->lstOzellik->count(); }
+int TfrmMain::OzellikSayisi() const { return m_linePopup->OzellikSayisi(); }
 
-// An option is ticked as a click on it would: the line's unit price follows.
-bool TfrmMain::OzellikSec(int OzellikID)
-{
-    QListWidget* list = ui->lstOzellik;
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem* item = list->item(i);
-        const auto* aday = static_cast<const TOzellikRow*>(item->data(Qt::UserRole).value<void*>());
-        if (!aday || aday->OzellikID() != OzellikID)
-            continue;
-        if (item->checkState() != Qt::Checked) {
-            list->setCurrentItem(item);
-            emit list->itemClicked(item);
-        }
-        return true;
-    }
-    return false;
-}
+bool TfrmMain::OzellikSec(int OzellikID) { return m_linePopup->OzellikSec(OzellikID); }
 
-bool TfrmMain::IsOzellikPanelVisible() const { return ui->pnlOzellik->isVisible(); }
+bool TfrmMain::IsOzellikPanelVisible() const { return m_linePopup->IsOzellikVisible(); }
 
 void TfrmMain::SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar)
 {
@@ -1327,8 +1276,8 @@ bool TfrmMain::PressKeyAlways(const QString& Name) { return PressFormKey(*this, 
 bool TfrmMain::IsPanelShown(TKeyboardPanel Panel) const
 {
     switch (Panel) {
-    case TKeyboardPanel::Aciklama: return ShownPanel(*this, "pnlAciklama");
-    case TKeyboardPanel::Settings: return ShownPanel(*this, "pnlSettings");
+    case TKeyboardPanel::Aciklama: return IsAciklamaPanelVisible();
+    case TKeyboardPanel::Settings: return SettingsShown();
     case TKeyboardPanel::KrediAtama: return ShownPanel(*this, "pnlKrediAtama");
     case TKeyboardPanel::BelgeTipi: return ShownPanel(*this, "pnlBelgeTipi");
     }
@@ -1405,6 +1354,51 @@ void TfrmMain::ShowPrinting(bool Printing)
     for (QWidget* line : {ui->lblMesaj1, ui->lblMesaj2})
         SetTouchState(line, Printing ? "printing" : "");
 }
+// ---- the line edits' panels ------------------------------------------------------------------
+
+// The line pop-up and its panels float over the receipt area, under the error window and the
+// settings panel, where the form's own layout had them.
+void TfrmMain::CreateLinePopup()
+{
+    m_linePopup = new TLinePopup(ui->pnlForm, ui->lstSatis);
+    for (QWidget* panel : {m_linePopup->Popup(), m_linePopup->IndirimIptalPanel(), m_linePopup->OzellikPanel(),
+                           m_linePopup->AciklamaPanel()})
+        panel->stackUnder(ui->AdvErrorWindow);
+}
+
+// The line edits' keys: a column between the keypad and the command keys, and two keys at the
+// end of the table-bill panel's row.
+void TfrmMain::CreateLineEditKeys()
+{
+    LineEditKeys* keys = ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(m_session, *m_linePopup);
+    if (!keys)
+        return;
+    keys->pnlIndirim->layout()->setSpacing(ui->layKeypad->spacing());
+    ui->layButtons->insertWidget(1, keys->pnlIndirim, 2);
+    for (QPushButton* key : {keys->btnAdisyonAraToplam, keys->btnAdisyonFisNotu})
+        ui->layAdisyon->addWidget(key);
+}
+
+QList<TSatisRow*> TfrmMain::SecilenSatirlar() const
+{
+    QList<TSatisRow*> lines;
+    for (const QModelIndex& index : ui->lstSatis->selectionModel()->selectedRows()) {
+        if (auto* satis = dynamic_cast<TSatisRow*>(lstSatisModel->Item(index.row()).Row))
+            lines << satis;
+    }
+    return lines;
+}
+
+bool TfrmMain::IsAciklamaPanelVisible() const { return m_linePopup->IsAciklamaVisible(); }
+
+void TfrmMain::HideLinePanels()
+{
+    m_linePopup->HidePopup();
+    m_linePopup->HideOzellik();
+    m_linePopup->HideAciklama();
+}
+
+void TfrmMain::ShowBirimFiyat() { m_linePopup->SetBirimFiyatVisible(true); }
 
 void TfrmMain::SetDataTimerEnabled(bool Enabled)
 {
@@ -1450,13 +1444,8 @@ void TfrmMain::ConnectPrinting()
 {
     m_reportOutput = std::make_unique<ReportOutput>(this);
     m_printer = std::make_unique<TillPrinter>(*m_reportOutput);
-    m_printer->VergiNo = [this] {
-        const auto* vergiNo = qobject_cast<const QLineEdit*>(ui->pnlSettings->control("edtVergiNo"));
-        return vergiNo ? vergiNo->text().trimmed() : QString();
-    };
+    m_printer->VergiNo = [this] { return m_session.Ayarlar.EBelge.VergiNo.trimmed(); };
     connect(ui->btnCekmeceAc, &QPushButton::clicked, this, [this] { Guarded([this] { btnCekmeceAcClick(); }); });
-    connect(ui->pnlSettings, &SettingsPanel::designClicked, this,
-            [this](const QString& Button) { Guarded([&] { m_printer->DesignTemplate(Button); }); });
 }
 
 bool TfrmMain::SendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID, const QString& GrupIDs)
@@ -1494,13 +1483,12 @@ const char* const GostergePortSettings = "9600,n,8,1";
 void TfrmMain::LoadSettings()
 {
     ShowNetworkState();
-    SettingsPanel* panel = ui->pnlSettings;
-    const QString written = panel->load(SettingsStore());
-    m_session.Ayarlar = TTillSettings::FromValues(panel->values());
+    QString written;
+    m_session.Ayarlar = TTillSettings::FromLoaded(SettingsStore().load(&written), InstalledPrinters());
     sBarPanels[2]->setText("KASANO : " + PadLeftZero(QString::number(m_session.Ayarlar.KasaNo), 3) + "  ");
     if (!written.isEmpty())
         ShowErrorAlert(QStringLiteral("Ayar Dosyasına Yazılamadı : ") + written);
-    ui->btnMiktarDegistir->setEnabled(!m_session.Ayarlar.DepoGiris);
+    m_linePopup->SetMiktarDegistirEnabled(!m_session.Ayarlar.DepoGiris);
     if (TeraziOnForm())
         OpenTeraziPort();
     OpenGostergePort();
@@ -1612,21 +1600,71 @@ void TfrmMain::btnSettingsClick()
         Buzzer();
         return;
     }
-    SettingsPanel* panel = ui->pnlSettings;
+    SettingsPanel& panel = MadeSettingsPanel();
     const QSize area = ui->pnlForm->size();
     const QSize size = (area - QSize(2 * SettingsPanelMargin, 2 * SettingsPanelMargin)).boundedTo(SettingsPanelMaxSize);
-    panel->setGeometry(QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
-    panel->raise();
-    panel->show();
+    panel.setGeometry(QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
+    panel.raise();
+    panel.show();
     ShowMyMessage(QString(), QString());
 }
 
-void TfrmMain::btnSettingsCloseClick() { ui->pnlSettings->hide(); }
+// The panel with its printer grid and nine pages is made and loaded when the cashier first opens
+// it: the sale works with the typed settings the form loaded. A load that fails leaves no panel,
+// so that the next opening tries again.
+SettingsPanel& TfrmMain::MadeSettingsPanel()
+{
+    if (m_settingsPanel)
+        return *m_settingsPanel;
+    auto panel = std::make_unique<SettingsPanel>(ui->pnlForm);
+    panel->hide();
+    const QString written = panel->load(SettingsStore());
+    if (!written.isEmpty())
+        ShowErrorAlert(QStringLiteral("Ayar Dosyasına Yazılamadı : ") + written);
+    panel->setZDays(Now().date());
+    panel->pgSettings()->setCurrentIndex(0);
+    panel->cbxYetkiTipiChange();
+    ConnectSettingsPanel(*panel);
+    m_settingsPanel = panel.release();
+    return *m_settingsPanel;
+}
+
+void TfrmMain::ConnectSettingsPanel(SettingsPanel& Panel)
+{
+    const auto onPanel = [this, &Panel](void (SettingsPanel::*Signal)(), void (TfrmMain::*Handler)()) {
+        connect(&Panel, Signal, this, [this, Handler] { Guarded([this, Handler] { (this->*Handler)(); }); });
+    };
+    onPanel(&SettingsPanel::settingsOk, &TfrmMain::btnSettingsOkClick);
+    onPanel(&SettingsPanel::settingsClose, &TfrmMain::btnSettingsCloseClick);
+    onPanel(&SettingsPanel::kuverClicked, &TfrmMain::btnKuverClick);
+    onPanel(&SettingsPanel::pairingClicked, &TfrmMain::btnPairingClick);
+    onPanel(&SettingsPanel::zSaveClicked, &TfrmMain::btnZSaveClick);
+    connect(&Panel, &SettingsPanel::designClicked, this,
+            [this](const QString& Button) { Guarded([&] { m_printer->DesignTemplate(Button); }); });
+    if (auto* derinova = Panel.findChild<QPushButton*>(QStringLiteral("btnDerinovaKaydet"))) {
+        connect(derinova, &QPushButton::clicked, this, [this, derinova] {
+            Guarded([this, derinova] {
+                ServiceOrNone(m_services.OnlineOrders).btnDerinovaSaveClick(m_session, *derinova->parentWidget());
+            });
+        });
+    }
+}
+
+bool TfrmMain::SettingsShown() const { return m_settingsPanel && m_settingsPanel->isVisible(); }
+
+void TfrmMain::HideSettings()
+{
+    if (m_settingsPanel)
+        m_settingsPanel->hide();
+}
+
+void TfrmMain::btnSettingsCloseClick() { HideSettings(); }
 
 void TfrmMain::btnSettingsOkClick()
 {
+    const SettingsPanel& panel = MadeSettingsPanel();
     QString error;
-    switch (ui->pnlSettings->save(SettingsStore(), &error)) {
+    switch (panel.save(SettingsStore(), &error)) {
     case SaveOutcome::UnknownKasa:
         ShowSettingsRefusal(QStringLiteral("KASA NUMARASINA  AİT"), QStringLiteral("  KASA  BULUNAMADI  "));
         return;
@@ -1635,7 +1673,7 @@ void TfrmMain::btnSettingsOkClick()
         return;
     case SaveOutcome::Saved: break;
     }
-    m_session.Ayarlar = TTillSettings::FromValues(ui->pnlSettings->values());
+    m_session.Ayarlar = TTillSettings::FromValues(panel.values());
     CloseSerialPorts();
     ExitProgram(true);
 }
@@ -1658,18 +1696,14 @@ void TfrmMain::btnKuverClick()
 
 void TfrmMain::btnPairingClick()
 {
-    const SettingsPanel* panel = ui->pnlSettings;
-    if (qobject_cast<const QComboBox*>(panel->control("cbxYazarKasaTip"))->currentIndex() != 5
-        || qobject_cast<const QLineEdit*>(panel->control("edtArabirimIpAdresi"))->text().isEmpty()
-        || qobject_cast<const QLineEdit*>(panel->control("edtPosSeriNo"))->text().isEmpty())
+    const TTillSettings& ayarlar = m_session.Ayarlar;
+    if (ayarlar.YazarKasaTip != 5 || ayarlar.ArabirimIpAdresi.isEmpty() || ayarlar.PosSeriNo.isEmpty())
         return;
     ServiceOrNone(m_services.SettingsCommands).btnPairingClick(m_session);
 }
 
 void TfrmMain::btnZSaveClick()
 {
-    const SettingsPanel* panel = ui->pnlSettings;
-    const QDate ilk = qobject_cast<const QDateEdit*>(panel->control("edtZIlkTarih"))->date();
-    const QDate son = qobject_cast<const QDateEdit*>(panel->control("edtZSonTarih"))->date();
-    ServiceOrNone(m_services.SettingsCommands).btnZSaveClick(m_session, ilk, son);
+    const SettingsPanel& panel = MadeSettingsPanel();
+    ServiceOrNone(m_services.SettingsCommands).btnZSaveClick(m_session, panel.zIlkTarih(), panel.zSonTarih());
 }

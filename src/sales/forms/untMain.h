@@ -33,9 +33,10 @@ class QLabel;
 class QModelIndex;
 class QTimer;
 class ReportOutput;
+class SettingsPanel;
 class TAdisyon;
 class TFis;
-class TIndirimRow;
+class TLinePopup;
 class TillPrinter;
 class TPrintItem;
 class TReceiptListModel;
@@ -169,7 +170,7 @@ public:
     void SetIsAdisyon(bool Value) override;
     void SetNot(const QString& Text) override;
     void SetParcaliTahsilat(bool AIsParcaliTahsilat, const QString& ButtonName) override;
-    // The settings panel's e-document page, and `tmrData`.
+    // The e-document settings the sale works with (saved on the panel), and `tmrData`.
     EDocumentSettings CurrentEDocumentSettings() const override;
     void SetDataTimerEnabled(bool Enabled) override;
     void SetOnlineState(bool Online) override;
@@ -229,6 +230,12 @@ public:
     int AskiNo() const override { return AskiIndex; }
     bool ShowKrediOnKey(const QString& KeyName, const QString& Caption, int KrediNo) override;
     KrediPanel* KrediMenu() const { return m_krediMenu; }
+    // The line edits' panels (ISalesScreen), and the panels themselves, which the form made.
+    QList<TSatisRow*> SecilenSatirlar() const override;
+    bool IsAciklamaPanelVisible() const override;
+    void HideLinePanels() override;
+    void ShowBirimFiyat() override;
+    TLinePopup& LinePopup() const { return *m_linePopup; }
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.
@@ -244,14 +251,11 @@ public:
     int AdisyonKisiSayisi() const override;
 
     TReceiptListModel* lstSatisModel;
-    // The index of the list item last chosen (-1 after Clear), the line the pop-up edits
-    // (`pnlPopup.Tag`) and the discount the cancel panel cancels (`pnlIndirimIptal.Tag`).
+    // The index of the list item last chosen (-1 after Clear).
     int SelectedLineIndex = -1;
-    TSatisRow* PopupSatisRow = nullptr;
-    TIndirimRow* IndirimIptalRow = nullptr;
 
     // `TfrmMain.CreateEFaturaXML`: the current receipt as an e-document dated Tarih, through
-    // the e-document writer with the settings panel's values of this moment; the receipt takes
+    // the e-document writer with the sale's e-document settings; the receipt takes
     // the writer's customer corrections. Without a writer nothing is written and the result is
     // not Ok.
     EDocumentResult CreateEFaturaXML(const QDateTime& Tarih);
@@ -273,13 +277,12 @@ public:
     // The till's printing, for every other key that prints or opens the drawer.
     TillPrinter& Printer() const { return *m_printer; }
 
-    // Whether the check box of the settings panel with this name is ticked.
-
     // Settings ------------------------------------------------------------------------------
 
     // Run once by the creation: the status bar's ONLINE/OFFLINE (with the hand-over of files
-    // to the shared folders when the movement folder answers) and till number, every key of
-    // the panel, the quantity-change key, the scale and pole-display ports, the fonts, then the
+    // to the shared folders when the movement folder answers) and till number, the sale's typed
+    // settings from every key of the settings file (without the panel, which is made when
+    // first opened), the quantity-change key, the scale and pole-display ports, the fonts, then the
     // currencies (after the day's rates when the panel asks for them), the weight label and the
     // cover-charge type. When the rates cannot be updated, the message lines say so and the
     // currencies, the weight label and the cover-charge type stay as they were.
@@ -298,9 +301,13 @@ public:
     bool GostergePortOpen() const;
     void tmrGostergeTimer();
     // "6 - AYARLAR": refused while the receipt has lines and for a cashier who is not an
-    // administrator; otherwise the panel shows in front, centred on the form.
+    // administrator; otherwise the panel shows in front, centred on the form, made and loaded
+    // from the settings file the first time.
     void btnSettingsClick();
     void btnSettingsCloseClick();
+    // Whether the settings panel stands open, and closing it without saving (ISalesScreen).
+    bool SettingsShown() const override;
+    void HideSettings() override;
     // Saves every value when the panel's till number has a row in the database, closes the
     // ports and restarts the program. An unknown till writes nothing; a write that fails is
     // reported, the file stays as it was and the program goes on.
@@ -420,6 +427,10 @@ private:
     void LoadDovizList();
     void ShowSettingsRefusal(const QString& Mesaj1, const QString& Mesaj2);
     void CloseSerialPorts();
+    SettingsPanel& MadeSettingsPanel();
+    void ConnectSettingsPanel(SettingsPanel& Panel);
+    void CreateLinePopup();
+    void CreateLineEditKeys();
 
     TSalesFormServices m_services;
     std::unique_ptr<TSaleSession> m_ownSession;
@@ -441,4 +452,7 @@ private:
     void CreateKrediMenu();
     void PlacePaymentKeys();
     KrediPanel* m_krediMenu = nullptr;
+    // The settings panel, a child of pnlForm once the cashier first opened it.
+    SettingsPanel* m_settingsPanel = nullptr;
+    TLinePopup* m_linePopup = nullptr;
 };

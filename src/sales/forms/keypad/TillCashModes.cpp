@@ -6,7 +6,6 @@
 #include "sales/forms/keypad/ReceiptCustomer.h"
 #include "sales/forms/payment/TillFisStore.h"
 #include "sales/forms/seams/PaymentDevices.h"
-#include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/keypad/CashEntry.h"
 #include "sales/model/keypad/MessageLines.h"
@@ -21,7 +20,6 @@
 #include "core/dialogs/untOdemeTipleri.h"
 #include "core/lists/untlstFis.h"
 
-#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -52,16 +50,10 @@ void ForgetChosenReceipts(TSaleSession& Session)
     Session.SecilenFisTutari = Currency();
 }
 
-int SettingsComboIndex(TfrmMain& Form, const char* Name)
-{
-    const auto* combo = qobject_cast<const QComboBox*>(Form.ui->pnlSettings->control(QString::fromLatin1(Name)));
-    return combo ? combo->currentIndex() : -1;
-}
-
 // The slip of a stored movement, on the receipt printer when one is chosen.
 void PrintKasaFisi(TfrmMain& Form, int FisID)
 {
-    if (SettingsComboIndex(Form, "cbxPrinter") <= 0)
+    if (Form.Session().Ayarlar.Printer <= 0)
         return;
     TPrintItem pi(QStringLiteral("KASAGIRISCIKIS.FR3"), QStringLiteral("PR_POS_FIS_MAIN"), false, false, false);
     pi.SetPrinterIndex(Form.Printer().SettingPrinterIndex(QStringLiteral("DEFAULTPRINTERINDEX")));
@@ -131,7 +123,7 @@ void TillCashModes::TutarEnter(TfrmMain& Form, TKeypadMode Mode)
         }
         odemeTipi = {picker.SelectedKrediNo, picker.SelectedKredi, picker.SelectedBkm};
     }
-    if (Mode == M::IsTahsilat && SettingsComboIndex(Form, "cbxYazarKasaTip") == YazarKasaInpos) {
+    if (Mode == M::IsTahsilat && Form.Session().Ayarlar.YazarKasaTip == YazarKasaInpos) {
         if (!SendInposTahsilat(Form, odemeTipi)) {
             ForgetChosenReceipts(Form.Session());
             LeaveCashModes(Form);

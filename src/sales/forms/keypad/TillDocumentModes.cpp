@@ -57,18 +57,14 @@ IItemEntry& Items(TfrmMain& Form) { return ServiceOrNone(Form.Services().ItemEnt
 // who holds it.
 bool Permitted(TfrmMain& Form, const char* Code) { return YetkiVeyaYetkiliOnayi(QString::fromLatin1(Code), &Form); }
 
-bool PavoKasa(const TfrmMain& Form)
-{
-    const auto* kasaTipi = qobject_cast<const QComboBox*>(Form.ui->pnlSettings->control("cbxYazarKasaTip"));
-    return kasaTipi && kasaTipi->currentIndex() == PavoKasaTipi;
-}
+bool PavoKasa(const TfrmMain& Form) { return Form.Session().Ayarlar.YazarKasaTip == PavoKasaTipi; }
 
 // The buttons of the sales screen itself: not those of the settings panel or of dialogs.
 QList<QAbstractButton*> ScreenButtons(TfrmMain& Form, const QWidget* Except)
 {
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* button : Form.findChildren<QAbstractButton*>()) {
-        if (button->window() == &Form && !Form.ui->pnlSettings->isAncestorOf(button) && !Except->isAncestorOf(button))
+        if (button->window() == &Form && !SettingsPanel::Holds(button) && !Except->isAncestorOf(button))
             buttons << button;
     }
     return buttons;

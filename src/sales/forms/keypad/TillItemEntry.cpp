@@ -8,7 +8,6 @@
 #include "sales/forms/seams/ModeEntry.h"
 #include "sales/forms/seams/ParkedReceipts.h"
 #include "sales/forms/seams/PaymentKeys.h"
-#include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/keypad/CariLookup.h"
 #include "sales/model/keypad/ItemLookup.h"
@@ -29,13 +28,11 @@
 #include "platform/TurkishLocale.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QWindow>
 
 #include <memory>
@@ -173,7 +170,7 @@ void TillItemEntry::btnDownClick(TfrmMain& Form) { m_modes.btnDownClick(Form); }
 void TillItemEntry::KeypadValue(TfrmMain& Form, int Key)
 {
     Ui::TfrmMain& ui = *Form.ui;
-    if (ui.pnlSettings->isVisible() || ui.pnlAciklama->isVisible())
+    if (Form.Session().Screen().SettingsShown() || Form.IsAciklamaPanelVisible())
         return;
     const TKeypadModes modes = m_modes.Snapshot(Form);
     if (Key >= 0 && Key <= 9) {
@@ -282,16 +279,13 @@ bool TillItemEntry::EnterInMode(TfrmMain& Form)
 
 void TillItemEntry::btnEnterClick(TfrmMain& Form)
 {
-    Ui::TfrmMain& ui = *Form.ui;
-    if (ReadIniValue("SETTINGS", "ZORUNLUOZELLIK").trimmed().toInt() != 0 && ui.pnlOzellik->isVisible()) {
+    if (ReadIniValue("SETTINGS", "ZORUNLUOZELLIK").trimmed().toInt() != 0 && Form.IsOzellikPanelVisible()) {
         RefuseAndReset(Form, CenterText(QStringLiteral("ÖNCELİKLE ÖZELLİK"), u' ', 20),
                        CenterText(QStringLiteral("SEÇİMİNİ YAPINIZ"), u' ', 20));
         return;
     }
     Form.setFocus();
-    for (QWidget* panel : {static_cast<QWidget*>(ui.pnlPopup), static_cast<QWidget*>(ui.pnlOzellik),
-                           static_cast<QWidget*>(ui.pnlAciklama)})
-        panel->hide();
+    Form.HideLinePanels();
     if (EnterInMode(Form))
         return;
     const bool isBekletme = m_parked.IsBekletmeYukleniyor();
@@ -304,7 +298,7 @@ void TillItemEntry::btnEnterClick(TfrmMain& Form)
         return;
     }
     if (m_modes.On(TKeypadMode::IsYuvarlama)) {
-        ServiceOrNone(Form.Services().LineEdits).EnterYuvarlamaTutari(Form);
+        ServiceOrNone(Form.Services().LineEdits).EnterYuvarlamaTutari(Form.Session());
         return;
     }
     if ((m_modes.On(TKeypadMode::IsTutarliSatis) || m_modes.On(TKeypadMode::IsFiyatliSatis)) && !isBekletme
@@ -547,10 +541,10 @@ void TillItemEntry::AddLine(TfrmMain& Form, std::unique_ptr<TSatisRow> Row)
         Form.RefreshList();
     ILineEdits& edits = ServiceOrNone(Form.Services().LineEdits);
     if (!m_platformSiparisYukleniyor.isEmpty()) {
-        edits.ShowOzellik(Form, *line, true, false);
+        edits.ShowOzellik(Form.Session(), *line, true, false);
     } else if (!m_parked.IsBekletmeYukleniyor()) {
         const bool show = !Form.Session().Ayarlar.ManualOzellik;
-        edits.ShowOzellik(Form, *line, show, show && !Form.IsRepeatOrderCallerID);
+        edits.ShowOzellik(Form.Session(), *line, show, show && !Form.IsRepeatOrderCallerID);
     }
     if (ReadIniValue("SETTINGS", "TEKURUNSATISI").trimmed() == QLatin1String("1") && !Form.Adisyon())
         ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form.Session(), 0);
@@ -733,8 +727,7 @@ void TillItemEntry::SetPorsiyon(Currency Value) { SetBekleyenPorsiyon(Value); }
 
 void TillItemEntry::TeraziPortOpened(TfrmMain& Form)
 {
-    const SettingsPanel& panel = *Form.ui->pnlSettings;
-    const int model = ScaleModelOfName(qobject_cast<const QComboBox*>(panel.control("cbxTeraziTip"))->currentText());
+    const int model = ScaleModelOfName(Form.Session().Ayarlar.TeraziTip);
     m_scale.reset();
     if (model < 0)
         return;
@@ -768,8 +761,7 @@ void TillItemEntry::ShowTerazi(TfrmMain& Form)
 // the weighing.
 bool TillItemEntry::WeighOnScale(TfrmMain& Form, const TStokRec& Stok)
 {
-    const SettingsPanel& panel = *Form.ui->pnlSettings;
-    const int model = ScaleModelOfName(qobject_cast<const QComboBox*>(panel.control("cbxTeraziTip"))->currentText());
+    const int model = ScaleModelOfName(Form.Session().Ayarlar.TeraziTip);
     Currency dialogMiktar;
     if (ScaleRequest(model).isEmpty()) {
         const std::optional<Currency> tartilan = WeighInDialog(Form, Stok);

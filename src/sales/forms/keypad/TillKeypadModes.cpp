@@ -407,7 +407,7 @@ QList<QAbstractButton*> ScreenButtons(TfrmMain& Form)
 {
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* button : Form.findChildren<QAbstractButton*>()) {
-        if (button->window() == &Form && !Form.ui->pnlSettings->isAncestorOf(button))
+        if (button->window() == &Form && !SettingsPanel::Holds(button))
             buttons << button;
     }
     return buttons;
@@ -444,7 +444,7 @@ void EnableKeys(TillKeypadModes& Modes, TfrmMain& Form, const char* Keys)
 void SetAdisyonLayout(TillKeypadModes& Modes, TfrmMain& Form, bool On, bool Arrange)
 {
     SetShown(Modes, Form, "pnlShortCutPanel", false);
-    Form.ui->lblBirimFiyat->show();
+    Form.ShowBirimFiyat();
     if (On) {
         Form.ui->pnlAdisyon->show();
         Form.ui->pnlAdisyon->raise();
@@ -694,7 +694,7 @@ void Arrow(TillKeypadModes& Modes, TfrmMain& Form, bool Up)
         ServiceOrNone(Form.Services().ModeEntry).Arrow(Form, M::IsMusteriGor, Up);
         return;
     }
-    if (Form.ui->pnlAciklama->isVisible()) {
+    if (Form.IsAciklamaPanelVisible()) {
         if (auto* notes = qobject_cast<QAbstractItemView*>(Modes.Widget(Form, QStringLiteral("lstAciklama"))))
             MoveInList(*notes, Up);
         return;
@@ -784,8 +784,8 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
     } else if (On(M::IsBelgeTekrar)) {
         Form.ShowSatisIslemi();
         Set(Form, M::IsBelgeTekrar, 0);
-    } else if (Form.ui->pnlSettings->isVisible()) {
-        Form.ui->pnlSettings->hide();
+    } else if (Form.Session().Screen().SettingsShown()) {
+        Form.Session().Screen().HideSettings();
     } else if (On(M::IsShowMenu)) {
         Set(Form, M::IsShowMenu, 0);
     } else if (On(M::IsSayimLoadSoru)) {

@@ -10,7 +10,6 @@
 #include "sales/forms/seams/ModeEntry.h"
 #include "sales/forms/seams/PaymentDevices.h"
 #include "sales/forms/seams/TableBill.h"
-#include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/keypad/MessageLines.h"
 #include "sales/model/payment/KrediTipi.h"
@@ -35,8 +34,8 @@
 #include "platform/db/Database.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QScopeGuard>
-#include <QSpinBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -62,11 +61,6 @@ void Refuse(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2)
 
 // The amount still due as the screen shows it.
 Currency Kalan(const TFis& Fis) { return Currency::fromString(Fis.AraToplam().fixed(2, false)); }
-
-QComboBox* PanelCombo(TfrmMain& Form, const char* Name)
-{
-    return qobject_cast<QComboBox*>(Form.ui->pnlSettings->control(QString::fromLatin1(Name)));
-}
 
 // Rows that only the payment adds or renews; a sale line never is one.
 bool IsPaymentTimeRow(const TRow* Row)
@@ -169,7 +163,7 @@ void PaymentRoutine::OdemeAl(TSaleSession& Session, int KrediNo, Currency KrediM
     const TKrediTipi tip = ReadKrediTipi(KrediNo);
     if (!DocumentChecks(Form, tip))
         return;
-    Form.Printer().CekmeceAc(PanelCombo(Form, "cbxPrinter")->currentIndex() == 0);
+    Form.Printer().CekmeceAc(Form.Session().Ayarlar.Printer == 0);
     if (Form.Session().Fis->IsOdeme() && Form.Session().Fis->AraToplam() <= Currency()) {
         // Paid in full before: a store failed after the device registered the receipt.
         Complete(Form);
@@ -501,8 +495,7 @@ void PaymentRoutine::Complete(TfrmMain& Form)
     }
     const int id = m_store.SaveFis(Form.Session(), -1, QString());
     if (Form.Session().Fis->ParaUstu() > Currency()) {
-        const auto* bekleme = qobject_cast<QSpinBox*>(Form.ui->pnlSettings->control("edtKayitBeklemeSuresi"));
-        TimeService::Delay((bekleme ? bekleme->value() : 0) * MsPerSecond);
+        TimeService::Delay(Form.Session().Ayarlar.KayitBeklemeSuresi * MsPerSecond);
     }
     if (id <= 0) {
         if (!Form.Session().Fis->IsPosKayitli())
@@ -635,9 +628,8 @@ void PaymentRoutine::Print(TfrmMain& Form, int FisID)
     }
     for (int i = 0; i < kopya; ++i)
         PrintDocument(Form, FisID);
-    const QComboBox* marka = PanelCombo(Form, "cbxMarkaPrinter");
-    if (!Form.Adisyon() && (Form.Session().Fis->BelgeTipi() == 0 || Form.Session().Fis->BelgeTipi() == 1) && marka
-        && marka->currentIndex() >= 1) {
+    if (!Form.Adisyon() && (Form.Session().Fis->BelgeTipi() == 0 || Form.Session().Fis->BelgeTipi() == 1)
+        && !Form.Session().Ayarlar.MarkaPrinter.isEmpty()) {
         TPrintItem pi(QStringLiteral("MARKA.FR3"), QString::fromLatin1(PrintSets::Fis), false, false, false);
         pi.SetPrinterIndex(Form.Printer().PrinterIndexOf(ReadIniValue("SETTINGS", "MARKAPRINTER")));
         Form.SendPrint(pi, QString::number(FisID));

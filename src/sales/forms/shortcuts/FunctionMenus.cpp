@@ -435,7 +435,7 @@ void FunctionMenus::btnUrunTakipClick()
     takip.exec();
 }
 
-void FunctionMenus::btnYuvarlamaClick() { m_seams.LineEdits.btnYuvarlamaClick(SessionForm(m_session)); }
+void FunctionMenus::btnYuvarlamaClick() { m_seams.LineEdits.btnYuvarlamaClick(m_session); }
 
 // ---- the report menu ---------------------------------------------------------------------------
 

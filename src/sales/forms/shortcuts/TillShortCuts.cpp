@@ -410,7 +410,7 @@ void TillShortCuts::RunDefinition(ShortCutButton& Button)
     case TShortCutKind::CariKart: QuickCustomer(); return;
     case TShortCutKind::Bekletme: Park(); return;
     case TShortCutKind::BekletmeListesi: RecallParked(); return;
-    case TShortCutKind::Yuvarlama: m_seams.LineEdits.btnYuvarlamaClick(SessionForm(Session())); return;
+    case TShortCutKind::Yuvarlama: m_seams.LineEdits.btnYuvarlamaClick(Session()); return;
     case TShortCutKind::Simge:
         if (QWidget* form = Session().Screen().Form())
             form->showMinimized();

@@ -253,7 +253,7 @@ void TillTableBill::ReplayIndirim(TfrmMain& Form, const TAdisyonBaslik& Baslik)
         return;
     m_lineEdits.btnAraToplamClick(Form.Session());
     Form.Session().Barkod = deger.toString();
-    m_lineEdits.btnIndYuzdeClick(Form, tag, false);
+    m_lineEdits.btnIndYuzdeClick(Form.Session(), tag, false);
 }
 
 void TillTableBill::LoadOdemeler(TfrmMain& Form, const QString& AdisyonID)
@@ -413,5 +413,5 @@ void TillTableBill::LeaveKeypadModes(TfrmMain& Form)
         if (m_entry.Mode(mode) != 0)
             m_entry.SetMode(Form, mode, 0);
     }
-    Form.ui->pnlSettings->hide();
+    Form.Session().Screen().HideSettings();
 }

@@ -23,6 +23,7 @@
 
 class QWidget;
 class TAdisyon;
+class TSatisRow;
 struct TCariSecim;
 
 // The panels of the sales screen that take the keyboard.
@@ -76,7 +77,7 @@ public:
     // A part of a table's bill was split off to be paid: the next table plan continues the
     // split on that table (its button name).
     virtual void SetParcaliTahsilat(bool IsParcaliTahsilat, const QString& ButtonName) = 0;
-    // The e-document settings as the screen holds them now, for documents written apart from a sale.
+    // The sale's e-document settings, for documents written apart from a sale.
     virtual EDocumentSettings CurrentEDocumentSettings() const = 0;
     // The data timer, which hands files over and must wait while a long job works on them.
     virtual void SetDataTimerEnabled(bool Enabled) = 0;
@@ -191,6 +192,21 @@ public:
     {
         return false;
     }
+    // The settings panel over the sales screen: whether it stands open, and closing it unsaved.
+    virtual bool SettingsShown() const { return false; }
+    virtual void HideSettings() { }
+    // The line edits' panels and what they show outside them.
+    // The sale lines the cashier has selected in the receipt list, in the list's order.
+    virtual QList<TSatisRow*> SecilenSatirlar() const { return {}; }
+    // The amount due, as shown under the list.
+    virtual void ShowToplamTutar(Currency /*Value*/) { }
+    // Whether the reason panel of a void or a complimentary mark is on screen (the keypad then
+    // types nothing and the arrow keys move in its list).
+    virtual bool IsAciklamaPanelVisible() const { return false; }
+    // The line pop-up, the option panel and the reason panel closed, as ENTER closes them.
+    virtual void HideLinePanels() { }
+    // The unit price under the option list shown again.
+    virtual void ShowBirimFiyat() { }
 };
 
 // The screen of a sale that no form shows.
