@@ -510,42 +510,27 @@ TEST_F(CashModes, APaymentWhoseStoreFailsIsDropped)
     expectIdle();
 }
 
-// Stands in for the customer entry (the customer key twice, the code, ENTER: the customer is on
-// the receipt) and hands the cash modes to the till's own part.
+// Stands in for the customer entry (the customer entered by code is on the receipt) and hands
+// the cash modes to the till's own part.
 class CustomerStandIn : public IModeEntry {
 public:
     explicit CustomerStandIn(IPaymentDevices& Devices)
-        : cash(Devices)
+        : cash(Devices, *this)
     {
     }
-    void CreateModeKeys(TfrmMain& Form) override
-    {
-        auto* key = new QPushButton(QStringLiteral("MÜŞTERİ"), Form.ui->pnlKomut);
-        key->setObjectName(QStringLiteral("btnMusteri"));
-        QObject::connect(key, &QPushButton::clicked, [this, &Form] {
-            if (++presses == 2)
-                Form.Services().ItemEntry->SetMode(Form, KeyMode::IsMusteriGor, 1);
-        });
-    }
-    void btnEnterClick(TfrmMain& Form, KeyMode Mode) override
-    {
-        if (Mode != KeyMode::IsMusteriGor) {
-            cash.btnEnterClick(Form, Mode);
-            return;
-        }
-        codes << Form.Session().Barkod;
-        ScreenFis()->SetMusteriKodu(Form.Session().Barkod);
-        Form.ResetBarkod();
-        Form.Services().ItemEntry->SetMode(Form, KeyMode::IsMusteriGor, 0);
-    }
+    void btnEnterClick(TfrmMain& Form, KeyMode Mode) override { cash.btnEnterClick(Form, Mode); }
     void ModeEntered(TfrmMain& Form, KeyMode Mode, int) override
     {
         if (Mode == KeyMode::IsTahsilat || Mode == KeyMode::IsOdeme)
             cash.StartTahsilatOdeme(Form, Mode);
     }
+    void EnterCariKodu(TfrmMain&, const QString& CariKodu) override
+    {
+        codes << CariKodu;
+        ScreenFis()->SetMusteriKodu(CariKodu);
+    }
 
     TillCashModes cash;
-    int presses = 0;
     QStringList codes;
 };
 
@@ -591,7 +576,6 @@ TEST_F(CollectionStart, TheTickedReceiptsAreReprintedAndTheirTotalIsCollectedAtO
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     EXPECT_FALSE(listeSecDuringChoice) << "the customer key must not open its own list meanwhile";
     EXPECT_TRUE(f.Session().Ayarlar.MusteriListeSec);
-    EXPECT_EQ(standIn.presses, 2);
     EXPECT_EQ(standIn.codes, QStringList {"C0801"});
     EXPECT_EQ(stored(), QStringList {"6/20/NAKİT/0/C0801"});
     EXPECT_EQ(QueryRows(dataModule->connDB, "SELECT ID, ODENDI FROM TBL_POS_FIS_MAIN WHERE ID IN (80001, 80002)"),
@@ -640,7 +624,7 @@ TEST_F(CollectionStart, CancellingTheCustomerListLeavesTheModeAndRestoresTheSett
     entry().SetMode(f, KeyMode::IsTahsilat, 1);
     EXPECT_EQ(script.answered(), 1);
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 0);
-    EXPECT_EQ(standIn.presses, 0);
+    EXPECT_TRUE(standIn.codes.isEmpty());
     EXPECT_TRUE(f.Session().Ayarlar.MusteriListeSec);
     EXPECT_TRUE(stored().isEmpty());
 }
@@ -653,7 +637,7 @@ TEST_F(CollectionStart, ACustomerAlreadyOnTheReceiptGoesStraightToTheAmount)
     entry().SetMode(f, KeyMode::IsTahsilat, 1);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 2);
-    EXPECT_EQ(standIn.presses, 0);
+    EXPECT_TRUE(standIn.codes.isEmpty());
 }
 
 TEST(CashEntryRules, DatesAreEightDigitsOfARealDay)

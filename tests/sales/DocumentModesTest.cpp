@@ -157,7 +157,7 @@ protected:
 
     TillParkedReceipts parked {entry};
     TillItemEntry entry {parked};
-    TillTableBill tableBill {entry, services, parked};
+    TillTableBill tableBill {entry, services, parked, modeEntry};
     RecordingDevices devices;
     TillModeEntry modeEntry {devices};
     RecordingStore store;
@@ -537,8 +537,8 @@ TEST_F(DocumentModes, PersonsAreShownOnTheBillAndTheCoverFollowsThem)
     key("btnEnter")->click();
 
     EXPECT_EQ(f.Adisyon()->KisiSayisi(), 3);
-    EXPECT_EQ(f.ui->lblMasaAdi->text(), "SALON 5 - 3 KİŞİ");
-    EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), "MASA LİSTESİ SALON 5 - 3 KİŞİ");
+    EXPECT_EQ(BesideList(f).MasaAdi, "SALON 5 - 3 KİŞİ");
+    EXPECT_EQ(BesideList(f).MasaListesiKey, "MASA LİSTESİ SALON 5 - 3 KİŞİ");
     EXPECT_EQ(entry.Mode(KeyMode::IsKisi), 0);
     EXPECT_EQ(entry.Mode(KeyMode::IsFiyatliSatis), 0) << "the priced sale ends with the cover";
     EXPECT_EQ(sold(), QStringList({"KUVER 3 x 30"})) << "an empty bill is sold its cover for each person";
@@ -549,7 +549,7 @@ TEST_F(DocumentModes, PersonsAreShownOnTheBillAndTheCoverFollowsThem)
     key("btnEnter")->click();
 
     EXPECT_EQ(sold(), QStringList({"KUVER 4 x 30", "101 1 x 15"})) << "the cover line takes the new count";
-    EXPECT_EQ(f.ui->lblMasaAdi->text(), "SALON 5 - 4 KİŞİ");
+    EXPECT_EQ(BesideList(f).MasaAdi, "SALON 5 - 4 KİŞİ");
 }
 
 TEST_F(DocumentModes, ATableFeeIsSoldForTheSpendingLimitOfEveryPerson)

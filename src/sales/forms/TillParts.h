@@ -44,7 +44,7 @@ private:
     ILoyaltyCard* m_loyaltyCard;
     TillParkedReceipts m_parked {m_itemEntry};
     TillItemEntry m_itemEntry {m_parked};
-    TillTableBill m_tableBill {m_itemEntry, m_lineEdits, m_parked};
+    TillTableBill m_tableBill {m_itemEntry, m_lineEdits, m_parked, m_modeEntry};
     TillLineEdits m_lineEdits {m_itemEntry, m_tableBill};
     TillFisStore m_fisStore {m_itemEntry, m_parked, m_eDocumentWriter};
     TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore, m_devices};

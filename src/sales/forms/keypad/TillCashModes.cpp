@@ -204,7 +204,7 @@ void TillCashModes::StartTahsilatOdeme(TfrmMain& Form, TKeypadMode Mode)
         return;
     }
     // The customer key must not open its own list while this one chooses the customer.
-    const TMusteriListeSecKapali listeKapali(Form);
+    const TMusteriListeSecKapali listeKapali(Form.Session());
     if (!ChooseCustomer(Form, Mode)) {
         ItemEntry(Form).SetMode(Form, Mode, 0);
         return;
@@ -216,20 +216,20 @@ void TillCashModes::StartTahsilatOdeme(TfrmMain& Form, TKeypadMode Mode)
         Form.ShowMyMessage(QStringLiteral("  TAHSİLAT  TUTARI  "),
                            PadLeftSpace(tutar.display(2), TMessageLines::Width));
         Form.Session().Barkod = tutar.toString();
-        PressFormKey(Form, QStringLiteral("btnEnter"), true);
+        RunGuarded([&] { ItemEntry(Form).btnEnterClick(Form); });
     }
 }
 
 bool TillCashModes::ChooseCustomer(TfrmMain& Form, TKeypadMode Mode)
 {
-    const std::optional<QString> cariKodu = ChooseFromCariList(Form);
+    const std::optional<QString> cariKodu = ChooseFromCariList(Form.Session());
     if (!cariKodu)
         return false;
     if (Mode == M::IsTahsilat) {
         ForgetChosenReceipts(Form.Session());
         Form.Session().FisListeCariKodu = *cariKodu;
     }
-    EnterCariKodu(Form, *cariKodu);
+    m_modes.EnterCariKodu(Form, *cariKodu);
     return true;
 }
 

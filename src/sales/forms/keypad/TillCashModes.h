@@ -10,13 +10,17 @@
 
 #include <optional>
 
+class IModeEntry;
 class IPaymentDevices;
 class TfrmMain;
 
 class TillCashModes {
 public:
-    explicit TillCashModes(IPaymentDevices& Devices)
+    // The customer of a collection or payment is entered through Modes, as the customer key
+    // enters it.
+    TillCashModes(IPaymentDevices& Devices, IModeEntry& Modes)
         : m_devices(Devices)
+        , m_modes(Modes)
     {
     }
 
@@ -52,6 +56,7 @@ private:
     void ChooseReceipts(TfrmMain& Form);
 
     IPaymentDevices& m_devices;
+    IModeEntry& m_modes;
     QDate m_ilkTarih;
     std::optional<TGonderilenTahsilat> m_gonderilen;
 };

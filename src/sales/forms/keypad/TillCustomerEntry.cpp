@@ -1,7 +1,5 @@
 #include "sales/forms/keypad/TillCustomerEntry.h"
 
-#include "ui_untMain.h"
-
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
 #include "sales/forms/untMain.h"
@@ -17,7 +15,6 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QHeaderView>
-#include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -38,22 +35,6 @@ enum Step { Yok = 0, VergiNo = 1, KodTelefon = 2, CariAdi = 3, MusteriIptal = 4,
 enum Kolon { KolonAlias = 0, KolonTitle, KolonIdentifier, KolonType };
 
 IItemEntry& Entry(TfrmMain& Form) { return ServiceOrNone(Form.Services().ItemEntry); }
-
-int StepOf(TfrmMain& Form)
-{
-    const QAbstractButton* key = FormKey(Form, QStringLiteral("btnMusteri"));
-    return key ? key->property("Tag").toInt() : Yok;
-}
-
-void SetStep(TfrmMain& Form, int Value)
-{
-    if (QAbstractButton* key = FormKey(Form, QStringLiteral("btnMusteri")))
-        key->setProperty("Tag", Value);
-}
-
-QLabel& VknLabel(TfrmMain& Form) { return *Form.findChild<QLabel*>(QStringLiteral("lblVKN")); }
-QFrame& EFaturaPanel(TfrmMain& Form) { return *Form.findChild<QFrame*>(QStringLiteral("pnlEFatura")); }
-QTreeWidget& EFaturaList(TfrmMain& Form) { return *Form.findChild<QTreeWidget*>(QStringLiteral("lstEfatura")); }
 
 bool InTahsilatOdeme(TfrmMain& Form) { return Entry(Form).Mode(M::IsTahsilat) > 0 || Entry(Form).Mode(M::IsOdeme) > 0; }
 
@@ -108,11 +89,10 @@ bool AskVergiDairesi(TfrmMain& Form)
 
 bool Permitted(TfrmMain& Form, const QString& Code) { return YetkiVeyaYetkiliOnayi(Code, &Form); }
 
-void ShowEFaturaPanel(TfrmMain& Form)
+// Over the form's whole area (the central widget the panel was made on).
+void ShowEFaturaPanel(QFrame& panel, QTreeWidget& list)
 {
-    QFrame& panel = EFaturaPanel(Form);
-    const QWidget& area = *Form.ui->pnlForm;
-    QTreeWidget& list = EFaturaList(Form);
+    const QWidget& area = *panel.parentWidget();
     // Measured with the skin's fonts: the hidden panel has not been polished yet.
     panel.ensurePolished();
     list.ensurePolished();
@@ -128,9 +108,8 @@ void ShowEFaturaPanel(TfrmMain& Form)
     panel.raise();
 }
 
-void FillEFaturaList(TfrmMain& Form, const QList<TCariPostaKutusu>& Kutular)
+void FillEFaturaList(QTreeWidget& list, const QList<TCariPostaKutusu>& Kutular)
 {
-    QTreeWidget& list = EFaturaList(Form);
     list.clear();
     for (const TCariPostaKutusu& kutu : Kutular)
         list.addTopLevelItem(new QTreeWidgetItem(QStringList {kutu.Alias, kutu.Title, kutu.Identifier, kutu.Type}));
@@ -139,13 +118,19 @@ void FillEFaturaList(TfrmMain& Form, const QList<TCariPostaKutusu>& Kutular)
 
 }  // namespace
 
-void TillCustomerEntry::CreatePanels(TfrmMain& Form)
-{
-    auto* vkn = new QLabel(Form.ui->pnlCari);
-    vkn->setObjectName(QStringLiteral("lblVKN"));
-    vkn->hide();
+// The step lives on the MÜŞTERİ key, where the keypad modes and the keyboard read it.
+int TillCustomerEntry::StepOf() const { return m_musteriKey ? m_musteriKey->property("Tag").toInt() : Yok; }
 
-    auto* panel = new QFrame(Form.ui->pnlForm);
+void TillCustomerEntry::SetStep(int Value)
+{
+    if (m_musteriKey)
+        m_musteriKey->setProperty("Tag", Value);
+}
+
+void TillCustomerEntry::CreatePanels(TfrmMain& Form, QAbstractButton& MusteriKey)
+{
+    m_musteriKey = &MusteriKey;
+    auto* panel = new QFrame(Form.centralWidget());
     panel->setObjectName(QStringLiteral("pnlEFatura"));
     panel->hide();
     auto* layout = new QVBoxLayout(panel);
@@ -161,6 +146,8 @@ void TillCustomerEntry::CreatePanels(TfrmMain& Form)
     list->header()->setSectionResizeMode(KolonTitle, QHeaderView::Stretch);
     list->setTextElideMode(Qt::ElideRight);
     layout->addWidget(list);
+    m_efaturaPanel = panel;
+    m_efaturaList = list;
 }
 
 void TillCustomerEntry::btnMusteriClick(TfrmMain& Form)
@@ -173,9 +160,9 @@ void TillCustomerEntry::btnMusteriClick(TfrmMain& Form)
         MusteriListesi(Form);
         return;
     }
-    if (StepOf(Form) == Yok && !Permitted(Form, QStringLiteral("MSTSEC")))
+    if (StepOf() == Yok && !Permitted(Form, QStringLiteral("MSTSEC")))
         return;
-    if (StepOf(Form) >= MusteriIptal)
+    if (StepOf() >= MusteriIptal)
         EndEntry(Form);
     else
         NextStep(Form);
@@ -184,22 +171,33 @@ void TillCustomerEntry::btnMusteriClick(TfrmMain& Form)
 // The customer chosen on the touch list is entered by its code, as the keys would enter it.
 void TillCustomerEntry::MusteriListesi(TfrmMain& Form)
 {
-    const std::optional<QString> cariKodu = ChooseFromCariList(Form);
+    const std::optional<QString> cariKodu = ChooseFromCariList(Form.Session());
     if (!cariKodu)
         return;
     EnterCariKodu(Form, *cariKodu);
 }
 
+// MÜŞTERİ twice (the code step), the code, ENTER, each as its key runs it. The touch list stays
+// closed meanwhile and its setting comes back afterwards, whichever way the entry ends.
+void TillCustomerEntry::EnterCariKodu(TfrmMain& Form, const QString& CariKodu)
+{
+    const TMusteriListeSecKapali listeKapali(Form.Session());
+    RunGuarded([&] { btnMusteriClick(Form); });
+    RunGuarded([&] { btnMusteriClick(Form); });
+    Form.Session().Barkod = CariKodu;
+    RunGuarded([&] { Entry(Form).btnEnterClick(Form); });
+}
+
 // A second press from the removal step on ends the entry; a new tax number must have its name.
 void TillCustomerEntry::EndEntry(TfrmMain& Form)
 {
-    if (StepOf(Form) == YeniCariAdi && Form.Session().Fis->VKN().size() >= 10
+    if (StepOf() == YeniCariAdi && Form.Session().Fis->VKN().size() >= 10
         && Form.Session().Fis->MusteriAdi().size() < 3) {
         RefuseOnLines(Form, MusteriAdiSatiri, HataliGirildi);
         return;
     }
     LeaveMusteriGor(Form);
-    SetStep(Form, Yok);
+    SetStep(Yok);
     if (!InTahsilatOdeme(Form))
         Form.ShowSatisIslemi();
     Form.ResetBarkod();
@@ -209,13 +207,13 @@ void TillCustomerEntry::NextStep(TfrmMain& Form)
 {
     IShortCuts& shortCuts = ServiceOrNone(Form.Services().ShortCuts);
     Entry(Form).SetMode(Form, M::IsMusteriGor, 1);
-    int step = StepOf(Form) + 1;
+    int step = StepOf() + 1;
     // A collection or payment needs a customer: the removal step is left out.
     if (step == MusteriIptal && InTahsilatOdeme(Form)) {
         shortCuts.LoadActiveShortCuts(Form);
         step = VergiNo;
     }
-    SetStep(Form, step);
+    SetStep(step);
     m_cari.Close();
     switch (step) {
     case VergiNo: Form.ShowMyMessage(QStringLiteral("VERGİ / TC KİMLİK NO"), QString()); break;
@@ -241,7 +239,7 @@ void TillCustomerEntry::btnEnterClick(TfrmMain& Form, TKeypadMode Mode)
     case M::IsMusteriGor: break;
     default: return;
     }
-    switch (StepOf(Form)) {
+    switch (StepOf()) {
     case VergiNo: VergiNoEnter(Form); return;
     case KodTelefon:
         if (!Form.Session().Barkod.isEmpty())
@@ -281,10 +279,10 @@ void TillCustomerEntry::VergiNoEnter(TfrmMain& Form)
         RefuseOnLines(Form, QStringLiteral("VERGİ / TC KİMLİK NO"), HataliGirildi);
         return;
     }
-    ClearCustomer(Form);
+    ClearCustomer(Form.Session());
     m_cari.Close();
     if (Form.Session().Barkod == GenelVergiNo) {
-        SetStep(Form, Onay);
+        SetStep(Onay);
         return;
     }
     if (m_cari.Find(TCariArama::VergiNo, Form.Session().Barkod)) {
@@ -292,7 +290,7 @@ void TillCustomerEntry::VergiNoEnter(TfrmMain& Form)
         const QString& vkn = m_cari.Current().VergiNo;
         if (!EArsivVKN().isEmpty() && IsVknOrTckn(vkn) && vkn != GenelVergiNo && vkn != QLatin1String("22222222222"))
             ReceiptBecomesInvoice(*Form.Session().Fis);
-        SetStep(Form, Onay);
+        SetStep(Onay);
         return;
     }
     if (EFaturaCarisi(Form))
@@ -301,7 +299,7 @@ void TillCustomerEntry::VergiNoEnter(TfrmMain& Form)
     Form.ShowMyMessage(MusteriAdiSatiri, QString());
     Form.ResetBarkod();
     ServiceOrNone(Form.Services().ShortCuts).ShowLetterKeys(Form);
-    SetStep(Form, YeniCariAdi);
+    SetStep(YeniCariAdi);
     Entry(Form).SetMode(Form, M::IsMusteriGor, 1);
 }
 
@@ -317,13 +315,12 @@ bool TillCustomerEntry::EFaturaCarisi(TfrmMain& Form)
         return false;
     const TCariPostaKutusu& kutu = kutular.first();
     Form.ShowMyMessage(QStringLiteral("  E-FATURA  CARİSİ  "), CenterText(kutu.Title.left(20), u' ', 20));
-    Form.ui->lblCariAdi->setText(kutu.Title);
-    VknLabel(Form).setText(kutu.Identifier);
-    Form.ui->imgEfatura->setToolTip(kutu.Title);
-    Form.ui->imgEfatura->show();
+    Form.SetCariAdi(kutu.Title);
+    Form.SetCariVKN(kutu.Identifier);
+    Form.ShowEFaturaCari(kutu.Title);
     MarkEFatura(*Form.Session().Fis);
     ReceiptBecomesInvoice(*Form.Session().Fis);
-    SetStep(Form, Onay);
+    SetStep(Onay);
     return true;
 }
 
@@ -331,14 +328,15 @@ bool TillCustomerEntry::EFaturaCarisi(TfrmMain& Form)
 void TillCustomerEntry::KodTelefonEnter(TfrmMain& Form)
 {
     const QString typed = Form.Session().Barkod;
-    ClearCustomer(Form);
+    ClearCustomer(Form.Session());
     if (!m_cari.Find(TCariArama::CariKodu, typed) && !m_cari.Find(TCariArama::Telefon, typed)) {
         NotFound(Form, QStringLiteral("MÜŞTERİ KODU/TELEFON"));
         return;
     }
     ShowCari(Form);
-    SetStep(Form, Onay);
-    PressFormKey(Form, QStringLiteral("btnEnter"));
+    SetStep(Onay);
+    // Found by code or phone, the customer is confirmed at once, as by a second ENTER.
+    Entry(Form).btnEnterClick(Form);
 }
 
 // The receipt's customer is cleared before the look-up, as for the number and the code: the
@@ -346,24 +344,21 @@ void TillCustomerEntry::KodTelefonEnter(TfrmMain& Form)
 void TillCustomerEntry::CariAdiEnter(TfrmMain& Form)
 {
     const QString typed = Form.Session().Barkod;
-    ClearCustomer(Form);
+    ClearCustomer(Form.Session());
     if (!m_cari.Find(TCariArama::CariAdi, typed)) {
         NotFound(Form, MusteriAdiSatiri);
         return;
     }
     ShowCari(Form);
-    if (m_cari.Count() > 1) {
-        Form.ui->btnDown->setEnabled(true);
-        Form.ui->btnUp->setEnabled(true);
-    }
-    SetStep(Form, Onay);
+    if (m_cari.Count() > 1)
+        Entry(Form).EnableArrowKeys(Form);
+    SetStep(Onay);
 }
 
 void TillCustomerEntry::MusteriIptalEnter(TfrmMain& Form)
 {
-    if (!Form.ui->lblCariAdi->isHidden() || !Form.Session().Fis->MusteriKodu().isEmpty()
-        || !Form.Session().Fis->VKN().isEmpty()) {
-        ClearCustomer(Form);
+    if (Form.IsCariAdiShown() || !Form.Session().Fis->MusteriKodu().isEmpty() || !Form.Session().Fis->VKN().isEmpty()) {
+        ClearCustomer(Form.Session());
         if (Form.Session().Fis->BelgeTipi() == 1)
             Form.Session().Fis->SetBelgeTipi(0);
         Form.ShowMyMessage(QStringLiteral("  MÜŞTERİ  BİLGİSİ  "), QStringLiteral("    İPTAL EDİLDİ    "));
@@ -376,21 +371,18 @@ void TillCustomerEntry::OnayEnter(TfrmMain& Form)
     // The hold-slot file carries the code on every line: one it cannot hold would make every
     // line of the receipt unreadable after a crash or a slot switch.
     if (const QString refusal = AskiCustomerCodeRefusal(Form.Session().Barkod); !refusal.isEmpty()) {
-        ClearCustomer(Form);
+        ClearCustomer(Form.Session());
         LeaveMusteriGor(Form);
         Form.ResetBarkod();
         Form.ShowMyMessage(QStringLiteral("MÜŞTERİ KODU ALINMAZ"), refusal);
         Buzzer();
         return;
     }
-    Ui::TfrmMain& ui = *Form.ui;
-    if (ui.imgEfatura->isHidden())
-        ui.imgMusteri->show();
-    ui.lblCariAdi->show();
+    Form.ShowOnayliCari();
     Form.Session().Fis->SetMusteriKodu(Form.Session().Barkod);
-    const QString ad = ui.lblCariAdi->text();
+    const QString ad = Form.CariAdi();
     Form.Session().Fis->SetMusteriAdi(ad.contains(u'[') ? ad.left(ad.indexOf(u'[')) : ad);
-    Form.Session().Fis->SetVKN(VknLabel(Form).text());
+    Form.Session().Fis->SetVKN(Form.CariVKN());
     Form.Session().Barkod.clear();
     LeaveMusteriGor(Form);
     if (InTahsilatOdeme(Form))
@@ -418,18 +410,18 @@ bool TillCustomerEntry::PostaKutusuSor(TfrmMain& Form, bool VergiDairesiSor)
         Form.Session().Fis->SetEfaturaAlias(kutu.Alias);
         Form.Session().Fis->SetEFaturaType(kutu.Type);
         Form.Session().Fis->SetMusteriAdi(kutu.Title);
-        Form.ui->lblCariAdi->setText(kutu.Title);
+        Form.SetCariAdi(kutu.Title);
         MarkEFatura(*Form.Session().Fis);
         ReceiptBecomesInvoice(*Form.Session().Fis);
         return VergiDairesiSor && AskVergiDairesi(Form);
     }
     if (kutular.size() > 1) {
-        FillEFaturaList(Form, kutular);
+        FillEFaturaList(*m_efaturaList, kutular);
         Entry(Form).SetMode(Form, M::IsAliasSelect, 1);
         MarkEFatura(*Form.Session().Fis);
         ReceiptBecomesInvoice(*Form.Session().Fis);
-        ShowEFaturaPanel(Form);
-        EFaturaList(Form).setFocus();
+        ShowEFaturaPanel(*m_efaturaPanel, *m_efaturaList);
+        m_efaturaList->setFocus();
     }
     return false;
 }
@@ -446,9 +438,7 @@ void TillCustomerEntry::YeniCariAdiEnter(TfrmMain& Form)
     Form.Session().Fis->SetEFaturaType(QString());
     Form.Session().Fis->SetMusteriAdi(Form.Session().Barkod);
     Form.Session().Fis->SetEPostaAdresi(QString());
-    Form.ui->lblCariAdi->setText(Form.Session().Barkod);
-    Form.ui->lblCariAdi->show();
-    Form.ui->lblCariInfo->clear();
+    Form.ShowYeniCariAdi(Form.Session().Barkod);
     Form.Session().Barkod.clear();
     // The customer mode is left before the e-mail mode starts: once the e-mail mode is on, the
     // customer mode could no longer be left and would hold the keypad after the e-mail.
@@ -484,16 +474,16 @@ void TillCustomerEntry::VergiDairesiEnter(TfrmMain& Form)
 
 void TillCustomerEntry::AliasEnter(TfrmMain& Form)
 {
-    const QTreeWidgetItem* item = EFaturaList(Form).currentItem();
+    const QTreeWidgetItem* item = m_efaturaList->currentItem();
     if (!item || !item->isSelected())
         return;
     Form.Session().Fis->SetVKN(item->text(KolonIdentifier));
     Form.Session().Fis->SetMusteriAdi(item->text(KolonTitle));
     Form.Session().Fis->SetEfaturaAlias(item->text(KolonAlias));
     Form.Session().Fis->SetEFaturaType(item->text(KolonType));
-    Form.ui->lblCariAdi->setText(item->text(KolonTitle));
-    Form.ui->lblCariInfo->clear();
-    EFaturaPanel(Form).hide();
+    Form.SetCariAdi(item->text(KolonTitle));
+    Form.SetCariInfo(QString());
+    m_efaturaPanel->hide();
     Entry(Form).SetMode(Form, M::IsAliasSelect, 0);
     AskVergiDairesi(Form);
 }
@@ -501,7 +491,7 @@ void TillCustomerEntry::AliasEnter(TfrmMain& Form)
 void TillCustomerEntry::Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up)
 {
     if (Mode == M::IsAliasSelect) {
-        QTreeWidget& list = EFaturaList(Form);
+        QTreeWidget& list = *m_efaturaList;
         const int count = list.topLevelItemCount();
         if (count == 0)
             return;

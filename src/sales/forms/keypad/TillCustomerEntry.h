@@ -6,14 +6,17 @@
 #include "sales/model/keypad/CariList.h"
 #include "sales/model/keypad/KeypadMode.h"
 
+class QAbstractButton;
+class QFrame;
 class QString;
+class QTreeWidget;
 class TfrmMain;
 
 class TillCustomerEntry {
 public:
-    // The e-invoice mailbox panel `pnlEFatura` with its list `lstEfatura`, hidden, and the
-    // label `lblVKN` that holds the tax number of the customer shown.
-    void CreatePanels(TfrmMain& Form);
+    // The e-invoice mailbox panel `pnlEFatura` with its list `lstEfatura`, hidden; the
+    // MÜŞTERİ key, which keeps the entry's step.
+    void CreatePanels(TfrmMain& Form, QAbstractButton& MusteriKey);
     // `btnMusteriClick`.
     void btnMusteriClick(TfrmMain& Form);
     // ENTER in IsMusteriGor, IsEMailGirisi, IsVergiDairesiGirisi or IsAliasSelect.
@@ -23,8 +26,13 @@ public:
     // The mailboxes of the receipt's tax number for a table bill taken for payment (when it and
     // the business's are real tax numbers), without the tax-office question.
     void EFaturaKontrol(TfrmMain& Form);
+    // The customer entered by code as a cashier enters it: MÜŞTERİ twice (the code step), the
+    // code, ENTER; the touch customer list stays closed meanwhile.
+    void EnterCariKodu(TfrmMain& Form, const QString& CariKodu);
 
 private:
+    int StepOf() const;
+    void SetStep(int Value);
     void MusteriListesi(TfrmMain& Form);
     void NextStep(TfrmMain& Form);
     void EndEntry(TfrmMain& Form);
@@ -47,4 +55,7 @@ private:
     void NotFound(TfrmMain& Form, const QString& Mesaj1);
 
     TCariList m_cari;
+    QAbstractButton* m_musteriKey = nullptr;
+    QFrame* m_efaturaPanel = nullptr;
+    QTreeWidget* m_efaturaList = nullptr;
 };

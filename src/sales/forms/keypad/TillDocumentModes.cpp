@@ -3,6 +3,7 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/keypad/TillCustomerEntry.h"
 #include "sales/forms/seams/PaymentDevices.h"
 #include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
@@ -45,9 +46,6 @@ constexpr int PavoKasaTipi = 5;
 enum BelgeTipiItem { ItemFis, ItemFatura, ItemIade, ItemIptal, ItemYazdir, ItemYazdirListe };
 const char* const BelgeTipiItems[] = {"FİŞ", "FATURA", "İADE", "BELGE İPTAL", "BELGE YAZDIR", "BELGE YAZDIR (LİSTE)"};
 constexpr int BelgeTipiCount = int(std::size(BelgeTipiItems));
-
-// The keys the open panel leaves usable besides its own.
-const char* const PanelKeys[] = {"btnUp", "btnDown", "btnBelgeTipiEnter", "btnBelgeTipiIptal"};
 
 QString Text(const char* Utf8) { return QString::fromUtf8(Utf8); }
 
@@ -97,7 +95,7 @@ void SellPriced(TfrmMain& Form, const QString& Kod, Currency Fiyat, Currency Mik
     const auto off = qScopeGuard([&] { entry.SetIsFiyatliSatis(Form, false, Currency()); });
     Form.Session().Miktar = Miktar;
     Form.Session().Barkod = Kod;
-    Form.ui->btnEnter->click();
+    RunGuarded([&] { entry.btnEnterClick(Form); });
 }
 
 }  // namespace
@@ -135,6 +133,7 @@ void TillDocumentModes::CreatePanels(TfrmMain& Form)
     }
     layout->addLayout(keys);
     m_enter = enter;
+    m_iptal = iptal;
     QObject::connect(enter, &QPushButton::clicked, m_panel,
                      [this, &Form] { RunGuarded([&] { btnBelgeTipiEnterClick(Form); }); });
     QObject::connect(iptal, &QPushButton::clicked, m_panel,
@@ -180,10 +179,10 @@ void TillDocumentModes::LockKeys(TfrmMain& Form)
             button->setEnabled(false);
         }
     }
-    for (const char* name : PanelKeys) {
-        if (QAbstractButton* key = FormKey(Form, QString::fromLatin1(name)))
-            key->setEnabled(true);
-    }
+    // The arrows walk the panel's items; its own keys choose or cancel.
+    Items(Form).EnableArrowKeys(Form);
+    m_enter->setEnabled(true);
+    m_iptal->setEnabled(true);
 }
 
 void TillDocumentModes::UnlockKeys()
@@ -197,7 +196,7 @@ void TillDocumentModes::UnlockKeys()
 
 void TillDocumentModes::ClosePanel(TfrmMain& Form)
 {
-    Form.ui->pnlMain->setEnabled(true);
+    Form.EnableKeys();
     m_panel->hide();
     UnlockKeys();
 }
@@ -361,7 +360,7 @@ void TillDocumentModes::EnterFaturaNo(TfrmMain& Form)
     Form.ResetBarkod();
     Items(Form).SetMode(Form, M::IsFaturaNo, 0);
     if (Form.Session().Fis->MusteriKodu().isEmpty())
-        PressFormKey(Form, QStringLiteral("btnMusteri"));
+        RunGuarded([&] { m_customer.btnMusteriClick(Form); });
 }
 
 void TillDocumentModes::EnterKisi(TfrmMain& Form)
@@ -379,8 +378,7 @@ void TillDocumentModes::EnterKisi(TfrmMain& Form)
     }
     adisyon->SetKisiSayisi(*kisi);
     const QString masa = adisyon->Masa().MasaAdi() + QStringLiteral(" - %1 KİŞİ").arg(*kisi);
-    Form.ui->lblMasaAdi->setText(masa);
-    Form.ui->btnAdisyonMasaListesiSimple->setText(Text("MASA LİSTESİ ") + masa);
+    Form.ShowMasaAdi(masa);
     Items(Form).SetMode(Form, M::IsKisi, 0);
     if (Form.KuverTipi > 0)
         KuverKisi(Form, *kisi);

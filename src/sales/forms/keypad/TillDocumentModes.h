@@ -13,11 +13,14 @@ class QAbstractButton;
 class QFrame;
 class QListWidget;
 class TfrmMain;
+class TillCustomerEntry;
 
 class TillDocumentModes {
 public:
-    explicit TillDocumentModes(IPaymentDevices& Devices)
+    // An invoice or return without a customer goes on to the customer entry.
+    TillDocumentModes(IPaymentDevices& Devices, TillCustomerEntry& Customer)
         : m_devices(Devices)
+        , m_customer(Customer)
     {
     }
 
@@ -54,8 +57,10 @@ private:
     void KuverKisi(TfrmMain& Form, int Kisi);
 
     IPaymentDevices& m_devices;
+    TillCustomerEntry& m_customer;
     QFrame* m_panel = nullptr;
     QListWidget* m_list = nullptr;
     QAbstractButton* m_enter = nullptr;
+    QAbstractButton* m_iptal = nullptr;
     QList<QPointer<QAbstractButton>> m_lockedKeys;
 };

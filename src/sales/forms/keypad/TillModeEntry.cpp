@@ -66,8 +66,8 @@ QPushButton* NewModeKey(QWidget* Parent, const char* Name, const char* Caption)
 }  // namespace
 
 TillModeEntry::TillModeEntry(IPaymentDevices& Devices)
-    : m_documents(Devices)
-    , m_cash(Devices)
+    : m_documents(Devices, m_customer)
+    , m_cash(Devices, *this)
 {
 }
 
@@ -76,7 +76,8 @@ void TillModeEntry::CreateModeKeys(TfrmMain& Form)
     // MÜŞTERİ and BELGE above ENTER, under the drawer and table keys.
     QBoxLayout* komut = Form.ui->layKomut;
     const auto aboveEnter = [&](QWidget* Key) { komut->insertWidget(komut->indexOf(Form.ui->btnEnter), Key); };
-    aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnMusteri", "MÜŞTERİ"));
+    QPushButton* musteri = NewModeKey(Form.ui->pnlKomut, "btnMusteri", "MÜŞTERİ");
+    aboveEnter(musteri);
     aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnBelge", "BELGE"));
     // The function keys' bar at the top has room for two more; a form without it gets them
     // above ENTER too.
@@ -96,7 +97,7 @@ void TillModeEntry::CreateModeKeys(TfrmMain& Form)
     on("btnBelge", [this, &Form] { m_documents.btnBelgeClick(Form); });
     on("btnFiyat", [this, &Form] { m_documents.btnFiyatClick(Form); });
     on("btnTutar", [this, &Form] { m_documents.btnTutarClick(Form); });
-    m_customer.CreatePanels(Form);
+    m_customer.CreatePanels(Form, *musteri);
     m_documents.CreatePanels(Form);
 }
 
@@ -133,3 +134,5 @@ void TillModeEntry::Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up)
 }
 
 void TillModeEntry::EFaturaKontrol(TfrmMain& Form) { m_customer.EFaturaKontrol(Form); }
+
+void TillModeEntry::EnterCariKodu(TfrmMain& Form, const QString& CariKodu) { m_customer.EnterCariKodu(Form, CariKodu); }

@@ -21,6 +21,7 @@ public:
     void ModeLeft(TfrmMain& Form, TKeypadMode Mode) override;
     void Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up) override;
     void EFaturaKontrol(TfrmMain& Form) override;
+    void EnterCariKodu(TfrmMain& Form, const QString& CariKodu) override;
 
 private:
     TillCustomerEntry m_customer;

@@ -2,7 +2,6 @@
 
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/untMain.h"
-#include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/till/KapatmaKomutu.h"
 #include "sales/model/till/SayimFile.h"
 
@@ -13,10 +12,8 @@
 #include "core/dialogs/untMessage.h"
 #include "platform/AppDir.h"
 
-#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 namespace {
 
@@ -42,30 +39,6 @@ bool CopyOver(const QString& From, const QString& To)
         return false;
     QFile::remove(To);
     return QFile::copy(From, To);
-}
-
-// The keys of a numbered menu, in the order the menu made them.
-QList<QAbstractButton*> MenuKeys(TfrmMain& Form, const QString& Holder)
-{
-    const QWidget* holder = Form.findChild<QWidget*>(Holder);
-    return holder ? holder->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)
-                  : QList<QAbstractButton*>();
-}
-
-// A menu key answers to the number its caption starts with: "1 - KASA GİRİŞ" to "1", never to
-// "10".
-bool Chosen(const QAbstractButton& Key, const QString& Choice) { return Key.text().left(2).trimmed() == Choice; }
-
-int KrediMenuNo(TfrmMain& Form)
-{
-    const QAbstractButton* key = FormKey(Form, QStringLiteral("btnKrediMenu"));
-    return key ? key->property("Tag").toInt() : 0;
-}
-
-void SetKrediMenuNo(TfrmMain& Form, int KrediNo)
-{
-    if (QAbstractButton* key = FormKey(Form, QStringLiteral("btnKrediMenu")))
-        key->setProperty("Tag", KrediNo);
 }
 
 }  // namespace
@@ -125,22 +98,17 @@ void TillQuestionModes::RestartPCSoru(TfrmMain& Form)
         ShowMessageForm(*hata, mtError, true);
 }
 
-// Yes to the card terminal's end-of-day report: its key runs the end of day when its Tag is 1.
+// Yes to the card terminal's end-of-day report.
 void TillQuestionModes::PosRaporuSoru(TfrmMain& Form)
 {
     Leave(Form, M::IsPosRaporuSoru);
-    QAbstractButton* key = FormKey(Form, QStringLiteral("btnPosGunSonu"));
-    if (!key)
-        return;
-    key->setProperty("Tag", 1);
-    const auto back = qScopeGuard([key] { key->setProperty("Tag", 0); });
-    PressFormKey(Form, key->objectName(), true);
+    Form.RunPosGunSonu();
 }
 
 // The X or Z report came out right: it is recorded for today.
 void TillQuestionModes::XZRaporu(TfrmMain& Form, TKeypadMode Mode)
 {
-    Form.lstSatisModel->SetItems({});
+    Form.ShowReportLines({});
     const QString tip = Mode == M::IsXRaporu ? QStringLiteral("X") : QStringLiteral("Z");
     const QDate bugun = GetServerDate().date();
     if (!ServiceOrNone(Form.Services().SettingsCommands).SaveXZLog(Form.Session(), tip, bugun, bugun))
@@ -154,12 +122,7 @@ void TillQuestionModes::ShowMenu(TfrmMain& Form)
 {
     const QString choice = Form.Session().Barkod.trimmed();
     Form.ResetBarkod();
-    for (QAbstractButton* key : MenuKeys(Form, QStringLiteral("tsIslemler"))) {
-        if (Chosen(*key, choice)) {
-            key->click();
-            return;
-        }
-    }
+    Form.ChooseIslemMenu(choice);
 }
 
 // Every report-menu command with the typed number; then the idle lines, unless the command
@@ -167,10 +130,7 @@ void TillQuestionModes::ShowMenu(TfrmMain& Form)
 void TillQuestionModes::ShowRapor(TfrmMain& Form)
 {
     const QString choice = Form.Session().Barkod.trimmed();
-    for (QAbstractButton* key : MenuKeys(Form, QStringLiteral("pnlRapor"))) {
-        if (Chosen(*key, choice))
-            key->click();
-    }
+    Form.ChooseRaporMenu(choice);
     for (const M mode : {M::IsKasaGiris, M::IsKasaCikis, M::IsTahsilat, M::IsOdeme, M::HareketDosyaOlusturma,
                          M::EArsivDosyaOlusturma}) {
         if (Entry(Form).Mode(mode) != 0)
@@ -185,13 +145,14 @@ void TillQuestionModes::ShowRapor(TfrmMain& Form)
 // the menu's amount or the amount due.
 void TillQuestionModes::KrediMenu(TfrmMain& Form)
 {
-    const QString number = Form.Session().Barkod.isEmpty() ? QString::number(KrediMenuNo(Form)) : Form.Session().Barkod;
+    const QString number
+        = Form.Session().Barkod.isEmpty() ? QString::number(Form.KrediMenuNo()) : Form.Session().Barkod;
     if (ReadProgramIniValue("KREDI", QStringLiteral("ADI") + number).isEmpty()) {
         RefuseOnLines(Form, QStringLiteral(" TANIMSIZ KREDİ  NO "), QString());
         return;
     }
     const int krediNo = number.toInt();
-    SetKrediMenuNo(Form, krediNo);
+    Form.SetKrediMenuNo(krediNo);
     Form.ResetBarkod();
     ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form.Session(), krediNo);
     Leave(Form, M::IsKrediMenu);
