@@ -165,7 +165,7 @@ protected:
         lastFisID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toInt();
         return *form;
     }
-    TfrmMain& openTill() { return openTill(modeEntry); }
+    TfrmMain& openTill() { return openTill(*parts.Services().ModeEntry); }
     void choosePrinter(bool Chosen)
     {
         QComboBox* printer = SettingsCombo(*form, "cbxPrinter");
@@ -208,9 +208,8 @@ protected:
     }
     void useInpos() { SettingsCombo(*form, "cbxYazarKasaTip")->setCurrentIndex(4); }
 
-    TillParts parts {nullptr};
     CashDevices devices;
-    TillModeEntry modeEntry {devices};
+    TillParts parts {nullptr, &devices, nullptr, &devices, nullptr, nullptr, &devices};
     int kasa = 0;
     int lastFisID = 0;
 };
@@ -514,15 +513,15 @@ TEST_F(CashModes, APaymentWhoseStoreFailsIsDropped)
 // the cash modes to the till's own part.
 class CustomerStandIn : public IModeEntry {
 public:
-    explicit CustomerStandIn(IPaymentDevices& Devices)
-        : cash(Devices, *this)
+    CustomerStandIn(CashDevices& Devices, const TSalesFormServices& Parts)
+        : cash(Devices, *this, *Parts.ItemEntry, *Parts.FisStore, Devices, Devices)
     {
     }
-    void btnEnterClick(TfrmMain& Form, KeyMode Mode) override { cash.btnEnterClick(Form, Mode); }
+    void btnEnterClick(TfrmMain& Form, KeyMode Mode) override { cash.btnEnterClick(Form.Session(), Mode); }
     void ModeEntered(TfrmMain& Form, KeyMode Mode, int) override
     {
         if (Mode == KeyMode::IsTahsilat || Mode == KeyMode::IsOdeme)
-            cash.StartTahsilatOdeme(Form, Mode);
+            cash.StartTahsilatOdeme(Form.Session(), Mode);
     }
     void EnterCariKodu(TfrmMain&, const QString& CariKodu) override
     {
@@ -558,7 +557,7 @@ protected:
         SettingsCheck(f, "chkMusteriListeSec")->setChecked(true);
         return f;
     }
-    CustomerStandIn standIn {devices};
+    CustomerStandIn standIn {devices, parts.Services()};
 };
 
 TEST_F(CollectionStart, TheTickedReceiptsAreReprintedAndTheirTotalIsCollectedAtOnce)

@@ -127,8 +127,8 @@ protected:
             enter();
     }
 
-    TillParts parts {nullptr};
     Recording recording;
+    TillParts parts {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &recording};
 };
 
 TEST_F(CustomerEntry, TheGenericNumberGoesToConfirmationWithoutAnyLookUp)

@@ -26,7 +26,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -159,8 +158,9 @@ protected:
     TillItemEntry entry {parked};
     TillTableBill tableBill {entry, services, parked, modeEntry};
     RecordingDevices devices;
-    TillModeEntry modeEntry {devices};
     RecordingStore store;
+    TillModeEntry modeEntry {
+        {devices, entry, services, services, store, tableBill, parked, devices, services, services}};
 };
 
 // ---- the panel ---------------------------------------------------------------------------------
@@ -470,7 +470,6 @@ TEST_F(DocumentModes, TheDocumentNumberIsKeptInSixDigitsThenTheCustomerIsAskedFo
         WriteIniValue("SETTINGS", "IADESERINO", "");
         TfrmMain& f = openForm();
         ScreenFis()->SetMusteriKodu(c.musteriKodu);
-        QSignalSpy musteri(key("btnMusteri"), &QAbstractButton::clicked);
         choose(c.item);
         for (int i = 0; i < 6; ++i)
             key("btnBack")->click();
@@ -483,7 +482,8 @@ TEST_F(DocumentModes, TheDocumentNumberIsKeptInSixDigitsThenTheCustomerIsAskedFo
         EXPECT_EQ(IniRead(app->file("Zentoria.ini"), "SETTINGS", c.key), expected);
         EXPECT_EQ(entry.Mode(KeyMode::IsFaturaNo), 0);
         EXPECT_TRUE(f.Session().Barkod.isEmpty());
-        EXPECT_EQ(musteri.count(), c.musteri ? 1 : 0);
+        // The customer entry starts at its first step, the tax number.
+        EXPECT_EQ(key("btnMusteri")->property("Tag").toInt(), c.musteri ? 1 : 0);
     }
 }
 
