@@ -121,6 +121,28 @@ inline void TypeOnKeypad(TfrmMain& f, const QString& keys)
     }
 }
 
+// The customer, the table and the salesperson beside the receipt list, as the cashier sees them.
+struct ShownBesideList {
+    QString CariAdi;
+    bool CariAdiShown = false;
+    bool MusteriPicture = false;
+    QString MasaAdi;
+    // The caption of the simple screen's table-list key, which names the table too.
+    QString MasaListesiKey;
+    QString Plasiyer;
+};
+
+inline ShownBesideList BesideList(const TfrmMain& f)
+{
+    const Ui::TfrmMain& ui = *f.ui;
+    return {ui.lblCariAdi->text(),
+            !ui.lblCariAdi->isHidden(),
+            !ui.imgMusteri->isHidden(),
+            ui.lblMasaAdi->text(),
+            ui.btnAdisyonMasaListesiSimple->text(),
+            ui.lblPlasiyer->text()};
+}
+
 // Every seam at once; each call is recorded as one line ("LoadKrediButtons", "btnEnterClick ...")
 // in the order the form made them. A test may hang an action on a call.
 class RecordingServices : public IPaymentKeys,

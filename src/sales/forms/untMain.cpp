@@ -59,6 +59,7 @@
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -73,6 +74,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPropertyAnimation>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
@@ -135,6 +137,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
         setProperty("screenSize", "large");
     ui->setupUi(this);
     CreateKrediMenu();
+    CreateCariVknLabel();
     // A refused permission is told on the message lines.
     SetMesajSatirlari(this);
     MyOKDialog = new MessageDialog("MyOKDialog", {QStringLiteral("  .          T A M A M          ."), OkDialogResult},
@@ -282,8 +285,9 @@ void TfrmMain::ConnectKeypad()
         {ui->btnNokta, 10}, {ui->btnBack, 11}, {ui->btnX, 12},
     };
     for (const auto& [button, key] : keys) {
-        connect(button, &QPushButton::clicked, this,
-                [this, key = key] { Guarded([this, key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(*this, key); }); });
+        connect(button, &QPushButton::clicked, this, [this, key = key] {
+            Guarded([this, key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(*this, key); });
+        });
     }
     // The table-list keys leave the bill for the table plan.
     for (QPushButton* masaListesi :
@@ -1233,8 +1237,6 @@ void TfrmMain::ShowFirmaLogo(bool Wanted)
     ui->ImgFirmaLogo->setVisible(Wanted && !ui->ImgFirmaLogo->pixmap().isNull());
 }
 
-void TfrmMain::ResumeTablePlan() { tmrMasa->start(); }
-
 void TfrmMain::ShowAdisyonRapor() { ServiceOrNone(m_services.TablePlan).ShowAdisyonRapor(m_session); }
 
 void TfrmMain::PlaceOverSalesKeys(QWidget& Panel)
@@ -1399,6 +1401,147 @@ void TfrmMain::HideLinePanels()
 }
 
 void TfrmMain::ShowBirimFiyat() { m_linePopup->SetBirimFiyatVisible(true); }
+
+// ---- what the customer entry, the document keys and the table bill show ----------------------
+
+// The tax number of the customer on the name label, kept beside it and never shown.
+void TfrmMain::CreateCariVknLabel()
+{
+    lblVKN = new QLabel(ui->pnlCari);
+    lblVKN->setObjectName(QStringLiteral("lblVKN"));
+    lblVKN->hide();
+}
+
+void TfrmMain::SetCariAdi(const QString& Text) { ui->lblCariAdi->setText(Text); }
+
+QString TfrmMain::CariAdi() const { return ui->lblCariAdi->text(); }
+
+bool TfrmMain::IsCariAdiShown() const { return !ui->lblCariAdi->isHidden(); }
+
+void TfrmMain::SetCariVKN(const QString& VergiNo) { lblVKN->setText(VergiNo); }
+
+QString TfrmMain::CariVKN() const { return lblVKN->text(); }
+
+void TfrmMain::ShowOnayliCari()
+{
+    if (ui->imgEfatura->isHidden())
+        ui->imgMusteri->show();
+    ui->lblCariAdi->show();
+}
+
+void TfrmMain::ShowYeniCariAdi(const QString& CariAdi)
+{
+    ui->lblCariAdi->setText(CariAdi);
+    ui->lblCariAdi->show();
+    ui->lblCariInfo->clear();
+}
+
+void TfrmMain::ShowEFaturaCari(const QString& Title)
+{
+    ui->imgEfatura->setToolTip(Title);
+    ui->imgEfatura->show();
+}
+
+void TfrmMain::ClearCari()
+{
+    for (QWidget* shown : {static_cast<QWidget*>(ui->imgEfatura), static_cast<QWidget*>(ui->imgMusteri),
+                           static_cast<QWidget*>(ui->lblCariAdi)})
+        shown->hide();
+    ui->lblCariAdi->clear();
+    ui->lblCariAdi->setProperty("Tag", 0);
+    lblVKN->clear();
+    ui->lblCariInfo->clear();
+}
+
+void TfrmMain::ShowMasaAdi(const QString& Masa)
+{
+    ui->lblMasaAdi->setText(Masa);
+    ui->btnAdisyonMasaListesiSimple->setText(Masa.isEmpty() ? QStringLiteral("MASA LİSTESİ")
+                                                            : QStringLiteral("MASA LİSTESİ ") + Masa);
+}
+
+void TfrmMain::SetPlasiyerAdi(const QString& PlasiyerAdi) { ui->lblPlasiyer->setText(PlasiyerAdi); }
+
+void TfrmMain::ShowAdisyonHatasi(const QString& Hata)
+{
+    ui->lblPlasiyer->setText(QStringLiteral("HATA : ") + Hata);
+    ui->lblPlasiyer->show();
+}
+
+void TfrmMain::ResumeMasaPlani() { tmrMasa->start(); }
+
+// The table-list key's mark has the next tick show the plan whatever the till's settings.
+void TfrmMain::ShowMasaPlani()
+{
+    ui->btnMasaListesi->setProperty("Tag", 1);
+    tmrMasa->start();
+}
+
+void TfrmMain::RedrawList() { lstSatisModel->SetItems(BuildReceiptListItems(*m_session.Fis, this)); }
+
+void TfrmMain::EnableKeys() { ui->pnlMain->setEnabled(true); }
+
+void TfrmMain::ShowOdemeTuslari()
+{
+    if (auto* hesap = findChild<QWidget*>(QStringLiteral("pnlHesap"))) {
+        hesap->show();
+        hesap->raise();
+    }
+}
+
+// The keys of a numbered menu, in the order the menu made them.
+static QList<QAbstractButton*> NumberedMenuKeys(const QWidget& Form, const QString& Holder)
+{
+    const QWidget* holder = Form.findChild<QWidget*>(Holder);
+    return holder ? holder->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)
+                  : QList<QAbstractButton*>();
+}
+
+static bool MenuChosen(const QAbstractButton& Key, const QString& Choice)
+{
+    return Key.text().left(2).trimmed() == Choice;
+}
+
+void TfrmMain::ChooseIslemMenu(const QString& Choice)
+{
+    for (QAbstractButton* key : NumberedMenuKeys(*this, QStringLiteral("tsIslemler"))) {
+        if (MenuChosen(*key, Choice)) {
+            key->click();
+            return;
+        }
+    }
+}
+
+void TfrmMain::ChooseRaporMenu(const QString& Choice)
+{
+    for (QAbstractButton* key : NumberedMenuKeys(*this, QStringLiteral("pnlRapor"))) {
+        if (MenuChosen(*key, Choice))
+            key->click();
+    }
+}
+
+int TfrmMain::KrediMenuNo() const
+{
+    const QAbstractButton* key = findChild<QAbstractButton*>(QStringLiteral("btnKrediMenu"));
+    return key ? key->property("Tag").toInt() : 0;
+}
+
+void TfrmMain::SetKrediMenuNo(int KrediNo)
+{
+    if (QAbstractButton* key = FormKey(*this, QStringLiteral("btnKrediMenu")))
+        key->setProperty("Tag", KrediNo);
+}
+
+// The end-of-day command runs the terminal's end of day when its Tag is 1.
+void TfrmMain::RunPosGunSonu()
+{
+    QAbstractButton* key = FormKey(*this, QStringLiteral("btnPosGunSonu"));
+    if (!key)
+        return;
+    key->setProperty("Tag", 1);
+    const auto back = qScopeGuard([key] { key->setProperty("Tag", 0); });
+    PressFormKey(*this, key->objectName(), true);
+}
 
 void TfrmMain::SetDataTimerEnabled(bool Enabled)
 {

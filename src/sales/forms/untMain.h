@@ -210,7 +210,6 @@ public:
     void OpenCekmece() override { btnCekmeceAcClick(); }
     void ShowSettingsPanel() override { btnSettingsClick(); }
     void ShowAdisyonRapor() override;
-    void ResumeTablePlan() override;
     void PlaceOverSalesKeys(QWidget& Panel) override;
     void PlaceOverScreen(QWidget& Panel) override;
     void AddTopBarKeys(QWidget& Keys) override;
@@ -236,6 +235,33 @@ public:
     void HideLinePanels() override;
     void ShowBirimFiyat() override;
     TLinePopup& LinePopup() const { return *m_linePopup; }
+    // What the customer entry, the document keys and the table bill show (ISalesScreen): the
+    // customer labels and pictures, the hidden tax-number label `lblVKN`, the table's name, the
+    // salesperson line, the table-plan loop, the list, the printing.
+    void SetCariAdi(const QString& Text) override;
+    QString CariAdi() const override;
+    bool IsCariAdiShown() const override;
+    void SetCariVKN(const QString& VergiNo) override;
+    QString CariVKN() const override;
+    void ShowOnayliCari() override;
+    void ShowYeniCariAdi(const QString& CariAdi) override;
+    void ShowEFaturaCari(const QString& Title) override;
+    void ClearCari() override;
+    void ShowMasaAdi(const QString& Masa) override;
+    void SetPlasiyerAdi(const QString& PlasiyerAdi) override;
+    void ShowAdisyonHatasi(const QString& Hata) override;
+    void ResumeMasaPlani() override;
+    void ShowMasaPlani() override;
+    void RedrawList() override;
+    void EnableKeys() override;
+    void ShowOdemeTuslari() override;
+    int AktifKuverTipi() const override { return KuverTipi; }
+    TillPrinter* Printing() override { return m_printer.get(); }
+    void ChooseIslemMenu(const QString& Choice) override;
+    void ChooseRaporMenu(const QString& Choice) override;
+    int KrediMenuNo() const override;
+    void SetKrediMenuNo(int KrediNo) override;
+    void RunPosGunSonu() override;
 
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.
@@ -267,7 +293,7 @@ public:
     bool SendPrint(const TPrintItem& pi, const QString& AID = QString(), bool IsPrint = false, int GrupID = 0,
                    const QString& GrupIDs = QString());
     // Kitchen and bar tickets of a table bill (or its print-queue row with ZentoriaPrint).
-    void PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint);
+    void PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint) override;
     // Group tickets of a stored counter receipt.
     void PrintFisGrup(const QString& FisID);
     // Reprint of a stored document; FisID 0 chooses from the receipt list. Tutar is not used.
@@ -455,4 +481,7 @@ private:
     // The settings panel, a child of pnlForm once the cashier first opened it.
     SettingsPanel* m_settingsPanel = nullptr;
     TLinePopup* m_linePopup = nullptr;
+    // The customer entry's hidden tax-number label.
+    void CreateCariVknLabel();
+    QLabel* lblVKN = nullptr;
 };

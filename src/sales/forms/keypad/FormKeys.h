@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAbstractButton;
+class ISalesScreen;
 class QWidget;
 class TfrmMain;
 
@@ -14,7 +15,7 @@ QAbstractButton* FormKey(QWidget& Form, const QString& Name);
 // Clicks the key when it exists and is enabled (or EvenDisabled); whether it was clicked.
 bool PressFormKey(QWidget& Form, const QString& Name, bool EvenDisabled = false);
 // A refusal on the message lines: the two lines, the error signal, then the earlier lines.
-void RefuseOnLines(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2);
+void RefuseOnLines(ISalesScreen& Screen, const QString& Mesaj1, const QString& Mesaj2);
 // Runs a handler as the form runs an event: an error it raises is shown in the error box and
 // the till goes on.
 void RunGuarded(const std::function<void()>& Handler);

@@ -641,6 +641,12 @@ void TillItemEntry::SetCariBakiye(TSaleSession& Session)
     screen.ShowKalanKredi((cari->KrediLimiti - cari->Bakiye).display(2) + QStringLiteral(" TL"));
 }
 
+void TillItemEntry::EnableArrowKeys(TfrmMain& Form)
+{
+    Form.ui->btnDown->setEnabled(true);
+    Form.ui->btnUp->setEnabled(true);
+}
+
 void TillItemEntry::spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari)
 {
     Ui::TfrmMain& ui = *Form.ui;

@@ -51,6 +51,7 @@ public:
     bool GetIsMasaProgress(const TSaleSession& Session) const override;
     void spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari) override;
     void ShowSayim(TfrmMain& Form, const std::vector<TSayimSatiri>& Satirlar) override;
+    void EnableArrowKeys(TfrmMain& Form) override;
     void ClearPendingEntry(TfrmMain& Form) override;
     QString KasaGirisCikisAciklama() const override { return m_kasaGirisCikisAciklama; }
     void SetKasaGirisCikisAciklama(const QString& Aciklama) override { m_kasaGirisCikisAciklama = Aciklama; }

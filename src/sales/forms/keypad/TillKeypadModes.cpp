@@ -822,7 +822,7 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
         if (On(M::IsMusteriGor)) {
             leaveStaged();
             Set(Form, M::IsMusteriGor, 0);
-            ClearCustomer(Form);
+            ClearCustomer(Form.Session());
             if (Form.Session().Fis->BelgeTipi() == 1)
                 Form.Session().Fis->SetBelgeTipi(0);
         }

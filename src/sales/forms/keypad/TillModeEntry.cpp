@@ -66,9 +66,12 @@ QPushButton* NewModeKey(QWidget* Parent, const char* Name, const char* Caption)
 
 }  // namespace
 
-TillModeEntry::TillModeEntry(IPaymentDevices& Devices)
-    : m_documents(Devices)
-    , m_cash(Devices)
+TillModeEntry::TillModeEntry(const TModeEntryParts& Parts)
+    : m_customer(Parts.Entry, Parts.ShortCuts, Parts.EInvoiceUsers, Parts.PaymentKeys)
+    , m_documents(
+          {Parts.Devices, m_customer, Parts.Entry, Parts.TableBill, Parts.FisStore, Parts.HeadOffice, Parts.Parked})
+    , m_cash(Parts.Devices, *this, Parts.Entry, Parts.FisStore, Parts.HeadOffice, Parts.EInvoiceUsers)
+    , m_questions(Parts.Entry, Parts.HeadOffice, Parts.SettingsCommands, Parts.PaymentKeys)
 {
 }
 
@@ -77,7 +80,8 @@ void TillModeEntry::CreateModeKeys(TfrmMain& Form)
     // MÜŞTERİ and BELGE above ENTER, under the drawer and table keys.
     QBoxLayout* komut = Form.ui->layKomut;
     const auto aboveEnter = [&](QWidget* Key) { komut->insertWidget(komut->indexOf(Form.ui->btnEnter), Key); };
-    aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnMusteri", "MÜŞTERİ"));
+    QPushButton* musteri = NewModeKey(Form.ui->pnlKomut, "btnMusteri", "MÜŞTERİ");
+    aboveEnter(musteri);
     aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnBelge", "BELGE"));
     // The function keys' bar at the top has room for two more; a form without it gets them
     // above ENTER too.
@@ -93,46 +97,52 @@ void TillModeEntry::CreateModeKeys(TfrmMain& Form)
         QObject::connect(FormKey(Form, QString::fromLatin1(Name)), &QAbstractButton::clicked, &Form,
                          [Handler] { RunGuarded(Handler); });
     };
-    on("btnMusteri", [this, &Form] { m_customer.btnMusteriClick(Form); });
-    on("btnBelge", [this, &Form] { m_documents.btnBelgeClick(Form); });
-    on("btnFiyat", [this, &Form] { m_documents.btnFiyatClick(Form); });
-    on("btnTutar", [this, &Form] { m_documents.btnTutarClick(Form); });
-    m_customer.CreatePanels(Form);
-    m_documents.CreatePanels(Form);
+    TSaleSession& session = Form.Session();
+    on("btnMusteri", [this, &session] { m_customer.btnMusteriClick(session); });
+    on("btnBelge", [this, &session] { m_documents.btnBelgeClick(session); });
+    on("btnFiyat", [this, &session] { m_documents.btnFiyatClick(session); });
+    on("btnTutar", [this, &session] { m_documents.btnTutarClick(session); });
+    m_customer.CreatePanels(session, *musteri);
+    m_documents.CreatePanels(session);
 }
 
 void TillModeEntry::btnEnterClick(TfrmMain& Form, TKeypadMode Mode)
 {
     switch (OwnerOf(Mode).value_or(Owner::Questions)) {
-    case Owner::Customer: m_customer.btnEnterClick(Form, Mode); return;
-    case Owner::Documents: m_documents.btnEnterClick(Form, Mode); return;
-    case Owner::Cash: m_cash.btnEnterClick(Form, Mode); return;
-    case Owner::Questions: m_questions.btnEnterClick(Form, Mode); return;
+    case Owner::Customer: m_customer.btnEnterClick(Form.Session(), Mode); return;
+    case Owner::Documents: m_documents.btnEnterClick(Form.Session(), Mode); return;
+    case Owner::Cash: m_cash.btnEnterClick(Form.Session(), Mode); return;
+    case Owner::Questions: m_questions.btnEnterClick(Form.Session(), Mode); return;
     }
 }
 
 void TillModeEntry::ModeEntered(TfrmMain& Form, TKeypadMode Mode, int Value)
 {
     if (Mode == M::IsTahsilat || Mode == M::IsOdeme)
-        m_cash.StartTahsilatOdeme(Form, Mode);
+        m_cash.StartTahsilatOdeme(Form.Session(), Mode);
     else if (Mode == M::IsBelgeTekrar && Value > 0)
-        m_documents.BelgeTekrarEntered(Form);
+        m_documents.BelgeTekrarEntered(Form.Session());
 }
 
 void TillModeEntry::ModeLeft(TfrmMain& Form, TKeypadMode Mode)
 {
     if (Mode == M::IsBelgeTekrar)
-        m_documents.BelgeTekrarLeft(Form);
+        m_documents.BelgeTekrarLeft(Form.Session());
 }
 
 void TillModeEntry::Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up)
 {
     if (Mode == M::IsBelgeTekrar)
-        m_documents.BelgeTekrarArrow(Form, Up);
+        m_documents.BelgeTekrarArrow(Form.Session(), Up);
     else if (Mode == M::IsAliasSelect || Mode == M::IsMusteriGor)
-        m_customer.Arrow(Form, Mode, Up);
+        m_customer.Arrow(Form.Session(), Mode, Up);
 }
 
-void TillModeEntry::EFaturaKontrol(TfrmMain& Form) { m_customer.EFaturaKontrol(Form); }
+void TillModeEntry::EFaturaKontrol(TfrmMain& Form) { m_customer.EFaturaKontrol(Form.Session()); }
 
-void TillModeEntry::btnMusteriClick(TSaleSession& Session) { m_customer.btnMusteriClick(SessionForm(Session)); }
+void TillModeEntry::EnterCariKodu(TfrmMain& Form, const QString& CariKodu)
+{
+    m_customer.EnterCariKodu(Form.Session(), CariKodu);
+}
+
+void TillModeEntry::btnMusteriClick(TSaleSession& Session) { m_customer.btnMusteriClick(Session); }

@@ -9,11 +9,34 @@
 #include "sales/forms/keypad/TillQuestionModes.h"
 #include "sales/forms/seams/ModeEntry.h"
 
+class IEInvoiceUsers;
+class IFisStore;
+class IHeadOffice;
+class IItemEntry;
+class IParkedReceipts;
 class IPaymentDevices;
+class IPaymentKeys;
+class ISettingsCommands;
+class IShortCuts;
+class ITableBill;
+
+// The parts the modes' owners work with.
+struct TModeEntryParts {
+    IPaymentDevices& Devices;
+    IItemEntry& Entry;
+    IShortCuts& ShortCuts;
+    IPaymentKeys& PaymentKeys;
+    IFisStore& FisStore;
+    ITableBill& TableBill;
+    IParkedReceipts& Parked;
+    IHeadOffice& HeadOffice;
+    ISettingsCommands& SettingsCommands;
+    IEInvoiceUsers& EInvoiceUsers;
+};
 
 class TillModeEntry : public IModeEntry {
 public:
-    explicit TillModeEntry(IPaymentDevices& Devices);
+    explicit TillModeEntry(const TModeEntryParts& Parts);
 
     void CreateModeKeys(TfrmMain& Form) override;
     void btnEnterClick(TfrmMain& Form, TKeypadMode Mode) override;
@@ -22,6 +45,7 @@ public:
     void Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up) override;
     void EFaturaKontrol(TfrmMain& Form) override;
     void btnMusteriClick(TSaleSession& Session) override;
+    void EnterCariKodu(TfrmMain& Form, const QString& CariKodu) override;
 
 private:
     TillCustomerEntry m_customer;

@@ -6,6 +6,7 @@
 
 #include "sales/model/keypad/KeypadMode.h"
 
+class QString;
 class TfrmMain;
 class TSaleSession;
 
@@ -32,6 +33,9 @@ public:
     // payment, when it and the business's are real tax numbers: one mailbox becomes the
     // receipt's at once, several are offered on the mailbox panel. The tax office is not asked.
     virtual void EFaturaKontrol(TfrmMain& /*Form*/) { }
+    // The customer entered by code as a cashier enters it (MÜŞTERİ twice, the code, ENTER), for
+    // a customer chosen elsewhere: a collection's, a new table bill's.
+    virtual void EnterCariKodu(TfrmMain& /*Form*/, const QString& /*CariKodu*/) { }
 
     // What the payment keys ask of the customer entry.
     // The MÜŞTERİ key's press (`btnMusteriClick`): an invoice refused for want of a tax number

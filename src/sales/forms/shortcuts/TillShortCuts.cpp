@@ -517,7 +517,7 @@ void TillShortCuts::Park()
     if (m_seams.ParkedReceipts.SaveBekletme(session, kod) <= 0)
         return;
     session.Screen().Clear();
-    session.Screen().ResumeTablePlan();
+    session.Screen().ResumeMasaPlani();
 }
 
 void TillShortCuts::RecallParked()

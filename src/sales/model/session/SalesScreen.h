@@ -24,6 +24,7 @@
 class QWidget;
 class TAdisyon;
 class TSatisRow;
+class TillPrinter;
 struct TCariSecim;
 
 // The panels of the sales screen that take the keyboard.
@@ -149,8 +150,6 @@ public:
     // "6 - AYARLAR": the settings panel, unless refused; the bill report of the screen's table plan.
     virtual void ShowSettingsPanel() { }
     virtual void ShowAdisyonRapor() { }
-    // The table-plan loop takes its next tick (a table till shows its plan again).
-    virtual void ResumeTablePlan() { }
     // Panels laid over the sales keys (the function menus) and over the whole screen (the font
     // panel), and keys joining the top bar before the general logo: each stays hidden until its
     // owner shows it.
@@ -207,6 +206,56 @@ public:
     virtual void HideLinePanels() { }
     // The unit price under the option list shown again.
     virtual void ShowBirimFiyat() { }
+    // What the customer entry, the document keys and the table bill show beside the list.
+    // The customer's name: its text (kept while hidden) and whether it is shown; the tax number
+    // of the customer the name stands for, kept with it and never shown.
+    virtual void SetCariAdi(const QString& /*Text*/) { }
+    virtual QString CariAdi() const { return QString(); }
+    virtual bool IsCariAdiShown() const { return false; }
+    virtual void SetCariVKN(const QString& /*VergiNo*/) { }
+    virtual QString CariVKN() const { return QString(); }
+    // The confirmed customer: the name, with the customer's picture unless the e-invoice user's
+    // picture stands there already.
+    virtual void ShowOnayliCari() { }
+    // A new customer's name as typed: the name shown, the line under it empty, the pictures as
+    // they are.
+    virtual void ShowYeniCariAdi(const QString& /*CariAdi*/) { }
+    // A registered e-invoice user: the e-invoice picture, with the register's title as its tip.
+    virtual void ShowEFaturaCari(const QString& /*Title*/) { }
+    // No customer: the name, both pictures, the tax number and the line under the name go.
+    virtual void ClearCari() { }
+    // The table and its persons ("MASA 5 - 3 KİŞİ") beside the list and on the simple screen's
+    // table-list key; empty shows none.
+    virtual void ShowMasaAdi(const QString& /*Masa*/) { }
+    // The salesperson's name, shown or hidden as the label was; a bill that could not be stored,
+    // shown on the same line.
+    virtual void SetPlasiyerAdi(const QString& /*PlasiyerAdi*/) { }
+    virtual void ShowAdisyonHatasi(const QString& /*Hata*/) { }
+    // The table-plan loop once more: the plan at a table till, the counter's timers at a
+    // counter till; ShowMasaPlani has the plan come also at a till without tables.
+    virtual void ResumeMasaPlani() { }
+    virtual void ShowMasaPlani() { }
+    // The list's items drawn again from the receipt, nothing else refreshed.
+    virtual void RedrawList() { }
+    // The screen's keys usable again after a panel in front of them.
+    virtual void EnableKeys() { }
+    // The payment keys brought in front (a table bill taken for payment).
+    virtual void ShowOdemeTuslari() { }
+    // The cover-charge type the settings load read (0: no automatic cover charge).
+    virtual int AktifKuverTipi() const { return 0; }
+    // The till's printing (nullptr: a screen that prints nothing), and the kitchen and bar
+    // tickets of a table bill as the till sends them (the print queue with ZentoriaPrint).
+    virtual TillPrinter* Printing() { return nullptr; }
+    virtual void PrintAdisyonGrup(const QString& /*AdisyonID*/, bool /*IsPrint*/) { }
+    // The numbered menus, by the number a command's caption starts with ("1 - KASA GİRİŞ" is
+    // "1", never "10"): the function menu's first such command, every such report command.
+    virtual void ChooseIslemMenu(const QString& /*Choice*/) { }
+    virtual void ChooseRaporMenu(const QString& /*Choice*/) { }
+    // The payment type the payment-type menu stands on (0: none), and moving it.
+    virtual int KrediMenuNo() const { return 0; }
+    virtual void SetKrediMenuNo(int /*KrediNo*/) { }
+    // The card terminal's end of day, as its menu command runs it once the cashier confirmed.
+    virtual void RunPosGunSonu() { }
 };
 
 // The screen of a sale that no form shows.
