@@ -1,6 +1,7 @@
 #include "sales/forms/shortcuts/TillShortCuts.h"
 
 #include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/keypad/ReceiptCustomer.h"
 #include "sales/forms/keypad/TillKeyboard.h"
 #include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/shortcuts/FunctionMenus.h"
@@ -485,12 +486,8 @@ void TillShortCuts::QuickCustomer()
     const QString cariKodu = m_seams.TablePlan.ShowHizliCariTanim(session);
     if (cariKodu.isEmpty())
         return;
-    // MÜŞTERİ takes the code here, whatever the cashier's setting has it open; the setting
-    // comes back however the entry ends.
-    bool& listeSec = session.Ayarlar.MusteriListeSec;
-    const bool wasSet = listeSec;
-    listeSec = false;
-    OnExit restore {[&] { listeSec = wasSet; }};
+    // MÜŞTERİ takes the code here, whatever the cashier's setting has it open.
+    const TMusteriListeSecKapali listeKapali(session);
     session.Screen().PressKey(QStringLiteral("btnMusteri"));
     session.Screen().PressKey(QStringLiteral("btnMusteri"));
     session.Barkod = cariKodu;
