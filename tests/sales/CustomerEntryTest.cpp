@@ -25,7 +25,7 @@ namespace {
 
 using KeyMode = TKeypadMode;
 
-const char* const ExtraCustomers = R"SQL(
+const char* const EntryTestCustomers = R"SQL(
 INSERT INTO TBL_CARI_MAIN (ID, CARIKODU, CARIADI, AKTIF, SATISFIYATID, VERGINO) VALUES
     (901, 'T0901', 'Deniz Kaya', 1, 2, NULL),
     (902, 'T0902', 'Deniz Ak', 1, 2, NULL);
@@ -52,7 +52,7 @@ protected:
         SalesFormTest::SetUp();
         // The error signal's beeps take no time here.
         TimeService::SetTimeScale(0.0);
-        dataModule->connDB.executeScript(QString::fromUtf8(ExtraCustomers));
+        dataModule->connDB.executeScript(QString::fromUtf8(EntryTestCustomers));
     }
     void TearDown() override
     {

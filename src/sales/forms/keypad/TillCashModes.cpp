@@ -47,7 +47,7 @@ void PrintKasaFisi(TSaleSession& Session, int FisID)
     printing->SendPrint(pi, QString::number(FisID));
 }
 
-void NotAvailable(const QString& What)
+void NotYetOnThisTill(const QString& What)
 {
     ShowMessageForm(What + QStringLiteral(" bu kasada henüz yapılamıyor."), mtWarning, true);
 }
@@ -189,7 +189,7 @@ void TillCashModes::TarihEnter(TSaleSession& Session, TKeypadMode Mode)
     const bool done = m_headOffice.CreateHareketDosyalari(Session, m_ilkTarih, *tarih);
     SetMode(Session, Mode, 0);
     if (!done)
-        NotAvailable(QStringLiteral("Hareket dosyası oluşturma"));
+        NotYetOnThisTill(QStringLiteral("Hareket dosyası oluşturma"));
 }
 
 void TillCashModes::StartTahsilatOdeme(TSaleSession& Session, TKeypadMode Mode)
