@@ -11,21 +11,53 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QTextStream>
 
 #include <stdexcept>
 
 namespace {
 
+// Where a settings file lies in the application folder. Finding a name regardless of case
+// asks the file system for every part of it, and a receipt looks up several settings: a name
+// found is kept while the application folder stays the same (the look-up itself still sees
+// every change of the file). A file not found is looked for again each time, so one made
+// later, in whatever case, is found.
+QString settingsFile(const char* file)
+{
+    static QMutex mutex;
+    static QString foundIn;
+    static QHash<QString, QString> found;
+    const QString appDir = AppDir();
+    const QString name = QString::fromLatin1(file);
+    {
+        const QMutexLocker lock(&mutex);
+        if (foundIn != appDir) {
+            foundIn = appDir;
+            found.clear();
+        }
+        if (const auto it = found.constFind(name); it != found.cend())
+            return *it;
+    }
+    const QString path = ResolvePath(appDir, name);
+    if (QFileInfo::exists(path)) {
+        const QMutexLocker lock(&mutex);
+        if (foundIn == appDir)
+            found.insert(name, path);
+    }
+    return path;
+}
+
 QString readFrom(const char* file, const QString& section, const QString& key)
 {
-    return IniRead(AppFile(QString::fromLatin1(file)), section, key, QString());
+    return IniRead(settingsFile(file), section, key, QString());
 }
 
 void writeTo(const char* file, const QString& section, const QString& key, const QString& value)
 {
     // A settings write that cannot be done is not reported: the till keeps running on what it has.
-    IniWrite(AppFile(QString::fromLatin1(file)), section, key, value);
+    IniWrite(settingsFile(file), section, key, value);
 }
 
 bool appendLine(const QString& fileName, const QString& line)
