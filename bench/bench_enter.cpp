@@ -22,6 +22,7 @@
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untDataModule.h"
+#include "platform/IniFile.h"
 #include "platform/db/Database.h"
 
 #include <QCoreApplication>
@@ -70,6 +71,9 @@ public:
             throw std::runtime_error("benchmark folder could not be made");
         qputenv("ZENTORIA_HOME", m_dir.path().toUtf8());
         QDir(m_dir.path()).mkdir(QStringLiteral("ASKI"));
+        // The till's settings file, which every till has: a new line reads it.
+        IniWrite(QDir(m_dir.path()).filePath(QStringLiteral("Zentoria.ini")), QStringLiteral("SETTINGS"),
+                 QStringLiteral("KASANO"), QString::number(Till.KasaNo));
         db::SetSqliteDefinitionDir(QString::fromLatin1(BranchDbDefinitionDir));
         m_file = QDir(m_dir.path()).filePath(QStringLiteral("branch.db"));
         m_module.connDB.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + m_file);

@@ -61,6 +61,23 @@ TEST_F(SettingsTest, ValueWrittenByAnotherProgramIsSeenByTheNextRead)
     EXPECT_EQ(ReadIniValue("SIPARIS", "SIPARISID"), "42");
 }
 
+// A settings file is found regardless of the case of its name, also one that appears after a
+// look-up found none, and a new application folder reads its own file.
+TEST_F(SettingsTest, TheFileIsFoundInAnySpellingAndInTheFolderOfTheMoment)
+{
+    QFile::remove(app->file("Zentoria.ini"));
+    EXPECT_EQ(ReadIniValue("SETTINGS", "KASANO"), "");
+    app->writeFile("ZENTORIA.INI", "[SETTINGS]\r\nKASANO=4\r\n");
+    EXPECT_EQ(ReadIniValue("SETTINGS", "KASANO"), "4");
+    WriteIniValue("SETTINGS", "KASANO", "5");
+    EXPECT_FALSE(app->exists("Zentoria.ini")) << "the write goes to the file found";
+    EXPECT_EQ(ReadIniValue("SETTINGS", "KASANO"), "5");
+
+    const TestAppFolder other;
+    other.writeFile("Zentoria.ini", "[SETTINGS]\r\nKASANO=6\r\n");
+    EXPECT_EQ(ReadIniValue("SETTINGS", "KASANO"), "6");
+}
+
 TEST_F(SettingsTest, WriteLogOnlyWhenSwitchedOn)
 {
     TimeService::SetFixedNow(QDateTime(QDate(2024, 3, 5), QTime(9, 8, 7)));

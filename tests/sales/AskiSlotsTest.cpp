@@ -185,3 +185,29 @@ TEST_F(AskiSlotFilesTest, AStoredReceiptsSlotGoesAndAnotherTillsReceiptStays)
         QFile::remove(app->file("SHARE/ASKI.005"));
     }
 }
+
+// The local copy is deleted under the name this till writes, and also under another spelling of
+// the folder or the file (left by a tool that wrote them so); the other slots' files stay.
+TEST_F(AskiSlotFilesTest, AStoredReceiptsLocalCopyGoesUnderAnySpellingOfItsName)
+{
+    const struct {
+        const char* folder;
+        const char* file;
+    } cases[] = {{"ASKI", "ASKI.006"}, {"ASKI", "aski.006"}, {"aski", "Aski.006"}};
+    for (const auto& c : cases) {
+        const QString folder = QString::fromLatin1(c.folder);
+        const bool renamed = folder != QLatin1String("ASKI");
+        if (renamed)
+            ASSERT_TRUE(QDir(app->path()).rename(QStringLiteral("ASKI"), folder));
+        app->writeFile(folder + "/" + c.file, "x");
+        app->writeFile(folder + "/ASKI.007", "x");
+
+        DeleteStoredAskiSlot(6, QString(), QStringLiteral("MINE"), answers(true));
+        EXPECT_FALSE(app->exists(folder + "/" + c.file)) << c.folder << "/" << c.file;
+        EXPECT_TRUE(app->exists(folder + "/ASKI.007")) << c.folder << "/" << c.file;
+        EXPECT_EQ(asked, 0) << "no shared folder set";
+        QFile::remove(app->file(folder + "/ASKI.007"));
+        if (renamed)
+            ASSERT_TRUE(QDir(app->path()).rename(folder, QStringLiteral("ASKI")));
+    }
+}

@@ -11,15 +11,68 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QTextStream>
 
 #include <stdexcept>
 
 namespace {
 
+// A look-up finds the file's name regardless of case, asking the file system for every part of
+// it, and a receipt looks up several settings. When the file lies under its own name (what a
+// search would find first), that name is kept for the application folder, and the look-up's own
+// check of the file stands in for the search; a look-up that finds nothing there searches anew.
+class SettingsFiles {
+public:
+    QString read(const char* file, const QString& section, const QString& key)
+    {
+        const QString appDir = AppDir();
+        const QString name = QString::fromLatin1(file);
+        if (known(appDir, name)) {
+            const QString exact = appDir + u'/' + name;
+            const QString value = IniRead(exact, section, key, QString());
+            if (!value.isEmpty() || QFileInfo::exists(exact))
+                return value;
+            forget(appDir, name);
+        }
+        const QString path = ResolvePath(appDir, name);
+        if (path == appDir + u'/' + name && QFileInfo::exists(path))
+            remember(appDir, name);
+        return IniRead(path, section, key, QString());
+    }
+
+private:
+    bool known(const QString& appDir, const QString& name)
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_appDir == appDir && m_names.contains(name);
+    }
+    void remember(const QString& appDir, const QString& name)
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_appDir != appDir) {
+            m_appDir = appDir;
+            m_names.clear();
+        }
+        m_names.insert(name);
+    }
+    void forget(const QString& appDir, const QString& name)
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_appDir == appDir)
+            m_names.remove(name);
+    }
+
+    QMutex m_mutex;
+    QString m_appDir;
+    QSet<QString> m_names;
+};
+
 QString readFrom(const char* file, const QString& section, const QString& key)
 {
-    return IniRead(AppFile(QString::fromLatin1(file)), section, key, QString());
+    static SettingsFiles files;
+    return files.read(file, section, key);
 }
 
 void writeTo(const char* file, const QString& section, const QString& key, const QString& value)

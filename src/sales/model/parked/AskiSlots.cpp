@@ -40,6 +40,12 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString sharePath(int slot, const QString& shareFolder)
+{
+    return shareFolder.isEmpty() ? QString()
+                                 : QDir(QDir::fromNativeSeparators(shareFolder)).filePath(AskiFileName(slot));
+}
+
 // A file that exists and no other program is writing.
 bool takeable(const QString& path) { return QFileInfo::exists(path) && !IsFileInUse(path); }
 
@@ -76,8 +82,7 @@ TAskiPaths AskiPaths(int slot, const QString& shareFolder)
 {
     TAskiPaths paths;
     paths.Local = AppFile(QStringLiteral("ASKI/") + AskiFileName(slot));
-    if (!shareFolder.isEmpty())
-        paths.Share = QDir(QDir::fromNativeSeparators(shareFolder)).filePath(AskiFileName(slot));
+    paths.Share = sharePath(slot, shareFolder);
     return paths;
 }
 
@@ -102,12 +107,19 @@ QByteArray TakeAskiSlot(int slot, const QString& shareFolder, const TShareTest& 
 
 void DeleteStoredAskiSlot(int slot, const QString& shareFolder, const QString& kimlik, const TShareTest& shareAnswers)
 {
-    const TAskiPaths paths = AskiPaths(slot, shareFolder);
-    QFile::remove(paths.Local);
-    if (paths.Share.isEmpty() || !shareAnswers(shareFolder) || !QFileInfo::exists(paths.Share))
+    // The local copy goes under the name this till writes it; only when that name is not there
+    // is it looked for in another case, which lists the folder.
+    const QString local = AppDir() + QStringLiteral("/ASKI/") + AskiFileName(slot);
+    if (!QFile::remove(local)) {
+        const QString found = AppFile(QStringLiteral("ASKI/") + AskiFileName(slot));
+        if (found != local)
+            QFile::remove(found);
+    }
+    const QString share = sharePath(slot, shareFolder);
+    if (share.isEmpty() || !shareAnswers(shareFolder) || !QFileInfo::exists(share))
         return;
-    if (!kimlik.isEmpty() && ParseAskiContent(readFile(paths.Share)).Kimlik == kimlik)
-        QFile::remove(paths.Share);
+    if (!kimlik.isEmpty() && ParseAskiContent(readFile(share)).Kimlik == kimlik)
+        QFile::remove(share);
 }
 
 TAskiPictures DecideAskiPictures(int current, const QString& shareFolder, const TShareTest& shareAnswers)

@@ -56,8 +56,11 @@ int SavePosBekletmeMain(const TFis& fis, const TLiveCopyTill& till)
 void SavePosBekletmeDetay(const TFis& fis, int fisId, const TLiveCopyTill& till)
 {
     db::TTransaction transaction(dmdPrj->connDB, db::TTransactionMode::Join, db::TDurability::ProgramEnd);
+    // One call for all lines: naming the procedure reads its declarations, which are the same
+    // for every line.
+    db::TDbCall call(dmdPrj->connDB, "SP_POS_BEKLETME_DETAY_INSERT;1");
     for (const TSatisRow* line : allSaleLines(fis)) {
-        db::TDbCall call(dmdPrj->connDB, "SP_POS_BEKLETME_DETAY_INSERT;1");
+        call.reset();
         call.set("@FISID", fisId)
             .set("@SATIRNO", line->SatirNo())
             .set("@TIP", QStringLiteral("SAT"))
