@@ -197,8 +197,9 @@ TEST_F(AskiSlotFilesTest, AStoredReceiptsLocalCopyGoesUnderAnySpellingOfItsName)
     for (const auto& c : cases) {
         const QString folder = QString::fromLatin1(c.folder);
         const bool renamed = folder != QLatin1String("ASKI");
-        if (renamed)
+        if (renamed) {
             ASSERT_TRUE(QDir(app->path()).rename(QStringLiteral("ASKI"), folder));
+        }
         app->writeFile(folder + "/" + c.file, "x");
         app->writeFile(folder + "/ASKI.007", "x");
 
@@ -207,7 +208,8 @@ TEST_F(AskiSlotFilesTest, AStoredReceiptsLocalCopyGoesUnderAnySpellingOfItsName)
         EXPECT_TRUE(app->exists(folder + "/ASKI.007")) << c.folder << "/" << c.file;
         EXPECT_EQ(asked, 0) << "no shared folder set";
         QFile::remove(app->file(folder + "/ASKI.007"));
-        if (renamed)
+        if (renamed) {
             ASSERT_TRUE(QDir(app->path()).rename(folder, QStringLiteral("ASKI")));
+        }
     }
 }
