@@ -151,6 +151,7 @@ TEST_F(TillEInvoiceUsersTest, ANewTaxNumberIsLookedUpBeforeTheCustomerIsAskedFor
         PressFormKey(f, "btnMusteri", true);
         TypeOnKeypad(f, "4560123458");
         Enter();
+        ASSERT_FALSE(LookUps().isEmpty()) << "no look-up reached the service; the lines: " << Line1().toStdString();
         EXPECT_EQ(LookUps().last(), "4560123458");
         EXPECT_EQ(key("btnMusteri")->property("Tag").toInt(), c.step);
         EXPECT_EQ(Line1(), c.line1);
