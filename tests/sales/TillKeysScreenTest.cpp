@@ -133,6 +133,24 @@ TEST_F(TillKeysOnScreen, DISABLED_PaymentAndBillKeysFit)
     shoot(QStringLiteral("keys"));
 }
 
+// Run only by the test below, in a process of its own whose screen is a till's. What the receipt
+// pane shows of the customer and the table (the badge, the name, the balance, a long table name)
+// stays inside the pane: the keys beside it keep their width.
+TEST_F(TillKeysOnScreen, DISABLED_KeysStayWholeBesideACustomer)
+{
+    TfrmMain& f = openTill();
+    QApplication::processEvents();
+    const int paneWidth = f.findChild<QWidget*>("pnlLeft")->width();
+    f.ShowCariAdi(QStringLiteral("Ahmet Öğüt"));
+    f.SetCariInfo(QStringLiteral("BKY.:0,00"));
+    f.ShowMasaAdi(QStringLiteral("ADİSYON SALON 2 - 4 KİŞİ"));
+    QApplication::processEvents();
+
+    EXPECT_EQ(f.findChild<QWidget*>("pnlLeft")->width(), paneWidth);
+    EXPECT_GE(expectKeysFit(f.findChild<QWidget*>("pnlButtons"), QStringLiteral("TUŞLAR")), 17);
+    shoot(QStringLiteral("customer"));
+}
+
 // Run only by the test below, in a process of its own whose screen is a till's. A name of two
 // words takes a line each above its price before its font gets smaller than 8 points, and no
 // caption is cut.
@@ -200,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Till, TillKeysScreen,
                          ::testing::Values("TillKeysOnScreen.DISABLED_EveryMenuKeyFits",
                                            "TillKeysOnScreen.DISABLED_PaymentAndBillKeysFit",
                                            "TillKeysOnScreen.DISABLED_ShortCutCaptionsStayReadable",
-                                           "TillKeysOnScreen.DISABLED_FiscalDeviceQuestionFits"),
+                                           "TillKeysOnScreen.DISABLED_FiscalDeviceQuestionFits",
+                                           "TillKeysOnScreen.DISABLED_KeysStayWholeBesideACustomer"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(std::string("TillKeysOnScreen.DISABLED_").size());
                          });
