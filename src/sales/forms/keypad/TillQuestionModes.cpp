@@ -24,12 +24,12 @@ using M = TKeypadMode;
 
 const QString SayimFile = QStringLiteral("Sayim.Txt");
 
-IItemEntry& Entry(TfrmMain& Form) { return ServiceOrNone(Form.Services().ItemEntry); }
+IItemEntry& QuestionEntry(TfrmMain& Form) { return ServiceOrNone(Form.Services().ItemEntry); }
 
 void Leave(TfrmMain& Form, M Mode)
 {
-    if (Entry(Form).Mode(Mode) != 0)
-        Entry(Form).SetMode(Form, Mode, 0);
+    if (QuestionEntry(Form).Mode(Mode) != 0)
+        QuestionEntry(Form).SetMode(Form, Mode, 0);
 }
 
 void NotAvailable(const QString& Text) { ShowMessageForm(Text, mtWarning, true); }
@@ -97,10 +97,10 @@ void TillQuestionModes::SayimLoadSoru(TfrmMain& Form)
         satirlar = ReadSayimFile(sayim);
     if (satirlar)
         Form.Clear();
-    Entry(Form).SetMode(Form, M::IsSayim, 1);
+    QuestionEntry(Form).SetMode(Form, M::IsSayim, 1);
     if (satirlar) {
         ServiceOrNone(Form.Services().HeadOffice).LoadSayim(Form.Session());
-        Entry(Form).ShowSayim(Form, *satirlar);
+        QuestionEntry(Form).ShowSayim(Form, *satirlar);
     }
     Form.ShowMyMessage(QStringLiteral("*   SAYIM İŞLEMİ   *"), QStringLiteral("*   DEVAM EDİYOR   *"));
 }
@@ -173,7 +173,7 @@ void TillQuestionModes::ShowRapor(TfrmMain& Form)
     }
     for (const M mode : {M::IsKasaGiris, M::IsKasaCikis, M::IsTahsilat, M::IsOdeme, M::HareketDosyaOlusturma,
                          M::EArsivDosyaOlusturma}) {
-        if (Entry(Form).Mode(mode) != 0)
+        if (QuestionEntry(Form).Mode(mode) != 0)
             return;
     }
     Form.ShowSatisIslemi();
