@@ -173,7 +173,7 @@ protected:
         printer->setCurrentIndex(Chosen ? kasa : 0);
     }
     IItemEntry& entry() const { return *form->Services().ItemEntry; }
-    void enter() const { form->ui->btnEnter->click(); }
+    void enter() const { PressEnter(*form); }
     QStringList lines() const { return {form->ui->lblMesaj1->text(), form->ui->lblMesaj2->text()}; }
     QStringList cashModes() const
     {
@@ -320,7 +320,7 @@ TEST_F(CashModes, ARefusalKeepsTheModeAndTheTypedText)
         EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
         EXPECT_TRUE(stored().isEmpty());
         EXPECT_TRUE(devices.calls.isEmpty());
-        f.ui->btnIptal->click();
+        f.Keypad().Iptal()->click();
     }
 }
 
@@ -472,7 +472,7 @@ TEST_F(CashModes, ACollectionLeftWaitingAndCancelledDoesNotHoldOnToTheNextMoveme
         enter();
     }
     ASSERT_EQ(entry().Mode(KeyMode::IsTahsilat), 2);
-    f.ui->btnIptal->click();
+    f.Keypad().Iptal()->click();
     ASSERT_EQ(entry().Mode(KeyMode::IsTahsilat), 0);
 
     // A cash out that cannot be stored is dropped as usual.
@@ -520,7 +520,7 @@ public:
     }
     void CreateModeKeys(TfrmMain& Form) override
     {
-        auto* key = new QPushButton(QStringLiteral("MÜŞTERİ"), Form.ui->pnlKomut);
+        auto* key = new QPushButton(QStringLiteral("MÜŞTERİ"), &Form.Komut());
         key->setObjectName(QStringLiteral("btnMusteri"));
         QObject::connect(key, &QPushButton::clicked, [this, &Form] {
             if (++presses == 2)

@@ -78,7 +78,7 @@ protected:
     void ring(TfrmMain& f, const QString& keys)
     {
         type(f, keys);
-        f.ui->btnEnter->click();
+        PressEnter(f);
     }
     QStringList lines(TfrmMain& f) const { return {f.ui->lblMesaj1->text(), f.ui->lblMesaj2->text()}; }
     QStringList sold() const
@@ -124,19 +124,19 @@ TEST_F(KeypadModesOnFormTest, EnteringAModeSetsTheTimerKeysAndPromptAndLeavingUn
 
         EXPECT_EQ(entry.Mode(c.mode), c.value);
         EXPECT_EQ(f.tmrData->isActive(), c.timerRuns);
-        EXPECT_EQ(f.ui->btnCekmeceAc->isEnabled(), c.cekmeceOn);
+        EXPECT_EQ(f.Komut().Cekmece()->isEnabled(), c.cekmeceOn);
         EXPECT_EQ(f.ui->btnSiparis->isEnabled(), false) << "the online-order key is walked in every mode";
-        EXPECT_TRUE(f.ui->btnEnter->isEnabled());
-        EXPECT_EQ(f.ui->btnNokta->isEnabled(), c.nokta);
+        EXPECT_TRUE(f.Komut().Enter()->isEnabled());
+        EXPECT_EQ(f.Keypad().Key(KeypadPanel::NoktaKey)->isEnabled(), c.nokta);
         EXPECT_EQ(lines(f), c.prompt.isEmpty() ? before : padded(c.prompt));
 
         entry.SetMode(f, c.mode, 0);
 
         EXPECT_EQ(entry.Mode(c.mode), 0);
         EXPECT_TRUE(f.tmrData->isActive());
-        EXPECT_TRUE(f.ui->btnCekmeceAc->isEnabled());
+        EXPECT_TRUE(f.Komut().Cekmece()->isEnabled());
         EXPECT_TRUE(f.ui->btnSiparis->isEnabled());
-        EXPECT_TRUE(f.ui->btnNokta->isEnabled());
+        EXPECT_TRUE(f.Keypad().Key(KeypadPanel::NoktaKey)->isEnabled());
     }
     EXPECT_EQ(ScreenFis()->BelgeTipi(), 0) << "leaving the cash-out amount gives the receipt back its type";
 }
@@ -209,7 +209,7 @@ TEST_F(KeypadModesOnFormTest, TheKeypadKeepsToTheLengthOfTheModesValue)
         TfrmMain& f = openForm();
         entry.SetMode(f, c.mode, 1);
         for (int i = 0; i < 8; ++i)
-            f.ui->btnBack->click();
+            f.Keypad().Key(KeypadPanel::BackKey)->click();
         ASSERT_TRUE(f.Session().Barkod.isEmpty());
 
         type(f, QString::fromLatin1(c.keys));
@@ -224,16 +224,18 @@ TEST_F(KeypadModesOnFormTest, LockingAllKeysLocksTheScreenUntilItIsLeft)
 
     entry.SetMode(f, KeyMode::IsLockAllKeys, 1);
 
-    for (QWidget* locked : std::initializer_list<QWidget*> {f.ui->btnEnter, f.ui->btn1, f.ui->btnIptal, f.ui->lstSatis,
-                                                            f.ui->lblMesaj1, f.ui->lblMesaj2, f.ui->pnlMain})
+    for (QWidget* locked :
+         std::initializer_list<QWidget*> {f.Komut().Enter(), f.Keypad().Key(1), f.Keypad().Iptal(), f.ui->lstSatis,
+                                          f.ui->lblMesaj1, f.ui->lblMesaj2, f.ui->pnlMain})
         EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
     EXPECT_FALSE(f.tmrData->isActive());
-    f.ui->btn1->click();
+    f.Keypad().Key(1)->click();
     EXPECT_TRUE(f.Session().Barkod.isEmpty()) << "a locked key types nothing";
 
     entry.SetMode(f, KeyMode::IsLockAllKeys, 0);
 
-    for (QWidget* open : std::initializer_list<QWidget*> {f.ui->btnEnter, f.ui->btn1, f.ui->lstSatis, f.ui->pnlMain})
+    for (QWidget* open :
+         std::initializer_list<QWidget*> {f.Komut().Enter(), f.Keypad().Key(1), f.ui->lstSatis, f.ui->pnlMain})
         EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
     EXPECT_TRUE(f.tmrData->isActive());
 }
@@ -289,7 +291,7 @@ TEST_F(KeypadModesOnFormTest, EnterInAModeOfAnotherOwnerIsHandedOver)
         entry.SetMode(f, c.mode, c.value);
         f.Session().Barkod = "101";
 
-        f.ui->btnEnter->click();
+        PressEnter(f);
 
         EXPECT_EQ(recording.callsOf("ModeEnter "), QStringList({QStringLiteral("ModeEnter %1").arg(int(c.mode))}));
         EXPECT_TRUE(sold().isEmpty());
@@ -334,7 +336,7 @@ TEST_F(KeypadModesOnFormTest, PriceAndAmountSaleTakeTheValueThenSellTheNextProdu
 
         type(f, c.value);
         f.ShowMyMessage("TUTAR", "GİRİNİZ");
-        f.ui->btnEnter->click();
+        PressEnter(f);
 
         if (!c.refusal.isEmpty()) {
             EXPECT_EQ(lines(f), padded({"TUTAR", "GİRİNİZ"})) << "the lines before the refusal come back";
@@ -343,7 +345,7 @@ TEST_F(KeypadModesOnFormTest, PriceAndAmountSaleTakeTheValueThenSellTheNextProdu
             continue;
         }
         EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
-        EXPECT_TRUE(f.ui->btnX->isEnabled());
+        EXPECT_TRUE(f.Keypad().Key(KeypadPanel::XKey)->isEnabled());
         ring(f, c.product);
         EXPECT_EQ(sold(), QStringList({c.line}));
         EXPECT_EQ(entry.Mode(c.mode), 0) << "the mode ends with the line";
@@ -430,7 +432,7 @@ TEST_F(KeypadModesOnFormTest, SilDropsAPendingPortion)
     TfrmMain& f = openForm();
     entry.SetBekleyenPorsiyon(Currency::fromString("0,5"));
 
-    f.ui->btnBack->click();
+    f.Keypad().Key(KeypadPanel::BackKey)->click();
     ring(f, "101");
 
     EXPECT_EQ(ScreenFis()->SatisRows().value(0)->Porsiyon(), Currency(1));
@@ -472,23 +474,23 @@ TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)
 {
     TfrmMain& f = openForm();
     type(f, "12");
-    f.ui->btnIptal->click();
+    f.Keypad().Iptal()->click();
     EXPECT_TRUE(f.Session().Barkod.isEmpty());
     EXPECT_EQ(lines(f), padded({"", ""}));
 
     entry.SetMode(f, KeyMode::IsFiyatliSatis, 1);
     entry.SetMode(f, KeyMode::IsKasaGiris, 2);
     type(f, "5");
-    f.ui->btnIptal->click();
+    f.Keypad().Iptal()->click();
     EXPECT_EQ(entry.Mode(KeyMode::IsFiyatliSatis), 0);
     EXPECT_EQ(entry.Mode(KeyMode::IsKasaGiris), 0);
     EXPECT_TRUE(f.Session().Barkod.isEmpty());
     EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
-    EXPECT_TRUE(f.ui->btnCekmeceAc->isEnabled());
+    EXPECT_TRUE(f.Komut().Cekmece()->isEnabled());
 
     ring(f, "101");
     entry.SetMode(f, KeyMode::IsXRaporu, 1);
-    f.ui->btnIptal->click();
+    f.Keypad().Iptal()->click();
     EXPECT_EQ(entry.Mode(KeyMode::IsXRaporu), 0);
     EXPECT_EQ(f.lstSatisModel->ItemCount(), 0) << "the X report question empties the list";
 }
@@ -499,7 +501,7 @@ TEST_F(KeypadModesOnFormTest, IptalOnALoadedOnlineOrderChangesNothing)
     entry.SetMode(f, KeyMode::IsTahsilat, 2);
     ScreenForm()->Session().PlatformSiparisID = "TY-1";
 
-    f.ui->btnIptal->click();
+    f.Keypad().Iptal()->click();
 
     EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
     EXPECT_EQ(entry.Mode(KeyMode::IsTahsilat), 0);
@@ -517,14 +519,14 @@ TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)
     EXPECT_EQ(lines(f), QStringList({"01-KREDİ KARTI      ", "            1.234,50"}));
     EXPECT_TRUE(f.ui->pnlKredi->isVisible());
 
-    f.ui->btnDown->click();
+    f.Keypad().Down()->click();
     EXPECT_EQ(lines(f)[0], "05-YEMEK ÇEKİ BİLETİ");
-    f.ui->btnDown->click();
+    f.Keypad().Down()->click();
     EXPECT_EQ(lines(f)[0], "01-KREDİ KARTI      ") << "after the last comes the first";
-    f.ui->btnUp->click();
+    f.Keypad().Up()->click();
     EXPECT_EQ(lines(f)[0], "05-YEMEK ÇEKİ BİLETİ") << "up from the first goes round from the top";
 
-    f.ui->btnIptal->click();
+    f.Keypad().Iptal()->click();
     EXPECT_EQ(entry.Mode(KeyMode::IsKrediMenu), 0);
     EXPECT_FALSE(f.ui->pnlKredi->isVisible());
 }
@@ -537,10 +539,10 @@ TEST_F(KeypadModesOnFormTest, TheArrowsMoveThroughTheReceiptList)
     ring(f, "103");
     f.ui->lstSatis->setCurrentIndex(QModelIndex());
 
-    f.ui->btnUp->click();
-    f.ui->btnUp->click();
+    f.Keypad().Up()->click();
+    f.Keypad().Up()->click();
     EXPECT_EQ(f.ui->lstSatis->currentIndex().row(), f.lstSatisModel->ItemCount() - 2);
-    f.ui->btnDown->click();
+    f.Keypad().Down()->click();
     EXPECT_EQ(f.ui->lstSatis->currentIndex().row(), f.lstSatisModel->ItemCount() - 1);
 }
 

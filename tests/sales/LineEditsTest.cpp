@@ -184,7 +184,7 @@ protected:
             } else if (token.startsWith("c:")) {
                 choose(arg.toInt());
             } else if (token == "enter") {
-                form->ui->btnEnter->click();
+                PressEnter(*form);
             } else if (token.startsWith("s:")) {
                 const QByteArray name = token.section(u':', 1, 1).toUtf8();
                 const QByteArray fiyat = token.section(u':', 2, 2).toUtf8();

@@ -66,7 +66,7 @@ protected:
     {
         f.Session().Barkod = barkod;
         f.Session().Miktar = miktar;
-        f.ui->btnEnter->click();
+        PressEnter(f);
     }
     QStringList sold() const
     {
@@ -375,7 +375,7 @@ TEST_F(StoredReceiptRecallTest, ARefusedReturnScannedOnEnterKeepsItsReason)
     startReturn();
     f.Session().Barkod = barkod;
 
-    f.ui->btnEnter->click();
+    PressEnter(f);
 
     EXPECT_TRUE(ScreenFis()->SatisRows().isEmpty());
     EXPECT_EQ(lines(f), QStringList({" İADE/İPTAL BELGESİ ", "!  İADE ALINAMAZ   !"}));

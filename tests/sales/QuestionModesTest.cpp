@@ -165,7 +165,7 @@ protected:
         return found;
     }
     void type(const QString& keys) const { TypeOnKeypad(*form, keys); }
-    void enter() const { form->ui->btnEnter->click(); }
+    void enter() const { PressEnter(*form); }
     QStringList lines() const { return {form->ui->lblMesaj1->text(), form->ui->lblMesaj2->text()}; }
     QStringList listed() const
     {

@@ -9,6 +9,8 @@
 #include "fixtures/ScopedRuntimeDir.h"
 #include "fixtures/UiHelpers.h"
 
+#include "sales/forms/keypad/KeypadPanel.h"
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/payment/TillPrinter.h"
@@ -76,18 +78,27 @@ inline QComboBox* SettingsCombo(TfrmMain& f, const char* name)
     return qobject_cast<QComboBox*>(f.findChild<SettingsPanel*>("pnlSettings")->control(name));
 }
 
-// Clicks the keypad key of each character: digits, "," the decimal point, "X" the quantity key.
+// Clicks the keypad key of each character: digits, "," the decimal point, "X" the quantity key,
+// "<" SİL.
 inline void TypeOnKeypad(TfrmMain& f, const QString& keys)
 {
+    const KeypadPanel& keypad = f.Keypad();
     for (const QChar key : keys) {
         if (key == u'X')
-            f.ui->btnX->click();
+            keypad.Key(KeypadPanel::XKey)->click();
         else if (key == u',')
-            f.ui->btnNokta->click();
+            keypad.Key(KeypadPanel::NoktaKey)->click();
+        else if (key == u'<')
+            keypad.Key(KeypadPanel::BackKey)->click();
+        else if (key.isDigit())
+            keypad.Key(key.digitValue())->click();
         else
-            f.findChild<QPushButton*>(QStringLiteral("btn") + key)->click();
+            ADD_FAILURE() << "no keypad key for " << QString(key).toStdString();
     }
 }
+
+// ENTER, as the cashier presses it.
+inline void PressEnter(TfrmMain& f) { f.Komut().Enter()->click(); }
 
 // Every seam at once; each call is recorded as one line ("LoadKrediButtons", "btnEnterClick ...")
 // in the order the form made them. A test may hang an action on a call.

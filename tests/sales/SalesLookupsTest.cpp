@@ -29,7 +29,7 @@ protected:
     void ring(TfrmMain& f, const QString& keys)
     {
         TypeOnKeypad(f, keys);
-        f.ui->btnEnter->click();
+        PressEnter(f);
     }
     QStringList sold() const
     {

@@ -135,7 +135,7 @@ TEST_F(SettingsForm, LoadWritesTheDefaultsAnEmptyFileNeedsAndAppliesTheFonts)
     EXPECT_EQ(ReadIniValue("SETTINGS", "ARABIRIMPORTNO"), "6666");
     EXPECT_EQ(ReadIniValue("EARCHIVE", "IBAN"), "TR111111111111111111111111");
     EXPECT_EQ(control<QLineEdit>(f, "edtFisLimiti")->text(), "900");
-    EXPECT_EQ(f.ui->btnEnter->font().pointSize(), 17);
+    EXPECT_EQ(f.Komut().Enter()->font().pointSize(), 17);
 }
 
 TEST_F(SettingsForm, ANonNumericFontSizeIsReportedAndTheFormStillOpens)

@@ -3,6 +3,8 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/keypad/KeypadPanel.h"
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/parked/AskiButtons.h"
 #include "sales/forms/payment/EDocumentCalls.h"
 #include "sales/forms/payment/PrintKeys.h"
@@ -127,6 +129,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     if (const QScreen* display = screen(); display && display->geometry().height() >= LargeScreenHeight)
         setProperty("screenSize", "large");
     ui->setupUi(this);
+    CreateKeypad();
     // A refused permission is told on the message lines.
     SetMesajSatirlari(this);
     MyOKDialog = new MessageDialog("MyOKDialog", {QStringLiteral("  .          T A M A M          ."), OkDialogResult},
@@ -144,7 +147,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     ConnectTimers();
     BindList();
     ConnectPrinting();
-    connect(ui->btnEnter, &QPushButton::clicked, this,
+    connect(m_komut, &KomutPanel::enterPressed, this,
             [this] { Guarded([this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(*this); }); });
     ConnectKeypad();
     connect(ui->btnSiparis, &QPushButton::clicked, this,
@@ -282,32 +285,36 @@ void TfrmMain::CreateStatusPanels()
     sBarPanels[1]->setText("OFFLINE");
 }
 
+// The keypad and the command column stand where the screen's layout keeps their place: first
+// in the key row, the keypad twice as wide as the column.
+void TfrmMain::CreateKeypad()
+{
+    constexpr int KeypadStretch = 4;
+    constexpr int KomutStretch = 2;
+    m_keypad = new KeypadPanel(ui->pnlButtons);
+    m_komut = new KomutPanel(ui->pnlButtons);
+    ui->layButtons->insertWidget(0, m_keypad, KeypadStretch);
+    ui->layButtons->insertWidget(1, m_komut, KomutStretch);
+}
+
 void TfrmMain::ConnectKeypad()
 {
     // `btn0Click`: every keypad key hands its number to the item entry.
-    const std::pair<QPushButton*, int> keys[] = {
-        {ui->btn0, 0},      {ui->btn1, 1},     {ui->btn2, 2},  {ui->btn3, 3}, {ui->btn4, 4},
-        {ui->btn5, 5},      {ui->btn6, 6},     {ui->btn7, 7},  {ui->btn8, 8}, {ui->btn9, 9},
-        {ui->btnNokta, 10}, {ui->btnBack, 11}, {ui->btnX, 12},
-    };
-    for (const auto& [button, key] : keys) {
-        connect(button, &QPushButton::clicked, this,
-                [this, key = key] { Guarded([this, key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(*this, key); }); });
-    }
+    connect(m_keypad, &KeypadPanel::valuePressed, this,
+            [this](int Key) { Guarded([this, Key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(*this, Key); }); });
     // The table-list keys leave the bill for the table plan.
-    for (QPushButton* masaListesi :
-         std::initializer_list<QPushButton*> {ui->btnMasaListesi, ui->btnAdisyonMasaListesiSimple}) {
-        connect(masaListesi, &QPushButton::clicked, this,
-                [this] { Guarded([this] { ServiceOrNone(m_services.TableBill).btnMasaListesiClick(m_session); }); });
-    }
+    const auto masaListesi
+        = [this] { Guarded([this] { ServiceOrNone(m_services.TableBill).btnMasaListesiClick(m_session); }); };
+    connect(m_komut, &KomutPanel::masaListesiPressed, this, masaListesi);
+    connect(ui->btnAdisyonMasaListesiSimple, &QPushButton::clicked, this, masaListesi);
     // İPTAL and the arrow keys act on the active keypad mode.
-    const std::pair<QPushButton*, void (IItemEntry::*)(TfrmMain&)> modeKeys[] = {
-        {ui->btnIptal, &IItemEntry::btnIptalClick},
-        {ui->btnUp, &IItemEntry::btnUpClick},
-        {ui->btnDown, &IItemEntry::btnDownClick},
+    const std::pair<void (KeypadPanel::*)(), void (IItemEntry::*)(TfrmMain&)> modeKeys[] = {
+        {&KeypadPanel::iptalPressed, &IItemEntry::btnIptalClick},
+        {&KeypadPanel::upPressed, &IItemEntry::btnUpClick},
+        {&KeypadPanel::downPressed, &IItemEntry::btnDownClick},
     };
-    for (const auto& [button, handler] : modeKeys) {
-        connect(button, &QPushButton::clicked, this, [this, handler = handler] {
+    for (const auto& [signal, handler] : modeKeys) {
+        connect(m_keypad, signal, this, [this, handler = handler] {
             Guarded([this, handler] { (ServiceOrNone(m_services.ItemEntry).*handler)(*this); });
         });
     }
@@ -609,7 +616,7 @@ void TfrmMain::tmrMasaTimer()
     if (ServePendingCallerID())
         return;
     ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
-    if (!m_session.Ayarlar.Masa && ui->btnMasaListesi->property("Tag").toInt() != 1) {
+    if (!m_session.Ayarlar.Masa && m_komut->MasaListesi()->property("Tag").toInt() != 1) {
         WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
         ShowSatisIslemi();
         tmrCallerIdWeb->start();
@@ -617,7 +624,7 @@ void TfrmMain::tmrMasaTimer()
         tmrOrder->start();
         return;
     }
-    ui->btnMasaListesi->setProperty("Tag", 0);
+    m_komut->MasaListesi()->setProperty("Tag", 0);
     Clear();
     ReleaseKasiyerTables(AktifKasiyer.KasiyerNo);
     const bool parcaliTahsilat = IsParcaliTahsilat;
@@ -700,7 +707,7 @@ void TfrmMain::SellKuver()
     } off {*this, entry};
     m_session.Miktar = Currency(kisi > 0 ? kisi : 1);
     m_session.Barkod = kuver->StokKodu;
-    ui->btnEnter->click();
+    m_komut->Enter()->click();
 }
 
 void TfrmMain::tmrConnectionTimer()
@@ -1206,7 +1213,7 @@ void TfrmMain::ConnectPrinting()
         const auto* vergiNo = qobject_cast<const QLineEdit*>(ui->pnlSettings->control("edtVergiNo"));
         return vergiNo ? vergiNo->text().trimmed() : QString();
     };
-    connect(ui->btnCekmeceAc, &QPushButton::clicked, this, [this] { Guarded([this] { btnCekmeceAcClick(); }); });
+    connect(m_komut, &KomutPanel::cekmecePressed, this, [this] { Guarded([this] { btnCekmeceAcClick(); }); });
     connect(ui->pnlSettings, &SettingsPanel::designClicked, this,
             [this](const QString& Button) { Guarded([&] { m_printer->DesignTemplate(Button); }); });
 }

@@ -27,6 +27,8 @@
 #include <vector>
 
 class ISerialPort;
+class KeypadPanel;
+class KomutPanel;
 class MessageDialog;
 class QLabel;
 class QModelIndex;
@@ -201,6 +203,10 @@ public:
     bool KasiyerGirisiBekleniyor() const override { return IsKasiyerGiris; }
     void ShowKalanKredi(const QString& Text) override;
 
+    // The keypad and the command column with ENTER: the panels the keypad parts work on.
+    KeypadPanel& Keypad() const { return *m_keypad; }
+    KomutPanel& Komut() const { return *m_komut; }
+
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.
     void ShowToplamTutar(Currency Value) override;
@@ -352,6 +358,7 @@ private:
     void FormCreate();
     void CreateTimers();
     void ConnectTimers();
+    void CreateKeypad();
     void ConnectKeypad();
     // Runs a handler as the framework runs an event: an error it raises is shown in the error
     // box and the program goes on.
@@ -408,4 +415,7 @@ private:
     TOrderRetry m_orderRetry;
     std::unique_ptr<ReportOutput> m_reportOutput;
     std::unique_ptr<TillPrinter> m_printer;
+    // The keypad's panels, children of the key row.
+    KeypadPanel* m_keypad = nullptr;
+    KomutPanel* m_komut = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/keypad/KeypadPanel.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/parked/AskiFile.h"
@@ -353,8 +354,8 @@ void TillCustomerEntry::CariAdiEnter(TfrmMain& Form)
     }
     ShowCari(Form);
     if (m_cari.Count() > 1) {
-        Form.ui->btnDown->setEnabled(true);
-        Form.ui->btnUp->setEnabled(true);
+        Form.Keypad().Down()->setEnabled(true);
+        Form.Keypad().Up()->setEnabled(true);
     }
     SetStep(Form, Onay);
 }

@@ -3,6 +3,7 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/seams/PaymentDevices.h"
 #include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
@@ -97,7 +98,7 @@ void SellPriced(TfrmMain& Form, const QString& Kod, Currency Fiyat, Currency Mik
     const auto off = qScopeGuard([&] { entry.SetIsFiyatliSatis(Form, false, Currency()); });
     Form.Session().Miktar = Miktar;
     Form.Session().Barkod = Kod;
-    Form.ui->btnEnter->click();
+    Form.Komut().Enter()->click();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/keypad/KeypadPanel.h"
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/keypad/untGramaj.h"
 #include "sales/forms/seams/HeadOffice.h"
 #include "sales/forms/seams/LineEdits.h"
@@ -177,15 +179,14 @@ void TillItemEntry::KeypadValue(TfrmMain& Form, int Key)
         return;
     const TKeypadModes modes = m_modes.Snapshot(Form);
     if (Key >= 0 && Key <= 9) {
-        const QWidget* key = m_modes.Widget(Form, QStringLiteral("btn%1").arg(Key));
-        if (key && key->isEnabled() && KeypadAcceptsDigit(modes, Form.Session().Barkod))
+        if (Form.Keypad().KeyEnabled(Key) && KeypadAcceptsDigit(modes, Form.Session().Barkod))
             Form.Session().Barkod += QString::number(Key);
     } else if (Key == 10) {
-        if (ui.btnNokta->isEnabled() && !Form.Session().Barkod.contains(DecimalSeparator))
+        if (Form.Keypad().KeyEnabled(KeypadPanel::NoktaKey) && !Form.Session().Barkod.contains(DecimalSeparator))
             Form.Session().Barkod += DecimalSeparator;
     } else if (Key == 11) {
         m_bekleyenPorsiyon = Currency();
-        if (ui.btnBack->isEnabled()) {
+        if (Form.Keypad().KeyEnabled(KeypadPanel::BackKey)) {
             Form.Session().Barkod.chop(1);
             if (Form.Session().Barkod.isEmpty() && !AnyKeypadMode(modes)) {
                 Form.ResetBarkod();
@@ -194,7 +195,7 @@ void TillItemEntry::KeypadValue(TfrmMain& Form, int Key)
             }
         }
     } else if (Key == 12) {
-        if (!ui.btnX->isEnabled() || modes.OdemeVar)
+        if (!Form.Keypad().KeyEnabled(KeypadPanel::XKey) || modes.OdemeVar)
             return;
         const std::optional<Currency> miktar = KeypadXMiktar(Form.Session().Barkod);
         if (!miktar) {
@@ -336,7 +337,7 @@ void TillItemEntry::TakeFiyatTutar(TfrmMain& Form)
         (fiyatli ? m_modes.GirilenFiyat : m_modes.GirilenTutar) = value;
         Form.ResetBarkod();
         Form.ShowSatisIslemi();
-        Form.ui->btnX->setEnabled(true);
+        Form.Keypad().Key(KeypadPanel::XKey)->setEnabled(true);
         for (QPushButton* button : Form.findChildren<QPushButton*>()) {
             if (button->objectName().startsWith(QLatin1String("btnSc")))
                 button->setEnabled(true);
@@ -384,7 +385,7 @@ void TillItemEntry::EnterMultiBarkod(TfrmMain& Form)
         }
         Form.Session().Barkod = item.Barkod;
         Form.Session().Miktar = item.Miktar;
-        Form.ui->btnEnter->click();
+        Form.Komut().Enter()->click();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "sales/forms/keypad/TillKeypadModes.h"
 
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
 
 #include "ui_untMain.h"
@@ -761,7 +762,7 @@ void TillKeypadModes::btnIptalClick(TfrmMain& Form)
     if (On(M::IsKisi)) {
         Set(Form, M::IsKisi, 0);
         if (Form.Session().Fis->Rows().isEmpty() && Form.Adisyon())
-            Form.ui->btnMasaListesi->click();
+            Form.Komut().MasaListesi()->click();
         return;
     }
     if (On(M::IsAdisyon)) {

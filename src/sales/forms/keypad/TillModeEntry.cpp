@@ -1,11 +1,10 @@
 #include "sales/forms/keypad/TillModeEntry.h"
 
-#include "ui_untMain.h"
-
 #include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/untMain.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QPushButton>
 
 #include <optional>
@@ -74,28 +73,32 @@ TillModeEntry::TillModeEntry(IPaymentDevices& Devices)
 void TillModeEntry::CreateModeKeys(TfrmMain& Form)
 {
     // MÜŞTERİ and BELGE above ENTER, under the drawer and table keys.
-    QBoxLayout* komut = Form.ui->layKomut;
-    const auto aboveEnter = [&](QWidget* Key) { komut->insertWidget(komut->indexOf(Form.ui->btnEnter), Key); };
-    aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnMusteri", "MÜŞTERİ"));
-    aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnBelge", "BELGE"));
+    KomutPanel& komut = Form.Komut();
+    QPushButton* musteri = NewModeKey(&komut, "btnMusteri", "MÜŞTERİ");
+    QPushButton* belge = NewModeKey(&komut, "btnBelge", "BELGE");
+    komut.AddAboveEnter(musteri);
+    komut.AddAboveEnter(belge);
     // The function keys' bar at the top has room for two more; a form without it gets them
     // above ENTER too.
     auto* islem = Form.findChild<QWidget*>(QStringLiteral("pnlIslemKeys"));
-    if (auto* bar = islem ? qobject_cast<QBoxLayout*>(islem->layout()) : nullptr) {
-        bar->insertWidget(0, NewModeKey(islem, "btnTutar", "TUTAR"));
-        bar->insertWidget(0, NewModeKey(islem, "btnFiyat", "FİYAT"));
+    auto* bar = islem ? qobject_cast<QBoxLayout*>(islem->layout()) : nullptr;
+    QWidget* fiyatParent = bar ? islem : static_cast<QWidget*>(&komut);
+    QPushButton* fiyat = NewModeKey(fiyatParent, "btnFiyat", "FİYAT");
+    QPushButton* tutar = NewModeKey(fiyatParent, "btnTutar", "TUTAR");
+    if (bar) {
+        bar->insertWidget(0, tutar);
+        bar->insertWidget(0, fiyat);
     } else {
-        aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnFiyat", "FİYAT"));
-        aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnTutar", "TUTAR"));
+        komut.AddAboveEnter(fiyat);
+        komut.AddAboveEnter(tutar);
     }
-    const auto on = [&Form](const char* Name, auto Handler) {
-        QObject::connect(FormKey(Form, QString::fromLatin1(Name)), &QAbstractButton::clicked, &Form,
-                         [Handler] { RunGuarded(Handler); });
+    const auto on = [&Form](QPushButton* Key, auto Handler) {
+        QObject::connect(Key, &QAbstractButton::clicked, &Form, [Handler] { RunGuarded(Handler); });
     };
-    on("btnMusteri", [this, &Form] { m_customer.btnMusteriClick(Form); });
-    on("btnBelge", [this, &Form] { m_documents.btnBelgeClick(Form); });
-    on("btnFiyat", [this, &Form] { m_documents.btnFiyatClick(Form); });
-    on("btnTutar", [this, &Form] { m_documents.btnTutarClick(Form); });
+    on(musteri, [this, &Form] { m_customer.btnMusteriClick(Form); });
+    on(belge, [this, &Form] { m_documents.btnBelgeClick(Form); });
+    on(fiyat, [this, &Form] { m_documents.btnFiyatClick(Form); });
+    on(tutar, [this, &Form] { m_documents.btnTutarClick(Form); });
     m_customer.CreatePanels(Form);
     m_documents.CreatePanels(Form);
 }

@@ -2,6 +2,7 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/keypad/KeypadPanel.h"
 #include "sales/forms/widgets/WrapButton.h"
 
 #include "sales/forms/lineedits/OzellikListDelegate.h"
@@ -64,7 +65,7 @@ void LineEditKeys::CreateKeypadKeys(TfrmMain& Form)
     panel->setObjectName(QStringLiteral("pnlIndirim"));
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(Form.ui->layKeypad->spacing());
+    grid->setSpacing(Form.Keypad().Grid()->spacing());
     btnIndYuzde = NewKey("btnIndYuzde", QStringLiteral("-%"), panel);
     btnIndTutar = NewKey("btnIndTutar", QStringLiteral("-TL"), panel);
     btnArttirimYuzde = NewKey("btnArttirimYuzde", QStringLiteral("+ %"), panel);

@@ -3,6 +3,8 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/keypad/KeypadPanel.h"
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/keypad/TillKeyboard.h"
 #include "sales/forms/shortcuts/FunctionMenus.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
@@ -58,8 +60,8 @@ void PlaceIptal(TfrmMain& Form, bool Simple)
     auto* indirimGrid = indirim ? qobject_cast<QGridLayout*>(indirim->layout()) : nullptr;
     if (!indirimGrid)
         return;
-    QPushButton* iptal = Form.ui->btnIptal;
-    QGridLayout* keypad = Form.ui->layKeypad;
+    QPushButton* iptal = Form.Keypad().Iptal();
+    QGridLayout* keypad = Form.Keypad().Grid();
     if ((Simple ? indirimGrid : keypad)->indexOf(iptal) >= 0)
         return;
     (Simple ? keypad : indirimGrid)->removeWidget(iptal);
@@ -442,7 +444,7 @@ void TillShortCuts::SellProduct(TfrmMain& Form, const TShortCutItem& Item)
 {
     Form.Session().Barkod = Item.Barkod();
     m_seams.ItemEntry.SetUrunDara(Item.DaraMiktari());
-    Form.ui->btnEnter->click();
+    Form.Komut().Enter()->click();
     if (!Form.Session().Ayarlar.Grup && m_openGroup != 0)
         CloseGroup(Form);
 }
@@ -486,7 +488,7 @@ void TillShortCuts::SellMenu(TfrmMain& Form, const TShortCutItem& Item)
         Form.Session().Barkod = barkodlar[i];
         if (satisFiyatlari)
             entry.SetIsFiyatliSatis(Form, true, (*satisFiyatlari)[size_t(i)]);
-        Form.ui->btnEnter->click();
+        Form.Komut().Enter()->click();
     }
 }
 
@@ -506,7 +508,7 @@ void TillShortCuts::QuickCustomer(TfrmMain& Form)
     PressFormKey(Form, QStringLiteral("btnMusteri"));
     PressFormKey(Form, QStringLiteral("btnMusteri"));
     Form.Session().Barkod = cariKodu;
-    Form.ui->btnEnter->click();
+    Form.Komut().Enter()->click();
 }
 
 // The keys are unlocked on every way out, refused or not: a park that failed must not leave
@@ -543,7 +545,7 @@ void TillShortCuts::RecallParked(TfrmMain& Form)
     // The chosen code is a parking code whatever its length; only this press carries it.
     m_seams.ParkedReceipts.SetBekletmeKoduGirisi(true);
     const auto reset = qScopeGuard([this] { m_seams.ParkedReceipts.SetBekletmeKoduGirisi(false); });
-    Form.ui->btnEnter->click();
+    Form.Komut().Enter()->click();
 }
 
 void TillShortCuts::SetPortion(TfrmMain& Form, ShortCutButton& Button, const TShortCutItem& Item)

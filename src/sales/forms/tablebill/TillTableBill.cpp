@@ -2,6 +2,7 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
 #include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/SalesFormServices.h"
@@ -87,7 +88,7 @@ bool TillTableBill::SetAdisyon(TSaleSession& Session, TAdisyon* Adisyon)
             ? std::nullopt
             : AdisyonKilitle(kilit, IslemTipi(IsAdisyon()), AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi)) {
         Form.ShowMyOkDialog(AdisyonIslemMesaji(*islem));
-        Form.ui->btnMasaListesi->setProperty("Tag", 1);
+        Form.Komut().MasaListesi()->setProperty("Tag", 1);
         Form.tmrMasa->start();
         return false;
     }
@@ -98,7 +99,7 @@ bool TillTableBill::SetAdisyon(TSaleSession& Session, TAdisyon* Adisyon)
         if (Adisyon->Masa().ID() > 0)
             AdisyonKilidiniKaldir(Adisyon->Masa().ID());
         Form.ShowMyOkDialog(*kapali);
-        Form.ui->btnMasaListesi->setProperty("Tag", 1);
+        Form.Komut().MasaListesi()->setProperty("Tag", 1);
         Form.tmrMasa->start();
         return false;
     }
@@ -389,7 +390,7 @@ void TillTableBill::btnMasaListesiClick(TSaleSession& Session)
     }
     Form.IsParcaliTahsilat = false;
     Form.ParcaliTahsilatButtonName.clear();
-    Form.ui->btnMasaListesi->setProperty("Tag", 1);
+    Form.Komut().MasaListesi()->setProperty("Tag", 1);
     Form.tmrMasa->start();
 }
 
