@@ -203,7 +203,7 @@ protected:
     void startFor(KeyMode Mode, const QString& CariKodu)
     {
         ScreenFis()->SetMusteriKodu(CariKodu);
-        entry().SetMode(*form, Mode, 1);
+        entry().SetMode(form->Session(), Mode, 1);
         ASSERT_EQ(entry().Mode(Mode), 2);
     }
     void useInpos() { SettingsCombo(*form, "cbxYazarKasaTip")->setCurrentIndex(4); }
@@ -240,7 +240,7 @@ TEST_F(CashModes, EachMovementIsStoredAsItsDocumentTypeAndPrintedOnTheReceiptPri
         const qsizetype printedBefore = PrintedOnKasa().size();
         devices.calls.clear();
         if (c.aciklama) {
-            entry().SetMode(f, c.mode, 1);
+            entry().SetMode(f.Session(), c.mode, 1);
             f.Session().Barkod = QString::fromUtf8(c.aciklama);
             enter();
             ASSERT_EQ(entry().Mode(c.mode), 2);
@@ -267,7 +267,7 @@ TEST_F(CashModes, WithoutAReceiptPrinterTheMovementIsStoredButNotPrinted)
 {
     TfrmMain& f = openTill();
     choosePrinter(false);
-    entry().SetMode(f, KeyMode::IsKasaCikis, 1);
+    entry().SetMode(f.Session(), KeyMode::IsKasaCikis, 1);
     f.Session().Barkod = "KIRTASİYE";
     enter();
     TypeOnKeypad(f, "12");
@@ -304,7 +304,7 @@ TEST_F(CashModes, ARefusalKeepsTheModeAndTheTypedText)
         if (c.mode == KeyMode::IsOdeme)
             startFor(c.mode, "C0003");
         else
-            entry().SetMode(f, c.mode, c.step);
+            entry().SetMode(f.Session(), c.mode, c.step);
         f.Session().Barkod = QString::fromUtf8(c.typed);
         const QStringList before = lines();
         services.calls.clear();
@@ -356,7 +356,7 @@ TEST_F(CashModes, TheDateRangeJobsRunFromTheFirstToTheLastDate)
         SCOPED_TRACE(c.call);
         devices.calls.clear();
         devices.jobsRun = c.runs;
-        entry().SetMode(f, c.mode, 1);
+        entry().SetMode(f.Session(), c.mode, 1);
         f.Session().Barkod.clear();
         TypeOnKeypad(f, "01032025");
         enter();
@@ -476,7 +476,7 @@ TEST_F(CashModes, ACollectionLeftWaitingAndCancelledDoesNotHoldOnToTheNextMoveme
     ASSERT_EQ(entry().Mode(KeyMode::IsTahsilat), 0);
 
     // A cash out that cannot be stored is dropped as usual.
-    entry().SetMode(f, KeyMode::IsKasaCikis, 1);
+    entry().SetMode(f.Session(), KeyMode::IsKasaCikis, 1);
     f.Session().Barkod = "KIRTASİYE";
     enter();
     TypeOnKeypad(f, "8");
@@ -518,17 +518,19 @@ public:
         : cash(Devices)
     {
     }
-    void CreateModeKeys(TfrmMain& Form) override
+    void CreateModeKeys(TSaleSession&, KomutPanel& Komut) override
     {
-        auto* key = new QPushButton(QStringLiteral("MÜŞTERİ"), &Form.Komut());
+        auto* key = new QPushButton(QStringLiteral("MÜŞTERİ"), &Komut);
         key->setObjectName(QStringLiteral("btnMusteri"));
-        QObject::connect(key, &QPushButton::clicked, [this, &Form] {
+        QObject::connect(key, &QPushButton::clicked, [this] {
+            TfrmMain& Form = *ScreenForm();
             if (++presses == 2)
-                Form.Services().ItemEntry->SetMode(Form, KeyMode::IsMusteriGor, 1);
+                Form.Services().ItemEntry->SetMode(Form.Session(), KeyMode::IsMusteriGor, 1);
         });
     }
-    void btnEnterClick(TfrmMain& Form, KeyMode Mode) override
+    void btnEnterClick(TSaleSession&, KeyMode Mode) override
     {
+        TfrmMain& Form = *ScreenForm();
         if (Mode != KeyMode::IsMusteriGor) {
             cash.btnEnterClick(Form, Mode);
             return;
@@ -536,12 +538,12 @@ public:
         codes << Form.Session().Barkod;
         ScreenFis()->SetMusteriKodu(Form.Session().Barkod);
         Form.ResetBarkod();
-        Form.Services().ItemEntry->SetMode(Form, KeyMode::IsMusteriGor, 0);
+        Form.Services().ItemEntry->SetMode(Form.Session(), KeyMode::IsMusteriGor, 0);
     }
-    void ModeEntered(TfrmMain& Form, KeyMode Mode, int) override
+    void ModeEntered(TSaleSession&, KeyMode Mode, int) override
     {
         if (Mode == KeyMode::IsTahsilat || Mode == KeyMode::IsOdeme)
-            cash.StartTahsilatOdeme(Form, Mode);
+            cash.StartTahsilatOdeme(*ScreenForm(), Mode);
     }
 
     TillCashModes cash;
@@ -585,7 +587,7 @@ TEST_F(CollectionStart, TheTickedReceiptsAreReprintedAndTheirTotalIsCollectedAtO
                             ChooseCustomer("C0801")(modal);
                         },
                         TickReceipts({80001, 80002}), PickPaymentType(0)});
-    entry().SetMode(f, KeyMode::IsTahsilat, 1);
+    entry().SetMode(f.Session(), KeyMode::IsTahsilat, 1);
 
     EXPECT_EQ(script.answered(), 3);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
@@ -604,7 +606,7 @@ TEST_F(CollectionStart, WithoutTickedReceiptsTheAmountIsTyped)
 {
     TfrmMain& f = open();
     ModalScript script({ChooseCustomer("C0801"), TickReceipts({})});
-    entry().SetMode(f, KeyMode::IsTahsilat, 1);
+    entry().SetMode(f.Session(), KeyMode::IsTahsilat, 1);
     EXPECT_EQ(script.answered(), 2);
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 2);
     EXPECT_EQ(lines().value(0), "**TAHSİLAT  İŞLEMİ**");
@@ -619,7 +621,7 @@ TEST_F(CollectionStart, APaymentChoosesOnlyTheCustomer)
     TfrmMain& f = open();
     ScreenForm()->Session().FisListeCariKodu = "C0802";
     ModalScript script({ChooseCustomer("C0003")});
-    entry().SetMode(f, KeyMode::IsOdeme, 1);
+    entry().SetMode(f.Session(), KeyMode::IsOdeme, 1);
     EXPECT_EQ(script.answered(), 1);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     EXPECT_EQ(entry().Mode(KeyMode::IsOdeme), 2);
@@ -637,7 +639,7 @@ TEST_F(CollectionStart, CancellingTheCustomerListLeavesTheModeAndRestoresTheSett
         else
             modal->close();
     }});
-    entry().SetMode(f, KeyMode::IsTahsilat, 1);
+    entry().SetMode(f.Session(), KeyMode::IsTahsilat, 1);
     EXPECT_EQ(script.answered(), 1);
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 0);
     EXPECT_EQ(standIn.presses, 0);
@@ -650,7 +652,7 @@ TEST_F(CollectionStart, ACustomerAlreadyOnTheReceiptGoesStraightToTheAmount)
     TfrmMain& f = open();
     ModalScript script({});
     ScreenFis()->SetMusteriKodu("C0002");
-    entry().SetMode(f, KeyMode::IsTahsilat, 1);
+    entry().SetMode(f.Session(), KeyMode::IsTahsilat, 1);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 2);
     EXPECT_EQ(standIn.presses, 0);

@@ -376,7 +376,7 @@ TEST_F(ScaleOnFormTest, TheTaresComeOffTheWeightSoldAndEndWithTheLine)
     ASSERT_TRUE(scale.write(" 0.300 \r"));
     ASSERT_TRUE(TimeService::WaitFor([&] { return f.ui->lblTerazi->text() == "0,300 kg"; }, 5000));
 
-    entry.DaraAl(f);
+    entry.DaraAl(f.Session());
 
     EXPECT_EQ(f.ui->lblTerazi->text(), "0,000 kg");
     ASSERT_TRUE(scale.write(" 0.800 \r"));

@@ -34,11 +34,11 @@ QStringList padded(const QStringList& texts)
 // the payment keys and the head office.
 class ModeRecording : public RecordingServices, public IModeEntry {
 public:
-    void btnEnterClick(TfrmMain&, TKeypadMode Mode) override
+    void btnEnterClick(TSaleSession&, TKeypadMode Mode) override
     {
         calls << QStringLiteral("ModeEnter %1").arg(static_cast<int>(Mode));
     }
-    void ModeEntered(TfrmMain&, TKeypadMode Mode, int Value) override
+    void ModeEntered(TSaleSession&, TKeypadMode Mode, int Value) override
     {
         calls << QStringLiteral("ModeEntered %1 %2").arg(static_cast<int>(Mode)).arg(Value);
     }
@@ -120,7 +120,7 @@ TEST_F(KeypadModesOnFormTest, EnteringAModeSetsTheTimerKeysAndPromptAndLeavingUn
         SCOPED_TRACE(static_cast<int>(c.mode));
         const QStringList before = lines(f);
 
-        entry.SetMode(f, c.mode, c.value);
+        entry.SetMode(f.Session(), c.mode, c.value);
 
         EXPECT_EQ(entry.Mode(c.mode), c.value);
         EXPECT_EQ(f.tmrData->isActive(), c.timerRuns);
@@ -130,7 +130,7 @@ TEST_F(KeypadModesOnFormTest, EnteringAModeSetsTheTimerKeysAndPromptAndLeavingUn
         EXPECT_EQ(f.Keypad().Key(KeypadPanel::NoktaKey)->isEnabled(), c.nokta);
         EXPECT_EQ(lines(f), c.prompt.isEmpty() ? before : padded(c.prompt));
 
-        entry.SetMode(f, c.mode, 0);
+        entry.SetMode(f.Session(), c.mode, 0);
 
         EXPECT_EQ(entry.Mode(c.mode), 0);
         EXPECT_TRUE(f.tmrData->isActive());
@@ -185,7 +185,7 @@ TEST_F(KeypadModesOnFormTest, NumberAndDateModesProposeTheirValue)
         TfrmMain& f = openForm();
         ScreenFis()->SetBelgeTipi(c.belgeTipi);
 
-        entry.SetMode(f, c.mode, c.value);
+        entry.SetMode(f.Session(), c.mode, c.value);
 
         EXPECT_EQ(lines(f), padded(c.prompt));
         EXPECT_EQ(f.Session().Barkod, c.prompt[1]);
@@ -207,7 +207,7 @@ TEST_F(KeypadModesOnFormTest, TheKeypadKeepsToTheLengthOfTheModesValue)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         TfrmMain& f = openForm();
-        entry.SetMode(f, c.mode, 1);
+        entry.SetMode(f.Session(), c.mode, 1);
         for (int i = 0; i < 8; ++i)
             f.Keypad().Key(KeypadPanel::BackKey)->click();
         ASSERT_TRUE(f.Session().Barkod.isEmpty());
@@ -222,7 +222,7 @@ TEST_F(KeypadModesOnFormTest, LockingAllKeysLocksTheScreenUntilItIsLeft)
 {
     TfrmMain& f = openForm();
 
-    entry.SetMode(f, KeyMode::IsLockAllKeys, 1);
+    entry.SetMode(f.Session(), KeyMode::IsLockAllKeys, 1);
 
     for (QWidget* locked :
          std::initializer_list<QWidget*> {f.Komut().Enter(), f.Keypad().Key(1), f.Keypad().Iptal(), f.ui->lstSatis,
@@ -232,7 +232,7 @@ TEST_F(KeypadModesOnFormTest, LockingAllKeysLocksTheScreenUntilItIsLeft)
     f.Keypad().Key(1)->click();
     EXPECT_TRUE(f.Session().Barkod.isEmpty()) << "a locked key types nothing";
 
-    entry.SetMode(f, KeyMode::IsLockAllKeys, 0);
+    entry.SetMode(f.Session(), KeyMode::IsLockAllKeys, 0);
 
     for (QWidget* open :
          std::initializer_list<QWidget*> {f.Komut().Enter(), f.Keypad().Key(1), f.ui->lstSatis, f.ui->pnlMain})
@@ -244,7 +244,7 @@ TEST_F(KeypadModesOnFormTest, AStockCountCountsTheItemInsteadOfSellingIt)
 {
     TfrmMain& f = openForm();
 
-    entry.SetMode(f, KeyMode::IsSayim, 1);
+    entry.SetMode(f.Session(), KeyMode::IsSayim, 1);
     EXPECT_EQ(lines(f), padded({"*   SAYIM İŞLEMİ   *", ""}));
     EXPECT_FALSE(f.ui->edtToplamTutar->isVisible());
     EXPECT_EQ(f.ui->lblBelgeTipi->text(), "SAYIM");
@@ -256,7 +256,7 @@ TEST_F(KeypadModesOnFormTest, AStockCountCountsTheItemInsteadOfSellingIt)
     EXPECT_EQ(f.lstSatisModel->Item(0).Caption, QString("Çay").leftJustified(20) + QString("3 BA").rightJustified(12));
     EXPECT_EQ(lines(f), QStringList({QString("Çay").leftJustified(20), QString("3 BARDAK").rightJustified(20)}));
 
-    entry.SetMode(f, KeyMode::IsSayim, 0);
+    entry.SetMode(f.Session(), KeyMode::IsSayim, 0);
     EXPECT_TRUE(f.ui->edtToplamTutar->isVisible());
 }
 
@@ -264,13 +264,13 @@ TEST_F(KeypadModesOnFormTest, AWarningStandsOnTheScreenUntilItIsEmptied)
 {
     TfrmMain& f = openForm();
 
-    entry.SetWarningMessage(f, "E-ARŞİV GÖNDERİLEMEDİ");
+    entry.SetWarningMessage(f.Session(), "E-ARŞİV GÖNDERİLEMEDİ");
     auto* panel = f.findChild<QLabel*>("pnlError");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->text(), "E-ARŞİV GÖNDERİLEMEDİ");
 
-    entry.SetWarningMessage(f, QString());
+    entry.SetWarningMessage(f.Session(), QString());
     EXPECT_FALSE(panel->isVisible());
 }
 
@@ -288,7 +288,7 @@ TEST_F(KeypadModesOnFormTest, EnterInAModeOfAnotherOwnerIsHandedOver)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         TfrmMain& f = openForm();
-        entry.SetMode(f, c.mode, c.value);
+        entry.SetMode(f.Session(), c.mode, c.value);
         f.Session().Barkod = "101";
 
         PressEnter(f);
@@ -302,7 +302,7 @@ TEST_F(KeypadModesOnFormTest, EnterInRoundDownHandsTheTypedTotalToTheLineEdits)
 {
     TfrmMain& f = openForm();
     ring(f, "101");
-    entry.SetMode(f, KeyMode::IsYuvarlama, 1);
+    entry.SetMode(f.Session(), KeyMode::IsYuvarlama, 1);
 
     ring(f, "14");
 
@@ -332,7 +332,7 @@ TEST_F(KeypadModesOnFormTest, PriceAndAmountSaleTakeTheValueThenSellTheNextProdu
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TfrmMain& f = openForm();
-        entry.SetMode(f, c.mode, 1);
+        entry.SetMode(f.Session(), c.mode, 1);
 
         type(f, c.value);
         f.ShowMyMessage("TUTAR", "GİRİNİZ");
@@ -358,7 +358,7 @@ TEST_F(KeypadModesOnFormTest, AWeighedProductWithoutPriceIsRefusedInAmountSale)
     dataModule->connDB.execute("UPDATE TBL_STOK_FIYAT SET FIYAT = 0 WHERE FIYATTIPID = 2 AND STOKID = "
                                "50");
     TfrmMain& f = openForm();
-    entry.SetMode(f, KeyMode::IsTutarliSatis, 1);
+    entry.SetMode(f.Session(), KeyMode::IsTutarliSatis, 1);
     ring(f, "50");
 
     ring(f, "2700605");
@@ -457,16 +457,16 @@ TEST_F(KeypadModesOnFormTest, TextEntryModesLendTheShortcutPageTheirLetterKeys)
     for (const TKeypadMode mode : modes) {
         TfrmMain& f = openForm();
 
-        entry.SetMode(f, mode, 1);
+        entry.SetMode(f.Session(), mode, 1);
         EXPECT_EQ(recording.shortCutCalls(), QStringList({"ShowLetterKeys"})) << int(mode);
         recording.calls.clear();
-        entry.SetMode(f, mode, 0);
+        entry.SetMode(f.Session(), mode, 0);
         EXPECT_EQ(recording.shortCutCalls(), QStringList({"LoadActiveShortCuts"})) << int(mode);
     }
     TfrmMain& f = openForm();
-    entry.SetMode(f, KeyMode::IsKasaGiris, 1);
+    entry.SetMode(f.Session(), KeyMode::IsKasaGiris, 1);
     recording.calls.clear();
-    entry.SetMode(f, KeyMode::IsKasaGiris, 2);
+    entry.SetMode(f.Session(), KeyMode::IsKasaGiris, 2);
     EXPECT_EQ(recording.shortCutCalls(), QStringList({"LoadActiveShortCuts"})) << "the amount is typed on the buttons";
 }
 
@@ -478,8 +478,8 @@ TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)
     EXPECT_TRUE(f.Session().Barkod.isEmpty());
     EXPECT_EQ(lines(f), padded({"", ""}));
 
-    entry.SetMode(f, KeyMode::IsFiyatliSatis, 1);
-    entry.SetMode(f, KeyMode::IsKasaGiris, 2);
+    entry.SetMode(f.Session(), KeyMode::IsFiyatliSatis, 1);
+    entry.SetMode(f.Session(), KeyMode::IsKasaGiris, 2);
     type(f, "5");
     f.Keypad().Iptal()->click();
     EXPECT_EQ(entry.Mode(KeyMode::IsFiyatliSatis), 0);
@@ -489,7 +489,7 @@ TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)
     EXPECT_TRUE(f.Komut().Cekmece()->isEnabled());
 
     ring(f, "101");
-    entry.SetMode(f, KeyMode::IsXRaporu, 1);
+    entry.SetMode(f.Session(), KeyMode::IsXRaporu, 1);
     f.Keypad().Iptal()->click();
     EXPECT_EQ(entry.Mode(KeyMode::IsXRaporu), 0);
     EXPECT_EQ(f.lstSatisModel->ItemCount(), 0) << "the X report question empties the list";
@@ -498,7 +498,7 @@ TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)
 TEST_F(KeypadModesOnFormTest, IptalOnALoadedOnlineOrderChangesNothing)
 {
     TfrmMain& f = openForm();
-    entry.SetMode(f, KeyMode::IsTahsilat, 2);
+    entry.SetMode(f.Session(), KeyMode::IsTahsilat, 2);
     ScreenForm()->Session().PlatformSiparisID = "TY-1";
 
     f.Keypad().Iptal()->click();
@@ -515,7 +515,7 @@ TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)
     TfrmMain& f = openForm();
     entry.SetKrediMenuTutari(Currency::fromString("1234,5"));
 
-    entry.SetMode(f, KeyMode::IsKrediMenu, 1);
+    entry.SetMode(f.Session(), KeyMode::IsKrediMenu, 1);
     EXPECT_EQ(lines(f), QStringList({"01-KREDİ KARTI      ", "            1.234,50"}));
     EXPECT_TRUE(f.ui->pnlKredi->isVisible());
 

@@ -595,12 +595,12 @@ class SlotReplayTest : public SalesFormTest {
 protected:
     class Recorder : public RecordingServices {
     public:
-        void SetMode(TfrmMain&, TKeypadMode Mode, int Value) override
+        void SetMode(TSaleSession&, TKeypadMode Mode, int Value) override
         {
             if (Mode == TKeypadMode::IsLockAllKeys)
                 calls << QStringLiteral("IsLockAllKeys %1").arg(Value);
         }
-        void btnIptalClick(TfrmMain&) override { calls << "btnIptalClick"; }
+        void btnIptalClick(TSaleSession&) override { calls << "btnIptalClick"; }
     };
 
     Recorder recorder;

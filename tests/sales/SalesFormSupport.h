@@ -146,27 +146,27 @@ public:
         calls << QStringLiteral("GetStokKalan %1").arg(PluNo);
         return stokKalan;
     }
-    void SetBelgeFiyatTipId(TfrmMain&, int FiyatTipId) override
+    void SetBelgeFiyatTipId(TSaleSession&, int FiyatTipId) override
     {
         calls << QStringLiteral("SetBelgeFiyatTipId %1").arg(FiyatTipId);
     }
-    void SetIsAdisyon(TfrmMain&, bool Value) override { calls << QStringLiteral("SetIsAdisyon %1").arg(Value); }
-    void SetIsKrediMenu(TfrmMain&, bool Value) override { calls << QStringLiteral("SetIsKrediMenu %1").arg(Value); }
-    void SetWarningMessage(TfrmMain&, const QString& Text) override { calls << "SetWarningMessage " + Text; }
-    void SetIsFiyatliSatis(TfrmMain&, bool Value, Currency Fiyat) override
+    void SetIsAdisyon(TSaleSession&, bool Value) override { calls << QStringLiteral("SetIsAdisyon %1").arg(Value); }
+    void SetIsKrediMenu(TSaleSession&, bool Value) override { calls << QStringLiteral("SetIsKrediMenu %1").arg(Value); }
+    void SetWarningMessage(TSaleSession&, const QString& Text) override { calls << "SetWarningMessage " + Text; }
+    void SetIsFiyatliSatis(TSaleSession&, bool Value, Currency Fiyat) override
     {
         calls << QStringLiteral("SetIsFiyatliSatis %1 %2").arg(Value).arg(Fiyat.display(2));
     }
-    void btnEnterClick(TfrmMain& Form) override
+    void btnEnterClick(TSaleSession& Session) override
     {
-        calls << QStringLiteral("btnEnterClick %1 x%2").arg(Form.Session().Barkod, Form.Session().Miktar.toString());
+        calls << QStringLiteral("btnEnterClick %1 x%2").arg(Session.Barkod, Session.Miktar.toString());
         if (onEnter)
-            onEnter(Form);
+            onEnter(*ScreenForm());
     }
     void SetTeraziMiktar(Currency Value) override { calls << "SetTeraziMiktar " + Value.toString(); }
     void ClearDara() override { calls << "ClearDara"; }
-    void ClearPendingEntry(TfrmMain&) override { calls << "ClearPendingEntry"; }
-    void SaveAski(TfrmMain&, bool AIsShare) override { calls << QStringLiteral("SaveAski %1").arg(AIsShare); }
+    void ClearPendingEntry(TSaleSession&) override { calls << "ClearPendingEntry"; }
+    void SaveAski(TSaleSession&, bool AIsShare) override { calls << QStringLiteral("SaveAski %1").arg(AIsShare); }
     void SetCariBakiye(TSaleSession&) override { calls << "SetCariBakiye"; }
     bool ShowOzellik(TfrmMain&, TSatisRow&, bool IsShow, bool IsShowPorsiyon) override
     {

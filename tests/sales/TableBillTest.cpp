@@ -37,7 +37,7 @@ namespace {
 // keys recorded with the buffer they found.
 class TableServices : public RecordingServices {
 public:
-    void SetMode(TfrmMain&, TKeypadMode Mode, int Value) override
+    void SetMode(TSaleSession&, TKeypadMode Mode, int Value) override
     {
         modes[int(Mode)] = Value;
         calls << QStringLiteral("SetMode %1 %2").arg(int(Mode)).arg(Value);

@@ -148,7 +148,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     BindList();
     ConnectPrinting();
     connect(m_komut, &KomutPanel::enterPressed, this,
-            [this] { Guarded([this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(*this); }); });
+            [this] { Guarded([this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(m_session); }); });
     ConnectKeypad();
     connect(ui->btnSiparis, &QPushButton::clicked, this,
             [this] { ServiceOrNone(m_services.OnlineOrders).btnSiparisClick(m_session); });
@@ -300,22 +300,23 @@ void TfrmMain::CreateKeypad()
 void TfrmMain::ConnectKeypad()
 {
     // `btn0Click`: every keypad key hands its number to the item entry.
-    connect(m_keypad, &KeypadPanel::valuePressed, this,
-            [this](int Key) { Guarded([this, Key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(*this, Key); }); });
+    connect(m_keypad, &KeypadPanel::valuePressed, this, [this](int Key) {
+        Guarded([this, Key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(m_session, Key); });
+    });
     // The table-list keys leave the bill for the table plan.
     const auto masaListesi
         = [this] { Guarded([this] { ServiceOrNone(m_services.TableBill).btnMasaListesiClick(m_session); }); };
     connect(m_komut, &KomutPanel::masaListesiPressed, this, masaListesi);
     connect(ui->btnAdisyonMasaListesiSimple, &QPushButton::clicked, this, masaListesi);
     // İPTAL and the arrow keys act on the active keypad mode.
-    const std::pair<void (KeypadPanel::*)(), void (IItemEntry::*)(TfrmMain&)> modeKeys[] = {
+    const std::pair<void (KeypadPanel::*)(), void (IItemEntry::*)(TSaleSession&)> modeKeys[] = {
         {&KeypadPanel::iptalPressed, &IItemEntry::btnIptalClick},
         {&KeypadPanel::upPressed, &IItemEntry::btnUpClick},
         {&KeypadPanel::downPressed, &IItemEntry::btnDownClick},
     };
     for (const auto& [signal, handler] : modeKeys) {
         connect(m_keypad, signal, this, [this, handler = handler] {
-            Guarded([this, handler] { (ServiceOrNone(m_services.ItemEntry).*handler)(*this); });
+            Guarded([this, handler] { (ServiceOrNone(m_services.ItemEntry).*handler)(m_session); });
         });
     }
 }
@@ -323,7 +324,8 @@ void TfrmMain::ConnectKeypad()
 void TfrmMain::FormCreate()
 {
     IItemEntry& entry = ServiceOrNone(m_services.ItemEntry);
-    entry.SetWarningMessage(*this, QString());
+    entry.SetKeypad(*m_keypad, *m_komut);
+    entry.SetWarningMessage(m_session, QString());
     setWindowState(Qt::WindowMaximized);
     ReadKuverStokKodu();
     SetNetworkTestFromSettings();
@@ -340,7 +342,7 @@ void TfrmMain::FormCreate()
         && ReadIniValue("SETTINGS", "IADEPRINTERINDEX").isEmpty())
         WriteIniValue("SETTINGS", "IADEPRINTERINDEX", ReadIniValue("SETTINGS", "FATURAPRINTERINDEX"));
     QDir().mkpath(AppFile("LOGS"));
-    entry.SetBelgeFiyatTipId(*this, 0);
+    entry.SetBelgeFiyatTipId(m_session, 0);
     setWindowTitle("Kelvora Zentoria");
     m_window->setCaption("Kelvora Zentoria");
     if (!ReconnectBranchDatabase()) {
@@ -361,7 +363,7 @@ void TfrmMain::FormCreate()
     ui->pnlSettings->cbxYetkiTipiChange();
     ServiceOrNone(m_services.ShortCuts).CreateShortCuts(*this);
     ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(*this);
-    ServiceOrNone(m_services.ModeEntry).CreateModeKeys(*this);
+    ServiceOrNone(m_services.ModeEntry).CreateModeKeys(m_session, *m_komut);
     Clear();
     Guarded([this] { LoadSettings(); });
     ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(m_session);
@@ -699,11 +701,11 @@ void TfrmMain::SellKuver()
     if (!kuver || kuver->StokKodu.isEmpty())
         return;
     IItemEntry& entry = ServiceOrNone(m_services.ItemEntry);
-    entry.SetIsFiyatliSatis(*this, true, kuver->KuverTipi == 2 ? kuver->TutarOran : Currency(1));
+    entry.SetIsFiyatliSatis(m_session, true, kuver->KuverTipi == 2 ? kuver->TutarOran : Currency(1));
     struct PricedSaleOff {
         TfrmMain& form;
         IItemEntry& entry;
-        ~PricedSaleOff() { entry.SetIsFiyatliSatis(form, false, Currency()); }
+        ~PricedSaleOff() { entry.SetIsFiyatliSatis(form.Session(), false, Currency()); }
     } off {*this, entry};
     m_session.Miktar = Currency(kisi > 0 ? kisi : 1);
     m_session.Barkod = kuver->StokKodu;
@@ -936,7 +938,7 @@ void TfrmMain::ShowBeside(QWidget* Panel)
 void TfrmMain::Clear()
 {
     IItemEntry& entry = ServiceOrNone(m_services.ItemEntry);
-    entry.ClearPendingEntry(*this);
+    entry.ClearPendingEntry(m_session);
     IsRepeatOrderCallerID = false;
     ui->lblNot->clear();
     ui->lblCariInfo->clear();
@@ -952,19 +954,19 @@ void TfrmMain::Clear()
     ui->btnAdisyonMasaListesiSimple->setText(QStringLiteral("MASA LİSTESİ"));
     SetAdisyon(nullptr);
     ClearScreenOfReceipt();
-    entry.SetIsAdisyon(*this, false);
+    entry.SetIsAdisyon(m_session, false);
     bool ok = false;
     int fiyatTipi = ReadIniValue("SETTINGS", "FIYATTIPID1").trimmed().toInt(&ok);
     if (!ok)
         fiyatTipi = 2;
-    entry.SetBelgeFiyatTipId(*this, fiyatTipi);
+    entry.SetBelgeFiyatTipId(m_session, fiyatTipi);
     lstSatisModel->SetItems({});
     StartNewReceipt();
-    entry.SetIsKrediMenu(*this, false);
+    entry.SetIsKrediMenu(m_session, false);
     m_session.Fis->SetBelgeTipi(0);
     m_session.Fis->SetKasiyerKodu(AktifKasiyer.KasiyerNo);
     m_session.Fis->SetKasiyerAdi(AktifKasiyer.KasiyerAdi);
-    entry.SetBelgeFiyatTipId(*this, fiyatTipi);
+    entry.SetBelgeFiyatTipId(m_session, fiyatTipi);
     for (QWidget* shown : {ui->imgEfatura, ui->imgMusteri, ui->lblCariAdi, ui->lblPlasiyer})
         shown->hide();
     m_session.Fis->SetMusteriKodu(QString());
@@ -1005,7 +1007,7 @@ bool TfrmMain::SetAdisyon(std::unique_ptr<TAdisyon> Value)
     return false;
 }
 
-void TfrmMain::SetIsAdisyon(bool Value) { ServiceOrNone(m_services.ItemEntry).SetIsAdisyon(*this, Value); }
+void TfrmMain::SetIsAdisyon(bool Value) { ServiceOrNone(m_services.ItemEntry).SetIsAdisyon(m_session, Value); }
 
 void TfrmMain::SetNot(const QString& Text) { ui->lblNot->setText(Text); }
 
@@ -1027,7 +1029,7 @@ void TfrmMain::SetBelgeTipiCaption(const QString& Caption) { ui->lblBelgeTipi->s
 
 void TfrmMain::SetCariBakiye() { ServiceOrNone(m_services.ItemEntry).SetCariBakiye(m_session); }
 
-void TfrmMain::SaveAski(bool AIsShare) { ServiceOrNone(m_services.ItemEntry).SaveAski(*this, AIsShare); }
+void TfrmMain::SaveAski(bool AIsShare) { ServiceOrNone(m_services.ItemEntry).SaveAski(m_session, AIsShare); }
 
 bool TfrmMain::SavePosBekletmeMain() { return ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeMain(m_session); }
 
@@ -1040,7 +1042,7 @@ EDocumentSettings TfrmMain::CurrentEDocumentSettings() const
 
 void TfrmMain::SetKeypadMode(TKeypadMode Mode, bool On)
 {
-    ServiceOrNone(m_services.ItemEntry).SetMode(*this, Mode, On ? 1 : 0);
+    ServiceOrNone(m_services.ItemEntry).SetMode(m_session, Mode, On ? 1 : 0);
 }
 
 void TfrmMain::ShowReportLines(const QStringList& Lines)
@@ -1119,7 +1121,7 @@ void TfrmMain::SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar
 
 void TfrmMain::SetCari(const TCariSecim& Cari)
 {
-    ServiceOrNone(m_services.ItemEntry).spCariAfterScroll(*this, Cari);
+    ServiceOrNone(m_services.ItemEntry).spCariAfterScroll(m_session, Cari);
     m_session.Fis->SetMusteriID(QString::number(Cari.ID));
     ui->lblCariAdi->show();
     ui->imgMusteri->show();
@@ -1163,6 +1165,82 @@ void TfrmMain::ShowKalanKredi(const QString& Text)
     ui->lblPlasiyer->setText(Text);
     if (!Text.isEmpty())
         ui->lblPlasiyer->show();
+}
+
+// What the keypad parts show and read outside their own panels ----------------------------------
+
+void TfrmMain::ShowTerazi(const QString& Text)
+{
+    if (ui->lblTerazi->text() == Text)
+        return;
+    ui->lblTerazi->setText(Text);
+    ui->lblTerazi->repaint();
+}
+
+void TfrmMain::ShowFiyatTipi(int FiyatTipId) { ui->edtFiyatTipID->setValue(FiyatTipId); }
+
+void TfrmMain::ShowSayimBasligi(bool On)
+{
+    ui->lblToplamTutar->setVisible(!On);
+    ui->edtToplamTutar->setVisible(!On);
+    if (On)
+        ui->lblBelgeTipi->setText(QStringLiteral("SAYIM"));
+}
+
+void TfrmMain::ShowAdisyonLayout(bool On)
+{
+    ui->lblBirimFiyat->show();
+    ui->pnlAdisyon->setVisible(On);
+    if (On)
+        ui->pnlAdisyon->raise();
+}
+
+void TfrmMain::AddSayimSatiri(const QString& Caption, TRow* Row)
+{
+    lstSatisModel->MakeVisible(lstSatisModel->AddItem(Caption, QString(), Row));
+}
+
+void TfrmMain::ShowSayimSatirlari(const QList<TReceiptListItem>& Items)
+{
+    lstSatisModel->SetItems(Items);
+    if (!Items.isEmpty())
+        lstSatisModel->MakeVisible(lstSatisModel->ItemCount() - 1);
+}
+
+// `pnlError` is made at the first warning, at the bottom of the left panel.
+void TfrmMain::ShowWarningMessage(const QString& Text)
+{
+    if (!m_pnlError) {
+        if (Text.isEmpty())
+            return;
+        m_pnlError = new QLabel(ui->pnlLeft);
+        m_pnlError->setObjectName(QStringLiteral("pnlError"));
+        m_pnlError->setProperty("role", QStringLiteral("warning"));
+        m_pnlError->setAlignment(Qt::AlignCenter);
+        m_pnlError->setWordWrap(true);
+        ui->pnlLeft->layout()->addWidget(m_pnlError);
+    }
+    m_pnlError->setText(Text);
+    m_pnlError->setVisible(!Text.isEmpty());
+    if (!Text.isEmpty())
+        m_pnlError->raise();
+}
+
+QString TfrmMain::ToplamTutarText() const { return ui->edtToplamTutar->text(); }
+
+void TfrmMain::StartMasaPlani() { tmrMasa->start(); }
+
+void TfrmMain::MoveListSelection(bool Up) { MoveInList(*ui->lstSatis, Up); }
+
+void TfrmMain::ShowSecilenCari(const TCariSecim& Cari)
+{
+    ui->lblCariAdi->setText(Cari.CariAdi);
+    ui->lblCariAdi->setProperty("Tag", Cari.ID);
+    if (auto* adres = findChild<QWidget*>(QStringLiteral("edtAdresID")))
+        adres->setProperty("text", QString::number(Cari.AdresID));
+    if (auto* vkn = findChild<QWidget*>(QStringLiteral("lblVKN")))
+        vkn->setProperty("text", Cari.VergiNo);
+    ui->imgMusteri->setToolTip(Cari.CariKodu);
 }
 
 void TfrmMain::SetDataTimerEnabled(bool Enabled)
@@ -1319,7 +1397,7 @@ void TfrmMain::OpenTeraziPort()
     if (!opened.ok)
         ShowMessage(QStringLiteral("Terazi Portu Açılamadı.\nHata :") + opened.error, this);
     else
-        ServiceOrNone(m_services.ItemEntry).TeraziPortOpened(*this);
+        ServiceOrNone(m_services.ItemEntry).TeraziPortOpened(m_session);
 }
 
 int TfrmMain::GostergePortNo() const { return m_session.Ayarlar.GostergePort; }

@@ -203,6 +203,23 @@ public:
     bool KasiyerGirisiBekleniyor() const override { return IsKasiyerGiris; }
     void ShowKalanKredi(const QString& Text) override;
 
+    // What the keypad parts show and read outside their own panels (ISalesScreen).
+    void ShowTerazi(const QString& Text) override;
+    void ShowFiyatTipi(int FiyatTipId) override;
+    void ShowSayimBasligi(bool On) override;
+    void ShowAdisyonLayout(bool On) override;
+    void AddSayimSatiri(const QString& Caption, TRow* Row) override;
+    void ShowSayimSatirlari(const QList<TReceiptListItem>& Items) override;
+    void ShowWarningMessage(const QString& Text) override;
+    QString ToplamTutarText() const override;
+    bool IsKuverOtomatik() const override { return KuverTipi > 0; }
+    bool RepeatOrderCallerID() const override { return IsRepeatOrderCallerID; }
+    int CurrentAskiIndex() const override { return AskiIndex; }
+    void StartMasaPlani() override;
+    void MoveListSelection(bool Up) override;
+    void ShowSecilenCari(const TCariSecim& Cari) override;
+    ISerialPort* TeraziPort() const override { return MSCommTerazi.get(); }
+    void FocusScreen() override { setFocus(); }
     // The keypad and the command column with ENTER: the panels the keypad parts work on.
     KeypadPanel& Keypad() const { return *m_keypad; }
     KomutPanel& Komut() const { return *m_komut; }
@@ -265,7 +282,7 @@ public:
     void ApplyFonts();
     // The scale's port, unless the weighing dialog owns the scale; a port that cannot be opened
     // is reported in a message box and the till goes on without a scale.
-    void OpenTeraziPort();
+    void OpenTeraziPort() override;
     // The pole display's port (fixed "9600,n,8,1") and its timer; a port that cannot be opened
     // is reported on the salesperson label, without a dialog.
     void OpenGostergePort();
@@ -418,4 +435,6 @@ private:
     // The keypad's panels, children of the key row.
     KeypadPanel* m_keypad = nullptr;
     KomutPanel* m_komut = nullptr;
+    // The warning line under the receipt list, made at the first warning.
+    QLabel* m_pnlError = nullptr;
 };

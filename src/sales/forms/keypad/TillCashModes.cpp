@@ -39,7 +39,7 @@ void LeaveCashModes(TfrmMain& Form)
     Form.ResetBarkod();
     for (const M mode : {M::IsKasaGiris, M::IsKasaCikis, M::IsTahsilat, M::IsOdeme}) {
         if (ItemEntry(Form).Mode(mode) > 0)
-            ItemEntry(Form).SetMode(Form, mode, 0);
+            ItemEntry(Form).SetMode(Form.Session(), mode, 0);
     }
     Form.ShowSatisIslemi();
 }
@@ -104,7 +104,7 @@ void TillCashModes::AciklamaEnter(TfrmMain& Form, TKeypadMode Mode)
     }
     ItemEntry(Form).SetKasaGirisCikisAciklama(Form.Session().Barkod);
     Form.Session().Barkod.clear();
-    ItemEntry(Form).SetMode(Form, Mode, 2);
+    ItemEntry(Form).SetMode(Form.Session(), Mode, 2);
 }
 
 void TillCashModes::TutarEnter(TfrmMain& Form, TKeypadMode Mode)
@@ -181,17 +181,17 @@ void TillCashModes::TarihEnter(TfrmMain& Form, TKeypadMode Mode)
     }
     if (ItemEntry(Form).Mode(Mode) == 1) {
         m_ilkTarih = *tarih;
-        ItemEntry(Form).SetMode(Form, Mode, 2);
+        ItemEntry(Form).SetMode(Form.Session(), Mode, 2);
         return;
     }
     if (Mode == M::EArsivDosyaOlusturma) {
         ServiceOrNone(Form.Services().EInvoiceUsers).EArsivDosyaOlustur(Form.Session(), 0, m_ilkTarih, *tarih);
-        ItemEntry(Form).SetMode(Form, Mode, 0);
+        ItemEntry(Form).SetMode(Form.Session(), Mode, 0);
         return;
     }
     const bool done
         = ServiceOrNone(Form.Services().HeadOffice).CreateHareketDosyalari(Form.Session(), m_ilkTarih, *tarih);
-    ItemEntry(Form).SetMode(Form, Mode, 0);
+    ItemEntry(Form).SetMode(Form.Session(), Mode, 0);
     if (!done)
         NotAvailable(QStringLiteral("Hareket dosyası oluşturma"));
 }
@@ -200,18 +200,18 @@ void TillCashModes::StartTahsilatOdeme(TfrmMain& Form, TKeypadMode Mode)
 {
     m_gonderilen.reset();
     if (!Form.Session().Fis->MusteriKodu().isEmpty()) {
-        ItemEntry(Form).SetMode(Form, Mode, 2);
+        ItemEntry(Form).SetMode(Form.Session(), Mode, 2);
         return;
     }
     // The customer key must not open its own list while this one chooses the customer.
     const TMusteriListeSecKapali listeKapali(Form);
     if (!ChooseCustomer(Form, Mode)) {
-        ItemEntry(Form).SetMode(Form, Mode, 0);
+        ItemEntry(Form).SetMode(Form.Session(), Mode, 0);
         return;
     }
     if (Mode == M::IsTahsilat)
         ChooseReceipts(Form);
-    ItemEntry(Form).SetMode(Form, Mode, 2);
+    ItemEntry(Form).SetMode(Form.Session(), Mode, 2);
     if (const Currency tutar = Form.Session().SecilenFisTutari; Mode == M::IsTahsilat && tutar > Currency()) {
         Form.ShowMyMessage(QStringLiteral("  TAHSİLAT  TUTARI  "),
                            PadLeftSpace(tutar.display(2), TMessageLines::Width));

@@ -63,7 +63,7 @@ void SetActiveStepAgain(TfrmMain& Form)
 {
     for (const M mode : {M::IsTahsilat, M::IsOdeme}) {
         if (const int step = Entry(Form).Mode(mode); step > 0) {
-            Entry(Form).SetMode(Form, mode, step);
+            Entry(Form).SetMode(Form.Session(), mode, step);
             return;
         }
     }
@@ -73,14 +73,14 @@ void LeaveTahsilatOdeme(TfrmMain& Form)
 {
     for (const M mode : {M::IsTahsilat, M::IsOdeme}) {
         if (Entry(Form).Mode(mode) > 0)
-            Entry(Form).SetMode(Form, mode, 0);
+            Entry(Form).SetMode(Form.Session(), mode, 0);
     }
 }
 
 void LeaveMusteriGor(TfrmMain& Form)
 {
     if (Entry(Form).Mode(M::IsMusteriGor) != 0)
-        Entry(Form).SetMode(Form, M::IsMusteriGor, 0);
+        Entry(Form).SetMode(Form.Session(), M::IsMusteriGor, 0);
 }
 
 QString EArsivVKN() { return ReadIniValue("EARCHIVE", "VKN").trimmed(); }
@@ -101,9 +101,9 @@ bool AskVergiDairesi(TfrmMain& Form)
 {
     if (Form.Session().Fis->VergiDairesi().size() >= 3)
         return false;
-    Entry(Form).SetMode(Form, M::IsLockAllKeys, 0);
+    Entry(Form).SetMode(Form.Session(), M::IsLockAllKeys, 0);
     Form.ResetBarkod();
-    Entry(Form).SetMode(Form, M::IsVergiDairesiGirisi, 1);
+    Entry(Form).SetMode(Form.Session(), M::IsVergiDairesiGirisi, 1);
     return true;
 }
 
@@ -209,7 +209,7 @@ void TillCustomerEntry::EndEntry(TfrmMain& Form)
 void TillCustomerEntry::NextStep(TfrmMain& Form)
 {
     IShortCuts& shortCuts = ServiceOrNone(Form.Services().ShortCuts);
-    Entry(Form).SetMode(Form, M::IsMusteriGor, 1);
+    Entry(Form).SetMode(Form.Session(), M::IsMusteriGor, 1);
     int step = StepOf(Form) + 1;
     // A collection or payment needs a customer: the removal step is left out.
     if (step == MusteriIptal && InTahsilatOdeme(Form)) {
@@ -259,7 +259,7 @@ void TillCustomerEntry::btnEnterClick(TfrmMain& Form, TKeypadMode Mode)
     }
 }
 
-void TillCustomerEntry::ShowCari(TfrmMain& Form) { Entry(Form).spCariAfterScroll(Form, m_cari.Current()); }
+void TillCustomerEntry::ShowCari(TfrmMain& Form) { Entry(Form).spCariAfterScroll(Form.Session(), m_cari.Current()); }
 
 void TillCustomerEntry::NotFound(TfrmMain& Form, const QString& Mesaj1)
 {
@@ -303,7 +303,7 @@ void TillCustomerEntry::VergiNoEnter(TfrmMain& Form)
     Form.ResetBarkod();
     ServiceOrNone(Form.Services().ShortCuts).ShowLetterKeys(Form);
     SetStep(Form, YeniCariAdi);
-    Entry(Form).SetMode(Form, M::IsMusteriGor, 1);
+    Entry(Form).SetMode(Form.Session(), M::IsMusteriGor, 1);
 }
 
 // A tax number registered for e-invoices that is not a customer yet: shown with its register
@@ -426,7 +426,7 @@ bool TillCustomerEntry::PostaKutusuSor(TfrmMain& Form, bool VergiDairesiSor)
     }
     if (kutular.size() > 1) {
         FillEFaturaList(Form, kutular);
-        Entry(Form).SetMode(Form, M::IsAliasSelect, 1);
+        Entry(Form).SetMode(Form.Session(), M::IsAliasSelect, 1);
         MarkEFatura(*Form.Session().Fis);
         ReceiptBecomesInvoice(*Form.Session().Fis);
         ShowEFaturaPanel(Form);
@@ -457,7 +457,7 @@ void TillCustomerEntry::YeniCariAdiEnter(TfrmMain& Form)
     if (InTahsilatOdeme(Form))
         SetActiveStepAgain(Form);
     else
-        Entry(Form).SetMode(Form, M::IsEMailGirisi, 1);
+        Entry(Form).SetMode(Form.Session(), M::IsEMailGirisi, 1);
 }
 
 // The e-mail address belongs to a customer with a tax number; one without is not kept.
@@ -466,10 +466,10 @@ void TillCustomerEntry::EMailEnter(TfrmMain& Form)
     if (!Form.Session().Fis->VKN().isEmpty())
         Form.Session().Fis->SetEPostaAdresi(Form.Session().Barkod);
     Form.ResetBarkod();
-    Entry(Form).SetMode(Form, M::IsEMailGirisi, 0);
+    Entry(Form).SetMode(Form.Session(), M::IsEMailGirisi, 0);
     const QString& vkn = Form.Session().Fis->VKN();
     if (IsVknOrTckn(vkn) && !IsGenelVergiNo(vkn) && Form.Session().Fis->VergiDairesi().size() < 3)
-        Entry(Form).SetMode(Form, M::IsVergiDairesiGirisi, 1);
+        Entry(Form).SetMode(Form.Session(), M::IsVergiDairesiGirisi, 1);
 }
 
 void TillCustomerEntry::VergiDairesiEnter(TfrmMain& Form)
@@ -480,7 +480,7 @@ void TillCustomerEntry::VergiDairesiEnter(TfrmMain& Form)
     }
     Form.Session().Fis->SetVergiDairesi(Form.Session().Barkod);
     Form.ResetBarkod();
-    Entry(Form).SetMode(Form, M::IsVergiDairesiGirisi, 0);
+    Entry(Form).SetMode(Form.Session(), M::IsVergiDairesiGirisi, 0);
 }
 
 void TillCustomerEntry::AliasEnter(TfrmMain& Form)
@@ -495,7 +495,7 @@ void TillCustomerEntry::AliasEnter(TfrmMain& Form)
     Form.ui->lblCariAdi->setText(item->text(KolonTitle));
     Form.ui->lblCariInfo->clear();
     EFaturaPanel(Form).hide();
-    Entry(Form).SetMode(Form, M::IsAliasSelect, 0);
+    Entry(Form).SetMode(Form.Session(), M::IsAliasSelect, 0);
     AskVergiDairesi(Form);
 }
 

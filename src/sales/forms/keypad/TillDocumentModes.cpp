@@ -3,7 +3,6 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/keypad/FormKeys.h"
-#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/seams/PaymentDevices.h"
 #include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
@@ -94,11 +93,11 @@ Currency HarcamaLimiti()
 void SellPriced(TfrmMain& Form, const QString& Kod, Currency Fiyat, Currency Miktar)
 {
     IItemEntry& entry = Items(Form);
-    entry.SetIsFiyatliSatis(Form, true, Fiyat);
-    const auto off = qScopeGuard([&] { entry.SetIsFiyatliSatis(Form, false, Currency()); });
+    entry.SetIsFiyatliSatis(Form.Session(), true, Fiyat);
+    const auto off = qScopeGuard([&] { entry.SetIsFiyatliSatis(Form.Session(), false, Currency()); });
     Form.Session().Miktar = Miktar;
     Form.Session().Barkod = Kod;
-    Form.Komut().Enter()->click();
+    entry.PressEnter(Form.Session());
 }
 
 }  // namespace
@@ -226,7 +225,7 @@ void TillDocumentModes::btnBelgeTipiEnterClick(TfrmMain& Form)
         // The reprint mode takes the keys over; leaving it gives every key back.
         m_lockedKeys.clear();
         m_panel->hide();
-        Items(Form).SetMode(Form, M::IsBelgeTekrar, 1);
+        Items(Form).SetMode(Form.Session(), M::IsBelgeTekrar, 1);
         return;
     case ItemYazdirListe:
         ClosePanel(Form);
@@ -257,7 +256,7 @@ void TillDocumentModes::BelgeTipiSec(TfrmMain& Form, int Item)
         Form.ResetBarkod();
         Form.ShowSatisIslemi();
         if (Item == ItemFatura || Item == ItemIade)
-            Items(Form).SetMode(Form, M::IsFaturaNo, 1);
+            Items(Form).SetMode(Form.Session(), M::IsFaturaNo, 1);
     } else if (iptal) {
         BelgeIptal(Form);
     }
@@ -309,13 +308,14 @@ void TillDocumentModes::btnFiyatClick(TfrmMain& Form)
             return;
         if (!entry.Mode(M::IsFiyatliSatis))
             Form.ShowMyMessage(Text("*  FİYATLI  SATIŞ  *"), QString());
-        entry.SetMode(Form, M::IsFiyatliSatis, 1);
+        entry.SetMode(Form.Session(), M::IsFiyatliSatis, 1);
         return;
     }
     const std::optional<TFiyatTipiSecimi> secim = FiyatTipiSecimi(Form.Session().Barkod);
     if (!secim)
         return;
-    entry.SetBelgeFiyatTipId(Form, FiyatTipIdOf(ReadIniValue("SETTINGS", QString::fromLatin1(secim->IniKey))));
+    entry.SetBelgeFiyatTipId(Form.Session(),
+                             FiyatTipIdOf(ReadIniValue("SETTINGS", QString::fromLatin1(secim->IniKey))));
     Form.ShowMyMessage(CenterText(QString::fromLatin1(secim->Adi), u' ', TMessageLines::Width),
                        Text("FİYAT  TİPİ  SEÇİLDİ"));
     Form.ResetBarkod();
@@ -328,7 +328,7 @@ void TillDocumentModes::btnTutarClick(TfrmMain& Form)
         return;
     if (!entry.Mode(M::IsTutarliSatis))
         Form.ShowMyMessage(Text("*  TUTARLI  SATIŞ  *"), QString());
-    entry.SetMode(Form, M::IsTutarliSatis, 1);
+    entry.SetMode(Form.Session(), M::IsTutarliSatis, 1);
 }
 
 // ---- ENTER in the document modes -------------------------------------------------------------
@@ -347,7 +347,7 @@ void TillDocumentModes::EnterBelgeTekrar(TfrmMain& Form)
 {
     if (const std::optional<TBelgeTekrar> belge = ServiceOrNone(Form.Services().ParkedReceipts).QryTekrarBelge())
         Form.Printer().ReprintFis(belge->ID, belge->Tip, belge->IsEArsiv);
-    Items(Form).SetMode(Form, M::IsBelgeTekrar, 0);
+    Items(Form).SetMode(Form.Session(), M::IsBelgeTekrar, 0);
 }
 
 void TillDocumentModes::EnterFaturaNo(TfrmMain& Form)
@@ -360,7 +360,7 @@ void TillDocumentModes::EnterFaturaNo(TfrmMain& Form)
                   SelectedBelgeTipi() == ItemFatura ? QStringLiteral("FATURASERINO") : QStringLiteral("IADESERINO"),
                   belgeKodu);
     Form.ResetBarkod();
-    Items(Form).SetMode(Form, M::IsFaturaNo, 0);
+    Items(Form).SetMode(Form.Session(), M::IsFaturaNo, 0);
     if (Form.Session().Fis->MusteriKodu().isEmpty())
         PressFormKey(Form, QStringLiteral("btnMusteri"));
 }
@@ -375,14 +375,14 @@ void TillDocumentModes::EnterKisi(TfrmMain& Form)
     TAdisyon* adisyon = Form.Adisyon();
     if (!adisyon) {
         // Persons belong to a table bill; at the counter there is nothing to count them on.
-        Items(Form).SetMode(Form, M::IsKisi, 0);
+        Items(Form).SetMode(Form.Session(), M::IsKisi, 0);
         return;
     }
     adisyon->SetKisiSayisi(*kisi);
     const QString masa = adisyon->Masa().MasaAdi() + QStringLiteral(" - %1 KİŞİ").arg(*kisi);
     Form.ui->lblMasaAdi->setText(masa);
     Form.ui->btnAdisyonMasaListesiSimple->setText(Text("MASA LİSTESİ ") + masa);
-    Items(Form).SetMode(Form, M::IsKisi, 0);
+    Items(Form).SetMode(Form.Session(), M::IsKisi, 0);
     if (Form.KuverTipi > 0)
         KuverKisi(Form, *kisi);
 }

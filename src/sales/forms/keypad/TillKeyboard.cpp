@@ -182,10 +182,10 @@ void TillKeyboard::MainKey(int Vk)
         const QChar letter(u'A' + (command.Value - VirtualKey::A));
         const bool email = entry.Mode(TKeypadMode::IsEMailGirisi) != 0;
         m_form.Session().Barkod += email ? letter.toLower() : letter;
-        entry.KeypadValue(m_form, command.Value);
+        entry.KeypadValue(m_form.Session(), command.Value);
         return;
     }
-    case TKeyAction::Keypad: entry.KeypadValue(m_form, command.Value); return;
+    case TKeyAction::Keypad: entry.KeypadValue(m_form.Session(), command.Value); return;
     case TKeyAction::Press:
     case TKeyAction::PressDown: PressFormKey(m_form, QString::fromLatin1(command.Target)); return;
     default: return;

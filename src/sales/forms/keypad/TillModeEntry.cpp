@@ -70,28 +70,31 @@ TillModeEntry::TillModeEntry(IPaymentDevices& Devices)
 {
 }
 
-void TillModeEntry::CreateModeKeys(TfrmMain& Form)
+void TillModeEntry::CreateModeKeys(TSaleSession& Session, KomutPanel& Komut)
 {
+    TfrmMain* form = SalesForm(Session);
+    if (!form)
+        return;
     // MÜŞTERİ and BELGE above ENTER, under the drawer and table keys.
-    KomutPanel& komut = Form.Komut();
-    QPushButton* musteri = NewModeKey(&komut, "btnMusteri", "MÜŞTERİ");
-    QPushButton* belge = NewModeKey(&komut, "btnBelge", "BELGE");
-    komut.AddAboveEnter(musteri);
-    komut.AddAboveEnter(belge);
+    QPushButton* musteri = NewModeKey(&Komut, "btnMusteri", "MÜŞTERİ");
+    QPushButton* belge = NewModeKey(&Komut, "btnBelge", "BELGE");
+    Komut.AddAboveEnter(musteri);
+    Komut.AddAboveEnter(belge);
     // The function keys' bar at the top has room for two more; a form without it gets them
     // above ENTER too.
-    auto* islem = Form.findChild<QWidget*>(QStringLiteral("pnlIslemKeys"));
+    auto* islem = form->findChild<QWidget*>(QStringLiteral("pnlIslemKeys"));
     auto* bar = islem ? qobject_cast<QBoxLayout*>(islem->layout()) : nullptr;
-    QWidget* fiyatParent = bar ? islem : static_cast<QWidget*>(&komut);
+    QWidget* fiyatParent = bar ? islem : static_cast<QWidget*>(&Komut);
     QPushButton* fiyat = NewModeKey(fiyatParent, "btnFiyat", "FİYAT");
     QPushButton* tutar = NewModeKey(fiyatParent, "btnTutar", "TUTAR");
     if (bar) {
         bar->insertWidget(0, tutar);
         bar->insertWidget(0, fiyat);
     } else {
-        komut.AddAboveEnter(fiyat);
-        komut.AddAboveEnter(tutar);
+        Komut.AddAboveEnter(fiyat);
+        Komut.AddAboveEnter(tutar);
     }
+    TfrmMain& Form = *form;
     const auto on = [&Form](QPushButton* Key, auto Handler) {
         QObject::connect(Key, &QAbstractButton::clicked, &Form, [Handler] { RunGuarded(Handler); });
     };
@@ -103,36 +106,50 @@ void TillModeEntry::CreateModeKeys(TfrmMain& Form)
     m_documents.CreatePanels(Form);
 }
 
-void TillModeEntry::btnEnterClick(TfrmMain& Form, TKeypadMode Mode)
+void TillModeEntry::btnEnterClick(TSaleSession& Session, TKeypadMode Mode)
 {
+    TfrmMain* form = SalesForm(Session);
+    if (!form)
+        return;
     switch (OwnerOf(Mode).value_or(Owner::Questions)) {
-    case Owner::Customer: m_customer.btnEnterClick(Form, Mode); return;
-    case Owner::Documents: m_documents.btnEnterClick(Form, Mode); return;
-    case Owner::Cash: m_cash.btnEnterClick(Form, Mode); return;
-    case Owner::Questions: m_questions.btnEnterClick(Form, Mode); return;
+    case Owner::Customer: m_customer.btnEnterClick(*form, Mode); return;
+    case Owner::Documents: m_documents.btnEnterClick(*form, Mode); return;
+    case Owner::Cash: m_cash.btnEnterClick(*form, Mode); return;
+    case Owner::Questions: m_questions.btnEnterClick(*form, Mode); return;
     }
 }
 
-void TillModeEntry::ModeEntered(TfrmMain& Form, TKeypadMode Mode, int Value)
+void TillModeEntry::ModeEntered(TSaleSession& Session, TKeypadMode Mode, int Value)
 {
+    TfrmMain* form = SalesForm(Session);
+    if (!form)
+        return;
     if (Mode == M::IsTahsilat || Mode == M::IsOdeme)
-        m_cash.StartTahsilatOdeme(Form, Mode);
+        m_cash.StartTahsilatOdeme(*form, Mode);
     else if (Mode == M::IsBelgeTekrar && Value > 0)
-        m_documents.BelgeTekrarEntered(Form);
+        m_documents.BelgeTekrarEntered(*form);
 }
 
-void TillModeEntry::ModeLeft(TfrmMain& Form, TKeypadMode Mode)
+void TillModeEntry::ModeLeft(TSaleSession& Session, TKeypadMode Mode)
 {
-    if (Mode == M::IsBelgeTekrar)
-        m_documents.BelgeTekrarLeft(Form);
+    TfrmMain* form = SalesForm(Session);
+    if (form && Mode == M::IsBelgeTekrar)
+        m_documents.BelgeTekrarLeft(*form);
 }
 
-void TillModeEntry::Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up)
+void TillModeEntry::Arrow(TSaleSession& Session, TKeypadMode Mode, bool Up)
 {
+    TfrmMain* form = SalesForm(Session);
+    if (!form)
+        return;
     if (Mode == M::IsBelgeTekrar)
-        m_documents.BelgeTekrarArrow(Form, Up);
+        m_documents.BelgeTekrarArrow(*form, Up);
     else if (Mode == M::IsAliasSelect || Mode == M::IsMusteriGor)
-        m_customer.Arrow(Form, Mode, Up);
+        m_customer.Arrow(*form, Mode, Up);
 }
 
-void TillModeEntry::EFaturaKontrol(TfrmMain& Form) { m_customer.EFaturaKontrol(Form); }
+void TillModeEntry::EFaturaKontrol(TSaleSession& Session)
+{
+    if (TfrmMain* form = SalesForm(Session))
+        m_customer.EFaturaKontrol(*form);
+}

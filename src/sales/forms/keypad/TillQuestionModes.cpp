@@ -29,7 +29,7 @@ IItemEntry& QuestionEntry(TfrmMain& Form) { return ServiceOrNone(Form.Services()
 void Leave(TfrmMain& Form, M Mode)
 {
     if (QuestionEntry(Form).Mode(Mode) != 0)
-        QuestionEntry(Form).SetMode(Form, Mode, 0);
+        QuestionEntry(Form).SetMode(Form.Session(), Mode, 0);
 }
 
 void NotAvailable(const QString& Text) { ShowMessageForm(Text, mtWarning, true); }
@@ -97,10 +97,10 @@ void TillQuestionModes::SayimLoadSoru(TfrmMain& Form)
         satirlar = ReadSayimFile(sayim);
     if (satirlar)
         Form.Clear();
-    QuestionEntry(Form).SetMode(Form, M::IsSayim, 1);
+    QuestionEntry(Form).SetMode(Form.Session(), M::IsSayim, 1);
     if (satirlar) {
         ServiceOrNone(Form.Services().HeadOffice).LoadSayim(Form.Session());
-        QuestionEntry(Form).ShowSayim(Form, *satirlar);
+        QuestionEntry(Form).ShowSayim(Form.Session(), *satirlar);
     }
     Form.ShowMyMessage(QStringLiteral("*   SAYIM İŞLEMİ   *"), QStringLiteral("*   DEVAM EDİYOR   *"));
 }

@@ -159,9 +159,9 @@ void TillLineEdits::SatisIdle(TfrmMain& Form, bool LeaveModes)
     if (LeaveModes) {
         for (TKeypadMode mode : {TKeypadMode::IsTahsilat, TKeypadMode::IsOdeme}) {
             if (m_entry.Mode(mode) > 0)
-                m_entry.SetMode(Form, mode, 0);
+                m_entry.SetMode(Form.Session(), mode, 0);
         }
-        m_entry.SetMode(Form, TKeypadMode::IsMusteriGor, 0);
+        m_entry.SetMode(Form.Session(), TKeypadMode::IsMusteriGor, 0);
     }
     Form.ShowSatisIslemi();
     Form.ResetBarkod();

@@ -169,12 +169,12 @@ void TillLineEdits::btnYuvarlamaClick(TfrmMain& Form)
     }
     if (!YetkiKontrol(QStringLiteral("YVRLMA"), true))
         return;
-    m_entry.SetMode(Form, TKeypadMode::IsShowMenu, 0);
+    m_entry.SetMode(Form.Session(), TKeypadMode::IsShowMenu, 0);
     if (Form.Session().Fis->IsOdeme())
         return;
     if (m_entry.Mode(TKeypadMode::IsYuvarlama) == 0)
         Form.ShowMyMessage(QStringLiteral(" YUVARLANACAK TUTAR "), QString());
-    m_entry.SetMode(Form, TKeypadMode::IsYuvarlama, 1);
+    m_entry.SetMode(Form.Session(), TKeypadMode::IsYuvarlama, 1);
 }
 
 // A refused amount leaves no target behind, so that the next ENTER is taken as the amount
@@ -212,5 +212,5 @@ void TillLineEdits::EnterYuvarlamaTutari(TfrmMain& Form)
     Form.ResetBarkod();
     Form.ShowToplamTutar(Form.Session().Fis->AraToplam());
     Form.ShowSatisIslemi();
-    m_entry.SetMode(Form, TKeypadMode::IsYuvarlama, 0);
+    m_entry.SetMode(Form.Session(), TKeypadMode::IsYuvarlama, 0);
 }

@@ -244,7 +244,7 @@ void TillPaymentKeys::btnKredi1Click(TfrmMain& Form, QPushButton* Key)
         return;
     if (!Form.ui->pnlKredi->isHidden()) {
         Form.ui->pnlKredi->hide();
-        m_entry.SetMode(Form, TKeypadMode::IsKrediMenu, 0);
+        m_entry.SetMode(Form.Session(), TKeypadMode::IsKrediMenu, 0);
     }
     OdemeAl(Form, Tag(Key));
     Key->clearFocus();
@@ -270,7 +270,7 @@ void TillPaymentKeys::btnKrediMenuClick(TfrmMain& Form)
         if (ReadKrediTipi(n).Tanimli()) {
             Form.ui->pnlKredi->show();
             Form.ui->pnlKredi->raise();
-            m_entry.SetMode(Form, TKeypadMode::IsKrediMenu, 1);
+            m_entry.SetMode(Form.Session(), TKeypadMode::IsKrediMenu, 1);
             return;
         }
     }

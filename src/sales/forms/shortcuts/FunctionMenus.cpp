@@ -234,7 +234,7 @@ void FunctionMenus::ShowMenu(bool Show)
     if (Show)
         SizeMenuPanel(pnlMenu);
     pnlMenu->setVisible(Show);
-    m_seams.ItemEntry.SetMode(m_form, TKeypadMode::IsShowMenu, Show ? 1 : 0);
+    m_seams.ItemEntry.SetMode(m_form.Session(), TKeypadMode::IsShowMenu, Show ? 1 : 0);
 }
 
 void FunctionMenus::ShowRapor(bool Show)
@@ -242,7 +242,7 @@ void FunctionMenus::ShowRapor(bool Show)
     if (Show)
         SizeMenuPanel(pnlRapor);
     pnlRapor->setVisible(Show);
-    m_seams.ItemEntry.SetMode(m_form, TKeypadMode::IsShowRapor, Show ? 1 : 0);
+    m_seams.ItemEntry.SetMode(m_form.Session(), TKeypadMode::IsShowRapor, Show ? 1 : 0);
 }
 
 void FunctionMenus::btnMenuClick() { ShowMenu(true); }
@@ -273,7 +273,7 @@ void FunctionMenus::NotAvailable(const QString& What)
     ShowMessageForm(What + QStringLiteral(" bu kasada henüz yapılamıyor."), mtWarning, true);
 }
 
-void FunctionMenus::EnterMode(TKeypadMode Mode) { m_seams.ItemEntry.SetMode(m_form, Mode, 1); }
+void FunctionMenus::EnterMode(TKeypadMode Mode) { m_seams.ItemEntry.SetMode(m_form.Session(), Mode, 1); }
 
 void FunctionMenus::CloseMenuAndReset()
 {
@@ -329,7 +329,7 @@ void FunctionMenus::btnSayimClick()
         m_seams.HeadOffice.SayimBitir(m_form.Session());
         m_sayim = false;
         ShowMenu(false);
-        entry.SetMode(m_form, TKeypadMode::IsSayim, 0);
+        entry.SetMode(m_form.Session(), TKeypadMode::IsSayim, 0);
         m_form.ResetBarkod();
         m_form.ShowSatisIslemi();
         return;
@@ -339,7 +339,7 @@ void FunctionMenus::btnSayimClick()
     const QString file = AppFile(QStringLiteral("HAREKET/")
                                  + GetSymFileName(ReadIniValue("SETTINGS", "KASANO"), GetServerDate().date()));
     ShowMenu(false);
-    entry.SetMode(m_form, QFileInfo::exists(file) ? TKeypadMode::IsSayimLoadSoru : TKeypadMode::IsSayim, 1);
+    entry.SetMode(m_form.Session(), QFileInfo::exists(file) ? TKeypadMode::IsSayimLoadSoru : TKeypadMode::IsSayim, 1);
 }
 
 void FunctionMenus::btnSettingsClick()
@@ -514,7 +514,7 @@ bool FunctionMenus::SayimRaporuMesaj(bool Printed)
         m_form.ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "), QStringLiteral("     YAZDIRILDI     "));
     else
         m_form.ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "), QStringLiteral(" !  YAZDIRILAMADI ! "));
-    m_seams.ItemEntry.SetMode(m_form, TKeypadMode::IsLockAllKeys, 0);
+    m_seams.ItemEntry.SetMode(m_form.Session(), TKeypadMode::IsLockAllKeys, 0);
     return Printed;
 }
 

@@ -4,7 +4,6 @@
 
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/KeypadPanel.h"
-#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/keypad/TillKeyboard.h"
 #include "sales/forms/shortcuts/FunctionMenus.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
@@ -430,7 +429,7 @@ void TillShortCuts::RunDefinition(TfrmMain& Form, ShortCutButton& Button)
     case TShortCutKind::BekletmeListesi: RecallParked(Form); return;
     case TShortCutKind::Yuvarlama: m_seams.LineEdits.btnYuvarlamaClick(Form); return;
     case TShortCutKind::Simge: Form.showMinimized(); return;
-    case TShortCutKind::Dara: m_seams.ItemEntry.DaraAl(Form); return;
+    case TShortCutKind::Dara: m_seams.ItemEntry.DaraAl(Form.Session()); return;
     case TShortCutKind::Back: CloseGroup(Form); return;
     case TShortCutKind::Group: SetOpenGroup(Form, item.AdisyonDetayID().toInt()); return;
     case TShortCutKind::Portion: SetPortion(Form, Button, item); return;
@@ -444,7 +443,7 @@ void TillShortCuts::SellProduct(TfrmMain& Form, const TShortCutItem& Item)
 {
     Form.Session().Barkod = Item.Barkod();
     m_seams.ItemEntry.SetUrunDara(Item.DaraMiktari());
-    Form.Komut().Enter()->click();
+    m_seams.ItemEntry.PressEnter(Form.Session());
     if (!Form.Session().Ayarlar.Grup && m_openGroup != 0)
         CloseGroup(Form);
 }
@@ -452,7 +451,7 @@ void TillShortCuts::SellProduct(TfrmMain& Form, const TShortCutItem& Item)
 void TillShortCuts::SellMenu(TfrmMain& Form, const TShortCutItem& Item)
 {
     IItemEntry& entry = m_seams.ItemEntry;
-    OnExit pricedOff {[&] { entry.SetIsFiyatliSatis(Form, false, Currency()); }};
+    OnExit pricedOff {[&] { entry.SetIsFiyatliSatis(Form.Session(), false, Currency()); }};
     bool ok = false;
     int fiyatTipi = ReadIniValue("SETTINGS", "FIYATTIPID1").trimmed().toInt(&ok);
     if (!ok)
@@ -487,8 +486,8 @@ void TillShortCuts::SellMenu(TfrmMain& Form, const TShortCutItem& Item)
         Form.Session().Miktar = miktar;
         Form.Session().Barkod = barkodlar[i];
         if (satisFiyatlari)
-            entry.SetIsFiyatliSatis(Form, true, (*satisFiyatlari)[size_t(i)]);
-        Form.Komut().Enter()->click();
+            entry.SetIsFiyatliSatis(Form.Session(), true, (*satisFiyatlari)[size_t(i)]);
+        m_seams.ItemEntry.PressEnter(Form.Session());
     }
 }
 
@@ -508,7 +507,7 @@ void TillShortCuts::QuickCustomer(TfrmMain& Form)
     PressFormKey(Form, QStringLiteral("btnMusteri"));
     PressFormKey(Form, QStringLiteral("btnMusteri"));
     Form.Session().Barkod = cariKodu;
-    Form.Komut().Enter()->click();
+    m_seams.ItemEntry.PressEnter(Form.Session());
 }
 
 // The keys are unlocked on every way out, refused or not: a park that failed must not leave
@@ -516,7 +515,7 @@ void TillShortCuts::QuickCustomer(TfrmMain& Form)
 void TillShortCuts::Park(TfrmMain& Form)
 {
     IItemEntry& entry = m_seams.ItemEntry;
-    OnExit unlock {[&] { entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0); }};
+    OnExit unlock {[&] { entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0); }};
     QString kod;
     if (IsBekletmeKartNo()) {
         TfrmKisiSayisi dialog(&Form);
@@ -545,7 +544,7 @@ void TillShortCuts::RecallParked(TfrmMain& Form)
     // The chosen code is a parking code whatever its length; only this press carries it.
     m_seams.ParkedReceipts.SetBekletmeKoduGirisi(true);
     const auto reset = qScopeGuard([this] { m_seams.ParkedReceipts.SetBekletmeKoduGirisi(false); });
-    Form.Komut().Enter()->click();
+    m_seams.ItemEntry.PressEnter(Form.Session());
 }
 
 void TillShortCuts::SetPortion(TfrmMain& Form, ShortCutButton& Button, const TShortCutItem& Item)

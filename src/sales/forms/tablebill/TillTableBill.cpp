@@ -104,13 +104,13 @@ bool TillTableBill::SetAdisyon(TSaleSession& Session, TAdisyon* Adisyon)
         return false;
     }
     m_entry.SetBelgeFiyatTipId(
-        Form, Adisyon->Masa().MasaNo() == 0 ? IniNumber("FIYATTIPID3", 2) : IniNumber("FIYATTIPID2", 2));
+        Form.Session(), Adisyon->Masa().MasaNo() == 0 ? IniNumber("FIYATTIPID3", 2) : IniNumber("FIYATTIPID2", 2));
     if (Adisyon->AdisyonID().isEmpty())
         LoadNew(Form, *Adisyon);
     else
         LoadStored(Form, *Adisyon);
     if (!IsAdisyon())
-        ServiceOrNone(Form.Services().ModeEntry).EFaturaKontrol(Form);
+        ServiceOrNone(Form.Services().ModeEntry).EFaturaKontrol(Form.Session());
     return true;
 }
 
@@ -143,7 +143,7 @@ void TillTableBill::LoadStored(TfrmMain& Form, const TAdisyon& Adisyon)
     ShowBaslik(Form, Adisyon, *baslik);
     if (!Form.Session().Fis->MusteriAdi().isEmpty()) {
         ShowMusteri(Form);
-        m_entry.SetBelgeFiyatTipId(Form, Form.Session().Fis->FiyatTipID());
+        m_entry.SetBelgeFiyatTipId(Form.Session(), Form.Session().Fis->FiyatTipID());
     }
     for (const TAdisyonSatir& satir : ReadAdisyonSatirlari(Adisyon.AdisyonID()))
         AddSatir(Form, satir);
@@ -284,7 +284,7 @@ void TillTableBill::LoadNew(TfrmMain& Form, const TAdisyon& Adisyon)
     if (!Form.Session().Fis->MusteriAdi().isEmpty())
         ShowMusteri(Form);
     if (Adisyon.Masa().MasaNo() >= 1 && Form.Session().Ayarlar.Kisi)
-        m_entry.SetMode(Form, TKeypadMode::IsKisi, 1);
+        m_entry.SetMode(Form.Session(), TKeypadMode::IsKisi, 1);
 }
 
 bool TillTableBill::AdisyonIslemKontrol(TSaleSession& Session, int MasaID)
@@ -412,7 +412,7 @@ void TillTableBill::LeaveKeypadModes(TfrmMain& Form)
 {
     for (const TKeypadMode mode : TerkEdilenModlar) {
         if (m_entry.Mode(mode) != 0)
-            m_entry.SetMode(Form, mode, 0);
+            m_entry.SetMode(Form.Session(), mode, 0);
     }
     Form.ui->pnlSettings->hide();
 }

@@ -5,8 +5,8 @@
 // which shows nothing and answers every question with its first choice.
 
 #include "sales/model/edocs/EDocumentSettings.h"
-#include "sales/model/receipt/ReceiptListItems.h"
 #include "sales/model/keypad/KeypadMode.h"
+#include "sales/model/receipt/ReceiptListItems.h"
 
 #include "core/data/untYetki.h"
 #include "platform/Currency.h"
@@ -19,8 +19,10 @@
 #include <exception>
 #include <memory>
 
+class ISerialPort;
 class QWidget;
 class TAdisyon;
+class TRow;
 struct TCariSecim;
 
 // What the sales screen shows now, as the customer's screen mirrors it: the receipt list's items
@@ -129,6 +131,42 @@ public:
     // The credit the receipt's customer has left ("1.234,50 TL"), shown under the customer's
     // name; empty clears it.
     virtual void ShowKalanKredi(const QString& /*Text*/) { }
+
+    // What the keypad parts show and read outside their own panels.
+    // The net weight on the scale's label ("0.000 kg").
+    virtual void ShowTerazi(const QString& /*Text*/) { }
+    // The price type of the receipt being rung up.
+    virtual void ShowFiyatTipi(int /*FiyatTipId*/) { }
+    // The stock count's heading: while on, the totals are hidden and the document type reads
+    // "SAYIM"; off shows the totals again.
+    virtual void ShowSayimBasligi(bool /*On*/) { }
+    // The table bill's layout: the bill's keys in front (On) or hidden; the unit price shows.
+    virtual void ShowAdisyonLayout(bool /*On*/) { }
+    // A product counted in the stock count: its line added to the list and scrolled to; and the
+    // list showing only the counted lines of a count resumed from its file, the last in view.
+    virtual void AddSayimSatiri(const QString& /*Caption*/, TRow* /*Row*/) { }
+    virtual void ShowSayimSatirlari(const QList<TReceiptListItem>& /*Items*/) { }
+    // The warning line under the receipt list; empty hides it.
+    virtual void ShowWarningMessage(const QString& /*Text*/) { }
+    // The amount due as the screen shows it ("1.234,50").
+    virtual QString ToplamTutarText() const { return QString(); }
+    // Whether a table bill gets its cover charge automatically, and whether an earlier order is
+    // being entered again (its lines ask for no portion).
+    virtual bool IsKuverOtomatik() const { return false; }
+    virtual bool RepeatOrderCallerID() const { return false; }
+    // The hold slot in use (1 to 10).
+    virtual int CurrentAskiIndex() const { return 1; }
+    // The table plan's loop runs once more (İPTAL on an empty table bill).
+    virtual void StartMasaPlani() { }
+    // The receipt list's selection one row up or down.
+    virtual void MoveListSelection(bool /*Up*/) { }
+    // The customer chosen from the customer list, on the customer labels.
+    virtual void ShowSecilenCari(const TCariSecim& /*Cari*/) { }
+    // The scale's port (nullptr: none) and opening it again after the weighing dialog.
+    virtual ISerialPort* TeraziPort() const { return nullptr; }
+    virtual void OpenTeraziPort() { }
+    // The keyboard focus back on the screen itself, off any list or field.
+    virtual void FocusScreen() { }
 };
 
 // The screen of a sale that no form shows.
