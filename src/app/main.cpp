@@ -21,10 +21,10 @@ TSalesFormServices SalesFormServices()
     static TillDevices devices;
     static TillHeadOffice headOffice;
     static TillTables tables;
-    static TillParts parts(&eDocumentWriter, &devices, &devices, &headOffice, &tables, &devices.LoyaltyCard());
     static TillEInvoiceUsers eInvoiceUsers(eDocumentWriter);
+    static TillParts parts(&eDocumentWriter, &devices, &devices, &headOffice, &tables, &devices.LoyaltyCard(),
+                           &eInvoiceUsers);
     TSalesFormServices services = parts.Services();
-    services.EInvoiceUsers = &eInvoiceUsers;
     services.TablePlan = &tables;
     services.CallerId = &tables;
     services.OnlineOrders = &tables;

@@ -35,6 +35,7 @@ protected:
         // The writer's folder is the application folder of this test.
         writer = std::make_unique<EDocumentWriter>();
         users = std::make_unique<TillEInvoiceUsers>(*writer);
+        usersParts = std::make_unique<TillParts>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, users.get());
         // Long enough for a local answer, short for a server gone quiet.
         TimeService::SetTimeScale(0.02);
         Earchive("VKN", "1234567890");
@@ -42,12 +43,7 @@ protected:
         // Brought up to date today: the ticks of the start fetch nothing.
         Earchive("EFATURAGUNCELTARIH", FormatDateTr(Today()));
     }
-    TSalesFormServices tillServices() override
-    {
-        TSalesFormServices services = parts.Services();
-        services.EInvoiceUsers = users.get();
-        return services;
-    }
+    TSalesFormServices tillServices() override { return usersParts->Services(); }
     void Earchive(const char* Key, const QString& Value)
     {
         ASSERT_TRUE(IniWrite(app->file("Zentoria.ini"), "EARCHIVE", Key, Value));
@@ -74,6 +70,7 @@ protected:
     EFaturaUserServer service;
     std::unique_ptr<EDocumentWriter> writer;
     std::unique_ptr<TillEInvoiceUsers> users;
+    std::unique_ptr<TillParts> usersParts;
 };
 
 TEST_F(TillEInvoiceUsersTest, TheTableTimerBringsTheRegisterUpToDateWithTheScreenPaused)
@@ -189,14 +186,10 @@ protected:
     {
         TillEInvoiceUsersTest::SetUp();
         Earchive("ARSIVSERI", "ZEA");
-        storingParts = std::make_unique<TillParts>(writer.get());
+        storingParts
+            = std::make_unique<TillParts>(writer.get(), nullptr, nullptr, nullptr, nullptr, nullptr, users.get());
     }
-    TSalesFormServices tillServices() override
-    {
-        TSalesFormServices services = storingParts->Services();
-        services.EInvoiceUsers = users.get();
-        return services;
-    }
+    TSalesFormServices tillServices() override { return storingParts->Services(); }
     // Sells one item and pays it in cash: a stored receipt with its e-archive file.
     void SellInCash(const char* Plu)
     {

@@ -187,6 +187,7 @@ TEST_F(CardTerminalTill, PairingKeyPairsTheTillAndRestartsTheSequence)
         WriteIniValue("PAVO", "ISLEMNUMARASI", "41");
         form.reset();  // the till's sale goes to one form at a time
         openTill();
+        OpenSettingsPanel(*form);
         if (c.refusal)
             service->refuseNext("/Pairing", QString::fromUtf8(c.refusal));
         shell->calls.clear();

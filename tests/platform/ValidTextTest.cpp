@@ -16,13 +16,13 @@ namespace {
 const QChar HighHalf(0xD83D);  // the first half of 😀
 const QChar LowHalf(0xDE00);  // its second half
 
-struct TextCase {
+struct ValidTextCase {
     const char* name;
     QString text;
     QString valid;  // what every boundary lets through
 };
 
-class InvalidTextTest : public SqliteDbTest, public ::testing::WithParamInterface<TextCase> {
+class InvalidTextTest : public SqliteDbTest, public ::testing::WithParamInterface<ValidTextCase> {
 protected:
     QByteArray schema() const override
     {
@@ -46,7 +46,7 @@ protected:
 
 TEST_P(InvalidTextTest, ComesBackAsMeantWithOneWarningAtEachBoundary)
 {
-    const TextCase& c = GetParam();
+    const ValidTextCase& c = GetParam();
     const int warningsExpected = c.text == c.valid ? 0 : 1;
     EXPECT_EQ(ValidUnicode(c.text, "a test"), c.valid);
     EXPECT_EQ(warnings.take().size(), warningsExpected);
@@ -63,12 +63,12 @@ TEST_P(InvalidTextTest, ComesBackAsMeantWithOneWarningAtEachBoundary)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, InvalidTextTest,
-    ::testing::Values(TextCase {"LoneFirstHalfAtTheEnd", "Ayşe " + QString(HighHalf), "Ayşe \uFFFD"},
-                      TextCase {"LoneSecondHalfInside", "A" + QString(LowHalf) + "B", "A\uFFFDB"},
-                      TextCase {"HalvesTheWrongWayRound", QString(LowHalf) + HighHalf, "\uFFFD\uFFFD"},
-                      TextCase {"AWholeEmoji", "Çay " + QString(HighHalf) + LowHalf,
+    ::testing::Values(ValidTextCase {"LoneFirstHalfAtTheEnd", "Ayşe " + QString(HighHalf), "Ayşe \uFFFD"},
+                      ValidTextCase {"LoneSecondHalfInside", "A" + QString(LowHalf) + "B", "A\uFFFDB"},
+                      ValidTextCase {"HalvesTheWrongWayRound", QString(LowHalf) + HighHalf, "\uFFFD\uFFFD"},
+                      ValidTextCase {"AWholeEmoji", "Çay " + QString(HighHalf) + LowHalf,
                                 "Çay " + QString(HighHalf) + LowHalf},
-                      TextCase {"EveryTurkishLetter", "ÇĞİÖŞÜçğıöşü", "ÇĞİÖŞÜçğıöşü"}),
+                      ValidTextCase {"EveryTurkishLetter", "ÇĞİÖŞÜçğıöşü", "ÇĞİÖŞÜçğıöşü"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InvalidTextInFiles, AWindows1254FileRefusesWhatItCannotHold)

@@ -165,10 +165,10 @@ protected:
         lastFisID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toInt();
         return *form;
     }
-    TfrmMain& openTill() { return openTill(modeEntry); }
+    TfrmMain& openTill() { return openTill(*parts.Services().ModeEntry); }
     void choosePrinter(bool Chosen)
     {
-        QComboBox* printer = SettingsCombo(*form, "cbxPrinter");
+        auto printer = SettingsCombo(*form, "cbxPrinter");
         ASSERT_GT(printer->count(), kasa);
         printer->setCurrentIndex(Chosen ? kasa : 0);
     }
@@ -208,9 +208,8 @@ protected:
     }
     void useInpos() { SettingsCombo(*form, "cbxYazarKasaTip")->setCurrentIndex(4); }
 
-    TillParts parts {nullptr};
     CashDevices devices;
-    TillModeEntry modeEntry {devices};
+    TillParts parts {nullptr, &devices, nullptr, &devices, nullptr, nullptr, &devices};
     int kasa = 0;
     int lastFisID = 0;
 };
@@ -510,44 +509,27 @@ TEST_F(CashModes, APaymentWhoseStoreFailsIsDropped)
     expectIdle();
 }
 
-// Stands in for the customer entry (the customer key twice, the code, ENTER: the customer is on
-// the receipt) and hands the cash modes to the till's own part.
+// Stands in for the customer entry (the customer entered by code is on the receipt) and hands
+// the cash modes to the till's own part.
 class CustomerStandIn : public IModeEntry {
 public:
-    explicit CustomerStandIn(IPaymentDevices& Devices)
-        : cash(Devices)
+    CustomerStandIn(CashDevices& Devices, const TSalesFormServices& Parts)
+        : cash(Devices, *this, *Parts.ItemEntry, *Parts.FisStore, Devices, Devices)
     {
     }
-    void CreateModeKeys(TSaleSession&, KomutPanel& Komut) override
-    {
-        auto* key = new QPushButton(QStringLiteral("MÜŞTERİ"), &Komut);
-        key->setObjectName(QStringLiteral("btnMusteri"));
-        QObject::connect(key, &QPushButton::clicked, [this] {
-            TfrmMain& Form = *ScreenForm();
-            if (++presses == 2)
-                Form.Services().ItemEntry->SetMode(Form.Session(), KeyMode::IsMusteriGor, 1);
-        });
-    }
-    void btnEnterClick(TSaleSession&, KeyMode Mode) override
-    {
-        TfrmMain& Form = *ScreenForm();
-        if (Mode != KeyMode::IsMusteriGor) {
-            cash.btnEnterClick(Form, Mode);
-            return;
-        }
-        codes << Form.Session().Barkod;
-        ScreenFis()->SetMusteriKodu(Form.Session().Barkod);
-        Form.ResetBarkod();
-        Form.Services().ItemEntry->SetMode(Form.Session(), KeyMode::IsMusteriGor, 0);
-    }
-    void ModeEntered(TSaleSession&, KeyMode Mode, int) override
+    void btnEnterClick(TSaleSession& Session, KeyMode Mode) override { cash.btnEnterClick(Session, Mode); }
+    void ModeEntered(TSaleSession& Session, KeyMode Mode, int) override
     {
         if (Mode == KeyMode::IsTahsilat || Mode == KeyMode::IsOdeme)
-            cash.StartTahsilatOdeme(*ScreenForm(), Mode);
+            cash.StartTahsilatOdeme(Session, Mode);
+    }
+    void EnterCariKodu(TSaleSession&, const QString& CariKodu) override
+    {
+        codes << CariKodu;
+        ScreenFis()->SetMusteriKodu(CariKodu);
     }
 
     TillCashModes cash;
-    int presses = 0;
     QStringList codes;
 };
 
@@ -575,7 +557,7 @@ protected:
         SettingsCheck(f, "chkMusteriListeSec")->setChecked(true);
         return f;
     }
-    CustomerStandIn standIn {devices};
+    CustomerStandIn standIn {devices, parts.Services()};
 };
 
 TEST_F(CollectionStart, TheTickedReceiptsAreReprintedAndTheirTotalIsCollectedAtOnce)
@@ -593,7 +575,6 @@ TEST_F(CollectionStart, TheTickedReceiptsAreReprintedAndTheirTotalIsCollectedAtO
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     EXPECT_FALSE(listeSecDuringChoice) << "the customer key must not open its own list meanwhile";
     EXPECT_TRUE(f.Session().Ayarlar.MusteriListeSec);
-    EXPECT_EQ(standIn.presses, 2);
     EXPECT_EQ(standIn.codes, QStringList {"C0801"});
     EXPECT_EQ(stored(), QStringList {"6/20/NAKİT/0/C0801"});
     EXPECT_EQ(QueryRows(dataModule->connDB, "SELECT ID, ODENDI FROM TBL_POS_FIS_MAIN WHERE ID IN (80001, 80002)"),
@@ -642,7 +623,7 @@ TEST_F(CollectionStart, CancellingTheCustomerListLeavesTheModeAndRestoresTheSett
     entry().SetMode(f.Session(), KeyMode::IsTahsilat, 1);
     EXPECT_EQ(script.answered(), 1);
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 0);
-    EXPECT_EQ(standIn.presses, 0);
+    EXPECT_TRUE(standIn.codes.isEmpty());
     EXPECT_TRUE(f.Session().Ayarlar.MusteriListeSec);
     EXPECT_TRUE(stored().isEmpty());
 }
@@ -655,7 +636,7 @@ TEST_F(CollectionStart, ACustomerAlreadyOnTheReceiptGoesStraightToTheAmount)
     entry().SetMode(f.Session(), KeyMode::IsTahsilat, 1);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 2);
-    EXPECT_EQ(standIn.presses, 0);
+    EXPECT_TRUE(standIn.codes.isEmpty());
 }
 
 TEST(CashEntryRules, DatesAreEightDigitsOfARealDay)

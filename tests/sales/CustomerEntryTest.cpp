@@ -127,8 +127,8 @@ protected:
             enter();
     }
 
-    TillParts parts {nullptr};
     Recording recording;
+    TillParts parts {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &recording};
 };
 
 TEST_F(CustomerEntry, TheGenericNumberGoesToConfirmationWithoutAnyLookUp)
@@ -158,7 +158,7 @@ TEST_F(CustomerEntry, TheGenericNumberLeavesNothingOfTheEarlierCustomerOnTheDocu
 
     chooseCustomer(1, QString());
     EXPECT_EQ(receiptCustomer(), (QStringList {"11111111111", "", "", "", "", "", "", "0", "0"}));
-    EXPECT_TRUE(form->ui->lblCariAdi->text().isEmpty());
+    EXPECT_TRUE(BesideList(*form).CariAdi.isEmpty());
     EXPECT_EQ(step(), 0);
     EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
 }
@@ -186,8 +186,8 @@ TEST_F(CustomerEntry, ACodeOrPhoneFindsTheCustomerAndConfirmsItAtOnce)
         enter();
         EXPECT_EQ(ScreenFis()->MusteriKodu(), c.code);
         EXPECT_EQ(ScreenFis()->MusteriAdi(), QString::fromUtf8(c.name));
-        EXPECT_FALSE(form->ui->lblCariAdi->isHidden());
-        EXPECT_FALSE(form->ui->imgMusteri->isHidden());
+        EXPECT_TRUE(BesideList(*form).CariAdiShown);
+        EXPECT_TRUE(BesideList(*form).MusteriPicture);
         EXPECT_EQ(step(), 0);
         EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
         EXPECT_TRUE(form->Session().Barkod.isEmpty());
@@ -356,7 +356,7 @@ TEST_F(CustomerEntry, AConfirmedCustomerWithOneMailboxTakesItAndIsAskedItsTaxOff
     EXPECT_EQ(ScreenFis()->EfaturaAlias(), "urn:mail:defaultpk@gunesyazilim.com.tr");
     EXPECT_EQ(ScreenFis()->EFaturaType(), "Özel");
     EXPECT_EQ(ScreenFis()->MusteriAdi(), "GÜNEŞ YAZILIM LİMİTED ŞİRKETİ");
-    EXPECT_EQ(form->ui->lblCariAdi->text(), "GÜNEŞ YAZILIM LİMİTED ŞİRKETİ");
+    EXPECT_EQ(BesideList(*form).CariAdi, "GÜNEŞ YAZILIM LİMİTED ŞİRKETİ");
     EXPECT_TRUE(ScreenFis()->IsEFatura());
     EXPECT_EQ(ScreenFis()->BelgeTipi(), 1);
     ASSERT_EQ(mode(KeyMode::IsVergiDairesiGirisi), 1);
@@ -418,7 +418,7 @@ TEST_F(CustomerEntry, ANewTaxNumberTakesItsNameEMailAndTaxOfficeAndThenTheTillSe
     typeIn("Yeni Cari");
     enter();
     EXPECT_EQ(ScreenFis()->MusteriAdi(), "Yeni Cari");
-    EXPECT_EQ(form->ui->lblCariAdi->text(), "Yeni Cari");
+    EXPECT_EQ(BesideList(*form).CariAdi, "Yeni Cari");
     EXPECT_EQ(mode(KeyMode::IsEMailGirisi), 1);
     EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0) << "the customer mode must not outlive the e-mail";
 
@@ -506,7 +506,7 @@ TEST_F(CustomerEntry, TheArrowsBrowseTheCustomersFoundByName)
     typeIn("Deniz");
     enter();
     ASSERT_EQ(step(), 5);
-    EXPECT_EQ(form->ui->lblCariAdi->text(), "Deniz Ak");
+    EXPECT_EQ(BesideList(*form).CariAdi, "Deniz Ak");
     EXPECT_TRUE(form->Keypad().Up()->isEnabled());
     EXPECT_TRUE(form->Keypad().Down()->isEnabled());
     const struct {
@@ -517,7 +517,7 @@ TEST_F(CustomerEntry, TheArrowsBrowseTheCustomersFoundByName)
                  {form->Keypad().Up(), "Deniz Kaya"}};
     for (const auto& move : moves) {
         move.key->click();
-        EXPECT_EQ(form->ui->lblCariAdi->text(), move.name);
+        EXPECT_EQ(BesideList(*form).CariAdi, move.name);
         EXPECT_EQ(line1().trimmed(), move.name);
     }
     enter();
@@ -537,7 +537,7 @@ TEST_F(CustomerEntry, TheRemovalStepClearsTheCustomerAndTurnsTheInvoiceBack)
     enter();
     EXPECT_TRUE(shown("  MÜŞTERİ  BİLGİSİ  ", "    İPTAL EDİLDİ    "));
     EXPECT_EQ(receiptCustomer(), (QStringList {"", "", "", "", "", "", "", "0", "0"}));
-    EXPECT_TRUE(form->ui->lblCariAdi->isHidden());
+    EXPECT_FALSE(BesideList(*form).CariAdiShown);
     EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
 }
 
@@ -606,9 +606,9 @@ TEST_F(CustomerEntry, ANewBillInOrderEntryTakesTheCustomerChosenFromTheTouchList
         EXPECT_EQ(script.answered(), c.listsOpened);
         EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
         EXPECT_EQ(ScreenFis()->MusteriKodu(), c.customer);
-        EXPECT_EQ(f.ui->lblCariAdi->isHidden(), QString(c.customer).isEmpty());
+        EXPECT_EQ(BesideList(f).CariAdiShown, !QString(c.customer).isEmpty());
         if (!QString(c.customer).isEmpty()) {
-            EXPECT_EQ(f.ui->lblCariAdi->text(), ScreenFis()->MusteriAdi());
+            EXPECT_EQ(BesideList(f).CariAdi, ScreenFis()->MusteriAdi());
         }
         EXPECT_TRUE(f.Session().Ayarlar.MusteriListeSec) << "the cashier's setting comes back";
         EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
@@ -654,7 +654,7 @@ TEST_F(CustomerEntry, ABillTakenForPaymentTakesItsCustomersMailboxWithoutAskingT
         EXPECT_EQ(mode(KeyMode::IsAliasSelect), c.panel ? 1 : 0);
         EXPECT_EQ(f.findChild<QWidget*>("pnlEFatura")->isHidden(), !c.panel);
         if (QString(c.alias).startsWith("urn")) {
-            EXPECT_EQ(f.ui->lblCariAdi->text(), "GÜNEŞ YAZILIM LİMİTED ŞİRKETİ");
+            EXPECT_EQ(BesideList(f).CariAdi, "GÜNEŞ YAZILIM LİMİTED ŞİRKETİ");
         }
         form.reset();
         dataModule->connDB.execute("DELETE FROM TBL_ADISYON_ISLEM");

@@ -26,7 +26,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -157,10 +156,11 @@ protected:
 
     TillParkedReceipts parked {entry};
     TillItemEntry entry {parked};
-    TillTableBill tableBill {entry, services, parked};
+    TillTableBill tableBill {entry, services, parked, modeEntry};
     RecordingDevices devices;
-    TillModeEntry modeEntry {devices};
     RecordingStore store;
+    TillModeEntry modeEntry {
+        {devices, entry, services, services, store, tableBill, parked, devices, services, services}};
 };
 
 // ---- the panel ---------------------------------------------------------------------------------
@@ -470,7 +470,6 @@ TEST_F(DocumentModes, TheDocumentNumberIsKeptInSixDigitsThenTheCustomerIsAskedFo
         WriteIniValue("SETTINGS", "IADESERINO", "");
         TfrmMain& f = openForm();
         ScreenFis()->SetMusteriKodu(c.musteriKodu);
-        QSignalSpy musteri(key("btnMusteri"), &QAbstractButton::clicked);
         choose(c.item);
         for (int i = 0; i < 6; ++i)
             key("btnBack")->click();
@@ -483,7 +482,8 @@ TEST_F(DocumentModes, TheDocumentNumberIsKeptInSixDigitsThenTheCustomerIsAskedFo
         EXPECT_EQ(IniRead(app->file("Zentoria.ini"), "SETTINGS", c.key), expected);
         EXPECT_EQ(entry.Mode(KeyMode::IsFaturaNo), 0);
         EXPECT_TRUE(f.Session().Barkod.isEmpty());
-        EXPECT_EQ(musteri.count(), c.musteri ? 1 : 0);
+        // The customer entry starts at its first step, the tax number.
+        EXPECT_EQ(key("btnMusteri")->property("Tag").toInt(), c.musteri ? 1 : 0);
     }
 }
 
@@ -537,8 +537,8 @@ TEST_F(DocumentModes, PersonsAreShownOnTheBillAndTheCoverFollowsThem)
     key("btnEnter")->click();
 
     EXPECT_EQ(f.Adisyon()->KisiSayisi(), 3);
-    EXPECT_EQ(f.ui->lblMasaAdi->text(), "SALON 5 - 3 KİŞİ");
-    EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), "MASA LİSTESİ SALON 5 - 3 KİŞİ");
+    EXPECT_EQ(BesideList(f).MasaAdi, "SALON 5 - 3 KİŞİ");
+    EXPECT_EQ(BesideList(f).MasaListesiKey, "MASA LİSTESİ SALON 5 - 3 KİŞİ");
     EXPECT_EQ(entry.Mode(KeyMode::IsKisi), 0);
     EXPECT_EQ(entry.Mode(KeyMode::IsFiyatliSatis), 0) << "the priced sale ends with the cover";
     EXPECT_EQ(sold(), QStringList({"KUVER 3 x 30"})) << "an empty bill is sold its cover for each person";
@@ -549,7 +549,7 @@ TEST_F(DocumentModes, PersonsAreShownOnTheBillAndTheCoverFollowsThem)
     key("btnEnter")->click();
 
     EXPECT_EQ(sold(), QStringList({"KUVER 4 x 30", "101 1 x 15"})) << "the cover line takes the new count";
-    EXPECT_EQ(f.ui->lblMasaAdi->text(), "SALON 5 - 4 KİŞİ");
+    EXPECT_EQ(BesideList(f).MasaAdi, "SALON 5 - 4 KİŞİ");
 }
 
 TEST_F(DocumentModes, ATableFeeIsSoldForTheSpendingLimitOfEveryPerson)

@@ -3,7 +3,6 @@
 // the writer's customer corrections taken over onto the receipt.
 #include "SalesFormSupport.h"
 
-#include "sales/forms/settings/SettingsPanel.h"
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untDataModule.h"
@@ -49,21 +48,17 @@ protected:
         form = std::make_unique<TfrmMain>(seams);
         return *form;
     }
-    QLineEdit* Edit(const char* name)
-    {
-        return qobject_cast<QLineEdit*>(form->findChild<SettingsPanel*>("pnlSettings")->control(name));
-    }
 };
 
 }  // namespace
 
-TEST_F(EDocumentEntryTest, HandsTheReceiptAndThePanelsValuesToTheWriter)
+TEST_F(EDocumentEntryTest, HandsTheReceiptAndTheSavedSettingsToTheWriter)
 {
     RecordingWriter writer;
     TfrmMain& f = makeFormWith(&writer);
-    Edit("edtVergiNo")->setText("1234567890");
-    Edit("edtFirmaAdi")->setText("Kelvora Gıda");
-    Edit("edtEArsivSeri")->setText("ZEN");
+    SettingsText(f, "edtVergiNo")->setText("1234567890");
+    SettingsText(f, "edtFirmaAdi")->setText("Kelvora Gıda");
+    SettingsText(f, "edtEArsivSeri")->setText("ZEN");
     SettingsCombo(f, "cbxEntegrator")->setCurrentIndex(4);
     SettingsCheck(f, "chkEArsiv")->setChecked(true);
     const QString year = QString::number(GetServerDate().date().year());

@@ -5,6 +5,7 @@
 // a cash payment, with nothing left open on the screen.
 #include "WholeTillSupport.h"
 
+#include "sales/forms/lineedits/LinePopup.h"
 #include "sales/model/receipt/untFis.h"
 
 #include "core/dialogs/untPorsiyon.h"
@@ -163,7 +164,7 @@ TEST_F(KeyboardSale, EveryProductOfTheFirstPageSellsByKeyboardAloneToAStoredCash
             EXPECT_TRUE(portionChosen) << "the portion " << p.portion << " is reached by Tab and pressed by Space";
         }
         ASSERT_EQ(ScreenFis()->SatisRows().size(), 1u);
-        EXPECT_EQ(f.ui->pnlOzellik->isVisible(), p.options);
+        EXPECT_EQ(f.LinePopup().OzellikPanel()->isVisible(), p.options);
 
         posKey(219);  // TOPLAM
         EXPECT_EQ(f.ui->edtToplamTutar->text(), QString::fromLatin1(p.total) + ",00");

@@ -6,6 +6,7 @@
 
 #include "sales/forms/keypad/TillItemEntry.h"
 #include "sales/forms/parked/TillLiveCopy.h"
+#include "sales/forms/payment/KrediPanel.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"
@@ -42,7 +43,7 @@ public:
     {
         calls << QStringLiteral("ModeEntered %1 %2").arg(static_cast<int>(Mode)).arg(Value);
     }
-    void EnterYuvarlamaTutari(TfrmMain& Form) override { calls << "EnterYuvarlamaTutari " + Form.Session().Barkod; }
+    void EnterYuvarlamaTutari(TSaleSession& Session) override { calls << "EnterYuvarlamaTutari " + Session.Barkod; }
     void OdemeAl(TSaleSession&, int KrediNo) override { calls << QStringLiteral("OdemeAl %1").arg(KrediNo); }
     void AddSayim(TSaleSession&, const TSayimRow& Row) override
     {
@@ -517,7 +518,7 @@ TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)
 
     entry.SetMode(f.Session(), KeyMode::IsKrediMenu, 1);
     EXPECT_EQ(lines(f), QStringList({"01-KREDİ KARTI      ", "            1.234,50"}));
-    EXPECT_TRUE(f.ui->pnlKredi->isVisible());
+    EXPECT_TRUE(f.KrediMenu()->isVisible());
 
     f.Keypad().Down()->click();
     EXPECT_EQ(lines(f)[0], "05-YEMEK ÇEKİ BİLETİ");
@@ -528,7 +529,7 @@ TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)
 
     f.Keypad().Iptal()->click();
     EXPECT_EQ(entry.Mode(KeyMode::IsKrediMenu), 0);
-    EXPECT_FALSE(f.ui->pnlKredi->isVisible());
+    EXPECT_FALSE(f.KrediMenu()->isVisible());
 }
 
 TEST_F(KeypadModesOnFormTest, TheArrowsMoveThroughTheReceiptList)

@@ -9,6 +9,7 @@
 #include "fixtures/ScreenChild.h"
 
 #include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/lineedits/LinePopup.h"
 #include "sales/forms/lineedits/TillLineEdits.h"
 #include "sales/forms/parked/TillLiveCopy.h"
 #include "sales/model/receipt/ReceiptListModel.h"
@@ -48,7 +49,7 @@ protected:
 
     TillLiveCopy liveCopy;
     TillItemEntry entry {liveCopy};
-    TillLineEdits edits {entry, services};
+    TillLineEdits edits {entry, services, liveCopy};
 };
 
 // Whether the widget lies whole inside the ancestor.
@@ -76,7 +77,7 @@ TEST_F(LineEditsOnScreen, DISABLED_PopupAndOptionsFit)
     f.lstSatisClick(f.lstSatisModel->index(0, 0));
     QApplication::processEvents();
 
-    const QWidget* popup = f.ui->pnlPopup;
+    const QWidget* popup = f.LinePopup().Popup();
     ASSERT_TRUE(popup->isVisible());
     EXPECT_TRUE(Inside(popup, f.ui->pnlForm)) << "the pop-up leaves the screen";
     const char* const keys[] = {"btnIkram",          "btnOzellikler",    "btnTekrar",         "btnAzalt",
@@ -98,10 +99,10 @@ TEST_F(LineEditsOnScreen, DISABLED_PopupAndOptionsFit)
 
     f.findChild<QPushButton*>("btnOzellikler")->click();
     QApplication::processEvents();
-    QListWidget* list = f.ui->lstOzellik;
-    ASSERT_TRUE(f.ui->pnlOzellik->isVisible());
+    QListWidget* list = f.LinePopup().OzellikListesi();
+    ASSERT_TRUE(f.LinePopup().OzellikPanel()->isVisible());
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_TRUE(Inside(f.ui->pnlOzellik, f.ui->pnlForm)) << "the option panel leaves the screen";
+    EXPECT_TRUE(Inside(f.LinePopup().OzellikPanel(), f.ui->pnlForm)) << "the option panel leaves the screen";
     ASSERT_EQ(list->count(), 3);
     for (int i = 0; i < list->count(); ++i) {
         const QListWidgetItem* item = list->item(i);

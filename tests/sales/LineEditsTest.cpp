@@ -6,6 +6,7 @@
 #include "ScreenPixels.h"
 #include "fixtures/QtPrinters.h"
 
+#include "sales/forms/lineedits/LinePopup.h"
 #include "sales/forms/lineedits/TillLineEdits.h"
 #include "sales/model/receipt/untFis.h"
 #include "ui_untMain.h"
@@ -50,10 +51,10 @@ public:
         else if (Key == 10)
             Session.Barkod += u',';
     }
-    void btnEnterClick(TSaleSession&) override
+    void btnEnterClick(TSaleSession& Session) override
     {
         if (Mode(TKeypadMode::IsYuvarlama) != 0 && edits)
-            edits->EnterYuvarlamaTutari(*ScreenForm());
+            edits->EnterYuvarlamaTutari(Session);
     }
     void SetMode(TSaleSession&, TKeypadMode M, int Value) override { modes[M] = Value; }
     int Mode(TKeypadMode M) const override
@@ -282,7 +283,7 @@ protected:
     }
 
     KeypadStandIn keypad;
-    TillLineEdits edits {keypad, services};
+    TillLineEdits edits {keypad, services, services};
     qsizetype seenPairs = 0;
 };
 
@@ -736,7 +737,7 @@ TEST_F(LineEditsTest, VoidOfANewLineShowsItsMessagePairAndTakesItsOptionsOut)
     EXPECT_EQ(rows(), "");
     EXPECT_EQ(form->ui->edtToplamTutar->text(), "0,00");
     EXPECT_EQ(shown().last(), "Mercimek Çorbası IPT|-3 ADET       -30,00");
-    EXPECT_FALSE(form->ui->pnlPopup->isVisible());
+    EXPECT_FALSE(form->LinePopup().Popup()->isVisible());
     EXPECT_EQ(services.callsOf("SavePosBekletmeDetay").size(), 1) << "the back office's copy follows the void";
 }
 
@@ -753,7 +754,7 @@ TEST_F(LineEditsTest, VoidingPartOfAStoredLineSplitsIt)
                                       dialog->btnOk->click();
                                   });
     ASSERT_TRUE(asked);
-    ASSERT_TRUE(form->ui->pnlAciklama->isVisible());
+    ASSERT_TRUE(form->LinePopup().AciklamaPanel()->isVisible());
     EXPECT_EQ(form->findChild<QLabel*>("lblAciklama")->text(), "A");
     form->findChild<QLineEdit*>("edtAciklama")->setText("  Soğudu ");
 
@@ -763,7 +764,7 @@ TEST_F(LineEditsTest, VoidingPartOfAStoredLineSplitsIt)
     EXPECT_EQ(form->ui->edtToplamTutar->text(), "10,00");
     EXPECT_EQ(ScreenFis()->Rows()[1]->Receipt(), ScreenFis());
     EXPECT_EQ(static_cast<TSatisRow*>(ScreenFis()->Rows()[1])->ID(), 0);
-    EXPECT_FALSE(form->ui->pnlAciklama->isVisible());
+    EXPECT_FALSE(form->LinePopup().AciklamaPanel()->isVisible());
     EXPECT_EQ(lines(), QStringLiteral("A                IPT|-1 ADET        -5,00"));
 }
 
@@ -788,7 +789,7 @@ TEST_F(LineEditsTest, ADoubleTouchOnTheReasonBringsTheScreenKeyboardUpAfresh)
         openForm({{"A", "1", "5", 12}});
         choose(0);
         key("btnSatirIptal")->click();
-        ASSERT_TRUE(form->ui->pnlAciklama->isVisible());
+        ASSERT_TRUE(form->LinePopup().AciklamaPanel()->isVisible());
         shell->calls.clear();
         shell->running = c.running ? QStringList {"onboard"} : QStringList {};
 
@@ -804,7 +805,7 @@ TEST_F(LineEditsTest, ADoubleTouchOnTheReasonBringsTheScreenKeyboardUpAfresh)
             EXPECT_EQ(started[0].program, "/usr/bin/onboard");
         }
         EXPECT_TRUE(form->findChild<QLineEdit*>("edtAciklama")->hasFocus()) << "the typing goes into the reason";
-        EXPECT_TRUE(form->ui->pnlAciklama->isVisible());
+        EXPECT_TRUE(form->LinePopup().AciklamaPanel()->isVisible());
     }
 }
 
@@ -850,19 +851,19 @@ TEST_F(LineEditsTest, ComplimentaryCancelTakesTheMarkOffEverySelectedLine)
 
     click(0, Qt::NoModifier);
     click(3, Qt::ControlModifier);
-    EXPECT_EQ(form->ui->btnIkram->text(), "İKRAM") << "D is not complimentary";
+    EXPECT_EQ(form->findChild<QPushButton*>("btnIkram")->text(), "İKRAM") << "D is not complimentary";
     click(2, Qt::ControlModifier);
     ASSERT_EQ(list->selectionModel()->selectedRows().size(), 3);
-    ASSERT_TRUE(form->ui->pnlPopup->isVisible());
-    ASSERT_EQ(form->PopupSatisRow, ScreenFis()->Rows()[2]) << "the pop-up serves the line clicked last";
-    ASSERT_EQ(form->ui->btnIkram->text(), "İKRAM İPTAL");
+    ASSERT_TRUE(form->LinePopup().Popup()->isVisible());
+    ASSERT_EQ(form->LinePopup().PopupSatisRow(), ScreenFis()->Rows()[2]) << "the pop-up serves the line clicked last";
+    ASSERT_EQ(form->findChild<QPushButton*>("btnIkram")->text(), "İKRAM İPTAL");
 
     key("btnIkram")->click();
 
     EXPECT_EQ(rows(), "A 1x5=5,00|B 1x6=0,00 İKRAM Doğum Günü|C 1x7=7,00|D 1x8=8,00")
         << "the lines chosen lose their mark, the one left out keeps it";
     EXPECT_EQ(form->ui->edtToplamTutar->text(), "20,00");
-    EXPECT_FALSE(form->ui->pnlPopup->isVisible());
+    EXPECT_FALSE(form->LinePopup().Popup()->isVisible());
     EXPECT_EQ(services.callsOf("SavePosBekletmeDetay").size(), 1) << "the back office's copy follows";
 }
 
@@ -911,8 +912,8 @@ TEST_P(SupervisorTest, ThePasswordLetsTheEditGoOnAndClosingLeavesAll)
     choose(0);
     ASSERT_TRUE(AnswerModals([&] { key(c.key)->click(); }, {prompt(false)}));
     EXPECT_EQ(rows(), before);
-    EXPECT_EQ(form->ui->pnlPopup->isVisible(), c.popupAfterCancel);
-    EXPECT_FALSE(form->ui->pnlAciklama->isVisible());
+    EXPECT_EQ(form->LinePopup().Popup()->isVisible(), c.popupAfterCancel);
+    EXPECT_FALSE(form->LinePopup().AciklamaPanel()->isVisible());
 
     choose(0);
     std::vector<std::function<void(QWidget*)>> answers {prompt(true)};
@@ -1023,7 +1024,7 @@ TEST_P(AmountChangeTest, TheLineCostsTheAmountAndItsPriceFollows)
     for (int i = 0; i < list.Count(); ++i)
         EXPECT_NE(list[i]->SatisRow(), nullptr) << "a receipt-level promotion stayed: " << promotions().toStdString();
     EXPECT_EQ(form->ui->edtToplamTutar->text(), QString::fromUtf8(c.toplam));
-    EXPECT_FALSE(form->ui->pnlPopup->isVisible());
+    EXPECT_FALSE(form->LinePopup().Popup()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1068,7 +1069,7 @@ TEST_F(LineEditsTest, AnAmountOutOfBoundsOrCancelledLeavesTheLine)
             EXPECT_TRUE(pairs.isEmpty());
         }
         EXPECT_EQ(rows(), before) << (c.tutar ? c.tutar : "cancel");
-        EXPECT_FALSE(form->ui->pnlPopup->isVisible());
+        EXPECT_FALSE(form->LinePopup().Popup()->isVisible());
     }
 }
 
@@ -1130,21 +1131,21 @@ TEST_F(LineEditsTest, OptionsChosenOnThePanelArePricedByTheQuantity)
     TSatisRow* line = sell({"Çay", "2", "10"});
     line->SetBarkod("101");
 
-    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
-    QListWidget* list = form->ui->lstOzellik;
-    ASSERT_TRUE(form->ui->pnlOzellik->isVisible());
+    ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
+    QListWidget* list = form->LinePopup().OzellikListesi();
+    ASSERT_TRUE(form->LinePopup().OzellikPanel()->isVisible());
     ASSERT_EQ(list->count(), 2) << "an option captioned \".\" in second place is left out";
     for (int i = 0; i < list->count(); ++i)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
-    EXPECT_EQ(form->ui->lblBirimFiyat->text(), "BİRİM FİYAT    13,50");
+    EXPECT_EQ(form->findChild<QLabel*>("lblBirimFiyat")->text(), "BİRİM FİYAT    13,50");
 
     key("btnOzellikOk")->click();
 
     EXPECT_EQ(rows(), "Çay 2x10=20,00|OZ Limon 4,00|OZ Bal 3,00");
     EXPECT_EQ(form->ui->edtToplamTutar->text(), "27,00");
-    EXPECT_FALSE(form->ui->pnlOzellik->isVisible());
+    EXPECT_FALSE(form->LinePopup().OzellikPanel()->isVisible());
 
-    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+    ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
     EXPECT_EQ(list->item(0)->checkState(), Qt::Checked) << "the line's options come ticked";
     key("btnOzellikOk")->click();
     EXPECT_EQ(rows(), "Çay 2x10=20,00|OZ Limon 4,00|OZ Bal 3,00") << "taking them again adds nothing";
@@ -1160,9 +1161,9 @@ TEST_F(LineEditsTest, OptionsOfTheGeneralListAreBlueAndTheProductsOwnMaroon)
     TSatisRow* line = sell({"Çay", "1", "10"});
     line->SetBarkod("101");
 
-    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+    ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
 
-    QListWidget* list = form->ui->lstOzellik;
+    QListWidget* list = form->LinePopup().OzellikListesi();
     ASSERT_EQ(list->count(), 2);
     const QColor maroon(128, 0, 0);
     const QColor blue(0, 0, 255);
@@ -1191,15 +1192,16 @@ TEST_F(LineEditsTest, RequiredOptionsKeepThePanelOpen)
     openForm();
     TSatisRow* line = sell({"Çay", "1", "10"});
     line->SetBarkod("101");
-    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+    ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
     shown();
 
     for (const char* name : {"btnOzellikClose", "btnOzellikOk"}) {
         key(name)->click();
-        EXPECT_TRUE(form->ui->pnlOzellik->isVisible()) << name;
+        EXPECT_TRUE(form->LinePopup().OzellikPanel()->isVisible()) << name;
         EXPECT_EQ(shown(), QStringList {"   LÜTFEN ÖZELLİK   |      SEÇİNİZ       "}) << name;
     }
-    EXPECT_FALSE(edits.ShowOzellik(*form, *sell({"Yok", "1", "1"}), false, false)) << "a product without options";
+    EXPECT_FALSE(edits.ShowOzellik(form->Session(), *sell({"Yok", "1", "1"}), false, false))
+        << "a product without options";
 }
 
 TEST_F(LineEditsTest, TheItemPromotionFollowsTheChangedQuantity)
@@ -1220,9 +1222,9 @@ TEST_F(LineEditsTest, TheItemPromotionFollowsTheChangedQuantity)
     run("c:0 k:btnTekrar");
     EXPECT_EQ(rows(), "Çay 3x10=30,00|IND11 -3,00") << "three pieces reach the promotion";
     EXPECT_EQ(form->ui->edtToplamTutar->text(), "27,00");
-    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+    ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
     key("btnOzellikOk")->click();
-    ASSERT_TRUE(edits.ShowOzellik(*form, *line, true, false));
+    ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
     key("btnOzellikOk")->click();
     EXPECT_EQ(rows(), "Çay 3x10=30,00|IND11 -3,00") << "the options' TAMAM does not give it twice";
 
@@ -1267,7 +1269,7 @@ TEST_F(LineEditsTest, LineNoteGoesOnTheChosenLine)
 
     EXPECT_EQ(static_cast<TSatisRow*>(ScreenFis()->Rows()[0])->Aciklama(), "Az pişmiş");
     EXPECT_TRUE(static_cast<TSatisRow*>(ScreenFis()->Rows()[1])->Aciklama().isEmpty());
-    EXPECT_FALSE(form->ui->pnlPopup->isVisible());
+    EXPECT_FALSE(form->LinePopup().Popup()->isVisible());
 }
 
 }  // namespace

@@ -124,6 +124,14 @@ public:
     Currency parcaliOdeme;
 };
 
+// The customer entry the payment keys go back to: its key's presses, counted.
+class PaymentCustomerEntry : public IModeEntry {
+public:
+    void btnMusteriClick(TSaleSession&) override { ++presses; }
+
+    int presses = 0;
+};
+
 std::unique_ptr<TAdisyon> Bill(const char* AdisyonID, int MasaID, bool OtoHesap)
 {
     TMasa masa;
@@ -214,7 +222,8 @@ protected:
     }
 
     PaymentServices pay;
-    TillPaymentKeys keys {pay, pay, pay, pay, pay};
+    PaymentCustomerEntry customer;
+    TillPaymentKeys keys {pay, pay, pay, pay, pay, customer};
 };
 
 TEST_F(PaymentKeysTest, PaymentCases)
@@ -448,6 +457,7 @@ TEST_F(PaymentKeysTest, InvoiceWithoutARealTaxNumberIsRefusedAndUnlocked)
     press("btnNakit");
     EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty());
     EXPECT_TRUE(pay.stored.isEmpty());
+    EXPECT_EQ(customer.presses, 1) << "the customer entry comes next";
     expectUnlocked();
 }
 

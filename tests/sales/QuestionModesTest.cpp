@@ -147,8 +147,14 @@ protected:
         TSalesFormServices seams = parts.Services();
         seams.SettingsCommands = &recording;
         seams.HeadOffice = &recording;
-        if (RecordPayments)
+        if (RecordPayments) {
+            // The till's own mode entry, its payments recorded.
             seams.PaymentKeys = &recording;
+            recordingModes = std::make_unique<TillModeEntry>(TModeEntryParts {
+                ServiceOrNone<IPaymentDevices>(nullptr), *seams.ItemEntry, *seams.ShortCuts, recording, *seams.FisStore,
+                *seams.TableBill, *seams.ParkedReceipts, recording, recording, ServiceOrNone<IEInvoiceUsers>(nullptr)});
+            seams.ModeEntry = recordingModes.get();
+        }
         form = std::make_unique<TfrmMain>(seams);
         ShowActive(form.get());
         form->showNormal();
@@ -205,7 +211,8 @@ protected:
     }
 
     QuestionRecording recording;
-    TillParts parts {nullptr, nullptr, &recording};
+    TillParts parts {nullptr, nullptr, &recording, &recording};
+    std::unique_ptr<TillModeEntry> recordingModes;
 };
 
 TEST_F(QuestionModesTest, YesToTheEarlierCountCarriesOnFromTodaysCountFile)

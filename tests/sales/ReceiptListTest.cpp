@@ -4,6 +4,7 @@
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
 
+#include "sales/forms/lineedits/LinePopup.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/ReceiptNumber.h"
 #include "ui_untMain.h"
@@ -13,6 +14,7 @@
 #include "platform/IniFile.h"
 
 #include <QFont>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -280,13 +282,13 @@ TEST_F(SalesFormList, ClickingASaleLineOpensThePopupBesideTheList)
 
     click(f, 1);
 
-    QWidget* popup = f.ui->pnlPopup;
+    QWidget* popup = f.LinePopup().Popup();
     ASSERT_TRUE(popup->isVisible());
-    EXPECT_EQ(f.PopupSatisRow, cay);
+    EXPECT_EQ(f.LinePopup().PopupSatisRow(), cay);
     EXPECT_EQ(f.SelectedLineIndex, 1);
-    EXPECT_EQ(f.ui->btnIkram->text(), "İKRAM İPTAL");
-    EXPECT_TRUE(f.ui->btnOzellikler->isEnabled());
-    EXPECT_TRUE(f.ui->btnMiktarDegistir->isVisible());
+    EXPECT_EQ(f.findChild<QPushButton*>("btnIkram")->text(), "İKRAM İPTAL");
+    EXPECT_TRUE(f.findChild<QPushButton*>("btnOzellikler")->isEnabled());
+    EXPECT_TRUE(f.findChild<QPushButton*>("btnMiktarDegistir")->isVisible());
     EXPECT_EQ(popup->x(), f.ui->pnlLeft->geometry().right() + 1);
     const QRect list(f.ui->lstSatis->mapTo(f.ui->pnlForm, QPoint(0, 0)), f.ui->lstSatis->size());
     EXPECT_EQ(popup->y() + popup->height() / 2, list.top() + list.height() / 2);
@@ -294,12 +296,12 @@ TEST_F(SalesFormList, ClickingASaleLineOpensThePopupBesideTheList)
     services.hasOzellik = false;
     SettingsCheck(f, "chkMiktarDegistirilebilsin")->setChecked(false);
     click(f, 0);
-    EXPECT_EQ(f.PopupSatisRow, ayran);
-    EXPECT_EQ(f.ui->btnIkram->text(), "İKRAM");
-    EXPECT_FALSE(f.ui->btnOzellikler->isEnabled());
-    EXPECT_FALSE(f.ui->btnMiktarDegistir->isVisible());
+    EXPECT_EQ(f.LinePopup().PopupSatisRow(), ayran);
+    EXPECT_EQ(f.findChild<QPushButton*>("btnIkram")->text(), "İKRAM");
+    EXPECT_FALSE(f.findChild<QPushButton*>("btnOzellikler")->isEnabled());
+    EXPECT_FALSE(f.findChild<QPushButton*>("btnMiktarDegistir")->isVisible());
 
-    f.ui->btnPopupClose->click();
+    f.findChild<QPushButton*>("btnPopupClose")->click();
     EXPECT_FALSE(popup->isVisible());
 }
 
@@ -309,7 +311,9 @@ TEST_F(SalesFormList, AStoredBillLineKeepsItsQuantityWhenTheSettingSaysSo)
     TSatisRow* stored = sell(Satis("KÖFTE", "1", "10", 10));
     stored->SetID(55);
     sell(Satis("AYRAN", "1", "7,5", 10));
-    QWidget* const keys[] = {f.ui->btnAzalt, f.ui->btnTekrar, f.ui->btnPorsiyonAzalt, f.ui->btnPorsiyonArttir};
+    QWidget* const keys[]
+        = {f.findChild<QPushButton*>("btnAzalt"), f.findChild<QPushButton*>("btnTekrar"),
+           f.findChild<QPushButton*>("btnPorsiyonAzalt"), f.findChild<QPushButton*>("btnPorsiyonArttir")};
     const struct {
         bool setting;
         int item;
@@ -339,8 +343,8 @@ TEST_F(SalesFormList, VoidedLinesNotesAndItemPromotionsOpenNothing)
 
     for (int item : {0, 2, 3}) {
         click(f, item);
-        EXPECT_FALSE(f.ui->pnlPopup->isVisible()) << "item " << item;
-        EXPECT_FALSE(f.ui->pnlIndirimIptal->isVisible()) << "item " << item;
+        EXPECT_FALSE(f.LinePopup().Popup()->isVisible()) << "item " << item;
+        EXPECT_FALSE(f.LinePopup().IndirimIptalPanel()->isVisible()) << "item " << item;
         EXPECT_EQ(f.SelectedLineIndex, -1) << "item " << item;
     }
 }
@@ -358,16 +362,16 @@ TEST_F(SalesFormList, ADiscountOpensTheCancelPanelUnlessItsLineIsVoided)
 
     click(f, 0);
     click(f, 1);
-    EXPECT_FALSE(f.ui->pnlPopup->isVisible());
-    ASSERT_TRUE(f.ui->pnlIndirimIptal->isVisible());
-    EXPECT_EQ(f.IndirimIptalRow, kofte->IndirimRow());
+    EXPECT_FALSE(f.LinePopup().Popup()->isVisible());
+    ASSERT_TRUE(f.LinePopup().IndirimIptalPanel()->isVisible());
+    EXPECT_EQ(f.LinePopup().IndirimIptalRow(), kofte->IndirimRow());
     EXPECT_EQ(f.SelectedLineIndex, 1);
-    EXPECT_TRUE(f.ui->btnIndirimIptal->isEnabled());
-    f.ui->btnCancelIndirim->click();
-    EXPECT_FALSE(f.ui->pnlIndirimIptal->isVisible());
+    EXPECT_TRUE(f.findChild<QPushButton*>("btnIndirimIptal")->isEnabled());
+    f.findChild<QPushButton*>("btnCancelIndirim")->click();
+    EXPECT_FALSE(f.LinePopup().IndirimIptalPanel()->isVisible());
 
     click(f, 3);
-    EXPECT_FALSE(f.ui->pnlIndirimIptal->isVisible()) << "the discount of a voided line";
+    EXPECT_FALSE(f.LinePopup().IndirimIptalPanel()->isVisible()) << "the discount of a voided line";
 }
 
 TEST_F(SalesFormList, ClearStartsTheNextNumberedReceiptForTheCashier)
@@ -423,15 +427,15 @@ TEST_F(SalesFormList, ClearClosesEveryPanelOfTheOldReceiptAndForgetsItsRows)
     kofte->IndirimRow()->SetTutar(M("-2"));
     f.RefreshList();
     click(f, 1);
-    ASSERT_TRUE(f.ui->pnlIndirimIptal->isVisible());
-    ASSERT_NE(f.IndirimIptalRow, nullptr);
+    ASSERT_TRUE(f.LinePopup().IndirimIptalPanel()->isVisible());
+    ASSERT_NE(f.LinePopup().IndirimIptalRow(), nullptr);
 
     f.Clear();
 
-    EXPECT_FALSE(f.ui->pnlIndirimIptal->isVisible());
-    EXPECT_FALSE(f.ui->pnlPopup->isVisible());
-    EXPECT_EQ(f.IndirimIptalRow, nullptr);
-    EXPECT_EQ(f.PopupSatisRow, nullptr);
+    EXPECT_FALSE(f.LinePopup().IndirimIptalPanel()->isVisible());
+    EXPECT_FALSE(f.LinePopup().Popup()->isVisible());
+    EXPECT_EQ(f.LinePopup().IndirimIptalRow(), nullptr);
+    EXPECT_EQ(f.LinePopup().PopupSatisRow(), nullptr);
     EXPECT_EQ(f.SelectedLineIndex, -1);
 }
 

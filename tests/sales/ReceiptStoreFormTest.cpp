@@ -125,9 +125,9 @@ TEST_F(ReceiptStoreFormTest, ShowsWhatTheEDocumentWriterSaidOnlyAfterTheRollBack
 {
     TfrmMain& f = makeStoringForm();
     writer.form = &f;
-    qobject_cast<QLineEdit*>(f.ui->pnlSettings->control("edtVergiNo"))->setText("1234567890");
-    qobject_cast<QLineEdit*>(f.ui->pnlSettings->control("edtEArsivSeri"))->setText("ABC");
-    qobject_cast<QComboBox*>(f.ui->pnlSettings->control("cbxYazarKasaTip"))->setCurrentIndex(0);
+    SettingsText(f, "edtVergiNo")->setText("1234567890");
+    SettingsText(f, "edtEArsivSeri")->setText("ABC");
+    SettingsCombo(f, "cbxYazarKasaTip")->setCurrentIndex(0);
     ScreenFis()->AddRow(Satis("KOLA", "2", "5", 10));
     ScreenFis()->AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
 

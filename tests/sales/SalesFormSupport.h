@@ -18,8 +18,11 @@
 #include "ui_untMain.h"
 
 #include "core/data/DefaultTemplates.h"
+#include "core/data/SettingsKeys.h"
+#include "core/data/SettingsStore.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
+#include "core/widgets/untPrintHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,34 +51,63 @@ inline TfrmMain* ScreenForm()
 // The receipt on the sales form that is open now.
 inline TFis* ScreenFis() { return ScreenForm()->Session().Fis.get(); }
 
-// A check box of the form's settings panel, changed as a saved panel changes it: on the control
-// and in the sale's settings.
-class PanelCheck {
+// A setting of the form's settings panel changed as a saved panel changes it: in the settings
+// file, and in the sale's settings read from it again. The panel itself is not made for it.
+class SavedSetting {
 public:
-    PanelCheck(TfrmMain& f, const char* name)
+    SavedSetting(TfrmMain& f, const char* name)
         : m_form(f)
-        , m_panel(f.findChild<SettingsPanel*>("pnlSettings"))
-        , m_check(qobject_cast<QCheckBox*>(m_panel->control(name)))
+        , m_key(SettingKeyOfControl(QString::fromLatin1(name)))
     {
+        EXPECT_NE(m_key, nullptr) << name;
     }
-    PanelCheck* operator->() { return this; }
-    void setChecked(bool on)
+    SavedSetting* operator->() { return this; }
+    void setChecked(bool on) { save(on ? "1" : "0"); }
+    void setText(const QString& text) { save(text); }
+    // The item of a choice or printer list by its index in the list the panel shows.
+    void setCurrentIndex(int index)
     {
-        m_check->setChecked(on);
-        m_form.Session().Ayarlar = TTillSettings::FromValues(m_panel->values());
+        if (!m_key)
+            return;
+        switch (m_key->kind) {
+        case SettingKind::ChoiceText: save(m_key->items.value(index)); break;
+        case SettingKind::PrinterName:
+            save(index == 0 ? QString::fromUtf8(NoPrinter) : printers().value(index - 1));
+            break;
+        default: save(QString::number(index)); break;
+        }
+    }
+    // How many items the panel's list offers.
+    int count() const
+    {
+        if (!m_key)
+            return 0;
+        const bool printer = m_key->kind == SettingKind::PrinterIndex || m_key->kind == SettingKind::PrinterName;
+        return int(printer ? printers().size() + 1 : m_key->items.size());
     }
 
 private:
-    TfrmMain& m_form;
-    SettingsPanel* m_panel;
-    QCheckBox* m_check;
-};
-inline PanelCheck SettingsCheck(TfrmMain& f, const char* name) { return PanelCheck(f, name); }
+    static QStringList printers() { return InstalledPrinters(); }
+    void save(const QString& value)
+    {
+        if (!m_key)
+            return;
+        WriteIniValue(QString::fromLatin1(m_key->section), QString::fromLatin1(m_key->key), value);
+        m_form.Session().Ayarlar = TTillSettings::FromLoaded(SettingsStore().load(), printers());
+    }
 
-// The controls of the form's settings panel, as its load sets them.
-inline QComboBox* SettingsCombo(TfrmMain& f, const char* name)
+    TfrmMain& m_form;
+    const SettingKey* m_key;
+};
+inline SavedSetting SettingsCheck(TfrmMain& f, const char* name) { return SavedSetting(f, name); }
+inline SavedSetting SettingsCombo(TfrmMain& f, const char* name) { return SavedSetting(f, name); }
+inline SavedSetting SettingsText(TfrmMain& f, const char* name) { return SavedSetting(f, name); }
+
+// The settings panel as the administrator opens it ("6 - AYARLAR"): made on its first opening.
+inline SettingsPanel* OpenSettingsPanel(TfrmMain& f)
 {
-    return qobject_cast<QComboBox*>(f.findChild<SettingsPanel*>("pnlSettings")->control(name));
+    f.btnSettingsClick();
+    return f.findChild<SettingsPanel*>(QStringLiteral("pnlSettings"));
 }
 
 // Clicks the keypad key of each character: digits, "," the decimal point, "X" the quantity key,
@@ -99,6 +131,28 @@ inline void TypeOnKeypad(TfrmMain& f, const QString& keys)
 
 // ENTER, as the cashier presses it.
 inline void PressEnter(TfrmMain& f) { f.Komut().Enter()->click(); }
+
+// The customer, the table and the salesperson beside the receipt list, as the cashier sees them.
+struct ShownBesideList {
+    QString CariAdi;
+    bool CariAdiShown = false;
+    bool MusteriPicture = false;
+    QString MasaAdi;
+    // The caption of the simple screen's table-list key, which names the table too.
+    QString MasaListesiKey;
+    QString Plasiyer;
+};
+
+inline ShownBesideList BesideList(const TfrmMain& f)
+{
+    const Ui::TfrmMain& ui = *f.ui;
+    return {ui.lblCariAdi->text(),
+            !ui.lblCariAdi->isHidden(),
+            !ui.imgMusteri->isHidden(),
+            ui.lblMasaAdi->text(),
+            ui.btnAdisyonMasaListesiSimple->text(),
+            ui.lblPlasiyer->text()};
+}
 
 // Every seam at once; each call is recorded as one line ("LoadKrediButtons", "btnEnterClick ...")
 // in the order the form made them. A test may hang an action on a call.
@@ -168,13 +222,13 @@ public:
     void ClearPendingEntry(TSaleSession&) override { calls << "ClearPendingEntry"; }
     void SaveAski(TSaleSession&, bool AIsShare) override { calls << QStringLiteral("SaveAski %1").arg(AIsShare); }
     void SetCariBakiye(TSaleSession&) override { calls << "SetCariBakiye"; }
-    bool ShowOzellik(TfrmMain&, TSatisRow&, bool IsShow, bool IsShowPorsiyon) override
+    bool ShowOzellik(TSaleSession&, TSatisRow&, bool IsShow, bool IsShowPorsiyon) override
     {
         calls << QStringLiteral("ShowOzellik %1 %2").arg(IsShow).arg(IsShowPorsiyon);
         return hasOzellik;
     }
     void KuverHesapla(TSaleSession&) override { calls << "KuverHesapla"; }
-    void ClearPendingEdits(TfrmMain&) override { calls << "ClearPendingEdits"; }
+    void ClearPendingEdits(TSaleSession&) override { calls << "ClearPendingEdits"; }
     bool SetAdisyon(TSaleSession&, TAdisyon* Adisyon) override
     {
         calls << (Adisyon ? QStringLiteral("SetAdisyon bill") : QStringLiteral("SetAdisyon none"));
@@ -188,11 +242,11 @@ public:
     }
     void SavePosBekletmeDetay(TSaleSession&) override { calls << "SavePosBekletmeDetay"; }
     void tmrAskiTimer(TSaleSession&) override { calls << "tmrAskiTimer"; }
-    void CreateShortCuts(TfrmMain&) override { calls << "CreateShortCuts"; }
-    void ArrangeScreen(TfrmMain&) override { calls << "ArrangeScreen"; }
-    void LoadShortCuts(TfrmMain&) override { calls << "LoadShortCuts"; }
-    void ShowLetterKeys(TfrmMain&) override { calls << "ShowLetterKeys"; }
-    void LoadActiveShortCuts(TfrmMain&) override { calls << "LoadActiveShortCuts"; }
+    void CreateShortCuts(TSaleSession&, ShortCutPanel&) override { calls << "CreateShortCuts"; }
+    void ArrangeScreen(TSaleSession&) override { calls << "ArrangeScreen"; }
+    void LoadShortCuts(TSaleSession&) override { calls << "LoadShortCuts"; }
+    void ShowLetterKeys(TSaleSession&) override { calls << "ShowLetterKeys"; }
+    void LoadActiveShortCuts(TSaleSession&) override { calls << "LoadActiveShortCuts"; }
     void Reset() override { calls << "Puvenix Reset"; }
     void ShowCustomerScreen(TSaleSession&, const QRect& Area) override
     {
@@ -238,6 +292,8 @@ public:
     bool ImportRunning() const override { return importRunning; }
     void SendHareketDosyalari(TSaleSession&) override { calls << "SendHareketDosyalari"; }
     void ShowKuverTanim(TSaleSession&) override { record("ShowKuverTanim", *ScreenForm(), onShowKuverTanim); }
+    // The quick customer card saves the customer hizliCariKodu ("": closed without one).
+    QString ShowHizliCariTanim(TSaleSession&) override { return hizliCariKodu; }
     void btnPairingClick(TSaleSession&) override { calls << "btnPairingClick"; }
     void btnZSaveClick(TSaleSession&, QDate IlkTarih, QDate SonTarih) override
     {
@@ -248,6 +304,7 @@ public:
     double stokKalan = 0;
     bool hasOzellik = false;
     bool callerIdStarts = true;
+    QString hizliCariKodu;
     std::function<void(TfrmMain&)> onShowKuverTanim;
     std::function<void(TfrmMain&)> onLoadKrediButtons;
     std::function<void(TfrmMain&)> onEnter;

@@ -3,6 +3,8 @@
 // does.
 #include "SalesFormSupport.h"
 
+#include "sales/forms/lineedits/LinePopup.h"
+#include "sales/forms/payment/KrediPanel.h"
 #include "sales/model/receipt/ReceiptNumber.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/till/VersionText.h"
@@ -16,6 +18,7 @@
 #include "platform/TimeService.h"
 #include "platform/WindowMessages.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -64,7 +67,7 @@ TEST_F(SalesFormCreation, ReadsTheTillTheCoverProductAndTheSettings)
     EXPECT_TRUE(QRegularExpression("^V1\\.3\\.\\d{6}\\.\\d{6}$").match(f.sBarPanels[6]->text()).hasMatch());
     EXPECT_EQ(f.windowTitle(), "Kelvora Zentoria");
     EXPECT_NE(FindWindow("TfrmMain", "Kelvora Zentoria"), 0u);
-    EXPECT_EQ(f.ui->pnlSettings->pgSettings()->currentIndex(), 0);
+    EXPECT_EQ(f.findChild<SettingsPanel*>("pnlSettings"), nullptr) << "the settings panel is made when first opened";
 }
 
 TEST_F(SalesFormCreation, DefaultsWithoutSettings)
@@ -293,7 +296,7 @@ TEST_F(SalesFormCreation, UnitPriceLabelFollowsItsSetting)
     for (bool ticked : {true, false}) {
         setting("OZELLIKBIRIMFIYAT", ticked ? "1" : "0");
         TfrmMain& f = makeForm();
-        EXPECT_EQ(f.ui->lblBirimFiyat->isVisibleTo(f.ui->pnlOzellik), ticked);
+        EXPECT_EQ(f.findChild<QLabel*>("lblBirimFiyat")->isVisibleTo(f.LinePopup().OzellikPanel()), ticked);
     }
 }
 
@@ -306,10 +309,6 @@ TEST_F(SalesFormShow, FirstShowDefinesTheLoyaltyCardStartsTheTablePlanLoopAndANe
     WriteIniValue("SETTINGS", "QARVOSIPARIS", "0");
     app->writeFile("ZentoriaSiparis.Exe", "");
     WriteProgramIniValue("KREDIMENU", "FONT_SIZE", "14");
-    services.onLoadKrediButtons = [](TfrmMain& f) {
-        auto* key = new QPushButton("NAKİT", f.ui->pnlKredi);
-        key->setObjectName("btnMenuKredi1");
-    };
     ShowSplashScreen();
     makeForm();
     services.calls.clear();
@@ -320,7 +319,7 @@ TEST_F(SalesFormShow, FirstShowDefinesTheLoyaltyCardStartsTheTablePlanLoopAndANe
     EXPECT_EQ(ReadProgramIniValue("KREDI", "ISTICKET98"), "1");
     EXPECT_TRUE(form->tmrMasa->isActive() || !services.callsOf("EFaturaListesiGuncelle").isEmpty())
         << "the table-plan loop is enabled";
-    auto* krediKey = form->findChild<QPushButton*>("btnMenuKredi1");
+    QPushButton* krediKey = form->KrediMenu()->Key(1);
     krediKey->ensurePolished();
     EXPECT_EQ(krediKey->font().pointSize(), 14) << "the till's size wins over the skin's";
     EXPECT_EQ(frmSplashScreen, nullptr);

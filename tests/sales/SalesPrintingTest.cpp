@@ -172,14 +172,13 @@ TEST_F(SalesPrinting, TheFormsDrawerKeyAndDesignButtonsReachThePrinting)
     EXPECT_EQ(app->readFile("CekmeceAc.Txt"), "1\r\n");
 
     QString opened;
-    const bool shown
-        = WhileModal([&] { f.findChild<SettingsPanel*>("pnlSettings")->designButton("btnFisDizayn")->click(); },
-                     [&](QWidget* modal) {
-                         auto* editor = qobject_cast<ReportDesignDialog*>(modal);
-                         ASSERT_NE(editor, nullptr);
-                         opened = editor->edtTemplate->toPlainText();
-                         editor->btnClose->click();
-                     });
+    const bool shown = WhileModal([&] { OpenSettingsPanel(f)->designButton("btnFisDizayn")->click(); },
+                                  [&](QWidget* modal) {
+                                      auto* editor = qobject_cast<ReportDesignDialog*>(modal);
+                                      ASSERT_NE(editor, nullptr);
+                                      opened = editor->edtTemplate->toPlainText();
+                                      editor->btnClose->click();
+                                  });
     ASSERT_TRUE(shown);
     EXPECT_EQ(opened.toUtf8(), app->readFile("Print/FIS.FR3"));
 }

@@ -121,7 +121,7 @@ TEST_F(SettingsForm, StockTrackingByDepotReceiptsLocksTheQuantityKey)
         SCOPED_TRACE(depo);
         setting("DEPOGIRISBAKIYE", depo);
         TfrmMain& f = makeForm();
-        EXPECT_EQ(f.ui->btnMiktarDegistir->isEnabled(), QString(depo) != "1");
+        EXPECT_EQ(f.findChild<QPushButton*>("btnMiktarDegistir")->isEnabled(), QString(depo) != "1");
         EXPECT_EQ(f.IsDepoGiris(), QString(depo) == "1");
     }
 }
@@ -134,8 +134,12 @@ TEST_F(SettingsForm, LoadWritesTheDefaultsAnEmptyFileNeedsAndAppliesTheFonts)
     EXPECT_EQ(ReadIniValue("SETTINGS", "ARABIRIMIP"), "127.0.0.1");
     EXPECT_EQ(ReadIniValue("SETTINGS", "ARABIRIMPORTNO"), "6666");
     EXPECT_EQ(ReadIniValue("EARCHIVE", "IBAN"), "TR111111111111111111111111");
-    EXPECT_EQ(control<QLineEdit>(f, "edtFisLimiti")->text(), "900");
+    EXPECT_EQ(f.Session().Ayarlar.ArabirimIpAdresi, "127.0.0.1");
+    EXPECT_EQ(f.Session().Ayarlar.EBelge.IbanNo, "TR111111111111111111111111");
     EXPECT_EQ(f.Komut().Enter()->font().pointSize(), 17);
+    f.show();
+    OpenSettingsPanel(f);
+    EXPECT_EQ(control<QLineEdit>(f, "edtFisLimiti")->text(), "900");
 }
 
 TEST_F(SettingsForm, ANonNumericFontSizeIsReportedAndTheFormStillOpens)
@@ -150,7 +154,7 @@ TEST_F(SettingsForm, ANonNumericFontSizeIsReportedAndTheFormStillOpens)
 
 TEST_F(SettingsForm, ThePermissionPageShowsTheFirstTypesPermissionsFromTheStart)
 {
-    TfrmMain& f = makeForm();
+    TfrmMain& f = openPanel();
     auto* tip = panel(f)->findChild<QWidget*>("tsYetkiler")->findChild<QComboBox*>();
     auto* yetkiler = panel(f)->findChild<QWidget*>("tsYetkiler")->findChild<QListWidget*>();
     ASSERT_NE(tip, nullptr);
@@ -303,6 +307,46 @@ TEST_F(SettingsForm, PoleDisplayPortStartsItsTimerOrSaysOnTheSalespersonLabelWhy
 
 // ---- opening and closing the panel -----------------------------------------------------------
 
+TEST_F(SettingsForm, ThePanelIsMadeWhenFirstOpenedAndShowsTheSettingsTheSaleWorksWith)
+{
+    setting("KASATIP", "3");
+    setting("KAYITBEKLEMESURESI", "4");
+    setting("TERAZITIPI", "CASPD2");
+    setting("MANUELADISYON", "1");
+    WriteIniValue("EARCHIVE", "VKN", "1234567890");
+    TfrmMain& f = showForm();
+    EXPECT_EQ(panel(f), nullptr) << "the form is made without it";
+    const TTillSettings& ayarlar = f.Session().Ayarlar;
+    EXPECT_EQ(ayarlar.YazarKasaTip, 3);
+    EXPECT_EQ(ayarlar.KayitBeklemeSuresi, 4);
+    EXPECT_EQ(ayarlar.EBelge.VergiNo, "1234567890");
+    EXPECT_EQ(f.CurrentEDocumentSettings().VergiNo, "1234567890");
+
+    f.btnSettingsClick();
+
+    ASSERT_NE(panel(f), nullptr);
+    EXPECT_TRUE(panel(f)->isVisible());
+    EXPECT_EQ(panel(f)->parentWidget(), f.ui->pnlForm);
+    EXPECT_EQ(panel(f)->pgSettings()->currentIndex(), 0) << "on its first page";
+    EXPECT_EQ(control<QComboBox>(f, "cbxYazarKasaTip")->currentIndex(), 3);
+    EXPECT_EQ(control<QSpinBox>(f, "edtKayitBeklemeSuresi")->value(), 4);
+    EXPECT_EQ(control<QComboBox>(f, "cbxTeraziTip")->currentText(), "CASPD2");
+    EXPECT_TRUE(control<QCheckBox>(f, "chkManuelMasa")->isChecked());
+    EXPECT_EQ(control<QLineEdit>(f, "edtVergiNo")->text(), "1234567890");
+    EXPECT_TRUE(TTillSettings::FromValues(panel(f)->values()) == ayarlar) << "every value as the sale has it";
+
+    // Closed unsaved and opened again it is the same panel, with what the cashier left on it.
+    SettingsPanel* first = panel(f);
+    const bool masa = control<QCheckBox>(f, "chkMasa")->isChecked();
+    control<QCheckBox>(f, "chkMasa")->click();
+    click(f, "btnSettingsClose");
+    EXPECT_EQ(ayarlar.Masa, masa) << "the sale keeps the saved value";
+    f.btnSettingsClick();
+    EXPECT_EQ(f.findChildren<SettingsPanel*>().size(), 1u);
+    EXPECT_EQ(panel(f), first);
+    EXPECT_EQ(control<QCheckBox>(f, "chkMasa")->isChecked(), !masa);
+}
+
 TEST_F(SettingsForm, OpeningIsRefusedWithLinesOnTheReceiptOrForACashierWhoIsNoAdministrator)
 {
     const struct {
@@ -335,7 +379,8 @@ TEST_F(SettingsForm, OpeningIsRefusedWithLinesOnTheReceiptOrForACashierWhoIsNoAd
         shown.replaceInStrings("restored", before);
         EXPECT_EQ(services.callsOf("GostergeYaz"), shown);
         EXPECT_EQ(beeps(), c.beeps);
-        EXPECT_EQ(panel(f)->isVisible(), !c.line && c.admin);
+        EXPECT_EQ(panel(f) != nullptr, !c.line && c.admin) << "a refused opening makes no panel";
+        EXPECT_EQ(panel(f) && panel(f)->isVisible(), !c.line && c.admin);
         EXPECT_EQ(f.Session().Barkod, "");
         EXPECT_EQ(f.Session().Miktar, Currency(1));
     }
@@ -378,14 +423,22 @@ TEST_F(SettingsForm, TheSaleWorksWithTheSettingsLoadedAndSavedNotWithTheControls
 
     control<QCheckBox>(f, "chkOdemeOnay")->click();
     control<QLineEdit>(f, "edtAdetFlag")->setText("29");
+    control<QComboBox>(f, "cbxYazarKasaTip")->setCurrentIndex(4);
+    control<QSpinBox>(f, "edtKayitBeklemeSuresi")->setValue(6);
+    control<QLineEdit>(f, "edtVergiNo")->setText("9876543210");
     EXPECT_FALSE(ayarlar.OdemeOnay) << "not before the panel is saved";
     EXPECT_TRUE(ayarlar.AdetFlag.isEmpty());
+    EXPECT_EQ(ayarlar.YazarKasaTip, 0);
+    EXPECT_TRUE(f.CurrentEDocumentSettings().VergiNo.isEmpty());
 
     EXPECT_THROW(f.btnSettingsOkClick(), TerminateCalled);
     ASSERT_EQ(restarts(), 1u);
     EXPECT_TRUE(ayarlar.OdemeOnay);
     EXPECT_EQ(ayarlar.AdetFlag, "29");
     EXPECT_TRUE(ayarlar.ManuelMasa);
+    EXPECT_EQ(ayarlar.YazarKasaTip, 4);
+    EXPECT_EQ(ayarlar.KayitBeklemeSuresi, 6);
+    EXPECT_EQ(f.CurrentEDocumentSettings().VergiNo, "9876543210") << "what the e-documents are written with";
 }
 
 TEST_F(SettingsForm, AnUnknownTillWritesNothingAndSaysSo)
@@ -489,13 +542,20 @@ TEST_F(SettingsForm, PairingAsksTheTerminalOnlyWithItsTypeAddressAndSerialNumber
         {"Paired", 5, "http://192.168.1.40", "PAV123", true},
         {"NoSerialNumber", 5, "http://192.168.1.40", "", false},
         {"NoAddress", 5, "", "PAV123", false},
+        {"AnotherDevice", 4, "http://192.168.1.40", "PAV123", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TfrmMain& f = openPanel();
-        control<QComboBox>(f, "cbxYazarKasaTip")->setCurrentIndex(c.type);
-        control<QLineEdit>(f, "edtArabirimIpAdresi")->setText(c.ip);
-        control<QLineEdit>(f, "edtPosSeriNo")->setText(c.serial);
+        TTillSettings& ayarlar = f.Session().Ayarlar;
+        ayarlar.YazarKasaTip = c.type;
+        ayarlar.ArabirimIpAdresi = QString::fromLatin1(c.ip);
+        ayarlar.PosSeriNo = QString::fromLatin1(c.serial);
+        // What the panel's controls hold unsaved does not count: the pairing works with the
+        // saved address and serial number.
+        control<QComboBox>(f, "cbxYazarKasaTip")->setCurrentIndex(5);
+        control<QLineEdit>(f, "edtArabirimIpAdresi")->setText("http://192.168.1.99");
+        control<QLineEdit>(f, "edtPosSeriNo")->setText("PAV999");
         services.calls.clear();
         ModalAnswerer ok("Tamam");
 

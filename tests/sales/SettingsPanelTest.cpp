@@ -6,11 +6,13 @@
 #include "core/data/untDataModule.h"
 #include "fixtures/AppFolderFixture.h"
 #include "platform/IniFile.h"
+#include "sales/model/session/TillSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +129,82 @@ TEST_F(SettingsPanelTest, EveryValueSetOnItsControlLoadsBackTheSame)
     for (const SettingKey& key : SettingsKeys()) {
         EXPECT_NE(Shown(*panel, key), defaults.value(key.control)) << key.control << " was not changed";
         EXPECT_EQ(Shown(*again, key), Shown(*panel, key)) << key.control;
+    }
+}
+
+// The sale's settings are read from the file without a panel: every stored value, also one its
+// control cannot show (a number beyond its range, an item or printer its list does not hold),
+// reads as the panel gives it back once loaded.
+TEST_F(SettingsPanelTest, TheSalesSettingsReadWithoutThePanelAsItsControlsShowThem)
+{
+    const struct {
+        const char* name;
+        QList<IniEntry> stored;
+        int yazarKasaTip;
+        int printer;
+        const char* markaPrinter;
+        const char* teraziTip;
+        int kayitBekleme;
+        int entegrator;
+    } cases[] = {
+        {"EmptyFile", {}, 0, 0, "", "", 0, 0},
+        {"Chosen",
+         {{"SETTINGS", "KASATIP", "5"},
+          {"SETTINGS", "DEFAULTPRINTERINDEX", "2"},
+          {"SETTINGS", "MARKAPRINTER", "Mutfak"},
+          {"SETTINGS", "TERAZITIPI", "CASPD2"},
+          {"SETTINGS", "KAYITBEKLEMESURESI", "7"},
+          {"SETTINGS", "ARABIRIMIP", "10.0.0.5"},
+          {"SETTINGS", "POSSERINO", "PAV1"},
+          {"EARCHIVE", "VKN", "1234567890"},
+          {"EARCHIVE", "ENTEGRATOR", "3"}},
+         5,
+         2,
+         "Mutfak",
+         "CASPD2",
+         7,
+         3},
+        {"BeyondTheLists",
+         {{"SETTINGS", "KASATIP", "6"},
+          {"SETTINGS", "DEFAULTPRINTERINDEX", "4"},
+          {"SETTINGS", "MARKAPRINTER", "Salon"},
+          {"SETTINGS", "TERAZITIPI", "caspd2"},
+          {"SETTINGS", "KAYITBEKLEMESURESI", "1000000"},
+          {"EARCHIVE", "ENTEGRATOR", "7"}},
+         -1,
+         -1,
+         "",
+         "",
+         999999,
+         -1},
+        {"Negative",
+         {{"SETTINGS", "KASATIP", "-2"},
+          {"SETTINGS", "DEFAULTPRINTERINDEX", "-1"},
+          {"SETTINGS", "MARKAPRINTER", "Yazıcıya Gönderilmesin"},
+          {"SETTINGS", "KAYITBEKLEMESURESI", "-5"},
+          {"SETTINGS", "TERAZIPORTNO", "-1"}},
+         -1,
+         -1,
+         "",
+         "",
+         0,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        for (const IniEntry& entry : c.stored)
+            IniWrite(file, entry.section, entry.key, entry.value);
+
+        const TTillSettings read = TTillSettings::FromLoaded(SettingsStore(file).load(), Printers);
+
+        EXPECT_EQ(read.YazarKasaTip, c.yazarKasaTip);
+        EXPECT_EQ(read.Printer, c.printer);
+        EXPECT_EQ(read.MarkaPrinter, QString::fromUtf8(c.markaPrinter));
+        EXPECT_EQ(read.TeraziTip, QString::fromUtf8(c.teraziTip));
+        EXPECT_EQ(read.KayitBeklemeSuresi, c.kayitBekleme);
+        EXPECT_EQ(read.EBelge.Entegrator, c.entegrator);
+        EXPECT_TRUE(read == TTillSettings::FromValues(loadedPanel()->values())) << "as the loaded panel gives it";
     }
 }
 

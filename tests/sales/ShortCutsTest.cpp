@@ -67,7 +67,7 @@ public:
     void SetUrunDara(Currency Value) override { calls << "SetUrunDara " + Value.toString(); }
     void SetPorsiyon(Currency Value) override { calls << "SetPorsiyon " + Value.toString(); }
     void DaraAl(TSaleSession&) override { calls << "DaraAl"; }
-    void btnYuvarlamaClick(TfrmMain&) override { calls << "btnYuvarlamaClick"; }
+    void btnYuvarlamaClick(TSaleSession&) override { calls << "btnYuvarlamaClick"; }
     int SaveBekletme(TSaleSession&, const QString& Kod) override
     {
         calls << "SaveBekletme " + Kod;
@@ -117,7 +117,8 @@ protected:
     TfrmMain& open()
     {
         form.reset();
-        shortCuts = std::make_unique<TillShortCuts>(TShortCutSeams {seams, seams, seams, seams, seams, seams, seams});
+        shortCuts
+            = std::make_unique<TillShortCuts>(TShortCutSeams {seams, seams, seams, seams, seams, seams, seams, seams});
         TSalesFormServices wired = seams.services();
         wired.ShortCuts = shortCuts.get();
         form = std::make_unique<TfrmMain>(wired);
@@ -278,7 +279,7 @@ TEST_F(ShortCuts, InEMailEntryTheLetterKeysTypeAnAddress)
 {
     open();
     seams.modes[TKeypadMode::IsEMailGirisi] = 1;
-    shortCuts->ShowLetterKeys(*form);
+    shortCuts->ShowLetterKeys(form->Session());
     EXPECT_EQ(button("btnSc001")->text(), "A");
     EXPECT_EQ(button("btnSc009")->text(), "@");
     form->Session().Barkod = "ayse";
@@ -294,7 +295,7 @@ TEST_F(ShortCuts, InCustomerNameEntryTheKeyboardsLettersPressTheLetterKeys)
 {
     open();
     seams.modes[TKeypadMode::IsMusteriGor] = 1;
-    shortCuts->ShowLetterKeys(*form);
+    shortCuts->ShowLetterKeys(form->Session());
     EXPECT_EQ(button("btnSc009")->text(), "Ğ");
     form->Session().Barkod.clear();
     QTest::keyClicks(form.get(), "ali");
@@ -355,7 +356,7 @@ TEST_F(ShortCuts, AGroupOpensAndAnEmptyButtonClosesIt)
     open();
     pages()->setCurrentIndex(4);
     shortCuts->Invalidate();
-    shortCuts->LoadActivePage(*form);
+    shortCuts->LoadActivePage();
     ShortCutButton* first = button("btnSc401");
     ASSERT_TRUE(first->text().startsWith("KEBAPLAR"));
     first->click();
@@ -738,8 +739,8 @@ protected:
     TfrmMain& openTill()
     {
         form.reset();
-        shortCuts
-            = std::make_unique<TillShortCuts>(TShortCutSeams {entry, seams, liveCopy, seams, seams, seams, seams});
+        shortCuts = std::make_unique<TillShortCuts>(
+            TShortCutSeams {entry, seams, liveCopy, seams, seams, seams, seams, seams});
         TSalesFormServices wired = seams.services();
         wired.ItemEntry = &entry;
         wired.ParkedReceipts = &liveCopy;
@@ -1122,6 +1123,29 @@ TEST_F(ShortCuts, TheSettingsPanelStillTakesTypingWhileTheSalesScreenSwallowsIt)
     EXPECT_EQ(form->Session().Barkod, "") << "keys typed into the panel are not the keypad's";
 }
 
+// The customer the quick customer card saved is entered by its code with MÜŞTERİ's customer list
+// off meanwhile, whatever the saved setting says; the setting comes back afterwards.
+TEST_F(ShortCuts, TheQuickCustomerIsEnteredByCodeWithTheCustomerListOff)
+{
+    open();
+    SettingsCheck(*form, "chkMusteriListeSec")->setChecked(true);
+    form->findChild<ShortCutPopup*>()->SetButton(button("btnSc012"));
+    form->findChild<QAction*>("H1")->trigger();
+    seams.hizliCariKodu = "C0042";
+    QString entered;
+    bool listeSecDuringEnter = true;
+    seams.onEnter = [&](TfrmMain& f) {
+        entered = f.Session().Barkod;
+        listeSecDuringEnter = f.Session().Ayarlar.MusteriListeSec;
+    };
+
+    QTest::mouseClick(button("btnSc012"), Qt::LeftButton);
+
+    EXPECT_EQ(entered, "C0042");
+    EXPECT_FALSE(listeSecDuringEnter);
+    EXPECT_TRUE(form->Session().Ayarlar.MusteriListeSec);
+}
+
 }  // namespace
 
 namespace {
@@ -1152,6 +1176,28 @@ protected:
     }
 };
 
+// The payment-type menu lies over the shortcut pages, as large as they are and where they are,
+// whatever size the screen has.
+TEST_F(SimpleScreen, ThePaymentTypeMenuCoversTheShortCutPagesAtEverySize)
+{
+    // A payment type beyond the first three keys: the menu has something to show.
+    ASSERT_TRUE(IniWrite(app->file("Program.ini"), "KREDI", "ADI4", "SODEXO"));
+    ASSERT_TRUE(IniWrite(app->file("Program.ini"), "KREDI", "BKM4", "62"));
+    TfrmMain& f = openTill(false);
+    f.findChild<QPushButton*>("btnKrediMenu")->click();
+    const QWidget* kredi = f.findChild<QWidget*>("pnlKredi");
+    const QWidget* pages = f.findChild<QWidget*>("pgShortCuts");
+    ASSERT_TRUE(kredi->isVisible());
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+        SCOPED_TRACE(size.width());
+        f.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(QRect(kredi->mapTo(&f, QPoint()), kredi->size()), QRect(pages->mapTo(&f, QPoint()), pages->size()));
+        EXPECT_TRUE(kredi->isAncestorOf(f.childAt(pages->mapTo(&f, pages->rect().center()))))
+            << "the menu is in front of the pages";
+    }
+}
+
 TEST_F(SimpleScreen, HidesItsKeysAndIptalTakesTheFreedRowBesideToplam)
 {
     const int fullDigitWidth = openTill(false).findChild<QWidget*>("btn7")->width();
@@ -1178,7 +1224,7 @@ TEST_F(SimpleScreen, HidesItsKeysAndIptalTakesTheFreedRowBesideToplam)
     EXPECT_GT(f.findChild<QWidget*>("btn7")->width(), fullDigitWidth) << "the digits take the keypad's width";
 
     SettingsCheck(f, "chkSimpleScreen")->setChecked(false);
-    f.Services().ShortCuts->ArrangeScreen(f);
+    f.Services().ShortCuts->ArrangeScreen(f.Session());
     QApplication::processEvents();
     EXPECT_TRUE(f.findChild<QWidget*>("btnUp")->isVisibleTo(&f));
     EXPECT_EQ(on("btnIptal").top(), on("btn9").top()) << "back beside the digits";

@@ -44,9 +44,9 @@ public:
     }
     int Mode(TKeypadMode Mode) const override { return modes.value(int(Mode)); }
     void btnAraToplamClick(TSaleSession&) override { calls << "btnAraToplamClick"; }
-    void btnIndYuzdeClick(TfrmMain& Form, int Tag, bool AskYetki) override
+    void btnIndYuzdeClick(TSaleSession& Session, int Tag, bool AskYetki) override
     {
-        calls << QStringLiteral("btnIndYuzdeClick %1 %2 %3").arg(Tag).arg(AskYetki).arg(Form.Session().Barkod);
+        calls << QStringLiteral("btnIndYuzdeClick %1 %2 %3").arg(Tag).arg(AskYetki).arg(Session.Barkod);
     }
     QString AktifBekletmeKodu() const override { return bekletmeKodu; }
     void ClearAktifBekletmeKodu(TSaleSession&) override
@@ -155,7 +155,8 @@ protected:
     ScopedRuntimeDir runtime;
     ScopedShell shell;
     TableServices services;
-    TillTableBill tableBill {services, services, services};
+    IModeEntry modeEntry;
+    TillTableBill tableBill {services, services, services, modeEntry};
     std::unique_ptr<TfrmMain> form;
 };
 
@@ -188,9 +189,9 @@ TEST_F(TableBill, StoredBillLoadsItsLinesAndLocksTheTable)
     EXPECT_EQ(ScreenFis()->KasiyerAdi(), "Ayşe Demir") << "the bill keeps the cashier who opened it";
     EXPECT_EQ(f.Session().AktifPlasiyerKodu, "P7") << "the last line's salesperson sells the next lines";
     EXPECT_EQ(f.Session().AktifPlasiyerAdi, "Murat");
-    EXPECT_EQ(f.ui->lblPlasiyer->text(), "Murat");
-    EXPECT_EQ(f.ui->lblMasaAdi->text(), "SALON 5 - 2 KİŞİ");
-    EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), "MASA LİSTESİ SALON 5 - 2 KİŞİ");
+    EXPECT_EQ(BesideList(f).Plasiyer, "Murat");
+    EXPECT_EQ(BesideList(f).MasaAdi, "SALON 5 - 2 KİŞİ");
+    EXPECT_EQ(BesideList(f).MasaListesiKey, "MASA LİSTESİ SALON 5 - 2 KİŞİ");
     EXPECT_TRUE(services.calls.contains("SetBelgeFiyatTipId 3"));
     EXPECT_EQ(rows("SELECT MASAID, KASIYERKODU, ISLEMTIPI FROM TBL_ADISYON_ISLEM"), QStringList({"5 1 A"}));
 }

@@ -5,6 +5,7 @@
 #include "WholeTillSupport.h"
 
 #include "sales/forms/keypad/TillKeyboard.h"
+#include "sales/forms/lineedits/LinePopup.h"
 #include "sales/forms/parked/AskiButtons.h"
 #include "sales/model/parked/AskiSlots.h"
 #include "sales/model/payment/TillPrinter.h"
@@ -82,13 +83,13 @@ TEST_F(WholeSale, ACafeOrderSoldByTouchAloneIsStoredWithItsOptionAndPortions)
                                           }
                                       });
     ASSERT_TRUE(portioned);
-    ASSERT_TRUE(f.ui->pnlOzellik->isVisible());
-    QListWidget* options = f.ui->lstOzellik;
+    ASSERT_TRUE(f.LinePopup().OzellikPanel()->isVisible());
+    QListWidget* options = f.LinePopup().OzellikListesi();
     const QList<QListWidgetItem*> orta = options->findItems("Orta", Qt::MatchStartsWith);
     ASSERT_EQ(orta.size(), 1);
     QTest::mouseClick(options->viewport(), Qt::LeftButton, {}, options->visualItemRect(orta[0]).center());
     key("btnOzellikOk")->click();
-    EXPECT_FALSE(f.ui->pnlOzellik->isVisible());
+    EXPECT_FALSE(f.LinePopup().OzellikPanel()->isVisible());
 
     // A half lentil soup by the portion button (half the full price), then two teas.
     TouchShortCutPage(6);

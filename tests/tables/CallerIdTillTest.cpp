@@ -263,26 +263,35 @@ TEST_F(CallerIdTill, ABoxThatCannotBeOpenedIsReportedOnTheScreen)
     EXPECT_EQ(f.findChild<QLabel*>("lblInfo")->text(), "Caller ID Hatası, Cihaz kurulumu yapılmamış olabilir.");
 }
 
+// Also when MÜŞTERİ opens the customer list for the cashier: the new card's code is entered
+// without it, and the setting stays the cashier's.
 TEST_F(CallerIdTill, TheQuickCustomerShortcutMakesTheReceiptsCustomer)
 {
-    TfrmMain& f = openTill();
-    auto* popup = f.findChild<ShortCutPopup*>();
-    ASSERT_NE(popup, nullptr);
-    popup->SetButton(f.findChild<ShortCutButton*>("btnSc012"));
-    f.findChild<QAction*>("H1")->trigger();
-    ModalScript script({[](QWidget* modal) {
-        auto* kart = As<TfrmHizliCariTanim>(modal);
-        ASSERT_NE(kart, nullptr);
-        kart->edtCariKodu->setText("YENİ2");
-        kart->edtCariAdi->setText("Deniz Kaya");
-        kart->edtCariAdres->setPlainText("Suadiye 1");
-        kart->edtCariTelefon->setText("0532 000 11 22");
-        kart->btnSave->click();
-    }});
-    f.findChild<ShortCutButton*>("btnSc012")->click();
-    EXPECT_EQ(script.answered(), 1);
-    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
-    EXPECT_EQ(ScreenFis()->MusteriKodu(), "YENİ2");
+    for (const bool listeSec : {false, true}) {
+        SCOPED_TRACE(listeSec);
+        form.reset();
+        TfrmMain& f = openTill();
+        SettingsCheck(f, "chkMusteriListeSec")->setChecked(listeSec);
+        auto* popup = f.findChild<ShortCutPopup*>();
+        ASSERT_NE(popup, nullptr);
+        popup->SetButton(f.findChild<ShortCutButton*>("btnSc012"));
+        f.findChild<QAction*>("H1")->trigger();
+        const QString kod = listeSec ? "YENİ3" : "YENİ2";
+        ModalScript script({[&](QWidget* modal) {
+            auto* kart = As<TfrmHizliCariTanim>(modal);
+            ASSERT_NE(kart, nullptr);
+            kart->edtCariKodu->setText(kod);
+            kart->edtCariAdi->setText("Deniz Kaya");
+            kart->edtCariAdres->setPlainText("Suadiye 1");
+            kart->edtCariTelefon->setText("0532 000 11 22");
+            kart->btnSave->click();
+        }});
+        f.findChild<ShortCutButton*>("btnSc012")->click();
+        EXPECT_EQ(script.answered(), 1);
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+        EXPECT_EQ(ScreenFis()->MusteriKodu(), kod);
+        EXPECT_EQ(f.Session().Ayarlar.MusteriListeSec, listeSec);
+    }
 }
 
 }  // namespace

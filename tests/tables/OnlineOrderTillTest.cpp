@@ -136,6 +136,7 @@ TEST_F(OnlineOrderTill, TheDerinovaKeyRegistersAfterBothQuestionsAndKeepsTheFirm
     // The web exchange needs its time-out to run.
     TimeService::SetTimeScale(0.01);
     TfrmMain& f = openTill();
+    OpenSettingsPanel(f);
     auto* kaydet = f.findChild<QPushButton*>("btnDerinovaKaydet");
     ASSERT_NE(kaydet, nullptr);
     f.findChild<QLineEdit*>("edtDerinovaStoreName")->setText(QStringLiteral("Ali \"Usta\" Kebap"));

@@ -89,6 +89,7 @@ TEST_F(RaporlarTill, TheCoverKeyOpensTheDefinitionAndTheSalesScreenTakesTheSaved
                             if (auto* kuver = As<TfrmKuverTanim>(modal))
                                 kuver->btnKapat->click();
                         }});
+    OpenSettingsPanel(f);
     f.findChild<QPushButton*>("btnKuver")->click();
 
     EXPECT_EQ(saved, "Kayıt Yapıldı");

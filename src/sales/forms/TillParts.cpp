@@ -1,13 +1,15 @@
 #include "sales/forms/TillParts.h"
 
 TillParts::TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices, ISettingsCommands* SettingsCommands,
-                     IHeadOffice* HeadOffice, ITablePlan* TablePlan, ILoyaltyCard* LoyaltyCard)
+                     IHeadOffice* HeadOffice, ITablePlan* TablePlan, ILoyaltyCard* LoyaltyCard,
+                     IEInvoiceUsers* EInvoiceUsers)
     : m_eDocumentWriter(EDocumentWriter)
     , m_devices(ServiceOrNone(Devices))
     , m_settingsCommands(SettingsCommands)
     , m_headOffice(HeadOffice)
     , m_tablePlan(TablePlan)
     , m_loyaltyCard(LoyaltyCard)
+    , m_eInvoiceUsers(EInvoiceUsers)
 {
 }
 
@@ -27,5 +29,6 @@ TSalesFormServices TillParts::Services()
     services.SettingsCommands = m_settingsCommands;
     services.HeadOffice = m_headOffice;
     services.LoyaltyCard = m_loyaltyCard;
+    services.EInvoiceUsers = m_eInvoiceUsers;
     return services;
 }

@@ -23,10 +23,12 @@ public:
     // register documents and run the device commands; the head office, when given, gets the
     // day's movement files and the stock count; the table plan, when given, opens the windows
     // the shortcuts ask of it (the quick customer card); the loyalty card, when given, is the loyalty
-    // shortcut's and the new receipt's. All of them outlive the parts.
+    // shortcut's and the new receipt's; the e-invoice users, when given, are asked for a customer's
+    // registration and write the e-archive files again. All of them outlive the parts.
     explicit TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices = nullptr,
                        ISettingsCommands* SettingsCommands = nullptr, IHeadOffice* HeadOffice = nullptr,
-                       ITablePlan* TablePlan = nullptr, ILoyaltyCard* LoyaltyCard = nullptr);
+                       ITablePlan* TablePlan = nullptr, ILoyaltyCard* LoyaltyCard = nullptr,
+                       IEInvoiceUsers* EInvoiceUsers = nullptr);
     TillParts(const TillParts&) = delete;
     TillParts& operator=(const TillParts&) = delete;
 
@@ -42,14 +44,17 @@ private:
     IHeadOffice* m_headOffice;
     ITablePlan* m_tablePlan;
     ILoyaltyCard* m_loyaltyCard;
+    IEInvoiceUsers* m_eInvoiceUsers;
     TillParkedReceipts m_parked {m_itemEntry};
     TillItemEntry m_itemEntry {m_parked};
-    TillTableBill m_tableBill {m_itemEntry, m_lineEdits, m_parked};
-    TillLineEdits m_lineEdits {m_itemEntry, m_tableBill};
+    TillTableBill m_tableBill {m_itemEntry, m_lineEdits, m_parked, m_modeEntry};
+    TillLineEdits m_lineEdits {m_itemEntry, m_tableBill, m_parked};
     TillFisStore m_fisStore {m_itemEntry, m_parked, m_eDocumentWriter};
-    TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore, m_devices};
+    TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore, m_devices, m_modeEntry};
     TillShortCuts m_shortCuts {{m_itemEntry, m_lineEdits, m_parked, ServiceOrNone(m_loyaltyCard),
                                 ServiceOrNone(m_tablePlan), ServiceOrNone(m_settingsCommands),
-                                ServiceOrNone(m_headOffice)}};
-    TillModeEntry m_modeEntry {m_devices};
+                                ServiceOrNone(m_headOffice), m_paymentKeys}};
+    TillModeEntry m_modeEntry {{m_devices, m_itemEntry, m_shortCuts, m_paymentKeys, m_fisStore, m_tableBill, m_parked,
+                                ServiceOrNone(m_headOffice), ServiceOrNone(m_settingsCommands),
+                                ServiceOrNone(m_eInvoiceUsers)}};
 };

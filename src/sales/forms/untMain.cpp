@@ -1,5 +1,7 @@
 #include "sales/forms/untMain.h"
 #include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/lineedits/LineEditKeys.h"
+#include "sales/forms/lineedits/LinePopup.h"
 
 #include "ui_untMain.h"
 
@@ -7,9 +9,11 @@
 #include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/parked/AskiButtons.h"
 #include "sales/forms/payment/EDocumentCalls.h"
+#include "sales/forms/payment/KrediPanel.h"
 #include "sales/forms/payment/PrintKeys.h"
 #include "sales/forms/settings/FontPanel.h"
 #include "sales/forms/settings/SettingsPanel.h"
+#include "sales/forms/shortcuts/ShortCutPanel.h"
 #include "sales/forms/widgets/MessageDialog.h"
 #include "sales/model/edocs/UnstoredEDocuments.h"
 #include "sales/model/keypad/AnswerMessages.h"
@@ -45,6 +49,7 @@
 #include "core/system/untExitProgram.h"
 #include "core/system/untNetDir.h"
 #include "core/system/untProcessHelpers.h"
+#include "core/widgets/untPrintHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
 #include "platform/SerialPort.h"
@@ -54,10 +59,12 @@
 #include "platform/WindowMessages.h"
 #include "platform/db/Database.h"
 
+#include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,10 +76,12 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPropertyAnimation>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -130,6 +139,8 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
         setProperty("screenSize", "large");
     ui->setupUi(this);
     CreateKeypad();
+    CreateKrediMenu();
+    CreateCariVknLabel();
     // A refused permission is told on the message lines.
     SetMesajSatirlari(this);
     MyOKDialog = new MessageDialog("MyOKDialog", {QStringLiteral("  .          T A M A M          ."), OkDialogResult},
@@ -152,22 +163,6 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     ConnectKeypad();
     connect(ui->btnSiparis, &QPushButton::clicked, this,
             [this] { ServiceOrNone(m_services.OnlineOrders).btnSiparisClick(m_session); });
-    if (auto* derinova = ui->pnlSettings->findChild<QPushButton*>(QStringLiteral("btnDerinovaKaydet"))) {
-        connect(derinova, &QPushButton::clicked, this, [this, derinova] {
-            Guarded([this, derinova] {
-                ServiceOrNone(m_services.OnlineOrders).btnDerinovaSaveClick(m_session, *derinova->parentWidget());
-            });
-        });
-    }
-    const SettingsPanel* panel = ui->pnlSettings;
-    const auto onPanel = [this, panel](void (SettingsPanel::*Signal)(), void (TfrmMain::*Handler)()) {
-        connect(panel, Signal, this, [this, Handler] { Guarded([this, Handler] { (this->*Handler)(); }); });
-    };
-    onPanel(&SettingsPanel::settingsOk, &TfrmMain::btnSettingsOkClick);
-    onPanel(&SettingsPanel::settingsClose, &TfrmMain::btnSettingsCloseClick);
-    onPanel(&SettingsPanel::kuverClicked, &TfrmMain::btnKuverClick);
-    onPanel(&SettingsPanel::pairingClicked, &TfrmMain::btnPairingClick);
-    onPanel(&SettingsPanel::zSaveClicked, &TfrmMain::btnZSaveClick);
     connect(m_window.get(), &TMessageWindow::messageReceived, this,
             [this](quint32 Msg, qint64 WParam, qint64 LParam) { Guarded([&] { WndProc(Msg, WParam, LParam); }); });
     m_session.AttachScreen(this);
@@ -265,8 +260,7 @@ void TfrmMain::BindList()
     });
     connect(list, &QTableView::clicked, this, &TfrmMain::lstSatisClick);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmMain::lstSatisSelectItem);
-    connect(ui->btnPopupClose, &QPushButton::clicked, ui->pnlPopup, &QWidget::hide);
-    connect(ui->btnCancelIndirim, &QPushButton::clicked, ui->pnlIndirimIptal, &QWidget::hide);
+    CreateLinePopup();
 }
 
 void TfrmMain::CreateStatusPanels()
@@ -335,8 +329,6 @@ void TfrmMain::FormCreate()
     FindKasa();
     sBarPanels[6]->setText(ProgramVersionText());
     tmrDateTimer();
-    for (const char* name : {"edtZIlkTarih", "edtZSonTarih"})
-        qobject_cast<QDateEdit*>(ui->pnlSettings->control(QString::fromLatin1(name)))->setDate(Now().date());
     CopyIadeTemplate();
     if (ReadIniValue("SETTINGS", "FATURAPRINTERINDEX").trimmed().toInt() > 0
         && ReadIniValue("SETTINGS", "IADEPRINTERINDEX").isEmpty())
@@ -351,7 +343,6 @@ void TfrmMain::FormCreate()
     }
     // Before any hand-over to the integrator can run.
     Guarded([] { SetAsideUnstoredEDocuments(dmdPrj->connDB); });
-    ui->pnlSettings->pgSettings()->setCurrentIndex(0);
     bool ok = false;
     AskiIndex = ReadIniValue("SETTINGS", "ASKIINDEX").trimmed().toInt(&ok);
     if (!ok)
@@ -360,14 +351,14 @@ void TfrmMain::FormCreate()
     CreateAskiButtons();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size());
-    ui->pnlSettings->cbxYetkiTipiChange();
-    ServiceOrNone(m_services.ShortCuts).CreateShortCuts(*this);
-    ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(*this);
+    ServiceOrNone(m_services.ShortCuts).CreateShortCuts(m_session, *ui->pnlShortCuts);
+    CreateLineEditKeys();
     ServiceOrNone(m_services.ModeEntry).CreateModeKeys(m_session, *m_komut);
     Clear();
+    PlacePaymentKeys();
     Guarded([this] { LoadSettings(); });
     ServiceOrNone(m_services.PaymentKeys).LoadKrediButtons(m_session);
-    ui->lblBirimFiyat->setVisible(m_session.Ayarlar.OzellikBirimFiyat);
+    m_linePopup->SetBirimFiyatVisible(m_session.Ayarlar.OzellikBirimFiyat);
     StartYazarKasaProgram();
     RestartPosProgram();
     StartCallerID();
@@ -448,8 +439,7 @@ bool TfrmMain::ReconnectBranchDatabase()
 
 void TfrmMain::StartYazarKasaProgram()
 {
-    const auto* kasaTipi = qobject_cast<const QComboBox*>(ui->pnlSettings->control("cbxYazarKasaTip"));
-    const QString program = YazarKasaProgram(kasaTipi->currentIndex());
+    const QString program = YazarKasaProgram(m_session.Ayarlar.YazarKasaTip);
     if (program.isEmpty() || IsProcessRunning(program))
         return;
     const QString file = AppFile(program);
@@ -508,21 +498,21 @@ void TfrmMain::showEvent(QShowEvent* event)
 void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    ServiceOrNone(m_services.ShortCuts).ArrangeScreen(*this);
+    ServiceOrNone(m_services.ShortCuts).ArrangeScreen(m_session);
 }
 
 void TfrmMain::FormShow()
 {
     PlaceOnMonitor();
     IShortCuts& shortCuts = ServiceOrNone(m_services.ShortCuts);
-    shortCuts.ArrangeScreen(*this);
+    shortCuts.ArrangeScreen(m_session);
     SizeImageLists();
-    ui->pgShortCuts->setCurrentIndex(0);
+    ui->pnlShortCuts->ShowPage(0);
     if (m_firstShow) {
         m_firstShow = false;
         FirstShow();
     }
-    shortCuts.LoadShortCuts(*this);
+    shortCuts.LoadShortCuts(m_session);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -892,34 +882,28 @@ void TfrmMain::lstSatisSelectItem()
 
 void TfrmMain::ChooseListItem(int Row, bool FromClick)
 {
-    ui->pnlPopup->hide();
+    m_linePopup->HidePopup();
     TRow* row = Row >= 0 && Row < lstSatisModel->ItemCount() ? lstSatisModel->Item(Row).Row : nullptr;
     if (auto* satis = dynamic_cast<TSatisRow*>(row)) {
         if (satis->IsIptal())
             return;
         SelectedLineIndex = Row;
-        ui->btnOzellikler->setEnabled(ServiceOrNone(m_services.LineEdits).ShowOzellik(*this, *satis, false, false));
-        ui->pnlOzellik->hide();
-        ui->pnlIndirimIptal->hide();
-        PopupSatisRow = satis;
-        ui->btnIkram->setText(satis->IsIkram() ? QStringLiteral("İKRAM İPTAL") : QStringLiteral("İKRAM"));
-        const bool miktarKilitli = m_session.Ayarlar.AdisyonMiktar && satis->ID() > 0;
-        for (QWidget* key : {ui->btnAzalt, ui->btnTekrar, ui->btnPorsiyonAzalt, ui->btnPorsiyonArttir})
-            key->setEnabled(!miktarKilitli);
+        const bool ozellikVar = ServiceOrNone(m_services.LineEdits).ShowOzellik(m_session, *satis, false, false);
+        m_linePopup->HideOzellik();
+        m_linePopup->HideIndirimIptal();
+        m_linePopup->SetSatir(*satis, ozellikVar, m_session.Ayarlar.AdisyonMiktar && satis->ID() > 0);
         if (FromClick)
-            ui->btnMiktarDegistir->setVisible(m_session.Ayarlar.MiktarDegistirilebilsin);
-        ShowBeside(ui->pnlPopup);
+            m_linePopup->SetMiktarDegistirVisible(m_session.Ayarlar.MiktarDegistirilebilsin);
+        ShowBeside(m_linePopup->Popup());
         return;
     }
     auto* indirim = dynamic_cast<TIndirimRow*>(row);
     if (!indirim || !(indirim->IsAraToplam() || (indirim->SatisRow() && !indirim->SatisRow()->IsIptal())))
         return;
     SelectedLineIndex = Row;
-    ui->pnlOzellik->hide();
-    IndirimIptalRow = indirim;
-    ui->btnIndirimIptal->setEnabled(true);
-    ui->btnCancelIndirim->setEnabled(true);
-    ShowBeside(ui->pnlIndirimIptal);
+    m_linePopup->HideOzellik();
+    m_linePopup->SetIndirim(*indirim);
+    ShowBeside(m_linePopup->IndirimIptalPanel());
 }
 
 // Places the panel at the right edge of the receipt area, vertically centred on the list, and
@@ -944,7 +928,7 @@ void TfrmMain::Clear()
     ui->lblCariInfo->clear();
     SelectedLineIndex = -1;
     ServiceOrNone(m_services.ParkedReceipts).ClearAktifBekletmeKodu(m_session);
-    ServiceOrNone(m_services.LineEdits).ClearPendingEdits(*this);
+    ServiceOrNone(m_services.LineEdits).ClearPendingEdits(m_session);
     WriteIniValue("ORDER", "ORDERID", QString());
     m_session.PlatformSiparisID.clear();
     m_session.AktifPlasiyerKodu.clear();
@@ -984,13 +968,7 @@ void TfrmMain::Clear()
 
 // Every panel that holds a row of the receipt closes and forgets it: the rows die with the
 // receipt that Clear frees next.
-void TfrmMain::ClearScreenOfReceipt()
-{
-    for (QWidget* panel : {ui->pnlPopup, ui->pnlAciklama, ui->pnlOzellik, ui->pnlIndirimIptal})
-        panel->hide();
-    PopupSatisRow = nullptr;
-    IndirimIptalRow = nullptr;
-}
+void TfrmMain::ClearScreenOfReceipt() { m_linePopup->HideAll(); }
 
 void TfrmMain::StartNewReceipt()
 {
@@ -1035,10 +1013,7 @@ bool TfrmMain::SavePosBekletmeMain() { return ServiceOrNone(m_services.ParkedRec
 
 void TfrmMain::SavePosBekletmeDetay() { ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeDetay(m_session); }
 
-EDocumentSettings TfrmMain::CurrentEDocumentSettings() const
-{
-    return EDocumentSettings::FromValues(ui->pnlSettings->values());
-}
+EDocumentSettings TfrmMain::CurrentEDocumentSettings() const { return m_session.Ayarlar.EBelge; }
 
 void TfrmMain::SetKeypadMode(TKeypadMode Mode, bool On)
 {
@@ -1092,27 +1067,11 @@ void TfrmMain::ShowCallerAlert(const QString& Html)
     AlertSMS->findChild<QTimer*>(QStringLiteral("tmrAlertSMS"))->start();
 }
 
-int TfrmMain::OzellikSayisi() const { return ui->lstOzellik->count(); }
+int TfrmMain::OzellikSayisi() const { return m_linePopup->OzellikSayisi(); }
 
-// An option is ticked as a click on it would: the line's unit price follows.
-bool TfrmMain::OzellikSec(int OzellikID)
-{
-    QListWidget* list = ui->lstOzellik;
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem* item = list->item(i);
-        const auto* aday = static_cast<const TOzellikRow*>(item->data(Qt::UserRole).value<void*>());
-        if (!aday || aday->OzellikID() != OzellikID)
-            continue;
-        if (item->checkState() != Qt::Checked) {
-            list->setCurrentItem(item);
-            emit list->itemClicked(item);
-        }
-        return true;
-    }
-    return false;
-}
+bool TfrmMain::OzellikSec(int OzellikID) { return m_linePopup->OzellikSec(OzellikID); }
 
-bool TfrmMain::IsOzellikPanelVisible() const { return ui->pnlOzellik->isVisible(); }
+bool TfrmMain::IsOzellikPanelVisible() const { return m_linePopup->IsOzellikVisible(); }
 
 void TfrmMain::SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar)
 {
@@ -1189,7 +1148,7 @@ void TfrmMain::ShowSayimBasligi(bool On)
 
 void TfrmMain::ShowAdisyonLayout(bool On)
 {
-    ui->lblBirimFiyat->show();
+    ShowBirimFiyat();
     ui->pnlAdisyon->setVisible(On);
     if (On)
         ui->pnlAdisyon->raise();
@@ -1228,8 +1187,6 @@ void TfrmMain::ShowWarningMessage(const QString& Text)
 
 QString TfrmMain::ToplamTutarText() const { return ui->edtToplamTutar->text(); }
 
-void TfrmMain::StartMasaPlani() { tmrMasa->start(); }
-
 void TfrmMain::MoveListSelection(bool Up) { MoveInList(*ui->lstSatis, Up); }
 
 void TfrmMain::ShowSecilenCari(const TCariSecim& Cari)
@@ -1238,9 +1195,433 @@ void TfrmMain::ShowSecilenCari(const TCariSecim& Cari)
     ui->lblCariAdi->setProperty("Tag", Cari.ID);
     if (auto* adres = findChild<QWidget*>(QStringLiteral("edtAdresID")))
         adres->setProperty("text", QString::number(Cari.AdresID));
-    if (auto* vkn = findChild<QWidget*>(QStringLiteral("lblVKN")))
-        vkn->setProperty("text", Cari.VergiNo);
+    SetCariVKN(Cari.VergiNo);
     ui->imgMusteri->setToolTip(Cari.CariKodu);
+}
+
+// ---- what the shortcut pages, their menus and the keyboard reach outside their panels --------
+
+namespace {
+
+// The keys the simple screen leaves out.
+const char* const SimpleScreenHidden[] = {"btnCekmeceAc",     "btnUp",        "btnDown",   "btnMusteri",
+                                          "btnFiyat",         "btnTutar",     "btnBelge",  "btnArttirimYuzde",
+                                          "btnArttirimTutar", "btnKrediMenu", "btnKredi2", "btnKredi3"};
+
+// Hands a click on the status bar and a double click on one of its panels on.
+class StatusBarClicks : public QObject {
+public:
+    // Panels: the bar's TfrmMain::StatusPanelCount panels.
+    StatusBarClicks(QWidget& Bar, QLabel* const* Panels, std::function<void()> Click,
+                    std::function<void(int)> DoubleClick)
+        : QObject(&Bar)
+        , m_bar(Bar)
+        , m_panels(Panels)
+        , m_click(std::move(Click))
+        , m_doubleClick(std::move(DoubleClick))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        // A click on a panel reaches the bar too; the bar's copy is the one that counts.
+        if (Event->type() == QEvent::MouseButtonRelease && Watched == &m_bar)
+            m_click();
+        if (Event->type() == QEvent::MouseButtonDblClick) {
+            for (int panel = 0; panel < TfrmMain::StatusPanelCount; ++panel) {
+                if (Watched == m_panels[panel])
+                    m_doubleClick(panel);
+            }
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    QWidget& m_bar;
+    QLabel* const* m_panels;
+    std::function<void()> m_click;
+    std::function<void(int)> m_doubleClick;
+};
+
+// Hands a double click on a logo on, with the name of the logo's picture file.
+class LogoClicks : public QObject {
+public:
+    LogoClicks(QWidget& Logo, QString FileName, std::function<void(const QString&, QSize)> DoubleClick)
+        : QObject(&Logo)
+        , m_fileName(std::move(FileName))
+        , m_doubleClick(std::move(DoubleClick))
+    {
+        Logo.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::MouseButtonDblClick)
+            m_doubleClick(m_fileName, static_cast<QWidget*>(Watched)->size());
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    QString m_fileName;
+    std::function<void(const QString&, QSize)> m_doubleClick;
+};
+
+bool ShownPanel(const QWidget& Form, const char* Name)
+{
+    const auto* panel = Form.findChild<QWidget*>(QString::fromLatin1(Name));
+    return panel && panel->isVisible();
+}
+
+}  // namespace
+
+bool TfrmMain::PressEnter()
+{
+    if (!m_komut->Enter()->isEnabled())
+        return false;
+    m_komut->Enter()->click();
+    return true;
+}
+
+// The simple screen hides the arrow keys under İPTAL and the surcharge keys beside TOPLAM:
+// İPTAL takes the surcharge keys' row, so that the digits get the keypad's whole width and no
+// hole is left. The full screen puts it back beside the digits, in a column of its own.
+void TfrmMain::ShowSimpleScreen(bool Simple)
+{
+    for (const char* name : SimpleScreenHidden) {
+        if (QWidget* key = findChild<QWidget*>(QString::fromLatin1(name)))
+            key->setVisible(!Simple);
+    }
+    if (QWidget* urunler = findChild<QWidget*>(QStringLiteral("btnUrunler")))
+        urunler->hide();
+    constexpr int IptalColumn = 3;
+    constexpr int IptalColumnStretch = 4;
+    auto* indirim = findChild<QFrame*>(QStringLiteral("pnlIndirim"));
+    auto* indirimGrid = indirim ? qobject_cast<QGridLayout*>(indirim->layout()) : nullptr;
+    if (!indirimGrid)
+        return;
+    QPushButton* iptal = m_keypad->Iptal();
+    QGridLayout* keypad = m_keypad->Grid();
+    if ((Simple ? indirimGrid : keypad)->indexOf(iptal) >= 0)
+        return;
+    (Simple ? keypad : indirimGrid)->removeWidget(iptal);
+    keypad->setColumnStretch(IptalColumn, Simple ? 0 : IptalColumnStretch);
+    if (Simple)
+        indirimGrid->addWidget(iptal, 1, 0, 1, 2);
+    else
+        keypad->addWidget(iptal, 0, IptalColumn, 2, 1);
+}
+
+void TfrmMain::ShowFirmaLogo(bool Wanted)
+{
+    ui->ImgFirmaLogo->setVisible(Wanted && !ui->ImgFirmaLogo->pixmap().isNull());
+}
+
+void TfrmMain::ShowAdisyonRapor() { ServiceOrNone(m_services.TablePlan).ShowAdisyonRapor(m_session); }
+
+void TfrmMain::PlaceOverSalesKeys(QWidget& Panel)
+{
+    Panel.setParent(ui->pnlMain);
+    Panel.hide();
+}
+
+void TfrmMain::PlaceOverScreen(QWidget& Panel)
+{
+    Panel.setParent(ui->pnlForm);
+    Panel.hide();
+}
+
+void TfrmMain::AddTopBarKeys(QWidget& Keys)
+{
+    auto* top = qobject_cast<QBoxLayout*>(ui->pnlTop->layout());
+    top->insertWidget(top->indexOf(ui->ImgShortCuts), &Keys);
+}
+
+void TfrmMain::OnStatusBarClicks(std::function<void()> Click, std::function<void(int)> DoubleClick)
+{
+    auto* clicks = new StatusBarClicks(*ui->sBar, sBarPanels, std::move(Click), std::move(DoubleClick));
+    ui->sBar->installEventFilter(clicks);
+    for (QLabel* panel : ui->sBar->findChildren<QLabel*>())
+        panel->installEventFilter(clicks);
+}
+
+void TfrmMain::OnLogoDoubleClicks(std::function<void(const QString&, QSize)> DoubleClick)
+{
+    new LogoClicks(*ui->ImgFirmaLogo, QStringLiteral("FIRMALOGO.jpg"), DoubleClick);
+    new LogoClicks(*ui->ImgShortCuts, QStringLiteral("GENELLOGO.jpg"), DoubleClick);
+}
+
+bool TfrmMain::SalesKeysEnabled() const { return ui->pnlMain->isEnabled(); }
+
+bool TfrmMain::PressKeyAlways(const QString& Name) { return PressFormKey(*this, Name, true); }
+
+bool TfrmMain::IsPanelShown(TKeyboardPanel Panel) const
+{
+    switch (Panel) {
+    case TKeyboardPanel::Aciklama: return IsAciklamaPanelVisible();
+    case TKeyboardPanel::Settings: return SettingsShown();
+    case TKeyboardPanel::KrediAtama: return ShownPanel(*this, "pnlKrediAtama");
+    case TKeyboardPanel::BelgeTipi: return ShownPanel(*this, "pnlBelgeTipi");
+    }
+    return false;
+}
+
+// Moves the document-type choice one step, wrapping within the first Wrap items (and never
+// past the items there are).
+void TfrmMain::MoveBelgeTipi(int Step, int Wrap)
+{
+    auto* panel = findChild<QWidget*>(QStringLiteral("pnlBelgeTipi"));
+    auto* list = panel ? panel->findChild<QAbstractItemView*>() : nullptr;
+    if (!list || !list->model())
+        return;
+    const int count = std::min(Wrap, list->model()->rowCount());
+    if (count <= 0)
+        return;
+    const int current = list->currentIndex().isValid() ? list->currentIndex().row() : 0;
+    const int next = ((current + Step) % count + count) % count;
+    list->setCurrentIndex(list->model()->index(next, 0));
+}
+
+bool TfrmMain::MusteriAdiYaziliyor() const
+{
+    constexpr int MusteriAdiTag = 3;
+    constexpr int MusteriUnvanTag = 6;
+    const QObject* musteri = findChild<QAbstractButton*>(QStringLiteral("btnMusteri"));
+    const int tag = musteri ? musteri->property("Tag").toInt() : MusteriAdiTag;
+    return tag == MusteriAdiTag || tag == MusteriUnvanTag;
+}
+
+// ---- the payment keys ------------------------------------------------------------------------
+
+// The payment-type menu stands over the shortcut pages, which it replaces while it is open.
+void TfrmMain::CreateKrediMenu()
+{
+    m_krediMenu = new KrediPanel(ui->pnlShortCuts->parentWidget());
+    m_krediMenu->hide();
+    ui->pnlShortCuts->Cover(*m_krediMenu);
+}
+
+// The key column goes where the menu stood in the layout, beside the command keys; the bill's
+// save key after the table keys of the simple screen.
+void TfrmMain::PlacePaymentKeys()
+{
+    const TPaymentKeyWidgets keys = ServiceOrNone(m_services.PaymentKeys).CreateKeys(m_session, *m_krediMenu);
+    if (keys.Keys)
+        ui->layButtons->addWidget(keys.Keys, 2);
+    if (keys.AdisyonKaydet)
+        ui->pnlAdisyon->layout()->addWidget(keys.AdisyonKaydet);
+}
+
+void TfrmMain::ShowKrediMenu(bool Shown)
+{
+    m_krediMenu->setVisible(Shown);
+    if (Shown)
+        m_krediMenu->raise();
+}
+
+void TfrmMain::SetSatisEnabled(bool Enabled) { ui->pnlMain->setEnabled(Enabled); }
+
+bool TfrmMain::ShowKrediOnKey(const QString& KeyName, const QString& Caption, int KrediNo)
+{
+    auto* key = KeyName.isEmpty() ? nullptr : findChild<QPushButton*>(KeyName);
+    if (!key)
+        return false;
+    key->setText(Caption);
+    key->setProperty("Tag", KrediNo);
+    return true;
+}
+
+void TfrmMain::ShowPrinting(bool Printing)
+{
+    for (QWidget* line : {ui->lblMesaj1, ui->lblMesaj2})
+        SetTouchState(line, Printing ? "printing" : "");
+}
+// ---- the line edits' panels ------------------------------------------------------------------
+
+// The line pop-up and its panels float over the receipt area, under the error window and the
+// settings panel, where the form's own layout had them.
+void TfrmMain::CreateLinePopup()
+{
+    m_linePopup = new TLinePopup(ui->pnlForm, ui->lstSatis);
+    for (QWidget* panel : {m_linePopup->Popup(), m_linePopup->IndirimIptalPanel(), m_linePopup->OzellikPanel(),
+                           m_linePopup->AciklamaPanel()})
+        panel->stackUnder(ui->AdvErrorWindow);
+}
+
+// The line edits' keys: a column between the keypad and the command keys, and two keys at the
+// end of the table-bill panel's row.
+void TfrmMain::CreateLineEditKeys()
+{
+    LineEditKeys* keys = ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(m_session, *m_linePopup);
+    if (!keys)
+        return;
+    keys->pnlIndirim->layout()->setSpacing(m_keypad->Grid()->spacing());
+    ui->layButtons->insertWidget(1, keys->pnlIndirim, 2);
+    for (QPushButton* key : {keys->btnAdisyonAraToplam, keys->btnAdisyonFisNotu})
+        ui->layAdisyon->addWidget(key);
+}
+
+QList<TSatisRow*> TfrmMain::SecilenSatirlar() const
+{
+    QList<TSatisRow*> lines;
+    for (const QModelIndex& index : ui->lstSatis->selectionModel()->selectedRows()) {
+        if (auto* satis = dynamic_cast<TSatisRow*>(lstSatisModel->Item(index.row()).Row))
+            lines << satis;
+    }
+    return lines;
+}
+
+bool TfrmMain::IsAciklamaPanelVisible() const { return m_linePopup->IsAciklamaVisible(); }
+
+void TfrmMain::HideLinePanels()
+{
+    m_linePopup->HidePopup();
+    m_linePopup->HideOzellik();
+    m_linePopup->HideAciklama();
+}
+
+void TfrmMain::ShowBirimFiyat() { m_linePopup->SetBirimFiyatVisible(true); }
+
+// ---- what the customer entry, the document keys and the table bill show ----------------------
+
+// The tax number of the customer on the name label, kept beside it and never shown.
+void TfrmMain::CreateCariVknLabel()
+{
+    lblVKN = new QLabel(ui->pnlCari);
+    lblVKN->setObjectName(QStringLiteral("lblVKN"));
+    lblVKN->hide();
+}
+
+void TfrmMain::SetCariAdi(const QString& Text) { ui->lblCariAdi->setText(Text); }
+
+QString TfrmMain::CariAdi() const { return ui->lblCariAdi->text(); }
+
+bool TfrmMain::IsCariAdiShown() const { return !ui->lblCariAdi->isHidden(); }
+
+void TfrmMain::SetCariVKN(const QString& VergiNo) { lblVKN->setText(VergiNo); }
+
+QString TfrmMain::CariVKN() const { return lblVKN->text(); }
+
+void TfrmMain::ShowOnayliCari()
+{
+    if (ui->imgEfatura->isHidden())
+        ui->imgMusteri->show();
+    ui->lblCariAdi->show();
+}
+
+void TfrmMain::ShowYeniCariAdi(const QString& CariAdi)
+{
+    ui->lblCariAdi->setText(CariAdi);
+    ui->lblCariAdi->show();
+    ui->lblCariInfo->clear();
+}
+
+void TfrmMain::ShowEFaturaCari(const QString& Title)
+{
+    ui->imgEfatura->setToolTip(Title);
+    ui->imgEfatura->show();
+}
+
+void TfrmMain::ClearCari()
+{
+    for (QWidget* shown : {static_cast<QWidget*>(ui->imgEfatura), static_cast<QWidget*>(ui->imgMusteri),
+                           static_cast<QWidget*>(ui->lblCariAdi)})
+        shown->hide();
+    ui->lblCariAdi->clear();
+    ui->lblCariAdi->setProperty("Tag", 0);
+    lblVKN->clear();
+    ui->lblCariInfo->clear();
+}
+
+void TfrmMain::ShowMasaAdi(const QString& Masa)
+{
+    ui->lblMasaAdi->setText(Masa);
+    ui->btnAdisyonMasaListesiSimple->setText(Masa.isEmpty() ? QStringLiteral("MASA LİSTESİ")
+                                                            : QStringLiteral("MASA LİSTESİ ") + Masa);
+}
+
+void TfrmMain::SetPlasiyerAdi(const QString& PlasiyerAdi) { ui->lblPlasiyer->setText(PlasiyerAdi); }
+
+void TfrmMain::ShowAdisyonHatasi(const QString& Hata)
+{
+    ui->lblPlasiyer->setText(QStringLiteral("HATA : ") + Hata);
+    ui->lblPlasiyer->show();
+}
+
+void TfrmMain::ResumeMasaPlani() { tmrMasa->start(); }
+
+// The table-list key's mark has the next tick show the plan whatever the till's settings.
+void TfrmMain::ShowMasaPlani()
+{
+    m_komut->MasaListesi()->setProperty("Tag", 1);
+    tmrMasa->start();
+}
+
+void TfrmMain::RedrawList() { lstSatisModel->SetItems(BuildReceiptListItems(*m_session.Fis, this)); }
+
+void TfrmMain::EnableKeys() { ui->pnlMain->setEnabled(true); }
+
+void TfrmMain::ShowOdemeTuslari()
+{
+    if (auto* hesap = findChild<QWidget*>(QStringLiteral("pnlHesap"))) {
+        hesap->show();
+        hesap->raise();
+    }
+}
+
+// The keys of a numbered menu, in the order the menu made them.
+static QList<QAbstractButton*> NumberedMenuKeys(const QWidget& Form, const QString& Holder)
+{
+    const QWidget* holder = Form.findChild<QWidget*>(Holder);
+    return holder ? holder->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)
+                  : QList<QAbstractButton*>();
+}
+
+static bool MenuChosen(const QAbstractButton& Key, const QString& Choice)
+{
+    return Key.text().left(2).trimmed() == Choice;
+}
+
+void TfrmMain::ChooseIslemMenu(const QString& Choice)
+{
+    for (QAbstractButton* key : NumberedMenuKeys(*this, QStringLiteral("tsIslemler"))) {
+        if (MenuChosen(*key, Choice)) {
+            key->click();
+            return;
+        }
+    }
+}
+
+void TfrmMain::ChooseRaporMenu(const QString& Choice)
+{
+    for (QAbstractButton* key : NumberedMenuKeys(*this, QStringLiteral("pnlRapor"))) {
+        if (MenuChosen(*key, Choice))
+            key->click();
+    }
+}
+
+int TfrmMain::KrediMenuNo() const
+{
+    const QAbstractButton* key = findChild<QAbstractButton*>(QStringLiteral("btnKrediMenu"));
+    return key ? key->property("Tag").toInt() : 0;
+}
+
+void TfrmMain::SetKrediMenuNo(int KrediNo)
+{
+    if (QAbstractButton* key = FormKey(*this, QStringLiteral("btnKrediMenu")))
+        key->setProperty("Tag", KrediNo);
+}
+
+// The end-of-day command runs the terminal's end of day when its Tag is 1.
+void TfrmMain::RunPosGunSonu()
+{
+    QAbstractButton* key = FormKey(*this, QStringLiteral("btnPosGunSonu"));
+    if (!key)
+        return;
+    key->setProperty("Tag", 1);
+    const auto back = qScopeGuard([key] { key->setProperty("Tag", 0); });
+    PressFormKey(*this, key->objectName(), true);
 }
 
 void TfrmMain::SetDataTimerEnabled(bool Enabled)
@@ -1287,13 +1668,8 @@ void TfrmMain::ConnectPrinting()
 {
     m_reportOutput = std::make_unique<ReportOutput>(this);
     m_printer = std::make_unique<TillPrinter>(*m_reportOutput);
-    m_printer->VergiNo = [this] {
-        const auto* vergiNo = qobject_cast<const QLineEdit*>(ui->pnlSettings->control("edtVergiNo"));
-        return vergiNo ? vergiNo->text().trimmed() : QString();
-    };
+    m_printer->VergiNo = [this] { return m_session.Ayarlar.EBelge.VergiNo.trimmed(); };
     connect(m_komut, &KomutPanel::cekmecePressed, this, [this] { Guarded([this] { btnCekmeceAcClick(); }); });
-    connect(ui->pnlSettings, &SettingsPanel::designClicked, this,
-            [this](const QString& Button) { Guarded([&] { m_printer->DesignTemplate(Button); }); });
 }
 
 bool TfrmMain::SendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID, const QString& GrupIDs)
@@ -1331,13 +1707,12 @@ const char* const GostergePortSettings = "9600,n,8,1";
 void TfrmMain::LoadSettings()
 {
     ShowNetworkState();
-    SettingsPanel* panel = ui->pnlSettings;
-    const QString written = panel->load(SettingsStore());
-    m_session.Ayarlar = TTillSettings::FromValues(panel->values());
+    QString written;
+    m_session.Ayarlar = TTillSettings::FromLoaded(SettingsStore().load(&written), InstalledPrinters());
     sBarPanels[2]->setText("KASANO : " + PadLeftZero(QString::number(m_session.Ayarlar.KasaNo), 3) + "  ");
     if (!written.isEmpty())
         ShowErrorAlert(QStringLiteral("Ayar Dosyasına Yazılamadı : ") + written);
-    ui->btnMiktarDegistir->setEnabled(!m_session.Ayarlar.DepoGiris);
+    m_linePopup->SetMiktarDegistirEnabled(!m_session.Ayarlar.DepoGiris);
     if (TeraziOnForm())
         OpenTeraziPort();
     OpenGostergePort();
@@ -1449,21 +1824,71 @@ void TfrmMain::btnSettingsClick()
         Buzzer();
         return;
     }
-    SettingsPanel* panel = ui->pnlSettings;
+    SettingsPanel& panel = MadeSettingsPanel();
     const QSize area = ui->pnlForm->size();
     const QSize size = (area - QSize(2 * SettingsPanelMargin, 2 * SettingsPanelMargin)).boundedTo(SettingsPanelMaxSize);
-    panel->setGeometry(QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
-    panel->raise();
-    panel->show();
+    panel.setGeometry(QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size));
+    panel.raise();
+    panel.show();
     ShowMyMessage(QString(), QString());
 }
 
-void TfrmMain::btnSettingsCloseClick() { ui->pnlSettings->hide(); }
+// The panel with its printer grid and nine pages is made and loaded when the cashier first opens
+// it: the sale works with the typed settings the form loaded. A load that fails leaves no panel,
+// so that the next opening tries again.
+SettingsPanel& TfrmMain::MadeSettingsPanel()
+{
+    if (m_settingsPanel)
+        return *m_settingsPanel;
+    auto panel = std::make_unique<SettingsPanel>(ui->pnlForm);
+    panel->hide();
+    const QString written = panel->load(SettingsStore());
+    if (!written.isEmpty())
+        ShowErrorAlert(QStringLiteral("Ayar Dosyasına Yazılamadı : ") + written);
+    panel->setZDays(Now().date());
+    panel->pgSettings()->setCurrentIndex(0);
+    panel->cbxYetkiTipiChange();
+    ConnectSettingsPanel(*panel);
+    m_settingsPanel = panel.release();
+    return *m_settingsPanel;
+}
+
+void TfrmMain::ConnectSettingsPanel(SettingsPanel& Panel)
+{
+    const auto onPanel = [this, &Panel](void (SettingsPanel::*Signal)(), void (TfrmMain::*Handler)()) {
+        connect(&Panel, Signal, this, [this, Handler] { Guarded([this, Handler] { (this->*Handler)(); }); });
+    };
+    onPanel(&SettingsPanel::settingsOk, &TfrmMain::btnSettingsOkClick);
+    onPanel(&SettingsPanel::settingsClose, &TfrmMain::btnSettingsCloseClick);
+    onPanel(&SettingsPanel::kuverClicked, &TfrmMain::btnKuverClick);
+    onPanel(&SettingsPanel::pairingClicked, &TfrmMain::btnPairingClick);
+    onPanel(&SettingsPanel::zSaveClicked, &TfrmMain::btnZSaveClick);
+    connect(&Panel, &SettingsPanel::designClicked, this,
+            [this](const QString& Button) { Guarded([&] { m_printer->DesignTemplate(Button); }); });
+    if (auto* derinova = Panel.findChild<QPushButton*>(QStringLiteral("btnDerinovaKaydet"))) {
+        connect(derinova, &QPushButton::clicked, this, [this, derinova] {
+            Guarded([this, derinova] {
+                ServiceOrNone(m_services.OnlineOrders).btnDerinovaSaveClick(m_session, *derinova->parentWidget());
+            });
+        });
+    }
+}
+
+bool TfrmMain::SettingsShown() const { return m_settingsPanel && m_settingsPanel->isVisible(); }
+
+void TfrmMain::HideSettings()
+{
+    if (m_settingsPanel)
+        m_settingsPanel->hide();
+}
+
+void TfrmMain::btnSettingsCloseClick() { HideSettings(); }
 
 void TfrmMain::btnSettingsOkClick()
 {
+    const SettingsPanel& panel = MadeSettingsPanel();
     QString error;
-    switch (ui->pnlSettings->save(SettingsStore(), &error)) {
+    switch (panel.save(SettingsStore(), &error)) {
     case SaveOutcome::UnknownKasa:
         ShowSettingsRefusal(QStringLiteral("KASA NUMARASINA  AİT"), QStringLiteral("  KASA  BULUNAMADI  "));
         return;
@@ -1472,7 +1897,7 @@ void TfrmMain::btnSettingsOkClick()
         return;
     case SaveOutcome::Saved: break;
     }
-    m_session.Ayarlar = TTillSettings::FromValues(ui->pnlSettings->values());
+    m_session.Ayarlar = TTillSettings::FromValues(panel.values());
     CloseSerialPorts();
     ExitProgram(true);
 }
@@ -1495,18 +1920,14 @@ void TfrmMain::btnKuverClick()
 
 void TfrmMain::btnPairingClick()
 {
-    const SettingsPanel* panel = ui->pnlSettings;
-    if (qobject_cast<const QComboBox*>(panel->control("cbxYazarKasaTip"))->currentIndex() != 5
-        || qobject_cast<const QLineEdit*>(panel->control("edtArabirimIpAdresi"))->text().isEmpty()
-        || qobject_cast<const QLineEdit*>(panel->control("edtPosSeriNo"))->text().isEmpty())
+    const TTillSettings& ayarlar = m_session.Ayarlar;
+    if (ayarlar.YazarKasaTip != 5 || ayarlar.ArabirimIpAdresi.isEmpty() || ayarlar.PosSeriNo.isEmpty())
         return;
     ServiceOrNone(m_services.SettingsCommands).btnPairingClick(m_session);
 }
 
 void TfrmMain::btnZSaveClick()
 {
-    const SettingsPanel* panel = ui->pnlSettings;
-    const QDate ilk = qobject_cast<const QDateEdit*>(panel->control("edtZIlkTarih"))->date();
-    const QDate son = qobject_cast<const QDateEdit*>(panel->control("edtZSonTarih"))->date();
-    ServiceOrNone(m_services.SettingsCommands).btnZSaveClick(m_session, ilk, son);
+    const SettingsPanel& panel = MadeSettingsPanel();
+    ServiceOrNone(m_services.SettingsCommands).btnZSaveClick(m_session, panel.zIlkTarih(), panel.zSonTarih());
 }

@@ -29,14 +29,16 @@
 class ISerialPort;
 class KeypadPanel;
 class KomutPanel;
+class KrediPanel;
 class MessageDialog;
 class QLabel;
 class QModelIndex;
 class QTimer;
 class ReportOutput;
+class SettingsPanel;
 class TAdisyon;
 class TFis;
-class TIndirimRow;
+class TLinePopup;
 class TillPrinter;
 class TPrintItem;
 class TReceiptListModel;
@@ -170,7 +172,7 @@ public:
     void SetIsAdisyon(bool Value) override;
     void SetNot(const QString& Text) override;
     void SetParcaliTahsilat(bool AIsParcaliTahsilat, const QString& ButtonName) override;
-    // The settings panel's e-document page, and `tmrData`.
+    // The e-document settings the sale works with (saved on the panel), and `tmrData`.
     EDocumentSettings CurrentEDocumentSettings() const override;
     void SetDataTimerEnabled(bool Enabled) override;
     void SetOnlineState(bool Online) override;
@@ -202,6 +204,66 @@ public:
     // What item entry reads and shows outside its keypad.
     bool KasiyerGirisiBekleniyor() const override { return IsKasiyerGiris; }
     void ShowKalanKredi(const QString& Text) override;
+    // What the shortcut pages, their menus and the keyboard reach outside their panels
+    // (ISalesScreen).
+    bool PressEnter() override;
+    void ShowSimpleScreen(bool Simple) override;
+    void ShowFirmaLogo(bool Wanted) override;
+    void OpenCekmece() override { btnCekmeceAcClick(); }
+    void ShowSettingsPanel() override { btnSettingsClick(); }
+    void ShowAdisyonRapor() override;
+    void PlaceOverSalesKeys(QWidget& Panel) override;
+    void PlaceOverScreen(QWidget& Panel) override;
+    void AddTopBarKeys(QWidget& Keys) override;
+    void SetShortCutPictureSize(QSize Size) override { FillImageLists(Size); }
+    void OnStatusBarClicks(std::function<void()> Click, std::function<void(int)> DoubleClick) override;
+    void OnLogoDoubleClicks(std::function<void(const QString&, QSize)> DoubleClick) override;
+    bool SalesKeysEnabled() const override;
+    bool IsPanelShown(TKeyboardPanel Panel) const override;
+    bool PressKeyAlways(const QString& Name) override;
+    void MoveBelgeTipi(int Step, int Wrap) override;
+    bool MusteriAdiYaziliyor() const override;
+    // What the payment keys show outside their panels (ISalesScreen), and the payment-type menu
+    // the form makes over the shortcut pages for them.
+    void ShowKrediMenu(bool Shown) override;
+    void SetSatisEnabled(bool Enabled) override;
+    void ShowPrinting(bool Printing) override;
+    int AskiNo() const override { return AskiIndex; }
+    bool ShowKrediOnKey(const QString& KeyName, const QString& Caption, int KrediNo) override;
+    KrediPanel* KrediMenu() const { return m_krediMenu; }
+    // The line edits' panels (ISalesScreen), and the panels themselves, which the form made.
+    QList<TSatisRow*> SecilenSatirlar() const override;
+    bool IsAciklamaPanelVisible() const override;
+    void HideLinePanels() override;
+    void ShowBirimFiyat() override;
+    TLinePopup& LinePopup() const { return *m_linePopup; }
+    // What the customer entry, the document keys and the table bill show (ISalesScreen): the
+    // customer labels and pictures, the hidden tax-number label `lblVKN`, the table's name, the
+    // salesperson line, the table-plan loop, the list, the printing.
+    void SetCariAdi(const QString& Text) override;
+    QString CariAdi() const override;
+    bool IsCariAdiShown() const override;
+    void SetCariVKN(const QString& VergiNo) override;
+    QString CariVKN() const override;
+    void ShowOnayliCari() override;
+    void ShowYeniCariAdi(const QString& CariAdi) override;
+    void ShowEFaturaCari(const QString& Title) override;
+    void ClearCari() override;
+    void ShowMasaAdi(const QString& Masa) override;
+    void SetPlasiyerAdi(const QString& PlasiyerAdi) override;
+    void ShowAdisyonHatasi(const QString& Hata) override;
+    void ResumeMasaPlani() override;
+    void ShowMasaPlani() override;
+    void RedrawList() override;
+    void EnableKeys() override;
+    void ShowOdemeTuslari() override;
+    int AktifKuverTipi() const override { return KuverTipi; }
+    TillPrinter* Printing() override { return m_printer.get(); }
+    void ChooseIslemMenu(const QString& Choice) override;
+    void ChooseRaporMenu(const QString& Choice) override;
+    int KrediMenuNo() const override;
+    void SetKrediMenuNo(int KrediNo) override;
+    void RunPosGunSonu() override;
 
     // What the keypad parts show and read outside their own panels (ISalesScreen).
     void ShowTerazi(const QString& Text) override;
@@ -212,10 +274,7 @@ public:
     void ShowSayimSatirlari(const QList<TReceiptListItem>& Items) override;
     void ShowWarningMessage(const QString& Text) override;
     QString ToplamTutarText() const override;
-    bool IsKuverOtomatik() const override { return KuverTipi > 0; }
     bool RepeatOrderCallerID() const override { return IsRepeatOrderCallerID; }
-    int CurrentAskiIndex() const override { return AskiIndex; }
-    void StartMasaPlani() override;
     void MoveListSelection(bool Up) override;
     void ShowSecilenCari(const TCariSecim& Cari) override;
     ISerialPort* TeraziPort() const override { return MSCommTerazi.get(); }
@@ -238,14 +297,11 @@ public:
     int AdisyonKisiSayisi() const override;
 
     TReceiptListModel* lstSatisModel;
-    // The index of the list item last chosen (-1 after Clear), the line the pop-up edits
-    // (`pnlPopup.Tag`) and the discount the cancel panel cancels (`pnlIndirimIptal.Tag`).
+    // The index of the list item last chosen (-1 after Clear).
     int SelectedLineIndex = -1;
-    TSatisRow* PopupSatisRow = nullptr;
-    TIndirimRow* IndirimIptalRow = nullptr;
 
     // `TfrmMain.CreateEFaturaXML`: the current receipt as an e-document dated Tarih, through
-    // the e-document writer with the settings panel's values of this moment; the receipt takes
+    // the e-document writer with the sale's e-document settings; the receipt takes
     // the writer's customer corrections. Without a writer nothing is written and the result is
     // not Ok.
     EDocumentResult CreateEFaturaXML(const QDateTime& Tarih);
@@ -257,7 +313,7 @@ public:
     bool SendPrint(const TPrintItem& pi, const QString& AID = QString(), bool IsPrint = false, int GrupID = 0,
                    const QString& GrupIDs = QString());
     // Kitchen and bar tickets of a table bill (or its print-queue row with ZentoriaPrint).
-    void PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint);
+    void PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint) override;
     // Group tickets of a stored counter receipt.
     void PrintFisGrup(const QString& FisID);
     // Reprint of a stored document; FisID 0 chooses from the receipt list. Tutar is not used.
@@ -267,13 +323,12 @@ public:
     // The till's printing, for every other key that prints or opens the drawer.
     TillPrinter& Printer() const { return *m_printer; }
 
-    // Whether the check box of the settings panel with this name is ticked.
-
     // Settings ------------------------------------------------------------------------------
 
     // Run once by the creation: the status bar's ONLINE/OFFLINE (with the hand-over of files
-    // to the shared folders when the movement folder answers) and till number, every key of
-    // the panel, the quantity-change key, the scale and pole-display ports, the fonts, then the
+    // to the shared folders when the movement folder answers) and till number, the sale's typed
+    // settings from every key of the settings file (without the panel, which is made when
+    // first opened), the quantity-change key, the scale and pole-display ports, the fonts, then the
     // currencies (after the day's rates when the panel asks for them), the weight label and the
     // cover-charge type. When the rates cannot be updated, the message lines say so and the
     // currencies, the weight label and the cover-charge type stay as they were.
@@ -292,9 +347,13 @@ public:
     bool GostergePortOpen() const;
     void tmrGostergeTimer();
     // "6 - AYARLAR": refused while the receipt has lines and for a cashier who is not an
-    // administrator; otherwise the panel shows in front, centred on the form.
+    // administrator; otherwise the panel shows in front, centred on the form, made and loaded
+    // from the settings file the first time.
     void btnSettingsClick();
     void btnSettingsCloseClick();
+    // Whether the settings panel stands open, and closing it without saving (ISalesScreen).
+    bool SettingsShown() const override;
+    void HideSettings() override;
     // Saves every value when the panel's till number has a row in the database, closes the
     // ports and restarts the program. An unknown till writes nothing; a write that fails is
     // reported, the file stays as it was and the program goes on.
@@ -415,6 +474,10 @@ private:
     void LoadDovizList();
     void ShowSettingsRefusal(const QString& Mesaj1, const QString& Mesaj2);
     void CloseSerialPorts();
+    SettingsPanel& MadeSettingsPanel();
+    void ConnectSettingsPanel(SettingsPanel& Panel);
+    void CreateLinePopup();
+    void CreateLineEditKeys();
 
     TSalesFormServices m_services;
     std::unique_ptr<TSaleSession> m_ownSession;
@@ -437,4 +500,14 @@ private:
     KomutPanel* m_komut = nullptr;
     // The warning line under the receipt list, made at the first warning.
     QLabel* m_pnlError = nullptr;
+    // The payment keys: their menu over the shortcut pages, and their keys placed among the form's.
+    void CreateKrediMenu();
+    void PlacePaymentKeys();
+    KrediPanel* m_krediMenu = nullptr;
+    // The settings panel, a child of pnlForm once the cashier first opened it.
+    SettingsPanel* m_settingsPanel = nullptr;
+    TLinePopup* m_linePopup = nullptr;
+    // The customer entry's hidden tax-number label.
+    void CreateCariVknLabel();
+    QLabel* lblVKN = nullptr;
 };

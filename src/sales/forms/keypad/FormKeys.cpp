@@ -25,11 +25,11 @@ bool PressFormKey(QWidget& Form, const QString& Name, bool EvenDisabled)
     return true;
 }
 
-void RefuseOnLines(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2)
+void RefuseOnLines(ISalesScreen& Screen, const QString& Mesaj1, const QString& Mesaj2)
 {
-    Form.ShowMyMessage(Mesaj1, Mesaj2);
+    Screen.ShowMyMessage(Mesaj1, Mesaj2);
     Buzzer();
-    Form.ShowLastMessage();
+    Screen.ShowLastMessage();
 }
 
 void MoveInList(QAbstractItemView& List, bool Up)

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAbstractButton;
+class ISalesScreen;
 class QAbstractItemView;
 class QWidget;
 class TfrmMain;
@@ -17,7 +18,7 @@ QAbstractButton* FormKey(QWidget& Form, const QString& Name);
 // Clicks the key when it exists and is enabled (or EvenDisabled); whether it was clicked.
 bool PressFormKey(QWidget& Form, const QString& Name, bool EvenDisabled = false);
 // A refusal on the message lines: the two lines, the error signal, then the earlier lines.
-void RefuseOnLines(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2);
+void RefuseOnLines(ISalesScreen& Screen, const QString& Mesaj1, const QString& Mesaj2);
 // Moves the selection of a list one row up or down; with none selected Up takes the last row
 // and Down the first.
 void MoveInList(QAbstractItemView& List, bool Up);

@@ -1,13 +1,11 @@
 #include "sales/forms/keypad/TillCashModes.h"
 
-#include "ui_untMain.h"
 
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
-#include "sales/forms/payment/TillFisStore.h"
+#include "sales/forms/payment/PrintKeys.h"
+#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/PaymentDevices.h"
-#include "sales/forms/settings/SettingsPanel.h"
-#include "sales/forms/untMain.h"
 #include "sales/model/keypad/CashEntry.h"
 #include "sales/model/keypad/MessageLines.h"
 #include "sales/model/parked/FisListHeader.h"
@@ -21,7 +19,6 @@
 #include "core/dialogs/untOdemeTipleri.h"
 #include "core/lists/untlstFis.h"
 
-#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -31,19 +28,6 @@ using M = TKeypadMode;
 
 constexpr int YazarKasaInpos = 4;
 
-IItemEntry& ItemEntry(TfrmMain& Form) { return ServiceOrNone(Form.Services().ItemEntry); }
-
-// Every way out of a cash movement: the typed text goes and the screen is idle again.
-void LeaveCashModes(TfrmMain& Form)
-{
-    Form.ResetBarkod();
-    for (const M mode : {M::IsKasaGiris, M::IsKasaCikis, M::IsTahsilat, M::IsOdeme}) {
-        if (ItemEntry(Form).Mode(mode) > 0)
-            ItemEntry(Form).SetMode(Form.Session(), mode, 0);
-    }
-    Form.ShowSatisIslemi();
-}
-
 // The collection no longer settles the receipts chosen for it.
 void ForgetChosenReceipts(TSaleSession& Session)
 {
@@ -52,20 +36,15 @@ void ForgetChosenReceipts(TSaleSession& Session)
     Session.SecilenFisTutari = Currency();
 }
 
-int SettingsComboIndex(TfrmMain& Form, const char* Name)
-{
-    const auto* combo = qobject_cast<const QComboBox*>(Form.ui->pnlSettings->control(QString::fromLatin1(Name)));
-    return combo ? combo->currentIndex() : -1;
-}
-
 // The slip of a stored movement, on the receipt printer when one is chosen.
-void PrintKasaFisi(TfrmMain& Form, int FisID)
+void PrintKasaFisi(TSaleSession& Session, int FisID)
 {
-    if (SettingsComboIndex(Form, "cbxPrinter") <= 0)
+    TillPrinter* printing = Session.Screen().Printing();
+    if (!printing || Session.Ayarlar.Printer <= 0)
         return;
     TPrintItem pi(QStringLiteral("KASAGIRISCIKIS.FR3"), QStringLiteral("PR_POS_FIS_MAIN"), false, false, false);
-    pi.SetPrinterIndex(Form.Printer().SettingPrinterIndex(QStringLiteral("DEFAULTPRINTERINDEX")));
-    Form.SendPrint(pi, QString::number(FisID));
+    pi.SetPrinterIndex(printing->SettingPrinterIndex(QStringLiteral("DEFAULTPRINTERINDEX")));
+    printing->SendPrint(pi, QString::number(FisID));
 }
 
 void NotAvailable(const QString& What)
@@ -75,179 +54,197 @@ void NotAvailable(const QString& What)
 
 }  // namespace
 
-void TillCashModes::btnEnterClick(TfrmMain& Form, TKeypadMode Mode)
+// Item entry's seam still takes the form.
+void TillCashModes::SetMode(TSaleSession& Session, TKeypadMode Mode, int Value)
+{
+    m_entry.SetMode(Session, Mode, Value);
+}
+
+// Every way out of a cash movement: the typed text goes and the screen is idle again.
+void TillCashModes::LeaveCashModes(TSaleSession& Session)
+{
+    Session.Screen().ResetBarkod();
+    for (const M mode : {M::IsKasaGiris, M::IsKasaCikis, M::IsTahsilat, M::IsOdeme}) {
+        if (m_entry.Mode(mode) > 0)
+            SetMode(Session, mode, 0);
+    }
+    Session.Screen().ShowSatisIslemi();
+}
+
+void TillCashModes::btnEnterClick(TSaleSession& Session, TKeypadMode Mode)
 {
     switch (Mode) {
     case M::IsKasaGiris:
     case M::IsKasaCikis:
-        if (ItemEntry(Form).Mode(Mode) == 1)
-            AciklamaEnter(Form, Mode);
+        if (m_entry.Mode(Mode) == 1)
+            AciklamaEnter(Session, Mode);
         else
-            TutarEnter(Form, Mode);
+            TutarEnter(Session, Mode);
         return;
     case M::IsTahsilat:
     case M::IsOdeme:
-        if (ItemEntry(Form).Mode(Mode) == 2)
-            TutarEnter(Form, Mode);
+        if (m_entry.Mode(Mode) == 2)
+            TutarEnter(Session, Mode);
         return;
     case M::HareketDosyaOlusturma:
-    case M::EArsivDosyaOlusturma: TarihEnter(Form, Mode); return;
+    case M::EArsivDosyaOlusturma: TarihEnter(Session, Mode); return;
     default: return;
     }
 }
 
-void TillCashModes::AciklamaEnter(TfrmMain& Form, TKeypadMode Mode)
+void TillCashModes::AciklamaEnter(TSaleSession& Session, TKeypadMode Mode)
 {
-    if (!KasaAciklamasiYeterli(Form.Session().Barkod)) {
-        RefuseOnLines(Form, QStringLiteral("LÜTFEN BİR  AÇIKLAMA"), QStringLiteral("      GİRİNİZ !     "));
+    if (!KasaAciklamasiYeterli(Session.Barkod)) {
+        RefuseOnLines(Session.Screen(), QStringLiteral("LÜTFEN BİR  AÇIKLAMA"), QStringLiteral("      GİRİNİZ !     "));
         return;
     }
-    ItemEntry(Form).SetKasaGirisCikisAciklama(Form.Session().Barkod);
-    Form.Session().Barkod.clear();
-    ItemEntry(Form).SetMode(Form.Session(), Mode, 2);
+    m_entry.SetKasaGirisCikisAciklama(Session.Barkod);
+    Session.Barkod.clear();
+    SetMode(Session, Mode, 2);
 }
 
-void TillCashModes::TutarEnter(TfrmMain& Form, TKeypadMode Mode)
+void TillCashModes::TutarEnter(TSaleSession& Session, TKeypadMode Mode)
 {
     if (Mode == M::IsTahsilat && m_gonderilen) {
         // The device has this collection already: only the store is tried again.
-        Form.Session().Barkod = m_gonderilen->Barkod;
-        Store(Form, m_gonderilen->OdemeTipi, true);
+        Session.Barkod = m_gonderilen->Barkod;
+        Store(Session, m_gonderilen->OdemeTipi, true);
         return;
     }
-    switch (KasaTutariHatasi(KasaTutari(Form.Session().Barkod))) {
+    switch (KasaTutariHatasi(KasaTutari(Session.Barkod))) {
     case TKasaTutariHatasi::Sifir:
-        RefuseOnLines(Form, QStringLiteral("   TUTAR SIFIRDAN   "), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
+        RefuseOnLines(Session.Screen(), QStringLiteral("   TUTAR SIFIRDAN   "), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
         return;
-    case TKasaTutariHatasi::CokBuyuk: RefuseOnLines(Form, QStringLiteral("  TUTAR ÇOK  BÜYÜK  "), QString()); return;
+    case TKasaTutariHatasi::CokBuyuk:
+        RefuseOnLines(Session.Screen(), QStringLiteral("  TUTAR ÇOK  BÜYÜK  "), QString());
+        return;
     case TKasaTutariHatasi::Yok: break;
     }
     TOdemeTipi odemeTipi;
     if (Mode == M::IsTahsilat || Mode == M::IsOdeme) {
-        TfrmOdemeTipleri picker(Form.Session().DovizList, &Form);
+        TfrmOdemeTipleri picker(Session.DovizList, Session.Screen().Form());
         if (picker.exec() != QDialog::Accepted || picker.SelectedKrediNo < 0) {
-            LeaveCashModes(Form);
+            LeaveCashModes(Session);
             return;
         }
         odemeTipi = {picker.SelectedKrediNo, picker.SelectedKredi, picker.SelectedBkm};
     }
-    if (Mode == M::IsTahsilat && SettingsComboIndex(Form, "cbxYazarKasaTip") == YazarKasaInpos) {
-        if (!SendInposTahsilat(Form, odemeTipi)) {
-            ForgetChosenReceipts(Form.Session());
-            LeaveCashModes(Form);
+    if (Mode == M::IsTahsilat && Session.Ayarlar.YazarKasaTip == YazarKasaInpos) {
+        if (!SendInposTahsilat(Session, odemeTipi)) {
+            ForgetChosenReceipts(Session);
+            LeaveCashModes(Session);
             return;
         }
-        m_gonderilen = TGonderilenTahsilat {Form.Session().Barkod, odemeTipi};
-        Store(Form, odemeTipi, true);
+        m_gonderilen = TGonderilenTahsilat {Session.Barkod, odemeTipi};
+        Store(Session, odemeTipi, true);
         return;
     }
-    Store(Form, odemeTipi, false);
+    Store(Session, odemeTipi, false);
 }
 
-bool TillCashModes::SendInposTahsilat(TfrmMain& Form, const TOdemeTipi& OdemeTipi)
+bool TillCashModes::SendInposTahsilat(TSaleSession& Session, const TOdemeTipi& OdemeTipi)
 {
-    TfrmFaturaSeri seri(&Form);
+    TfrmFaturaSeri seri(Session.Screen().Form());
     if (seri.exec() != QDialog::Accepted)
         return false;
-    Form.Session().Fis->SetOkcTarih(QString());
-    return m_devices.SendInposTahsilat(Form.Session(), OdemeTipi.KrediNo, seri.edtSeriNo->text(), OdemeTipi.Bkm,
-                                       seri.edtTarih->date(), KasaTutari(Form.Session().Barkod));
+    Session.Fis->SetOkcTarih(QString());
+    return m_devices.SendInposTahsilat(Session, OdemeTipi.KrediNo, seri.edtSeriNo->text(), OdemeTipi.Bkm,
+                                       seri.edtTarih->date(), KasaTutari(Session.Barkod));
 }
 
-void TillCashModes::Store(TfrmMain& Form, const TOdemeTipi& OdemeTipi, bool Gonderildi)
+void TillCashModes::Store(TSaleSession& Session, const TOdemeTipi& OdemeTipi, bool Gonderildi)
 {
-    const int fisID
-        = ServiceOrNone(Form.Services().FisStore).SaveFis(Form.Session(), OdemeTipi.KrediNo, OdemeTipi.KrediAdi);
+    const int fisID = m_fisStore.SaveFis(Session, OdemeTipi.KrediNo, OdemeTipi.KrediAdi);
     if (fisID <= 0 && Gonderildi) {
         // Dropping it now would leave the device with a collection the books never get.
-        Form.Session().Barkod = m_gonderilen->Barkod;
+        Session.Barkod = m_gonderilen->Barkod;
         return;
     }
     m_gonderilen.reset();
     if (fisID > 0) {
-        ServiceOrNone(Form.Services().HeadOffice).CreateHareketDosyasi(Form.Session());
-        Form.Clear();
-        PrintKasaFisi(Form, fisID);
+        m_headOffice.CreateHareketDosyasi(Session);
+        Session.Screen().Clear();
+        PrintKasaFisi(Session, fisID);
     }
-    LeaveCashModes(Form);
+    LeaveCashModes(Session);
 }
 
-void TillCashModes::TarihEnter(TfrmMain& Form, TKeypadMode Mode)
+void TillCashModes::TarihEnter(TSaleSession& Session, TKeypadMode Mode)
 {
-    const std::optional<QDate> tarih = KeypadTarihi(Form.Session().Barkod);
+    const std::optional<QDate> tarih = KeypadTarihi(Session.Barkod);
     if (!tarih) {
-        RefuseOnLines(Form, QStringLiteral("   TARİH  BİLGİSİ   "), QStringLiteral("!DÜZGÜN  GİRİLMEMİŞ!"));
+        RefuseOnLines(Session.Screen(), QStringLiteral("   TARİH  BİLGİSİ   "), QStringLiteral("!DÜZGÜN  GİRİLMEMİŞ!"));
         return;
     }
-    if (ItemEntry(Form).Mode(Mode) == 1) {
+    if (m_entry.Mode(Mode) == 1) {
         m_ilkTarih = *tarih;
-        ItemEntry(Form).SetMode(Form.Session(), Mode, 2);
+        SetMode(Session, Mode, 2);
         return;
     }
     if (Mode == M::EArsivDosyaOlusturma) {
-        ServiceOrNone(Form.Services().EInvoiceUsers).EArsivDosyaOlustur(Form.Session(), 0, m_ilkTarih, *tarih);
-        ItemEntry(Form).SetMode(Form.Session(), Mode, 0);
+        m_eInvoiceUsers.EArsivDosyaOlustur(Session, 0, m_ilkTarih, *tarih);
+        SetMode(Session, Mode, 0);
         return;
     }
-    const bool done
-        = ServiceOrNone(Form.Services().HeadOffice).CreateHareketDosyalari(Form.Session(), m_ilkTarih, *tarih);
-    ItemEntry(Form).SetMode(Form.Session(), Mode, 0);
+    const bool done = m_headOffice.CreateHareketDosyalari(Session, m_ilkTarih, *tarih);
+    SetMode(Session, Mode, 0);
     if (!done)
         NotAvailable(QStringLiteral("Hareket dosyası oluşturma"));
 }
 
-void TillCashModes::StartTahsilatOdeme(TfrmMain& Form, TKeypadMode Mode)
+void TillCashModes::StartTahsilatOdeme(TSaleSession& Session, TKeypadMode Mode)
 {
     m_gonderilen.reset();
-    if (!Form.Session().Fis->MusteriKodu().isEmpty()) {
-        ItemEntry(Form).SetMode(Form.Session(), Mode, 2);
+    if (!Session.Fis->MusteriKodu().isEmpty()) {
+        SetMode(Session, Mode, 2);
         return;
     }
     // The customer key must not open its own list while this one chooses the customer.
-    const TMusteriListeSecKapali listeKapali(Form);
-    if (!ChooseCustomer(Form, Mode)) {
-        ItemEntry(Form).SetMode(Form.Session(), Mode, 0);
+    const TMusteriListeSecKapali listeKapali(Session);
+    if (!ChooseCustomer(Session, Mode)) {
+        SetMode(Session, Mode, 0);
         return;
     }
     if (Mode == M::IsTahsilat)
-        ChooseReceipts(Form);
-    ItemEntry(Form).SetMode(Form.Session(), Mode, 2);
-    if (const Currency tutar = Form.Session().SecilenFisTutari; Mode == M::IsTahsilat && tutar > Currency()) {
-        Form.ShowMyMessage(QStringLiteral("  TAHSİLAT  TUTARI  "),
-                           PadLeftSpace(tutar.display(2), TMessageLines::Width));
-        Form.Session().Barkod = tutar.toString();
-        PressFormKey(Form, QStringLiteral("btnEnter"), true);
+        ChooseReceipts(Session);
+    SetMode(Session, Mode, 2);
+    if (const Currency tutar = Session.SecilenFisTutari; Mode == M::IsTahsilat && tutar > Currency()) {
+        Session.Screen().ShowMyMessage(QStringLiteral("  TAHSİLAT  TUTARI  "),
+                                       PadLeftSpace(tutar.display(2), TMessageLines::Width));
+        Session.Barkod = tutar.toString();
+        RunGuarded([&] { m_entry.btnEnterClick(Session); });
     }
 }
 
-bool TillCashModes::ChooseCustomer(TfrmMain& Form, TKeypadMode Mode)
+bool TillCashModes::ChooseCustomer(TSaleSession& Session, TKeypadMode Mode)
 {
-    const std::optional<QString> cariKodu = ChooseFromCariList(Form);
+    const std::optional<QString> cariKodu = ChooseFromCariList(Session);
     if (!cariKodu)
         return false;
     if (Mode == M::IsTahsilat) {
-        ForgetChosenReceipts(Form.Session());
-        Form.Session().FisListeCariKodu = *cariKodu;
+        ForgetChosenReceipts(Session);
+        Session.FisListeCariKodu = *cariKodu;
     }
-    EnterCariKodu(Form, *cariKodu);
+    m_modes.EnterCariKodu(Session, *cariKodu);
     return true;
 }
 
-void TillCashModes::ChooseReceipts(TfrmMain& Form)
+void TillCashModes::ChooseReceipts(TSaleSession& Session)
 {
-    TfrmlstFis list(false, QString(), QString(), QString(), &Form);
-    list.FisListeCariKodu = Form.Session().FisListeCariKodu;
+    TfrmlstFis list(false, QString(), QString(), QString(), Session.Screen().Form());
+    list.FisListeCariKodu = Session.FisListeCariKodu;
     if (list.exec() != QDialog::Accepted)
         return;
-    Form.Session().SecilenFisTutari = list.SecilenFisTutari;
+    Session.SecilenFisTutari = list.SecilenFisTutari;
     QStringList ids;
     for (auto it = list.SecilenFisler.cbegin(); it != list.SecilenFisler.cend(); ++it) {
         if (!it.value())
             continue;
         if (const std::optional<TFisListHeader> fis = FindFisListHeader(it.key())) {
-            Form.ShowAndPrintFisList(fis->ID, fis->Tip, fis->IsEArsiv, fis->Tutar);
+            if (TillPrinter* printing = Session.Screen().Printing())
+                ShowAndPrintFisList(*printing, fis->ID, fis->Tip, fis->IsEArsiv, Session.Screen().Form());
             ids << QString::number(fis->ID);
         }
     }
-    Form.Session().SecilenFisIDs = ids.join(u',');
+    Session.SecilenFisIDs = ids.join(u',');
 }

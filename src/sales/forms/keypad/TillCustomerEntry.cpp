@@ -1,11 +1,8 @@
 #include "sales/forms/keypad/TillCustomerEntry.h"
 
-#include "ui_untMain.h"
-
 #include "sales/forms/keypad/FormKeys.h"
-#include "sales/forms/keypad/KeypadPanel.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
-#include "sales/forms/untMain.h"
+#include "sales/forms/payment/SessionForm.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/receipt/untFis.h"
 
@@ -18,7 +15,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QHeaderView>
-#include <QLabel>
+#include <QMainWindow>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -38,51 +35,6 @@ enum Step { Yok = 0, VergiNo = 1, KodTelefon = 2, CariAdi = 3, MusteriIptal = 4,
 // The columns of the mailbox list: the mailbox, then the register's title, number and type.
 enum Kolon { KolonAlias = 0, KolonTitle, KolonIdentifier, KolonType };
 
-IItemEntry& Entry(TfrmMain& Form) { return ServiceOrNone(Form.Services().ItemEntry); }
-
-int StepOf(TfrmMain& Form)
-{
-    const QAbstractButton* key = FormKey(Form, QStringLiteral("btnMusteri"));
-    return key ? key->property("Tag").toInt() : Yok;
-}
-
-void SetStep(TfrmMain& Form, int Value)
-{
-    if (QAbstractButton* key = FormKey(Form, QStringLiteral("btnMusteri")))
-        key->setProperty("Tag", Value);
-}
-
-QLabel& VknLabel(TfrmMain& Form) { return *Form.findChild<QLabel*>(QStringLiteral("lblVKN")); }
-QFrame& EFaturaPanel(TfrmMain& Form) { return *Form.findChild<QFrame*>(QStringLiteral("pnlEFatura")); }
-QTreeWidget& EFaturaList(TfrmMain& Form) { return *Form.findChild<QTreeWidget*>(QStringLiteral("lstEfatura")); }
-
-bool InTahsilatOdeme(TfrmMain& Form) { return Entry(Form).Mode(M::IsTahsilat) > 0 || Entry(Form).Mode(M::IsOdeme) > 0; }
-
-// The collection or payment under way shows its step again.
-void SetActiveStepAgain(TfrmMain& Form)
-{
-    for (const M mode : {M::IsTahsilat, M::IsOdeme}) {
-        if (const int step = Entry(Form).Mode(mode); step > 0) {
-            Entry(Form).SetMode(Form.Session(), mode, step);
-            return;
-        }
-    }
-}
-
-void LeaveTahsilatOdeme(TfrmMain& Form)
-{
-    for (const M mode : {M::IsTahsilat, M::IsOdeme}) {
-        if (Entry(Form).Mode(mode) > 0)
-            Entry(Form).SetMode(Form.Session(), mode, 0);
-    }
-}
-
-void LeaveMusteriGor(TfrmMain& Form)
-{
-    if (Entry(Form).Mode(M::IsMusteriGor) != 0)
-        Entry(Form).SetMode(Form.Session(), M::IsMusteriGor, 0);
-}
-
 QString EArsivVKN() { return ReadIniValue("EARCHIVE", "VKN").trimmed(); }
 
 bool IsVknOrTckn(const QString& VergiNo) { return VergiNo.size() == 10 || VergiNo.size() == 11; }
@@ -96,24 +48,15 @@ void ReceiptBecomesInvoice(TFis& Fis)
 
 void MarkEFatura(TFis& Fis) { Fis.SetIsEFatura(Fis.BelgeTipi() < 2); }
 
-// The tax office is asked when the customer has none yet; the keys may be locked by then.
-bool AskVergiDairesi(TfrmMain& Form)
+bool Permitted(TSaleSession& Session, const QString& Code)
 {
-    if (Form.Session().Fis->VergiDairesi().size() >= 3)
-        return false;
-    Entry(Form).SetMode(Form.Session(), M::IsLockAllKeys, 0);
-    Form.ResetBarkod();
-    Entry(Form).SetMode(Form.Session(), M::IsVergiDairesiGirisi, 1);
-    return true;
+    return YetkiVeyaYetkiliOnayi(Code, Session.Screen().Form());
 }
 
-bool Permitted(TfrmMain& Form, const QString& Code) { return YetkiVeyaYetkiliOnayi(Code, &Form); }
-
-void ShowEFaturaPanel(TfrmMain& Form)
+// Over the form's whole area (the central widget the panel was made on).
+void ShowEFaturaPanel(QFrame& panel, QTreeWidget& list)
 {
-    QFrame& panel = EFaturaPanel(Form);
-    const QWidget& area = *Form.ui->pnlForm;
-    QTreeWidget& list = EFaturaList(Form);
+    const QWidget& area = *panel.parentWidget();
     // Measured with the skin's fonts: the hidden panel has not been polished yet.
     panel.ensurePolished();
     list.ensurePolished();
@@ -129,9 +72,8 @@ void ShowEFaturaPanel(TfrmMain& Form)
     panel.raise();
 }
 
-void FillEFaturaList(TfrmMain& Form, const QList<TCariPostaKutusu>& Kutular)
+void FillEFaturaList(QTreeWidget& list, const QList<TCariPostaKutusu>& Kutular)
 {
-    QTreeWidget& list = EFaturaList(Form);
     list.clear();
     for (const TCariPostaKutusu& kutu : Kutular)
         list.addTopLevelItem(new QTreeWidgetItem(QStringList {kutu.Alias, kutu.Title, kutu.Identifier, kutu.Type}));
@@ -140,13 +82,69 @@ void FillEFaturaList(TfrmMain& Form, const QList<TCariPostaKutusu>& Kutular)
 
 }  // namespace
 
-void TillCustomerEntry::CreatePanels(TfrmMain& Form)
-{
-    auto* vkn = new QLabel(Form.ui->pnlCari);
-    vkn->setObjectName(QStringLiteral("lblVKN"));
-    vkn->hide();
+// The step lives on the MÜŞTERİ key, where the keypad modes and the keyboard read it.
+int TillCustomerEntry::StepOf() const { return m_musteriKey ? m_musteriKey->property("Tag").toInt() : Yok; }
 
-    auto* panel = new QFrame(Form.ui->pnlForm);
+void TillCustomerEntry::SetStep(int Value)
+{
+    if (m_musteriKey)
+        m_musteriKey->setProperty("Tag", Value);
+}
+
+// Item entry's seam still takes the form.
+void TillCustomerEntry::SetMode(TSaleSession& Session, TKeypadMode Mode, int Value)
+{
+    m_entry.SetMode(Session, Mode, Value);
+}
+
+bool TillCustomerEntry::InTahsilatOdeme() const
+{
+    return m_entry.Mode(M::IsTahsilat) > 0 || m_entry.Mode(M::IsOdeme) > 0;
+}
+
+// The collection or payment under way shows its step again.
+void TillCustomerEntry::SetActiveStepAgain(TSaleSession& Session)
+{
+    for (const M mode : {M::IsTahsilat, M::IsOdeme}) {
+        if (const int step = m_entry.Mode(mode); step > 0) {
+            SetMode(Session, mode, step);
+            return;
+        }
+    }
+}
+
+void TillCustomerEntry::LeaveTahsilatOdeme(TSaleSession& Session)
+{
+    for (const M mode : {M::IsTahsilat, M::IsOdeme}) {
+        if (m_entry.Mode(mode) > 0)
+            SetMode(Session, mode, 0);
+    }
+}
+
+void TillCustomerEntry::LeaveMusteriGor(TSaleSession& Session)
+{
+    if (m_entry.Mode(M::IsMusteriGor) != 0)
+        SetMode(Session, M::IsMusteriGor, 0);
+}
+
+// The tax office is asked when the customer has none yet; the keys may be locked by then.
+bool TillCustomerEntry::AskVergiDairesi(TSaleSession& Session)
+{
+    if (Session.Fis->VergiDairesi().size() >= 3)
+        return false;
+    SetMode(Session, M::IsLockAllKeys, 0);
+    Session.Screen().ResetBarkod();
+    SetMode(Session, M::IsVergiDairesiGirisi, 1);
+    return true;
+}
+
+void TillCustomerEntry::CreatePanels(TSaleSession& Session, QAbstractButton& MusteriKey)
+{
+    m_musteriKey = &MusteriKey;
+    // Over the form's whole area, below its menu and status bars.
+    QWidget* window = Session.Screen().Form();
+    auto* main = qobject_cast<QMainWindow*>(window);
+    auto* panel = new QFrame(main && main->centralWidget() ? main->centralWidget() : window);
     panel->setObjectName(QStringLiteral("pnlEFatura"));
     panel->hide();
     auto* layout = new QVBoxLayout(panel);
@@ -162,347 +160,353 @@ void TillCustomerEntry::CreatePanels(TfrmMain& Form)
     list->header()->setSectionResizeMode(KolonTitle, QHeaderView::Stretch);
     list->setTextElideMode(Qt::ElideRight);
     layout->addWidget(list);
+    m_efaturaPanel = panel;
+    m_efaturaList = list;
 }
 
-void TillCustomerEntry::btnMusteriClick(TfrmMain& Form)
+void TillCustomerEntry::btnMusteriClick(TSaleSession& Session)
 {
-    if (const TAdisyon* adisyon = Form.Adisyon(); adisyon && adisyon->Masa().MasaNo() == 0) {
-        RefuseOnLines(Form, QStringLiteral("PAKET SERVİS GRERKEN"), QStringLiteral(" MÜŞTERİ  SEÇİLEMEZ "));
+    if (const TAdisyon* adisyon = Session.Screen().Adisyon(); adisyon && adisyon->Masa().MasaNo() == 0) {
+        RefuseOnLines(Session.Screen(), QStringLiteral("PAKET SERVİS GRERKEN"), QStringLiteral(" MÜŞTERİ  SEÇİLEMEZ "));
         return;
     }
-    if (Form.Session().Ayarlar.MusteriListeSec) {
-        MusteriListesi(Form);
+    if (Session.Ayarlar.MusteriListeSec) {
+        MusteriListesi(Session);
         return;
     }
-    if (StepOf(Form) == Yok && !Permitted(Form, QStringLiteral("MSTSEC")))
+    if (StepOf() == Yok && !Permitted(Session, QStringLiteral("MSTSEC")))
         return;
-    if (StepOf(Form) >= MusteriIptal)
-        EndEntry(Form);
+    if (StepOf() >= MusteriIptal)
+        EndEntry(Session);
     else
-        NextStep(Form);
+        NextStep(Session);
 }
 
 // The customer chosen on the touch list is entered by its code, as the keys would enter it.
-void TillCustomerEntry::MusteriListesi(TfrmMain& Form)
+void TillCustomerEntry::MusteriListesi(TSaleSession& Session)
 {
-    const std::optional<QString> cariKodu = ChooseFromCariList(Form);
+    const std::optional<QString> cariKodu = ChooseFromCariList(Session);
     if (!cariKodu)
         return;
-    EnterCariKodu(Form, *cariKodu);
+    EnterCariKodu(Session, *cariKodu);
+}
+
+// MÜŞTERİ twice (the code step), the code, ENTER, each as its key runs it. The touch list stays
+// closed meanwhile and its setting comes back afterwards, whichever way the entry ends.
+void TillCustomerEntry::EnterCariKodu(TSaleSession& Session, const QString& CariKodu)
+{
+    const TMusteriListeSecKapali listeKapali(Session);
+    RunGuarded([&] { btnMusteriClick(Session); });
+    RunGuarded([&] { btnMusteriClick(Session); });
+    Session.Barkod = CariKodu;
+    RunGuarded([&] { m_entry.btnEnterClick(Session); });
 }
 
 // A second press from the removal step on ends the entry; a new tax number must have its name.
-void TillCustomerEntry::EndEntry(TfrmMain& Form)
+void TillCustomerEntry::EndEntry(TSaleSession& Session)
 {
-    if (StepOf(Form) == YeniCariAdi && Form.Session().Fis->VKN().size() >= 10
-        && Form.Session().Fis->MusteriAdi().size() < 3) {
-        RefuseOnLines(Form, MusteriAdiSatiri, HataliGirildi);
+    if (StepOf() == YeniCariAdi && Session.Fis->VKN().size() >= 10 && Session.Fis->MusteriAdi().size() < 3) {
+        RefuseOnLines(Session.Screen(), MusteriAdiSatiri, HataliGirildi);
         return;
     }
-    LeaveMusteriGor(Form);
-    SetStep(Form, Yok);
-    if (!InTahsilatOdeme(Form))
-        Form.ShowSatisIslemi();
-    Form.ResetBarkod();
+    LeaveMusteriGor(Session);
+    SetStep(Yok);
+    if (!InTahsilatOdeme())
+        Session.Screen().ShowSatisIslemi();
+    Session.Screen().ResetBarkod();
 }
 
-void TillCustomerEntry::NextStep(TfrmMain& Form)
+void TillCustomerEntry::NextStep(TSaleSession& Session)
 {
-    IShortCuts& shortCuts = ServiceOrNone(Form.Services().ShortCuts);
-    Entry(Form).SetMode(Form.Session(), M::IsMusteriGor, 1);
-    int step = StepOf(Form) + 1;
+    SetMode(Session, M::IsMusteriGor, 1);
+    int step = StepOf() + 1;
     // A collection or payment needs a customer: the removal step is left out.
-    if (step == MusteriIptal && InTahsilatOdeme(Form)) {
-        shortCuts.LoadActiveShortCuts(Form);
+    if (step == MusteriIptal && InTahsilatOdeme()) {
+        m_shortCuts.LoadActiveShortCuts(Session);
         step = VergiNo;
     }
-    SetStep(Form, step);
+    SetStep(step);
     m_cari.Close();
     switch (step) {
-    case VergiNo: Form.ShowMyMessage(QStringLiteral("VERGİ / TC KİMLİK NO"), QString()); break;
-    case KodTelefon: Form.ShowMyMessage(QStringLiteral("MÜŞTERİ KODU/TELEFON"), QString()); break;
+    case VergiNo: Session.Screen().ShowMyMessage(QStringLiteral("VERGİ / TC KİMLİK NO"), QString()); break;
+    case KodTelefon: Session.Screen().ShowMyMessage(QStringLiteral("MÜŞTERİ KODU/TELEFON"), QString()); break;
     case CariAdi:
-        Form.ShowMyMessage(MusteriAdiSatiri, QString());
-        shortCuts.ShowLetterKeys(Form);
+        Session.Screen().ShowMyMessage(MusteriAdiSatiri, QString());
+        m_shortCuts.ShowLetterKeys(Session);
         break;
     default:
-        Form.ShowMyMessage(QStringLiteral("   MÜŞTERİ  İPTAL   "), QString());
-        shortCuts.LoadActiveShortCuts(Form);
+        Session.Screen().ShowMyMessage(QStringLiteral("   MÜŞTERİ  İPTAL   "), QString());
+        m_shortCuts.LoadActiveShortCuts(Session);
         return;
     }
-    Form.ResetBarkod();
+    Session.Screen().ResetBarkod();
 }
 
-void TillCustomerEntry::btnEnterClick(TfrmMain& Form, TKeypadMode Mode)
+void TillCustomerEntry::btnEnterClick(TSaleSession& Session, TKeypadMode Mode)
 {
     switch (Mode) {
-    case M::IsEMailGirisi: EMailEnter(Form); return;
-    case M::IsVergiDairesiGirisi: VergiDairesiEnter(Form); return;
-    case M::IsAliasSelect: AliasEnter(Form); return;
+    case M::IsEMailGirisi: EMailEnter(Session); return;
+    case M::IsVergiDairesiGirisi: VergiDairesiEnter(Session); return;
+    case M::IsAliasSelect: AliasEnter(Session); return;
     case M::IsMusteriGor: break;
     default: return;
     }
-    switch (StepOf(Form)) {
-    case VergiNo: VergiNoEnter(Form); return;
+    switch (StepOf()) {
+    case VergiNo: VergiNoEnter(Session); return;
     case KodTelefon:
-        if (!Form.Session().Barkod.isEmpty())
-            KodTelefonEnter(Form);
+        if (!Session.Barkod.isEmpty())
+            KodTelefonEnter(Session);
         return;
     case CariAdi:
-        if (!Form.Session().Barkod.isEmpty())
-            CariAdiEnter(Form);
+        if (!Session.Barkod.isEmpty())
+            CariAdiEnter(Session);
         return;
-    case MusteriIptal: MusteriIptalEnter(Form); return;
-    case Onay: OnayEnter(Form); return;
-    case YeniCariAdi: YeniCariAdiEnter(Form); return;
+    case MusteriIptal: MusteriIptalEnter(Session); return;
+    case Onay: OnayEnter(Session); return;
+    case YeniCariAdi: YeniCariAdiEnter(Session); return;
     default: return;
     }
 }
 
-void TillCustomerEntry::ShowCari(TfrmMain& Form) { Entry(Form).spCariAfterScroll(Form.Session(), m_cari.Current()); }
-
-void TillCustomerEntry::NotFound(TfrmMain& Form, const QString& Mesaj1)
+void TillCustomerEntry::ShowCari(TSaleSession& Session)
 {
-    Form.ShowMyMessage(Mesaj1, QStringLiteral("!    BULUNAMADI    !"));
+    m_entry.spCariAfterScroll(Session, m_cari.Current());
+}
+
+void TillCustomerEntry::NotFound(TSaleSession& Session, const QString& Mesaj1)
+{
+    Session.Screen().ShowMyMessage(Mesaj1, QStringLiteral("!    BULUNAMADI    !"));
     Buzzer();
-    LeaveTahsilatOdeme(Form);
-    LeaveMusteriGor(Form);
-    Form.ShowSatisIslemi();
-    Form.ResetBarkod();
+    LeaveTahsilatOdeme(Session);
+    LeaveMusteriGor(Session);
+    Session.Screen().ShowSatisIslemi();
+    Session.Screen().ResetBarkod();
 }
 
 // The generic number stands for a customer without a tax number: confirmed as it is, without a
 // look-up. A number the customers do not know may still be a registered e-invoice user; else
 // it is a new customer whose name comes next.
-void TillCustomerEntry::VergiNoEnter(TfrmMain& Form)
+void TillCustomerEntry::VergiNoEnter(TSaleSession& Session)
 {
-    if (Form.Session().Barkod.isEmpty())
-        Form.Session().Barkod = GenelVergiNo;
-    if (!IsVknOrTckn(Form.Session().Barkod)) {
-        RefuseOnLines(Form, QStringLiteral("VERGİ / TC KİMLİK NO"), HataliGirildi);
+    if (Session.Barkod.isEmpty())
+        Session.Barkod = GenelVergiNo;
+    if (!IsVknOrTckn(Session.Barkod)) {
+        RefuseOnLines(Session.Screen(), QStringLiteral("VERGİ / TC KİMLİK NO"), HataliGirildi);
         return;
     }
-    ClearCustomer(Form);
+    ClearCustomer(Session);
     m_cari.Close();
-    if (Form.Session().Barkod == GenelVergiNo) {
-        SetStep(Form, Onay);
+    if (Session.Barkod == GenelVergiNo) {
+        SetStep(Onay);
         return;
     }
-    if (m_cari.Find(TCariArama::VergiNo, Form.Session().Barkod)) {
-        ShowCari(Form);
+    if (m_cari.Find(TCariArama::VergiNo, Session.Barkod)) {
+        ShowCari(Session);
         const QString& vkn = m_cari.Current().VergiNo;
         if (!EArsivVKN().isEmpty() && IsVknOrTckn(vkn) && vkn != GenelVergiNo && vkn != QLatin1String("22222222222"))
-            ReceiptBecomesInvoice(*Form.Session().Fis);
-        SetStep(Form, Onay);
+            ReceiptBecomesInvoice(*Session.Fis);
+        SetStep(Onay);
         return;
     }
-    if (EFaturaCarisi(Form))
+    if (EFaturaCarisi(Session))
         return;
-    Form.Session().Fis->SetVKN(Form.Session().Barkod);
-    Form.ShowMyMessage(MusteriAdiSatiri, QString());
-    Form.ResetBarkod();
-    ServiceOrNone(Form.Services().ShortCuts).ShowLetterKeys(Form);
-    SetStep(Form, YeniCariAdi);
-    Entry(Form).SetMode(Form.Session(), M::IsMusteriGor, 1);
+    Session.Fis->SetVKN(Session.Barkod);
+    Session.Screen().ShowMyMessage(MusteriAdiSatiri, QString());
+    Session.Screen().ResetBarkod();
+    m_shortCuts.ShowLetterKeys(Session);
+    SetStep(YeniCariAdi);
+    SetMode(Session, M::IsMusteriGor, 1);
 }
 
 // A tax number registered for e-invoices that is not a customer yet: shown with its register
 // title, waiting for the confirmation.
-bool TillCustomerEntry::EFaturaCarisi(TfrmMain& Form)
+bool TillCustomerEntry::EFaturaCarisi(TSaleSession& Session)
 {
     if (EArsivVKN().isEmpty())
         return false;
-    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form.Session(), Form.Session().Barkod);
-    const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Form.Session().Barkod);
+    m_eInvoiceUsers.EFaturaMukellefKontrol(Session, Session.Barkod);
+    const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Session.Barkod);
     if (kutular.isEmpty())
         return false;
     const TCariPostaKutusu& kutu = kutular.first();
-    Form.ShowMyMessage(QStringLiteral("  E-FATURA  CARİSİ  "), CenterText(kutu.Title.left(20), u' ', 20));
-    Form.ui->lblCariAdi->setText(kutu.Title);
-    VknLabel(Form).setText(kutu.Identifier);
-    Form.ui->imgEfatura->setToolTip(kutu.Title);
-    Form.ui->imgEfatura->show();
-    MarkEFatura(*Form.Session().Fis);
-    ReceiptBecomesInvoice(*Form.Session().Fis);
-    SetStep(Form, Onay);
+    Session.Screen().ShowMyMessage(QStringLiteral("  E-FATURA  CARİSİ  "), CenterText(kutu.Title.left(20), u' ', 20));
+    Session.Screen().SetCariAdi(kutu.Title);
+    Session.Screen().SetCariVKN(kutu.Identifier);
+    Session.Screen().ShowEFaturaCari(kutu.Title);
+    MarkEFatura(*Session.Fis);
+    ReceiptBecomesInvoice(*Session.Fis);
+    SetStep(Onay);
     return true;
 }
 
 // By the code first; a code that is no customer's is tried as a phone number.
-void TillCustomerEntry::KodTelefonEnter(TfrmMain& Form)
+void TillCustomerEntry::KodTelefonEnter(TSaleSession& Session)
 {
-    const QString typed = Form.Session().Barkod;
-    ClearCustomer(Form);
+    const QString typed = Session.Barkod;
+    ClearCustomer(Session);
     if (!m_cari.Find(TCariArama::CariKodu, typed) && !m_cari.Find(TCariArama::Telefon, typed)) {
-        NotFound(Form, QStringLiteral("MÜŞTERİ KODU/TELEFON"));
+        NotFound(Session, QStringLiteral("MÜŞTERİ KODU/TELEFON"));
         return;
     }
-    ShowCari(Form);
-    SetStep(Form, Onay);
-    PressFormKey(Form, QStringLiteral("btnEnter"));
+    ShowCari(Session);
+    SetStep(Onay);
+    // Found by code or phone, the customer is confirmed at once, as by a second ENTER.
+    m_entry.btnEnterClick(Session);
 }
 
 // The receipt's customer is cleared before the look-up, as for the number and the code: the
 // found customer's e-mail, address and registration must stay on the receipt.
-void TillCustomerEntry::CariAdiEnter(TfrmMain& Form)
+void TillCustomerEntry::CariAdiEnter(TSaleSession& Session)
 {
-    const QString typed = Form.Session().Barkod;
-    ClearCustomer(Form);
+    const QString typed = Session.Barkod;
+    ClearCustomer(Session);
     if (!m_cari.Find(TCariArama::CariAdi, typed)) {
-        NotFound(Form, MusteriAdiSatiri);
+        NotFound(Session, MusteriAdiSatiri);
         return;
     }
-    ShowCari(Form);
-    if (m_cari.Count() > 1) {
-        Form.Keypad().Down()->setEnabled(true);
-        Form.Keypad().Up()->setEnabled(true);
-    }
-    SetStep(Form, Onay);
+    ShowCari(Session);
+    if (m_cari.Count() > 1)
+        m_entry.EnableArrowKeys(Session);
+    SetStep(Onay);
 }
 
-void TillCustomerEntry::MusteriIptalEnter(TfrmMain& Form)
+void TillCustomerEntry::MusteriIptalEnter(TSaleSession& Session)
 {
-    if (!Form.ui->lblCariAdi->isHidden() || !Form.Session().Fis->MusteriKodu().isEmpty()
-        || !Form.Session().Fis->VKN().isEmpty()) {
-        ClearCustomer(Form);
-        if (Form.Session().Fis->BelgeTipi() == 1)
-            Form.Session().Fis->SetBelgeTipi(0);
-        Form.ShowMyMessage(QStringLiteral("  MÜŞTERİ  BİLGİSİ  "), QStringLiteral("    İPTAL EDİLDİ    "));
+    if (Session.Screen().IsCariAdiShown() || !Session.Fis->MusteriKodu().isEmpty() || !Session.Fis->VKN().isEmpty()) {
+        ClearCustomer(Session);
+        if (Session.Fis->BelgeTipi() == 1)
+            Session.Fis->SetBelgeTipi(0);
+        Session.Screen().ShowMyMessage(QStringLiteral("  MÜŞTERİ  BİLGİSİ  "), QStringLiteral("    İPTAL EDİLDİ    "));
     }
-    LeaveMusteriGor(Form);
+    LeaveMusteriGor(Session);
 }
 
-void TillCustomerEntry::OnayEnter(TfrmMain& Form)
+void TillCustomerEntry::OnayEnter(TSaleSession& Session)
 {
     // The hold-slot file carries the code on every line: one it cannot hold would make every
     // line of the receipt unreadable after a crash or a slot switch.
-    if (const QString refusal = AskiCustomerCodeRefusal(Form.Session().Barkod); !refusal.isEmpty()) {
-        ClearCustomer(Form);
-        LeaveMusteriGor(Form);
-        Form.ResetBarkod();
-        Form.ShowMyMessage(QStringLiteral("MÜŞTERİ KODU ALINMAZ"), refusal);
+    if (const QString refusal = AskiCustomerCodeRefusal(Session.Barkod); !refusal.isEmpty()) {
+        ClearCustomer(Session);
+        LeaveMusteriGor(Session);
+        Session.Screen().ResetBarkod();
+        Session.Screen().ShowMyMessage(QStringLiteral("MÜŞTERİ KODU ALINMAZ"), refusal);
         Buzzer();
         return;
     }
-    Ui::TfrmMain& ui = *Form.ui;
-    if (ui.imgEfatura->isHidden())
-        ui.imgMusteri->show();
-    ui.lblCariAdi->show();
-    Form.Session().Fis->SetMusteriKodu(Form.Session().Barkod);
-    const QString ad = ui.lblCariAdi->text();
-    Form.Session().Fis->SetMusteriAdi(ad.contains(u'[') ? ad.left(ad.indexOf(u'[')) : ad);
-    Form.Session().Fis->SetVKN(VknLabel(Form).text());
-    Form.Session().Barkod.clear();
-    LeaveMusteriGor(Form);
-    if (InTahsilatOdeme(Form))
-        SetActiveStepAgain(Form);
+    Session.Screen().ShowOnayliCari();
+    Session.Fis->SetMusteriKodu(Session.Barkod);
+    const QString ad = Session.Screen().CariAdi();
+    Session.Fis->SetMusteriAdi(ad.contains(u'[') ? ad.left(ad.indexOf(u'[')) : ad);
+    Session.Fis->SetVKN(Session.Screen().CariVKN());
+    Session.Barkod.clear();
+    LeaveMusteriGor(Session);
+    if (InTahsilatOdeme())
+        SetActiveStepAgain(Session);
     else
-        Form.ShowSatisIslemi();
-    if (Entry(Form).Mode(M::IsAdisyon) == 0 && PostaKutusuSor(Form, true))
+        Session.Screen().ShowSatisIslemi();
+    if (m_entry.Mode(M::IsAdisyon) == 0 && PostaKutusuSor(Session, true))
         return;
-    ServiceOrNone(Form.Services().PaymentKeys).KrediLimitYaz(Form.Session());
+    m_paymentKeys.KrediLimitYaz(Session);
 }
 
-void TillCustomerEntry::EFaturaKontrol(TfrmMain& Form) { PostaKutusuSor(Form, false); }
+void TillCustomerEntry::EFaturaKontrol(TSaleSession& Session) { PostaKutusuSor(Session, false); }
 
 // The confirmed customer's mailbox, when both the customer's and the business's tax numbers
 // are real ones: taken at once when it has one, chosen on the panel when it has several. True
 // when the tax-office question follows instead.
-bool TillCustomerEntry::PostaKutusuSor(TfrmMain& Form, bool VergiDairesiSor)
+bool TillCustomerEntry::PostaKutusuSor(TSaleSession& Session, bool VergiDairesiSor)
 {
-    if (Form.Session().Fis->VKN().size() < 10 || EArsivVKN().size() < 10)
+    if (Session.Fis->VKN().size() < 10 || EArsivVKN().size() < 10)
         return false;
-    ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form.Session(), Form.Session().Fis->VKN());
-    const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Form.Session().Fis->VKN());
+    m_eInvoiceUsers.EFaturaMukellefKontrol(Session, Session.Fis->VKN());
+    const QList<TCariPostaKutusu> kutular = CariPostaKutulari(Session.Fis->VKN());
     if (kutular.size() == 1) {
         const TCariPostaKutusu& kutu = kutular.first();
-        Form.Session().Fis->SetEfaturaAlias(kutu.Alias);
-        Form.Session().Fis->SetEFaturaType(kutu.Type);
-        Form.Session().Fis->SetMusteriAdi(kutu.Title);
-        Form.ui->lblCariAdi->setText(kutu.Title);
-        MarkEFatura(*Form.Session().Fis);
-        ReceiptBecomesInvoice(*Form.Session().Fis);
-        return VergiDairesiSor && AskVergiDairesi(Form);
+        Session.Fis->SetEfaturaAlias(kutu.Alias);
+        Session.Fis->SetEFaturaType(kutu.Type);
+        Session.Fis->SetMusteriAdi(kutu.Title);
+        Session.Screen().SetCariAdi(kutu.Title);
+        MarkEFatura(*Session.Fis);
+        ReceiptBecomesInvoice(*Session.Fis);
+        return VergiDairesiSor && AskVergiDairesi(Session);
     }
     if (kutular.size() > 1) {
-        FillEFaturaList(Form, kutular);
-        Entry(Form).SetMode(Form.Session(), M::IsAliasSelect, 1);
-        MarkEFatura(*Form.Session().Fis);
-        ReceiptBecomesInvoice(*Form.Session().Fis);
-        ShowEFaturaPanel(Form);
-        EFaturaList(Form).setFocus();
+        FillEFaturaList(*m_efaturaList, kutular);
+        SetMode(Session, M::IsAliasSelect, 1);
+        MarkEFatura(*Session.Fis);
+        ReceiptBecomesInvoice(*Session.Fis);
+        ShowEFaturaPanel(*m_efaturaPanel, *m_efaturaList);
+        m_efaturaList->setFocus();
     }
     return false;
 }
 
 // The name of a new tax number; the e-mail address comes next, outside a collection or payment.
-void TillCustomerEntry::YeniCariAdiEnter(TfrmMain& Form)
+void TillCustomerEntry::YeniCariAdiEnter(TSaleSession& Session)
 {
-    if (Form.Session().Fis->VKN().size() >= 10 && Form.Session().Barkod.size() < 3) {
-        RefuseOnLines(Form, MusteriAdiSatiri, HataliGirildi);
+    if (Session.Fis->VKN().size() >= 10 && Session.Barkod.size() < 3) {
+        RefuseOnLines(Session.Screen(), MusteriAdiSatiri, HataliGirildi);
         return;
     }
-    Form.Session().Fis->SetIsEFatura(false);
-    Form.Session().Fis->SetEfaturaAlias(QString());
-    Form.Session().Fis->SetEFaturaType(QString());
-    Form.Session().Fis->SetMusteriAdi(Form.Session().Barkod);
-    Form.Session().Fis->SetEPostaAdresi(QString());
-    Form.ui->lblCariAdi->setText(Form.Session().Barkod);
-    Form.ui->lblCariAdi->show();
-    Form.ui->lblCariInfo->clear();
-    Form.Session().Barkod.clear();
+    Session.Fis->SetIsEFatura(false);
+    Session.Fis->SetEfaturaAlias(QString());
+    Session.Fis->SetEFaturaType(QString());
+    Session.Fis->SetMusteriAdi(Session.Barkod);
+    Session.Fis->SetEPostaAdresi(QString());
+    Session.Screen().ShowYeniCariAdi(Session.Barkod);
+    Session.Barkod.clear();
     // The customer mode is left before the e-mail mode starts: once the e-mail mode is on, the
     // customer mode could no longer be left and would hold the keypad after the e-mail.
-    LeaveMusteriGor(Form);
-    if (InTahsilatOdeme(Form))
-        SetActiveStepAgain(Form);
+    LeaveMusteriGor(Session);
+    if (InTahsilatOdeme())
+        SetActiveStepAgain(Session);
     else
-        Entry(Form).SetMode(Form.Session(), M::IsEMailGirisi, 1);
+        SetMode(Session, M::IsEMailGirisi, 1);
 }
 
 // The e-mail address belongs to a customer with a tax number; one without is not kept.
-void TillCustomerEntry::EMailEnter(TfrmMain& Form)
+void TillCustomerEntry::EMailEnter(TSaleSession& Session)
 {
-    if (!Form.Session().Fis->VKN().isEmpty())
-        Form.Session().Fis->SetEPostaAdresi(Form.Session().Barkod);
-    Form.ResetBarkod();
-    Entry(Form).SetMode(Form.Session(), M::IsEMailGirisi, 0);
-    const QString& vkn = Form.Session().Fis->VKN();
-    if (IsVknOrTckn(vkn) && !IsGenelVergiNo(vkn) && Form.Session().Fis->VergiDairesi().size() < 3)
-        Entry(Form).SetMode(Form.Session(), M::IsVergiDairesiGirisi, 1);
+    if (!Session.Fis->VKN().isEmpty())
+        Session.Fis->SetEPostaAdresi(Session.Barkod);
+    Session.Screen().ResetBarkod();
+    SetMode(Session, M::IsEMailGirisi, 0);
+    const QString& vkn = Session.Fis->VKN();
+    if (IsVknOrTckn(vkn) && !IsGenelVergiNo(vkn) && Session.Fis->VergiDairesi().size() < 3)
+        SetMode(Session, M::IsVergiDairesiGirisi, 1);
 }
 
-void TillCustomerEntry::VergiDairesiEnter(TfrmMain& Form)
+void TillCustomerEntry::VergiDairesiEnter(TSaleSession& Session)
 {
-    if (Form.Session().Barkod.size() <= 2) {
-        RefuseOnLines(Form, QStringLiteral("  VERGİ DAİRESİNİ  "), QStringLiteral("   DÜZGÜN GİRİNİZ   "));
+    if (Session.Barkod.size() <= 2) {
+        RefuseOnLines(Session.Screen(), QStringLiteral("  VERGİ DAİRESİNİ  "), QStringLiteral("   DÜZGÜN GİRİNİZ   "));
         return;
     }
-    Form.Session().Fis->SetVergiDairesi(Form.Session().Barkod);
-    Form.ResetBarkod();
-    Entry(Form).SetMode(Form.Session(), M::IsVergiDairesiGirisi, 0);
+    Session.Fis->SetVergiDairesi(Session.Barkod);
+    Session.Screen().ResetBarkod();
+    SetMode(Session, M::IsVergiDairesiGirisi, 0);
 }
 
-void TillCustomerEntry::AliasEnter(TfrmMain& Form)
+void TillCustomerEntry::AliasEnter(TSaleSession& Session)
 {
-    const QTreeWidgetItem* item = EFaturaList(Form).currentItem();
+    const QTreeWidgetItem* item = m_efaturaList->currentItem();
     if (!item || !item->isSelected())
         return;
-    Form.Session().Fis->SetVKN(item->text(KolonIdentifier));
-    Form.Session().Fis->SetMusteriAdi(item->text(KolonTitle));
-    Form.Session().Fis->SetEfaturaAlias(item->text(KolonAlias));
-    Form.Session().Fis->SetEFaturaType(item->text(KolonType));
-    Form.ui->lblCariAdi->setText(item->text(KolonTitle));
-    Form.ui->lblCariInfo->clear();
-    EFaturaPanel(Form).hide();
-    Entry(Form).SetMode(Form.Session(), M::IsAliasSelect, 0);
-    AskVergiDairesi(Form);
+    Session.Fis->SetVKN(item->text(KolonIdentifier));
+    Session.Fis->SetMusteriAdi(item->text(KolonTitle));
+    Session.Fis->SetEfaturaAlias(item->text(KolonAlias));
+    Session.Fis->SetEFaturaType(item->text(KolonType));
+    Session.Screen().SetCariAdi(item->text(KolonTitle));
+    Session.Screen().SetCariInfo(QString());
+    m_efaturaPanel->hide();
+    SetMode(Session, M::IsAliasSelect, 0);
+    AskVergiDairesi(Session);
 }
 
-void TillCustomerEntry::Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up)
+void TillCustomerEntry::Arrow(TSaleSession& Session, TKeypadMode Mode, bool Up)
 {
     if (Mode == M::IsAliasSelect) {
-        QTreeWidget& list = EFaturaList(Form);
+        QTreeWidget& list = *m_efaturaList;
         const int count = list.topLevelItemCount();
         if (count == 0)
             return;
@@ -513,6 +517,6 @@ void TillCustomerEntry::Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up)
     }
     if (Mode == M::IsMusteriGor && m_cari.IsOpen()) {
         m_cari.Move(Up);
-        ShowCari(Form);
+        ShowCari(Session);
     }
 }

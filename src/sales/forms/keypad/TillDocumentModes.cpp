@@ -1,11 +1,12 @@
 #include "sales/forms/keypad/TillDocumentModes.h"
 
-#include "ui_untMain.h"
 
 #include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/keypad/TillCustomerEntry.h"
+#include "sales/forms/payment/PrintKeys.h"
+#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/PaymentDevices.h"
 #include "sales/forms/settings/SettingsPanel.h"
-#include "sales/forms/untMain.h"
 #include "sales/model/keypad/DocumentModeRules.h"
 #include "sales/model/keypad/MessageLines.h"
 #include "sales/model/payment/TillPrinter.h"
@@ -21,7 +22,6 @@
 #include "core/data/untTextHelpers.h"
 #include "core/dialogs/untKasiyerYetki.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,42 +46,38 @@ enum BelgeTipiItem { ItemFis, ItemFatura, ItemIade, ItemIptal, ItemYazdir, ItemY
 const char* const BelgeTipiItems[] = {"FİŞ", "FATURA", "İADE", "BELGE İPTAL", "BELGE YAZDIR", "BELGE YAZDIR (LİSTE)"};
 constexpr int BelgeTipiCount = int(std::size(BelgeTipiItems));
 
-// The keys the open panel leaves usable besides its own.
-const char* const PanelKeys[] = {"btnUp", "btnDown", "btnBelgeTipiEnter", "btnBelgeTipiIptal"};
-
 QString Text(const char* Utf8) { return QString::fromUtf8(Utf8); }
-
-IItemEntry& Items(TfrmMain& Form) { return ServiceOrNone(Form.Services().ItemEntry); }
 
 // The permission pattern of the sales screen: the cashier's own permission, else a supervisor
 // who holds it.
-bool Permitted(TfrmMain& Form, const char* Code) { return YetkiVeyaYetkiliOnayi(QString::fromLatin1(Code), &Form); }
-
-bool PavoKasa(const TfrmMain& Form)
+bool Permitted(TSaleSession& Session, const char* Code)
 {
-    const auto* kasaTipi = qobject_cast<const QComboBox*>(Form.ui->pnlSettings->control("cbxYazarKasaTip"));
-    return kasaTipi && kasaTipi->currentIndex() == PavoKasaTipi;
+    return YetkiVeyaYetkiliOnayi(QString::fromLatin1(Code), Session.Screen().Form());
 }
 
+bool PavoKasa(const TSaleSession& Session) { return Session.Ayarlar.YazarKasaTip == PavoKasaTipi; }
+
 // The buttons of the sales screen itself: not those of the settings panel or of dialogs.
-QList<QAbstractButton*> ScreenButtons(TfrmMain& Form, const QWidget* Except)
+QList<QAbstractButton*> ScreenButtons(TSaleSession& Session, const QWidget* Except)
 {
+    TfrmMain& Form = SessionForm(Session);
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* button : Form.findChildren<QAbstractButton*>()) {
-        if (button->window() == &Form && !Form.ui->pnlSettings->isAncestorOf(button) && !Except->isAncestorOf(button))
+        if (button->window() == &Form && !SettingsPanel::Holds(button) && !Except->isAncestorOf(button))
             buttons << button;
     }
     return buttons;
 }
 
-void PrintFis(TfrmMain& Form, int FisID)
+void PrintFis(TSaleSession& Session, int FisID)
 {
-    const int yazici = Form.Printer().SettingPrinterIndex(QStringLiteral("DEFAULTPRINTERINDEX"));
+    TillPrinter* printing = Session.Screen().Printing();
+    const int yazici = printing ? printing->SettingPrinterIndex(QStringLiteral("DEFAULTPRINTERINDEX")) : 0;
     if (yazici <= 0)
         return;
     TPrintItem pi(QStringLiteral("FIS.FR3"), QString::fromLatin1(PrintSets::Fis), false, false, false);
     pi.SetPrinterIndex(yazici);
-    Form.SendPrint(pi, QString::number(FisID));
+    printing->SendPrint(pi, QString::number(FisID));
 }
 
 Currency HarcamaLimiti()
@@ -90,23 +86,28 @@ Currency HarcamaLimiti()
 }
 
 // A product sold at a given price through ENTER, as the price-entry sale sells it.
-void SellPriced(TfrmMain& Form, const QString& Kod, Currency Fiyat, Currency Miktar)
+void SellPriced(IItemEntry& Entry, TSaleSession& Session, const QString& Kod, Currency Fiyat, Currency Miktar)
 {
-    IItemEntry& entry = Items(Form);
-    entry.SetIsFiyatliSatis(Form.Session(), true, Fiyat);
-    const auto off = qScopeGuard([&] { entry.SetIsFiyatliSatis(Form.Session(), false, Currency()); });
-    Form.Session().Miktar = Miktar;
-    Form.Session().Barkod = Kod;
-    entry.PressEnter(Form.Session());
+    Entry.SetIsFiyatliSatis(Session, true, Fiyat);
+    const auto off = qScopeGuard([&] { Entry.SetIsFiyatliSatis(Session, false, Currency()); });
+    Session.Miktar = Miktar;
+    Session.Barkod = Kod;
+    Entry.PressEnter(Session);
 }
 
 }  // namespace
 
+// Item entry's seam still takes the form.
+void TillDocumentModes::SetMode(TSaleSession& Session, TKeypadMode Mode, int Value)
+{
+    m_entry.SetMode(Session, Mode, Value);
+}
+
 // ---- the document-type panel ---------------------------------------------------------------
 
-void TillDocumentModes::CreatePanels(TfrmMain& Form)
+void TillDocumentModes::CreatePanels(TSaleSession& Session)
 {
-    m_panel = new QFrame(&Form);
+    m_panel = new QFrame(Session.Screen().Form());
     m_panel->setObjectName(QStringLiteral("pnlBelgeTipi"));
     m_panel->hide();
     auto* layout = new QVBoxLayout(m_panel);
@@ -135,19 +136,21 @@ void TillDocumentModes::CreatePanels(TfrmMain& Form)
     }
     layout->addLayout(keys);
     m_enter = enter;
+    m_iptal = iptal;
     QObject::connect(enter, &QPushButton::clicked, m_panel,
-                     [this, &Form] { RunGuarded([&] { btnBelgeTipiEnterClick(Form); }); });
+                     [this, &Session] { RunGuarded([&] { btnBelgeTipiEnterClick(Session); }); });
     QObject::connect(iptal, &QPushButton::clicked, m_panel,
-                     [this, &Form] { RunGuarded([&] { btnBelgeTipiIptalClick(Form); }); });
+                     [this, &Session] { RunGuarded([&] { btnBelgeTipiIptalClick(Session); }); });
 }
 
 // Centred across the screen, its top at a third of the height the panel leaves free; the
 // items as tall as a finger needs on either screen size.
-void TillDocumentModes::PlacePanel(TfrmMain& Form)
+void TillDocumentModes::PlacePanel(TSaleSession& Session)
 {
+    const QWidget& window = *Session.Screen().Form();
     constexpr int ItemsPerScreen = 14;
     constexpr int MinItemHeight = 48;
-    const int itemHeight = std::max(MinItemHeight, Form.height() / ItemsPerScreen);
+    const int itemHeight = std::max(MinItemHeight, window.height() / ItemsPerScreen);
     // Room for the longest item in the skin's font, with its padding and the panel's margins.
     constexpr int ItemMargins = 64;
     m_panel->ensurePolished();
@@ -155,13 +158,13 @@ void TillDocumentModes::PlacePanel(TfrmMain& Form)
     int longest = 0;
     for (int i = 0; i < m_list->count(); ++i)
         longest = std::max(longest, m_list->fontMetrics().horizontalAdvance(m_list->item(i)->text()));
-    const int width = std::max(Form.width() / 3, longest + ItemMargins);
+    const int width = std::max(window.width() / 3, longest + ItemMargins);
     for (int i = 0; i < m_list->count(); ++i)
         m_list->item(i)->setSizeHint(QSize(0, itemHeight));
     m_list->setFixedHeight(itemHeight * m_list->count() + 2 * m_list->frameWidth());
     m_panel->setFixedWidth(width);
     m_panel->adjustSize();
-    m_panel->move((Form.width() - m_panel->width()) / 2, (Form.height() - m_panel->height()) / 3);
+    m_panel->move((window.width() - m_panel->width()) / 2, (window.height() - m_panel->height()) / 3);
 }
 
 void TillDocumentModes::SelectBelgeTipi(int Item)
@@ -171,19 +174,19 @@ void TillDocumentModes::SelectBelgeTipi(int Item)
 
 int TillDocumentModes::SelectedBelgeTipi() const { return m_list ? m_list->currentRow() : ItemFis; }
 
-void TillDocumentModes::LockKeys(TfrmMain& Form)
+void TillDocumentModes::LockKeys(TSaleSession& Session)
 {
     m_lockedKeys.clear();
-    for (QAbstractButton* button : ScreenButtons(Form, m_panel)) {
+    for (QAbstractButton* button : ScreenButtons(Session, m_panel)) {
         if (button->isEnabled()) {
             m_lockedKeys << button;
             button->setEnabled(false);
         }
     }
-    for (const char* name : PanelKeys) {
-        if (QAbstractButton* key = FormKey(Form, QString::fromLatin1(name)))
-            key->setEnabled(true);
-    }
+    // The arrows walk the panel's items; its own keys choose or cancel.
+    m_entry.EnableArrowKeys(Session);
+    m_enter->setEnabled(true);
+    m_iptal->setEnabled(true);
 }
 
 void TillDocumentModes::UnlockKeys()
@@ -195,242 +198,240 @@ void TillDocumentModes::UnlockKeys()
     m_lockedKeys.clear();
 }
 
-void TillDocumentModes::ClosePanel(TfrmMain& Form)
+void TillDocumentModes::ClosePanel(TSaleSession& Session)
 {
-    Form.ui->pnlMain->setEnabled(true);
+    Session.Screen().EnableKeys();
     m_panel->hide();
     UnlockKeys();
 }
 
-void TillDocumentModes::btnBelgeClick(TfrmMain& Form)
+void TillDocumentModes::btnBelgeClick(TSaleSession& Session)
 {
-    if (Items(Form).Mode(M::IsAdisyon)) {
-        RefuseOnLines(Form, Text(" ADİSYON  SIRASINDA "), Text("  BELGE  SEÇİLEMEZ  "));
+    if (m_entry.Mode(M::IsAdisyon)) {
+        RefuseOnLines(Session.Screen(), Text(" ADİSYON  SIRASINDA "), Text("  BELGE  SEÇİLEMEZ  "));
         return;
     }
     if (!m_panel || m_panel->isVisible())
         return;
-    Form.tmrData->stop();
-    LockKeys(Form);
-    SelectBelgeTipi(Items(Form).Mode(M::IsSayim) ? ItemYazdirListe : Form.Session().Fis->BelgeTipi());
-    PlacePanel(Form);
+    Session.Screen().SetDataTimerEnabled(false);
+    LockKeys(Session);
+    SelectBelgeTipi(m_entry.Mode(M::IsSayim) ? ItemYazdirListe : Session.Fis->BelgeTipi());
+    PlacePanel(Session);
     m_panel->show();
     m_panel->raise();
 }
 
-void TillDocumentModes::btnBelgeTipiEnterClick(TfrmMain& Form)
+void TillDocumentModes::btnBelgeTipiEnterClick(TSaleSession& Session)
 {
     switch (const int item = SelectedBelgeTipi()) {
     case ItemYazdir:
         // The reprint mode takes the keys over; leaving it gives every key back.
         m_lockedKeys.clear();
         m_panel->hide();
-        Items(Form).SetMode(Form.Session(), M::IsBelgeTekrar, 1);
+        SetMode(Session, M::IsBelgeTekrar, 1);
         return;
     case ItemYazdirListe:
-        ClosePanel(Form);
-        Form.ShowAndPrintFisList(0, 0, false, Currency());
-        Form.tmrData->start();
+        ClosePanel(Session);
+        if (TillPrinter* printing = Session.Screen().Printing())
+            ShowAndPrintFisList(*printing, 0, 0, false, Session.Screen().Form());
+        Session.Screen().SetDataTimerEnabled(true);
         return;
-    default: BelgeTipiSec(Form, item); return;
+    default: BelgeTipiSec(Session, item); return;
     }
 }
 
-void TillDocumentModes::BelgeTipiSec(TfrmMain& Form, int Item)
+void TillDocumentModes::BelgeTipiSec(TSaleSession& Session, int Item)
 {
     const bool onayli = m_enter->property("Tag").toInt() == 1;
     const char* yetki = Item == ItemIade ? "IADSAT" : Item == ItemIptal ? "BLGIPT" : nullptr;
-    if (!onayli && yetki && !Permitted(Form, yetki)) {
+    if (!onayli && yetki && !Permitted(Session, yetki)) {
         // A refused choice changes nothing, and the screen gets its keys back.
-        ClosePanel(Form);
-        Form.tmrData->start();
+        ClosePanel(Session);
+        Session.Screen().SetDataTimerEnabled(true);
         return;
     }
     m_enter->setProperty("Tag", 0);
-    const bool iptal = Item == ItemIptal && !Form.Session().Fis->Rows().isEmpty();
+    const bool iptal = Item == ItemIptal && !Session.Fis->Rows().isEmpty();
     // A receipt with lines becomes a cancellation only once it is stored as one.
     if (!iptal)
-        Form.Session().Fis->SetBelgeTipi(Item);
-    ClosePanel(Form);
+        Session.Fis->SetBelgeTipi(Item);
+    ClosePanel(Session);
     if (Item < ItemIptal) {
-        Form.ResetBarkod();
-        Form.ShowSatisIslemi();
+        Session.Screen().ResetBarkod();
+        Session.Screen().ShowSatisIslemi();
         if (Item == ItemFatura || Item == ItemIade)
-            Items(Form).SetMode(Form.Session(), M::IsFaturaNo, 1);
+            SetMode(Session, M::IsFaturaNo, 1);
     } else if (iptal) {
-        BelgeIptal(Form);
+        BelgeIptal(Session);
     }
-    Form.tmrData->start();
+    Session.Screen().SetDataTimerEnabled(true);
 }
 
-void TillDocumentModes::BelgeIptal(TfrmMain& Form)
+void TillDocumentModes::BelgeIptal(TSaleSession& Session)
 {
-    if (PavoKasa(Form) && !Form.Session().Fis->OrderNo().isEmpty()) {
-        Form.ShowMyMessage(CenterText(QStringLiteral("POS CIHAZINDAN HABER"), u' ', TMessageLines::Width),
-                           CenterText(QStringLiteral("BEKLENIYOR"), u' ', TMessageLines::Width));
-        m_devices.CancelPavoGmuCihazi(Form.Session());
+    if (PavoKasa(Session) && !Session.Fis->OrderNo().isEmpty()) {
+        Session.Screen().ShowMyMessage(CenterText(QStringLiteral("POS CIHAZINDAN HABER"), u' ', TMessageLines::Width),
+                                       CenterText(QStringLiteral("BEKLENIYOR"), u' ', TMessageLines::Width));
+        m_devices.CancelPavoGmuCihazi(Session);
     }
-    const TAdisyon* adisyon = Form.Adisyon();
+    const TAdisyon* adisyon = Session.Screen().Adisyon();
     if (adisyon && AdisyonKilitAnahtari(*adisyon) != 0
-        && !ServiceOrNone(Form.Services().TableBill)
-                .AdisyonIslemKontrol(Form.Session(), AdisyonKilitAnahtari(*adisyon)))
+        && !m_tableBill.AdisyonIslemKontrol(Session, AdisyonKilitAnahtari(*adisyon)))
         return;
-    const int onceki = Form.Session().Fis->BelgeTipi();
-    Form.Session().Fis->SetBelgeTipi(ItemIptal);
-    const int fisID = ServiceOrNone(Form.Services().FisStore).SaveFis(Form.Session(), -1, QString());
+    const int onceki = Session.Fis->BelgeTipi();
+    Session.Fis->SetBelgeTipi(ItemIptal);
+    const int fisID = m_fisStore.SaveFis(Session, -1, QString());
     if (fisID <= 0) {
-        Form.Session().Fis->SetBelgeTipi(onceki);
+        Session.Fis->SetBelgeTipi(onceki);
         return;
     }
-    PrintFis(Form, fisID);
-    ServiceOrNone(Form.Services().HeadOffice).CreateHareketDosyasi(Form.Session());
-    Form.Clear();
-    Form.ShowMyMessage(Text("BELGE  İPTAL  EDİLDİ"), QString());
-    Form.tmrMasa->start();
+    PrintFis(Session, fisID);
+    m_headOffice.CreateHareketDosyasi(Session);
+    Session.Screen().Clear();
+    Session.Screen().ShowMyMessage(Text("BELGE  İPTAL  EDİLDİ"), QString());
+    Session.Screen().ResumeMasaPlani();
 }
 
-void TillDocumentModes::btnBelgeTipiIptalClick(TfrmMain& Form)
+void TillDocumentModes::btnBelgeTipiIptalClick(TSaleSession& Session)
 {
-    const bool sayim = Items(Form).Mode(M::IsSayim) != 0;
-    ClosePanel(Form);
+    const bool sayim = m_entry.Mode(M::IsSayim) != 0;
+    ClosePanel(Session);
     if (!sayim)
-        SelectBelgeTipi(Form.Session().Fis->BelgeTipi());
-    Form.tmrData->start();
+        SelectBelgeTipi(Session.Fis->BelgeTipi());
+    Session.Screen().SetDataTimerEnabled(true);
 }
 
 // ---- FİYAT and TUTAR -------------------------------------------------------------------------
 
-void TillDocumentModes::btnFiyatClick(TfrmMain& Form)
+void TillDocumentModes::btnFiyatClick(TSaleSession& Session)
 {
-    IItemEntry& entry = Items(Form);
-    if (Form.Session().Barkod.isEmpty()) {
-        if (!Permitted(Form, "FYTSAT") || Form.Session().Fis->IsOdeme())
+    IItemEntry& entry = m_entry;
+    if (Session.Barkod.isEmpty()) {
+        if (!Permitted(Session, "FYTSAT") || Session.Fis->IsOdeme())
             return;
         if (!entry.Mode(M::IsFiyatliSatis))
-            Form.ShowMyMessage(Text("*  FİYATLI  SATIŞ  *"), QString());
-        entry.SetMode(Form.Session(), M::IsFiyatliSatis, 1);
+            Session.Screen().ShowMyMessage(Text("*  FİYATLI  SATIŞ  *"), QString());
+        SetMode(Session, M::IsFiyatliSatis, 1);
         return;
     }
-    const std::optional<TFiyatTipiSecimi> secim = FiyatTipiSecimi(Form.Session().Barkod);
+    const std::optional<TFiyatTipiSecimi> secim = FiyatTipiSecimi(Session.Barkod);
     if (!secim)
         return;
-    entry.SetBelgeFiyatTipId(Form.Session(),
+    entry.SetBelgeFiyatTipId(Session,
                              FiyatTipIdOf(ReadIniValue("SETTINGS", QString::fromLatin1(secim->IniKey))));
-    Form.ShowMyMessage(CenterText(QString::fromLatin1(secim->Adi), u' ', TMessageLines::Width),
-                       Text("FİYAT  TİPİ  SEÇİLDİ"));
-    Form.ResetBarkod();
+    Session.Screen().ShowMyMessage(CenterText(QString::fromLatin1(secim->Adi), u' ', TMessageLines::Width),
+                                   Text("FİYAT  TİPİ  SEÇİLDİ"));
+    Session.Screen().ResetBarkod();
 }
 
-void TillDocumentModes::btnTutarClick(TfrmMain& Form)
+void TillDocumentModes::btnTutarClick(TSaleSession& Session)
 {
-    IItemEntry& entry = Items(Form);
-    if (!Permitted(Form, "TTRSAT") || Form.Session().Fis->IsOdeme())
+    IItemEntry& entry = m_entry;
+    if (!Permitted(Session, "TTRSAT") || Session.Fis->IsOdeme())
         return;
     if (!entry.Mode(M::IsTutarliSatis))
-        Form.ShowMyMessage(Text("*  TUTARLI  SATIŞ  *"), QString());
-    entry.SetMode(Form.Session(), M::IsTutarliSatis, 1);
+        Session.Screen().ShowMyMessage(Text("*  TUTARLI  SATIŞ  *"), QString());
+    SetMode(Session, M::IsTutarliSatis, 1);
 }
 
 // ---- ENTER in the document modes -------------------------------------------------------------
 
-void TillDocumentModes::btnEnterClick(TfrmMain& Form, TKeypadMode Mode)
+void TillDocumentModes::btnEnterClick(TSaleSession& Session, TKeypadMode Mode)
 {
     switch (Mode) {
-    case M::IsBelgeTekrar: EnterBelgeTekrar(Form); return;
-    case M::IsFaturaNo: EnterFaturaNo(Form); return;
-    case M::IsKisi: EnterKisi(Form); return;
+    case M::IsBelgeTekrar: EnterBelgeTekrar(Session); return;
+    case M::IsFaturaNo: EnterFaturaNo(Session); return;
+    case M::IsKisi: EnterKisi(Session); return;
     default: return;
     }
 }
 
-void TillDocumentModes::EnterBelgeTekrar(TfrmMain& Form)
+void TillDocumentModes::EnterBelgeTekrar(TSaleSession& Session)
 {
-    if (const std::optional<TBelgeTekrar> belge = ServiceOrNone(Form.Services().ParkedReceipts).QryTekrarBelge())
-        Form.Printer().ReprintFis(belge->ID, belge->Tip, belge->IsEArsiv);
-    Items(Form).SetMode(Form.Session(), M::IsBelgeTekrar, 0);
+    const std::optional<TBelgeTekrar> belge = m_parked.QryTekrarBelge();
+    if (TillPrinter* printing = Session.Screen().Printing(); belge && printing)
+        printing->ReprintFis(belge->ID, belge->Tip, belge->IsEArsiv);
+    SetMode(Session, M::IsBelgeTekrar, 0);
 }
 
-void TillDocumentModes::EnterFaturaNo(TfrmMain& Form)
+void TillDocumentModes::EnterFaturaNo(TSaleSession& Session)
 {
-    if (Form.Session().Barkod.isEmpty())
+    if (Session.Barkod.isEmpty())
         return;
-    const QString belgeKodu = BelgeNumarasi(Form.Session().Barkod);
-    Form.Session().Fis->SetBelgeKodu(belgeKodu);
+    const QString belgeKodu = BelgeNumarasi(Session.Barkod);
+    Session.Fis->SetBelgeKodu(belgeKodu);
     WriteIniValue(QStringLiteral("SETTINGS"),
                   SelectedBelgeTipi() == ItemFatura ? QStringLiteral("FATURASERINO") : QStringLiteral("IADESERINO"),
                   belgeKodu);
-    Form.ResetBarkod();
-    Items(Form).SetMode(Form.Session(), M::IsFaturaNo, 0);
-    if (Form.Session().Fis->MusteriKodu().isEmpty())
-        PressFormKey(Form, QStringLiteral("btnMusteri"));
+    Session.Screen().ResetBarkod();
+    SetMode(Session, M::IsFaturaNo, 0);
+    if (Session.Fis->MusteriKodu().isEmpty())
+        RunGuarded([&] { m_customer.btnMusteriClick(Session); });
 }
 
-void TillDocumentModes::EnterKisi(TfrmMain& Form)
+void TillDocumentModes::EnterKisi(TSaleSession& Session)
 {
-    const std::optional<int> kisi = KisiSayisiOf(Form.Session().Barkod);
+    const std::optional<int> kisi = KisiSayisiOf(Session.Barkod);
     if (!kisi) {
-        RefuseOnLines(Form, Text(" LÜTFEN GEÇERLİ BİR "), Text("   DEĞER  GİRİNİZ   "));
+        RefuseOnLines(Session.Screen(), Text(" LÜTFEN GEÇERLİ BİR "), Text("   DEĞER  GİRİNİZ   "));
         return;
     }
-    TAdisyon* adisyon = Form.Adisyon();
+    TAdisyon* adisyon = Session.Screen().Adisyon();
     if (!adisyon) {
         // Persons belong to a table bill; at the counter there is nothing to count them on.
-        Items(Form).SetMode(Form.Session(), M::IsKisi, 0);
+        SetMode(Session, M::IsKisi, 0);
         return;
     }
     adisyon->SetKisiSayisi(*kisi);
     const QString masa = adisyon->Masa().MasaAdi() + QStringLiteral(" - %1 KİŞİ").arg(*kisi);
-    Form.ui->lblMasaAdi->setText(masa);
-    Form.ui->btnAdisyonMasaListesiSimple->setText(Text("MASA LİSTESİ ") + masa);
-    Items(Form).SetMode(Form.Session(), M::IsKisi, 0);
-    if (Form.KuverTipi > 0)
-        KuverKisi(Form, *kisi);
+    Session.Screen().ShowMasaAdi(masa);
+    SetMode(Session, M::IsKisi, 0);
+    if (Session.Screen().AktifKuverTipi() > 0)
+        KuverKisi(Session, *kisi);
 }
 
 // The cover follows the persons: the cover lines of a bill take the new count; an empty bill
 // is sold its cover, and its table fee for the spending limit of every person.
-void TillDocumentModes::KuverKisi(TfrmMain& Form, int Kisi)
+void TillDocumentModes::KuverKisi(TSaleSession& Session, int Kisi)
 {
     const std::optional<TKuverTanim> tanim = ReadKuverTanim();
     if (!tanim)
         return;
-    if (!Form.Session().Fis->Rows().isEmpty()) {
+    if (!Session.Fis->Rows().isEmpty()) {
         if (tanim->StokKodu.isEmpty())
             return;
-        for (TSatisRow* row : Form.Session().Fis->SatisRows()) {
+        for (TSatisRow* row : Session.Fis->SatisRows()) {
             if (row->Barkod() == tanim->StokKodu)
                 row->SetMiktar(Currency(Kisi));
         }
-        Form.RefreshList();
+        Session.Screen().RefreshList();
         return;
     }
-    if (!tanim->StokKodu.isEmpty() && IsKuver(Form.Session().Fis->MusteriKodu()))
-        SellPriced(Form, tanim->StokKodu, tanim->KuverTipi == 2 ? tanim->TutarOran : Currency(1), Currency(Kisi));
+    if (!tanim->StokKodu.isEmpty() && IsKuver(Session.Fis->MusteriKodu()))
+        SellPriced(m_entry, Session, tanim->StokKodu, tanim->KuverTipi == 2 ? tanim->TutarOran : Currency(1),
+                   Currency(Kisi));
     const Currency limit = HarcamaLimiti();
-    if (!tanim->MasaBedeliStokKodu.isEmpty() && IsHarcamaLimitiMasaBedeli(Form.Session().Fis->MusteriKodu(), limit))
-        SellPriced(Form, tanim->MasaBedeliStokKodu, limit * Currency(Kisi), Currency(1));
+    if (!tanim->MasaBedeliStokKodu.isEmpty() && IsHarcamaLimitiMasaBedeli(Session.Fis->MusteriKodu(), limit))
+        SellPriced(m_entry, Session, tanim->MasaBedeliStokKodu, limit * Currency(Kisi), Currency(1));
 }
 
 // ---- the reprint mode -----------------------------------------------------------------------
 
-void TillDocumentModes::BelgeTekrarEntered(TfrmMain& Form)
-{
-    ServiceOrNone(Form.Services().ParkedReceipts).OpenQryTekrar(Form.Session());
-}
+void TillDocumentModes::BelgeTekrarEntered(TSaleSession& Session) { m_parked.OpenQryTekrar(Session); }
 
 // The list is read anew each time the mode starts, so its end leaves nothing to close.
-void TillDocumentModes::BelgeTekrarLeft(TfrmMain&) { }
+void TillDocumentModes::BelgeTekrarLeft(TSaleSession&) { }
 
 // Up goes to the newer document, down to the older; past either end the list wraps round.
-void TillDocumentModes::BelgeTekrarArrow(TfrmMain& Form, bool Up)
+void TillDocumentModes::BelgeTekrarArrow(TSaleSession& Session, bool Up)
 {
-    IParkedReceipts& parked = ServiceOrNone(Form.Services().ParkedReceipts);
+    IParkedReceipts& parked = m_parked;
     const std::optional<TBelgeTekrar> once = parked.QryTekrarBelge();
     if (!once)
         return;
     const int step = Up ? -1 : 1;
-    parked.ScrollQryTekrar(Form.Session(), step);
+    parked.ScrollQryTekrar(Session, step);
     const std::optional<TBelgeTekrar> sonra = parked.QryTekrarBelge();
     if (sonra && sonra->ID == once->ID)
-        parked.ScrollQryTekrar(Form.Session(), -step * TBelgeTekrarList::Adet);
+        parked.ScrollQryTekrar(Session, -step * TBelgeTekrarList::Adet);
 }

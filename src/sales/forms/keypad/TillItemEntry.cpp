@@ -1,6 +1,5 @@
 #include "sales/forms/keypad/TillItemEntry.h"
 
-#include "ui_untMain.h"
 
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/KeypadPanel.h"
@@ -11,7 +10,6 @@
 #include "sales/forms/seams/ModeEntry.h"
 #include "sales/forms/seams/ParkedReceipts.h"
 #include "sales/forms/seams/PaymentKeys.h"
-#include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/keypad/CariLookup.h"
 #include "sales/model/keypad/ItemLookup.h"
@@ -32,13 +30,11 @@
 #include "platform/TurkishLocale.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QWindow>
 
 #include <memory>
@@ -206,8 +202,7 @@ void TillItemEntry::btnDownClick(TSaleSession& Session) { m_modes.btnDownClick(S
 
 void TillItemEntry::KeypadValue(TSaleSession& Session, int Key)
 {
-    const TfrmMain* form = SalesForm(Session);
-    if (!m_keypad || (form && (form->ui->pnlSettings->isVisible() || form->ui->pnlAciklama->isVisible())))
+    if (!m_keypad || Session.Screen().SettingsShown() || Session.Screen().IsAciklamaPanelVisible())
         return;
     const TKeypadModes modes = m_modes.Snapshot(Session);
     if (Key >= 0 && Key <= 9) {
@@ -319,16 +314,13 @@ void TillItemEntry::btnEnterClick(TSaleSession& Session)
     TfrmMain* form = SalesForm(Session);
     if (!form)
         return;
-    Ui::TfrmMain& ui = *form->ui;
-    if (ReadIniValue("SETTINGS", "ZORUNLUOZELLIK").trimmed().toInt() != 0 && ui.pnlOzellik->isVisible()) {
+    if (ReadIniValue("SETTINGS", "ZORUNLUOZELLIK").trimmed().toInt() != 0 && Session.Screen().IsOzellikPanelVisible()) {
         RefuseAndReset(Session, CenterText(QStringLiteral("ÖNCELİKLE ÖZELLİK"), u' ', 20),
                        CenterText(QStringLiteral("SEÇİMİNİ YAPINIZ"), u' ', 20));
         return;
     }
     Session.Screen().FocusScreen();
-    for (QWidget* panel : {static_cast<QWidget*>(ui.pnlPopup), static_cast<QWidget*>(ui.pnlOzellik),
-                           static_cast<QWidget*>(ui.pnlAciklama)})
-        panel->hide();
+    Session.Screen().HideLinePanels();
     if (EnterInMode(Session))
         return;
     const bool isBekletme = m_parked.IsBekletmeYukleniyor();
@@ -342,7 +334,7 @@ void TillItemEntry::btnEnterClick(TSaleSession& Session)
     }
     if (m_modes.On(TKeypadMode::IsYuvarlama)) {
         if (ILineEdits* edits = Peers(Session).LineEdits)
-            edits->EnterYuvarlamaTutari(*form);
+            edits->EnterYuvarlamaTutari(Session);
         return;
     }
     if ((m_modes.On(TKeypadMode::IsTutarliSatis) || m_modes.On(TKeypadMode::IsFiyatliSatis)) && !isBekletme
@@ -582,17 +574,16 @@ void TillItemEntry::AddLine(TSaleSession& Session, std::unique_ptr<TSatisRow> Ro
         if (m_modes.On(mode))
             m_modes.Set(Session, mode, 0);
     }
-    if (Session.Screen().Adisyon() && Session.Screen().IsKuverOtomatik())
+    if (Session.Screen().Adisyon() && Session.Screen().AktifKuverTipi() > 0)
         Session.Screen().RefreshList();
-    TfrmMain* form = SalesForm(Session);
-    ILineEdits* edits = form ? Peers(Session).LineEdits : nullptr;
+    ILineEdits* edits = Peers(Session).LineEdits;
     if (!m_platformSiparisYukleniyor.isEmpty()) {
         if (edits)
-            edits->ShowOzellik(*form, *line, true, false);
+            edits->ShowOzellik(Session, *line, true, false);
     } else if (!m_parked.IsBekletmeYukleniyor()) {
         const bool show = !Session.Ayarlar.ManualOzellik;
         if (edits)
-            edits->ShowOzellik(*form, *line, show, show && !Session.Screen().RepeatOrderCallerID());
+            edits->ShowOzellik(Session, *line, show, show && !Session.Screen().RepeatOrderCallerID());
     }
     if (ReadIniValue("SETTINGS", "TEKURUNSATISI").trimmed() == QLatin1String("1") && !Session.Screen().Adisyon())
         if (IPaymentKeys* keys = Peers(Session).PaymentKeys)
@@ -689,6 +680,12 @@ void TillItemEntry::SetCariBakiye(TSaleSession& Session)
     screen.ShowKalanKredi((cari->KrediLimiti - cari->Bakiye).display(2) + QStringLiteral(" TL"));
 }
 
+void TillItemEntry::EnableArrowKeys(TSaleSession& /*Session*/)
+{
+    m_keypad->Down()->setEnabled(true);
+    m_keypad->Up()->setEnabled(true);
+}
+
 void TillItemEntry::spCariAfterScroll(TSaleSession& Session, const TCariSecim& Cari)
 {
     Session.Barkod = Cari.CariKodu;
@@ -732,7 +729,7 @@ void TillItemEntry::SaveAski(TSaleSession& Session, bool /*AIsShare*/)
 {
     if (!Session.Fis)
         return;
-    const QString path = AppFile(QStringLiteral("ASKI/") + AskiFileName(AskiSlot(Session.Screen().CurrentAskiIndex())));
+    const QString path = AppFile(QStringLiteral("ASKI/") + AskiFileName(AskiSlot(Session.Screen().AskiNo())));
     if (!WriteAskiFile(path, AskiFileContent(*Session.Fis)))
         Session.Screen().ShowErrorAlert(QStringLiteral("Askı dosyası yazılamadı: ") + path);
 }
@@ -769,13 +766,11 @@ void TillItemEntry::SetPorsiyon(Currency Value) { SetBekleyenPorsiyon(Value); }
 
 void TillItemEntry::TeraziPortOpened(TSaleSession& Session)
 {
-    const TfrmMain* form = SalesForm(Session);
     ISerialPort* port = Session.Screen().TeraziPort();
     m_scale.reset();
-    if (!form || !port)
+    if (!port)
         return;
-    const SettingsPanel& panel = *form->ui->pnlSettings;
-    const int model = ScaleModelOfName(qobject_cast<const QComboBox*>(panel.control("cbxTeraziTip"))->currentText());
+    const int model = ScaleModelOfName(Session.Ayarlar.TeraziTip);
     if (model < 0)
         return;
     m_scale = std::make_unique<TScaleClient>(*port, model);
@@ -805,11 +800,7 @@ void TillItemEntry::ShowTerazi(TSaleSession& Session)
 // the weighing.
 bool TillItemEntry::WeighOnScale(TSaleSession& Session, const TStokRec& Stok)
 {
-    const TfrmMain* form = SalesForm(Session);
-    if (!form)
-        return false;
-    const SettingsPanel& panel = *form->ui->pnlSettings;
-    const int model = ScaleModelOfName(qobject_cast<const QComboBox*>(panel.control("cbxTeraziTip"))->currentText());
+    const int model = ScaleModelOfName(Session.Ayarlar.TeraziTip);
     Currency dialogMiktar;
     if (ScaleRequest(model).isEmpty()) {
         const std::optional<Currency> tartilan = WeighInDialog(Session, Stok);

@@ -54,6 +54,7 @@ public:
     bool GetIsMasaProgress(const TSaleSession& Session) const override;
     void spCariAfterScroll(TSaleSession& Session, const TCariSecim& Cari) override;
     void ShowSayim(TSaleSession& Session, const std::vector<TSayimSatiri>& Satirlar) override;
+    void EnableArrowKeys(TSaleSession& Session) override;
     void ClearPendingEntry(TSaleSession& Session) override;
     QString KasaGirisCikisAciklama() const override { return m_kasaGirisCikisAciklama; }
     void SetKasaGirisCikisAciklama(const QString& Aciklama) override { m_kasaGirisCikisAciklama = Aciklama; }

@@ -14,14 +14,14 @@
 class IKeyboardControl;
 class QKeyEvent;
 class QWidget;
-class TfrmMain;
+class TSaleSession;
 class IShortCutKeys;
 
 class TillKeyboard : public QObject {
     Q_OBJECT
 public:
-    // Watches the application's key events for the form's window.
-    TillKeyboard(TfrmMain& Form, IShortCutKeys& ShortCuts);
+    // Watches the application's key events for the window of the sale's screen.
+    TillKeyboard(TSaleSession& Session, IShortCutKeys& ShortCuts);
     ~TillKeyboard() override;
 
     // `FormKeyDown` of one key (its virtual-key code and typed text): true when consumed.
@@ -39,16 +39,14 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    bool Visible(const char* Name) const;
     bool LetterShortCut(const QString& Text);
     bool LetterMode() const;
     void MainKey(int Vk);
     void BelgeTipiKey(int Vk);
-    void MoveBelgeTipi(int Step, int Wrap);
     void DispatchCode(int Code);
     bool Handle(QObject* Watched, QKeyEvent* Key);
 
-    TfrmMain& m_form;
+    TSaleSession& m_session;
     IShortCutKeys& m_shortCuts;
     TPosKeyboard m_pos;
     QElapsedTimer m_clock;

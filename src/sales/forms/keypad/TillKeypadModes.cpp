@@ -4,7 +4,6 @@
 #include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
 
-#include "ui_untMain.h"
 
 #include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
@@ -91,14 +90,9 @@ void IdleOnly(TillKeypadModes&, TSaleSession& Session) { Session.Screen().ShowSa
 // The shown shortcut page gets its buttons back (after the letter keys, or for the amount).
 void ReloadShortCuts(TSaleSession& Session)
 {
-    if (TfrmMain* form = SalesForm(Session))
-        ServiceOrNone(SalesServices(Session).ShortCuts).LoadActiveShortCuts(*form);
+    ServiceOrNone(SalesServices(Session).ShortCuts).LoadActiveShortCuts(Session);
 }
-void LetterKeys(TSaleSession& Session)
-{
-    if (TfrmMain* form = SalesForm(Session))
-        ServiceOrNone(SalesServices(Session).ShortCuts).ShowLetterKeys(*form);
-}
+void LetterKeys(TSaleSession& Session) { ServiceOrNone(SalesServices(Session).ShortCuts).ShowLetterKeys(Session); }
 // İPTAL during the cash description: the letter keys must not stay on the shortcut page.
 void KasaAciklamaLeave(TillKeypadModes&, TSaleSession& Session) { ReloadShortCuts(Session); }
 
@@ -213,8 +207,7 @@ void KrediMenuLeave(TillKeypadModes& Modes, TSaleSession& Session)
     Modes.KrediMenuTutari = Currency();
     Modes.ResetKrediMenuNo();
     SetTag(Modes, Session, "btnKrediMenu", 0);
-    if (TfrmMain* form = SalesForm(Session))
-        form->ui->pnlKredi->hide();
+    Session.Screen().ShowKrediMenu(false);
     SetMenuKrediEnabled(Modes, Session, false);
 }
 
@@ -419,7 +412,7 @@ QList<QAbstractButton*> ScreenButtons(TSaleSession& Session)
     if (!form)
         return buttons;
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-        if (button->window() == form && !form->ui->pnlSettings->isAncestorOf(button))
+        if (button->window() == form && !SettingsPanel::Holds(button))
             buttons << button;
     }
     return buttons;
@@ -466,9 +459,8 @@ void SetAdisyonLayout(TillKeypadModes& Modes, TSaleSession& Session, bool On, bo
         SetShown(Modes, Session, "pnlSimpleAdisyon", false);
     }
     Session.Screen().ShowSatisIslemi();
-    TfrmMain* form = SalesForm(Session);
-    if (Arrange && form)
-        ServiceOrNone(SalesServices(Session).ShortCuts).ArrangeScreen(*form);
+    if (Arrange)
+        ServiceOrNone(SalesServices(Session).ShortCuts).ArrangeScreen(Session);
 }
 
 }  // namespace
@@ -616,10 +608,7 @@ void TillKeypadModes::ShowKrediMenuLine(TSaleSession& Session, int KrediNo, cons
 // The menu opens on the payment type after the one last shown, 1 after 20.
 void TillKeypadModes::KrediMenuNext(TSaleSession& Session)
 {
-    if (TfrmMain* form = SalesForm(Session)) {
-        form->ui->pnlKredi->show();
-        form->ui->pnlKredi->raise();
-    }
+    Session.Screen().ShowKrediMenu(true);
     SetMenuKrediEnabled(*this, Session, true);
     const int from = KrediMenuNo(Session);
     for (int step = 1; step <= MenuKrediCount; ++step) {
@@ -677,7 +666,7 @@ void Arrow(TillKeypadModes& Modes, TSaleSession& Session, bool Up)
         ServiceOrNone(SalesServices(Session).ModeEntry).Arrow(Session, M::IsMusteriGor, Up);
         return;
     }
-    if (const TfrmMain* form = SalesForm(Session); form && form->ui->pnlAciklama->isVisible()) {
+    if (Session.Screen().IsAciklamaPanelVisible()) {
         if (auto* notes = qobject_cast<QAbstractItemView*>(Modes.Widget(Session, QStringLiteral("lstAciklama"))))
             MoveInList(*notes, Up);
         return;
@@ -753,9 +742,7 @@ void TillKeypadModes::btnIptalClick(TSaleSession& Session)
             masaListesi->click();
         return;
     }
-    TfrmMain* form = SalesForm(Session);
-    if (form)
-        form->ui->pnlKredi->hide();
+    Session.Screen().ShowKrediMenu(false);
     if (Tag(*this, Session, "btnMusteri") == 6 && Session.Fis->VKN().size() >= 10
         && Session.Fis->MusteriAdi().isEmpty()) {
         Session.Screen().ShowMyMessage(QStringLiteral("    MÜŞTERİ  ADI    "), QStringLiteral("!  HATALI  GİRİLDİ !"));
@@ -771,8 +758,8 @@ void TillKeypadModes::btnIptalClick(TSaleSession& Session)
     } else if (On(M::IsBelgeTekrar)) {
         Session.Screen().ShowSatisIslemi();
         Set(Session, M::IsBelgeTekrar, 0);
-    } else if (form && form->ui->pnlSettings->isVisible()) {
-        form->ui->pnlSettings->hide();
+    } else if (Session.Screen().SettingsShown()) {
+        Session.Screen().HideSettings();
     } else if (On(M::IsShowMenu)) {
         Set(Session, M::IsShowMenu, 0);
     } else if (On(M::IsSayimLoadSoru)) {
@@ -797,7 +784,7 @@ void TillKeypadModes::btnIptalClick(TSaleSession& Session)
             Session.Screen().ShowMyMessage(QString(), QString());
         } else if (Session.Screen().Adisyon() && !Session.Fis->IsOdeme()) {
             Session.Screen().SetParcaliTahsilat(false, QString());
-            Session.Screen().StartMasaPlani();
+            Session.Screen().ResumeMasaPlani();
         }
     } else {
         Session.Screen().ShowSatisIslemi();
@@ -808,8 +795,7 @@ void TillKeypadModes::btnIptalClick(TSaleSession& Session)
         if (On(M::IsMusteriGor)) {
             leaveStaged();
             Set(Session, M::IsMusteriGor, 0);
-            if (form)
-                ClearCustomer(*form);
+            ClearCustomer(Session);
             if (Session.Fis->BelgeTipi() == 1)
                 Session.Fis->SetBelgeTipi(0);
         }

@@ -64,9 +64,12 @@ QPushButton* NewModeKey(QWidget* Parent, const char* Name, const char* Caption)
 
 }  // namespace
 
-TillModeEntry::TillModeEntry(IPaymentDevices& Devices)
-    : m_documents(Devices)
-    , m_cash(Devices)
+TillModeEntry::TillModeEntry(const TModeEntryParts& Parts)
+    : m_customer(Parts.Entry, Parts.ShortCuts, Parts.EInvoiceUsers, Parts.PaymentKeys)
+    , m_documents(
+          {Parts.Devices, m_customer, Parts.Entry, Parts.TableBill, Parts.FisStore, Parts.HeadOffice, Parts.Parked})
+    , m_cash(Parts.Devices, *this, Parts.Entry, Parts.FisStore, Parts.HeadOffice, Parts.EInvoiceUsers)
+    , m_questions(Parts.Entry, Parts.HeadOffice, Parts.SettingsCommands, Parts.PaymentKeys)
 {
 }
 
@@ -98,58 +101,52 @@ void TillModeEntry::CreateModeKeys(TSaleSession& Session, KomutPanel& Komut)
     const auto on = [&Form](QPushButton* Key, auto Handler) {
         QObject::connect(Key, &QAbstractButton::clicked, &Form, [Handler] { RunGuarded(Handler); });
     };
-    on(musteri, [this, &Form] { m_customer.btnMusteriClick(Form); });
-    on(belge, [this, &Form] { m_documents.btnBelgeClick(Form); });
-    on(fiyat, [this, &Form] { m_documents.btnFiyatClick(Form); });
-    on(tutar, [this, &Form] { m_documents.btnTutarClick(Form); });
-    m_customer.CreatePanels(Form);
-    m_documents.CreatePanels(Form);
+    TSaleSession& session = Form.Session();
+    on(musteri, [this, &session] { m_customer.btnMusteriClick(session); });
+    on(belge, [this, &session] { m_documents.btnBelgeClick(session); });
+    on(fiyat, [this, &session] { m_documents.btnFiyatClick(session); });
+    on(tutar, [this, &session] { m_documents.btnTutarClick(session); });
+    m_customer.CreatePanels(session, *musteri);
+    m_documents.CreatePanels(session);
 }
 
 void TillModeEntry::btnEnterClick(TSaleSession& Session, TKeypadMode Mode)
 {
-    TfrmMain* form = SalesForm(Session);
-    if (!form)
-        return;
     switch (OwnerOf(Mode).value_or(Owner::Questions)) {
-    case Owner::Customer: m_customer.btnEnterClick(*form, Mode); return;
-    case Owner::Documents: m_documents.btnEnterClick(*form, Mode); return;
-    case Owner::Cash: m_cash.btnEnterClick(*form, Mode); return;
-    case Owner::Questions: m_questions.btnEnterClick(*form, Mode); return;
+    case Owner::Customer: m_customer.btnEnterClick(Session, Mode); return;
+    case Owner::Documents: m_documents.btnEnterClick(Session, Mode); return;
+    case Owner::Cash: m_cash.btnEnterClick(Session, Mode); return;
+    case Owner::Questions: m_questions.btnEnterClick(Session, Mode); return;
     }
 }
 
 void TillModeEntry::ModeEntered(TSaleSession& Session, TKeypadMode Mode, int Value)
 {
-    TfrmMain* form = SalesForm(Session);
-    if (!form)
-        return;
     if (Mode == M::IsTahsilat || Mode == M::IsOdeme)
-        m_cash.StartTahsilatOdeme(*form, Mode);
+        m_cash.StartTahsilatOdeme(Session, Mode);
     else if (Mode == M::IsBelgeTekrar && Value > 0)
-        m_documents.BelgeTekrarEntered(*form);
+        m_documents.BelgeTekrarEntered(Session);
 }
 
 void TillModeEntry::ModeLeft(TSaleSession& Session, TKeypadMode Mode)
 {
-    TfrmMain* form = SalesForm(Session);
-    if (form && Mode == M::IsBelgeTekrar)
-        m_documents.BelgeTekrarLeft(*form);
+    if (Mode == M::IsBelgeTekrar)
+        m_documents.BelgeTekrarLeft(Session);
 }
 
 void TillModeEntry::Arrow(TSaleSession& Session, TKeypadMode Mode, bool Up)
 {
-    TfrmMain* form = SalesForm(Session);
-    if (!form)
-        return;
     if (Mode == M::IsBelgeTekrar)
-        m_documents.BelgeTekrarArrow(*form, Up);
+        m_documents.BelgeTekrarArrow(Session, Up);
     else if (Mode == M::IsAliasSelect || Mode == M::IsMusteriGor)
-        m_customer.Arrow(*form, Mode, Up);
+        m_customer.Arrow(Session, Mode, Up);
 }
 
-void TillModeEntry::EFaturaKontrol(TSaleSession& Session)
+void TillModeEntry::EFaturaKontrol(TSaleSession& Session) { m_customer.EFaturaKontrol(Session); }
+
+void TillModeEntry::EnterCariKodu(TSaleSession& Session, const QString& CariKodu)
 {
-    if (TfrmMain* form = SalesForm(Session))
-        m_customer.EFaturaKontrol(*form);
+    m_customer.EnterCariKodu(Session, CariKodu);
 }
+
+void TillModeEntry::btnMusteriClick(TSaleSession& Session) { m_customer.btnMusteriClick(Session); }

@@ -9,11 +9,34 @@
 #include "sales/forms/keypad/TillQuestionModes.h"
 #include "sales/forms/seams/ModeEntry.h"
 
+class IEInvoiceUsers;
+class IFisStore;
+class IHeadOffice;
+class IItemEntry;
+class IParkedReceipts;
 class IPaymentDevices;
+class IPaymentKeys;
+class ISettingsCommands;
+class IShortCuts;
+class ITableBill;
+
+// The parts the modes' owners work with.
+struct TModeEntryParts {
+    IPaymentDevices& Devices;
+    IItemEntry& Entry;
+    IShortCuts& ShortCuts;
+    IPaymentKeys& PaymentKeys;
+    IFisStore& FisStore;
+    ITableBill& TableBill;
+    IParkedReceipts& Parked;
+    IHeadOffice& HeadOffice;
+    ISettingsCommands& SettingsCommands;
+    IEInvoiceUsers& EInvoiceUsers;
+};
 
 class TillModeEntry : public IModeEntry {
 public:
-    explicit TillModeEntry(IPaymentDevices& Devices);
+    explicit TillModeEntry(const TModeEntryParts& Parts);
 
     void CreateModeKeys(TSaleSession& Session, KomutPanel& Komut) override;
     void btnEnterClick(TSaleSession& Session, TKeypadMode Mode) override;
@@ -21,6 +44,8 @@ public:
     void ModeLeft(TSaleSession& Session, TKeypadMode Mode) override;
     void Arrow(TSaleSession& Session, TKeypadMode Mode, bool Up) override;
     void EFaturaKontrol(TSaleSession& Session) override;
+    void btnMusteriClick(TSaleSession& Session) override;
+    void EnterCariKodu(TSaleSession& Session, const QString& CariKodu) override;
 
 private:
     TillCustomerEntry m_customer;

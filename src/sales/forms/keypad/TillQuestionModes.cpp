@@ -1,8 +1,7 @@
 #include "sales/forms/keypad/TillQuestionModes.h"
 
 #include "sales/forms/keypad/FormKeys.h"
-#include "sales/forms/untMain.h"
-#include "sales/model/receipt/ReceiptListModel.h"
+#include "sales/forms/payment/SessionForm.h"
 #include "sales/model/till/KapatmaKomutu.h"
 #include "sales/model/till/SayimFile.h"
 
@@ -13,24 +12,14 @@
 #include "core/dialogs/untMessage.h"
 #include "platform/AppDir.h"
 
-#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 namespace {
 
 using M = TKeypadMode;
 
 const QString SayimFile = QStringLiteral("Sayim.Txt");
-
-IItemEntry& QuestionEntry(TfrmMain& Form) { return ServiceOrNone(Form.Services().ItemEntry); }
-
-void Leave(TfrmMain& Form, M Mode)
-{
-    if (QuestionEntry(Form).Mode(Mode) != 0)
-        QuestionEntry(Form).SetMode(Form.Session(), Mode, 0);
-}
 
 void NotAvailable(const QString& Text) { ShowMessageForm(Text, mtWarning, true); }
 
@@ -44,51 +33,39 @@ bool CopyOver(const QString& From, const QString& To)
     return QFile::copy(From, To);
 }
 
-// The keys of a numbered menu, in the order the menu made them.
-QList<QAbstractButton*> MenuKeys(TfrmMain& Form, const QString& Holder)
-{
-    const QWidget* holder = Form.findChild<QWidget*>(Holder);
-    return holder ? holder->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)
-                  : QList<QAbstractButton*>();
-}
-
-// A menu key answers to the number its caption starts with: "1 - KASA GİRİŞ" to "1", never to
-// "10".
-bool Chosen(const QAbstractButton& Key, const QString& Choice) { return Key.text().left(2).trimmed() == Choice; }
-
-int KrediMenuNo(TfrmMain& Form)
-{
-    const QAbstractButton* key = FormKey(Form, QStringLiteral("btnKrediMenu"));
-    return key ? key->property("Tag").toInt() : 0;
-}
-
-void SetKrediMenuNo(TfrmMain& Form, int KrediNo)
-{
-    if (QAbstractButton* key = FormKey(Form, QStringLiteral("btnKrediMenu")))
-        key->setProperty("Tag", KrediNo);
-}
-
 }  // namespace
 
-void TillQuestionModes::btnEnterClick(TfrmMain& Form, TKeypadMode Mode)
+// Item entry's seam still takes the form.
+void TillQuestionModes::SetMode(TSaleSession& Session, TKeypadMode Mode, int Value)
+{
+    m_entry.SetMode(Session, Mode, Value);
+}
+
+void TillQuestionModes::Leave(TSaleSession& Session, TKeypadMode Mode)
+{
+    if (m_entry.Mode(Mode) != 0)
+        SetMode(Session, Mode, 0);
+}
+
+void TillQuestionModes::btnEnterClick(TSaleSession& Session, TKeypadMode Mode)
 {
     switch (Mode) {
-    case M::IsSayimLoadSoru: SayimLoadSoru(Form); return;
-    case M::IsRestartPCSoru: RestartPCSoru(Form); return;
-    case M::IsPosRaporuSoru: PosRaporuSoru(Form); return;
+    case M::IsSayimLoadSoru: SayimLoadSoru(Session); return;
+    case M::IsRestartPCSoru: RestartPCSoru(Session); return;
+    case M::IsPosRaporuSoru: PosRaporuSoru(Session); return;
     case M::IsXRaporu:
-    case M::IsZRaporu: XZRaporu(Form, Mode); return;
-    case M::IsShowMenu: ShowMenu(Form); return;
-    case M::IsShowRapor: ShowRapor(Form); return;
-    case M::IsKrediMenu: KrediMenu(Form); return;
+    case M::IsZRaporu: XZRaporu(Session, Mode); return;
+    case M::IsShowMenu: ShowMenu(Session); return;
+    case M::IsShowRapor: ShowRapor(Session); return;
+    case M::IsKrediMenu: KrediMenu(Session); return;
     default: return;
     }
 }
 
 // Yes to loading the earlier count of today: the count goes on from the day's count file.
-void TillQuestionModes::SayimLoadSoru(TfrmMain& Form)
+void TillQuestionModes::SayimLoadSoru(TSaleSession& Session)
 {
-    Leave(Form, M::IsSayimLoadSoru);
+    Leave(Session, M::IsSayimLoadSoru);
     const QString gunluk = AppFile(QStringLiteral("HAREKET/")
                                    + GetSymFileName(ReadIniValue("SETTINGS", "KASANO"), GetServerDate().date()));
     const QString sayim = AppFile(SayimFile);
@@ -96,103 +73,90 @@ void TillQuestionModes::SayimLoadSoru(TfrmMain& Form)
     if (CopyOver(gunluk, sayim))
         satirlar = ReadSayimFile(sayim);
     if (satirlar)
-        Form.Clear();
-    QuestionEntry(Form).SetMode(Form.Session(), M::IsSayim, 1);
+        Session.Screen().Clear();
+    SetMode(Session, M::IsSayim, 1);
     if (satirlar) {
-        ServiceOrNone(Form.Services().HeadOffice).LoadSayim(Form.Session());
-        QuestionEntry(Form).ShowSayim(Form.Session(), *satirlar);
+        m_headOffice.LoadSayim(Session);
+        m_entry.ShowSayim(Session, *satirlar);
     }
-    Form.ShowMyMessage(QStringLiteral("*   SAYIM İŞLEMİ   *"), QStringLiteral("*   DEVAM EDİYOR   *"));
+    Session.Screen().ShowMyMessage(QStringLiteral("*   SAYIM İŞLEMİ   *"), QStringLiteral("*   DEVAM EDİYOR   *"));
 }
 
 // Yes to shutting the computer down: the cashier goes offline and the till runs the shut-down
 // command of its settings. Without one nothing happens but the message saying so.
-void TillQuestionModes::RestartPCSoru(TfrmMain& Form)
+void TillQuestionModes::RestartPCSoru(TSaleSession& Session)
 {
     const QStringList komut = KapatmaKomutu();
     if (komut.isEmpty()) {
-        Form.ShowSatisIslemi();
-        Leave(Form, M::IsRestartPCSoru);
+        Session.Screen().ShowSatisIslemi();
+        Leave(Session, M::IsRestartPCSoru);
         NotAvailable(KapatmaKomutuYok());
         return;
     }
     SetAktifKasiyerOffline();
     const QString bos(20, u' ');
-    Form.ShowMyMessage(bos, bos);
+    Session.Screen().ShowMyMessage(bos, bos);
     const std::optional<QString> hata = RunKapatmaKomutu(komut);
-    Leave(Form, M::IsRestartPCSoru);
+    Leave(Session, M::IsRestartPCSoru);
     if (hata)
         ShowMessageForm(*hata, mtError, true);
 }
 
-// Yes to the card terminal's end-of-day report: its key runs the end of day when its Tag is 1.
-void TillQuestionModes::PosRaporuSoru(TfrmMain& Form)
+// Yes to the card terminal's end-of-day report.
+void TillQuestionModes::PosRaporuSoru(TSaleSession& Session)
 {
-    Leave(Form, M::IsPosRaporuSoru);
-    QAbstractButton* key = FormKey(Form, QStringLiteral("btnPosGunSonu"));
-    if (!key)
-        return;
-    key->setProperty("Tag", 1);
-    const auto back = qScopeGuard([key] { key->setProperty("Tag", 0); });
-    PressFormKey(Form, key->objectName(), true);
+    Leave(Session, M::IsPosRaporuSoru);
+    Session.Screen().RunPosGunSonu();
 }
 
 // The X or Z report came out right: it is recorded for today.
-void TillQuestionModes::XZRaporu(TfrmMain& Form, TKeypadMode Mode)
+void TillQuestionModes::XZRaporu(TSaleSession& Session, TKeypadMode Mode)
 {
-    Form.lstSatisModel->SetItems({});
+    Session.Screen().ShowReportLines({});
     const QString tip = Mode == M::IsXRaporu ? QStringLiteral("X") : QStringLiteral("Z");
     const QDate bugun = GetServerDate().date();
-    if (!ServiceOrNone(Form.Services().SettingsCommands).SaveXZLog(Form.Session(), tip, bugun, bugun))
-        Leave(Form, Mode);
+    if (!m_settingsCommands.SaveXZLog(Session, tip, bugun, bugun))
+        Leave(Session, Mode);
 }
 
 // The function menu's command with the typed number. The number is used up by the choice, so
 // that it does not lead the next entry (a count resumed by "14" scans on an empty buffer); a
 // number no key carries, or whose key is off just now, presses nothing.
-void TillQuestionModes::ShowMenu(TfrmMain& Form)
+void TillQuestionModes::ShowMenu(TSaleSession& Session)
 {
-    const QString choice = Form.Session().Barkod.trimmed();
-    Form.ResetBarkod();
-    for (QAbstractButton* key : MenuKeys(Form, QStringLiteral("tsIslemler"))) {
-        if (Chosen(*key, choice)) {
-            key->click();
-            return;
-        }
-    }
+    const QString choice = Session.Barkod.trimmed();
+    Session.Screen().ResetBarkod();
+    Session.Screen().ChooseIslemMenu(choice);
 }
 
 // Every report-menu command with the typed number; then the idle lines, unless the command
 // started an entry of its own (a cash movement or a date range).
-void TillQuestionModes::ShowRapor(TfrmMain& Form)
+void TillQuestionModes::ShowRapor(TSaleSession& Session)
 {
-    const QString choice = Form.Session().Barkod.trimmed();
-    for (QAbstractButton* key : MenuKeys(Form, QStringLiteral("pnlRapor"))) {
-        if (Chosen(*key, choice))
-            key->click();
-    }
+    const QString choice = Session.Barkod.trimmed();
+    Session.Screen().ChooseRaporMenu(choice);
     for (const M mode : {M::IsKasaGiris, M::IsKasaCikis, M::IsTahsilat, M::IsOdeme, M::HareketDosyaOlusturma,
                          M::EArsivDosyaOlusturma}) {
-        if (QuestionEntry(Form).Mode(mode) != 0)
+        if (m_entry.Mode(mode) != 0)
             return;
     }
-    Form.ShowSatisIslemi();
-    Form.ResetBarkod();
+    Session.Screen().ShowSatisIslemi();
+    Session.Screen().ResetBarkod();
 }
 
 // The payment type typed (or, with nothing typed, the one the menu shows) takes the payment; a
 // number without a name in [KREDI] is refused. The typed number is no amount: the payment takes
 // the menu's amount or the amount due.
-void TillQuestionModes::KrediMenu(TfrmMain& Form)
+void TillQuestionModes::KrediMenu(TSaleSession& Session)
 {
-    const QString number = Form.Session().Barkod.isEmpty() ? QString::number(KrediMenuNo(Form)) : Form.Session().Barkod;
+    const QString number = Session.Barkod.isEmpty() ? QString::number(Session.Screen().KrediMenuNo()) : Session.Barkod;
     if (ReadProgramIniValue("KREDI", QStringLiteral("ADI") + number).isEmpty()) {
-        RefuseOnLines(Form, QStringLiteral(" TANIMSIZ KREDİ  NO "), QString());
+        RefuseOnLines(Session.Screen(), QStringLiteral(" TANIMSIZ KREDİ  NO "), QString());
         return;
     }
     const int krediNo = number.toInt();
-    SetKrediMenuNo(Form, krediNo);
-    Form.ResetBarkod();
-    ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form.Session(), krediNo);
-    Leave(Form, M::IsKrediMenu);
+    Session.Screen().SetKrediMenuNo(krediNo);
+    Session.Screen().ResetBarkod();
+    m_paymentKeys.OdemeAl(Session, krediNo);
+    Leave(Session, M::IsKrediMenu);
 }

@@ -5,20 +5,43 @@
 
 #include "sales/model/keypad/KeypadMode.h"
 
-class TfrmMain;
+class IHeadOffice;
+class IItemEntry;
+class IPaymentKeys;
+class ISettingsCommands;
+class TSaleSession;
 
 class TillQuestionModes {
 public:
+    // The modes are item entry's; a resumed stock count goes to the head office, a printed X or Z
+    // report is recorded by the settings commands, a payment-type number pays through the payment
+    // keys.
+    TillQuestionModes(IItemEntry& Entry, IHeadOffice& HeadOffice, ISettingsCommands& SettingsCommands,
+                      IPaymentKeys& PaymentKeys)
+        : m_entry(Entry)
+        , m_headOffice(HeadOffice)
+        , m_settingsCommands(SettingsCommands)
+        , m_paymentKeys(PaymentKeys)
+    {
+    }
+
     // ENTER in IsSayimLoadSoru, IsRestartPCSoru, IsPosRaporuSoru, IsXRaporu, IsZRaporu,
     // IsShowMenu, IsShowRapor or IsKrediMenu.
-    void btnEnterClick(TfrmMain& Form, TKeypadMode Mode);
+    void btnEnterClick(TSaleSession& Session, TKeypadMode Mode);
 
 private:
-    void SayimLoadSoru(TfrmMain& Form);
-    void RestartPCSoru(TfrmMain& Form);
-    void PosRaporuSoru(TfrmMain& Form);
-    void XZRaporu(TfrmMain& Form, TKeypadMode Mode);
-    void ShowMenu(TfrmMain& Form);
-    void ShowRapor(TfrmMain& Form);
-    void KrediMenu(TfrmMain& Form);
+    void SayimLoadSoru(TSaleSession& Session);
+    void RestartPCSoru(TSaleSession& Session);
+    void PosRaporuSoru(TSaleSession& Session);
+    void XZRaporu(TSaleSession& Session, TKeypadMode Mode);
+    void ShowMenu(TSaleSession& Session);
+    void ShowRapor(TSaleSession& Session);
+    void KrediMenu(TSaleSession& Session);
+    void SetMode(TSaleSession& Session, TKeypadMode Mode, int Value);
+    void Leave(TSaleSession& Session, TKeypadMode Mode);
+
+    IItemEntry& m_entry;
+    IHeadOffice& m_headOffice;
+    ISettingsCommands& m_settingsCommands;
+    IPaymentKeys& m_paymentKeys;
 };

@@ -4,13 +4,13 @@
 #include "sales/forms/lineedits/TillLineEdits.h"
 #include "sales/forms/keypad/FormKeys.h"
 
-#include "ui_untMain.h"
-
 #include "sales/forms/lineedits/LineEditKeys.h"
-#include "sales/forms/untMain.h"
+#include "sales/forms/lineedits/LinePopup.h"
+#include "sales/forms/seams/ItemEntry.h"
+#include "sales/forms/seams/ParkedReceipts.h"
 #include "sales/model/lineedits/LineEditRules.h"
-#include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
 
 #include "core/data/untDataModule.h"
 #include "core/data/untIniSettings.h"
@@ -26,10 +26,6 @@
 #include "platform/db/DbCall.h"
 
 #include <QFileInfo>
-#include <QItemSelectionModel>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -37,8 +33,8 @@
 namespace {
 
 // The screen keyboard of the settings, ended when it runs and started again (nothing when the
-// settings turn the keyboard off); the typing goes into the free-text reason.
-void RestartAciklamaKlavyesi(QLineEdit& Aciklama)
+// settings turn the keyboard off).
+void RestartEkranKlavyesi()
 {
     const QStringList program = QProcess::splitCommand(ReadIniValue("SETTINGS", "EKRANKLAVYESIPROGRAMI").trimmed());
     if (!program.isEmpty()) {
@@ -47,7 +43,6 @@ void RestartAciklamaKlavyesi(QLineEdit& Aciklama)
             KillProcess(name);
     }
     ShowScreenKeyboard();
-    Aciklama.setFocus();
 }
 
 const Currency MiktarUstSiniri = Currency::fromRaw(9'999'900);
@@ -63,159 +58,169 @@ const char* const AdisyondanDuzenleyiniz = "\n\nÜRÜNÜ ADİSYONDAN DÜZENLEYİ
 
 Currency Adim(const TSatisRow& Line) { return Line.IsTartili() ? TartiliAdim : Currency(1); }
 
-// Asks for a new price, amount or quantity of a line, starting at its present one; the pop-up
-// is hidden either way. Nothing when cancelled.
-std::optional<Currency> AskDeger(TfrmMain& Form, const QString& Caption, Currency Deger)
-{
-    TfrmFiyatDegisiklik dialog(&Form);
-    dialog.setWindowTitle(Caption);
-    dialog.edtFiyat->SetValue(Deger);
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    Form.ui->pnlPopup->hide();
-    if (!ok)
-        return std::nullopt;
-    return dialog.edtFiyat->Value();
-}
-
 }  // namespace
 
-TillLineEdits::TillLineEdits(IItemEntry& Entry, ITableBill& TableBill)
+TillLineEdits::TillLineEdits(IItemEntry& Entry, ITableBill& TableBill, IParkedReceipts& Parked)
     : m_entry(Entry)
     , m_tableBill(TableBill)
+    , m_parked(Parked)
 {
 }
 
 TillLineEdits::~TillLineEdits() = default;
 
-void TillLineEdits::CreateLineEditKeys(TfrmMain& Form)
+LineEditKeys* TillLineEdits::CreateLineEditKeys(TSaleSession& Session, TLinePopup& Popup)
 {
-    m_keys = new LineEditKeys(Form);
-    Connect(Form);
+    m_popup = &Popup;
+    auto* keys = new LineEditKeys(Popup.Popup()->parentWidget());
+    Connect(Session, *keys);
+    return keys;
 }
 
-void TillLineEdits::Connect(TfrmMain& Form)
+void TillLineEdits::Connect(TSaleSession& Session, LineEditKeys& Keys)
 {
-    const auto on = [this, &Form](QPushButton* Key, void (TillLineEdits::*Handler)(TfrmMain&)) {
-        QObject::connect(Key, &QPushButton::clicked, m_keys.data(),
-                         [this, &Form, Handler] { RunGuarded([this, &Form, Handler] { (this->*Handler)(Form); }); });
+    TLinePopup& popup = *m_popup;
+    QObject::connect(&popup, &TLinePopup::keyClicked, &popup,
+                     [this, &Session](TLineKey Key) { RunGuarded([this, &Session, Key] { PopupKey(Session, Key); }); });
+    QObject::connect(&popup, &TLinePopup::aciklamaDoubleClicked, &popup,
+                     [this] { RunGuarded([this] { AciklamaDblClick(); }); });
+    QObject::connect(&popup, &TLinePopup::ozellikClicked, &popup,
+                     [this, &Session] { RunGuarded([this, &Session] { lstOzellikClick(Session); }); });
+    const auto on = [this, &Session, &Keys](QPushButton* Key, void (TillLineEdits::*Handler)(TSaleSession&)) {
+        QObject::connect(Key, &QPushButton::clicked, &Keys, [this, &Session, Handler] {
+            RunGuarded([this, &Session, Handler] { (this->*Handler)(Session); });
+        });
     };
-    Ui::TfrmMain& ui = *Form.ui;
-    LineEditKeys& keys = *m_keys;
-    on(keys.btnSatirIptal, &TillLineEdits::btnSatirIptalClick);
-    on(ui.btnIkram, &TillLineEdits::btnIkramClick);
-    on(ui.btnTekrar, &TillLineEdits::btnTekrarClick);
-    on(ui.btnAzalt, &TillLineEdits::btnAzaltClick);
-    on(ui.btnPorsiyonArttir, &TillLineEdits::btnPorsiyonArttirClick);
-    on(ui.btnPorsiyonAzalt, &TillLineEdits::btnPorsiyonAzaltClick);
-    on(keys.btnFiyatDegistir, &TillLineEdits::btnFiyatDegistirClick);
-    on(keys.btnTutarDegistir, &TillLineEdits::btnTutarDegistirClick);
-    on(ui.btnMiktarDegistir, &TillLineEdits::btnMiktarDegistirClick);
-    on(ui.btnOzellikler, &TillLineEdits::btnOzelliklerClick);
-    on(keys.btnUrunNotu, &TillLineEdits::btnUrunNotuClick);
-    on(keys.btnAciklamaOk, &TillLineEdits::btnAciklamaOkClick);
-    on(keys.btnAciklamaVazgec, &TillLineEdits::btnAciklamaVazgecClick);
-    QObject::connect(&keys, &LineEditKeys::edtAciklamaDoubleClicked, m_keys.data(),
-                     [this, &Form] { RunGuarded([this, &Form] { edtAciklamaDblClick(Form); }); });
-    QObject::connect(&keys, &LineEditKeys::lstAciklamaDoubleClicked, m_keys.data(),
-                     [this, &Form] { RunGuarded([this, &Form] { lstAciklamaDblClick(Form); }); });
-    on(ui.btnIndirimIptal, &TillLineEdits::btnIndirimIptalClick);
-    on(keys.btnOzellikOk, &TillLineEdits::btnOzellikOkClick);
-    on(keys.btnOzellikClose, &TillLineEdits::btnOzellikCloseClick);
-    for (QPushButton* key : {keys.btnAraToplam, keys.btnAdisyonAraToplam})
-        QObject::connect(key, &QPushButton::clicked, m_keys.data(),
-                         [this, &Form] { RunGuarded([this, &Form] { btnAraToplamClick(Form.Session()); }); });
-    on(keys.btnYuvarlama, &TillLineEdits::btnYuvarlamaClick);
-    on(keys.btnFisNotu, &TillLineEdits::btnFisNotuClick);
-    on(keys.btnAdisyonFisNotu, &TillLineEdits::btnAdisyonFisNotuClick);
-    for (QPushButton* key : {keys.btnIndYuzde, keys.btnIndTutar, keys.btnArttirimYuzde, keys.btnArttirimTutar}) {
+    on(Keys.btnAraToplam, &TillLineEdits::btnAraToplamClick);
+    on(Keys.btnAdisyonAraToplam, &TillLineEdits::btnAraToplamClick);
+    on(Keys.btnYuvarlama, &TillLineEdits::btnYuvarlamaClick);
+    on(Keys.btnFisNotu, &TillLineEdits::btnFisNotuClick);
+    on(Keys.btnAdisyonFisNotu, &TillLineEdits::btnAdisyonFisNotuClick);
+    for (QPushButton* key : {Keys.btnIndYuzde, Keys.btnIndTutar, Keys.btnArttirimYuzde, Keys.btnArttirimTutar}) {
         const int tag = key->property("tag").toInt();
-        QObject::connect(key, &QPushButton::clicked, m_keys.data(),
-                         [this, &Form, tag] { RunGuarded([this, &Form, tag] { btnIndYuzdeClick(Form, tag, true); }); });
+        QObject::connect(key, &QPushButton::clicked, &Keys, [this, &Session, tag] {
+            RunGuarded([this, &Session, tag] { btnIndYuzdeClick(Session, tag, true); });
+        });
     }
-    QObject::connect(ui.lstOzellik, &QListWidget::itemClicked, m_keys.data(),
-                     [this, &Form] { RunGuarded([this, &Form] { lstOzellikClick(Form); }); });
 }
 
-void TillLineEdits::ClearPendingEdits(TfrmMain& Form)
+void TillLineEdits::PopupKey(TSaleSession& Session, TLineKey Key)
+{
+    using Handler = void (TillLineEdits::*)(TSaleSession&);
+    static const std::pair<TLineKey, Handler> handlers[] = {
+        {TLineKey::Ikram, &TillLineEdits::btnIkramClick},
+        {TLineKey::Tekrar, &TillLineEdits::btnTekrarClick},
+        {TLineKey::Azalt, &TillLineEdits::btnAzaltClick},
+        {TLineKey::PorsiyonArttir, &TillLineEdits::btnPorsiyonArttirClick},
+        {TLineKey::PorsiyonAzalt, &TillLineEdits::btnPorsiyonAzaltClick},
+        {TLineKey::MiktarDegistir, &TillLineEdits::btnMiktarDegistirClick},
+        {TLineKey::Ozellikler, &TillLineEdits::btnOzelliklerClick},
+        {TLineKey::SatirIptal, &TillLineEdits::btnSatirIptalClick},
+        {TLineKey::FiyatDegistir, &TillLineEdits::btnFiyatDegistirClick},
+        {TLineKey::TutarDegistir, &TillLineEdits::btnTutarDegistirClick},
+        {TLineKey::UrunNotu, &TillLineEdits::btnUrunNotuClick},
+        {TLineKey::AciklamaOk, &TillLineEdits::btnAciklamaOkClick},
+        {TLineKey::AciklamaVazgec, &TillLineEdits::btnAciklamaVazgecClick},
+        {TLineKey::IndirimIptal, &TillLineEdits::btnIndirimIptalClick},
+        {TLineKey::OzellikOk, &TillLineEdits::btnOzellikOkClick},
+        {TLineKey::OzellikClose, &TillLineEdits::btnOzellikCloseClick},
+    };
+    for (const auto& [key, handler] : handlers) {
+        if (key == Key) {
+            (this->*handler)(Session);
+            return;
+        }
+    }
+}
+
+void TillLineEdits::ClearPendingEdits(TSaleSession& /*Session*/)
 {
     m_iptalMiktar = Currency();
     m_ikramMiktar = Currency();
     m_yuvarlamaTutari = Currency();
     m_aciklamaSatiri = nullptr;
     m_aciklamaTipi = AciklamaTipi::Yok;
-    ClearOzellikAdaylari(Form);
+    ClearOzellikAdaylari();
 }
 
 // Common steps ---------------------------------------------------------------------------------
 
-void TillLineEdits::Refuse(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2)
+void TillLineEdits::Refuse(TSaleSession& Session, const QString& Mesaj1, const QString& Mesaj2)
 {
-    Form.ShowMyMessage(Mesaj1, Mesaj2);
+    Session.Screen().ShowMyMessage(Mesaj1, Mesaj2);
     Buzzer();
 }
 
-void TillLineEdits::SatisIdle(TfrmMain& Form, bool LeaveModes)
+void TillLineEdits::SatisIdle(TSaleSession& Session, bool LeaveModes)
 {
+    ISalesScreen& screen = Session.Screen();
     if (LeaveModes) {
         for (TKeypadMode mode : {TKeypadMode::IsTahsilat, TKeypadMode::IsOdeme}) {
             if (m_entry.Mode(mode) > 0)
-                m_entry.SetMode(Form.Session(), mode, 0);
+                screen.SetKeypadMode(mode, false);
         }
-        m_entry.SetMode(Form.Session(), TKeypadMode::IsMusteriGor, 0);
+        screen.SetKeypadMode(TKeypadMode::IsMusteriGor, false);
     }
-    Form.ShowSatisIslemi();
-    Form.ResetBarkod();
+    screen.ShowSatisIslemi();
+    screen.ResetBarkod();
 }
 
-bool TillLineEdits::SiparisRed(TfrmMain& Form, bool LeaveModes)
+bool TillLineEdits::SiparisRed(TSaleSession& Session, bool LeaveModes)
 {
-    if (Form.Session().PlatformSiparisID.isEmpty())
+    if (Session.PlatformSiparisID.isEmpty())
         return false;
-    Refuse(Form, QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("DEGISIKLIK YAPILAMAZ"));
-    SatisIdle(Form, LeaveModes);
+    Refuse(Session, QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("DEGISIKLIK YAPILAMAZ"));
+    SatisIdle(Session, LeaveModes);
     return true;
 }
 
 // Once a payment is on the receipt no line may change, stored or new: a smaller receipt would
 // leave more paid than due.
-bool TillLineEdits::OdemeRed(TfrmMain& Form, const QString& Text, const QString& AdisyonText)
+bool TillLineEdits::OdemeRed(TSaleSession& Session, const QString& Text, const QString& AdisyonText)
 {
-    if (!Form.Session().Fis->IsOdeme())
+    if (!Session.Fis->IsOdeme())
         return false;
-    Form.ShowErrorAlert(Form.Adisyon() ? Text + AdisyonText : Text);
+    Session.Screen().ShowErrorAlert(Session.Screen().Adisyon() ? Text + AdisyonText : Text);
     Buzzer();
-    SatisIdle(Form, true);
+    SatisIdle(Session, true);
     return true;
 }
 
-bool TillLineEdits::Yetki(TfrmMain& Form, const QString& Kod, bool ShowMessage)
+bool TillLineEdits::Yetki(TSaleSession& Session, const QString& Kod, bool ShowMessage)
 {
-    return YetkiVeyaYetkiliOnayi(Kod, &Form, ShowMessage);
+    return YetkiVeyaYetkiliOnayi(Kod, Session.Screen().Form(), ShowMessage);
 }
 
-void TillLineEdits::CanliKopya(TfrmMain& Form)
+void TillLineEdits::CanliKopya(TSaleSession& Session)
 {
-    if (Form.SavePosBekletmeMain())
-        Form.SavePosBekletmeDetay();
+    if (m_parked.SavePosBekletmeMain(Session))
+        m_parked.SavePosBekletmeDetay(Session);
 }
 
-TSatisRow* TillLineEdits::PopupSatiri(TfrmMain& Form) const
+void TillLineEdits::HidePopup()
 {
-    TSatisRow* line = Form.PopupSatisRow;
-    return line && Form.Session().Fis->Rows().Contains(line) && !line->IsIptal() ? line : nullptr;
+    if (m_popup)
+        m_popup->HidePopup();
+}
+
+TSatisRow* TillLineEdits::PopupSatiri(TSaleSession& Session) const
+{
+    TSatisRow* line = m_popup ? m_popup->PopupSatisRow() : nullptr;
+    return line && Session.Fis->Rows().Contains(line) && !line->IsIptal() ? line : nullptr;
 }
 
 // The common start of the quantity and portion keys: the order refusal, the permission and the
 // payment refusal. False (Line nullptr) when the key ends there.
-bool TillLineEdits::PopupEditable(TfrmMain& Form, TSatisRow*& Line)
+bool TillLineEdits::PopupEditable(TSaleSession& Session, TSatisRow*& Line)
 {
     Line = nullptr;
-    if (SiparisRed(Form, true))
+    if (SiparisRed(Session, true))
         return false;
-    TSatisRow* line = PopupSatiri(Form);
-    if (!line || !Yetki(Form, QStringLiteral("MIKART"), false))
+    TSatisRow* line = PopupSatiri(Session);
+    if (!line || !Yetki(Session, QStringLiteral("MIKART"), false))
         return false;
-    if (OdemeRed(Form, OdemeAlinmis("HESAP SIRASINDA ÜRÜN DEĞİŞTİRİLEMEZ."), QString::fromUtf8(AdisyondanDuzeltiniz)))
+    if (OdemeRed(Session, OdemeAlinmis("HESAP SIRASINDA ÜRÜN DEĞİŞTİRİLEMEZ."),
+                 QString::fromUtf8(AdisyondanDuzeltiniz)))
         return false;
     Line = line;
     return true;
@@ -223,64 +228,79 @@ bool TillLineEdits::PopupEditable(TfrmMain& Form, TSatisRow*& Line)
 
 // A changed line is asked for its item promotion again: the earlier answer was for the old
 // quantity or price.
-void TillLineEdits::ChangeMiktar(TfrmMain& Form, TSatisRow& Line, Currency Miktar)
+void TillLineEdits::ChangeMiktar(TSaleSession& Session, TSatisRow& Line, Currency Miktar)
 {
     SetSatirMiktari(Line, Miktar);
-    SatirDegisti(Form, Line);
+    SatirDegisti(Session, Line);
 }
 
-void TillLineEdits::SatirDegisti(TfrmMain& Form, TSatisRow& Line)
+void TillLineEdits::SatirDegisti(TSaleSession& Session, TSatisRow& Line)
 {
-    Form.Session().Fis->UrunPromosyonKontrol(&Line);
-    CanliKopya(Form);
-    Form.RefreshList();
+    Session.Fis->UrunPromosyonKontrol(&Line);
+    CanliKopya(Session);
+    Session.Screen().RefreshList();
 }
 
 // Void -----------------------------------------------------------------------------------------
 
-void TillLineEdits::btnSatirIptalClick(TfrmMain& Form)
+void TillLineEdits::btnSatirIptalClick(TSaleSession& Session)
 {
-    if (SiparisRed(Form, true))
+    if (SiparisRed(Session, true))
         return;
-    TSatisRow* line = PopupSatiri(Form);
+    TSatisRow* line = PopupSatiri(Session);
     if (!line) {
-        Form.ui->pnlPopup->hide();
+        HidePopup();
         return;
     }
-    if (OdemeRed(Form, OdemeAlinmis("HESAP SIRASINDA ÜRÜN İPTAL EDİLEMEZ."), QString::fromUtf8(AdisyondanDuzeltiniz)))
+    if (OdemeRed(Session, OdemeAlinmis("HESAP SIRASINDA ÜRÜN İPTAL EDİLEMEZ."),
+                 QString::fromUtf8(AdisyondanDuzeltiniz)))
         return;
     if (line->ID() == 0) {
         const TMesajCifti mesaj = IptalMesaji(*line);
-        RemoveSatir(*Form.Session().Fis, *line);
-        ResetAraToplam(*Form.Session().Fis);
-        CanliKopya(Form);
-        Form.RefreshList();
-        Form.ShowMyMessage(mesaj.Satir1, mesaj.Satir2);
-        Form.ui->pnlPopup->hide();
+        RemoveSatir(*Session.Fis, *line);
+        ResetAraToplam(*Session.Fis);
+        CanliKopya(Session);
+        Session.Screen().RefreshList();
+        Session.Screen().ShowMyMessage(mesaj.Satir1, mesaj.Satir2);
+        HidePopup();
         return;
     }
-    if (!Yetki(Form, QStringLiteral("URNIPT"), false))
+    if (!Yetki(Session, QStringLiteral("URNIPT"), false))
         return;
-    const std::optional<Currency> miktar = AskMiktar(Form, *line, QStringLiteral("İptal Miktarını Belirtiniz"));
+    const std::optional<Currency> miktar = AskMiktar(Session, *line, QStringLiteral("İptal Miktarını Belirtiniz"));
     if (!miktar)
         return;
     m_iptalMiktar = *miktar;
-    OpenAciklama(Form, *line, AciklamaTipi::Iptal);
+    OpenAciklama(Session, *line, AciklamaTipi::Iptal);
+}
+
+// Asks for a new price, amount or quantity of a line, starting at its present one; the pop-up
+// is hidden either way. Nothing when cancelled.
+std::optional<Currency> TillLineEdits::AskDeger(TSaleSession& Session, const QString& Caption, Currency Deger)
+{
+    TfrmFiyatDegisiklik dialog(Session.Screen().Form());
+    dialog.setWindowTitle(Caption);
+    dialog.edtFiyat->SetValue(Deger);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    HidePopup();
+    if (!ok)
+        return std::nullopt;
+    return dialog.edtFiyat->Value();
 }
 
 // The quantity a void or a complimentary mark takes: the whole line, or what the cashier
 // chooses of a line of more than one piece. Nothing (the pop-up hidden) when cancelled or
 // when nothing was chosen. A weighed line, or one of a broken quantity, is taken whole.
-std::optional<Currency> TillLineEdits::AskMiktar(TfrmMain& Form, TSatisRow& Line, const QString& Caption)
+std::optional<Currency> TillLineEdits::AskMiktar(TSaleSession& Session, TSatisRow& Line, const QString& Caption)
 {
     const Currency miktar = Line.Miktar();
     const bool tam = miktar.raw() % Currency(1).raw() == 0;
     if (Line.IsTartili() || miktar <= Currency(1) || !tam)
         return miktar;
-    TfrmIkramIptalMiktar dialog(Line.StokAdi(), miktar.toDouble(), &Form);
+    TfrmIkramIptalMiktar dialog(Line.StokAdi(), miktar.toDouble(), Session.Screen().Form());
     dialog.setWindowTitle(Caption);
     if (dialog.exec() != QDialog::Accepted || dialog.edtMiktar->value() <= 0) {
-        Form.ui->pnlPopup->hide();
+        HidePopup();
         return std::nullopt;
     }
     return Currency(dialog.edtMiktar->value());
@@ -288,111 +308,99 @@ std::optional<Currency> TillLineEdits::AskMiktar(TfrmMain& Form, TSatisRow& Line
 
 // Complimentary ---------------------------------------------------------------------------------
 
-void TillLineEdits::btnIkramClick(TfrmMain& Form)
+void TillLineEdits::btnIkramClick(TSaleSession& Session)
 {
-    if (SiparisRed(Form, true))
+    if (SiparisRed(Session, true))
         return;
     m_ikramMiktar = Currency();
-    TSatisRow* line = PopupSatiri(Form);
-    if (!line || !Yetki(Form, QStringLiteral("UIKRAM"), false))
+    TSatisRow* line = PopupSatiri(Session);
+    if (!line || !Yetki(Session, QStringLiteral("UIKRAM"), false))
         return;
-    if (OdemeRed(Form, OdemeAlinmis("HESAP SIRASINDA İKRAM GİRİLEMEZ."), QString::fromUtf8(AdisyondanDuzenleyiniz)))
+    if (OdemeRed(Session, OdemeAlinmis("HESAP SIRASINDA İKRAM GİRİLEMEZ."), QString::fromUtf8(AdisyondanDuzenleyiniz)))
         return;
     const bool ikramIptal = line->IsIkram();
     if (ikramIptal) {
         QList<TSatisRow*> lines {line};
-        for (const QModelIndex& index : Form.ui->lstSatis->selectionModel()->selectedRows()) {
-            auto* selected = dynamic_cast<TSatisRow*>(Form.lstSatisModel->Item(index.row()).Row);
-            if (selected && !lines.contains(selected))
+        for (TSatisRow* selected : Session.Screen().SecilenSatirlar()) {
+            if (!lines.contains(selected))
                 lines << selected;
         }
         for (TSatisRow* satis : lines) {
             satis->SetIsIkram(false);
             satis->SetIkramNedeni(QString());
         }
-        Form.ui->pnlPopup->hide();
+        HidePopup();
     } else {
-        const std::optional<Currency> miktar = AskMiktar(Form, *line, QStringLiteral("İkram Miktarını Belirtiniz"));
+        const std::optional<Currency> miktar = AskMiktar(Session, *line, QStringLiteral("İkram Miktarını Belirtiniz"));
         if (!miktar)
             return;
         m_ikramMiktar = *miktar;
-        OpenAciklama(Form, *line, AciklamaTipi::Ikram);
+        OpenAciklama(Session, *line, AciklamaTipi::Ikram);
     }
-    ResetAraToplam(*Form.Session().Fis);
+    ResetAraToplam(*Session.Fis);
     // Taking the marks off changes what is due: the back office's copy follows at once, as it
     // does when the reason of a new mark is confirmed.
     if (ikramIptal)
-        CanliKopya(Form);
-    Form.RefreshList();
+        CanliKopya(Session);
+    Session.Screen().RefreshList();
 }
 
 // Reason panel --------------------------------------------------------------------------------
 
-void TillLineEdits::OpenAciklama(TfrmMain& Form, TSatisRow& Line, AciklamaTipi Tipi)
+void TillLineEdits::OpenAciklama(TSaleSession& /*Session*/, TSatisRow& Line, AciklamaTipi Tipi)
 {
     const bool iptal = Tipi == AciklamaTipi::Iptal;
     db::TDbCall call(dmdPrj->connDB, iptal ? "SP_POS_SATIR_IPTAL_ACIKLAMA_LIST;1" : "SP_ADISYON_IKRAM_ACIKLAMA_LIST;1");
     db::TStoredProc& nedenler = call.open();
-    LineEditKeys& keys = *m_keys;
-    keys.lstAciklama->clear();
+    QStringList reasons;
     for (; !nedenler.eof(); nedenler.next())
-        keys.lstAciklama->addItem(nedenler.fieldByName("ACIKLAMA").asString());
-    keys.lblAciklama->setText(Line.StokAdi());
+        reasons << nedenler.fieldByName("ACIKLAMA").asString();
     m_aciklamaSatiri = &Line;
     m_aciklamaTipi = Tipi;
-    SetTouchState(keys.lstAciklama, iptal ? "iptal" : "ikram");
-    QWidget* panel = Form.ui->pnlAciklama;
-    const QRect list(Form.ui->lstSatis->mapTo(Form.ui->pnlForm, QPoint(0, 0)), Form.ui->lstSatis->size());
-    panel->setGeometry(list.adjusted(list.width() / 10, list.height() / 10, -list.width() / 10, -list.height() / 10));
-    panel->raise();
-    panel->show();
-    Form.ui->pnlPopup->hide();
-    if (keys.lstAciklama->count() > 0)
-        keys.lstAciklama->setCurrentRow(0);
-    keys.edtAciklama->clear();
-    keys.edtAciklama->setFocus();
+    m_popup->ShowAciklama(Line.StokAdi(), reasons, iptal ? "iptal" : "ikram");
 }
 
-void TillLineEdits::btnAciklamaVazgecClick(TfrmMain& Form)
+void TillLineEdits::btnAciklamaVazgecClick(TSaleSession& /*Session*/)
 {
-    m_keys->edtAciklama->clear();
-    Form.ui->pnlAciklama->hide();
+    m_popup->ClearYazilanNeden();
+    m_popup->HideAciklama();
     m_aciklamaSatiri = nullptr;
 }
 
-void TillLineEdits::edtAciklamaDblClick(TfrmMain& /*Form*/) { RestartAciklamaKlavyesi(*m_keys->edtAciklama); }
-
-void TillLineEdits::lstAciklamaDblClick(TfrmMain& /*Form*/) { RestartAciklamaKlavyesi(*m_keys->edtAciklama); }
-
-void TillLineEdits::btnAciklamaOkClick(TfrmMain& Form)
+void TillLineEdits::AciklamaDblClick()
 {
-    LineEditKeys& keys = *m_keys;
+    RestartEkranKlavyesi();
+    m_popup->FocusYazilanNeden();
+}
+
+void TillLineEdits::btnAciklamaOkClick(TSaleSession& Session)
+{
     const bool iptal = m_aciklamaTipi == AciklamaTipi::Iptal;
-    const QString yazilan = keys.edtAciklama->text().trimmed();
-    const QListWidgetItem* secilen = keys.lstAciklama->currentItem();
-    if (yazilan.isEmpty() && (!secilen || !secilen->isSelected())) {
-        Refuse(Form, iptal ? QStringLiteral("LÜTFEN İPTAL  NEDENİ") : QStringLiteral("LÜTFEN İKRAM  NEDENİ"),
+    const QString yazilan = m_popup->YazilanNeden();
+    const std::optional<QString> secilen = m_popup->SecilenNeden();
+    if (yazilan.isEmpty() && !secilen) {
+        Refuse(Session, iptal ? QStringLiteral("LÜTFEN İPTAL  NEDENİ") : QStringLiteral("LÜTFEN İKRAM  NEDENİ"),
                QStringLiteral("      SEÇİNİZ!      "));
-        Form.ShowLastMessage();
+        Session.Screen().ShowLastMessage();
         return;
     }
-    const QString neden = yazilan.isEmpty() ? secilen->text() : yazilan;
-    keys.edtAciklama->clear();
-    ResetAraToplam(*Form.Session().Fis);
+    const QString neden = yazilan.isEmpty() ? *secilen : yazilan;
+    m_popup->ClearYazilanNeden();
+    ResetAraToplam(*Session.Fis);
     TSatisRow* line = m_aciklamaSatiri;
     m_aciklamaSatiri = nullptr;
     std::optional<TMesajCifti> mesaj;
-    if (line && Form.Session().Fis->Rows().Contains(line) && !line->IsIptal()) {
+    if (line && Session.Fis->Rows().Contains(line) && !line->IsIptal()) {
         if (iptal)
-            mesaj = ConfirmIptal(*Form.Session().Fis, *line, neden);
+            mesaj = ConfirmIptal(*Session.Fis, *line, neden);
         else
-            ConfirmIkram(*Form.Session().Fis, *line, neden);
+            ConfirmIkram(*Session.Fis, *line, neden);
     }
-    CanliKopya(Form);
-    Form.RefreshList();
+    CanliKopya(Session);
+    Session.Screen().RefreshList();
     if (mesaj)
-        Form.ShowMyMessage(mesaj->Satir1, mesaj->Satir2);
-    Form.ui->pnlAciklama->hide();
+        Session.Screen().ShowMyMessage(mesaj->Satir1, mesaj->Satir2);
+    m_popup->HideAciklama();
 }
 
 // Part of the line is voided: that part becomes a voided line of its own. The whole line is
@@ -427,155 +435,154 @@ void TillLineEdits::ConfirmIkram(TFis& Fis, TSatisRow& Line, const QString& Nede
 
 // Quantity and portion keys -----------------------------------------------------------------------
 
-void TillLineEdits::btnAzaltClick(TfrmMain& Form)
+void TillLineEdits::btnAzaltClick(TSaleSession& Session)
 {
     TSatisRow* line = nullptr;
-    if (!PopupEditable(Form, line))
+    if (!PopupEditable(Session, line))
         return;
-    ResetAraToplam(*Form.Session().Fis);
+    ResetAraToplam(*Session.Fis);
     const Currency adim = Adim(*line);
     if (line->Miktar() > adim)
-        ChangeMiktar(Form, *line, line->Miktar() - adim);
+        ChangeMiktar(Session, *line, line->Miktar() - adim);
     else
-        Form.RefreshList();
+        Session.Screen().RefreshList();
 }
 
-void TillLineEdits::btnTekrarClick(TfrmMain& Form)
+void TillLineEdits::btnTekrarClick(TSaleSession& Session)
 {
     TSatisRow* line = nullptr;
-    if (!PopupEditable(Form, line))
+    if (!PopupEditable(Session, line))
         return;
     if (line->Miktar() + Currency(1) > MiktarUstSiniri) {
-        Refuse(Form, QStringLiteral("!  MİKTAR BİLGİSİ  !"), QStringLiteral("999.99  BÜYÜK OLAMAZ"));
+        Refuse(Session, QStringLiteral("!  MİKTAR BİLGİSİ  !"), QStringLiteral("999.99  BÜYÜK OLAMAZ"));
         return;
     }
-    if (Form.IsDepoGiris() && Form.GetStokKalan(line->PluNo()) <= 0) {
-        Refuse(Form, QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
-        Form.ResetBarkod();
-        Form.ShowSatisIslemi();
+    if (Session.Ayarlar.DepoGiris && m_entry.GetStokKalan(Session.Fis.get(), line->PluNo()) <= 0) {
+        Refuse(Session, QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
+        Session.Screen().ResetBarkod();
+        Session.Screen().ShowSatisIslemi();
         return;
     }
-    ResetAraToplam(*Form.Session().Fis);
-    ChangeMiktar(Form, *line, line->Miktar() + Adim(*line));
+    ResetAraToplam(*Session.Fis);
+    ChangeMiktar(Session, *line, line->Miktar() + Adim(*line));
 }
 
-void TillLineEdits::btnPorsiyonArttirClick(TfrmMain& Form) { ChangePorsiyon(Form, true); }
+void TillLineEdits::btnPorsiyonArttirClick(TSaleSession& Session) { ChangePorsiyon(Session, true); }
 
-void TillLineEdits::btnPorsiyonAzaltClick(TfrmMain& Form) { ChangePorsiyon(Form, false); }
+void TillLineEdits::btnPorsiyonAzaltClick(TSaleSession& Session) { ChangePorsiyon(Session, false); }
 
 // A line priced by its portion keeps its portion; the others step by a quarter and never go
 // below one.
-void TillLineEdits::ChangePorsiyon(TfrmMain& Form, bool Arttir)
+void TillLineEdits::ChangePorsiyon(TSaleSession& Session, bool Arttir)
 {
     TSatisRow* line = nullptr;
-    if (!PopupEditable(Form, line))
+    if (!PopupEditable(Session, line))
         return;
-    ResetAraToplam(*Form.Session().Fis);
+    ResetAraToplam(*Session.Fis);
     const Currency porsiyon = line->Porsiyon();
     if (line->PorsiyonFiyati() > Currency() || (!Arttir && porsiyon <= PorsiyonAdimi)) {
-        Form.RefreshList();
+        Session.Screen().RefreshList();
         return;
     }
     line->SetPorsiyon(Arttir ? porsiyon + PorsiyonAdimi : porsiyon - PorsiyonAdimi);
-    ChangeMiktar(Form, *line, line->Miktar());
+    ChangeMiktar(Session, *line, line->Miktar());
 }
 
 // Price and quantity change -----------------------------------------------------------------------
 
-void TillLineEdits::btnFiyatDegistirClick(TfrmMain& Form)
+void TillLineEdits::btnFiyatDegistirClick(TSaleSession& Session)
 {
-    if (SiparisRed(Form, false))
+    if (SiparisRed(Session, false))
         return;
-    QWidget* popup = Form.ui->pnlPopup;
-    TSatisRow* line = PopupSatiri(Form);
-    if (!Yetki(Form, QStringLiteral("FYTSAT"), false) || !line) {
-        popup->hide();
+    TSatisRow* line = PopupSatiri(Session);
+    if (!Yetki(Session, QStringLiteral("FYTSAT"), false) || !line) {
+        HidePopup();
         return;
     }
-    if (OdemeRed(Form, OdemeAlinmis("HESAP SIRASINDA DÜZENLEME YAPILAMAZ."), QString::fromUtf8(AdisyondanDuzenleyiniz)))
+    if (OdemeRed(Session, OdemeAlinmis("HESAP SIRASINDA DÜZENLEME YAPILAMAZ."),
+                 QString::fromUtf8(AdisyondanDuzenleyiniz)))
         return;
-    const std::optional<Currency> deger = AskDeger(Form, QStringLiteral("Fiyat Değiştirme"), line->Fiyat());
+    const std::optional<Currency> deger = AskDeger(Session, QStringLiteral("Fiyat Değiştirme"), line->Fiyat());
     if (!deger)
         return;
     const Currency fiyat = *deger;
     if (fiyat > FiyatUstSiniri) {
-        Refuse(Form, QStringLiteral("  FİYAT ÇOK  BÜYÜK  "), QString());
-        Form.ShowLastMessage();
+        Refuse(Session, QStringLiteral("  FİYAT ÇOK  BÜYÜK  "), QString());
+        Session.Screen().ShowLastMessage();
         return;
     }
     if (fiyat < Currency() || (fiyat.isZero() && !YetkiKontrol(QStringLiteral("HEKRMR"), false))) {
-        Refuse(Form, QStringLiteral("!  FİYAT SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
-        Form.ShowLastMessage();
+        Refuse(Session, QStringLiteral("!  FİYAT SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
+        Session.Screen().ShowLastMessage();
         return;
     }
-    ResetAraToplam(*Form.Session().Fis);
+    ResetAraToplam(*Session.Fis);
     line->SetFiyat(fiyat);
-    ChangeMiktar(Form, *line, line->Miktar());
+    ChangeMiktar(Session, *line, line->Miktar());
 }
 
 // The line costs what the cashier types; its unit price follows. Like the price, the amount is
 // kept within what the till can store and above zero (a line for nothing is a complimentary
 // mark, with its reason).
-void TillLineEdits::btnTutarDegistirClick(TfrmMain& Form)
+void TillLineEdits::btnTutarDegistirClick(TSaleSession& Session)
 {
-    if (SiparisRed(Form, true))
+    if (SiparisRed(Session, true))
         return;
-    QWidget* popup = Form.ui->pnlPopup;
-    TSatisRow* line = PopupSatiri(Form);
-    if (!Yetki(Form, QStringLiteral("TTRSAT"), false) || !line) {
-        popup->hide();
+    TSatisRow* line = PopupSatiri(Session);
+    if (!Yetki(Session, QStringLiteral("TTRSAT"), false) || !line) {
+        HidePopup();
         return;
     }
-    if (OdemeRed(Form, OdemeAlinmis("HESAP SIRASINDA DÜZENLEME YAPILAMAZ."), QString::fromUtf8(AdisyondanDuzenleyiniz)))
+    if (OdemeRed(Session, OdemeAlinmis("HESAP SIRASINDA DÜZENLEME YAPILAMAZ."),
+                 QString::fromUtf8(AdisyondanDuzenleyiniz)))
         return;
-    const std::optional<Currency> deger = AskDeger(Form, QStringLiteral("Tutar Değiştirme"), line->Tutar());
+    const std::optional<Currency> deger = AskDeger(Session, QStringLiteral("Tutar Değiştirme"), line->Tutar());
     if (!deger)
         return;
     const Currency tutar = KurusYuvarla(*deger);
     if (tutar <= Currency()) {
-        Refuse(Form, QStringLiteral("!  TUTAR SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
-        Form.ShowLastMessage();
+        Refuse(Session, QStringLiteral("!  TUTAR SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
+        Session.Screen().ShowLastMessage();
         return;
     }
     if (tutar > TutarUstSiniri) {
-        Refuse(Form, QStringLiteral("  TUTAR ÇOK  BÜYÜK  "), QString());
-        Form.ShowLastMessage();
+        Refuse(Session, QStringLiteral("  TUTAR ÇOK  BÜYÜK  "), QString());
+        Session.Screen().ShowLastMessage();
         return;
     }
-    ResetAraToplam(*Form.Session().Fis);
+    ResetAraToplam(*Session.Fis);
     SetSatirTutari(*line, tutar);
-    SatirDegisti(Form, *line);
+    SatirDegisti(Session, *line);
 }
 
-void TillLineEdits::btnMiktarDegistirClick(TfrmMain& Form)
+void TillLineEdits::btnMiktarDegistirClick(TSaleSession& Session)
 {
-    if (SiparisRed(Form, false))
+    if (SiparisRed(Session, false))
         return;
-    QWidget* popup = Form.ui->pnlPopup;
-    TSatisRow* line = PopupSatiri(Form);
-    if (!line || !Yetki(Form, QStringLiteral("MIKART"), false)) {
-        popup->hide();
+    TSatisRow* line = PopupSatiri(Session);
+    if (!line || !Yetki(Session, QStringLiteral("MIKART"), false)) {
+        HidePopup();
         return;
     }
-    if (OdemeRed(Form, OdemeAlinmis("HESAP SIRASINDA MİKTAR DEĞİŞTİRİLEMEZ."),
+    if (OdemeRed(Session, OdemeAlinmis("HESAP SIRASINDA MİKTAR DEĞİŞTİRİLEMEZ."),
                  QString::fromUtf8(AdisyondanDuzenleyiniz))) {
-        popup->hide();
+        HidePopup();
         return;
     }
-    const std::optional<Currency> deger = AskDeger(Form, QStringLiteral("Miktar Değiştirme"), line->Miktar());
+    const std::optional<Currency> deger = AskDeger(Session, QStringLiteral("Miktar Değiştirme"), line->Miktar());
     if (!deger)
         return;
     const Currency miktar = *deger;
     if (miktar <= Currency()) {
-        Refuse(Form, QStringLiteral("   MİKTAR BİLGİSİ   "), QStringLiteral("    SIFIR OLAMAZ    "));
-        Form.ShowLastMessage();
+        Refuse(Session, QStringLiteral("   MİKTAR BİLGİSİ   "), QStringLiteral("    SIFIR OLAMAZ    "));
+        Session.Screen().ShowLastMessage();
         return;
     }
     if (miktar > MiktarUstSiniri) {
-        Refuse(Form, QStringLiteral("!  MİKTAR BİLGİSİ  !"), QStringLiteral("999.99  BÜYÜK OLAMAZ"));
-        Form.ShowLastMessage();
+        Refuse(Session, QStringLiteral("!  MİKTAR BİLGİSİ  !"), QStringLiteral("999.99  BÜYÜK OLAMAZ"));
+        Session.Screen().ShowLastMessage();
         return;
     }
-    ::DeleteAraToplamRows(*Form.Session().Fis);
-    ChangeMiktar(Form, *line, miktar);
+    ::DeleteAraToplamRows(*Session.Fis);
+    ChangeMiktar(Session, *line, miktar);
 }

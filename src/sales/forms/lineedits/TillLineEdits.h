@@ -21,9 +21,12 @@
 #include <vector>
 
 class IItemEntry;
+class IParkedReceipts;
 class ITableBill;
 class LineEditKeys;
+class TLinePopup;
 class TOzellikRow;
+enum class TLineKey;
 namespace db {
 class TStoredProc;
 }
@@ -31,48 +34,48 @@ class TStoredProc;
 class TillLineEdits : public ILineEdits {
 public:
     // The keypad modes (round-down, payment, collection, customer view, function menu) belong
-    // to the item entry; the cover charge to the table bill.
-    TillLineEdits(IItemEntry& Entry, ITableBill& TableBill);
+    // to the item entry; the cover charge to the table bill; the back office's live copy of the
+    // receipt to the parked receipts.
+    TillLineEdits(IItemEntry& Entry, ITableBill& TableBill, IParkedReceipts& Parked);
     ~TillLineEdits() override;
 
-    bool ShowOzellik(TfrmMain& Form, TSatisRow& Line, bool IsShow, bool IsShowPorsiyon) override;
-    void btnIndYuzdeClick(TfrmMain& Form, int Tag, bool AskYetki) override;
+    bool ShowOzellik(TSaleSession& Session, TSatisRow& Line, bool IsShow, bool IsShowPorsiyon) override;
+    void btnIndYuzdeClick(TSaleSession& Session, int Tag, bool AskYetki) override;
     void btnAraToplamClick(TSaleSession& Session) override;
     void DeleteAraToplamRows(TSaleSession& Session) override;
-    void btnYuvarlamaClick(TfrmMain& Form) override;
-    void EnterYuvarlamaTutari(TfrmMain& Form) override;
-    void ClearPendingEdits(TfrmMain& Form) override;
-    void CreateLineEditKeys(TfrmMain& Form) override;
+    void btnYuvarlamaClick(TSaleSession& Session) override;
+    void EnterYuvarlamaTutari(TSaleSession& Session) override;
+    void ClearPendingEdits(TSaleSession& Session) override;
+    LineEditKeys* CreateLineEditKeys(TSaleSession& Session, TLinePopup& Popup) override;
 
     // The line pop-up.
-    void btnSatirIptalClick(TfrmMain& Form);
-    void btnIkramClick(TfrmMain& Form);
-    void btnTekrarClick(TfrmMain& Form);
-    void btnAzaltClick(TfrmMain& Form);
-    void btnPorsiyonArttirClick(TfrmMain& Form);
-    void btnPorsiyonAzaltClick(TfrmMain& Form);
-    void btnFiyatDegistirClick(TfrmMain& Form);
-    void btnTutarDegistirClick(TfrmMain& Form);
-    void btnMiktarDegistirClick(TfrmMain& Form);
-    void btnOzelliklerClick(TfrmMain& Form);
-    void btnUrunNotuClick(TfrmMain& Form);
+    void btnSatirIptalClick(TSaleSession& Session);
+    void btnIkramClick(TSaleSession& Session);
+    void btnTekrarClick(TSaleSession& Session);
+    void btnAzaltClick(TSaleSession& Session);
+    void btnPorsiyonArttirClick(TSaleSession& Session);
+    void btnPorsiyonAzaltClick(TSaleSession& Session);
+    void btnFiyatDegistirClick(TSaleSession& Session);
+    void btnTutarDegistirClick(TSaleSession& Session);
+    void btnMiktarDegistirClick(TSaleSession& Session);
+    void btnOzelliklerClick(TSaleSession& Session);
+    void btnUrunNotuClick(TSaleSession& Session);
     // The reason panel.
-    void btnAciklamaOkClick(TfrmMain& Form);
-    void btnAciklamaVazgecClick(TfrmMain& Form);
+    void btnAciklamaOkClick(TSaleSession& Session);
+    void btnAciklamaVazgecClick(TSaleSession& Session);
     // A double touch on the free-text reason or the reason list brings the screen keyboard up
     // afresh (a keyboard already running is ended first, so it comes up in front) and leaves
     // the typing in the free-text reason.
-    void edtAciklamaDblClick(TfrmMain& Form);
-    void lstAciklamaDblClick(TfrmMain& Form);
+    void AciklamaDblClick();
     // The discount-cancel panel.
-    void btnIndirimIptalClick(TfrmMain& Form);
+    void btnIndirimIptalClick(TSaleSession& Session);
     // The option panel.
-    void lstOzellikClick(TfrmMain& Form);
-    void btnOzellikOkClick(TfrmMain& Form);
-    void btnOzellikCloseClick(TfrmMain& Form);
+    void lstOzellikClick(TSaleSession& Session);
+    void btnOzellikOkClick(TSaleSession& Session);
+    void btnOzellikCloseClick(TSaleSession& Session);
     // Notes of the receipt and of the loaded table bill.
-    void btnFisNotuClick(TfrmMain& Form);
-    void btnAdisyonFisNotuClick(TfrmMain& Form);
+    void btnFisNotuClick(TSaleSession& Session);
+    void btnAdisyonFisNotuClick(TSaleSession& Session);
 
     // The amount the receipt was rounded down to (0 while none was accepted).
     Currency YuvarlamaTutari() const { return m_yuvarlamaTutari; }
@@ -80,32 +83,37 @@ public:
 private:
     enum class AciklamaTipi { Yok = 0, Iptal = 1, Ikram = 2 };
 
-    void Connect(TfrmMain& Form);
-    // Runs a key's handler as the form runs its own: an error is shown and the till goes on.
-    bool SiparisRed(TfrmMain& Form, bool LeaveModes);
-    bool OdemeRed(TfrmMain& Form, const QString& Text, const QString& AdisyonText);
-    void SatisIdle(TfrmMain& Form, bool LeaveModes);
-    static bool Yetki(TfrmMain& Form, const QString& Kod, bool ShowMessage);
-    static void CanliKopya(TfrmMain& Form);
-    static void Refuse(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2);
-    TSatisRow* PopupSatiri(TfrmMain& Form) const;
-    bool PopupEditable(TfrmMain& Form, TSatisRow*& Line);
-    void ChangeMiktar(TfrmMain& Form, TSatisRow& Line, Currency Miktar);
-    void SatirDegisti(TfrmMain& Form, TSatisRow& Line);
-    void ChangePorsiyon(TfrmMain& Form, bool Arttir);
-    std::optional<Currency> AskMiktar(TfrmMain& Form, TSatisRow& Line, const QString& Caption);
-    void OpenAciklama(TfrmMain& Form, TSatisRow& Line, AciklamaTipi Tipi);
+    void Connect(TSaleSession& Session, LineEditKeys& Keys);
+    void PopupKey(TSaleSession& Session, TLineKey Key);
+    bool SiparisRed(TSaleSession& Session, bool LeaveModes);
+    bool OdemeRed(TSaleSession& Session, const QString& Text, const QString& AdisyonText);
+    void SatisIdle(TSaleSession& Session, bool LeaveModes);
+    static bool Yetki(TSaleSession& Session, const QString& Kod, bool ShowMessage);
+    void CanliKopya(TSaleSession& Session);
+    static void Refuse(TSaleSession& Session, const QString& Mesaj1, const QString& Mesaj2);
+    void HidePopup();
+    TSatisRow* PopupSatiri(TSaleSession& Session) const;
+    bool PopupEditable(TSaleSession& Session, TSatisRow*& Line);
+    void ChangeMiktar(TSaleSession& Session, TSatisRow& Line, Currency Miktar);
+    void SatirDegisti(TSaleSession& Session, TSatisRow& Line);
+    void ChangePorsiyon(TSaleSession& Session, bool Arttir);
+    std::optional<Currency> AskDeger(TSaleSession& Session, const QString& Caption, Currency Deger);
+    std::optional<Currency> AskMiktar(TSaleSession& Session, TSatisRow& Line, const QString& Caption);
+    void OpenAciklama(TSaleSession& Session, TSatisRow& Line, AciklamaTipi Tipi);
     TMesajCifti ConfirmIptal(TFis& Fis, TSatisRow& Line, const QString& Neden);
     void ConfirmIkram(TFis& Fis, TSatisRow& Line, const QString& Neden);
-    void SetBirimFiyat(TfrmMain& Form);
-    void FillOzellikler(TfrmMain& Form, TSatisRow& Line, db::TStoredProc& sp);
-    void ShowPorsiyon(TfrmMain& Form, TSatisRow& Line);
-    void AskNot(TfrmMain& Form, const QString& Soru, const QString& NotCevabi, QString& Not, QString& Rumuz);
-    void ClearOzellikAdaylari(TfrmMain& Form);
+    void SetBirimFiyat();
+    void FillOzellikler(TSaleSession& Session, TSatisRow& Line, db::TStoredProc& sp);
+    void ShowPorsiyon(TSaleSession& Session, TSatisRow& Line);
+    static void AskNot(TSaleSession& Session, const QString& Soru, const QString& NotCevabi, QString& Not,
+                       QString& Rumuz);
+    void ClearOzellikAdaylari();
 
     IItemEntry& m_entry;
     ITableBill& m_tableBill;
-    QPointer<LineEditKeys> m_keys;
+    IParkedReceipts& m_parked;
+    // The line pop-up and its panels, the form's for as long as it lives.
+    QPointer<TLinePopup> m_popup;
     // The quantities the void and the complimentary mark take, chosen before the reason.
     Currency m_iptalMiktar;
     Currency m_ikramMiktar;

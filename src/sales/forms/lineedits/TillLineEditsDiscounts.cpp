@@ -3,12 +3,11 @@
 
 #include "sales/forms/lineedits/TillLineEdits.h"
 
-#include "ui_untMain.h"
-
+#include "sales/forms/lineedits/LinePopup.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/forms/seams/TableBill.h"
-#include "sales/forms/untMain.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
@@ -72,145 +71,144 @@ bool IsSifir(const QString& Barkod) { return Barkod == QLatin1String("0.00") || 
 
 }  // namespace
 
-void TillLineEdits::btnIndYuzdeClick(TfrmMain& Form, int Tag, bool AskYetki)
+void TillLineEdits::btnIndYuzdeClick(TSaleSession& Session, int Tag, bool AskYetki)
 {
-    if (Form.Session().Fis->Rows().isEmpty() || Tag < 0 || Tag > 3)
+    if (Session.Fis->Rows().isEmpty() || Tag < 0 || Tag > 3)
         return;
-    if (Form.Session().Fis->IsAraToplamIndirim() && IsSifir(Form.Session().Barkod)) {
-        ResetAraToplam(*Form.Session().Fis);
-        Form.Session().Barkod.clear();
-        Form.ShowSatisIslemi();
-        Form.RefreshList();
+    if (Session.Fis->IsAraToplamIndirim() && IsSifir(Session.Barkod)) {
+        ResetAraToplam(*Session.Fis);
+        Session.Barkod.clear();
+        Session.Screen().ShowSatisIslemi();
+        Session.Screen().RefreshList();
         return;
     }
-    const Hedef hedef = FindHedef(*Form.Session().Fis);
+    const Hedef hedef = FindHedef(*Session.Fis);
     if (!hedef.Satis && !hedef.AraToplam)
         return;
-    const QString barkod = Form.Session().Barkod;
-    const Currency miktar = Form.Session().Miktar;
+    const QString barkod = Session.Barkod;
+    const Currency miktar = Session.Miktar;
     if (hedef.AraToplam) {
-        btnAraToplamClick(Form.Session());
-        Form.Session().Barkod = barkod;
-        Form.Session().Miktar = miktar;
+        btnAraToplamClick(Session);
+        Session.Barkod = barkod;
+        Session.Miktar = miktar;
     }
     const auto tus = TIndirimTusu(Tag);
-    if (AskYetki && !Yetki(Form, YetkiKodu(tus, hedef.AraToplam), true))
+    if (AskYetki && !Yetki(Session, YetkiKodu(tus, hedef.AraToplam), true))
         return;
-    if (hedef.AraToplam && Form.Session().Fis->IsAraToplamIndirim()) {
-        Refuse(Form, QStringLiteral(" İNDİRİM / ARTTIRIM "), QStringLiteral("BİRDEN FAZLA  OLAMAZ"));
-        Form.ShowLastMessage();
+    if (hedef.AraToplam && Session.Fis->IsAraToplamIndirim()) {
+        Refuse(Session, QStringLiteral(" İNDİRİM / ARTTIRIM "), QStringLiteral("BİRDEN FAZLA  OLAMAZ"));
+        Session.Screen().ShowLastMessage();
         return;
     }
     const Currency taban
-        = hedef.Satis ? hedef.Satis->GetTutar() + hedef.Satis->OzellikTutar() : AraToplamSatiri(*Form.Session().Fis);
+        = hedef.Satis ? hedef.Satis->GetTutar() + hedef.Satis->OzellikTutar() : AraToplamSatiri(*Session.Fis);
     const TIndirimHesabi hesap = IndirimHesapla(tus, Currency::fromString(barkod), taban);
     if (hesap.Red) {
-        Refuse(Form, hesap.Red->Satir1, hesap.Red->Satir2);
-        Form.ShowLastMessage();
+        Refuse(Session, hesap.Red->Satir1, hesap.Red->Satir2);
+        Session.Screen().ShowLastMessage();
         return;
     }
-    IndirimEkle(*Form.Session().Fis, tus, hedef.Satis, hesap, AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi);
-    Form.Session().Barkod.clear();
-    m_tableBill.KuverHesapla(Form.Session());
-    CanliKopya(Form);
-    Form.ShowToplamTutar(Form.Session().Fis->AraToplam());
+    IndirimEkle(*Session.Fis, tus, hedef.Satis, hesap, AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi);
+    Session.Barkod.clear();
+    m_tableBill.KuverHesapla(Session);
+    CanliKopya(Session);
+    Session.Screen().ShowToplamTutar(Session.Fis->AraToplam());
 }
 
 void TillLineEdits::btnAraToplamClick(TSaleSession& Session) { Session.Fis->applySubtotal(); }
 
 void TillLineEdits::DeleteAraToplamRows(TSaleSession& Session) { ::DeleteAraToplamRows(*Session.Fis); }
 
-void TillLineEdits::btnIndirimIptalClick(TfrmMain& Form)
+void TillLineEdits::btnIndirimIptalClick(TSaleSession& Session)
 {
-    TIndirimRow* indirim = Form.IndirimIptalRow;
-    Form.IndirimIptalRow = nullptr;
-    Form.Session().Fis->SetIndirimYuzde(0);
-    Form.Session().Fis->SetIndirimTutar(Currency());
-    Form.Session().Fis->PromosyonList().RemoveAraToplamPromosyonlari();
-    if (TRow* fisIndirimi = FirstAraToplamIndirim(*Form.Session().Fis)) {
-        Form.Session().Fis->Rows().Remove(fisIndirimi);
-        if (Form.Session().Fis->View())
-            Form.Session().Fis->View()->DeleteItemOf(fisIndirimi);
+    TIndirimRow* indirim = m_popup->TakeIndirimIptalRow();
+    Session.Fis->SetIndirimYuzde(0);
+    Session.Fis->SetIndirimTutar(Currency());
+    Session.Fis->PromosyonList().RemoveAraToplamPromosyonlari();
+    if (TRow* fisIndirimi = FirstAraToplamIndirim(*Session.Fis)) {
+        Session.Fis->Rows().Remove(fisIndirimi);
+        if (Session.Fis->View())
+            Session.Fis->View()->DeleteItemOf(fisIndirimi);
     }
-    if (indirim && !indirim->IsAraToplam() && Form.Session().Fis->Rows().Contains(indirim)) {
+    if (indirim && !indirim->IsAraToplam() && Session.Fis->Rows().Contains(indirim)) {
         TSatisRow* line = indirim->SatisRow();
         QList<TPromosyon*> promosyonlar;
-        for (int i = 0; i < Form.Session().Fis->PromosyonList().Count(); ++i) {
-            if (Form.Session().Fis->PromosyonList()[i]->SatisRow() == line && line)
-                promosyonlar << Form.Session().Fis->PromosyonList()[i];
+        for (int i = 0; i < Session.Fis->PromosyonList().Count(); ++i) {
+            if (Session.Fis->PromosyonList()[i]->SatisRow() == line && line)
+                promosyonlar << Session.Fis->PromosyonList()[i];
         }
         if (!promosyonlar.isEmpty())
-            Form.Session().Fis->PromosyonList().Remove(promosyonlar.first());
+            Session.Fis->PromosyonList().Remove(promosyonlar.first());
         indirim->SetIndirimTipi(QString());
         indirim->SetTutar(Currency());
         indirim->SetYuzde(0);
-        Form.Session().Fis->Rows().Remove(indirim);
+        Session.Fis->Rows().Remove(indirim);
     }
-    ::DeleteAraToplamRows(*Form.Session().Fis);
-    Form.RefreshList();
-    Form.Session().Barkod.clear();
-    Form.ShowSatisIslemi();
-    Form.ui->pnlIndirimIptal->hide();
+    ::DeleteAraToplamRows(*Session.Fis);
+    Session.Screen().RefreshList();
+    Session.Barkod.clear();
+    Session.Screen().ShowSatisIslemi();
+    m_popup->HideIndirimIptal();
 }
 
 // Round-down --------------------------------------------------------------------------------------
 
-void TillLineEdits::btnYuvarlamaClick(TfrmMain& Form)
+void TillLineEdits::btnYuvarlamaClick(TSaleSession& Session)
 {
     if (MaxYuvarlama() <= Currency()) {
-        Refuse(Form, QStringLiteral("  AZAMİ  YUVARLAMA  "), QStringLiteral("TUTARI BELİRTİLMEMİŞ"));
-        Form.ResetBarkod();
+        Refuse(Session, QStringLiteral("  AZAMİ  YUVARLAMA  "), QStringLiteral("TUTARI BELİRTİLMEMİŞ"));
+        Session.Screen().ResetBarkod();
         return;
     }
-    if (Form.Session().Fis->ToplamTutar() <= Currency()) {
-        Refuse(Form, QStringLiteral(" BELGE TUTARI SIFIR "), QStringLiteral("YUVARLAMA  YAPILAMAZ"));
-        Form.ResetBarkod();
+    if (Session.Fis->ToplamTutar() <= Currency()) {
+        Refuse(Session, QStringLiteral(" BELGE TUTARI SIFIR "), QStringLiteral("YUVARLAMA  YAPILAMAZ"));
+        Session.Screen().ResetBarkod();
         return;
     }
     if (!YetkiKontrol(QStringLiteral("YVRLMA"), true))
         return;
-    m_entry.SetMode(Form.Session(), TKeypadMode::IsShowMenu, 0);
-    if (Form.Session().Fis->IsOdeme())
+    Session.Screen().SetKeypadMode(TKeypadMode::IsShowMenu, false);
+    if (Session.Fis->IsOdeme())
         return;
     if (m_entry.Mode(TKeypadMode::IsYuvarlama) == 0)
-        Form.ShowMyMessage(QStringLiteral(" YUVARLANACAK TUTAR "), QString());
-    m_entry.SetMode(Form.Session(), TKeypadMode::IsYuvarlama, 1);
+        Session.Screen().ShowMyMessage(QStringLiteral(" YUVARLANACAK TUTAR "), QString());
+    Session.Screen().SetKeypadMode(TKeypadMode::IsYuvarlama, true);
 }
 
 // A refused amount leaves no target behind, so that the next ENTER is taken as the amount
 // again.
-void TillLineEdits::EnterYuvarlamaTutari(TfrmMain& Form)
+void TillLineEdits::EnterYuvarlamaTutari(TSaleSession& Session)
 {
-    const Currency tutar = Currency::fromString(Form.Session().Barkod);
-    const Currency toplam = Form.Session().Fis->ToplamTutar();
+    const Currency tutar = Currency::fromString(Session.Barkod);
+    const Currency toplam = Session.Fis->ToplamTutar();
     if (tutar <= Currency()) {
-        Refuse(Form, QStringLiteral("!  TUTAR SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
-        Form.ShowLastMessage();
+        Refuse(Session, QStringLiteral("!  TUTAR SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
+        Session.Screen().ShowLastMessage();
         return;
     }
     if (tutar >= toplam) {
-        Refuse(Form, QStringLiteral("TUTAR FİŞ TUTARINDAN"), QStringLiteral("! KÜÇÜK  OLMALIDIR !"));
-        Form.ShowLastMessage();
+        Refuse(Session, QStringLiteral("TUTAR FİŞ TUTARINDAN"), QStringLiteral("! KÜÇÜK  OLMALIDIR !"));
+        Session.Screen().ShowLastMessage();
         return;
     }
     // The receipt checks the limit again on its recomputed total: the rounding row never
     // exceeds it, also when the promotions moved the total.
-    if (toplam - tutar > MaxYuvarlama() || !Form.Session().Fis->CalculateYuvarlama(tutar)) {
-        Refuse(Form, QStringLiteral("  AZAMİ  YUVARLAMA  "), QStringLiteral("  TUTARI AŞILAMAZ!  "));
-        Form.ShowLastMessage();
+    if (toplam - tutar > MaxYuvarlama() || !Session.Fis->CalculateYuvarlama(tutar)) {
+        Refuse(Session, QStringLiteral("  AZAMİ  YUVARLAMA  "), QStringLiteral("  TUTARI AŞILAMAZ!  "));
+        Session.Screen().ShowLastMessage();
         return;
     }
     // The subtotal the rounding presses brings in the customer's discount: a target no longer
     // below that total rounds nothing, and the cashier is told so with the total now shown.
-    if (Form.Session().Fis->ToplamTutar() < tutar) {
-        Form.ShowToplamTutar(Form.Session().Fis->AraToplam());
-        Refuse(Form, QStringLiteral("TUTAR FİŞ TUTARINDAN"), QStringLiteral("! KÜÇÜK  OLMALIDIR !"));
-        Form.ShowLastMessage();
+    if (Session.Fis->ToplamTutar() < tutar) {
+        Session.Screen().ShowToplamTutar(Session.Fis->AraToplam());
+        Refuse(Session, QStringLiteral("TUTAR FİŞ TUTARINDAN"), QStringLiteral("! KÜÇÜK  OLMALIDIR !"));
+        Session.Screen().ShowLastMessage();
         return;
     }
     m_yuvarlamaTutari = tutar;
-    Form.ResetBarkod();
-    Form.ShowToplamTutar(Form.Session().Fis->AraToplam());
-    Form.ShowSatisIslemi();
-    m_entry.SetMode(Form.Session(), TKeypadMode::IsYuvarlama, 0);
+    Session.Screen().ResetBarkod();
+    Session.Screen().ShowToplamTutar(Session.Fis->AraToplam());
+    Session.Screen().ShowSatisIslemi();
+    Session.Screen().SetKeypadMode(TKeypadMode::IsYuvarlama, false);
 }

@@ -4,12 +4,10 @@
 
 #include "sales/forms/lineedits/TillLineEdits.h"
 
-#include "ui_untMain.h"
-
-#include "sales/forms/lineedits/LineEditKeys.h"
+#include "sales/forms/lineedits/LinePopup.h"
 #include "sales/forms/lineedits/OzellikListDelegate.h"
-#include "sales/forms/untMain.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untDataModule.h"
@@ -23,7 +21,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -31,7 +28,7 @@ namespace {
 
 constexpr int BirimFiyatGenisligi = 9;
 constexpr int MesajGenisligi = 20;
-constexpr int CandidateRole = Qt::UserRole;
+constexpr int CandidateRole = TLinePopup::AdayRole;
 
 bool ZorunluOzellik() { return ReadIniValue("SETTINGS", "ZORUNLUOZELLIK").trimmed().toInt() != 0; }
 
@@ -65,37 +62,37 @@ QString NotMetni(const QString& Aciklama, const QString& Rumuz)
 
 // Option panel -------------------------------------------------------------------------------------
 
-bool TillLineEdits::ShowOzellik(TfrmMain& Form, TSatisRow& Line, bool IsShow, bool IsShowPorsiyon)
+bool TillLineEdits::ShowOzellik(TSaleSession& Session, TSatisRow& Line, bool IsShow, bool IsShowPorsiyon)
 {
     db::TDbCall call(dmdPrj->connDB, "SP_STOK_OZELLIK_LIST;1");
     db::TStoredProc& sp = call.set("@BARKOD", Line.Barkod()).set("@SIRALAMATURU", 1).open();
     const bool varmi = !sp.isEmpty();
     if (varmi && IsShow)
-        FillOzellikler(Form, Line, sp);
+        FillOzellikler(Session, Line, sp);
     if (IsShowPorsiyon)
-        ShowPorsiyon(Form, Line);
+        ShowPorsiyon(Session, Line);
     return varmi;
 }
 
-void TillLineEdits::ClearOzellikAdaylari(TfrmMain& Form)
+void TillLineEdits::ClearOzellikAdaylari()
 {
     m_ozellikSatiri = nullptr;
-    if (m_keys)
-        Form.ui->lstOzellik->clear();
+    if (m_popup)
+        m_popup->OzellikListesi()->clear();
     m_ozellikAdaylari.clear();
 }
 
 // One item per option, ticked when the line has it already. An online order's options come
 // priced with the order, so they are offered at 0 while such an order is on the receipt.
-void TillLineEdits::FillOzellikler(TfrmMain& Form, TSatisRow& Line, db::TStoredProc& sp)
+void TillLineEdits::FillOzellikler(TSaleSession& Session, TSatisRow& Line, db::TStoredProc& sp)
 {
-    ClearOzellikAdaylari(Form);
-    QListWidget* list = Form.ui->lstOzellik;
+    ClearOzellikAdaylari();
+    QListWidget* list = m_popup->OzellikListesi();
     for (; !sp.eof(); sp.next()) {
         const int id = sp.fieldByName("ID").asInteger();
         const QString aciklama = sp.fieldByName("ACIKLAMA").asString();
         const double fiyat
-            = Form.Session().PlatformSiparisID.isEmpty() ? sp.fieldByName("FIYAT").asCurrency().toDouble() : 0.0;
+            = Session.PlatformSiparisID.isEmpty() ? sp.fieldByName("FIYAT").asCurrency().toDouble() : 0.0;
         const bool genel = sp.fieldByName("GENELOZELLIK").asInteger() == 1;
         m_ozellikAdaylari.push_back(std::make_unique<TOzellikRow>(&Line, id, aciklama, fiyat, fiyat, genel));
         auto* item = new QListWidgetItem(aciklama, list);
@@ -107,97 +104,93 @@ void TillLineEdits::FillOzellikler(TfrmMain& Form, TSatisRow& Line, db::TStoredP
         if (list->count() > 1 && list->item(1)->text() == QLatin1String("."))
             delete list->takeItem(1);
     }
-    m_keys->lblOzellikBaslik->setText(Line.StokAdi());
+    m_popup->SetOzellikBaslik(Line.StokAdi());
     m_ozellikSatiri = &Line;
-    SetBirimFiyat(Form);
-    QWidget* panel = Form.ui->pnlOzellik;
-    const QRect area(Form.ui->lstSatis->mapTo(Form.ui->pnlForm, QPoint(0, 0)), Form.ui->lstSatis->size());
-    panel->setGeometry(area.adjusted(area.width() / 10, area.height() / 10, -area.width() / 10, 0));
-    panel->raise();
-    panel->show();
+    SetBirimFiyat();
+    m_popup->ShowOzellik();
 }
 
-void TillLineEdits::SetBirimFiyat(TfrmMain& Form)
+void TillLineEdits::SetBirimFiyat()
 {
     if (!m_ozellikSatiri)
         return;
     double secilen = 0;
-    const QListWidget* list = Form.ui->lstOzellik;
+    const QListWidget* list = m_popup->OzellikListesi();
     for (int i = 0; i < list->count(); ++i) {
         const QListWidgetItem* item = list->item(i);
         if (item->checkState() == Qt::Checked)
             secilen += static_cast<TOzellikRow*>(item->data(CandidateRole).value<void*>())->Fiyat();
     }
-    Form.ui->lblBirimFiyat->setText(BirimFiyat(m_ozellikSatiri->Fiyat() + Currency::fromDouble(secilen)));
+    m_popup->SetBirimFiyat(BirimFiyat(m_ozellikSatiri->Fiyat() + Currency::fromDouble(secilen)));
 }
 
-void TillLineEdits::lstOzellikClick(TfrmMain& Form)
+void TillLineEdits::lstOzellikClick(TSaleSession& /*Session*/)
 {
-    QListWidgetItem* item = Form.ui->lstOzellik->currentItem();
+    QListWidgetItem* item = m_popup->OzellikListesi()->currentItem();
     if (!item)
         return;
     item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    SetBirimFiyat(Form);
+    SetBirimFiyat();
 }
 
-void TillLineEdits::btnOzellikOkClick(TfrmMain& Form)
+void TillLineEdits::btnOzellikOkClick(TSaleSession& Session)
 {
-    const QListWidget* list = Form.ui->lstOzellik;
+    const QListWidget* list = m_popup->OzellikListesi();
     QList<const TOzellikRow*> secilenler;
     for (int i = 0; i < list->count(); ++i) {
         if (list->item(i)->checkState() == Qt::Checked)
             secilenler << static_cast<TOzellikRow*>(list->item(i)->data(CandidateRole).value<void*>());
     }
     if (ZorunluOzellik() && secilenler.isEmpty()) {
-        Refuse(Form, CenterText(QStringLiteral("LÜTFEN ÖZELLİK"), u' ', MesajGenisligi),
+        Refuse(Session, CenterText(QStringLiteral("LÜTFEN ÖZELLİK"), u' ', MesajGenisligi),
                CenterText(QStringLiteral("SEÇİNİZ"), u' ', MesajGenisligi));
         return;
     }
     TSatisRow* line = m_ozellikSatiri;
-    Form.ui->pnlOzellik->hide();
-    if (!line || !Form.Session().Fis->Rows().Contains(line))
+    m_popup->HideOzellik();
+    if (!line || !Session.Fis->Rows().Contains(line))
         return;
-    ::DeleteAraToplamRows(*Form.Session().Fis);
+    ::DeleteAraToplamRows(*Session.Fis);
     for (TOzellikRow* eski : line->Ozellikler()) {
-        Form.Session().Fis->Rows().Remove(eski);
-        if (Form.Session().Fis->View())
-            Form.Session().Fis->View()->DeleteItemOf(eski);
+        Session.Fis->Rows().Remove(eski);
+        if (Session.Fis->View())
+            Session.Fis->View()->DeleteItemOf(eski);
     }
     line->ClearOzellikler();
     for (const TOzellikRow* aday : secilenler) {
         auto* ozellik = new TOzellikRow(line, aday->OzellikID(), aday->Aciklama(), aday->Fiyat(),
                                         aday->Fiyat() * line->Miktar().toDouble(), aday->IsGenel());
         line->AddOzellik(ozellik);
-        Form.Session().Fis->AddRow(ozellik);
+        Session.Fis->AddRow(ozellik);
     }
     SetSatirMiktari(*line, line->Miktar());
-    Form.Session().Fis->UrunPromosyonKontrol(line);
-    Form.RefreshList();
+    Session.Fis->UrunPromosyonKontrol(line);
+    Session.Screen().RefreshList();
 }
 
-void TillLineEdits::btnOzellikCloseClick(TfrmMain& Form)
+void TillLineEdits::btnOzellikCloseClick(TSaleSession& Session)
 {
     TSatisRow* line = m_ozellikSatiri;
-    const bool live = line && Form.Session().Fis->Rows().Contains(line);
+    const bool live = line && Session.Fis->Rows().Contains(line);
     if (ZorunluOzellik() && live && line->Ozellikler().isEmpty()) {
-        Refuse(Form, CenterText(QStringLiteral("LÜTFEN ÖZELLİK"), u' ', MesajGenisligi),
+        Refuse(Session, CenterText(QStringLiteral("LÜTFEN ÖZELLİK"), u' ', MesajGenisligi),
                CenterText(QStringLiteral("SEÇİNİZ"), u' ', MesajGenisligi));
         return;
     }
     if (live && line->IndirimRow()->Tutar().isZero()) {
-        Form.Session().Fis->UrunPromosyonKontrol(line);
-        Form.RefreshList();
+        Session.Fis->UrunPromosyonKontrol(line);
+        Session.Screen().RefreshList();
     }
-    Form.ui->pnlOzellik->hide();
+    m_popup->HideOzellik();
 }
 
 // A line with portions takes the chosen portion; a portion of its own price prices the line.
-void TillLineEdits::ShowPorsiyon(TfrmMain& Form, TSatisRow& Line)
+void TillLineEdits::ShowPorsiyon(TSaleSession& Session, TSatisRow& Line)
 {
     db::TDbCall call(dmdPrj->connDB, "SP_STOK_PORSIYON_LIST;1");
     if (call.set("@BARKOD", Line.Barkod()).open().isEmpty())
         return;
-    TfrmPorsiyon dialog(Line.Barkod(), &Form);
+    TfrmPorsiyon dialog(Line.Barkod(), Session.Screen().Form());
     // Closed without a choice, the line keeps the portion it has (a portion shortcut's).
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -206,29 +199,30 @@ void TillLineEdits::ShowPorsiyon(TfrmMain& Form, TSatisRow& Line)
         Line.SetFiyat(dialog.PorsiyonFiyati);
     Line.SetPorsiyon(dialog.Porsiyon);
     SetSatirMiktari(Line, Line.Miktar());
-    Form.RefreshList();
+    Session.Screen().RefreshList();
 }
 
-void TillLineEdits::btnOzelliklerClick(TfrmMain& Form)
+void TillLineEdits::btnOzelliklerClick(TSaleSession& Session)
 {
-    if (SiparisRed(Form, true))
+    if (SiparisRed(Session, true))
         return;
-    if (OdemeRed(Form, QStringLiteral("ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA DÜZENLEME YAPILAMAZ."),
+    if (OdemeRed(Session, QStringLiteral("ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA DÜZENLEME YAPILAMAZ."),
                  QStringLiteral("\n\nÜRÜNÜ ADİSYONDAN DÜZENLEYİNİZ")))
         return;
-    TSatisRow* line = PopupSatiri(Form);
-    Form.ui->pnlPopup->hide();
+    TSatisRow* line = PopupSatiri(Session);
+    HidePopup();
     if (line)
-        ShowOzellik(Form, *line, true, false);
+        ShowOzellik(Session, *line, true, false);
 }
 
 // Notes ------------------------------------------------------------------------------------------
 
 // Asks whether a note or a nickname is meant, then the text; an answer given replaces it.
-void TillLineEdits::AskNot(TfrmMain& Form, const QString& Soru, const QString& NotCevabi, QString& Not, QString& Rumuz)
+void TillLineEdits::AskNot(TSaleSession& Session, const QString& Soru, const QString& NotCevabi, QString& Not,
+                           QString& Rumuz)
 {
-    const bool rumuzMu = Form.ShowMyQuestionDialog(Soru, NotCevabi, QStringLiteral("Rumuz")) == 2;
-    TfrmAciklama dialog(rumuzMu ? Rumuz : Not, &Form);
+    const bool rumuzMu = Session.Screen().ShowMyQuestionDialog(Soru, NotCevabi, QStringLiteral("Rumuz")) == 2;
+    TfrmAciklama dialog(rumuzMu ? Rumuz : Not, Session.Screen().Form());
     if (rumuzMu) {
         dialog.setWindowTitle(QStringLiteral("Rumuz Girişi"));
         SetTouchState(dialog.edtAciklama, "rumuz");
@@ -238,39 +232,39 @@ void TillLineEdits::AskNot(TfrmMain& Form, const QString& Soru, const QString& N
     (rumuzMu ? Rumuz : Not) = dialog.edtAciklama->toPlainText();
 }
 
-void TillLineEdits::btnFisNotuClick(TfrmMain& Form)
+void TillLineEdits::btnFisNotuClick(TSaleSession& Session)
 {
-    QString aciklama = Form.Session().Fis->Aciklama();
-    QString rumuz = Form.Session().Fis->Rumuz();
-    AskNot(Form, QStringLiteral("Fiş Notu mu / Rumuz mu Girmek İstiyor musunuz ?"), QStringLiteral("Fiş Notu"),
+    QString aciklama = Session.Fis->Aciklama();
+    QString rumuz = Session.Fis->Rumuz();
+    AskNot(Session, QStringLiteral("Fiş Notu mu / Rumuz mu Girmek İstiyor musunuz ?"), QStringLiteral("Fiş Notu"),
            aciklama, rumuz);
-    Form.Session().Fis->SetAciklama(aciklama);
-    Form.Session().Fis->SetRumuz(rumuz);
-    Form.ui->lblNot->setText(NotMetni(aciklama, rumuz));
+    Session.Fis->SetAciklama(aciklama);
+    Session.Fis->SetRumuz(rumuz);
+    Session.Screen().SetNot(NotMetni(aciklama, rumuz));
 }
 
-void TillLineEdits::btnAdisyonFisNotuClick(TfrmMain& Form)
+void TillLineEdits::btnAdisyonFisNotuClick(TSaleSession& Session)
 {
-    TAdisyon* adisyon = Form.Adisyon();
+    TAdisyon* adisyon = Session.Screen().Adisyon();
     if (!adisyon)
         return;
     QString aciklama = adisyon->Aciklama();
     QString rumuz = adisyon->Rumuz();
-    AskNot(Form, QStringLiteral("Adisyon Notu mu / Rumuz mu Girmek İstiyor musunuz ?"), QStringLiteral("Adisyon Notu"),
-           aciklama, rumuz);
+    AskNot(Session, QStringLiteral("Adisyon Notu mu / Rumuz mu Girmek İstiyor musunuz ?"),
+           QStringLiteral("Adisyon Notu"), aciklama, rumuz);
     adisyon->SetAciklama(aciklama);
     adisyon->SetRumuz(rumuz);
-    Form.ui->lblNot->setText(NotMetni(aciklama, rumuz));
+    Session.Screen().SetNot(NotMetni(aciklama, rumuz));
 }
 
-void TillLineEdits::btnUrunNotuClick(TfrmMain& Form)
+void TillLineEdits::btnUrunNotuClick(TSaleSession& Session)
 {
-    TSatisRow* line = PopupSatiri(Form);
-    Form.ui->pnlPopup->hide();
+    TSatisRow* line = PopupSatiri(Session);
+    HidePopup();
     if (line) {
-        TfrmAciklama dialog(line->Aciklama(), &Form);
+        TfrmAciklama dialog(line->Aciklama(), Session.Screen().Form());
         if (dialog.exec() == QDialog::Accepted)
             line->SetAciklama(dialog.edtAciklama->toPlainText());
     }
-    Form.RefreshList();
+    Session.Screen().RefreshList();
 }

@@ -3,12 +3,13 @@
 #include "ui_untMain.h"
 
 #include "sales/forms/keypad/AllKeysLocked.h"
+#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/FisStore.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/forms/seams/LineEdits.h"
+#include "sales/forms/seams/ModeEntry.h"
 #include "sales/forms/seams/PaymentDevices.h"
 #include "sales/forms/seams/TableBill.h"
-#include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/keypad/MessageLines.h"
 #include "sales/model/payment/KrediTipi.h"
@@ -29,14 +30,12 @@
 #include "core/dialogs/untFaturaPrint.h"
 #include "core/dialogs/untKasiyerPassword.h"
 #include "core/dialogs/untQuestion.h"
-#include "core/widgets/untTouchStyle.h"
 #include "platform/TimeService.h"
 #include "platform/db/Database.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSpinBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -62,11 +61,6 @@ void Refuse(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2)
 
 // The amount still due as the screen shows it.
 Currency Kalan(const TFis& Fis) { return Currency::fromString(Fis.AraToplam().fixed(2, false)); }
-
-QComboBox* PanelCombo(TfrmMain& Form, const char* Name)
-{
-    return qobject_cast<QComboBox*>(Form.ui->pnlSettings->control(QString::fromLatin1(Name)));
-}
 
 // Rows that only the payment adds or renews; a sale line never is one.
 bool IsPaymentTimeRow(const TRow* Row)
@@ -140,17 +134,21 @@ struct PaymentRoutine::Odeme {
 };
 
 PaymentRoutine::PaymentRoutine(IItemEntry& Entry, ILineEdits& LineEdits, ITableBill& TableBill, IFisStore& Store,
-                               IPaymentDevices& Devices)
+                               IPaymentDevices& Devices, IModeEntry& ModeEntry)
     : m_entry(Entry)
     , m_lineEdits(LineEdits)
     , m_tableBill(TableBill)
     , m_store(Store)
     , m_devices(Devices)
+    , m_modeEntry(ModeEntry)
 {
 }
 
-void PaymentRoutine::OdemeAl(TfrmMain& Form, int KrediNo, Currency KrediMenuTutari)
+void PaymentRoutine::OdemeAl(TSaleSession& Session, int KrediNo, Currency KrediMenuTutari)
 {
+    // The routine still works on the form for the key lock, the printer, the table-plan loop
+    // and the settings panel's controls.
+    TfrmMain& Form = SessionForm(Session);
     if (!EntryChecks(Form, KrediNo))
         return;
     const AllKeysLocked locked(m_entry, Form.Session());
@@ -165,7 +163,7 @@ void PaymentRoutine::OdemeAl(TfrmMain& Form, int KrediNo, Currency KrediMenuTuta
     const TKrediTipi tip = ReadKrediTipi(KrediNo);
     if (!DocumentChecks(Form, tip))
         return;
-    Form.Printer().CekmeceAc(PanelCombo(Form, "cbxPrinter")->currentIndex() == 0);
+    Form.Printer().CekmeceAc(Form.Session().Ayarlar.Printer == 0);
     if (Form.Session().Fis->IsOdeme() && Form.Session().Fis->AraToplam() <= Currency()) {
         // Paid in full before: a store failed after the device registered the receipt.
         Complete(Form);
@@ -199,7 +197,7 @@ void PaymentRoutine::OdemeAl(TfrmMain& Form, int KrediNo, Currency KrediMenuTuta
 
 bool PaymentRoutine::EntryChecks(TfrmMain& Form, int KrediNo)
 {
-    if (IniFlag("SETTINGS", "ZORUNLUOZELLIK") && Form.ui->pnlOzellik->isVisible()) {
+    if (IniFlag("SETTINGS", "ZORUNLUOZELLIK") && Form.IsOzellikPanelVisible()) {
         Form.ResetBarkod();
         Buzzer();
         Form.ShowMyMessage(Centered(QStringLiteral("ÖNCELİKLE ÖZELLİK")), Centered(QStringLiteral("SEÇİMİNİ YAPINIZ")));
@@ -277,8 +275,7 @@ bool PaymentRoutine::DocumentChecks(TfrmMain& Form, const TKrediTipi& Tip)
                                            "\r\n\r\nMÜŞTERİ BİLGİLERİNİ GİRİNİZ"));
         m_entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0);
         Form.ResetBarkod();
-        if (auto* musteri = Form.findChild<QPushButton*>(QStringLiteral("btnMusteri")))
-            musteri->click();
+        m_modeEntry.btnMusteriClick(Form.Session());
         return false;
     }
     if (placeholder || Form.Session().Fis->VergiDairesi().length() >= 3)
@@ -498,8 +495,7 @@ void PaymentRoutine::Complete(TfrmMain& Form)
     }
     const int id = m_store.SaveFis(Form.Session(), -1, QString());
     if (Form.Session().Fis->ParaUstu() > Currency()) {
-        const auto* bekleme = qobject_cast<QSpinBox*>(Form.ui->pnlSettings->control("edtKayitBeklemeSuresi"));
-        TimeService::Delay((bekleme ? bekleme->value() : 0) * MsPerSecond);
+        TimeService::Delay(Form.Session().Ayarlar.KayitBeklemeSuresi * MsPerSecond);
     }
     if (id <= 0) {
         if (!Form.Session().Fis->IsPosKayitli())
@@ -529,16 +525,6 @@ bool PaymentRoutine::SpendVouchers(TfrmMain& Form)
     return true;
 }
 
-namespace {
-
-void SetMesajState(TfrmMain& Form, const char* State)
-{
-    for (QWidget* line : {Form.ui->lblMesaj1, Form.ui->lblMesaj2})
-        SetTouchState(line, State);
-}
-
-}  // namespace
-
 bool PaymentRoutine::Register(TfrmMain& Form)
 {
     const int kasaTip = KasaTip();
@@ -551,12 +537,12 @@ bool PaymentRoutine::Register(TfrmMain& Form)
         : "PARA ÜSTÜ" + PadLeftSpace(Form.Session().Fis->ParaUstu().display(2), 11);
     // Black on light yellow while the device prints, so that the cashier waits; the usual
     // lines again whatever the device answers.
-    SetMesajState(Form, "printing");
-    const auto usual = qScopeGuard([&Form] { SetMesajState(Form, ""); });
+    Form.ShowPrinting(true);
+    const auto usual = qScopeGuard([&Form] { Form.ShowPrinting(false); });
     Form.ShowMyMessage(QStringLiteral(" BELGE YAZDIRILIYOR "), satir2);
     WriteLog("0-Yazarkasaya Gönderim Başlıyor..");
     const bool sent = m_devices.SendToPOS(Form.Session());
-    SetMesajState(Form, "");
+    Form.ShowPrinting(false);
     if (!sent) {
         if (kasaTip != KasaInpos)
             Form.Session().Fis->SetIsPosError(true);
@@ -642,9 +628,8 @@ void PaymentRoutine::Print(TfrmMain& Form, int FisID)
     }
     for (int i = 0; i < kopya; ++i)
         PrintDocument(Form, FisID);
-    const QComboBox* marka = PanelCombo(Form, "cbxMarkaPrinter");
-    if (!Form.Adisyon() && (Form.Session().Fis->BelgeTipi() == 0 || Form.Session().Fis->BelgeTipi() == 1) && marka
-        && marka->currentIndex() >= 1) {
+    if (!Form.Adisyon() && (Form.Session().Fis->BelgeTipi() == 0 || Form.Session().Fis->BelgeTipi() == 1)
+        && !Form.Session().Ayarlar.MarkaPrinter.isEmpty()) {
         TPrintItem pi(QStringLiteral("MARKA.FR3"), QString::fromLatin1(PrintSets::Fis), false, false, false);
         pi.SetPrinterIndex(Form.Printer().PrinterIndexOf(ReadIniValue("SETTINGS", "MARKAPRINTER")));
         Form.SendPrint(pi, QString::number(FisID));

@@ -18,21 +18,24 @@
 class IFisStore;
 class IItemEntry;
 class ILineEdits;
+class IModeEntry;
 class IPaymentDevices;
 class ITableBill;
 class TFis;
 class TfrmMain;
 class TKrediTipi;
 class TRow;
+class TSaleSession;
 
 class PaymentRoutine {
 public:
+    // ModeEntry: the customer entry, which an invoice without a tax number goes back to.
     PaymentRoutine(IItemEntry& Entry, ILineEdits& LineEdits, ITableBill& TableBill, IFisStore& Store,
-                   IPaymentDevices& Devices);
+                   IPaymentDevices& Devices, IModeEntry& ModeEntry);
 
-    // One press of payment key KrediNo (0 cash, n a payment type of [KREDI]); KrediMenuTutari
-    // is the amount the payment menu fixed (0: none).
-    void OdemeAl(TfrmMain& Form, int KrediNo, Currency KrediMenuTutari);
+    // One press of payment key KrediNo (0 cash, n a payment type of [KREDI]) on the sale's
+    // form; KrediMenuTutari is the amount the payment menu fixed (0: none).
+    void OdemeAl(TSaleSession& Session, int KrediNo, Currency KrediMenuTutari);
 
     // `TfrmMain.KrediLimitKontrol`: false, after telling the cashier, when a payment of Tutar
     // of type KrediNo would take the receipt's customer over the credit limit. The receipt's
@@ -71,6 +74,7 @@ private:
     ITableBill& m_tableBill;
     IFisStore& m_store;
     IPaymentDevices& m_devices;
+    IModeEntry& m_modeEntry;
     // The receipt's rows as they were before its first payment; what is not among them was
     // added by the payments.
     const TFis* m_firstPaymentFis = nullptr;

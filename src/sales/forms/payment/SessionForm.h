@@ -1,7 +1,8 @@
 #pragma once
-// The sales form a sale is shown on, for what the payment, parked-receipt and table-bill parts
-// still reach only through the form: the keypad's seams, which take the form, and the settings
-// panel's controls. Everything else they reach through the sale's screen.
+// The sales form a sale is shown on, for what the payment routine, the receipt store, the
+// parked receipts, the table bill and the customer key still reach only through the form: the
+// keypad's and the customer entry's seams, which take the form, and the settings panel's
+// controls. Everything else they reach through the sale's screen.
 
 #include "sales/forms/untMain.h"
 

@@ -5,7 +5,6 @@
 #include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/forms/seams/ParkedReceipts.h"
-#include "sales/forms/settings/SettingsPanel.h"
 #include "sales/model/edocs/EBelgeNo.h"
 #include "sales/model/payment/ReceiptStore.h"
 #include "sales/model/receipt/untFis.h"
@@ -13,18 +12,12 @@
 #include "core/data/untDoviz.h"
 #include "core/data/untKasiyer.h"
 
-#include <QComboBox>
-
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
-bool YazarKasaVar(const TfrmMain& Form)
-{
-    const auto* kasaTipi = qobject_cast<const QComboBox*>(Form.ui->pnlSettings->control("cbxYazarKasaTip"));
-    return kasaTipi && kasaTipi->currentIndex() > 0;
-}
+bool YazarKasaVar(const TfrmMain& Form) { return Form.Session().Ayarlar.YazarKasaTip > 0; }
 
 std::vector<TReceiptStoreLine> ShownLines(const ISalesScreen& Screen)
 {
@@ -81,6 +74,7 @@ int TillFisStore::SaveFis(TSaleSession& Session, int AKrediNo, const QString& AK
     if (!Session.Fis)
         return -1;
     ISalesScreen& screen = Session.Screen();
+    // Whether a fiscal device is chosen is still read from the settings panel, on the form.
     const TfrmMain& form = SessionForm(Session);
     TReceiptStoreInput input;
     input.AKrediNo = AKrediNo;
@@ -97,7 +91,7 @@ int TillFisStore::SaveFis(TSaleSession& Session, int AKrediNo, const QString& AK
     input.ManuelMasa = Session.Ayarlar.ManuelMasa;
     input.Adisyon = screen.Adisyon();
     input.AktifBekletmeKodu = m_parked.AktifBekletmeKodu();
-    input.AskiIndex = form.AskiIndex;
+    input.AskiIndex = screen.AskiNo();
     input.Lines = ShownLines(screen);
     input.Dovizler = &Session.DovizList;
     input.KasiyerKodu = AktifKasiyer.KasiyerNo;

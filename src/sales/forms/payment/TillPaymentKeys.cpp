@@ -1,10 +1,9 @@
 #include "sales/forms/payment/TillPaymentKeys.h"
 #include "sales/forms/keypad/FormKeys.h"
 
-#include "ui_untMain.h"
-
+#include "sales/forms/payment/HesapPanel.h"
 #include "sales/forms/payment/KrediAtamaPanel.h"
-#include "sales/forms/payment/SessionForm.h"
+#include "sales/forms/payment/KrediPanel.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/forms/seams/LineEdits.h"
 #include "sales/forms/widgets/WrapButton.h"
@@ -12,6 +11,7 @@
 #include "sales/model/payment/PaymentData.h"
 #include "sales/model/payment/PaymentRules.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
 
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
@@ -20,25 +20,17 @@
 #include "core/widgets/LongPress.h"
 #include "platform/db/Database.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QGridLayout>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabWidget>
 
 namespace {
 
-constexpr int KrediTusSayisi = 3;
-constexpr int MenuTusSayisi = 20;
-constexpr int MenuSayfaTusu = 5;
 constexpr int KrediTipSayisi = 20;
 constexpr int IlkMenuTipi = 4;
 constexpr int KasaPavo = 5;
@@ -56,133 +48,93 @@ QString KrediCaption(const TKrediTipi& Tip, const TDovizList& Dovizler)
     return Tip.Adi;
 }
 
-// Keeps the payment-type menu over the shortcut pages, which it replaces while it is open.
-class CoverGeometry : public QObject {
-public:
-    CoverGeometry(QWidget* Cover, QWidget* Covered)
-        : QObject(Covered)
-        , m_cover(Cover)
-    {
-        m_cover->setGeometry(Covered->geometry());
-    }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        if (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)
-            m_cover->setGeometry(static_cast<QWidget*>(Watched)->geometry());
-        return false;
-    }
-
-private:
-    QWidget* m_cover;
-};
-
 }  // namespace
 
 TillPaymentKeys::TillPaymentKeys(IItemEntry& Entry, ILineEdits& LineEdits, ITableBill& TableBill, IFisStore& Store,
-                                 IPaymentDevices& Devices)
+                                 IPaymentDevices& Devices, IModeEntry& ModeEntry)
     : m_entry(Entry)
     , m_lineEdits(LineEdits)
     , m_devices(Devices)
-    , m_routine(Entry, LineEdits, TableBill, Store, Devices)
+    , m_routine(Entry, LineEdits, TableBill, Store, Devices, ModeEntry)
 {
-}
-
-QPushButton* TillPaymentKeys::NewKey(TfrmMain& Form, QWidget* Parent, const QString& Name, const QString& Caption)
-{
-    // Type names are the shop's own and may be long: they wrap at word boundaries.
-    auto* key = new WrapButton(Caption, Parent);
-    key->setObjectName(Name);
-    key->setFocusPolicy(Qt::NoFocus);
-    key->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    key->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(key, &QWidget::customContextMenuRequested, key,
-                     [this, &Form, key](const QPoint& At) { ShowPopup(Form, key, At); });
-    OpenContextMenuOnLongPress(key);
-    return key;
 }
 
 // A key press runs as the framework runs an event: a database error is shown, the till goes on.
-void TillPaymentKeys::OnPress(TfrmMain& /*Form*/, QPushButton* Key, const std::function<void()>& Handler)
+void TillPaymentKeys::Prepare(TSaleSession& Session, QPushButton* Key, const std::function<void()>& Handler)
 {
+    QObject::connect(Key, &QWidget::customContextMenuRequested, Key,
+                     [this, &Session, Key](const QPoint& At) { ShowPopup(Session, Key, At); });
+    OpenContextMenuOnLongPress(Key);
     QObject::connect(Key, &QPushButton::clicked, Key, [Handler] { RunGuarded(Handler); });
 }
 
-void TillPaymentKeys::Install(TfrmMain& Form)
+TPaymentKeyWidgets TillPaymentKeys::CreateKeys(TSaleSession& Session, KrediPanel& Menu)
 {
-    if (auto* editor = Form.findChild<KrediAtamaPanel*>()) {
-        m_editor = editor;
-        return;
+    m_menu = &Menu;
+    m_keys = new HesapPanel;
+    Prepare(Session, m_keys->KrediMenuKey(), [this, &Session] { btnKrediMenuClick(Session); });
+    for (int i = 1; i <= HesapPanel::KrediKeyCount; ++i) {
+        QPushButton* key = m_keys->KrediKey(i);
+        Prepare(Session, key, [this, &Session, key] { btnKredi1Click(Session, key); });
     }
-    auto* odeme = new QFrame(Form.ui->pnlButtons);
-    odeme->setObjectName("pnlHesap");
-    auto* column = new QVBoxLayout(odeme);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    QPushButton* menu = NewKey(Form, odeme, "btnKrediMenu", QStringLiteral("KREDİLER"));
-    OnPress(Form, menu, [this, &Form] { btnKrediMenuClick(Form); });
-    column->addWidget(menu);
-    for (int i = 1; i <= KrediTusSayisi; ++i) {
-        QPushButton* key = NewKey(Form, odeme, QStringLiteral("btnKredi%1").arg(i), QString());
-        OnPress(Form, key, [this, &Form, key] { btnKredi1Click(Form, key); });
-        column->addWidget(key);
+    Prepare(Session, m_keys->NakitKey(), [this, &Session] { OdemeAl(Session, 0); });
+    Prepare(Session, m_keys->AdisyonKaydetKey(), [this, &Session] { btnAdisyonKaydetClick(Session); });
+
+    // Type names are the shop's own and may be long: they wrap at word boundaries.
+    m_adisyonKaydet = new WrapButton(QStringLiteral("KAYDET"), nullptr);
+    m_adisyonKaydet->setObjectName("btnAdisyonKaydetSimple");
+    m_adisyonKaydet->setFocusPolicy(Qt::NoFocus);
+    m_adisyonKaydet->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_adisyonKaydet->setContextMenuPolicy(Qt::CustomContextMenu);
+    Prepare(Session, m_adisyonKaydet, [this, &Session] { OdemeAl(Session, 0); });
+
+    for (int n = 1; n <= KrediPanel::KeyCount; ++n) {
+        QPushButton* key = Menu.Key(n);
+        Prepare(Session, key, [this, &Session, key] { btnKredi1Click(Session, key); });
     }
-    QPushButton* nakit = NewKey(Form, odeme, "btnNakit", QStringLiteral("NAKİT"));
-    OnPress(Form, nakit, [this, &Form] { OdemeAl(Form, 0); });
-    column->addWidget(nakit, 2);
-    QPushButton* kaydet = NewKey(Form, odeme, "btnAdisyonKaydet", QStringLiteral("KAYDET"));
-    OnPress(Form, kaydet, [this, &Form] { btnAdisyonKaydetClick(Form); });
-    column->addWidget(kaydet);
-    auto* buttons = qobject_cast<QBoxLayout*>(Form.ui->pnlButtons->layout());
-    buttons->insertWidget(buttons->indexOf(Form.ui->pnlKredi), odeme, 2);
 
-    QPushButton* kaydetSimple = NewKey(Form, Form.ui->pnlAdisyon, "btnAdisyonKaydetSimple", QStringLiteral("KAYDET"));
-    OnPress(Form, kaydetSimple, [this, &Form] { OdemeAl(Form, 0); });
-    Form.ui->pnlAdisyon->layout()->addWidget(kaydetSimple);
-
-    Form.ui->layButtons->removeWidget(Form.ui->pnlKredi);
-    Form.ui->pnlKredi->setParent(Form.ui->pgShortCuts->parentWidget());
-    Form.ui->pnlKredi->hide();
-    Form.ui->pgShortCuts->installEventFilter(new CoverGeometry(Form.ui->pnlKredi, Form.ui->pgShortCuts));
-    auto* pages = new QTabWidget(Form.ui->pnlKredi);
-    pages->setObjectName("pgKredi");
-    for (int page = 0; page < MenuTusSayisi / MenuSayfaTusu; ++page) {
-        auto* sheet = new QWidget(pages);
-        auto* keys = new QHBoxLayout(sheet);
-        keys->setContentsMargins(0, 0, 0, 0);
-        for (int i = 1; i <= MenuSayfaTusu; ++i) {
-            const int n = page * MenuSayfaTusu + i;
-            QPushButton* key = NewKey(Form, sheet, QStringLiteral("btnMenuKredi%1").arg(n), QString());
-            OnPress(Form, key, [this, &Form, key] { btnKredi1Click(Form, key); });
-            keys->addWidget(key, 1);
-        }
-        pages->addTab(sheet, QStringLiteral("MENÜ - %1").arg(page + 1));
-    }
-    auto* menuLayout = new QVBoxLayout(Form.ui->pnlKredi);
-    menuLayout->setContentsMargins(0, 0, 0, 0);
-    menuLayout->addWidget(pages);
-
-    m_editor = new KrediAtamaPanel(&Form);
-    QObject::connect(m_editor, &KrediAtamaPanel::krediOk, m_editor, [this, &Form] { btnKrediOkClick(Form); });
-    QObject::connect(m_editor, &KrediAtamaPanel::krediCancel, m_editor, [this, &Form] { btnKrediCancelClick(Form); });
+    m_editor = new KrediAtamaPanel(Menu.window());
+    QObject::connect(m_editor, &KrediAtamaPanel::krediOk, m_editor, [this, &Session] { btnKrediOkClick(Session); });
+    QObject::connect(m_editor, &KrediAtamaPanel::krediCancel, m_editor,
+                     [this, &Session] { btnKrediCancelClick(Session); });
     QObject::connect(m_editor->btnPavoOdemeId, &QPushButton::clicked, m_editor,
-                     [this, &Form] { btnPavoOdemeIdClick(Form); });
+                     [this, &Session] { btnPavoOdemeIdClick(Session); });
+    return {m_keys, m_adisyonKaydet};
 }
 
-void TillPaymentKeys::LoadKrediButtons(TSaleSession& Session) { LoadKrediButtons(SessionForm(Session)); }
-
-void TillPaymentKeys::LoadKrediButtons(TfrmMain& Form)
+QPushButton* TillPaymentKeys::OwnKey(const QString& Name) const
 {
-    Install(Form);
+    QList<QPushButton*> keys;
+    if (m_keys) {
+        keys << m_keys->KrediMenuKey() << m_keys->NakitKey() << m_keys->AdisyonKaydetKey();
+        for (int i = 1; i <= HesapPanel::KrediKeyCount; ++i)
+            keys << m_keys->KrediKey(i);
+    }
+    if (m_menu) {
+        for (int n = 1; n <= KrediPanel::KeyCount; ++n)
+            keys << m_menu->Key(n);
+    }
+    if (m_adisyonKaydet)
+        keys << m_adisyonKaydet;
+    for (QPushButton* key : keys) {
+        if (key->objectName() == Name)
+            return key;
+    }
+    return nullptr;
+}
+
+void TillPaymentKeys::LoadKrediButtons(TSaleSession& Session)
+{
+    if (!m_keys || !m_menu)
+        return;
     NormalizeTestBankasi();
-    for (int i = 1; i <= KrediTusSayisi; ++i) {
-        auto* key = Form.findChild<QPushButton*>(QStringLiteral("btnKredi%1").arg(i));
+    for (int i = 1; i <= HesapPanel::KrediKeyCount; ++i) {
+        QPushButton* key = m_keys->KrediKey(i);
         key->setText(QStringLiteral("KREDİ %1").arg(i));
         SetTag(key, 0);
     }
-    for (int i = 1; i <= MenuTusSayisi; ++i) {
-        auto* key = Form.findChild<QPushButton*>(QStringLiteral("btnMenuKredi%1").arg(i));
+    for (int i = 1; i <= KrediPanel::KeyCount; ++i) {
+        QPushButton* key = m_menu->Key(i);
         key->setText(QStringLiteral(" "));
         SetTag(key, 0);
     }
@@ -190,13 +142,16 @@ void TillPaymentKeys::LoadKrediButtons(TfrmMain& Form)
         const TKrediTipi tip = ReadKrediTipi(n);
         if (!tip.Tanimli())
             continue;
-        const QString caption = KrediCaption(tip, Form.Session().DovizList);
-        auto* menuKey = Form.findChild<QPushButton*>(QStringLiteral("btnMenuKredi%1").arg(n));
+        const QString caption = KrediCaption(tip, Session.DovizList);
+        QPushButton* menuKey = m_menu->Key(n);
         menuKey->setText(caption);
         SetTag(menuKey, n);
-        QPushButton* key = tip.ButtonName.isEmpty() ? nullptr : Form.findChild<QPushButton*>(tip.ButtonName);
-        if (!key && n <= KrediTusSayisi)
-            key = Form.findChild<QPushButton*>(QStringLiteral("btnKredi%1").arg(n));
+        // The key the settings name: one of these, or a further key of the screen.
+        QPushButton* key = tip.ButtonName.isEmpty() ? nullptr : OwnKey(tip.ButtonName);
+        if (!key && !tip.ButtonName.isEmpty() && Session.Screen().ShowKrediOnKey(tip.ButtonName, caption, n))
+            continue;
+        if (!key && n <= HesapPanel::KrediKeyCount)
+            key = m_keys->KrediKey(n);
         if (key) {
             key->setText(caption);
             SetTag(key, n);
@@ -204,14 +159,15 @@ void TillPaymentKeys::LoadKrediButtons(TfrmMain& Form)
     }
 }
 
-void TillPaymentKeys::OdemeAl(TSaleSession& Session, int KrediNo) { OdemeAl(SessionForm(Session), KrediNo); }
-
-void TillPaymentKeys::OdemeAl(TfrmMain& Form, int KrediNo) { m_routine.OdemeAl(Form, KrediNo, m_krediMenuTutari); }
-
-void TillPaymentKeys::FillDovizTipleri(TSaleSession& Session, const std::vector<TDoviz>& Dovizler)
+void TillPaymentKeys::OdemeAl(TSaleSession& Session, int KrediNo)
 {
-    Install(SessionForm(Session));
-    m_editor->SetDovizTipleri(Dovizler);
+    m_routine.OdemeAl(Session, KrediNo, m_krediMenuTutari);
+}
+
+void TillPaymentKeys::FillDovizTipleri(TSaleSession& /*Session*/, const std::vector<TDoviz>& Dovizler)
+{
+    if (m_editor)
+        m_editor->SetDovizTipleri(Dovizler);
 }
 
 void TillPaymentKeys::KrediLimitYaz(TSaleSession& Session)
@@ -224,84 +180,85 @@ void TillPaymentKeys::KrediLimitYaz(TSaleSession& Session)
     screen.SetCariInfo(KrediLimitYazi(cari.KrediLimiti, cari.Bakiye));
 }
 
-bool TillPaymentKeys::RefuseInOrderEntry(TfrmMain& Form)
+bool TillPaymentKeys::RefuseInOrderEntry(TSaleSession& Session)
 {
     if (m_entry.Mode(TKeypadMode::IsAdisyon) == 0)
         return false;
-    Form.ShowMyMessage(QStringLiteral(" ADİSYON  SIRASINDA "), QStringLiteral("   ÖDEME ALINAMAZ   "));
+    ISalesScreen& screen = Session.Screen();
+    screen.ShowMyMessage(QStringLiteral(" ADİSYON  SIRASINDA "), QStringLiteral("   ÖDEME ALINAMAZ   "));
     Buzzer();
-    Form.ShowLastMessage();
+    screen.ShowLastMessage();
     return true;
 }
 
-void TillPaymentKeys::btnKredi1Click(TfrmMain& Form, QPushButton* Key)
+void TillPaymentKeys::btnKredi1Click(TSaleSession& Session, QPushButton* Key)
 {
-    if (RefuseInOrderEntry(Form))
+    if (RefuseInOrderEntry(Session))
         return;
-    const bool belge = !Form.Session().Fis->Rows().isEmpty() || m_entry.Mode(TKeypadMode::IsTahsilat) != 0
+    const bool belge = !Session.Fis->Rows().isEmpty() || m_entry.Mode(TKeypadMode::IsTahsilat) != 0
         || m_entry.Mode(TKeypadMode::IsOdeme) != 0;
     if (!belge || Tag(Key) == 0)
         return;
-    if (!Form.ui->pnlKredi->isHidden()) {
-        Form.ui->pnlKredi->hide();
-        m_entry.SetMode(Form.Session(), TKeypadMode::IsKrediMenu, 0);
+    if (!m_menu->isHidden()) {
+        m_menu->hide();
+        Session.Screen().SetKeypadMode(TKeypadMode::IsKrediMenu, false);
     }
-    OdemeAl(Form, Tag(Key));
+    OdemeAl(Session, Tag(Key));
     Key->clearFocus();
     m_krediMenuTutari = Currency();
 }
 
-void TillPaymentKeys::btnKrediMenuClick(TfrmMain& Form)
+void TillPaymentKeys::btnKrediMenuClick(TSaleSession& Session)
 {
-    if (RefuseInOrderEntry(Form))
+    if (RefuseInOrderEntry(Session))
         return;
     // The amount is fixed when the menu opens; a menu left by İPTAL or ENTER takes the next
     // receipt's amount, not the one it showed before.
     if (m_entry.Mode(TKeypadMode::IsKrediMenu) == 0)
         m_krediMenuTutari = Currency();
-    if (!Form.Session().Fis->Rows().isEmpty() && m_krediMenuTutari.isZero()) {
-        const Currency girilen = Currency::fromString(Form.Session().Barkod);
-        m_krediMenuTutari = girilen.isZero() ? Form.Session().Fis->AraToplam() : girilen;
+    if (!Session.Fis->Rows().isEmpty() && m_krediMenuTutari.isZero()) {
+        const Currency girilen = Currency::fromString(Session.Barkod);
+        m_krediMenuTutari = girilen.isZero() ? Session.Fis->AraToplam() : girilen;
     }
     m_entry.SetKrediMenuTutari(m_krediMenuTutari);
-    Form.Session().Barkod.clear();
-    Form.findChild<QTabWidget*>("pgKredi")->setCurrentIndex(0);
+    Session.Barkod.clear();
+    m_menu->ShowFirstPage();
     for (int n = IlkMenuTipi; n <= KrediTipSayisi; ++n) {
         if (ReadKrediTipi(n).Tanimli()) {
-            Form.ui->pnlKredi->show();
-            Form.ui->pnlKredi->raise();
-            m_entry.SetMode(Form.Session(), TKeypadMode::IsKrediMenu, 1);
+            m_menu->show();
+            m_menu->raise();
+            Session.Screen().SetKeypadMode(TKeypadMode::IsKrediMenu, true);
             return;
         }
     }
     if (ReadKrediTipi(1).Tanimli()) {
-        OdemeAl(Form, 1);
+        OdemeAl(Session, 1);
         m_krediMenuTutari = Currency();
     }
 }
 
-void TillPaymentKeys::btnAdisyonKaydetClick(TfrmMain& Form)
+void TillPaymentKeys::btnAdisyonKaydetClick(TSaleSession& Session)
 {
-    m_lineEdits.btnAraToplamClick(Form.Session());
-    Form.findChild<QPushButton*>("btnNakit")->click();
+    m_lineEdits.btnAraToplamClick(Session);
+    m_keys->NakitKey()->click();
 }
 
-void TillPaymentKeys::ShowPopup(TfrmMain& Form, QPushButton* Key, const QPoint& At)
+void TillPaymentKeys::ShowPopup(TSaleSession& Session, QPushButton* Key, const QPoint& At)
 {
     if (AktifKasiyer.Yetki != QLatin1String("A"))
         return;
     QMenu popKredi(Key);
     popKredi.setObjectName("popKredi");
     QObject::connect(popKredi.addAction(QStringLiteral("Kredi Tuşu Atama")), &QAction::triggered, Key,
-                     [this, &Form, Key] { KrediTuuAtama1Click(Form, Key); });
+                     [this, &Session, Key] { KrediTuuAtama1Click(Session, Key); });
     QObject::connect(popKredi.addAction(QStringLiteral("Kredi Menüsü Font Ayarı")), &QAction::triggered, Key,
-                     [this, &Form] { K2Click(Form); });
+                     [this, &Session] { K2Click(Session); });
     popKredi.exec(Key->mapToGlobal(At));
 }
 
-void TillPaymentKeys::KrediTuuAtama1Click(TfrmMain& Form, QPushButton* Key)
+void TillPaymentKeys::KrediTuuAtama1Click(TSaleSession& Session, QPushButton* Key)
 {
-    Form.ui->pnlMain->setEnabled(false);
+    Session.Screen().SetSatisEnabled(false);
     const int helpContext = Key->property("HelpContext").toInt();
     m_bindButton = helpContext > 0 ? Key : nullptr;
     const int no = Tag(Key) > 0 ? Tag(Key) : helpContext;
@@ -310,7 +267,8 @@ void TillPaymentKeys::KrediTuuAtama1Click(TfrmMain& Form, QPushButton* Key)
     m_editor->Load(tip);
     m_editor->SetPavoVisible(ReadIniValue("SETTINGS", "KASATIP").trimmed().toInt() == KasaPavo);
     m_editor->adjustSize();
-    m_editor->move((Form.width() - m_editor->width()) / 2, (Form.height() - m_editor->height()) / 3);
+    const QWidget* over = m_editor->parentWidget();
+    m_editor->move((over->width() - m_editor->width()) / 2, (over->height() - m_editor->height()) / 3);
     m_editor->show();
     m_editor->raise();
     if (tip.Doviz.isEmpty()) {
@@ -319,24 +277,26 @@ void TillPaymentKeys::KrediTuuAtama1Click(TfrmMain& Form, QPushButton* Key)
     }
 }
 
-void TillPaymentKeys::btnKrediOkClick(TfrmMain& Form)
+void TillPaymentKeys::btnKrediOkClick(TSaleSession& Session)
 {
-    Form.ui->pnlMain->setEnabled(true);
+    ISalesScreen& screen = Session.Screen();
+    QWidget* form = m_editor->parentWidget();
+    screen.SetSatisEnabled(true);
     if (m_editor->chkPos->isChecked() && m_editor->cbxBkmNo->currentIndex() < 1) {
-        QMessageBox::information(&Form, QStringLiteral("Zentoria"),
+        QMessageBox::information(form, QStringLiteral("Zentoria"),
                                  QStringLiteral("Lütfen Banka(BKM) Bilgisini Seçiniz.!"));
         return;
     }
     if (m_editor->chkPuvenix->isChecked()) {
         bool ok = false;
         const QString kullanici = QInputDialog::getText(
-            &Form, QStringLiteral("Tolvex"), QStringLiteral("Lütfen Puvenix Kullanıcı Adını yada Numarasını Giriniz"),
+            form, QStringLiteral("Tolvex"), QStringLiteral("Lütfen Puvenix Kullanıcı Adını yada Numarasını Giriniz"),
             QLineEdit::Normal, ReadIniValue("PUVENIX", "KULLANICIADI"), &ok);
         if (!ok)
             return;
         WriteIniValue("PUVENIX", "KULLANICIADI", kullanici);
         const QString sifre
-            = QInputDialog::getText(&Form, QStringLiteral("Tolvex"), QStringLiteral("Lütfen Puvenix Şifresini Giriniz"),
+            = QInputDialog::getText(form, QStringLiteral("Tolvex"), QStringLiteral("Lütfen Puvenix Şifresini Giriniz"),
                                     QLineEdit::Normal, ReadIniValue("PUVENIX", "SIFRE"), &ok);
         if (!ok)
             return;
@@ -348,40 +308,38 @@ void TillPaymentKeys::btnKrediOkClick(TfrmMain& Form)
             tip.ButtonName = m_bindButton->objectName();
         m_bindButton = nullptr;
         if (!WriteKrediTipi(tip))
-            Form.ShowErrorAlert(QStringLiteral("Program.ini yazılamadı."));
+            screen.ShowErrorAlert(QStringLiteral("Program.ini yazılamadı."));
     }
-    LoadKrediButtons(Form);
+    LoadKrediButtons(Session);
     m_editor->hide();
 }
 
-void TillPaymentKeys::btnKrediCancelClick(TfrmMain& Form)
+void TillPaymentKeys::btnKrediCancelClick(TSaleSession& Session)
 {
     m_bindButton = nullptr;
-    Form.ui->pnlMain->setEnabled(true);
+    Session.Screen().SetSatisEnabled(true);
     m_editor->hide();
 }
 
 // The mediator the terminal lists for this type goes into the editor; none leaves the field.
-void TillPaymentKeys::btnPavoOdemeIdClick(TfrmMain& Form)
+void TillPaymentKeys::btnPavoOdemeIdClick(TSaleSession& Session)
 {
-    if (const int id = m_devices.ShowPavoMediators(Form.Session()); id > 0)
+    if (const int id = m_devices.ShowPavoMediators(Session); id > 0)
         m_editor->edtPavoOdemeId->setValue(id);
 }
 
-void TillPaymentKeys::K2Click(TfrmMain& Form)
+void TillPaymentKeys::K2Click(TSaleSession& /*Session*/)
 {
-    auto* first = Form.findChild<QPushButton*>("btnMenuKredi1");
+    const QPushButton* first = m_menu->Key(1);
     bool ok = false;
-    const QString size
-        = QInputDialog::getText(&Form, QStringLiteral("Zentoria"), QStringLiteral("Lütfen Font Büyüklüğünü Giriniz"),
-                                QLineEdit::Normal, QString::number(first->font().pointSize()), &ok);
+    const QString size = QInputDialog::getText(m_menu->window(), QStringLiteral("Zentoria"),
+                                               QStringLiteral("Lütfen Font Büyüklüğünü Giriniz"), QLineEdit::Normal,
+                                               QString::number(first->font().pointSize()), &ok);
     if (!ok)
         return;
     bool number = false;
     const int points = size.trimmed().toInt(&number);
-    for (int i = 1; i <= MenuTusSayisi; ++i) {
-        auto* key = Form.findChild<QPushButton*>(QStringLiteral("btnMenuKredi%1").arg(i));
-        key->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(number ? points : VarsayilanMenuFontu));
-    }
+    for (int i = 1; i <= KrediPanel::KeyCount; ++i)
+        m_menu->Key(i)->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(number ? points : VarsayilanMenuFontu));
     WriteProgramIniValue("KREDIMENU", "FONT_SIZE", size);
 }

@@ -94,4 +94,6 @@ public:
     // A stock count resumed from its file: the list shows these counted lines in place of what
     // it showed, keeps them as the count's own, and scrolls to the last.
     virtual void ShowSayim(TSaleSession& /*Session*/, const std::vector<TSayimSatiri>& /*Satirlar*/) { }
+    // The arrow keys made usable: a customer look-up by name found several to step through.
+    virtual void EnableArrowKeys(TSaleSession& /*Session*/) { }
 };

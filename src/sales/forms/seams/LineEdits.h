@@ -3,7 +3,8 @@
 // discounts, surcharges, the subtotal and the round-down; filled in by the line-edits work). The
 // defaults do nothing.
 
-class TfrmMain;
+class LineEditKeys;
+class TLinePopup;
 class TSaleSession;
 class TSatisRow;
 
@@ -14,27 +15,28 @@ public:
     // `TfrmMain.ShowOzellik`: whether the line's product has options; IsShow opens the option
     // panel for the line, IsShowPorsiyon the portion dialog where the product has portions.
     // Asked with neither, it only answers (the pop-up's `btnOzellikler` is enabled accordingly).
-    virtual bool ShowOzellik(TfrmMain& /*Form*/, TSatisRow& /*Line*/, bool /*IsShow*/, bool /*IsShowPorsiyon*/)
+    virtual bool ShowOzellik(TSaleSession& /*Session*/, TSatisRow& /*Line*/, bool /*IsShow*/, bool /*IsShowPorsiyon*/)
     {
         return false;
     }
     // The discount and surcharge keys (`btnIndYuzdeClick`, Tag 0 "-%", 1 "-TL", 2 "+ %",
     // 3 "+ TL") on the typed buffer; AskYetki false replays a stored bill discount without
     // asking the cashier's permission again.
-    virtual void btnIndYuzdeClick(TfrmMain& /*Form*/, int /*Tag*/, bool /*AskYetki*/) { }
+    virtual void btnIndYuzdeClick(TSaleSession& /*Session*/, int /*Tag*/, bool /*AskYetki*/) { }
     // The subtotal keys `btnAraToplam` and `btnAdisyonAraToplam`.
     virtual void btnAraToplamClick(TSaleSession& /*Session*/) { }
     // `TfrmMain.DeleteAraToplamRows`: the subtotal-time rows out of the receipt and the list.
     virtual void DeleteAraToplamRows(TSaleSession& /*Session*/) { }
     // The round-down key (`btnYuvarlamaClick`).
-    virtual void btnYuvarlamaClick(TfrmMain& /*Form*/) { }
+    virtual void btnYuvarlamaClick(TSaleSession& /*Session*/) { }
     // ENTER in round-down mode with no target yet: the typed buffer is the new total to pay.
-    virtual void EnterYuvarlamaTutari(TfrmMain& /*Form*/) { }
+    virtual void EnterYuvarlamaTutari(TSaleSession& /*Session*/) { }
     // What a new receipt forgets of the line edits: the rounding target and the pending
     // complimentary and void quantities.
-    virtual void ClearPendingEdits(TfrmMain& /*Form*/) { }
-    // Run once by the form's creation: the line edits put the keys and panel parts they need
-    // on the form (the discount, subtotal, round-down and note keys, the void, price and note
-    // keys of the line pop-up, the reason panel, the option panel's keys) and take their clicks.
-    virtual void CreateLineEditKeys(TfrmMain& /*Form*/) { }
+    virtual void ClearPendingEdits(TSaleSession& /*Session*/) { }
+    // Run once by the form's creation: the line edits take the line pop-up and its panels (the
+    // form made them and places them) and their keys, and make the keys the form puts beside the
+    // keypad and on the table-bill panel (the discount, subtotal, round-down and note keys). None:
+    // the form shows no such keys.
+    virtual LineEditKeys* CreateLineEditKeys(TSaleSession& /*Session*/, TLinePopup& /*Popup*/) { return nullptr; }
 };

@@ -7,6 +7,7 @@
 #include "sales/model/keypad/KeypadMode.h"
 
 class KomutPanel;
+class QString;
 class TSaleSession;
 
 class IModeEntry {
@@ -33,4 +34,12 @@ public:
     // payment, when it and the business's are real tax numbers: one mailbox becomes the
     // receipt's at once, several are offered on the mailbox panel. The tax office is not asked.
     virtual void EFaturaKontrol(TSaleSession& /*Session*/) { }
+    // The customer entered by code as a cashier enters it (MÜŞTERİ twice, the code, ENTER), for
+    // a customer chosen elsewhere: a collection's, a new table bill's.
+    virtual void EnterCariKodu(TSaleSession& /*Session*/, const QString& /*CariKodu*/) { }
+
+    // What the payment keys ask of the customer entry.
+    // The MÜŞTERİ key's press (`btnMusteriClick`): an invoice refused for want of a tax number
+    // goes on to the customer's entry.
+    virtual void btnMusteriClick(TSaleSession& /*Session*/) { }
 };

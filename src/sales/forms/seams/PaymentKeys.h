@@ -6,11 +6,25 @@
 
 #include <vector>
 
+class KrediPanel;
+class QWidget;
 class TSaleSession;
+
+// What the payment keys make for the form to place (nothing by default): the key column beside
+// the keypad (`pnlHesap`) and the table bill's save key of the simple screen
+// (`btnAdisyonKaydetSimple`).
+struct TPaymentKeyWidgets {
+    QWidget* Keys = nullptr;
+    QWidget* AdisyonKaydet = nullptr;
+};
 
 class IPaymentKeys {
 public:
     virtual ~IPaymentKeys() = default;
+
+    // Run once by the form's creation: the keys are made, and take the form's payment-type menu
+    // (`pnlKredi`), which they fill and open.
+    virtual TPaymentKeyWidgets CreateKeys(TSaleSession& /*Session*/, KrediPanel& /*Menu*/) { return {}; }
 
     // `TfrmMain.LoadKrediButtons`: the payment keys and the payment-type menu
     // (`btnMenuKredi1` to `btnMenuKredi20`) from "Program.ini" [KREDI].

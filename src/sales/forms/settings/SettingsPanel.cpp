@@ -154,6 +154,15 @@ QTableWidget* SettingsPanel::grdPrinters() const { return ui->grdPrinters; }
 
 QWidget* SettingsPanel::control(const QString& name) const { return findChild<QWidget*>(name); }
 
+bool SettingsPanel::Holds(const QWidget* control)
+{
+    for (const QWidget* widget = control; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const SettingsPanel*>(widget))
+            return true;
+    }
+    return false;
+}
+
 QString SettingsPanel::load(const SettingsStore& store)
 {
     setPrinters(InstalledPrinters());
@@ -370,6 +379,16 @@ void SettingsPanel::cbxYetkiTipiChange()
     m_yetkiler->cbxYetkiTipi->setCurrentIndex(0);
     m_yetkiler->cbxYetkiTipiChange();
 }
+
+void SettingsPanel::setZDays(QDate day)
+{
+    ui->edtZIlkTarih->setDate(day);
+    ui->edtZSonTarih->setDate(day);
+}
+
+QDate SettingsPanel::zIlkTarih() const { return ui->edtZIlkTarih->date(); }
+
+QDate SettingsPanel::zSonTarih() const { return ui->edtZSonTarih->date(); }
 
 void SettingsPanel::MenuItem5Click()
 {

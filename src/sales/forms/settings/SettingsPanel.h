@@ -2,11 +2,13 @@
 // The settings panel of the sales form (pnlSettings): the pages of pgSettings with one control
 // per key of SettingsKeys(), the printer grid, the customer-screen list with its picture
 // commands, the permission and password editors, the Z-report dates and the settings search.
-// It moves values in and out of its controls; the form loads and saves them through
-// SettingsStore and reacts to the buttons' signals.
+// It moves values in and out of its controls; the form makes it when the cashier first opens it,
+// loads and saves it through SettingsStore and reacts to the buttons' signals. The sale never
+// reads its controls: it works with the typed settings (TTillSettings).
 
 #include "core/data/SettingsStore.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <memory>
@@ -50,6 +52,8 @@ public:
     QTableWidget* grdPrinters() const;
     QListWidget* lstSearch() const { return m_lstSearch; }
     QWidget* control(const QString& name) const;
+    // Whether the control stands on a settings panel (the screen's own keys are the others).
+    static bool Holds(const QWidget* control);
 
     // Printing: the design buttons (one per TemplateDesignButtons(), in grpDizayn) and the
     // printer grid's command "Yazıcı Bilgisini Diğer Satırlara Kopyala" (A1), which asks first
@@ -63,6 +67,12 @@ public:
 
     // The permission page on its first type, "R", with that type's permissions.
     void cbxYetkiTipiChange();
+
+    // The Servis page's range of days whose Z reports are rebuilt: both set to one day, and as
+    // the cashier left them.
+    void setZDays(QDate day);
+    QDate zIlkTarih() const;
+    QDate zSonTarih() const;
 
     // "Görsel Ekle": a picture chosen in the folder "REKLAM" beside the program joins the
     // customer screen's list and Reklam.ini [FILES] under its row number.

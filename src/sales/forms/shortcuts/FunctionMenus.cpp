@@ -1,14 +1,14 @@
 #include "sales/forms/shortcuts/FunctionMenus.h"
 
-#include "ui_untMain.h"
-
 #include "sales/forms/keypad/FormKeys.h"
-#include "sales/forms/untMain.h"
+#include "sales/forms/payment/SessionForm.h"
+#include "sales/forms/shortcuts/ShortCutPanel.h"
 #include "sales/forms/widgets/WrapButton.h"
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untSystemHelpers.h"
 #include "core/data/untTextHelpers.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/dialogs/untLogs.h"
@@ -47,18 +47,20 @@ QString Text(const char* Utf8) { return QString::fromUtf8(Utf8); }
 
 }  // namespace
 
-FunctionMenus::FunctionMenus(TfrmMain& Form, TShortCutSeams& Seams)
-    : QObject(&Form)
-    , m_form(Form)
+FunctionMenus::FunctionMenus(TSaleSession& Session, const ShortCutPanel& Panel, TShortCutSeams& Seams)
+    : QObject(Session.Screen().Form())
+    , m_session(Session)
+    , m_pages(&Panel.Pages())
     , m_seams(Seams)
 {
     CreateTopKeys();
     CreateMenu();
     CreateRapor();
-    m_form.ui->sBar->installEventFilter(this);
-    for (QLabel* panel : m_form.ui->sBar->findChildren<QLabel*>())
-        panel->installEventFilter(this);
+    m_session.Screen().OnStatusBarClicks([this] { RunGuarded([this] { sBarClick(); }); },
+                                         [this](int Panel) { RunGuarded([&] { sBarDblClick(Panel); }); });
 }
+
+QWidget* FunctionMenus::Form() const { return m_session.Screen().Form(); }
 
 QPushButton* FunctionMenus::NewKey(QWidget* Parent, const char* Name, const QString& Caption)
 {
@@ -73,6 +75,7 @@ QPushButton* FunctionMenus::NewMenuKey(QWidget* Parent, const char* Name, const 
     auto* key = new WrapButton(Caption, Parent);
     key->setObjectName(QString::fromLatin1(Name));
     key->setFocusPolicy(Qt::NoFocus);
+    m_keys.insert(key->objectName(), key);
     return key;
 }
 
@@ -83,7 +86,7 @@ void FunctionMenus::OnKey(QAbstractButton* Key, void (FunctionMenus::*Handler)()
 
 void FunctionMenus::CreateTopKeys()
 {
-    auto* keys = new QFrame(m_form.ui->pnlTop);
+    auto* keys = new QFrame;
     keys->setObjectName("pnlIslemKeys");
     auto* layout = new QHBoxLayout(keys);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -102,15 +105,14 @@ void FunctionMenus::CreateTopKeys()
         OnKey(button, key.handler);
         layout->addWidget(button);
     }
-    auto* top_layout = qobject_cast<QBoxLayout*>(m_form.ui->pnlTop->layout());
-    top_layout->insertWidget(top_layout->indexOf(m_form.ui->ImgShortCuts), keys);
+    m_session.Screen().AddTopBarKeys(*keys);
 }
 
 void FunctionMenus::CreateMenu()
 {
-    pnlMenu = new QFrame(m_form.ui->pnlMain);
+    pnlMenu = new QFrame;
     pnlMenu->setObjectName("pnlMenu");
-    pnlMenu->hide();
+    m_session.Screen().PlaceOverSalesKeys(*pnlMenu);
     auto* layout = new QVBoxLayout(pnlMenu);
     pgIslemMenu = new QTabWidget(pnlMenu);
     pgIslemMenu->setObjectName("pgIslemMenu");
@@ -156,9 +158,9 @@ void FunctionMenus::CreateMenu()
 
 void FunctionMenus::CreateRapor()
 {
-    pnlRapor = new QFrame(m_form.ui->pnlMain);
+    pnlRapor = new QFrame;
     pnlRapor->setObjectName("pnlRapor");
-    pnlRapor->hide();
+    m_session.Screen().PlaceOverSalesKeys(*pnlRapor);
     auto* grid = new QGridLayout(pnlRapor);
     auto* title = new QLabel(QStringLiteral("RAPOR MENÜSÜ"), pnlRapor);
     title->setObjectName("lblRaporMenu");
@@ -203,7 +205,7 @@ void FunctionMenus::AddDesignMenus()
         {"btnSatisAdetRaport", TDeviceCommand::SatisAdetDizayn},
     };
     for (const auto& design : designs) {
-        auto* key = pnlRapor->findChild<QPushButton*>(QString::fromLatin1(design.key));
+        QPushButton* key = m_keys.value(QString::fromLatin1(design.key));
         auto* item = new QAction(QStringLiteral("Rapor Dizaynı"), key);
         key->addAction(item);
         key->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -225,7 +227,7 @@ void FunctionMenus::SizeMenuPanel(QWidget* Panel) const
 {
     const QSize host = Panel->parentWidget()->size();
     const QSize least(host.width() * 4 / 5, host.height() * 3 / 4);
-    Panel->resize(m_form.ui->pgShortCuts->size().expandedTo(least).boundedTo(host));
+    Panel->resize((m_pages ? m_pages->size() : QSize()).expandedTo(least).boundedTo(host));
     Panel->raise();
 }
 
@@ -234,7 +236,7 @@ void FunctionMenus::ShowMenu(bool Show)
     if (Show)
         SizeMenuPanel(pnlMenu);
     pnlMenu->setVisible(Show);
-    m_seams.ItemEntry.SetMode(m_form.Session(), TKeypadMode::IsShowMenu, Show ? 1 : 0);
+    m_seams.ItemEntry.SetMode(m_session, TKeypadMode::IsShowMenu, Show ? 1 : 0);
 }
 
 void FunctionMenus::ShowRapor(bool Show)
@@ -242,14 +244,14 @@ void FunctionMenus::ShowRapor(bool Show)
     if (Show)
         SizeMenuPanel(pnlRapor);
     pnlRapor->setVisible(Show);
-    m_seams.ItemEntry.SetMode(m_form.Session(), TKeypadMode::IsShowRapor, Show ? 1 : 0);
+    m_seams.ItemEntry.SetMode(m_session, TKeypadMode::IsShowRapor, Show ? 1 : 0);
 }
 
 void FunctionMenus::btnMenuClick() { ShowMenu(true); }
 
 void FunctionMenus::btnRaporMenuClick()
 {
-    if (!m_form.Session().Fis->Rows().isEmpty())
+    if (!m_session.Fis->Rows().isEmpty())
         return;
     ShowRapor(true);
 }
@@ -258,13 +260,16 @@ void FunctionMenus::btnKisiClick() { EnterMode(TKeypadMode::IsKisi); }
 
 // ---- the permission pattern and refusals -------------------------------------------------------
 
-bool FunctionMenus::Permitted(const QString& Code) { return YetkiVeyaYetkiliOnayi(Code, &m_form); }
+bool FunctionMenus::Permitted(const QString& Code) { return YetkiVeyaYetkiliOnayi(Code, Form()); }
 
 bool FunctionMenus::RefusedWithReceipt(const QString& Mesaj2)
 {
-    if (m_form.Session().Fis->Rows().isEmpty())
+    if (m_session.Fis->Rows().isEmpty())
         return false;
-    RefuseOnLines(m_form, Text(FisAcik), Mesaj2);
+    ISalesScreen& screen = m_session.Screen();
+    screen.ShowMyMessage(Text(FisAcik), Mesaj2);
+    Buzzer();
+    screen.ShowLastMessage();
     return true;
 }
 
@@ -273,12 +278,12 @@ void FunctionMenus::NotAvailable(const QString& What)
     ShowMessageForm(What + QStringLiteral(" bu kasada henüz yapılamıyor."), mtWarning, true);
 }
 
-void FunctionMenus::EnterMode(TKeypadMode Mode) { m_seams.ItemEntry.SetMode(m_form.Session(), Mode, 1); }
+void FunctionMenus::EnterMode(TKeypadMode Mode) { m_seams.ItemEntry.SetMode(m_session, Mode, 1); }
 
 void FunctionMenus::CloseMenuAndReset()
 {
     ShowMenu(false);
-    m_form.ResetBarkod();
+    m_session.Screen().ResetBarkod();
 }
 
 // ---- the function menu -------------------------------------------------------------------------
@@ -317,35 +322,36 @@ void FunctionMenus::btnOdemeClick()
 
 void FunctionMenus::btnSayimClick()
 {
-    if (!m_sayim && !m_form.Session().Fis->Rows().isEmpty()
-        && m_form.ShowMyQuestionDialog(QStringLiteral("Yapmış Olduğunuz İşlemler İptal Edilecek !"),
-                                       QStringLiteral("Sayım Yapmak İstiyorum"), QStringLiteral("İptal"))
+    if (!m_sayim && !m_session.Fis->Rows().isEmpty()
+        && m_session.Screen().ShowMyQuestionDialog(QStringLiteral("Yapmış Olduğunuz İşlemler İptal Edilecek !"),
+                                                   QStringLiteral("Sayım Yapmak İstiyorum"), QStringLiteral("İptal"))
             != 1)
         return;
     if (!Permitted(QStringLiteral("USAYIM")))
         return;
     IItemEntry& entry = m_seams.ItemEntry;
     if (m_sayim) {
-        m_seams.HeadOffice.SayimBitir(m_form.Session());
+        m_seams.HeadOffice.SayimBitir(m_session);
         m_sayim = false;
         ShowMenu(false);
-        entry.SetMode(m_form.Session(), TKeypadMode::IsSayim, 0);
-        m_form.ResetBarkod();
-        m_form.ShowSatisIslemi();
+        entry.SetMode(m_session, TKeypadMode::IsSayim, 0);
+        m_session.Screen().ResetBarkod();
+        m_session.Screen().ShowSatisIslemi();
         return;
     }
-    m_form.Clear();
+    m_session.Screen().Clear();
     m_sayim = true;
     const QString file = AppFile(QStringLiteral("HAREKET/")
                                  + GetSymFileName(ReadIniValue("SETTINGS", "KASANO"), GetServerDate().date()));
     ShowMenu(false);
-    entry.SetMode(m_form.Session(), QFileInfo::exists(file) ? TKeypadMode::IsSayimLoadSoru : TKeypadMode::IsSayim, 1);
+    entry.SetMode(m_session, QFileInfo::exists(file) ? TKeypadMode::IsSayimLoadSoru : TKeypadMode::IsSayim,
+                  1);
 }
 
 void FunctionMenus::btnSettingsClick()
 {
     ShowMenu(false);
-    m_form.btnSettingsClick();
+    m_session.Screen().ShowSettingsPanel();
 }
 
 void FunctionMenus::btnKasiyerCikisClick()
@@ -357,13 +363,13 @@ void FunctionMenus::btnKasiyerCikisClick()
 
 void FunctionMenus::btnMerkezTransferClick()
 {
-    if (!m_seams.HeadOffice.btnMerkezTransferClick(m_form.Session()))
+    if (!m_seams.HeadOffice.btnMerkezTransferClick(m_session))
         NotAvailable(QStringLiteral("Merkezden veri transferi"));
 }
 
 void FunctionMenus::btnAmmyClick()
 {
-    auto* key = FormKey(m_form, QStringLiteral("btnAmmy"));
+    QPushButton* key = m_keys.value(QStringLiteral("btnAmmy"));
     key->setText(QStringLiteral("9 - UZAK YARDIM PROGRAMI AÇILIYOR..."));
     key->repaint();
     if (!StartRemoteSupport().ok) {
@@ -381,7 +387,7 @@ void FunctionMenus::btnPosProgClick() { DeviceCommand(TDeviceCommand::PosProgram
 // Keys the ENTER key presses on the cashier's behalf carry Tag 1: they ask no permission.
 void FunctionMenus::btnRestartClick()
 {
-    auto* key = FormKey(m_form, QStringLiteral("btnRestart"));
+    QPushButton* key = m_keys.value(QStringLiteral("btnRestart"));
     if (key->property("Tag").toInt() != 1 && !Permitted(QStringLiteral("RSTBSF")))
         return;
     CloseMenuAndReset();
@@ -390,18 +396,19 @@ void FunctionMenus::btnRestartClick()
 
 void FunctionMenus::btnExitClick()
 {
-    auto* key = FormKey(m_form, QStringLiteral("btnExit"));
+    QPushButton* key = m_keys.value(QStringLiteral("btnExit"));
     if (key->property("Tag").toInt() != 1 && !Permitted(QStringLiteral("CLSBSF")))
         return;
     CloseMenuAndReset();
     if (RefusedWithReceipt(Text(CikisYapilamaz)))
         return;
-    m_form.close();
+    if (QWidget* form = Form())
+        form->close();
 }
 
 void FunctionMenus::btnClosePCClick()
 {
-    auto* key = FormKey(m_form, QStringLiteral("btnClosePC"));
+    QPushButton* key = m_keys.value(QStringLiteral("btnClosePC"));
     if (key->property("Tag").toInt() != 1 && !Permitted(QStringLiteral("CLSWIN")))
         return;
     CloseMenuAndReset();
@@ -415,20 +422,20 @@ void FunctionMenus::btnCloseMenuClick()
         EnterMode(TKeypadMode::IsSayim);
         return;
     }
-    m_form.ShowSatisIslemi();
-    m_form.ResetBarkod();
+    m_session.Screen().ShowSatisIslemi();
+    m_session.Screen().ResetBarkod();
 }
 
 void FunctionMenus::btnUrunTakipClick()
 {
-    TfrmlstUrunTakip list(false, QString(), QString(), QString(), &m_form);
+    TfrmlstUrunTakip list(false, QString(), QString(), QString(), Form());
     if (list.exec() != QDialog::Accepted || list.spList.eof())
         return;
-    TfrmUrunTakip takip(list.spList.fieldByName("ID").asInteger(), &m_form);
+    TfrmUrunTakip takip(list.spList.fieldByName("ID").asInteger(), Form());
     takip.exec();
 }
 
-void FunctionMenus::btnYuvarlamaClick() { m_seams.LineEdits.btnYuvarlamaClick(m_form); }
+void FunctionMenus::btnYuvarlamaClick() { m_seams.LineEdits.btnYuvarlamaClick(m_session); }
 
 // ---- the report menu ---------------------------------------------------------------------------
 
@@ -436,7 +443,7 @@ void FunctionMenus::DeviceCommand(TDeviceCommand Command, bool FromRapor)
 {
     if (FromRapor)
         ShowRapor(false);
-    m_seams.Devices.RunDeviceCommand(m_form.Session(), Command);
+    m_seams.Devices.RunDeviceCommand(m_session, Command);
 }
 
 void FunctionMenus::btnXRaporuClick() { DeviceCommand(TDeviceCommand::XRaporu, true); }
@@ -448,7 +455,7 @@ void FunctionMenus::btnGunSonuClick() { DeviceCommand(TDeviceCommand::GunSonu, t
 // The card terminal's end of day is asked for first; the yes presses the key again with Tag 1.
 void FunctionMenus::btnPosGunSonuClick()
 {
-    if (FormKey(m_form, QStringLiteral("btnPosGunSonu"))->property("Tag").toInt() == 1) {
+    if (m_keys.value(QStringLiteral("btnPosGunSonu"))->property("Tag").toInt() == 1) {
         DeviceCommand(TDeviceCommand::PosGunSonu, false);
         return;
     }
@@ -471,9 +478,9 @@ void FunctionMenus::btnAdisyonRaporClick()
 {
     const bool permitted = Permitted(QStringLiteral("ADSRPR"));
     ShowRapor(false);
-    // The form's own table plan: the shortcuts' seams are made before the tables part is wired.
+    // The screen's own table plan: the shortcuts' seams are made before the tables part is wired.
     if (permitted)
-        ServiceOrNone(m_form.Services().TablePlan).ShowAdisyonRapor(m_form.Session());
+        m_session.Screen().ShowAdisyonRapor();
 }
 
 void FunctionMenus::btnXMLClick()
@@ -504,30 +511,18 @@ void FunctionMenus::sBarDblClick(int Panel)
 {
     if (Panel != VersionPanel)
         return;
-    TfrmLogs logs(&m_form);
+    TfrmLogs logs(Form());
     logs.exec();
 }
 
 bool FunctionMenus::SayimRaporuMesaj(bool Printed)
 {
     if (Printed)
-        m_form.ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "), QStringLiteral("     YAZDIRILDI     "));
+        m_session.Screen().ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "),
+                                         QStringLiteral("     YAZDIRILDI     "));
     else
-        m_form.ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "), QStringLiteral(" !  YAZDIRILAMADI ! "));
-    m_seams.ItemEntry.SetMode(m_form.Session(), TKeypadMode::IsLockAllKeys, 0);
+        m_session.Screen().ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "),
+                                         QStringLiteral(" !  YAZDIRILAMADI ! "));
+    m_seams.ItemEntry.SetMode(m_session, TKeypadMode::IsLockAllKeys, 0);
     return Printed;
-}
-
-bool FunctionMenus::eventFilter(QObject* Watched, QEvent* Event)
-{
-    // A click on a panel reaches the bar too; the bar's copy is the one that counts.
-    if (Event->type() == QEvent::MouseButtonRelease && Watched == m_form.ui->sBar)
-        RunGuarded([this] { sBarClick(); });
-    if (Event->type() == QEvent::MouseButtonDblClick) {
-        for (int panel = 0; panel < TfrmMain::StatusPanelCount; ++panel) {
-            if (Watched == m_form.sBarPanels[panel])
-                RunGuarded([&] { sBarDblClick(panel); });
-        }
-    }
-    return QObject::eventFilter(Watched, Event);
 }

@@ -11,20 +11,24 @@
 #include "sales/forms/shortcuts/ShortCutSeams.h"
 #include "sales/model/keypad/KeypadMode.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QAbstractButton;
 class QFrame;
 class QPushButton;
 class QTabWidget;
-class TfrmMain;
+class ShortCutPanel;
+class TSaleSession;
 
 class FunctionMenus : public QObject {
     Q_OBJECT
 public:
-    // Makes the keys and panels on the form; the form owns them.
-    FunctionMenus(TfrmMain& Form, TShortCutSeams& Seams);
+    // Makes the keys and panels on the sale's screen, the menus as large as the panel's pages at
+    // least; the screen owns them.
+    FunctionMenus(TSaleSession& Session, const ShortCutPanel& Panel, TShortCutSeams& Seams);
 
     QFrame* pnlMenu;
     QTabWidget* pgIslemMenu;
@@ -51,10 +55,8 @@ public:
     // gives back whether it was printed.
     bool SayimRaporuMesaj(bool Printed);
 
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
-
 private:
+    QWidget* Form() const;
     void SizeMenuPanel(QWidget* Panel) const;
     QPushButton* NewKey(QWidget* Parent, const char* Name, const QString& Caption);
     // A key of the numbered menus, its caption wrapped to the key's width.
@@ -98,8 +100,12 @@ private:
     void CloseMenuAndReset();
     void DeviceCommand(TDeviceCommand Command, bool FromRapor);
 
-    TfrmMain& m_form;
+    TSaleSession& m_session;
+    // The shortcut panel's pgShortCuts.
+    QPointer<QTabWidget> m_pages;
     TShortCutSeams& m_seams;
+    // The keys of the two menus by name.
+    QHash<QString, QPushButton*> m_keys;
     // A stock count started here runs until it is finished here.
     bool m_sayim = false;
 };

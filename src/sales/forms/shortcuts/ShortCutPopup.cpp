@@ -1,14 +1,13 @@
 #include "sales/forms/shortcuts/ShortCutPopup.h"
 
-#include "ui_untMain.h"
-
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/settings/FontPanel.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
 #include "sales/forms/shortcuts/ShortCutKeys.h"
+#include "sales/forms/shortcuts/ShortCutPanel.h"
 #include "sales/forms/shortcuts/untShortCutUrunTanim.h"
-#include "sales/forms/untMain.h"
 #include "sales/forms/widgets/InputBox.h"
+#include "sales/model/session/SaleSession.h"
 #include "sales/model/shortcuts/ShortCutData.h"
 #include "sales/model/shortcuts/ShortCutLayout.h"
 
@@ -41,12 +40,13 @@ bool AskYesNo(const QString& Question, QWidget* Parent)
 
 }  // namespace
 
-ShortCutPopup::ShortCutPopup(TfrmMain& Form, IShortCutKeys& ShortCuts)
-    : QObject(&Form)
-    , m_form(Form)
+ShortCutPopup::ShortCutPopup(TSaleSession& Session, ShortCutPanel& Panel, IShortCutKeys& ShortCuts)
+    : QObject(Session.Screen().Form())
+    , m_session(Session)
+    , m_pages(&Panel.Pages())
     , m_shortCuts(ShortCuts)
 {
-    popShortCut = new QMenu(&Form);
+    popShortCut = new QMenu(Session.Screen().Form());
     popShortCut->setObjectName("popShortCut");
     QMenu* root = popShortCut;
     AddItem(root, "MenuItem2", QStringLiteral("Kısayol Tanımlama"), &ShortCutPopup::MenuItem2Click);
@@ -80,10 +80,12 @@ ShortCutPopup::ShortCutPopup(TfrmMain& Form, IShortCutKeys& ShortCuts)
     AddItem(root, "F1", QStringLiteral("Font Ayarları"), &ShortCutPopup::F1Click);
     connect(popShortCut, &QMenu::aboutToShow, this, [this] { RunGuarded([&] { ShowPageItems(); }); });
     // A button's context menu (a right click, a long press) reaches the pages it stands on.
-    Form.ui->pgShortCuts->installEventFilter(this);
-    Form.ui->ImgFirmaLogo->installEventFilter(this);
-    Form.ui->ImgShortCuts->installEventFilter(this);
+    Panel.Pages().installEventFilter(this);
+    Session.Screen().OnLogoDoubleClicks(
+        [this](const QString& FileName, QSize LogoSize) { RunGuarded([&] { LogoDblClick(FileName, LogoSize); }); });
 }
+
+QWidget* ShortCutPopup::Form() const { return m_session.Screen().Form(); }
 
 QAction* ShortCutPopup::AddItem(QMenu* Menu, const char* Name, const QString& Caption, void (ShortCutPopup::*Handler)())
 {
@@ -95,15 +97,9 @@ QAction* ShortCutPopup::AddItem(QMenu* Menu, const char* Name, const QString& Ca
 
 bool ShortCutPopup::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::MouseButtonDblClick) {
-        if (Watched == m_form.ui->ImgFirmaLogo)
-            LogoDblClick(QStringLiteral("FIRMALOGO.jpg"), *m_form.ui->ImgFirmaLogo);
-        else if (Watched == m_form.ui->ImgShortCuts)
-            LogoDblClick(QStringLiteral("GENELLOGO.jpg"), *m_form.ui->ImgShortCuts);
-    }
-    if (Event->type() == QEvent::ContextMenu && Watched == m_form.ui->pgShortCuts) {
+    if (Event->type() == QEvent::ContextMenu && m_pages && Watched == m_pages.data()) {
         const auto* menu = static_cast<QContextMenuEvent*>(Event);
-        if (auto* button = qobject_cast<ShortCutButton*>(m_form.ui->pgShortCuts->childAt(menu->pos()))) {
+        if (auto* button = qobject_cast<ShortCutButton*>(m_pages->childAt(menu->pos()))) {
             Popup(*button, menu->globalPos());
             return true;
         }
@@ -133,14 +129,14 @@ void ShortCutPopup::Popup(ShortCutButton& Button, const QPoint& GlobalPos)
 void ShortCutPopup::Reload()
 {
     m_shortCuts.Invalidate();
-    m_shortCuts.LoadActivePage(m_form);
+    m_shortCuts.LoadActivePage();
 }
 
 void ShortCutPopup::WriteCommand(const QString& Barkod, const QString& StokAdi, const QString& Tip)
 {
     if (!m_button)
         return;
-    WriteShortCut({m_shortCuts.OpenGroup(), m_shortCuts.MenuNo(m_form).toInt(), m_button->Number()}, Barkod, StokAdi,
+    WriteShortCut({m_shortCuts.OpenGroup(), m_shortCuts.MenuNo().toInt(), m_button->Number()}, Barkod, StokAdi,
                   QString(), Tip);
     Reload();
 }
@@ -149,8 +145,8 @@ void ShortCutPopup::Definition(const QString& Tip, const QString& Caption)
 {
     if (!m_button)
         return;
-    TfrmShortCutUrunTanim form(m_shortCuts.OpenGroup(), m_shortCuts.MenuNo(m_form).toInt(), m_button->Number(), Tip,
-                               m_button->size(), &m_form);
+    TfrmShortCutUrunTanim form(m_shortCuts.OpenGroup(), m_shortCuts.MenuNo().toInt(), m_button->Number(), Tip,
+                               m_button->size(), Form());
     if (!Caption.isEmpty())
         form.setWindowTitle(Caption);
     form.exec();
@@ -168,12 +164,12 @@ void ShortCutPopup::N4Click() { Definition(QStringLiteral("U"), QStringLiteral("
 void ShortCutPopup::M3Click()
 {
     if (m_button && m_button->Item())
-        m_shortCuts.SetOpenGroup(m_form, m_button->Item()->AdisyonDetayID().toInt());
+        m_shortCuts.SetOpenGroup(m_button->Item()->AdisyonDetayID().toInt());
 }
 
 void ShortCutPopup::T1Click()
 {
-    TfrmlstStok list(true, QString(), QString(), QString(), &m_form);
+    TfrmlstStok list(true, QString(), QString(), QString(), Form());
     if (list.exec() != QDialog::Accepted)
         return;
     struct TSecilen {
@@ -187,10 +183,10 @@ void ShortCutPopup::T1Click()
     std::stable_sort(secilenler.begin(), secilenler.end(), [](const TSecilen& a, const TSecilen& b) {
         return QString::localeAwareCompare(a.StokAdi, b.StokAdi) < 0;
     });
-    const int menuNo = m_shortCuts.MenuNo(m_form).toInt();
+    const int menuNo = m_shortCuts.MenuNo().toInt();
     size_t next = 0;
     for (int number = 1; number <= m_shortCuts.ButtonCount() && next < secilenler.size(); ++number) {
-        ShortCutButton* button = m_shortCuts.ActiveButton(m_form, number);
+        ShortCutButton* button = m_shortCuts.ActiveButton(number);
         if (!button)
             break;
         if (button->Item())
@@ -208,13 +204,13 @@ void ShortCutPopup::mnuPuvenixClick()
 {
     const std::optional<QString> kullanici = InputBox::Ask(
         QStringLiteral("ZENTORIA"), QStringLiteral("Lütfen Puvenix Kullanıcı Adını yada Numarasını Giriniz"),
-        ReadIniValue("PUVENIX", "KULLANICIADI"), &m_form);
+        ReadIniValue("PUVENIX", "KULLANICIADI"), Form());
     if (!kullanici || kullanici->isEmpty())
         return;
     WriteIniValue("PUVENIX", "KULLANICIADI", *kullanici);
     const std::optional<QString> sifre
         = InputBox::Ask(QStringLiteral("ZENTORIA"), QStringLiteral("Lütfen Puvenix Şifresini Giriniz"),
-                        ReadIniValue("PUVENIX", "SIFRE"), &m_form);
+                        ReadIniValue("PUVENIX", "SIFRE"), Form());
     if (!sifre || sifre->isEmpty())
         return;
     WriteIniValue("PUVENIX", "SIFRE", *sifre);
@@ -269,7 +265,7 @@ void ShortCutPopup::P1Click()
 {
     RestartScreenKeyboard();
     const std::optional<QString> porsiyon = InputBox::Ask(
-        QStringLiteral("Zentoria"), QStringLiteral("Lütfen Porsiyon Giriniz"), QStringLiteral("1"), &m_form);
+        QStringLiteral("Zentoria"), QStringLiteral("Lütfen Porsiyon Giriniz"), QStringLiteral("1"), Form());
     if (!porsiyon)
         return;
     Currency value;
@@ -281,7 +277,7 @@ void ShortCutPopup::P1Click()
 void ShortCutPopup::K4Click()
 {
     const std::optional<QString> sayi = InputBox::Ask(
-        QStringLiteral("Kelvora"), QStringLiteral("Kısayol Sayısını Giriniz (35-99)"), QString(), &m_form);
+        QStringLiteral("Kelvora"), QStringLiteral("Kısayol Sayısını Giriniz (35-99)"), QString(), Form());
     if (!sayi)
         return;
     bool ok = false;
@@ -292,7 +288,7 @@ void ShortCutPopup::K4Click()
     }
     WriteIniValue("ZENTORIA", "BUTTONSAYISI", sayi->trimmed());
     const std::optional<QString> sutun
-        = InputBox::Ask(QStringLiteral("Kelvora"), QStringLiteral("Lütfen Sütun Sayısını Giriniz"), QString(), &m_form);
+        = InputBox::Ask(QStringLiteral("Kelvora"), QStringLiteral("Lütfen Sütun Sayısını Giriniz"), QString(), Form());
     if (sutun && sutun->trimmed().toInt() > 0)
         WriteIniValue("ZENTORIA", "SUTUNSAYISI", sutun->trimmed());
     ShowMessageForm(QStringLiteral("Uygulama Tekrar Başlatılacak"), mtOk, true);
@@ -301,15 +297,15 @@ void ShortCutPopup::K4Click()
 
 void ShortCutPopup::K5Click()
 {
-    if (!AskYesNo(QStringLiteral("Bölümdeki Kısayolları Sıralamak İstiyor musunuz?"), &m_form))
+    if (!AskYesNo(QStringLiteral("Bölümdeki Kısayolları Sıralamak İstiyor musunuz?"), Form()))
         return;
-    SortShortCuts(m_shortCuts.OpenGroup(), m_shortCuts.MenuNo(m_form).toInt());
+    SortShortCuts(m_shortCuts.OpenGroup(), m_shortCuts.MenuNo().toInt());
     Reload();
 }
 
 void ShortCutPopup::K1Click()
 {
-    if (!AskYesNo(QStringLiteral("Grubu ve/veya Kısayolu Silmek İstiyor musunuz?"), &m_form))
+    if (!AskYesNo(QStringLiteral("Grubu ve/veya Kısayolu Silmek İstiyor musunuz?"), Form()))
         return;
     if (!m_button || !m_button->Item())
         return;
@@ -320,20 +316,20 @@ void ShortCutPopup::K1Click()
 void ShortCutPopup::ReyonAdDeitirme1Click()
 {
     RestartScreenKeyboard();
-    QTabWidget* pages = m_form.ui->pgShortCuts;
+    QTabWidget* pages = m_pages;
     const int index = pages->currentIndex();
     const std::optional<QString> ad = InputBox::Ask(
-        QStringLiteral("Zentoria"), QStringLiteral("Lütfen Reyon Adını Giriniz"), pages->tabToolTip(index), &m_form);
+        QStringLiteral("Zentoria"), QStringLiteral("Lütfen Reyon Adını Giriniz"), pages->tabToolTip(index), Form());
     if (!ad || ad->trimmed().isEmpty())
         return;
     WriteMenuPage(index + 1, *ad, std::nullopt);
-    m_shortCuts.LoadShortCutPages(m_form);
+    m_shortCuts.LoadShortCutPages();
     ShowPageItems();
 }
 
 void ShortCutPopup::mnuMenuClick(int SiraNo)
 {
-    QTabWidget* pages = m_form.ui->pgShortCuts;
+    QTabWidget* pages = m_pages;
     ShowPageItems();
     const bool shown = m_pageItems[SiraNo - 1]->property("HelpContext").toInt() == 1;
     if (shown) {
@@ -344,34 +340,40 @@ void ShortCutPopup::mnuMenuClick(int SiraNo)
             return;
     }
     WriteMenuPage(SiraNo, std::nullopt, !shown);
-    m_shortCuts.LoadShortCutPages(m_form);
+    m_shortCuts.LoadShortCutPages();
     ShowPageItems();
-    m_shortCuts.ArrangeScreen(m_form);
+    m_shortCuts.ArrangeScreen();
 }
 
 void ShortCutPopup::F1Click()
 {
-    auto* panel = m_form.findChild<FontPanel*>(QStringLiteral("pnlFont"));
-    if (!panel) {
-        panel = new FontPanel(&m_form, m_form.ui->pnlForm);
-        connect(panel, &FontPanel::ShortCutPictureSizeApplied, this,
+    if (!m_fontPanel) {
+        m_fontPanel = new FontPanel(Form());
+        m_session.Screen().PlaceOverScreen(*m_fontPanel);
+        connect(m_fontPanel, &FontPanel::ShortCutPictureSizeApplied, this,
                 [this](QSize Size) { RunGuarded([&] { ApplyPictureSize(Size); }); });
     }
-    const ShortCutButton* first = m_form.findChild<ShortCutButton*>(QStringLiteral("btnSc001"));
-    panel->ShowPanel(first ? first->size() : QSize());
+    QSize first;
+    if (QWidget* page = m_pages ? m_pages->widget(0) : nullptr) {
+        for (const ShortCutButton* button : page->findChildren<ShortCutButton*>(Qt::FindDirectChildrenOnly)) {
+            if (button->Number() == 1)
+                first = button->size();
+        }
+    }
+    m_fontPanel->ShowPanel(first);
 }
 
 void ShortCutPopup::ApplyPictureSize(QSize Size)
 {
-    m_form.FillImageLists(Size);
+    m_session.Screen().SetShortCutPictureSize(Size);
     m_shortCuts.Invalidate();
-    m_shortCuts.LoadShortCuts(m_form);
+    m_shortCuts.LoadShortCuts();
 }
 
-void ShortCutPopup::LogoDblClick(const QString& FileName, const QWidget& Logo)
+void ShortCutPopup::LogoDblClick(const QString& FileName, QSize LogoSize)
 {
     ShowMessageForm(QStringLiteral("Dosya Adı : ") + FileName + QStringLiteral(" Logo Genişlik : ")
-                        + QString::number(Logo.width()) + QStringLiteral(" Yükseklik : ")
-                        + QString::number(Logo.height()),
+                        + QString::number(LogoSize.width()) + QStringLiteral(" Yükseklik : ")
+                        + QString::number(LogoSize.height()),
                     mtOk, true);
 }

@@ -10,17 +10,21 @@
 #include <QPointer>
 #include <QSize>
 
+class FontPanel;
 class QAction;
 class QMenu;
 class QPoint;
+class QTabWidget;
 class ShortCutButton;
-class TfrmMain;
+class ShortCutPanel;
+class TSaleSession;
 class IShortCutKeys;
 
 class ShortCutPopup : public QObject {
     Q_OBJECT
 public:
-    ShortCutPopup(TfrmMain& Form, IShortCutKeys& ShortCuts);
+    // Opens for the buttons of the panel's pages; its dialogs belong to the sale's screen.
+    ShortCutPopup(TSaleSession& Session, ShortCutPanel& Panel, IShortCutKeys& ShortCuts);
 
     QMenu* popShortCut;
 
@@ -55,7 +59,7 @@ public:
     // buttons' pictures), made on first use, centred on the sales screen.
     void F1Click();
     // A double click on a logo tells the size its picture file should have.
-    void LogoDblClick(const QString& FileName, const QWidget& Logo);
+    void LogoDblClick(const QString& FileName, QSize LogoSize);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -72,8 +76,13 @@ private:
     void RestartScreenKeyboard();
     void ApplyPictureSize(QSize Size);
 
-    TfrmMain& m_form;
+    QWidget* Form() const;
+
+    TSaleSession& m_session;
+    // The panel's pgShortCuts.
+    QPointer<QTabWidget> m_pages;
     IShortCutKeys& m_shortCuts;
+    QPointer<FontPanel> m_fontPanel;
     QPointer<ShortCutButton> m_button;
     QAction* m_pageItems[15] = {};
 };

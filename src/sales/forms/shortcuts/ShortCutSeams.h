@@ -11,4 +11,6 @@ struct TShortCutSeams {
     ITablePlan& TablePlan;
     ISettingsCommands& Devices;
     IHeadOffice& HeadOffice;
+    // The loyalty shortcut takes the payment the loyalty card settles.
+    IPaymentKeys& PaymentKeys;
 };

@@ -1,15 +1,14 @@
 #include "sales/forms/shortcuts/TillShortCuts.h"
 
-#include "ui_untMain.h"
-
 #include "sales/forms/keypad/FormKeys.h"
-#include "sales/forms/keypad/KeypadPanel.h"
+#include "sales/forms/keypad/ReceiptCustomer.h"
 #include "sales/forms/keypad/TillKeyboard.h"
+#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/shortcuts/FunctionMenus.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
+#include "sales/forms/shortcuts/ShortCutPanel.h"
 #include "sales/forms/shortcuts/ShortCutPictureSize.h"
 #include "sales/forms/shortcuts/ShortCutPopup.h"
-#include "sales/forms/untMain.h"
 #include "sales/forms/widgets/ShortCutTabBar.h"
 #include "sales/model/keypad/MessageLines.h"
 #include "sales/model/parked/Bekletme.h"
@@ -27,14 +26,15 @@
 #include "core/widgets/LongPress.h"
 #include "platform/AppDir.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
+
+#include <stdexcept>
 
 namespace {
 
@@ -42,34 +42,6 @@ constexpr int LetterKeySize = 20;
 constexpr int DefaultCaptionSize = 10;
 // In e-mail entry this button deletes the last character.
 constexpr int EMailDeleteKey = 36;
-
-// The keys the simple screen leaves out.
-const char* const SimpleScreenHidden[] = {"btnCekmeceAc",     "btnUp",        "btnDown",   "btnMusteri",
-                                          "btnFiyat",         "btnTutar",     "btnBelge",  "btnArttirimYuzde",
-                                          "btnArttirimTutar", "btnKrediMenu", "btnKredi2", "btnKredi3"};
-
-// The simple screen hides the arrow keys under İPTAL and the surcharge keys beside TOPLAM:
-// İPTAL takes the surcharge keys' row, so that the digits get the keypad's whole width and no
-// hole is left. The full screen puts it back beside the digits, in a column of its own.
-void PlaceIptal(TfrmMain& Form, bool Simple)
-{
-    constexpr int IptalColumn = 3;
-    constexpr int IptalColumnStretch = 4;
-    auto* indirim = Form.findChild<QFrame*>(QStringLiteral("pnlIndirim"));
-    auto* indirimGrid = indirim ? qobject_cast<QGridLayout*>(indirim->layout()) : nullptr;
-    if (!indirimGrid)
-        return;
-    QPushButton* iptal = Form.Keypad().Iptal();
-    QGridLayout* keypad = Form.Keypad().Grid();
-    if ((Simple ? indirimGrid : keypad)->indexOf(iptal) >= 0)
-        return;
-    (Simple ? keypad : indirimGrid)->removeWidget(iptal);
-    keypad->setColumnStretch(IptalColumn, Simple ? 0 : IptalColumnStretch);
-    if (Simple)
-        indirimGrid->addWidget(iptal, 1, 0, 1, 2);
-    else
-        keypad->addWidget(iptal, 0, IptalColumn, 2, 1);
-}
 
 QString PictureFile(const QString& Resim)
 {
@@ -89,10 +61,9 @@ template <typename F> OnExit(F) -> OnExit<F>;
 // Re-arranges the grid whenever the pages change size.
 class PageResizeWatcher : public QObject {
 public:
-    PageResizeWatcher(TillShortCuts& ShortCuts, TfrmMain& Form, QObject* parent)
+    PageResizeWatcher(TillShortCuts& ShortCuts, QObject* parent)
         : QObject(parent)
         , m_shortCuts(ShortCuts)
-        , m_form(Form)
     {
     }
 
@@ -100,13 +71,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Resize)
-            m_shortCuts.ArrangeScreen(m_form);
+            m_shortCuts.ArrangeScreen();
         return QObject::eventFilter(watched, event);
     }
 
 private:
     TillShortCuts& m_shortCuts;
-    TfrmMain& m_form;
 };
 
 }  // namespace
@@ -118,6 +88,13 @@ TillShortCuts::TillShortCuts(TShortCutSeams Seams)
 
 TillShortCuts::~TillShortCuts() = default;
 
+TSaleSession& TillShortCuts::Session() const
+{
+    if (!m_session)
+        throw std::logic_error("the shortcut pages are not made");
+    return *m_session;
+}
+
 bool TillShortCuts::TurnMenuPage()
 {
     if (!m_menus || !m_menus->IsMenuShown())
@@ -126,56 +103,59 @@ bool TillShortCuts::TurnMenuPage()
     return true;
 }
 
-void TillShortCuts::CreateShortCuts(TfrmMain& Form)
+bool TillShortCuts::MenusShown() const { return m_menus && (m_menus->IsMenuShown() || m_menus->IsRaporShown()); }
+
+void TillShortCuts::CreateShortCuts(TSaleSession& Session, ShortCutPanel& Panel)
 {
+    m_session = &Session;
+    m_panel = &Panel;
     m_buttonCount = ShortCutButtonCount(ReadIniValue("ZENTORIA", "BUTTONSAYISI"));
     m_openGroup = 0;
     m_loaded = false;
-    m_popup = new ShortCutPopup(Form, *this);
-    CreatePages(Form);
-    LoadShortCutPages(Form);
-    m_menus = new FunctionMenus(Form, m_seams);
-    m_keyboard = new TillKeyboard(Form, *this);
+    m_popup = new ShortCutPopup(Session, Panel, *this);
+    CreatePages();
+    LoadShortCutPages();
+    m_menus = new FunctionMenus(Session, Panel, m_seams);
+    m_keyboard = new TillKeyboard(Session, *this);
 }
 
 // The pages are made empty; only the shown one gets its buttons at once, the others when first
 // shown: most tills use a few of the fifteen pages.
-void TillShortCuts::CreatePages(TfrmMain& Form)
+void TillShortCuts::CreatePages()
 {
-    m_pages = Form.ui->pgShortCuts;
+    m_pages = &m_panel->Pages();
     QTabWidget* pages = m_pages;
     pages->clear();
     pages->tabBar()->setExpanding(true);
-    m_madePages.assign(ShortCutPageTotal, false);
+    m_buttons.assign(ShortCutPageTotal, {});
     for (int page = 0; page < ShortCutPageTotal; ++page) {
         auto* sheet = new QWidget(pages);
         sheet->setObjectName(QStringLiteral("tsMenu%1").arg(page + 1));
         pages->addTab(sheet, QString());
     }
-    MakePage(Form, pages->currentIndex());
-    pages->widget(0)->installEventFilter(new PageResizeWatcher(*this, Form, pages));
-    QObject::connect(pages, &QTabWidget::currentChanged, &Form,
-                     [this, &Form](int Page) { RunGuarded([&] { PageShown(Form, Page); }); });
+    MakePage(pages->currentIndex());
+    pages->widget(0)->installEventFilter(new PageResizeWatcher(*this, pages));
+    QObject::connect(pages, &QTabWidget::currentChanged, m_panel,
+                     [this](int Page) { RunGuarded([&] { PageShown(Page); }); });
 }
 
-bool TillShortCuts::MakePage(TfrmMain& Form, int Page)
+bool TillShortCuts::MakePage(int Page)
 {
     QTabWidget* pages = m_pages;
-    if (Page < 0 || size_t(Page) >= m_madePages.size() || m_madePages[size_t(Page)])
+    if (Page < 0 || size_t(Page) >= m_buttons.size() || !m_buttons[size_t(Page)].empty())
         return false;
-    m_madePages[size_t(Page)] = true;
     QWidget* sheet = pages->widget(Page);
-    QWidget* firstPage = pages->widget(0);
     const int count = std::max(m_buttonCount, DesignedShortCutCount);
+    std::vector<QPointer<ShortCutButton>>& made = m_buttons[size_t(Page)];
     for (int number = 1; number <= count; ++number) {
         auto* button = new ShortCutButton(Page, number, sheet);
         OpenContextMenuOnLongPress(button);
-        QObject::connect(button, &QPushButton::clicked, &Form,
-                         [this, &Form, button] { RunGuarded([&] { btnSc001Click(Form, *button); }); });
+        QObject::connect(button, &QPushButton::clicked, m_panel,
+                         [this, button] { RunGuarded([&] { btnSc001Click(*button); }); });
         // A mode that locked the shortcut keys holds for the keys made while it lasts.
-        const QString twin = QStringLiteral("btnSc0%1").arg(number, 2, 10, QLatin1Char('0'));
-        if (auto* first = firstPage->findChild<ShortCutButton*>(twin, Qt::FindDirectChildrenOnly))
+        if (const ShortCutButton* first = Button(0, number))
             button->setEnabled(first->isEnabled());
+        made.push_back(button);
     }
     PlaceButtons(*sheet, Grid());
     return true;
@@ -183,20 +163,20 @@ bool TillShortCuts::MakePage(TfrmMain& Form, int Page)
 
 // Another page closes an open group; the page that showed it shows its own buttons again. A page
 // shown the first time gets its buttons and their definitions.
-void TillShortCuts::PageShown(TfrmMain& Form, int Page)
+void TillShortCuts::PageShown(int Page)
 {
-    const bool made = MakePage(Form, Page);
+    const bool made = MakePage(Page);
     if (!m_loadingPages && m_openGroup != 0) {
         m_openGroup = 0;
         m_loaded = false;
-        LoadShortCuts(Form);
+        LoadShortCuts();
         return;
     }
     if (made)
-        FillPages(Form, Page);
+        FillPages(Page);
 }
 
-void TillShortCuts::LoadShortCutPages(TfrmMain& /*Form*/)
+void TillShortCuts::LoadShortCutPages()
 {
     m_loadingPages = true;
     OnExit done {[this] { m_loadingPages = false; }};
@@ -216,43 +196,51 @@ void TillShortCuts::LoadShortCutPages(TfrmMain& /*Form*/)
         pages->setTabVisible(0, true);
 }
 
-ShortCutButton* TillShortCuts::ActiveButton(TfrmMain& /*Form*/, int Number) const
+ShortCutButton* TillShortCuts::Button(int Page, int Number) const
 {
-    QWidget* page = m_pages ? m_pages->currentWidget() : nullptr;
-    if (!page)
+    if (Page < 0 || size_t(Page) >= m_buttons.size())
         return nullptr;
-    const int index = m_pages->currentIndex();
-    return page->findChild<ShortCutButton*>(QStringLiteral("btnSc%1%2").arg(index).arg(Number, 2, 10, QLatin1Char('0')),
-                                            Qt::FindDirectChildrenOnly);
+    const std::vector<QPointer<ShortCutButton>>& page = m_buttons[size_t(Page)];
+    return Number >= 1 && size_t(Number) <= page.size() ? page[size_t(Number - 1)].data() : nullptr;
 }
 
-QString TillShortCuts::MenuNo(TfrmMain& /*Form*/) const
+ShortCutButton* TillShortCuts::ActiveButton(int Number) const
 {
-    return QString::number(m_pages ? m_pages->currentIndex() + 1 : 0);
+    return m_pages ? Button(m_pages->currentIndex(), Number) : nullptr;
 }
 
-void TillShortCuts::SetReyonNo(TfrmMain& Form, const QString& Value)
+QString TillShortCuts::MenuNo() const { return QString::number(m_pages ? m_pages->currentIndex() + 1 : 0); }
+
+void TillShortCuts::ShowPage(int Index)
+{
+    if (m_panel)
+        m_panel->ShowPage(Index);
+}
+
+void TillShortCuts::SetReyonNo(const QString& Value)
 {
     const int index = Value.trimmed().toInt() - 1;
     if (!m_pages || index < 0 || index >= m_pages->count())
         return;
     m_pages->setCurrentIndex(index);
     m_loaded = false;
-    LoadActivePage(Form);
+    LoadActivePage();
 }
 
-void TillShortCuts::SetOpenGroup(TfrmMain& Form, int AdisyonDetayID)
+void TillShortCuts::SetOpenGroup(int AdisyonDetayID)
 {
     m_openGroup = AdisyonDetayID;
     m_loaded = false;
-    LoadActivePage(Form);
+    LoadActivePage();
 }
 
-void TillShortCuts::CloseGroup(TfrmMain& Form) { SetOpenGroup(Form, 0); }
+void TillShortCuts::CloseGroup() { SetOpenGroup(0); }
 
-void TillShortCuts::LoadShortCuts(TfrmMain& Form) { LoadPages(Form, true); }
+void TillShortCuts::LoadShortCuts(TSaleSession& /*Session*/) { LoadPages(true); }
 
-void TillShortCuts::LoadActivePage(TfrmMain& Form) { LoadPages(Form, false); }
+void TillShortCuts::LoadActiveShortCuts(TSaleSession& /*Session*/) { LoadActivePage(); }
+
+void TillShortCuts::LoadActivePage() { LoadPages(false); }
 
 int TillShortCuts::CaptionSize() const
 {
@@ -260,25 +248,27 @@ int TillShortCuts::CaptionSize() const
     return size < 1 ? DefaultCaptionSize : size;
 }
 
-void TillShortCuts::LoadPages(TfrmMain& Form, bool AllPages)
+void TillShortCuts::LoadPages(bool AllPages)
 {
     if (m_loaded || !m_pages)
         return;
     QTabWidget* pages = m_pages;
     if (!AllPages)
-        ArrangeScreen(Form);
-    FillPages(Form, AllPages ? std::nullopt : std::optional<int>(pages->currentIndex()));
+        ArrangeScreen();
+    FillPages(AllPages ? std::nullopt : std::optional<int>(pages->currentIndex()));
     m_loaded = true;
 }
 
-void TillShortCuts::FillPages(TfrmMain& Form, std::optional<int> Page)
+void TillShortCuts::FillPages(std::optional<int> Page)
 {
     QTabWidget* pages = m_pages;
     const int first = Page.value_or(0);
     const int last = Page.value_or(pages->count() - 1);
     const int captionSize = CaptionSize();
     for (int page = first; page <= last; ++page) {
-        for (ShortCutButton* button : pages->widget(page)->findChildren<ShortCutButton*>()) {
+        for (ShortCutButton* button : m_buttons[size_t(page)]) {
+            if (!button)
+                continue;
             button->Empty();
             button->SetCaptionSize(captionSize);
         }
@@ -288,13 +278,12 @@ void TillShortCuts::FillPages(TfrmMain& Form, std::optional<int> Page)
         const int page = row.MenuSiraNo - 1;
         if (page < 0 || page >= pages->count() || row.SiraNo < 1 || row.SiraNo > m_buttonCount)
             continue;
-        const QString name = QStringLiteral("btnSc%1%2").arg(page).arg(row.SiraNo, 2, 10, QLatin1Char('0'));
-        if (auto* button = pages->widget(page)->findChild<ShortCutButton*>(name, Qt::FindDirectChildrenOnly))
-            ShowDefinition(Form, *button, row);
+        if (ShortCutButton* button = Button(page, row.SiraNo))
+            ShowDefinition(*button, row);
     }
 }
 
-void TillShortCuts::ShowDefinition(TfrmMain& Form, ShortCutButton& Button, const TShortCutRow& Row)
+void TillShortCuts::ShowDefinition(ShortCutButton& Button, const TShortCutRow& Row)
 {
     TShortCutItem item;
     item.SetBarkod(Row.Barkod);
@@ -304,8 +293,8 @@ void TillShortCuts::ShowDefinition(TfrmMain& Form, ShortCutButton& Button, const
     item.SetFiyat(Row.Fiyat);
     item.SetDaraMiktari(Row.DaraMiktari);
     Button.SetItem(item);
-    const TShortCutCaption caption = ShortCutCaption(Row.Barkod, Row.Tip, Row.StokAdi, Row.Fiyat, Row.UrunFiyat,
-                                                     Form.Session().Ayarlar.ShortCutFiyat);
+    const TShortCutCaption caption
+        = ShortCutCaption(Row.Barkod, Row.Tip, Row.StokAdi, Row.Fiyat, Row.UrunFiyat, Session().Ayarlar.ShortCutFiyat);
     Button.setText(caption.Text);
     Button.SetSpecial(caption.Special);
     const QString file = PictureFile(Row.Resim);
@@ -318,22 +307,16 @@ void TillShortCuts::ShowDefinition(TfrmMain& Form, ShortCutButton& Button, const
                           : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void TillShortCuts::ArrangeScreen(TfrmMain& Form)
+void TillShortCuts::ArrangeScreen(TSaleSession& /*Session*/) { ArrangeScreen(); }
+
+void TillShortCuts::ArrangeScreen()
 {
     QTabWidget* pages = m_pages;
     if (!pages || pages->count() != ShortCutPageTotal)
         return;
-    const bool simple = Form.Session().Ayarlar.SimpleScreen;
-    for (const char* name : SimpleScreenHidden) {
-        if (QWidget* key = Form.findChild<QWidget*>(QString::fromLatin1(name)))
-            key->setVisible(!simple);
-    }
-    if (QWidget* urunler = Form.findChild<QWidget*>(QStringLiteral("btnUrunler")))
-        urunler->hide();
-    PlaceIptal(Form, simple);
-    QLabel* logo = Form.ui->ImgFirmaLogo;
-    const bool logoWanted = ReadIniValue("SETTINGS", "FIRMALOGOHIDE").trimmed().toInt() != 0;
-    logo->setVisible(logoWanted && !logo->pixmap().isNull());
+    ISalesScreen& screen = Session().Screen();
+    screen.ShowSimpleScreen(Session().Ayarlar.SimpleScreen);
+    screen.ShowFirmaLogo(ReadIniValue("SETTINGS", "FIRMALOGOHIDE").trimmed().toInt() != 0);
 
     const TShortCutGrid grid = Grid();
     for (int page = 0; page < pages->count(); ++page)
@@ -361,13 +344,13 @@ void TillShortCuts::PlaceButtons(QWidget& Page, const TShortCutGrid& Grid) const
     }
 }
 
-void TillShortCuts::ShowLetterKeys(TfrmMain& Form)
+void TillShortCuts::ShowLetterKeys(TSaleSession& /*Session*/)
 {
     m_loaded = false;
-    ArrangeScreen(Form);
+    ArrangeScreen();
     const bool email = m_seams.ItemEntry.Mode(TKeypadMode::IsEMailGirisi) != 0;
     for (int number = 1; number <= m_buttonCount; ++number) {
-        ShortCutButton* button = ActiveButton(Form, number);
+        ShortCutButton* button = ActiveButton(number);
         if (!button)
             break;
         button->SetPicture(QPixmap());
@@ -379,19 +362,19 @@ void TillShortCuts::ShowLetterKeys(TfrmMain& Form)
 
 // ---- the press of a button ------------------------------------------------------------------
 
-void TillShortCuts::btnSc001Click(TfrmMain& Form, ShortCutButton& Button)
+void TillShortCuts::btnSc001Click(ShortCutButton& Button)
 {
-    if (TypeLetter(Form, Button))
+    if (TypeLetter(Button))
         return;
     if (!Button.Item()) {
         if (m_openGroup != 0)
-            CloseGroup(Form);
+            CloseGroup();
         return;
     }
-    RunDefinition(Form, Button);
+    RunDefinition(Button);
 }
 
-bool TillShortCuts::TypeLetter(TfrmMain& Form, ShortCutButton& Button)
+bool TillShortCuts::TypeLetter(ShortCutButton& Button)
 {
     IItemEntry& entry = m_seams.ItemEntry;
     QString prompt;
@@ -402,7 +385,7 @@ bool TillShortCuts::TypeLetter(TfrmMain& Form, ShortCutButton& Button)
         prompt = QStringLiteral("   VERGİ  DAİRESİ   ");
     } else if (entry.Mode(TKeypadMode::IsEMailGirisi) != 0) {
         if (Button.Number() == EMailDeleteKey) {
-            PressFormKey(Form, QStringLiteral("btnBack"));
+            Session().Screen().PressKey(QStringLiteral("btnBack"));
             return true;
         }
         prompt = QStringLiteral("   E-POSTA ADRESİ   ");
@@ -412,46 +395,52 @@ bool TillShortCuts::TypeLetter(TfrmMain& Form, ShortCutButton& Button)
     } else {
         return false;
     }
-    Form.Session().Barkod += Button.text();
-    const QString typed = Form.Session().Barkod + QLatin1Char('_');
-    Form.ShowMyMessage(prompt,
-                       lastPart && typed.size() > TMessageLines::Width ? typed.right(TMessageLines::Width) : typed);
+    TSaleSession& session = Session();
+    session.Barkod += Button.text();
+    const QString typed = session.Barkod + QLatin1Char('_');
+    session.Screen().ShowMyMessage(
+        prompt, lastPart && typed.size() > TMessageLines::Width ? typed.right(TMessageLines::Width) : typed);
     return true;
 }
 
-void TillShortCuts::RunDefinition(TfrmMain& Form, ShortCutButton& Button)
+void TillShortCuts::RunDefinition(ShortCutButton& Button)
 {
     const TShortCutItem item = *Button.Item();
     switch (ShortCutKindOf(item.Barkod(), item.Tip())) {
-    case TShortCutKind::Cekmece: Form.btnCekmeceAcClick(); return;
-    case TShortCutKind::CariKart: QuickCustomer(Form); return;
-    case TShortCutKind::Bekletme: Park(Form); return;
-    case TShortCutKind::BekletmeListesi: RecallParked(Form); return;
-    case TShortCutKind::Yuvarlama: m_seams.LineEdits.btnYuvarlamaClick(Form); return;
-    case TShortCutKind::Simge: Form.showMinimized(); return;
-    case TShortCutKind::Dara: m_seams.ItemEntry.DaraAl(Form.Session()); return;
-    case TShortCutKind::Back: CloseGroup(Form); return;
-    case TShortCutKind::Group: SetOpenGroup(Form, item.AdisyonDetayID().toInt()); return;
-    case TShortCutKind::Portion: SetPortion(Form, Button, item); return;
-    case TShortCutKind::Menu: SellMenu(Form, item); return;
-    case TShortCutKind::Loyalty: Loyalty(Form, Button); return;
-    case TShortCutKind::Product: SellProduct(Form, item); return;
+    case TShortCutKind::Cekmece: Session().Screen().OpenCekmece(); return;
+    case TShortCutKind::CariKart: QuickCustomer(); return;
+    case TShortCutKind::Bekletme: Park(); return;
+    case TShortCutKind::BekletmeListesi: RecallParked(); return;
+    case TShortCutKind::Yuvarlama: m_seams.LineEdits.btnYuvarlamaClick(Session()); return;
+    case TShortCutKind::Simge:
+        if (QWidget* form = Session().Screen().Form())
+            form->showMinimized();
+        return;
+    case TShortCutKind::Dara: m_seams.ItemEntry.DaraAl(Session()); return;
+    case TShortCutKind::Back: CloseGroup(); return;
+    case TShortCutKind::Group: SetOpenGroup(item.AdisyonDetayID().toInt()); return;
+    case TShortCutKind::Portion: SetPortion(Button, item); return;
+    case TShortCutKind::Menu: SellMenu(item); return;
+    case TShortCutKind::Loyalty: Loyalty(Button); return;
+    case TShortCutKind::Product: SellProduct(item); return;
     }
 }
 
-void TillShortCuts::SellProduct(TfrmMain& Form, const TShortCutItem& Item)
+void TillShortCuts::SellProduct(const TShortCutItem& Item)
 {
-    Form.Session().Barkod = Item.Barkod();
+    TSaleSession& session = Session();
+    session.Barkod = Item.Barkod();
     m_seams.ItemEntry.SetUrunDara(Item.DaraMiktari());
-    m_seams.ItemEntry.PressEnter(Form.Session());
-    if (!Form.Session().Ayarlar.Grup && m_openGroup != 0)
-        CloseGroup(Form);
+    session.Screen().PressEnter();
+    if (!session.Ayarlar.Grup && m_openGroup != 0)
+        CloseGroup();
 }
 
-void TillShortCuts::SellMenu(TfrmMain& Form, const TShortCutItem& Item)
+void TillShortCuts::SellMenu(const TShortCutItem& Item)
 {
+    TSaleSession& session = Session();
     IItemEntry& entry = m_seams.ItemEntry;
-    OnExit pricedOff {[&] { entry.SetIsFiyatliSatis(Form.Session(), false, Currency()); }};
+    OnExit pricedOff {[&] { entry.SetIsFiyatliSatis(session, false, Currency()); }};
     bool ok = false;
     int fiyatTipi = ReadIniValue("SETTINGS", "FIYATTIPID1").trimmed().toInt(&ok);
     if (!ok)
@@ -469,7 +458,7 @@ void TillShortCuts::SellMenu(TfrmMain& Form, const TShortCutItem& Item)
             barkodlar << row.Barkod;
             fiyatlar.push_back(listPrice(row.Barkod));
         } else if (row.Tip.compare(u"G", Qt::CaseInsensitive) == 0) {
-            TfrmlstStok list(false, QString(), QString(), QString(), &Form);
+            TfrmlstStok list(false, QString(), QString(), QString(), session.Screen().Form());
             list.AdisyonDetayID = row.ID;
             const bool chosen = list.exec() == QDialog::Accepted && !list.spList.eof();
             if (!chosen)
@@ -481,44 +470,40 @@ void TillShortCuts::SellMenu(TfrmMain& Form, const TShortCutItem& Item)
     barkodlar += secilenler;
     fiyatlar.insert(fiyatlar.end(), secilenFiyatlar.begin(), secilenFiyatlar.end());
     const std::optional<std::vector<Currency>> satisFiyatlari = MenuLinePrices(menuFiyat, fiyatlar);
-    const Currency miktar = Form.Session().Miktar;
+    const Currency miktar = session.Miktar;
     for (int i = 0; i < barkodlar.size(); ++i) {
-        Form.Session().Miktar = miktar;
-        Form.Session().Barkod = barkodlar[i];
+        session.Miktar = miktar;
+        session.Barkod = barkodlar[i];
         if (satisFiyatlari)
-            entry.SetIsFiyatliSatis(Form.Session(), true, (*satisFiyatlari)[size_t(i)]);
-        m_seams.ItemEntry.PressEnter(Form.Session());
+            entry.SetIsFiyatliSatis(session, true, (*satisFiyatlari)[size_t(i)]);
+        session.Screen().PressEnter();
     }
 }
 
-void TillShortCuts::QuickCustomer(TfrmMain& Form)
+void TillShortCuts::QuickCustomer()
 {
-    const QString cariKodu = m_seams.TablePlan.ShowHizliCariTanim(Form.Session());
+    TSaleSession& session = Session();
+    const QString cariKodu = m_seams.TablePlan.ShowHizliCariTanim(session);
     if (cariKodu.isEmpty())
         return;
-    auto* listeSec = Form.findChild<QCheckBox*>(QStringLiteral("chkMusteriListeSec"));
-    const bool wasChecked = listeSec && listeSec->isChecked();
-    if (listeSec)
-        listeSec->setChecked(false);
-    OnExit restore {[&] {
-        if (listeSec)
-            listeSec->setChecked(wasChecked);
-    }};
-    PressFormKey(Form, QStringLiteral("btnMusteri"));
-    PressFormKey(Form, QStringLiteral("btnMusteri"));
-    Form.Session().Barkod = cariKodu;
-    m_seams.ItemEntry.PressEnter(Form.Session());
+    // MÜŞTERİ takes the code here, whatever the cashier's setting has it open.
+    const TMusteriListeSecKapali listeKapali(session);
+    session.Screen().PressKey(QStringLiteral("btnMusteri"));
+    session.Screen().PressKey(QStringLiteral("btnMusteri"));
+    session.Barkod = cariKodu;
+    session.Screen().PressEnter();
 }
 
 // The keys are unlocked on every way out, refused or not: a park that failed must not leave
 // the till locked.
-void TillShortCuts::Park(TfrmMain& Form)
+void TillShortCuts::Park()
 {
+    TSaleSession& session = Session();
     IItemEntry& entry = m_seams.ItemEntry;
-    OnExit unlock {[&] { entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0); }};
+    OnExit unlock {[&] { entry.SetMode(session, TKeypadMode::IsLockAllKeys, 0); }};
     QString kod;
     if (IsBekletmeKartNo()) {
-        TfrmKisiSayisi dialog(&Form);
+        TfrmKisiSayisi dialog(session.Screen().Form());
         dialog.setWindowTitle(QStringLiteral("Bekletme Kodunu Giriniz"));
         if (dialog.exec() != QDialog::Accepted)
             return;
@@ -526,40 +511,42 @@ void TillShortCuts::Park(TfrmMain& Form)
         if (kod.isEmpty())
             return;
     }
-    if (m_seams.ParkedReceipts.SaveBekletme(Form.Session(), kod) <= 0)
+    if (m_seams.ParkedReceipts.SaveBekletme(session, kod) <= 0)
         return;
-    Form.Clear();
-    Form.tmrMasa->start();
+    session.Screen().Clear();
+    session.Screen().ResumeMasaPlani();
 }
 
-void TillShortCuts::RecallParked(TfrmMain& Form)
+void TillShortCuts::RecallParked()
 {
-    TfrmlstBekletme list(false, QString(), QString(), QString(), &Form);
+    TSaleSession& session = Session();
+    TfrmlstBekletme list(false, QString(), QString(), QString(), session.Screen().Form());
     if (list.exec() != QDialog::Accepted || list.spList.eof())
         return;
-    Form.Session().Miktar = Currency(1);
-    Form.Session().Barkod = list.spList.fieldByName("ISLEMKODU").asString();
-    if (Form.Session().Barkod.isEmpty())
+    session.Miktar = Currency(1);
+    session.Barkod = list.spList.fieldByName("ISLEMKODU").asString();
+    if (session.Barkod.isEmpty())
         return;
     // The chosen code is a parking code whatever its length; only this press carries it.
     m_seams.ParkedReceipts.SetBekletmeKoduGirisi(true);
     const auto reset = qScopeGuard([this] { m_seams.ParkedReceipts.SetBekletmeKoduGirisi(false); });
-    m_seams.ItemEntry.PressEnter(Form.Session());
+    session.Screen().PressEnter();
 }
 
-void TillShortCuts::SetPortion(TfrmMain& Form, ShortCutButton& Button, const TShortCutItem& Item)
+void TillShortCuts::SetPortion(ShortCutButton& Button, const TShortCutItem& Item)
 {
     QString text = Item.Barkod();
     m_seams.ItemEntry.SetPorsiyon(Currency::fromString(text.remove(QLatin1Char('.'))));
-    Form.ShowMyMessage(Button.text().leftJustified(TMessageLines::Width, QLatin1Char(' '), true),
-                       QStringLiteral("     ÜRÜN SEÇİNİZ   "));
+    Session().Screen().ShowMyMessage(Button.text().leftJustified(TMessageLines::Width, QLatin1Char(' '), true),
+                                     QStringLiteral("     ÜRÜN SEÇİNİZ   "));
 }
 
-void TillShortCuts::Loyalty(TfrmMain& Form, ShortCutButton& Button)
+void TillShortCuts::Loyalty(ShortCutButton& Button)
 {
-    if (Form.Session().Fis->ToplamTutar() <= Currency())
+    TSaleSession& session = Session();
+    if (session.Fis->ToplamTutar() <= Currency())
         return;
-    m_seams.LineEdits.btnAraToplamClick(Form.Session());
-    if (m_seams.LoyaltyCard.ShortCutClick(Form.Session(), Button))
-        ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form.Session(), 98);
+    m_seams.LineEdits.btnAraToplamClick(session);
+    if (m_seams.LoyaltyCard.ShortCutClick(session, Button))
+        m_seams.PaymentKeys.OdemeAl(session, 98);
 }

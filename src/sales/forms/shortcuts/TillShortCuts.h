@@ -17,6 +17,7 @@ class FunctionMenus;
 class QTabWidget;
 class QWidget;
 class ShortCutButton;
+class ShortCutPanel;
 class ShortCutPopup;
 class TillKeyboard;
 struct TShortCutRow;
@@ -28,64 +29,75 @@ public:
     explicit TillShortCuts(TShortCutSeams Seams);
     ~TillShortCuts() override;
 
-    // `CreateShortCutButtons` and `LoadShortCutPages`, the menus and the keyboard.
-    void CreateShortCuts(TfrmMain& Form) override;
-    void ArrangeScreen(TfrmMain& Form) override;
+    // `CreateShortCutButtons` and `LoadShortCutPages` on the form's panel, the menus and the
+    // keyboard; the sale is the one the buttons work on from now on.
+    void CreateShortCuts(TSaleSession& Session, ShortCutPanel& Panel) override;
+    void ArrangeScreen(TSaleSession& Session) override;
     // `LoadShortCuts` of every page.
-    void LoadShortCuts(TfrmMain& Form) override;
+    void LoadShortCuts(TSaleSession& Session) override;
 
     // `LoadShortCuts` of the shown page only (after a definition, a group opened or closed).
-    void ShowLetterKeys(TfrmMain& Form) override;
-    void LoadActiveShortCuts(TfrmMain& Form) override { LoadActivePage(Form); }
-    void LoadActivePage(TfrmMain& Form) override;
-    void LoadShortCutPages(TfrmMain& Form) override;
+    void ShowLetterKeys(TSaleSession& Session) override;
+    void LoadActiveShortCuts(TSaleSession& Session) override;
+    void LoadActivePage() override;
+    void LoadShortCuts() override { LoadPages(true); }
+    void LoadShortCutPages() override;
+    void ArrangeScreen() override;
     // `btnSc001Click`.
-    void btnSc001Click(TfrmMain& Form, ShortCutButton& Button);
+    void btnSc001Click(ShortCutButton& Button);
 
     int ButtonCount() const override { return m_buttonCount; }
-    ShortCutButton* ActiveButton(TfrmMain& Form, int Number) const override;
-    QString MenuNo(TfrmMain& Form) const override;
+    ShortCutButton* ActiveButton(int Number) const override;
+    QString MenuNo() const override;
+    void ShowPage(int Index) override;
     // `ReyonNo` written: that page is shown and loaded.
-    void SetReyonNo(TfrmMain& Form, const QString& Value);
+    void SetReyonNo(const QString& Value);
     int OpenGroup() const override { return m_openGroup; }
-    void SetOpenGroup(TfrmMain& Form, int AdisyonDetayID) override;
+    void SetOpenGroup(int AdisyonDetayID) override;
     void Invalidate() override { m_loaded = false; }
     bool TurnMenuPage() override;
+    bool MenusShown() const override;
 
     TShortCutSeams& Seams() override { return m_seams; }
 
 private:
-    void CreatePages(TfrmMain& Form);
+    TSaleSession& Session() const;
+    // Button Number (from 1) of a page; nullptr when the page or the button is not made.
+    ShortCutButton* Button(int Page, int Number) const;
+    void CreatePages();
     // A page's buttons are made when the page is first shown: true when they were made now.
-    bool MakePage(TfrmMain& Form, int Page);
-    void PageShown(TfrmMain& Form, int Page);
+    bool MakePage(int Page);
+    void PageShown(int Page);
     // Where the buttons go on a page of the size the pages have now; empty while they have none.
     TShortCutGrid Grid() const;
     void PlaceButtons(QWidget& Page, const TShortCutGrid& Grid) const;
-    void LoadPages(TfrmMain& Form, bool AllPages);
+    void LoadPages(bool AllPages);
     // The definitions of one made page, or of all made pages (nullopt).
-    void FillPages(TfrmMain& Form, std::optional<int> Page);
-    void ShowDefinition(TfrmMain& Form, ShortCutButton& Button, const TShortCutRow& Row);
-    void CloseGroup(TfrmMain& Form);
-    bool TypeLetter(TfrmMain& Form, ShortCutButton& Button);
-    void RunDefinition(TfrmMain& Form, ShortCutButton& Button);
-    void SellProduct(TfrmMain& Form, const TShortCutItem& Item);
-    void SellMenu(TfrmMain& Form, const TShortCutItem& Item);
-    void QuickCustomer(TfrmMain& Form);
-    void Park(TfrmMain& Form);
-    void RecallParked(TfrmMain& Form);
-    void SetPortion(TfrmMain& Form, ShortCutButton& Button, const TShortCutItem& Item);
-    void Loyalty(TfrmMain& Form, ShortCutButton& Button);
+    void FillPages(std::optional<int> Page);
+    void ShowDefinition(ShortCutButton& Button, const TShortCutRow& Row);
+    void CloseGroup();
+    bool TypeLetter(ShortCutButton& Button);
+    void RunDefinition(ShortCutButton& Button);
+    void SellProduct(const TShortCutItem& Item);
+    void SellMenu(const TShortCutItem& Item);
+    void QuickCustomer();
+    void Park();
+    void RecallParked();
+    void SetPortion(ShortCutButton& Button, const TShortCutItem& Item);
+    void Loyalty(ShortCutButton& Button);
     int CaptionSize() const;
 
     TShortCutSeams m_seams;
+    // The sale the buttons work on, from the making of the pages on.
+    TSaleSession* m_session = nullptr;
     int m_buttonCount = 35;
     int m_openGroup = 0;
     bool m_loaded = false;
     bool m_loadingPages = false;
-    // Per page, whether its buttons are made.
-    std::vector<bool> m_madePages;
-    // pgShortCuts, from the part's making of the pages on.
+    // Per page, its buttons by number (from 1); none while the page is not made.
+    std::vector<std::vector<QPointer<ShortCutButton>>> m_buttons;
+    // The form's shortcut panel and its pgShortCuts, from the part's making of the pages on.
+    QPointer<ShortCutPanel> m_panel;
     QPointer<QTabWidget> m_pages;
     QPointer<FunctionMenus> m_menus;
     QPointer<ShortCutPopup> m_popup;

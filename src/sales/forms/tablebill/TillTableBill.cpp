@@ -1,16 +1,13 @@
 #include "sales/forms/tablebill/TillTableBill.h"
 
-#include "ui_untMain.h"
 
-#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
 #include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/lineedits/LineEditRules.h"
 #include "sales/model/payment/TillPrinter.h"
-#include "sales/model/receipt/ReceiptListItems.h"
-#include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
 #include "sales/model/tablebill/AdisyonData.h"
 #include "sales/model/tablebill/KuverHesabi.h"
 #include "sales/model/till/TillData.h"
@@ -20,8 +17,6 @@
 #include "core/data/untKasiyer.h"
 #include "core/data/untPrintItem.h"
 
-#include <QLabel>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -77,7 +72,6 @@ bool TillTableBill::IsAdisyon() const { return m_entry.Mode(TKeypadMode::IsAdisy
 // at all, so two tills never work on one bill.
 bool TillTableBill::SetAdisyon(TSaleSession& Session, TAdisyon* Adisyon)
 {
-    TfrmMain& Form = SessionForm(Session);
     if (!Adisyon)
         return true;
     // A new delivery bill is seen by no other till yet: it takes no lock. A stored one is locked
@@ -87,9 +81,8 @@ bool TillTableBill::SetAdisyon(TSaleSession& Session, TAdisyon* Adisyon)
     if (const auto islem = yeniPaket
             ? std::nullopt
             : AdisyonKilitle(kilit, IslemTipi(IsAdisyon()), AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi)) {
-        Form.ShowMyOkDialog(AdisyonIslemMesaji(*islem));
-        Form.Komut().MasaListesi()->setProperty("Tag", 1);
-        Form.tmrMasa->start();
+        Session.Screen().ShowMyOkDialog(AdisyonIslemMesaji(*islem));
+        Session.Screen().ShowMasaPlani();
         return false;
     }
     // The table plan's list may be older than another till's close of this bill.
@@ -98,92 +91,78 @@ bool TillTableBill::SetAdisyon(TSaleSession& Session, TAdisyon* Adisyon)
     if (kapali) {
         if (Adisyon->Masa().ID() > 0)
             AdisyonKilidiniKaldir(Adisyon->Masa().ID());
-        Form.ShowMyOkDialog(*kapali);
-        Form.Komut().MasaListesi()->setProperty("Tag", 1);
-        Form.tmrMasa->start();
+        Session.Screen().ShowMyOkDialog(*kapali);
+        Session.Screen().ShowMasaPlani();
         return false;
     }
-    m_entry.SetBelgeFiyatTipId(
-        Form.Session(), Adisyon->Masa().MasaNo() == 0 ? IniNumber("FIYATTIPID3", 2) : IniNumber("FIYATTIPID2", 2));
+    m_entry.SetBelgeFiyatTipId(Session,
+                               Adisyon->Masa().MasaNo() == 0 ? IniNumber("FIYATTIPID3", 2)
+                                                             : IniNumber("FIYATTIPID2", 2));
     if (Adisyon->AdisyonID().isEmpty())
-        LoadNew(Form, *Adisyon);
+        LoadNew(Session, *Adisyon);
     else
-        LoadStored(Form, *Adisyon);
+        LoadStored(Session, *Adisyon);
     if (!IsAdisyon())
-        ServiceOrNone(Form.Services().ModeEntry).EFaturaKontrol(Form.Session());
+        m_modes.EFaturaKontrol(Session);
     return true;
 }
 
-void TillTableBill::LoadStored(TfrmMain& Form, const TAdisyon& Adisyon)
+void TillTableBill::LoadStored(TSaleSession& Session, const TAdisyon& Adisyon)
 {
     const std::optional<TAdisyonBaslik> baslik = ReadAdisyonBaslik(Adisyon.AdisyonID());
     if (!baslik)
         return;
-    Form.Session().Fis->SetBelgeTipi(IsAdisyon() ? 9 : 0);
-    if (!IsAdisyon()) {
-        if (auto* hesap = Form.findChild<QWidget*>(QStringLiteral("pnlHesap"))) {
-            hesap->show();
-            hesap->raise();
-        }
-    }
-    Form.Session().Fis->SetIsEFatura(baslik->IsEFatura);
-    Form.Session().Fis->SetEfaturaAlias(baslik->Alias);
-    Form.Session().Fis->SetVKN(baslik->VergiNo);
-    Form.Session().Fis->SetMusteriID(baslik->CariID);
-    Form.Session().Fis->SetMusteriKodu(baslik->CariKodu);
-    Form.Session().Fis->SetAdresID(baslik->AdresID);
-    Form.Session().Fis->SetMusteriAdi(baslik->CariAdi);
-    Form.Session().Fis->SetToplamTutar(baslik->Tutar);
-    Form.Session().Fis->SetAciklama(baslik->Aciklama);
-    Form.Session().Fis->SetRumuz(baslik->Rumuz);
-    Form.Session().Fis->SetKasiyerKodu(baslik->KasiyerKodu);
-    Form.Session().Fis->SetKasiyerAdi(baslik->KasiyerAdi);
-    Form.Session().Fis->SetIndirimKasiyerKodu(baslik->IndirimKasiyerKodu);
-    Form.Session().Fis->SetIndirimKasiyerAdi(baslik->IndirimKasiyerAdi);
-    ShowBaslik(Form, Adisyon, *baslik);
-    if (!Form.Session().Fis->MusteriAdi().isEmpty()) {
-        ShowMusteri(Form);
-        m_entry.SetBelgeFiyatTipId(Form.Session(), Form.Session().Fis->FiyatTipID());
+    Session.Fis->SetBelgeTipi(IsAdisyon() ? 9 : 0);
+    if (!IsAdisyon())
+        Session.Screen().ShowOdemeTuslari();
+    Session.Fis->SetIsEFatura(baslik->IsEFatura);
+    Session.Fis->SetEfaturaAlias(baslik->Alias);
+    Session.Fis->SetVKN(baslik->VergiNo);
+    Session.Fis->SetMusteriID(baslik->CariID);
+    Session.Fis->SetMusteriKodu(baslik->CariKodu);
+    Session.Fis->SetAdresID(baslik->AdresID);
+    Session.Fis->SetMusteriAdi(baslik->CariAdi);
+    Session.Fis->SetToplamTutar(baslik->Tutar);
+    Session.Fis->SetAciklama(baslik->Aciklama);
+    Session.Fis->SetRumuz(baslik->Rumuz);
+    Session.Fis->SetKasiyerKodu(baslik->KasiyerKodu);
+    Session.Fis->SetKasiyerAdi(baslik->KasiyerAdi);
+    Session.Fis->SetIndirimKasiyerKodu(baslik->IndirimKasiyerKodu);
+    Session.Fis->SetIndirimKasiyerAdi(baslik->IndirimKasiyerAdi);
+    ShowBaslik(Session, Adisyon, *baslik);
+    if (!Session.Fis->MusteriAdi().isEmpty()) {
+        ShowMusteri(Session);
+        m_entry.SetBelgeFiyatTipId(Session, Session.Fis->FiyatTipID());
     }
     for (const TAdisyonSatir& satir : ReadAdisyonSatirlari(Adisyon.AdisyonID()))
-        AddSatir(Form, satir);
-    Form.RefreshList();
-    ReplayYuvarlama(Form, Adisyon.AdisyonID());
-    ReplayIndirim(Form, *baslik);
+        AddSatir(Session, satir);
+    Session.Screen().RefreshList();
+    ReplayYuvarlama(Session, Adisyon.AdisyonID());
+    ReplayIndirim(Session, *baslik);
     if (!IsAdisyon())
-        LoadOdemeler(Form, Adisyon.AdisyonID());
+        LoadOdemeler(Session, Adisyon.AdisyonID());
 }
 
-void TillTableBill::ShowBaslik(TfrmMain& Form, const TAdisyon& Adisyon, const TAdisyonBaslik& Baslik)
+void TillTableBill::ShowBaslik(TSaleSession& Session, const TAdisyon& Adisyon, const TAdisyonBaslik& Baslik)
 {
     QString not_ = Baslik.Aciklama;
-    if (!Form.Session().Fis->Rumuz().isEmpty())
-        not_ = Baslik.Aciklama.isEmpty() ? Form.Session().Fis->Rumuz()
-                                         : Form.Session().Fis->Rumuz() + "-" + Baslik.Aciklama;
-    Form.ui->lblNot->setText(not_);
+    if (!Session.Fis->Rumuz().isEmpty())
+        not_ = Baslik.Aciklama.isEmpty() ? Session.Fis->Rumuz() : Session.Fis->Rumuz() + "-" + Baslik.Aciklama;
+    Session.Screen().SetNot(not_);
 
-    Form.ui->lblMasaAdi->clear();
-    Form.ui->btnAdisyonMasaListesiSimple->setText(QStringLiteral("MASA LİSTESİ"));
+    Session.Screen().ShowMasaAdi(QString());
     const int kisi = Adisyon.KisiSayisi();
     if (!IniFlag("KISI") || kisi < 1)
         return;
     QString masa = QStringLiteral("%1 KİŞİ").arg(kisi);
     if (Adisyon.Masa().MasaNo() > 0)
         masa = Adisyon.Masa().MasaAdi() + " - " + masa;
-    Form.ui->lblMasaAdi->setText(masa);
-    Form.ui->btnAdisyonMasaListesiSimple->setText(QStringLiteral("MASA LİSTESİ ") + masa);
+    Session.Screen().ShowMasaAdi(masa);
 }
 
-void TillTableBill::ShowMusteri(TfrmMain& Form)
-{
-    Form.ui->lblCariAdi->setText(Form.Session().Fis->MusteriAdi());
-    Form.ui->lblCariAdi->setProperty("Tag", Form.Session().Fis->MusteriID().toInt());
-    Form.ui->lblCariAdi->show();
-    Form.ui->imgMusteri->show();
-    Form.ui->imgEfatura->hide();
-}
+void TillTableBill::ShowMusteri(TSaleSession& Session) { Session.Screen().ShowCariAdi(Session.Fis->MusteriAdi()); }
 
-void TillTableBill::AddSatir(TfrmMain& Form, const TAdisyonSatir& Satir)
+void TillTableBill::AddSatir(TSaleSession& Session, const TAdisyonSatir& Satir)
 {
     const Currency fiyat = Satir.PorsiyonFiyati > Currency() ? Satir.PorsiyonFiyati : Satir.Fiyat;
     auto line = std::make_unique<TSatisRow>(Satir.Barkod, Satir.StokAdi, Satir.Birim, Satir.Miktar, fiyat, Satir.Tutar,
@@ -204,42 +183,42 @@ void TillTableBill::AddSatir(TfrmMain& Form, const TAdisyonSatir& Satir)
     line->SetIkramNedeni(Satir.IkramAciklama);
     line->SetAciklama(Satir.Aciklama);
     line->SetIsPrint(Satir.IsPrint);
-    if (!Form.Session().Fis->AddRow(line.get()))
+    if (!Session.Fis->AddRow(line.get()))
         return;
     TSatisRow* added = line.release();
-    Form.Session().AktifPlasiyerKodu = added->PlasiyerKodu();
-    Form.Session().AktifPlasiyerAdi = added->PlasiyerAdi();
+    Session.AktifPlasiyerKodu = added->PlasiyerKodu();
+    Session.AktifPlasiyerAdi = added->PlasiyerAdi();
     if (!added->PlasiyerAdi().isEmpty())
-        Form.ui->lblPlasiyer->setText(added->PlasiyerAdi());
+        Session.Screen().SetPlasiyerAdi(added->PlasiyerAdi());
     for (const TAdisyonOzellik& o : Satir.Ozellikler) {
         auto ozellik = std::make_unique<TOzellikRow>(
             added, o.OzellikID, o.Aciklama, o.Fiyat,
             o.Fiyat * added->Miktar().toDouble() * added->Porsiyon().toDouble(), o.IsGenel);
         ozellik->SetID(o.ID);
         added->AddOzellik(ozellik.get());
-        Form.Session().Fis->AddRow(ozellik.release());
+        Session.Fis->AddRow(ozellik.release());
     }
     if (!Satir.IndTutar.isZero()) {
-        Form.Session().Fis->PromosyonList().AddPromosyon(PromosyonManuelTutar, Satir.IndYuzde, Satir.IndTutar,
-                                                         ManuelIndirimAciklamasi(Satir.IndTutar), added);
-        Form.Session().Fis->AddRow(indirim);
+        Session.Fis->PromosyonList().AddPromosyon(PromosyonManuelTutar, Satir.IndYuzde, Satir.IndTutar,
+                                                  ManuelIndirimAciklamasi(Satir.IndTutar), added);
+        Session.Fis->AddRow(indirim);
     }
 }
 
-void TillTableBill::ReplayYuvarlama(TfrmMain& Form, const QString& AdisyonID)
+void TillTableBill::ReplayYuvarlama(TSaleSession& Session, const QString& AdisyonID)
 {
     for (const TAdisyonPromosyon& p : ReadAdisyonPromosyonlari(AdisyonID)) {
         if (p.PromosyonTipi != PromosyonYuvarlama)
             continue;
-        Form.Session().Barkod.clear();
-        Form.Session().Fis->CalculateYuvarlama(Form.Session().Fis->ToplamTutar() - p.IndTutar.abs());
-        m_lineEdits.btnAraToplamClick(Form.Session());
+        Session.Barkod.clear();
+        Session.Fis->CalculateYuvarlama(Session.Fis->ToplamTutar() - p.IndTutar.abs());
+        m_lineEdits.btnAraToplamClick(Session);
     }
 }
 
 // The bill discount was authorised when it was given: it is given again without asking the
 // loading cashier's permission. A percentage wins over an amount.
-void TillTableBill::ReplayIndirim(TfrmMain& Form, const TAdisyonBaslik& Baslik)
+void TillTableBill::ReplayIndirim(TSaleSession& Session, const TAdisyonBaslik& Baslik)
 {
     int tag = -1;
     Currency deger;
@@ -252,39 +231,39 @@ void TillTableBill::ReplayIndirim(TfrmMain& Form, const TAdisyonBaslik& Baslik)
     }
     if (tag < 0)
         return;
-    m_lineEdits.btnAraToplamClick(Form.Session());
-    Form.Session().Barkod = deger.toString();
-    m_lineEdits.btnIndYuzdeClick(Form, tag, false);
+    m_lineEdits.btnAraToplamClick(Session);
+    Session.Barkod = deger.toString();
+    m_lineEdits.btnIndYuzdeClick(Session, tag, false);
 }
 
-void TillTableBill::LoadOdemeler(TfrmMain& Form, const QString& AdisyonID)
+void TillTableBill::LoadOdemeler(TSaleSession& Session, const QString& AdisyonID)
 {
-    m_lineEdits.btnAraToplamClick(Form.Session());
+    m_lineEdits.btnAraToplamClick(Session);
     const std::vector<TAdisyonOdeme> odemeler = ReadAdisyonOdemeleri(AdisyonID);
     for (const TAdisyonOdeme& odeme : odemeler) {
         auto row = std::make_unique<TOdemeRow>(odeme.KrediNo, odeme.Tutar.abs(), Currency(), QString(), QString(),
                                                QStringLiteral("TL"), Currency(1), Currency());
-        if (Form.Session().Fis->AddRow(row.get()))
+        if (Session.Fis->AddRow(row.get()))
             row.release();
     }
     if (!odemeler.empty())
-        Form.RefreshList();
+        Session.Screen().RefreshList();
 }
 
-void TillTableBill::LoadNew(TfrmMain& Form, const TAdisyon& Adisyon)
+void TillTableBill::LoadNew(TSaleSession& Session, const TAdisyon& Adisyon)
 {
-    Form.Session().Fis->SetMusteriKodu(Adisyon.AdisyonCariKodu());
-    Form.Session().Fis->SetMusteriAdi(Adisyon.AdisyonCariAdi());
-    Form.Session().Fis->SetMusteriID(Adisyon.AdisyonCariID());
-    Form.Session().Fis->SetAdresID(Adisyon.AdisyonAdresID());
+    Session.Fis->SetMusteriKodu(Adisyon.AdisyonCariKodu());
+    Session.Fis->SetMusteriAdi(Adisyon.AdisyonCariAdi());
+    Session.Fis->SetMusteriID(Adisyon.AdisyonCariID());
+    Session.Fis->SetAdresID(Adisyon.AdisyonAdresID());
     if (IsAdisyon() && IniFlag("ADISYONMUSTERILISTESI")) {
-        if (const std::optional<QString> cariKodu = ChooseFromCariList(Form))
-            EnterCariKodu(Form, *cariKodu);
+        if (const std::optional<QString> cariKodu = ChooseFromCariList(Session))
+            m_modes.EnterCariKodu(Session, *cariKodu);
     }
-    if (!Form.Session().Fis->MusteriAdi().isEmpty())
-        ShowMusteri(Form);
-    if (Adisyon.Masa().MasaNo() >= 1 && Form.Session().Ayarlar.Kisi)
-        m_entry.SetMode(Form.Session(), TKeypadMode::IsKisi, 1);
+    if (!Session.Fis->MusteriAdi().isEmpty())
+        ShowMusteri(Session);
+    if (Adisyon.Masa().MasaNo() >= 1 && Session.Ayarlar.Kisi)
+        m_entry.SetMode(Session, TKeypadMode::IsKisi, 1);
 }
 
 bool TillTableBill::AdisyonIslemKontrol(TSaleSession& Session, int MasaID)
@@ -298,54 +277,51 @@ bool TillTableBill::AdisyonIslemKontrol(TSaleSession& Session, int MasaID)
 
 int TillTableBill::SaveAdisyon(TSaleSession& Session, bool AIsHesap)
 {
-    TfrmMain& Form = SessionForm(Session);
-    const TAdisyon* adisyon = Form.Adisyon();
+    const TAdisyon* adisyon = Session.Screen().Adisyon();
     if (!adisyon)
         return -1;
     const Currency odenen = AdisyonOdemeToplami(adisyon->AdisyonID());
-    if (odenen > Form.Session().Fis->ToplamTutar()) {
-        Form.ShowErrorDialog(odenen.display(2) + " TL"
-                             + QStringLiteral(" Ödeme Yapılmış. Adisyon Bu Tutar Altında Kaydedilemez.!"));
+    if (odenen > Session.Fis->ToplamTutar()) {
+        Session.Screen().ShowErrorDialog(odenen.display(2) + " TL"
+                                         + QStringLiteral(" Ödeme Yapılmış. Adisyon Bu Tutar Altında Kaydedilemez.!"));
         return -1;
     }
     const QString bekletmeKodu = m_parked.AktifBekletmeKodu();
     const TAdisyonKayitSonucu sonuc = SaveAdisyonToDb(
-        *Form.Session().Fis, *adisyon,
+        *Session.Fis, *adisyon,
         {AIsHesap, IniNumber("KASANO", 0), AktifKasiyer.KasiyerNo, AktifKasiyer.KasiyerAdi, bekletmeKodu});
     switch (sonuc.HataAdimi) {
     case TAdisyonKayitAdimi::Yok: break;
-    case TAdisyonKayitAdimi::Baslik: Form.ShowErrorAlert(sonuc.Hata); return 0;
-    case TAdisyonKayitAdimi::Promosyonlar:
-        Form.ui->lblPlasiyer->setText("HATA : " + sonuc.Hata);
-        Form.ui->lblPlasiyer->show();
-        return 0;
+    case TAdisyonKayitAdimi::Baslik: Session.Screen().ShowErrorAlert(sonuc.Hata); return 0;
+    case TAdisyonKayitAdimi::Promosyonlar: Session.Screen().ShowAdisyonHatasi(sonuc.Hata); return 0;
     case TAdisyonKayitAdimi::Satirlar:
-    case TAdisyonKayitAdimi::Bekletme: Form.ShowErrorDialog(sonuc.Hata); return 0;
+    case TAdisyonKayitAdimi::Bekletme: Session.Screen().ShowErrorDialog(sonuc.Hata); return 0;
     }
     if (!bekletmeKodu.isEmpty())
         m_parked.ClearAktifBekletmeKodu(Session);
     if (!AIsHesap)
-        PrintTickets(Form, *adisyon, sonuc.AdisyonID, !adisyon->AdisyonID().isEmpty());
+        PrintTickets(Session, *adisyon, sonuc.AdisyonID, !adisyon->AdisyonID().isEmpty());
     return sonuc.AdisyonID;
 }
 
-void TillTableBill::PrintTickets(TfrmMain& Form, const TAdisyon& Adisyon, int AdisyonID, bool Existing)
+void TillTableBill::PrintTickets(TSaleSession& Session, const TAdisyon& Adisyon, int AdisyonID, bool Existing)
 {
     const QString id = QString::number(AdisyonID);
     const bool paket = Adisyon.Masa().MasaNo() == 0;
-    if (paket) {
-        const int printer = Form.Printer().PrinterIndexOf(ReadIniValue("SETTINGS", "PAKETPRINTER").trimmed());
+    TillPrinter* printing = Session.Screen().Printing();
+    if (paket && printing) {
+        const int printer = printing->PrinterIndexOf(ReadIniValue("SETTINGS", "PAKETPRINTER").trimmed());
         if (printer > 0) {
             TPrintItem pi(QStringLiteral("PAKETSERVIS.FR3"),
                           QStringLiteral("PR_ADISYON_MAIN,PR_ADISYON_DETAY,PR_ADISYON_DETAY_OZELLIK,PR_ADISYON_KASIYER,"
                                          "PR_ADISYON_DETAY_GRUP,PR_ADISYON_PROMOSYON"),
                           false, false, false);
             pi.SetPrinterIndex(printer);
-            Form.SendPrint(pi, id, Existing, 0, QString());
+            printing->SendPrint(pi, id, Existing, 0, QString());
         }
     }
     if (!paket || IniFlag("PAKETGRUPPRINT"))
-        Form.PrintAdisyonGrup(id, Existing);
+        Session.Screen().PrintAdisyonGrup(id, Existing);
 }
 
 Currency TillTableBill::ParcaliOdemeToplami(TSaleSession& Session)
@@ -356,63 +332,61 @@ Currency TillTableBill::ParcaliOdemeToplami(TSaleSession& Session)
 
 void TillTableBill::KuverHesapla(TSaleSession& Session)
 {
-    TfrmMain& Form = SessionForm(Session);
-    if (!Form.Adisyon() || Form.KuverTipi != 1)
+    if (!Session.Screen().Adisyon() || Session.Screen().AktifKuverTipi() != 1)
         return;
     const std::optional<TKuverTanim> tanim = ReadKuverTanim();
-    if (tanim && ::KuverHesapla(*Form.Session().Fis, *tanim, Form.Adisyon()->KisiSayisi(), HarcamaLimiti()))
-        Form.lstSatisModel->SetItems(BuildReceiptListItems(*Form.Session().Fis, &Form));
+    if (tanim && ::KuverHesapla(*Session.Fis, *tanim, Session.Screen().Adisyon()->KisiSayisi(), HarcamaLimiti()))
+        Session.Screen().RedrawList();
 }
 
 void TillTableBill::btnMasaListesiClick(TSaleSession& Session)
 {
-    TfrmMain& Form = SessionForm(Session);
-    Form.setFocus();
-    const TAdisyon* adisyon = Form.Adisyon();
-    if (!Form.Session().Ayarlar.ParcaliTahsilat && adisyon && !adisyon->AdisyonID().isEmpty() && !IsAdisyon()
-        && Form.Session().Fis->IsOdeme()) {
-        if (Form.ShowMyQuestionDialog(
+    if (QWidget* form = Session.Screen().Form())
+        form->setFocus();
+    const TAdisyon* adisyon = Session.Screen().Adisyon();
+    if (!Session.Ayarlar.ParcaliTahsilat && adisyon && !adisyon->AdisyonID().isEmpty() && !IsAdisyon()
+        && Session.Fis->IsOdeme()) {
+        if (Session.Screen().ShowMyQuestionDialog(
                 QStringLiteral("İşleminizi Parçalı Tahsilat Şeklinde Kaydetmek İstiyor musunuz ?"),
                 QStringLiteral("Parçalı Tahsilat"), QStringLiteral("İşlemi İptal Et"))
                 == 1
-            && !KeepParcaliOdemeler(Form))
+            && !KeepParcaliOdemeler(Session))
             return;
-    } else if (!Form.Session().Fis->Rows().isEmpty()
-               && Form.ShowMyQuestionDialog(QStringLiteral("Yapmış Olduğunuz İşlemler İptal Edilecek !"),
-                                            QStringLiteral("Masa Listesini Göster"), QStringLiteral("İşleme Devam Et"))
+    } else if (!Session.Fis->Rows().isEmpty()
+               && Session.Screen().ShowMyQuestionDialog(QStringLiteral("Yapmış Olduğunuz İşlemler İptal Edilecek !"),
+                                                        QStringLiteral("Masa Listesini Göster"),
+                                                        QStringLiteral("İşleme Devam Et"))
                    != 1) {
         return;
     }
-    LeaveKeypadModes(Form);
-    if (!Form.Session().Barkod.isEmpty()) {
-        Form.ResetBarkod();
+    LeaveKeypadModes(Session);
+    if (!Session.Barkod.isEmpty()) {
+        Session.Screen().ResetBarkod();
         return;
     }
-    Form.IsParcaliTahsilat = false;
-    Form.ParcaliTahsilatButtonName.clear();
-    Form.Komut().MasaListesi()->setProperty("Tag", 1);
-    Form.tmrMasa->start();
+    Session.Screen().SetParcaliTahsilat(false, QString());
+    Session.Screen().ShowMasaPlani();
 }
 
 // Money already taken is never lost: the payments are rewritten in one transaction, and a
 // failure keeps the screen with its payments so that the cashier can try again.
-bool TillTableBill::KeepParcaliOdemeler(TfrmMain& Form)
+bool TillTableBill::KeepParcaliOdemeler(TSaleSession& Session)
 {
     std::vector<TAdisyonOdeme> odemeler;
-    for (const TOdemeRow* odeme : Form.Session().Fis->OdemeRows())
+    for (const TOdemeRow* odeme : Session.Fis->OdemeRows())
         odemeler.push_back({odeme->KrediNo(), odeme->Tutar()});
-    const QString hata = SaveAdisyonOdemeleri(Form.Adisyon()->AdisyonID(), odemeler);
+    const QString hata = SaveAdisyonOdemeleri(Session.Screen().Adisyon()->AdisyonID(), odemeler);
     if (hata.isEmpty())
         return true;
-    Form.ShowErrorDialog(hata);
+    Session.Screen().ShowErrorDialog(hata);
     return false;
 }
 
-void TillTableBill::LeaveKeypadModes(TfrmMain& Form)
+void TillTableBill::LeaveKeypadModes(TSaleSession& Session)
 {
     for (const TKeypadMode mode : TerkEdilenModlar) {
         if (m_entry.Mode(mode) != 0)
-            m_entry.SetMode(Form.Session(), mode, 0);
+            m_entry.SetMode(Session, mode, 0);
     }
-    Form.ui->pnlSettings->hide();
+    Session.Screen().HideSettings();
 }

@@ -12,18 +12,19 @@
 
 class IItemEntry;
 class ILineEdits;
+class IModeEntry;
 class IParkedReceipts;
 class TAdisyon;
-class TfrmMain;
 struct TAdisyonBaslik;
 struct TAdisyonSatir;
 
 class TillTableBill : public ITableBill {
 public:
-    TillTableBill(IItemEntry& Entry, ILineEdits& LineEdits, IParkedReceipts& Parked)
+    TillTableBill(IItemEntry& Entry, ILineEdits& LineEdits, IParkedReceipts& Parked, IModeEntry& Modes)
         : m_entry(Entry)
         , m_lineEdits(LineEdits)
         , m_parked(Parked)
+        , m_modes(Modes)
     {
     }
 
@@ -37,20 +38,21 @@ public:
 private:
     // Order entry (`IsAdisyon`) rather than taking the payment.
     bool IsAdisyon() const;
-    void LoadStored(TfrmMain& Form, const TAdisyon& Adisyon);
-    void LoadNew(TfrmMain& Form, const TAdisyon& Adisyon);
-    void ShowBaslik(TfrmMain& Form, const TAdisyon& Adisyon, const TAdisyonBaslik& Baslik);
-    void AddSatir(TfrmMain& Form, const TAdisyonSatir& Satir);
-    void ReplayYuvarlama(TfrmMain& Form, const QString& AdisyonID);
-    void ReplayIndirim(TfrmMain& Form, const TAdisyonBaslik& Baslik);
-    void LoadOdemeler(TfrmMain& Form, const QString& AdisyonID);
-    void ShowMusteri(TfrmMain& Form);
-    void PrintTickets(TfrmMain& Form, const TAdisyon& Adisyon, int AdisyonID, bool Existing);
+    void LoadStored(TSaleSession& Session, const TAdisyon& Adisyon);
+    void LoadNew(TSaleSession& Session, const TAdisyon& Adisyon);
+    void ShowBaslik(TSaleSession& Session, const TAdisyon& Adisyon, const TAdisyonBaslik& Baslik);
+    void AddSatir(TSaleSession& Session, const TAdisyonSatir& Satir);
+    void ReplayYuvarlama(TSaleSession& Session, const QString& AdisyonID);
+    void ReplayIndirim(TSaleSession& Session, const TAdisyonBaslik& Baslik);
+    void LoadOdemeler(TSaleSession& Session, const QString& AdisyonID);
+    void ShowMusteri(TSaleSession& Session);
+    void PrintTickets(TSaleSession& Session, const TAdisyon& Adisyon, int AdisyonID, bool Existing);
     // Keeps the payments taken as part payments; false when they could not be stored.
-    bool KeepParcaliOdemeler(TfrmMain& Form);
-    void LeaveKeypadModes(TfrmMain& Form);
+    bool KeepParcaliOdemeler(TSaleSession& Session);
+    void LeaveKeypadModes(TSaleSession& Session);
 
     IItemEntry& m_entry;
     ILineEdits& m_lineEdits;
     IParkedReceipts& m_parked;
+    IModeEntry& m_modes;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The seller data and the switches of the e-documents, as the settings panel's e-archive page
-// holds them at the moment a document is written. The sales form fills it from its panel.
+// saved them: the sale's typed settings hold them (TTillSettings::EBelge).
 
 #include "core/data/SettingsStore.h"
 
@@ -32,4 +32,6 @@ struct EDocumentSettings {
 
     // From the panel's values (by control name, as SettingsPanel::values() gives them).
     static EDocumentSettings FromValues(const SettingValues& Values);
+
+    friend bool operator==(const EDocumentSettings&, const EDocumentSettings&) = default;
 };

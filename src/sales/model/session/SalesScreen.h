@@ -13,17 +13,24 @@
 #include "platform/WindowMessages.h"
 
 #include <QDate>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 #include <memory>
 
 class ISerialPort;
 class QWidget;
 class TAdisyon;
 class TRow;
+class TSatisRow;
+class TillPrinter;
 struct TCariSecim;
+
+// The panels of the sales screen that take the keyboard.
+enum class TKeyboardPanel { Aciklama, Settings, KrediAtama, BelgeTipi };
 
 // What the sales screen shows now, as the customer's screen mirrors it: the receipt list's items
 // (their rows belong to the receipt and live only until it changes), the two message lines and
@@ -73,7 +80,7 @@ public:
     // A part of a table's bill was split off to be paid: the next table plan continues the
     // split on that table (its button name).
     virtual void SetParcaliTahsilat(bool IsParcaliTahsilat, const QString& ButtonName) = 0;
-    // The e-document settings as the screen holds them now, for documents written apart from a sale.
+    // The sale's e-document settings, for documents written apart from a sale.
     virtual EDocumentSettings CurrentEDocumentSettings() const = 0;
     // The data timer, which hands files over and must wait while a long job works on them.
     virtual void SetDataTimerEnabled(bool Enabled) = 0;
@@ -150,14 +157,8 @@ public:
     virtual void ShowWarningMessage(const QString& /*Text*/) { }
     // The amount due as the screen shows it ("1.234,50").
     virtual QString ToplamTutarText() const { return QString(); }
-    // Whether a table bill gets its cover charge automatically, and whether an earlier order is
-    // being entered again (its lines ask for no portion).
-    virtual bool IsKuverOtomatik() const { return false; }
+    // Whether an earlier order is being entered again (its lines ask for no portion).
     virtual bool RepeatOrderCallerID() const { return false; }
-    // The hold slot in use (1 to 10).
-    virtual int CurrentAskiIndex() const { return 1; }
-    // The table plan's loop runs once more (İPTAL on an empty table bill).
-    virtual void StartMasaPlani() { }
     // The receipt list's selection one row up or down.
     virtual void MoveListSelection(bool /*Up*/) { }
     // The customer chosen from the customer list, on the customer labels.
@@ -167,6 +168,126 @@ public:
     virtual void OpenTeraziPort() { }
     // The keyboard focus back on the screen itself, off any list or field.
     virtual void FocusScreen() { }
+
+    // What the shortcut pages, their menus and the form's keyboard reach outside their panels.
+    // ENTER as the cashier presses it (sells Barkod with Miktar); false while it is switched off.
+    virtual bool PressEnter() { return false; }
+    // The simple screen's keypad (the keys it leaves out hidden, İPTAL beside the totals' keys)
+    // or the full one.
+    virtual void ShowSimpleScreen(bool /*Simple*/) { }
+    // The company logo of the top bar, shown when it is wanted and its picture was found.
+    virtual void ShowFirmaLogo(bool /*Wanted*/) { }
+    // The drawer key "ÇEKMECE", with its permission.
+    virtual void OpenCekmece() { }
+    // "6 - AYARLAR": the settings panel, unless refused; the bill report of the screen's table plan.
+    virtual void ShowSettingsPanel() { }
+    virtual void ShowAdisyonRapor() { }
+    // Panels laid over the sales keys (the function menus) and over the whole screen (the font
+    // panel), and keys joining the top bar before the general logo: each stays hidden until its
+    // owner shows it.
+    virtual void PlaceOverSalesKeys(QWidget& /*Panel*/) { }
+    virtual void PlaceOverScreen(QWidget& /*Panel*/) { }
+    virtual void AddTopBarKeys(QWidget& /*Keys*/) { }
+    // The shortcut buttons' pictures are made at this size from now on.
+    virtual void SetShortCutPictureSize(QSize /*Size*/) { }
+    // The status bar's clicks: a click on the bar, a double click on one of its panels (from 0).
+    virtual void OnStatusBarClicks(std::function<void()> /*Click*/, std::function<void(int)> /*DoubleClick*/) { }
+    // A double click on a logo of the top bar: its picture file's name and the logo's size.
+    virtual void OnLogoDoubleClicks(std::function<void(const QString&, QSize)> /*DoubleClick*/) { }
+    // Whether the sales keys take the keyboard now (the keys' area is not switched off).
+    virtual bool SalesKeysEnabled() const { return false; }
+    // Whether a panel that takes the keyboard is on screen: one typed into (line note,
+    // settings, payment-type editor) or the document-type list.
+    virtual bool IsPanelShown(TKeyboardPanel /*Panel*/) const { return false; }
+    // A key of the screen pressed by its name even while it is switched off (the POS keyboard's
+    // drawer key); false when the screen has no such key.
+    virtual bool PressKeyAlways(const QString& /*Name*/) { return false; }
+    // The document-type list's choice moved Step items, wrapping within the first Wrap items.
+    virtual void MoveBelgeTipi(int /*Step*/, int /*Wrap*/) { }
+    // While the customer key asks for a customer, whether the cashier types its name or title
+    // (the letters then type) rather than a code or a number.
+    virtual bool MusteriAdiYaziliyor() const { return true; }
+    // What the payment keys and the payment routine show outside their own panels.
+    // The payment-type menu over the shortcut pages: in front, or hidden.
+    virtual void ShowKrediMenu(bool /*Shown*/) { }
+    // The sale's pages and keys switched off while the payment-type editor stands over them.
+    virtual void SetSatisEnabled(bool /*Enabled*/) { }
+    // The message lines in the look of a document the fiscal device prints (the cashier waits),
+    // or back in their usual look.
+    virtual void ShowPrinting(bool /*Printing*/) { }
+    // The hold slot in use (1 when the settings name none).
+    virtual int AskiNo() const { return 1; }
+    // A further key of the screen that the settings name for payment type KrediNo takes the
+    // type's caption (and the type as its "Tag"); false when the screen has no key of that name.
+    virtual bool ShowKrediOnKey(const QString& /*KeyName*/, const QString& /*Caption*/, int /*KrediNo*/)
+    {
+        return false;
+    }
+    // The settings panel over the sales screen: whether it stands open, and closing it unsaved.
+    virtual bool SettingsShown() const { return false; }
+    virtual void HideSettings() { }
+    // The line edits' panels and what they show outside them.
+    // The sale lines the cashier has selected in the receipt list, in the list's order.
+    virtual QList<TSatisRow*> SecilenSatirlar() const { return {}; }
+    // The amount due, as shown under the list.
+    virtual void ShowToplamTutar(Currency /*Value*/) { }
+    // Whether the reason panel of a void or a complimentary mark is on screen (the keypad then
+    // types nothing and the arrow keys move in its list).
+    virtual bool IsAciklamaPanelVisible() const { return false; }
+    // The line pop-up, the option panel and the reason panel closed, as ENTER closes them.
+    virtual void HideLinePanels() { }
+    // The unit price under the option list shown again.
+    virtual void ShowBirimFiyat() { }
+    // What the customer entry, the document keys and the table bill show beside the list.
+    // The customer's name: its text (kept while hidden) and whether it is shown; the tax number
+    // of the customer the name stands for, kept with it and never shown.
+    virtual void SetCariAdi(const QString& /*Text*/) { }
+    virtual QString CariAdi() const { return QString(); }
+    virtual bool IsCariAdiShown() const { return false; }
+    virtual void SetCariVKN(const QString& /*VergiNo*/) { }
+    virtual QString CariVKN() const { return QString(); }
+    // The confirmed customer: the name, with the customer's picture unless the e-invoice user's
+    // picture stands there already.
+    virtual void ShowOnayliCari() { }
+    // A new customer's name as typed: the name shown, the line under it empty, the pictures as
+    // they are.
+    virtual void ShowYeniCariAdi(const QString& /*CariAdi*/) { }
+    // A registered e-invoice user: the e-invoice picture, with the register's title as its tip.
+    virtual void ShowEFaturaCari(const QString& /*Title*/) { }
+    // No customer: the name, both pictures, the tax number and the line under the name go.
+    virtual void ClearCari() { }
+    // The table and its persons ("MASA 5 - 3 KİŞİ") beside the list and on the simple screen's
+    // table-list key; empty shows none.
+    virtual void ShowMasaAdi(const QString& /*Masa*/) { }
+    // The salesperson's name, shown or hidden as the label was; a bill that could not be stored,
+    // shown on the same line.
+    virtual void SetPlasiyerAdi(const QString& /*PlasiyerAdi*/) { }
+    virtual void ShowAdisyonHatasi(const QString& /*Hata*/) { }
+    // The table-plan loop once more: the plan at a table till, the counter's timers at a
+    // counter till; ShowMasaPlani has the plan come also at a till without tables.
+    virtual void ResumeMasaPlani() { }
+    virtual void ShowMasaPlani() { }
+    // The list's items drawn again from the receipt, nothing else refreshed.
+    virtual void RedrawList() { }
+    // The screen's keys usable again after a panel in front of them.
+    virtual void EnableKeys() { }
+    // The payment keys brought in front (a table bill taken for payment).
+    virtual void ShowOdemeTuslari() { }
+    // The cover-charge type the settings load read (0: no automatic cover charge).
+    virtual int AktifKuverTipi() const { return 0; }
+    // The till's printing (nullptr: a screen that prints nothing), and the kitchen and bar
+    // tickets of a table bill as the till sends them (the print queue with ZentoriaPrint).
+    virtual TillPrinter* Printing() { return nullptr; }
+    virtual void PrintAdisyonGrup(const QString& /*AdisyonID*/, bool /*IsPrint*/) { }
+    // The numbered menus, by the number a command's caption starts with ("1 - KASA GİRİŞ" is
+    // "1", never "10"): the function menu's first such command, every such report command.
+    virtual void ChooseIslemMenu(const QString& /*Choice*/) { }
+    virtual void ChooseRaporMenu(const QString& /*Choice*/) { }
+    // The payment type the payment-type menu stands on (0: none), and moving it.
+    virtual int KrediMenuNo() const { return 0; }
+    virtual void SetKrediMenuNo(int /*KrediNo*/) { }
+    // The card terminal's end of day, as its menu command runs it once the cashier confirmed.
+    virtual void RunPosGunSonu() { }
 };
 
 // The screen of a sale that no form shows.

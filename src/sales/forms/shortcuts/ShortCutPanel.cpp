@@ -1,0 +1,56 @@
+#include "sales/forms/shortcuts/ShortCutPanel.h"
+
+#include "ui_ShortCutPanel.h"
+
+#include <QEvent>
+#include <QPointer>
+
+namespace {
+
+// Keeps a panel on the pages' geometry.
+class CoverGeometry : public QObject {
+public:
+    CoverGeometry(QWidget& Cover, QWidget& Covered)
+        : QObject(&Covered)
+        , m_cover(&Cover)
+    {
+        m_cover->setGeometry(Covered.geometry());
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (m_cover && (Event->type() == QEvent::Resize || Event->type() == QEvent::Move))
+            m_cover->setGeometry(static_cast<QWidget*>(Watched)->geometry());
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_cover;
+};
+
+}  // namespace
+
+ShortCutPanel::ShortCutPanel(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::ShortCutPanel>())
+{
+    ui->setupUi(this);
+}
+
+ShortCutPanel::~ShortCutPanel() = default;
+
+QTabWidget& ShortCutPanel::Pages() const { return *ui->pgShortCuts; }
+
+void ShortCutPanel::ShowPage(int Index)
+{
+    if (Index >= 0 && Index < ui->pgShortCuts->count())
+        ui->pgShortCuts->setCurrentIndex(Index);
+}
+
+void ShortCutPanel::Cover(QWidget& Panel)
+{
+    Panel.setParent(this);
+    Panel.hide();
+    ui->pgShortCuts->installEventFilter(new CoverGeometry(Panel, *ui->pgShortCuts));
+}
