@@ -22,8 +22,8 @@ void RefuseOnLines(ISalesScreen& Screen, const QString& Mesaj1, const QString& M
 // Moves the selection of a list one row up or down; with none selected Up takes the last row
 // and Down the first.
 void MoveInList(QAbstractItemView& List, bool Up);
-// The sales form the sale is shown on (nullptr: none), for the calls that still take the form
-// itself: the shortcut pages, the line edits, the customer and document modes, the settings panel.
+// The sales form the sale is shown on (nullptr: none), for what the keypad parts still find on
+// the form itself: the screen's own buttons, the function keys' bar, the alert window.
 TfrmMain* SalesForm(const TSaleSession& Session);
 // The other parts of the till as that form was given them (none without a form).
 const TSalesFormServices& SalesServices(const TSaleSession& Session);

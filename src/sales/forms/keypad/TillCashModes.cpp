@@ -4,8 +4,8 @@
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
 #include "sales/forms/payment/PrintKeys.h"
-#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/PaymentDevices.h"
+#include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/keypad/CashEntry.h"
 #include "sales/model/keypad/MessageLines.h"
 #include "sales/model/parked/FisListHeader.h"
@@ -54,7 +54,6 @@ void NotAvailable(const QString& What)
 
 }  // namespace
 
-// Item entry's seam still takes the form.
 void TillCashModes::SetMode(TSaleSession& Session, TKeypadMode Mode, int Value)
 {
     m_entry.SetMode(Session, Mode, Value);

@@ -2,7 +2,7 @@
 
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
-#include "sales/forms/payment/SessionForm.h"
+#include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/receipt/untFis.h"
 
@@ -91,7 +91,6 @@ void TillCustomerEntry::SetStep(int Value)
         m_musteriKey->setProperty("Tag", Value);
 }
 
-// Item entry's seam still takes the form.
 void TillCustomerEntry::SetMode(TSaleSession& Session, TKeypadMode Mode, int Value)
 {
     m_entry.SetMode(Session, Mode, Value);

@@ -97,7 +97,6 @@ void SellPriced(IItemEntry& Entry, TSaleSession& Session, const QString& Kod, Cu
 
 }  // namespace
 
-// Item entry's seam still takes the form.
 void TillDocumentModes::SetMode(TSaleSession& Session, TKeypadMode Mode, int Value)
 {
     m_entry.SetMode(Session, Mode, Value);

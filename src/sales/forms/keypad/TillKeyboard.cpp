@@ -2,7 +2,7 @@
 
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/KeyboardControl.h"
-#include "sales/forms/payment/SessionForm.h"
+#include "sales/forms/seams/SalesFormServices.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
 #include "sales/forms/shortcuts/ShortCutKeys.h"
 #include "sales/model/keypad/KeyMap.h"

@@ -1,7 +1,7 @@
 #include "sales/forms/keypad/TillQuestionModes.h"
 
 #include "sales/forms/keypad/FormKeys.h"
-#include "sales/forms/payment/SessionForm.h"
+#include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/till/KapatmaKomutu.h"
 #include "sales/model/till/SayimFile.h"
 
@@ -35,7 +35,6 @@ bool CopyOver(const QString& From, const QString& To)
 
 }  // namespace
 
-// Item entry's seam still takes the form.
 void TillQuestionModes::SetMode(TSaleSession& Session, TKeypadMode Mode, int Value)
 {
     m_entry.SetMode(Session, Mode, Value);

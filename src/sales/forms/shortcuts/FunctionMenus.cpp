@@ -1,7 +1,7 @@
 #include "sales/forms/shortcuts/FunctionMenus.h"
 
 #include "sales/forms/keypad/FormKeys.h"
-#include "sales/forms/payment/SessionForm.h"
+#include "sales/forms/seams/SalesFormServices.h"
 #include "sales/forms/shortcuts/ShortCutPanel.h"
 #include "sales/forms/widgets/WrapButton.h"
 #include "sales/model/receipt/untFis.h"

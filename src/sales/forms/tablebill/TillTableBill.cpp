@@ -2,7 +2,6 @@
 
 
 #include "sales/forms/keypad/ReceiptCustomer.h"
-#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/lineedits/LineEditRules.h"
 #include "sales/model/payment/TillPrinter.h"
