@@ -173,7 +173,7 @@ protected:
         printer->setCurrentIndex(Chosen ? kasa : 0);
     }
     IItemEntry& entry() const { return *form->Services().ItemEntry; }
-    void enter() const { form->ui->btnEnter->click(); }
+    void enter() const { PressEnter(*form); }
     QStringList lines() const { return {form->ui->lblMesaj1->text(), form->ui->lblMesaj2->text()}; }
     QStringList cashModes() const
     {
@@ -203,7 +203,7 @@ protected:
     void startFor(KeyMode Mode, const QString& CariKodu)
     {
         ScreenFis()->SetMusteriKodu(CariKodu);
-        entry().SetMode(*form, Mode, 1);
+        entry().SetMode(form->Session(), Mode, 1);
         ASSERT_EQ(entry().Mode(Mode), 2);
     }
     void useInpos() { SettingsCombo(*form, "cbxYazarKasaTip")->setCurrentIndex(4); }
@@ -239,7 +239,7 @@ TEST_F(CashModes, EachMovementIsStoredAsItsDocumentTypeAndPrintedOnTheReceiptPri
         const qsizetype printedBefore = PrintedOnKasa().size();
         devices.calls.clear();
         if (c.aciklama) {
-            entry().SetMode(f, c.mode, 1);
+            entry().SetMode(f.Session(), c.mode, 1);
             f.Session().Barkod = QString::fromUtf8(c.aciklama);
             enter();
             ASSERT_EQ(entry().Mode(c.mode), 2);
@@ -266,7 +266,7 @@ TEST_F(CashModes, WithoutAReceiptPrinterTheMovementIsStoredButNotPrinted)
 {
     TfrmMain& f = openTill();
     choosePrinter(false);
-    entry().SetMode(f, KeyMode::IsKasaCikis, 1);
+    entry().SetMode(f.Session(), KeyMode::IsKasaCikis, 1);
     f.Session().Barkod = "KIRTASİYE";
     enter();
     TypeOnKeypad(f, "12");
@@ -303,7 +303,7 @@ TEST_F(CashModes, ARefusalKeepsTheModeAndTheTypedText)
         if (c.mode == KeyMode::IsOdeme)
             startFor(c.mode, "C0003");
         else
-            entry().SetMode(f, c.mode, c.step);
+            entry().SetMode(f.Session(), c.mode, c.step);
         f.Session().Barkod = QString::fromUtf8(c.typed);
         const QStringList before = lines();
         services.calls.clear();
@@ -319,7 +319,7 @@ TEST_F(CashModes, ARefusalKeepsTheModeAndTheTypedText)
         EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
         EXPECT_TRUE(stored().isEmpty());
         EXPECT_TRUE(devices.calls.isEmpty());
-        f.ui->btnIptal->click();
+        f.Keypad().Iptal()->click();
     }
 }
 
@@ -355,7 +355,7 @@ TEST_F(CashModes, TheDateRangeJobsRunFromTheFirstToTheLastDate)
         SCOPED_TRACE(c.call);
         devices.calls.clear();
         devices.jobsRun = c.runs;
-        entry().SetMode(f, c.mode, 1);
+        entry().SetMode(f.Session(), c.mode, 1);
         f.Session().Barkod.clear();
         TypeOnKeypad(f, "01032025");
         enter();
@@ -471,11 +471,11 @@ TEST_F(CashModes, ACollectionLeftWaitingAndCancelledDoesNotHoldOnToTheNextMoveme
         enter();
     }
     ASSERT_EQ(entry().Mode(KeyMode::IsTahsilat), 2);
-    f.ui->btnIptal->click();
+    f.Keypad().Iptal()->click();
     ASSERT_EQ(entry().Mode(KeyMode::IsTahsilat), 0);
 
     // A cash out that cannot be stored is dropped as usual.
-    entry().SetMode(f, KeyMode::IsKasaCikis, 1);
+    entry().SetMode(f.Session(), KeyMode::IsKasaCikis, 1);
     f.Session().Barkod = "KIRTASİYE";
     enter();
     TypeOnKeypad(f, "8");
@@ -517,13 +517,13 @@ public:
         : cash(Devices, *this, *Parts.ItemEntry, *Parts.FisStore, Devices, Devices)
     {
     }
-    void btnEnterClick(TfrmMain& Form, KeyMode Mode) override { cash.btnEnterClick(Form.Session(), Mode); }
-    void ModeEntered(TfrmMain& Form, KeyMode Mode, int) override
+    void btnEnterClick(TSaleSession& Session, KeyMode Mode) override { cash.btnEnterClick(Session, Mode); }
+    void ModeEntered(TSaleSession& Session, KeyMode Mode, int) override
     {
         if (Mode == KeyMode::IsTahsilat || Mode == KeyMode::IsOdeme)
-            cash.StartTahsilatOdeme(Form.Session(), Mode);
+            cash.StartTahsilatOdeme(Session, Mode);
     }
-    void EnterCariKodu(TfrmMain&, const QString& CariKodu) override
+    void EnterCariKodu(TSaleSession&, const QString& CariKodu) override
     {
         codes << CariKodu;
         ScreenFis()->SetMusteriKodu(CariKodu);
@@ -569,7 +569,7 @@ TEST_F(CollectionStart, TheTickedReceiptsAreReprintedAndTheirTotalIsCollectedAtO
                             ChooseCustomer("C0801")(modal);
                         },
                         TickReceipts({80001, 80002}), PickPaymentType(0)});
-    entry().SetMode(f, KeyMode::IsTahsilat, 1);
+    entry().SetMode(f.Session(), KeyMode::IsTahsilat, 1);
 
     EXPECT_EQ(script.answered(), 3);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
@@ -587,7 +587,7 @@ TEST_F(CollectionStart, WithoutTickedReceiptsTheAmountIsTyped)
 {
     TfrmMain& f = open();
     ModalScript script({ChooseCustomer("C0801"), TickReceipts({})});
-    entry().SetMode(f, KeyMode::IsTahsilat, 1);
+    entry().SetMode(f.Session(), KeyMode::IsTahsilat, 1);
     EXPECT_EQ(script.answered(), 2);
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 2);
     EXPECT_EQ(lines().value(0), "**TAHSİLAT  İŞLEMİ**");
@@ -602,7 +602,7 @@ TEST_F(CollectionStart, APaymentChoosesOnlyTheCustomer)
     TfrmMain& f = open();
     ScreenForm()->Session().FisListeCariKodu = "C0802";
     ModalScript script({ChooseCustomer("C0003")});
-    entry().SetMode(f, KeyMode::IsOdeme, 1);
+    entry().SetMode(f.Session(), KeyMode::IsOdeme, 1);
     EXPECT_EQ(script.answered(), 1);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     EXPECT_EQ(entry().Mode(KeyMode::IsOdeme), 2);
@@ -620,7 +620,7 @@ TEST_F(CollectionStart, CancellingTheCustomerListLeavesTheModeAndRestoresTheSett
         else
             modal->close();
     }});
-    entry().SetMode(f, KeyMode::IsTahsilat, 1);
+    entry().SetMode(f.Session(), KeyMode::IsTahsilat, 1);
     EXPECT_EQ(script.answered(), 1);
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 0);
     EXPECT_TRUE(standIn.codes.isEmpty());
@@ -633,7 +633,7 @@ TEST_F(CollectionStart, ACustomerAlreadyOnTheReceiptGoesStraightToTheAmount)
     TfrmMain& f = open();
     ModalScript script({});
     ScreenFis()->SetMusteriKodu("C0002");
-    entry().SetMode(f, KeyMode::IsTahsilat, 1);
+    entry().SetMode(f.Session(), KeyMode::IsTahsilat, 1);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     EXPECT_EQ(entry().Mode(KeyMode::IsTahsilat), 2);
     EXPECT_TRUE(standIn.codes.isEmpty());

@@ -80,7 +80,7 @@ protected:
         for (int i = 0; i < Times; ++i)
             PressFormKey(*form, "btnMusteri", true);
     }
-    void enter() { form->ui->btnEnter->click(); }
+    void enter() { PressEnter(*form); }
     // Digits on the keypad; anything else is put in the buffer as the letter keys type it.
     void typeIn(const QString& Text)
     {
@@ -94,7 +94,7 @@ protected:
     }
     int step() const { return form->findChild<QWidget*>("btnMusteri")->property("Tag").toInt(); }
     int mode(KeyMode Mode) const { return form->Services().ItemEntry->Mode(Mode); }
-    void setMode(KeyMode Mode, int Value) { form->Services().ItemEntry->SetMode(*form, Mode, Value); }
+    void setMode(KeyMode Mode, int Value) { form->Services().ItemEntry->SetMode(form->Session(), Mode, Value); }
     QString line1() const { return form->ui->lblMesaj1->text(); }
     QString line2() const { return form->ui->lblMesaj2->text(); }
     // Whether the pole display was given this pair since the last look.
@@ -507,12 +507,14 @@ TEST_F(CustomerEntry, TheArrowsBrowseTheCustomersFoundByName)
     enter();
     ASSERT_EQ(step(), 5);
     EXPECT_EQ(BesideList(*form).CariAdi, "Deniz Ak");
-    EXPECT_TRUE(form->ui->btnUp->isEnabled());
-    EXPECT_TRUE(form->ui->btnDown->isEnabled());
+    EXPECT_TRUE(form->Keypad().Up()->isEnabled());
+    EXPECT_TRUE(form->Keypad().Down()->isEnabled());
     const struct {
         QPushButton* key;
         const char* name;
-    } moves[] = {{form->ui->btnDown, "Deniz Kaya"}, {form->ui->btnDown, "Deniz Ak"}, {form->ui->btnUp, "Deniz Kaya"}};
+    } moves[] = {{form->Keypad().Down(), "Deniz Kaya"},
+                 {form->Keypad().Down(), "Deniz Ak"},
+                 {form->Keypad().Up(), "Deniz Kaya"}};
     for (const auto& move : moves) {
         move.key->click();
         EXPECT_EQ(BesideList(*form).CariAdi, move.name);

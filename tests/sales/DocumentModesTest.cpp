@@ -203,7 +203,7 @@ TEST_F(DocumentModes, BelgeOpensThePanelOnTheReceiptsTypeWithOnlyItsKeysAndIptal
 TEST_F(DocumentModes, BelgeOnTheTableBillScreenIsRefused)
 {
     TfrmMain& f = openForm();
-    entry.SetIsAdisyon(f, true);
+    entry.SetIsAdisyon(f.Session(), true);
     f.ShowMyMessage("MASA 5", "");
     services.calls.clear();
 
@@ -395,7 +395,7 @@ TEST_F(DocumentModes, ThePriceKeyPicksAPriceTypeByTheTypedNumber)
         SCOPED_TRACE(c.name);
         WriteIniValue("SETTINGS", c.setting, c.value);
         TfrmMain& f = openForm();
-        entry.SetBelgeFiyatTipId(f, 9);
+        entry.SetBelgeFiyatTipId(f.Session(), 9);
         TypeOnKeypad(f, c.typed);
         const QStringList before = lines();
 
@@ -511,7 +511,7 @@ TEST_F(DocumentModes, PersonsOutsideOneTo999AreRefusedAndTheModeStays)
         SCOPED_TRACE(typed);
         TfrmMain& f = openForm();
         ASSERT_TRUE(f.SetAdisyon(Bill(5, "SALON 5")));
-        entry.SetMode(f, KeyMode::IsKisi, 1);
+        entry.SetMode(f.Session(), KeyMode::IsKisi, 1);
         TypeOnKeypad(f, typed);
         f.ShowMyMessage("KİŞİ SAYISINI GİRİNZ", typed);
         services.calls.clear();
@@ -531,7 +531,7 @@ TEST_F(DocumentModes, PersonsAreShownOnTheBillAndTheCoverFollowsThem)
     TfrmMain& f = openForm();
     ASSERT_EQ(f.KuverTipi, 2) << "the demo's cover is a price per person";
     ASSERT_TRUE(f.SetAdisyon(Bill(5, "SALON 5")));
-    entry.SetMode(f, KeyMode::IsKisi, 1);
+    entry.SetMode(f.Session(), KeyMode::IsKisi, 1);
 
     TypeOnKeypad(f, "3");
     key("btnEnter")->click();
@@ -544,7 +544,7 @@ TEST_F(DocumentModes, PersonsAreShownOnTheBillAndTheCoverFollowsThem)
     EXPECT_EQ(sold(), QStringList({"KUVER 3 x 30"})) << "an empty bill is sold its cover for each person";
 
     ring("101");
-    entry.SetMode(f, KeyMode::IsKisi, 1);
+    entry.SetMode(f.Session(), KeyMode::IsKisi, 1);
     TypeOnKeypad(f, "4");
     key("btnEnter")->click();
 
@@ -557,7 +557,7 @@ TEST_F(DocumentModes, ATableFeeIsSoldForTheSpendingLimitOfEveryPerson)
     WriteIniValue("SETTINGS", "HARCAMALIMITI", "100");
     TfrmMain& f = openForm();
     ASSERT_TRUE(f.SetAdisyon(Bill(5, "SALON 5")));
-    entry.SetMode(f, KeyMode::IsKisi, 1);
+    entry.SetMode(f.Session(), KeyMode::IsKisi, 1);
 
     TypeOnKeypad(f, "2");
     key("btnEnter")->click();
@@ -568,7 +568,7 @@ TEST_F(DocumentModes, ATableFeeIsSoldForTheSpendingLimitOfEveryPerson)
 TEST_F(DocumentModes, PersonsAtTheCounterEndTheModeAndSellNothing)
 {
     TfrmMain& f = openForm();
-    entry.SetMode(f, KeyMode::IsKisi, 1);
+    entry.SetMode(f.Session(), KeyMode::IsKisi, 1);
 
     TypeOnKeypad(f, "3");
     key("btnEnter")->click();

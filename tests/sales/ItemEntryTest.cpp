@@ -75,7 +75,7 @@ protected:
     void ring(TfrmMain& f, const QString& keys)
     {
         TypeOnKeypad(f, keys);
-        f.ui->btnEnter->click();
+        PressEnter(f);
     }
     QStringList lines(TfrmMain& f) const { return {f.ui->lblMesaj1->text(), f.ui->lblMesaj2->text()}; }
     QStringList sold() const
@@ -101,12 +101,12 @@ TEST_F(ItemEntryTest, AProductTypedOnTheKeypadIsSoldWithItsLineTotalAndMessages)
 {
     TfrmMain& f = openForm();
 
-    f.ui->btn1->click();
-    f.ui->btn0->click();
-    f.ui->btn1->click();
+    f.Keypad().Key(1)->click();
+    f.Keypad().Key(0)->click();
+    f.Keypad().Key(1)->click();
     EXPECT_EQ(f.Session().Barkod, "101");
     EXPECT_EQ(f.ui->lblMesaj1->text().trimmed(), "101_") << "the typed code shows with a cursor";
-    f.ui->btnEnter->click();
+    PressEnter(f);
 
     EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
     EXPECT_EQ(f.ui->edtToplamTutar->text(), "15,00");
@@ -122,16 +122,14 @@ TEST_F(ItemEntryTest, TheXKeyTakesTheQuantityAndSilTakesBackACharacter)
 {
     TfrmMain& f = openForm();
 
-    for (QPushButton* key : {f.ui->btn3, f.ui->btnX, f.ui->btn1, f.ui->btn0, f.ui->btn1, f.ui->btn9, f.ui->btnBack})
-        key->click();
+    TypeOnKeypad(f, "3X1019<");
     EXPECT_EQ(lines(f), padded({"101_", "3 ADET"}));
-    f.ui->btnEnter->click();
+    PressEnter(f);
 
     EXPECT_EQ(sold(), QStringList({"101 3 x 15 = 45"}));
     EXPECT_EQ(f.ui->edtToplamTutar->text(), "45,00");
 
-    for (QPushButton* key : {f.ui->btn1, f.ui->btn0, f.ui->btn0, f.ui->btn0, f.ui->btnX})
-        key->click();
+    TypeOnKeypad(f, "1000X");
     EXPECT_EQ(f.Session().Miktar, Currency(1)) << "X takes at most 999,99";
     EXPECT_EQ(f.Session().Barkod, "1000");
 }
@@ -194,7 +192,7 @@ TEST_F(ItemEntryTest, AMultiItemBarcodeSellsEachItem)
     TfrmMain& f = openForm();
     f.Session().Barkod = "101*2\"101*1,5";
 
-    f.ui->btnEnter->click();
+    PressEnter(f);
 
     EXPECT_EQ(sold(), QStringList({"101 2 x 15 = 30", "101 1,5 x 15 = 22,5"}));
     EXPECT_EQ(f.ui->edtToplamTutar->text(), "52,50");
@@ -313,7 +311,7 @@ TEST_F(ScaleOnFormTest, EnterOfAWeighedProductAsksTheScaleAndHoldsOffTheCashier)
     TfrmMain& f = openForm();
     // The scale answers while the till waits; a key the cashier presses meanwhile is held off.
     QTimer::singleShot(0, &f, [&] {
-        QTest::mouseClick(f.ui->btn7, Qt::LeftButton);
+        QTest::mouseClick(f.Keypad().Key(7), Qt::LeftButton);
         scale.write(" 0.500 \r");
     });
 
@@ -378,7 +376,7 @@ TEST_F(ScaleOnFormTest, TheTaresComeOffTheWeightSoldAndEndWithTheLine)
     ASSERT_TRUE(scale.write(" 0.300 \r"));
     ASSERT_TRUE(TimeService::WaitFor([&] { return f.ui->lblTerazi->text() == "0,300 kg"; }, 5000));
 
-    entry.DaraAl(f);
+    entry.DaraAl(f.Session());
 
     EXPECT_EQ(f.ui->lblTerazi->text(), "0,000 kg");
     ASSERT_TRUE(scale.write(" 0.800 \r"));

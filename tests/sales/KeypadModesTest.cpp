@@ -35,11 +35,11 @@ QStringList padded(const QStringList& texts)
 // the payment keys and the head office.
 class ModeRecording : public RecordingServices, public IModeEntry {
 public:
-    void btnEnterClick(TfrmMain&, TKeypadMode Mode) override
+    void btnEnterClick(TSaleSession&, TKeypadMode Mode) override
     {
         calls << QStringLiteral("ModeEnter %1").arg(static_cast<int>(Mode));
     }
-    void ModeEntered(TfrmMain&, TKeypadMode Mode, int Value) override
+    void ModeEntered(TSaleSession&, TKeypadMode Mode, int Value) override
     {
         calls << QStringLiteral("ModeEntered %1 %2").arg(static_cast<int>(Mode)).arg(Value);
     }
@@ -79,7 +79,7 @@ protected:
     void ring(TfrmMain& f, const QString& keys)
     {
         type(f, keys);
-        f.ui->btnEnter->click();
+        PressEnter(f);
     }
     QStringList lines(TfrmMain& f) const { return {f.ui->lblMesaj1->text(), f.ui->lblMesaj2->text()}; }
     QStringList sold() const
@@ -121,23 +121,23 @@ TEST_F(KeypadModesOnFormTest, EnteringAModeSetsTheTimerKeysAndPromptAndLeavingUn
         SCOPED_TRACE(static_cast<int>(c.mode));
         const QStringList before = lines(f);
 
-        entry.SetMode(f, c.mode, c.value);
+        entry.SetMode(f.Session(), c.mode, c.value);
 
         EXPECT_EQ(entry.Mode(c.mode), c.value);
         EXPECT_EQ(f.tmrData->isActive(), c.timerRuns);
-        EXPECT_EQ(f.ui->btnCekmeceAc->isEnabled(), c.cekmeceOn);
+        EXPECT_EQ(f.Komut().Cekmece()->isEnabled(), c.cekmeceOn);
         EXPECT_EQ(f.ui->btnSiparis->isEnabled(), false) << "the online-order key is walked in every mode";
-        EXPECT_TRUE(f.ui->btnEnter->isEnabled());
-        EXPECT_EQ(f.ui->btnNokta->isEnabled(), c.nokta);
+        EXPECT_TRUE(f.Komut().Enter()->isEnabled());
+        EXPECT_EQ(f.Keypad().Key(KeypadPanel::NoktaKey)->isEnabled(), c.nokta);
         EXPECT_EQ(lines(f), c.prompt.isEmpty() ? before : padded(c.prompt));
 
-        entry.SetMode(f, c.mode, 0);
+        entry.SetMode(f.Session(), c.mode, 0);
 
         EXPECT_EQ(entry.Mode(c.mode), 0);
         EXPECT_TRUE(f.tmrData->isActive());
-        EXPECT_TRUE(f.ui->btnCekmeceAc->isEnabled());
+        EXPECT_TRUE(f.Komut().Cekmece()->isEnabled());
         EXPECT_TRUE(f.ui->btnSiparis->isEnabled());
-        EXPECT_TRUE(f.ui->btnNokta->isEnabled());
+        EXPECT_TRUE(f.Keypad().Key(KeypadPanel::NoktaKey)->isEnabled());
     }
     EXPECT_EQ(ScreenFis()->BelgeTipi(), 0) << "leaving the cash-out amount gives the receipt back its type";
 }
@@ -186,7 +186,7 @@ TEST_F(KeypadModesOnFormTest, NumberAndDateModesProposeTheirValue)
         TfrmMain& f = openForm();
         ScreenFis()->SetBelgeTipi(c.belgeTipi);
 
-        entry.SetMode(f, c.mode, c.value);
+        entry.SetMode(f.Session(), c.mode, c.value);
 
         EXPECT_EQ(lines(f), padded(c.prompt));
         EXPECT_EQ(f.Session().Barkod, c.prompt[1]);
@@ -208,9 +208,9 @@ TEST_F(KeypadModesOnFormTest, TheKeypadKeepsToTheLengthOfTheModesValue)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         TfrmMain& f = openForm();
-        entry.SetMode(f, c.mode, 1);
+        entry.SetMode(f.Session(), c.mode, 1);
         for (int i = 0; i < 8; ++i)
-            f.ui->btnBack->click();
+            f.Keypad().Key(KeypadPanel::BackKey)->click();
         ASSERT_TRUE(f.Session().Barkod.isEmpty());
 
         type(f, QString::fromLatin1(c.keys));
@@ -223,18 +223,20 @@ TEST_F(KeypadModesOnFormTest, LockingAllKeysLocksTheScreenUntilItIsLeft)
 {
     TfrmMain& f = openForm();
 
-    entry.SetMode(f, KeyMode::IsLockAllKeys, 1);
+    entry.SetMode(f.Session(), KeyMode::IsLockAllKeys, 1);
 
-    for (QWidget* locked : std::initializer_list<QWidget*> {f.ui->btnEnter, f.ui->btn1, f.ui->btnIptal, f.ui->lstSatis,
-                                                            f.ui->lblMesaj1, f.ui->lblMesaj2, f.ui->pnlMain})
+    for (QWidget* locked :
+         std::initializer_list<QWidget*> {f.Komut().Enter(), f.Keypad().Key(1), f.Keypad().Iptal(), f.ui->lstSatis,
+                                          f.ui->lblMesaj1, f.ui->lblMesaj2, f.ui->pnlMain})
         EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
     EXPECT_FALSE(f.tmrData->isActive());
-    f.ui->btn1->click();
+    f.Keypad().Key(1)->click();
     EXPECT_TRUE(f.Session().Barkod.isEmpty()) << "a locked key types nothing";
 
-    entry.SetMode(f, KeyMode::IsLockAllKeys, 0);
+    entry.SetMode(f.Session(), KeyMode::IsLockAllKeys, 0);
 
-    for (QWidget* open : std::initializer_list<QWidget*> {f.ui->btnEnter, f.ui->btn1, f.ui->lstSatis, f.ui->pnlMain})
+    for (QWidget* open :
+         std::initializer_list<QWidget*> {f.Komut().Enter(), f.Keypad().Key(1), f.ui->lstSatis, f.ui->pnlMain})
         EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
     EXPECT_TRUE(f.tmrData->isActive());
 }
@@ -243,7 +245,7 @@ TEST_F(KeypadModesOnFormTest, AStockCountCountsTheItemInsteadOfSellingIt)
 {
     TfrmMain& f = openForm();
 
-    entry.SetMode(f, KeyMode::IsSayim, 1);
+    entry.SetMode(f.Session(), KeyMode::IsSayim, 1);
     EXPECT_EQ(lines(f), padded({"*   SAYIM İŞLEMİ   *", ""}));
     EXPECT_FALSE(f.ui->edtToplamTutar->isVisible());
     EXPECT_EQ(f.ui->lblBelgeTipi->text(), "SAYIM");
@@ -255,7 +257,7 @@ TEST_F(KeypadModesOnFormTest, AStockCountCountsTheItemInsteadOfSellingIt)
     EXPECT_EQ(f.lstSatisModel->Item(0).Caption, QString("Çay").leftJustified(20) + QString("3 BA").rightJustified(12));
     EXPECT_EQ(lines(f), QStringList({QString("Çay").leftJustified(20), QString("3 BARDAK").rightJustified(20)}));
 
-    entry.SetMode(f, KeyMode::IsSayim, 0);
+    entry.SetMode(f.Session(), KeyMode::IsSayim, 0);
     EXPECT_TRUE(f.ui->edtToplamTutar->isVisible());
 }
 
@@ -263,13 +265,13 @@ TEST_F(KeypadModesOnFormTest, AWarningStandsOnTheScreenUntilItIsEmptied)
 {
     TfrmMain& f = openForm();
 
-    entry.SetWarningMessage(f, "E-ARŞİV GÖNDERİLEMEDİ");
+    entry.SetWarningMessage(f.Session(), "E-ARŞİV GÖNDERİLEMEDİ");
     auto* panel = f.findChild<QLabel*>("pnlError");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->text(), "E-ARŞİV GÖNDERİLEMEDİ");
 
-    entry.SetWarningMessage(f, QString());
+    entry.SetWarningMessage(f.Session(), QString());
     EXPECT_FALSE(panel->isVisible());
 }
 
@@ -287,10 +289,10 @@ TEST_F(KeypadModesOnFormTest, EnterInAModeOfAnotherOwnerIsHandedOver)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         TfrmMain& f = openForm();
-        entry.SetMode(f, c.mode, c.value);
+        entry.SetMode(f.Session(), c.mode, c.value);
         f.Session().Barkod = "101";
 
-        f.ui->btnEnter->click();
+        PressEnter(f);
 
         EXPECT_EQ(recording.callsOf("ModeEnter "), QStringList({QStringLiteral("ModeEnter %1").arg(int(c.mode))}));
         EXPECT_TRUE(sold().isEmpty());
@@ -301,7 +303,7 @@ TEST_F(KeypadModesOnFormTest, EnterInRoundDownHandsTheTypedTotalToTheLineEdits)
 {
     TfrmMain& f = openForm();
     ring(f, "101");
-    entry.SetMode(f, KeyMode::IsYuvarlama, 1);
+    entry.SetMode(f.Session(), KeyMode::IsYuvarlama, 1);
 
     ring(f, "14");
 
@@ -331,11 +333,11 @@ TEST_F(KeypadModesOnFormTest, PriceAndAmountSaleTakeTheValueThenSellTheNextProdu
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TfrmMain& f = openForm();
-        entry.SetMode(f, c.mode, 1);
+        entry.SetMode(f.Session(), c.mode, 1);
 
         type(f, c.value);
         f.ShowMyMessage("TUTAR", "GİRİNİZ");
-        f.ui->btnEnter->click();
+        PressEnter(f);
 
         if (!c.refusal.isEmpty()) {
             EXPECT_EQ(lines(f), padded({"TUTAR", "GİRİNİZ"})) << "the lines before the refusal come back";
@@ -344,7 +346,7 @@ TEST_F(KeypadModesOnFormTest, PriceAndAmountSaleTakeTheValueThenSellTheNextProdu
             continue;
         }
         EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
-        EXPECT_TRUE(f.ui->btnX->isEnabled());
+        EXPECT_TRUE(f.Keypad().Key(KeypadPanel::XKey)->isEnabled());
         ring(f, c.product);
         EXPECT_EQ(sold(), QStringList({c.line}));
         EXPECT_EQ(entry.Mode(c.mode), 0) << "the mode ends with the line";
@@ -357,7 +359,7 @@ TEST_F(KeypadModesOnFormTest, AWeighedProductWithoutPriceIsRefusedInAmountSale)
     dataModule->connDB.execute("UPDATE TBL_STOK_FIYAT SET FIYAT = 0 WHERE FIYATTIPID = 2 AND STOKID = "
                                "50");
     TfrmMain& f = openForm();
-    entry.SetMode(f, KeyMode::IsTutarliSatis, 1);
+    entry.SetMode(f.Session(), KeyMode::IsTutarliSatis, 1);
     ring(f, "50");
 
     ring(f, "2700605");
@@ -431,7 +433,7 @@ TEST_F(KeypadModesOnFormTest, SilDropsAPendingPortion)
     TfrmMain& f = openForm();
     entry.SetBekleyenPorsiyon(Currency::fromString("0,5"));
 
-    f.ui->btnBack->click();
+    f.Keypad().Key(KeypadPanel::BackKey)->click();
     ring(f, "101");
 
     EXPECT_EQ(ScreenFis()->SatisRows().value(0)->Porsiyon(), Currency(1));
@@ -456,16 +458,16 @@ TEST_F(KeypadModesOnFormTest, TextEntryModesLendTheShortcutPageTheirLetterKeys)
     for (const TKeypadMode mode : modes) {
         TfrmMain& f = openForm();
 
-        entry.SetMode(f, mode, 1);
+        entry.SetMode(f.Session(), mode, 1);
         EXPECT_EQ(recording.shortCutCalls(), QStringList({"ShowLetterKeys"})) << int(mode);
         recording.calls.clear();
-        entry.SetMode(f, mode, 0);
+        entry.SetMode(f.Session(), mode, 0);
         EXPECT_EQ(recording.shortCutCalls(), QStringList({"LoadActiveShortCuts"})) << int(mode);
     }
     TfrmMain& f = openForm();
-    entry.SetMode(f, KeyMode::IsKasaGiris, 1);
+    entry.SetMode(f.Session(), KeyMode::IsKasaGiris, 1);
     recording.calls.clear();
-    entry.SetMode(f, KeyMode::IsKasaGiris, 2);
+    entry.SetMode(f.Session(), KeyMode::IsKasaGiris, 2);
     EXPECT_EQ(recording.shortCutCalls(), QStringList({"LoadActiveShortCuts"})) << "the amount is typed on the buttons";
 }
 
@@ -473,23 +475,23 @@ TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)
 {
     TfrmMain& f = openForm();
     type(f, "12");
-    f.ui->btnIptal->click();
+    f.Keypad().Iptal()->click();
     EXPECT_TRUE(f.Session().Barkod.isEmpty());
     EXPECT_EQ(lines(f), padded({"", ""}));
 
-    entry.SetMode(f, KeyMode::IsFiyatliSatis, 1);
-    entry.SetMode(f, KeyMode::IsKasaGiris, 2);
+    entry.SetMode(f.Session(), KeyMode::IsFiyatliSatis, 1);
+    entry.SetMode(f.Session(), KeyMode::IsKasaGiris, 2);
     type(f, "5");
-    f.ui->btnIptal->click();
+    f.Keypad().Iptal()->click();
     EXPECT_EQ(entry.Mode(KeyMode::IsFiyatliSatis), 0);
     EXPECT_EQ(entry.Mode(KeyMode::IsKasaGiris), 0);
     EXPECT_TRUE(f.Session().Barkod.isEmpty());
     EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
-    EXPECT_TRUE(f.ui->btnCekmeceAc->isEnabled());
+    EXPECT_TRUE(f.Komut().Cekmece()->isEnabled());
 
     ring(f, "101");
-    entry.SetMode(f, KeyMode::IsXRaporu, 1);
-    f.ui->btnIptal->click();
+    entry.SetMode(f.Session(), KeyMode::IsXRaporu, 1);
+    f.Keypad().Iptal()->click();
     EXPECT_EQ(entry.Mode(KeyMode::IsXRaporu), 0);
     EXPECT_EQ(f.lstSatisModel->ItemCount(), 0) << "the X report question empties the list";
 }
@@ -497,10 +499,10 @@ TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)
 TEST_F(KeypadModesOnFormTest, IptalOnALoadedOnlineOrderChangesNothing)
 {
     TfrmMain& f = openForm();
-    entry.SetMode(f, KeyMode::IsTahsilat, 2);
+    entry.SetMode(f.Session(), KeyMode::IsTahsilat, 2);
     ScreenForm()->Session().PlatformSiparisID = "TY-1";
 
-    f.ui->btnIptal->click();
+    f.Keypad().Iptal()->click();
 
     EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
     EXPECT_EQ(entry.Mode(KeyMode::IsTahsilat), 0);
@@ -514,18 +516,18 @@ TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)
     TfrmMain& f = openForm();
     entry.SetKrediMenuTutari(Currency::fromString("1234,5"));
 
-    entry.SetMode(f, KeyMode::IsKrediMenu, 1);
+    entry.SetMode(f.Session(), KeyMode::IsKrediMenu, 1);
     EXPECT_EQ(lines(f), QStringList({"01-KREDİ KARTI      ", "            1.234,50"}));
     EXPECT_TRUE(f.KrediMenu()->isVisible());
 
-    f.ui->btnDown->click();
+    f.Keypad().Down()->click();
     EXPECT_EQ(lines(f)[0], "05-YEMEK ÇEKİ BİLETİ");
-    f.ui->btnDown->click();
+    f.Keypad().Down()->click();
     EXPECT_EQ(lines(f)[0], "01-KREDİ KARTI      ") << "after the last comes the first";
-    f.ui->btnUp->click();
+    f.Keypad().Up()->click();
     EXPECT_EQ(lines(f)[0], "05-YEMEK ÇEKİ BİLETİ") << "up from the first goes round from the top";
 
-    f.ui->btnIptal->click();
+    f.Keypad().Iptal()->click();
     EXPECT_EQ(entry.Mode(KeyMode::IsKrediMenu), 0);
     EXPECT_FALSE(f.KrediMenu()->isVisible());
 }
@@ -538,10 +540,10 @@ TEST_F(KeypadModesOnFormTest, TheArrowsMoveThroughTheReceiptList)
     ring(f, "103");
     f.ui->lstSatis->setCurrentIndex(QModelIndex());
 
-    f.ui->btnUp->click();
-    f.ui->btnUp->click();
+    f.Keypad().Up()->click();
+    f.Keypad().Up()->click();
     EXPECT_EQ(f.ui->lstSatis->currentIndex().row(), f.lstSatisModel->ItemCount() - 2);
-    f.ui->btnDown->click();
+    f.Keypad().Down()->click();
     EXPECT_EQ(f.ui->lstSatis->currentIndex().row(), f.lstSatisModel->ItemCount() - 1);
 }
 

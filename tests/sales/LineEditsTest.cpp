@@ -44,19 +44,19 @@ namespace {
 // ENTER key's dispatch does.
 class KeypadStandIn : public IItemEntry {
 public:
-    void KeypadValue(TfrmMain& Form, int Key) override
+    void KeypadValue(TSaleSession& Session, int Key) override
     {
         if (Key >= 0 && Key <= 9)
-            Form.Session().Barkod += QString::number(Key);
+            Session.Barkod += QString::number(Key);
         else if (Key == 10)
-            Form.Session().Barkod += u',';
+            Session.Barkod += u',';
     }
-    void btnEnterClick(TfrmMain& Form) override
+    void btnEnterClick(TSaleSession& Session) override
     {
         if (Mode(TKeypadMode::IsYuvarlama) != 0 && edits)
-            edits->EnterYuvarlamaTutari(Form.Session());
+            edits->EnterYuvarlamaTutari(Session);
     }
-    void SetMode(TfrmMain&, TKeypadMode M, int Value) override { modes[M] = Value; }
+    void SetMode(TSaleSession&, TKeypadMode M, int Value) override { modes[M] = Value; }
     int Mode(TKeypadMode M) const override
     {
         const auto found = modes.find(M);
@@ -185,7 +185,7 @@ protected:
             } else if (token.startsWith("c:")) {
                 choose(arg.toInt());
             } else if (token == "enter") {
-                form->ui->btnEnter->click();
+                PressEnter(*form);
             } else if (token.startsWith("s:")) {
                 const QByteArray name = token.section(u':', 1, 1).toUtf8();
                 const QByteArray fiyat = token.section(u':', 2, 2).toUtf8();

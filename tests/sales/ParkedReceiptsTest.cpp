@@ -66,7 +66,7 @@ protected:
     {
         f.Session().Barkod = barkod;
         f.Session().Miktar = miktar;
-        f.ui->btnEnter->click();
+        PressEnter(f);
     }
     QStringList sold() const
     {
@@ -375,7 +375,7 @@ TEST_F(StoredReceiptRecallTest, ARefusedReturnScannedOnEnterKeepsItsReason)
     startReturn();
     f.Session().Barkod = barkod;
 
-    f.ui->btnEnter->click();
+    PressEnter(f);
 
     EXPECT_TRUE(ScreenFis()->SatisRows().isEmpty());
     EXPECT_EQ(lines(f), QStringList({" İADE/İPTAL BELGESİ ", "!  İADE ALINAMAZ   !"}));
@@ -595,12 +595,12 @@ class SlotReplayTest : public SalesFormTest {
 protected:
     class Recorder : public RecordingServices {
     public:
-        void SetMode(TfrmMain&, TKeypadMode Mode, int Value) override
+        void SetMode(TSaleSession&, TKeypadMode Mode, int Value) override
         {
             if (Mode == TKeypadMode::IsLockAllKeys)
                 calls << QStringLiteral("IsLockAllKeys %1").arg(Value);
         }
-        void btnIptalClick(TfrmMain&) override { calls << "btnIptalClick"; }
+        void btnIptalClick(TSaleSession&) override { calls << "btnIptalClick"; }
     };
 
     Recorder recorder;

@@ -66,7 +66,7 @@ QStringList Describe(const TFis& Receipt)
 // recorded, the store and the devices answer as a test sets them.
 class PaymentServices : public RecordingServices, public IFisStore, public IPaymentDevices {
 public:
-    void SetMode(TfrmMain&, TKeypadMode Which, int Value) override
+    void SetMode(TSaleSession&, TKeypadMode Which, int Value) override
     {
         modes[Which] = Value;
         if (Which == TKeypadMode::IsLockAllKeys)
@@ -520,7 +520,7 @@ TEST_F(PaymentKeysTest, MenuKeyPaysWithTypeOneWhenTheMenuHasNothingToShow)
     // Opened on the next receipt after a menu left without paying: the new amount due.
     sell("20");
     press("btnKrediMenu", "");
-    pay.SetMode(*form, TKeypadMode::IsKrediMenu, 0);
+    pay.SetMode(form->Session(), TKeypadMode::IsKrediMenu, 0);
     sell("3");
     press("btnKrediMenu", "");
     EXPECT_EQ(keys.KrediMenuTutari(), ScreenFis()->AraToplam()) << "not the amount an earlier menu showed";

@@ -171,7 +171,7 @@ protected:
         return found;
     }
     void type(const QString& keys) const { TypeOnKeypad(*form, keys); }
-    void enter() const { form->ui->btnEnter->click(); }
+    void enter() const { PressEnter(*form); }
     QStringList lines() const { return {form->ui->lblMesaj1->text(), form->ui->lblMesaj2->text()}; }
     QStringList listed() const
     {
@@ -251,7 +251,7 @@ TEST_F(QuestionModesTest, AnOlderCountFileIsNotTakenForTodays)
 {
     app->writeFile("Sayim.Txt", "999;DÜNKÜ SAYIM;AD;1\r\n");
     openTill();
-    entry().SetMode(*form, KeyMode::IsSayimLoadSoru, 1);
+    entry().SetMode(form->Session(), KeyMode::IsSayimLoadSoru, 1);
 
     enter();
 
@@ -366,7 +366,7 @@ TEST_F(QuestionModesTest, AReportMenuNumberPressesItsKeyThenShowsTheIdleLinesUnl
 TEST_F(QuestionModesTest, YesToTheCardTerminalsEndOfDayPressesItsKeyMarkedForIt)
 {
     TfrmMain& f = openTill();
-    entry().SetMode(f, KeyMode::IsPosRaporuSoru, 1);
+    entry().SetMode(f.Session(), KeyMode::IsPosRaporuSoru, 1);
     QPushButton* gunSonu = key("btnPosGunSonu");
 
     enter();
@@ -397,7 +397,7 @@ TEST_F(QuestionModesTest, APrintedXOrZReportIsRecordedForToday)
         recording.calls.clear();
         recording.xzRecorded = c.recorded;
         f.lstSatisModel->AddItem("RAPOR SATIRI", QString(), nullptr);
-        entry().SetMode(f, c.mode, 1);
+        entry().SetMode(f.Session(), c.mode, 1);
 
         EXPECT_EQ(enterAndReadMessage(), c.message);
 
@@ -406,7 +406,7 @@ TEST_F(QuestionModesTest, APrintedXOrZReportIsRecordedForToday)
         EXPECT_TRUE(listed().isEmpty());
         EXPECT_EQ(entry().Mode(c.mode), c.modeAfter);
         if (entry().Mode(c.mode))
-            entry().SetMode(f, c.mode, 0);
+            entry().SetMode(f.Session(), c.mode, 0);
     }
 }
 
@@ -432,7 +432,7 @@ TEST_F(QuestionModesTest, APaymentTypeNumberPaysWithThatTypeOrIsRefused)
         SCOPED_TRACE(c.typed);
         recording.calls.clear();
         const size_t beeps = shell->ofKind(ShellCall::Kind::Beep).size();
-        entry().SetMode(f, KeyMode::IsKrediMenu, 1);
+        entry().SetMode(f.Session(), KeyMode::IsKrediMenu, 1);
         ASSERT_EQ(f.ui->lblMesaj1->text().trimmed(), "04-VISA");
         type(c.typed);
         const QStringList before = lines();
@@ -445,7 +445,7 @@ TEST_F(QuestionModesTest, APaymentTypeNumberPaysWithThatTypeOrIsRefused)
             EXPECT_GT(shell->ofKind(ShellCall::Kind::Beep).size(), beeps) << "the error signal";
             EXPECT_EQ(lines(), before) << "\" TANIMSIZ KREDİ  NO \" came and went";
             EXPECT_EQ(f.Session().Barkod, c.typed);
-            entry().SetMode(f, KeyMode::IsKrediMenu, 0);
+            entry().SetMode(f.Session(), KeyMode::IsKrediMenu, 0);
             f.ResetBarkod();
         }
     }
@@ -476,7 +476,7 @@ TEST_F(QuestionModesTest, ShuttingDownRunsTheCommandOfTheSettingsAfterTheCashier
         if (c.ranWith)
             SetShell(nullptr);
         const auto back = qScopeGuard([this] { SetShell(&shell.shell); });
-        entry().SetMode(f, KeyMode::IsRestartPCSoru, 1);
+        entry().SetMode(f.Session(), KeyMode::IsRestartPCSoru, 1);
 
         EXPECT_EQ(enterAndReadMessage(), c.message);
 

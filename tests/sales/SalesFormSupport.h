@@ -9,6 +9,8 @@
 #include "fixtures/ScopedRuntimeDir.h"
 #include "fixtures/UiHelpers.h"
 
+#include "sales/forms/keypad/KeypadPanel.h"
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/payment/TillPrinter.h"
@@ -108,18 +110,27 @@ inline SettingsPanel* OpenSettingsPanel(TfrmMain& f)
     return f.findChild<SettingsPanel*>(QStringLiteral("pnlSettings"));
 }
 
-// Clicks the keypad key of each character: digits, "," the decimal point, "X" the quantity key.
+// Clicks the keypad key of each character: digits, "," the decimal point, "X" the quantity key,
+// "<" SİL.
 inline void TypeOnKeypad(TfrmMain& f, const QString& keys)
 {
+    const KeypadPanel& keypad = f.Keypad();
     for (const QChar key : keys) {
         if (key == u'X')
-            f.ui->btnX->click();
+            keypad.Key(KeypadPanel::XKey)->click();
         else if (key == u',')
-            f.ui->btnNokta->click();
+            keypad.Key(KeypadPanel::NoktaKey)->click();
+        else if (key == u'<')
+            keypad.Key(KeypadPanel::BackKey)->click();
+        else if (key.isDigit())
+            keypad.Key(key.digitValue())->click();
         else
-            f.findChild<QPushButton*>(QStringLiteral("btn") + key)->click();
+            ADD_FAILURE() << "no keypad key for " << QString(key).toStdString();
     }
 }
+
+// ENTER, as the cashier presses it.
+inline void PressEnter(TfrmMain& f) { f.Komut().Enter()->click(); }
 
 // The customer, the table and the salesperson beside the receipt list, as the cashier sees them.
 struct ShownBesideList {
@@ -189,27 +200,27 @@ public:
         calls << QStringLiteral("GetStokKalan %1").arg(PluNo);
         return stokKalan;
     }
-    void SetBelgeFiyatTipId(TfrmMain&, int FiyatTipId) override
+    void SetBelgeFiyatTipId(TSaleSession&, int FiyatTipId) override
     {
         calls << QStringLiteral("SetBelgeFiyatTipId %1").arg(FiyatTipId);
     }
-    void SetIsAdisyon(TfrmMain&, bool Value) override { calls << QStringLiteral("SetIsAdisyon %1").arg(Value); }
-    void SetIsKrediMenu(TfrmMain&, bool Value) override { calls << QStringLiteral("SetIsKrediMenu %1").arg(Value); }
-    void SetWarningMessage(TfrmMain&, const QString& Text) override { calls << "SetWarningMessage " + Text; }
-    void SetIsFiyatliSatis(TfrmMain&, bool Value, Currency Fiyat) override
+    void SetIsAdisyon(TSaleSession&, bool Value) override { calls << QStringLiteral("SetIsAdisyon %1").arg(Value); }
+    void SetIsKrediMenu(TSaleSession&, bool Value) override { calls << QStringLiteral("SetIsKrediMenu %1").arg(Value); }
+    void SetWarningMessage(TSaleSession&, const QString& Text) override { calls << "SetWarningMessage " + Text; }
+    void SetIsFiyatliSatis(TSaleSession&, bool Value, Currency Fiyat) override
     {
         calls << QStringLiteral("SetIsFiyatliSatis %1 %2").arg(Value).arg(Fiyat.display(2));
     }
-    void btnEnterClick(TfrmMain& Form) override
+    void btnEnterClick(TSaleSession& Session) override
     {
-        calls << QStringLiteral("btnEnterClick %1 x%2").arg(Form.Session().Barkod, Form.Session().Miktar.toString());
+        calls << QStringLiteral("btnEnterClick %1 x%2").arg(Session.Barkod, Session.Miktar.toString());
         if (onEnter)
-            onEnter(Form);
+            onEnter(*ScreenForm());
     }
     void SetTeraziMiktar(Currency Value) override { calls << "SetTeraziMiktar " + Value.toString(); }
     void ClearDara() override { calls << "ClearDara"; }
-    void ClearPendingEntry(TfrmMain&) override { calls << "ClearPendingEntry"; }
-    void SaveAski(TfrmMain&, bool AIsShare) override { calls << QStringLiteral("SaveAski %1").arg(AIsShare); }
+    void ClearPendingEntry(TSaleSession&) override { calls << "ClearPendingEntry"; }
+    void SaveAski(TSaleSession&, bool AIsShare) override { calls << QStringLiteral("SaveAski %1").arg(AIsShare); }
     void SetCariBakiye(TSaleSession&) override { calls << "SetCariBakiye"; }
     bool ShowOzellik(TSaleSession&, TSatisRow&, bool IsShow, bool IsShowPorsiyon) override
     {

@@ -29,7 +29,7 @@ protected:
     void ring(TfrmMain& f, const QString& keys)
     {
         TypeOnKeypad(f, keys);
-        f.ui->btnEnter->click();
+        PressEnter(f);
     }
     QStringList sold() const
     {
@@ -64,12 +64,12 @@ TEST_F(SalesLookupsTest, APriceTypeChangeRepricesCatalogueLinesOnly)
 {
     TfrmMain& f = openForm();
     ring(f, "3X101");
-    entry.SetIsFiyatliSatis(f, true, Currency(12));
+    entry.SetIsFiyatliSatis(f.Session(), true, Currency(12));
     ring(f, "102");
     ring(f, "104");
     ScreenFis()->SatisRows().value(2)->SetPorsiyonFiyati(Currency(40));
 
-    entry.SetBelgeFiyatTipId(f, 3);
+    entry.SetBelgeFiyatTipId(f.Session(), 3);
 
     EXPECT_EQ(sold(), QStringList({"101 3 x 17,5 = 52,5", "102 1 x 12 = 12", "104 1 x 70 = 70"}))
         << "a hand-typed price and a portion-priced line keep their price";
@@ -86,7 +86,7 @@ TEST_F(SalesLookupsTest, AProductNoLongerFoundKeepsItsPrice)
     ring(f, "2X101");
     dataModule->connDB.execute("UPDATE TBL_STOK_MAIN SET SATISAKTIF = 0 WHERE PLUNO = 101");
 
-    entry.SetBelgeFiyatTipId(f, 3);
+    entry.SetBelgeFiyatTipId(f.Session(), 3);
 
     EXPECT_EQ(sold(), QStringList({"101 2 x 15 = 30"}));
     EXPECT_EQ(f.ui->edtFiyatTipID->value(), 3);
@@ -114,7 +114,7 @@ TEST_F(SalesLookupsTest, AChosenCustomerBecomesTheReceiptsCustomer)
         ScreenFis()->SetBelgeTipi(c.belgeTipi);
         const TCariSecim secim = cari(c.kod);
 
-        entry.spCariAfterScroll(f, secim);
+        entry.spCariAfterScroll(f.Session(), secim);
 
         EXPECT_EQ(ScreenFis()->MusteriKodu(), c.kod);
         EXPECT_EQ(ScreenFis()->IsEFatura(), c.isEFatura);
@@ -169,7 +169,7 @@ TEST_F(SalesLookupsTest, ASaleIsUnderWayWithLinesOrACustomerUnlessTheKeysAreLock
     f.IsKasiyerGiris = false;
     ASSERT_TRUE(entry.GetIsMasaProgress(f.Session()));
 
-    entry.SetMode(f, TKeypadMode::IsLockAllKeys, 1);
+    entry.SetMode(f.Session(), TKeypadMode::IsLockAllKeys, 1);
     EXPECT_FALSE(entry.GetIsMasaProgress(f.Session())) << "the keys are locked";
 }
 

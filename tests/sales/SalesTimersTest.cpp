@@ -246,11 +246,11 @@ TEST_F(SalesTimers, TableTillTickReleasesTheCashiersTablesAndShowsThePlan)
 TEST_F(SalesTimers, TheTableListKeyAsksForThePlanOnceAtACounterTill)
 {
     TfrmMain& f = quietForm();
-    f.ui->btnMasaListesi->setProperty("Tag", 1);
+    f.Komut().MasaListesi()->setProperty("Tag", 1);
 
     f.tmrMasaTimer();
     EXPECT_EQ(services.callsOf("ShowMasa").size(), 1);
-    EXPECT_EQ(f.ui->btnMasaListesi->property("Tag").toInt(), 0);
+    EXPECT_EQ(f.Komut().MasaListesi()->property("Tag").toInt(), 0);
 
     f.tmrMasaTimer();
     EXPECT_EQ(services.callsOf("ShowMasa").size(), 1) << "then the counter again";

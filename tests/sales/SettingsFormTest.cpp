@@ -136,7 +136,7 @@ TEST_F(SettingsForm, LoadWritesTheDefaultsAnEmptyFileNeedsAndAppliesTheFonts)
     EXPECT_EQ(ReadIniValue("EARCHIVE", "IBAN"), "TR111111111111111111111111");
     EXPECT_EQ(f.Session().Ayarlar.ArabirimIpAdresi, "127.0.0.1");
     EXPECT_EQ(f.Session().Ayarlar.EBelge.IbanNo, "TR111111111111111111111111");
-    EXPECT_EQ(f.ui->btnEnter->font().pointSize(), 17);
+    EXPECT_EQ(f.Komut().Enter()->font().pointSize(), 17);
     f.show();
     OpenSettingsPanel(f);
     EXPECT_EQ(control<QLineEdit>(f, "edtFisLimiti")->text(), "900");

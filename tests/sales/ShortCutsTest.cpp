@@ -59,14 +59,14 @@ public:
         const auto found = modes.find(Mode);
         return found == modes.end() ? 0 : found->second;
     }
-    void SetMode(TfrmMain&, TKeypadMode Mode, int Value) override
+    void SetMode(TSaleSession&, TKeypadMode Mode, int Value) override
     {
         calls << QStringLiteral("SetMode %1 %2").arg(int(Mode)).arg(Value);
     }
-    void KeypadValue(TfrmMain&, int Key) override { calls << QStringLiteral("KeypadValue %1").arg(Key); }
+    void KeypadValue(TSaleSession&, int Key) override { calls << QStringLiteral("KeypadValue %1").arg(Key); }
     void SetUrunDara(Currency Value) override { calls << "SetUrunDara " + Value.toString(); }
     void SetPorsiyon(Currency Value) override { calls << "SetPorsiyon " + Value.toString(); }
-    void DaraAl(TfrmMain&) override { calls << "DaraAl"; }
+    void DaraAl(TSaleSession&) override { calls << "DaraAl"; }
     void btnYuvarlamaClick(TSaleSession&) override { calls << "btnYuvarlamaClick"; }
     int SaveBekletme(TSaleSession&, const QString& Kod) override
     {

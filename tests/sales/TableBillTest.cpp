@@ -37,7 +37,7 @@ namespace {
 // keys recorded with the buffer they found.
 class TableServices : public RecordingServices {
 public:
-    void SetMode(TfrmMain&, TKeypadMode Mode, int Value) override
+    void SetMode(TSaleSession&, TKeypadMode Mode, int Value) override
     {
         modes[int(Mode)] = Value;
         calls << QStringLiteral("SetMode %1 %2").arg(int(Mode)).arg(Value);
@@ -643,7 +643,7 @@ TEST_F(TableBill, PaymentsTakenAreKeptAsPartPaymentsInOneStep)
     ASSERT_TRUE(ScreenFis()->AddRow(new TOdemeRow(1, M("30"), Currency(), "", "", "TL", Currency(1), Currency())));
     QStringList asked;
 
-    AnswerModals([&] { f.ui->btnMasaListesi->click(); }, {[&](QWidget* modal) {
+    AnswerModals([&] { f.Komut().MasaListesi()->click(); }, {[&](QWidget* modal) {
                      auto* dialog = static_cast<MessageDialog*>(modal);
                      asked << OkDialogText(modal) << dialog->okButton()->text() << dialog->cancelButton()->text();
                      dialog->okButton()->click();
@@ -655,7 +655,7 @@ TEST_F(TableBill, PaymentsTakenAreKeptAsPartPaymentsInOneStep)
     EXPECT_EQ(rows("SELECT KREDINO, TUTAR FROM TBL_ADISYON_ODEME WHERE ADISYONID = 50 ORDER BY ID"),
               QStringList({"0 -20", "1 -30"}));
     EXPECT_TRUE(f.tmrMasa->isActive());
-    EXPECT_EQ(f.ui->btnMasaListesi->property("Tag").toInt(), 1);
+    EXPECT_EQ(f.Komut().MasaListesi()->property("Tag").toInt(), 1);
 }
 
 TEST_F(TableBill, PartPaymentsThatCannotBeStoredKeepTheEarlierOnesAndTheScreen)
@@ -669,7 +669,7 @@ TEST_F(TableBill, PartPaymentsThatCannotBeStoredKeepTheEarlierOnesAndTheScreen)
          "SELECT RAISE(ABORT, 'bağlantı koptu'); END");
     QString error;
 
-    AnswerModals([&] { f.ui->btnMasaListesi->click(); },
+    AnswerModals([&] { f.Komut().MasaListesi()->click(); },
                  {[&](QWidget* modal) { static_cast<MessageDialog*>(modal)->okButton()->click(); },
                   [&](QWidget* modal) {
                       auto* box = qobject_cast<TfrmError*>(modal);
@@ -723,14 +723,14 @@ TEST_F(TableBill, TypedBufferIsOnlyEmptiedByTheFirstPressAndModesAreLeft)
     f.Session().Barkod = "12";
     f.Session().Miktar = Currency(3);
 
-    f.ui->btnMasaListesi->click();
+    f.Komut().MasaListesi()->click();
 
     EXPECT_TRUE(services.calls.contains(QStringLiteral("SetMode %1 0").arg(int(TKeypadMode::IsYuvarlama))));
     EXPECT_TRUE(f.Session().Barkod.isEmpty());
     EXPECT_EQ(f.Session().Miktar, Currency(1));
     EXPECT_FALSE(f.tmrMasa->isActive());
 
-    f.ui->btnMasaListesi->click();
+    f.Komut().MasaListesi()->click();
     EXPECT_TRUE(f.tmrMasa->isActive());
 }
 

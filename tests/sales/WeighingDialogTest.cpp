@@ -81,14 +81,14 @@ TEST_F(WeighingDialogTest, EnterOfAWeighedProductSellsTheWeightTheDialogGives)
         f.Session().Barkod = "2700605";
         bool typedDuringWeighing = false;
 
-        const bool shown = WhileModal([&] { f.ui->btnEnter->click(); },
+        const bool shown = WhileModal([&] { PressEnter(f); },
                                       [&](QWidget* modal) {
                                           auto* gramaj = qobject_cast<TfrmGramaj*>(modal);
                                           ASSERT_NE(gramaj, nullptr);
                                           ASSERT_TRUE(scale.write("00.500\r"));
                                           TimeService::WaitFor([&] { return gramaj->GramajMiktar > Currency(); }, 5000);
                                           const QString before = f.Session().Barkod;
-                                          QTest::mouseClick(f.ui->btn9, Qt::LeftButton);
+                                          QTest::mouseClick(f.Keypad().Key(9), Qt::LeftButton);
                                           typedDuringWeighing = f.Session().Barkod != before;
                                           (c.sell ? gramaj->okButton() : gramaj->cancelButton())->click();
                                       });

@@ -5,6 +5,8 @@
 
 #include "ui_untMain.h"
 
+#include "sales/forms/keypad/KeypadPanel.h"
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/parked/AskiButtons.h"
 #include "sales/forms/payment/EDocumentCalls.h"
 #include "sales/forms/payment/KrediPanel.h"
@@ -136,6 +138,7 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     if (const QScreen* display = screen(); display && display->geometry().height() >= LargeScreenHeight)
         setProperty("screenSize", "large");
     ui->setupUi(this);
+    CreateKeypad();
     CreateKrediMenu();
     CreateCariVknLabel();
     // A refused permission is told on the message lines.
@@ -155,8 +158,8 @@ TfrmMain::TfrmMain(TSalesFormServices Services, QWidget* parent)
     ConnectTimers();
     BindList();
     ConnectPrinting();
-    connect(ui->btnEnter, &QPushButton::clicked, this,
-            [this] { Guarded([this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(*this); }); });
+    connect(m_komut, &KomutPanel::enterPressed, this,
+            [this] { Guarded([this] { ServiceOrNone(m_services.ItemEntry).btnEnterClick(m_session); }); });
     ConnectKeypad();
     connect(ui->btnSiparis, &QPushButton::clicked, this,
             [this] { ServiceOrNone(m_services.OnlineOrders).btnSiparisClick(m_session); });
@@ -276,34 +279,38 @@ void TfrmMain::CreateStatusPanels()
     sBarPanels[1]->setText("OFFLINE");
 }
 
+// The keypad and the command column stand where the screen's layout keeps their place: first
+// in the key row, the keypad twice as wide as the column.
+void TfrmMain::CreateKeypad()
+{
+    constexpr int KeypadStretch = 4;
+    constexpr int KomutStretch = 2;
+    m_keypad = new KeypadPanel(ui->pnlButtons);
+    m_komut = new KomutPanel(ui->pnlButtons);
+    ui->layButtons->insertWidget(0, m_keypad, KeypadStretch);
+    ui->layButtons->insertWidget(1, m_komut, KomutStretch);
+}
+
 void TfrmMain::ConnectKeypad()
 {
     // `btn0Click`: every keypad key hands its number to the item entry.
-    const std::pair<QPushButton*, int> keys[] = {
-        {ui->btn0, 0},      {ui->btn1, 1},     {ui->btn2, 2},  {ui->btn3, 3}, {ui->btn4, 4},
-        {ui->btn5, 5},      {ui->btn6, 6},     {ui->btn7, 7},  {ui->btn8, 8}, {ui->btn9, 9},
-        {ui->btnNokta, 10}, {ui->btnBack, 11}, {ui->btnX, 12},
-    };
-    for (const auto& [button, key] : keys) {
-        connect(button, &QPushButton::clicked, this, [this, key = key] {
-            Guarded([this, key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(*this, key); });
-        });
-    }
+    connect(m_keypad, &KeypadPanel::valuePressed, this, [this](int Key) {
+        Guarded([this, Key] { ServiceOrNone(m_services.ItemEntry).KeypadValue(m_session, Key); });
+    });
     // The table-list keys leave the bill for the table plan.
-    for (QPushButton* masaListesi :
-         std::initializer_list<QPushButton*> {ui->btnMasaListesi, ui->btnAdisyonMasaListesiSimple}) {
-        connect(masaListesi, &QPushButton::clicked, this,
-                [this] { Guarded([this] { ServiceOrNone(m_services.TableBill).btnMasaListesiClick(m_session); }); });
-    }
+    const auto masaListesi
+        = [this] { Guarded([this] { ServiceOrNone(m_services.TableBill).btnMasaListesiClick(m_session); }); };
+    connect(m_komut, &KomutPanel::masaListesiPressed, this, masaListesi);
+    connect(ui->btnAdisyonMasaListesiSimple, &QPushButton::clicked, this, masaListesi);
     // İPTAL and the arrow keys act on the active keypad mode.
-    const std::pair<QPushButton*, void (IItemEntry::*)(TfrmMain&)> modeKeys[] = {
-        {ui->btnIptal, &IItemEntry::btnIptalClick},
-        {ui->btnUp, &IItemEntry::btnUpClick},
-        {ui->btnDown, &IItemEntry::btnDownClick},
+    const std::pair<void (KeypadPanel::*)(), void (IItemEntry::*)(TSaleSession&)> modeKeys[] = {
+        {&KeypadPanel::iptalPressed, &IItemEntry::btnIptalClick},
+        {&KeypadPanel::upPressed, &IItemEntry::btnUpClick},
+        {&KeypadPanel::downPressed, &IItemEntry::btnDownClick},
     };
-    for (const auto& [button, handler] : modeKeys) {
-        connect(button, &QPushButton::clicked, this, [this, handler = handler] {
-            Guarded([this, handler] { (ServiceOrNone(m_services.ItemEntry).*handler)(*this); });
+    for (const auto& [signal, handler] : modeKeys) {
+        connect(m_keypad, signal, this, [this, handler = handler] {
+            Guarded([this, handler] { (ServiceOrNone(m_services.ItemEntry).*handler)(m_session); });
         });
     }
 }
@@ -311,7 +318,8 @@ void TfrmMain::ConnectKeypad()
 void TfrmMain::FormCreate()
 {
     IItemEntry& entry = ServiceOrNone(m_services.ItemEntry);
-    entry.SetWarningMessage(*this, QString());
+    entry.SetKeypad(*m_keypad, *m_komut);
+    entry.SetWarningMessage(m_session, QString());
     setWindowState(Qt::WindowMaximized);
     ReadKuverStokKodu();
     SetNetworkTestFromSettings();
@@ -326,7 +334,7 @@ void TfrmMain::FormCreate()
         && ReadIniValue("SETTINGS", "IADEPRINTERINDEX").isEmpty())
         WriteIniValue("SETTINGS", "IADEPRINTERINDEX", ReadIniValue("SETTINGS", "FATURAPRINTERINDEX"));
     QDir().mkpath(AppFile("LOGS"));
-    entry.SetBelgeFiyatTipId(*this, 0);
+    entry.SetBelgeFiyatTipId(m_session, 0);
     setWindowTitle("Kelvora Zentoria");
     m_window->setCaption("Kelvora Zentoria");
     if (!ReconnectBranchDatabase()) {
@@ -345,7 +353,7 @@ void TfrmMain::FormCreate()
         resize(screen->size());
     ServiceOrNone(m_services.ShortCuts).CreateShortCuts(m_session, *ui->pnlShortCuts);
     CreateLineEditKeys();
-    ServiceOrNone(m_services.ModeEntry).CreateModeKeys(*this);
+    ServiceOrNone(m_services.ModeEntry).CreateModeKeys(m_session, *m_komut);
     Clear();
     PlacePaymentKeys();
     Guarded([this] { LoadSettings(); });
@@ -600,7 +608,7 @@ void TfrmMain::tmrMasaTimer()
     if (ServePendingCallerID())
         return;
     ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
-    if (!m_session.Ayarlar.Masa && ui->btnMasaListesi->property("Tag").toInt() != 1) {
+    if (!m_session.Ayarlar.Masa && m_komut->MasaListesi()->property("Tag").toInt() != 1) {
         WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
         ShowSatisIslemi();
         tmrCallerIdWeb->start();
@@ -608,7 +616,7 @@ void TfrmMain::tmrMasaTimer()
         tmrOrder->start();
         return;
     }
-    ui->btnMasaListesi->setProperty("Tag", 0);
+    m_komut->MasaListesi()->setProperty("Tag", 0);
     Clear();
     ReleaseKasiyerTables(AktifKasiyer.KasiyerNo);
     const bool parcaliTahsilat = IsParcaliTahsilat;
@@ -683,15 +691,15 @@ void TfrmMain::SellKuver()
     if (!kuver || kuver->StokKodu.isEmpty())
         return;
     IItemEntry& entry = ServiceOrNone(m_services.ItemEntry);
-    entry.SetIsFiyatliSatis(*this, true, kuver->KuverTipi == 2 ? kuver->TutarOran : Currency(1));
+    entry.SetIsFiyatliSatis(m_session, true, kuver->KuverTipi == 2 ? kuver->TutarOran : Currency(1));
     struct PricedSaleOff {
         TfrmMain& form;
         IItemEntry& entry;
-        ~PricedSaleOff() { entry.SetIsFiyatliSatis(form, false, Currency()); }
+        ~PricedSaleOff() { entry.SetIsFiyatliSatis(form.Session(), false, Currency()); }
     } off {*this, entry};
     m_session.Miktar = Currency(kisi > 0 ? kisi : 1);
     m_session.Barkod = kuver->StokKodu;
-    ui->btnEnter->click();
+    m_komut->Enter()->click();
 }
 
 void TfrmMain::tmrConnectionTimer()
@@ -914,7 +922,7 @@ void TfrmMain::ShowBeside(QWidget* Panel)
 void TfrmMain::Clear()
 {
     IItemEntry& entry = ServiceOrNone(m_services.ItemEntry);
-    entry.ClearPendingEntry(*this);
+    entry.ClearPendingEntry(m_session);
     IsRepeatOrderCallerID = false;
     ui->lblNot->clear();
     ui->lblCariInfo->clear();
@@ -930,19 +938,19 @@ void TfrmMain::Clear()
     ui->btnAdisyonMasaListesiSimple->setText(QStringLiteral("MASA LİSTESİ"));
     SetAdisyon(nullptr);
     ClearScreenOfReceipt();
-    entry.SetIsAdisyon(*this, false);
+    entry.SetIsAdisyon(m_session, false);
     bool ok = false;
     int fiyatTipi = ReadIniValue("SETTINGS", "FIYATTIPID1").trimmed().toInt(&ok);
     if (!ok)
         fiyatTipi = 2;
-    entry.SetBelgeFiyatTipId(*this, fiyatTipi);
+    entry.SetBelgeFiyatTipId(m_session, fiyatTipi);
     lstSatisModel->SetItems({});
     StartNewReceipt();
-    entry.SetIsKrediMenu(*this, false);
+    entry.SetIsKrediMenu(m_session, false);
     m_session.Fis->SetBelgeTipi(0);
     m_session.Fis->SetKasiyerKodu(AktifKasiyer.KasiyerNo);
     m_session.Fis->SetKasiyerAdi(AktifKasiyer.KasiyerAdi);
-    entry.SetBelgeFiyatTipId(*this, fiyatTipi);
+    entry.SetBelgeFiyatTipId(m_session, fiyatTipi);
     for (QWidget* shown : {ui->imgEfatura, ui->imgMusteri, ui->lblCariAdi, ui->lblPlasiyer})
         shown->hide();
     m_session.Fis->SetMusteriKodu(QString());
@@ -977,7 +985,7 @@ bool TfrmMain::SetAdisyon(std::unique_ptr<TAdisyon> Value)
     return false;
 }
 
-void TfrmMain::SetIsAdisyon(bool Value) { ServiceOrNone(m_services.ItemEntry).SetIsAdisyon(*this, Value); }
+void TfrmMain::SetIsAdisyon(bool Value) { ServiceOrNone(m_services.ItemEntry).SetIsAdisyon(m_session, Value); }
 
 void TfrmMain::SetNot(const QString& Text) { ui->lblNot->setText(Text); }
 
@@ -999,7 +1007,7 @@ void TfrmMain::SetBelgeTipiCaption(const QString& Caption) { ui->lblBelgeTipi->s
 
 void TfrmMain::SetCariBakiye() { ServiceOrNone(m_services.ItemEntry).SetCariBakiye(m_session); }
 
-void TfrmMain::SaveAski(bool AIsShare) { ServiceOrNone(m_services.ItemEntry).SaveAski(*this, AIsShare); }
+void TfrmMain::SaveAski(bool AIsShare) { ServiceOrNone(m_services.ItemEntry).SaveAski(m_session, AIsShare); }
 
 bool TfrmMain::SavePosBekletmeMain() { return ServiceOrNone(m_services.ParkedReceipts).SavePosBekletmeMain(m_session); }
 
@@ -1009,7 +1017,7 @@ EDocumentSettings TfrmMain::CurrentEDocumentSettings() const { return m_session.
 
 void TfrmMain::SetKeypadMode(TKeypadMode Mode, bool On)
 {
-    ServiceOrNone(m_services.ItemEntry).SetMode(*this, Mode, On ? 1 : 0);
+    ServiceOrNone(m_services.ItemEntry).SetMode(m_session, Mode, On ? 1 : 0);
 }
 
 void TfrmMain::ShowReportLines(const QStringList& Lines)
@@ -1072,7 +1080,7 @@ void TfrmMain::SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar
 
 void TfrmMain::SetCari(const TCariSecim& Cari)
 {
-    ServiceOrNone(m_services.ItemEntry).spCariAfterScroll(*this, Cari);
+    ServiceOrNone(m_services.ItemEntry).spCariAfterScroll(m_session, Cari);
     m_session.Fis->SetMusteriID(QString::number(Cari.ID));
     ui->lblCariAdi->show();
     ui->imgMusteri->show();
@@ -1116,6 +1124,79 @@ void TfrmMain::ShowKalanKredi(const QString& Text)
     ui->lblPlasiyer->setText(Text);
     if (!Text.isEmpty())
         ui->lblPlasiyer->show();
+}
+
+// What the keypad parts show and read outside their own panels ----------------------------------
+
+void TfrmMain::ShowTerazi(const QString& Text)
+{
+    if (ui->lblTerazi->text() == Text)
+        return;
+    ui->lblTerazi->setText(Text);
+    ui->lblTerazi->repaint();
+}
+
+void TfrmMain::ShowFiyatTipi(int FiyatTipId) { ui->edtFiyatTipID->setValue(FiyatTipId); }
+
+void TfrmMain::ShowSayimBasligi(bool On)
+{
+    ui->lblToplamTutar->setVisible(!On);
+    ui->edtToplamTutar->setVisible(!On);
+    if (On)
+        ui->lblBelgeTipi->setText(QStringLiteral("SAYIM"));
+}
+
+void TfrmMain::ShowAdisyonLayout(bool On)
+{
+    ShowBirimFiyat();
+    ui->pnlAdisyon->setVisible(On);
+    if (On)
+        ui->pnlAdisyon->raise();
+}
+
+void TfrmMain::AddSayimSatiri(const QString& Caption, TRow* Row)
+{
+    lstSatisModel->MakeVisible(lstSatisModel->AddItem(Caption, QString(), Row));
+}
+
+void TfrmMain::ShowSayimSatirlari(const QList<TReceiptListItem>& Items)
+{
+    lstSatisModel->SetItems(Items);
+    if (!Items.isEmpty())
+        lstSatisModel->MakeVisible(lstSatisModel->ItemCount() - 1);
+}
+
+// `pnlError` is made at the first warning, at the bottom of the left panel.
+void TfrmMain::ShowWarningMessage(const QString& Text)
+{
+    if (!m_pnlError) {
+        if (Text.isEmpty())
+            return;
+        m_pnlError = new QLabel(ui->pnlLeft);
+        m_pnlError->setObjectName(QStringLiteral("pnlError"));
+        m_pnlError->setProperty("role", QStringLiteral("warning"));
+        m_pnlError->setAlignment(Qt::AlignCenter);
+        m_pnlError->setWordWrap(true);
+        ui->pnlLeft->layout()->addWidget(m_pnlError);
+    }
+    m_pnlError->setText(Text);
+    m_pnlError->setVisible(!Text.isEmpty());
+    if (!Text.isEmpty())
+        m_pnlError->raise();
+}
+
+QString TfrmMain::ToplamTutarText() const { return ui->edtToplamTutar->text(); }
+
+void TfrmMain::MoveListSelection(bool Up) { MoveInList(*ui->lstSatis, Up); }
+
+void TfrmMain::ShowSecilenCari(const TCariSecim& Cari)
+{
+    ui->lblCariAdi->setText(Cari.CariAdi);
+    ui->lblCariAdi->setProperty("Tag", Cari.ID);
+    if (auto* adres = findChild<QWidget*>(QStringLiteral("edtAdresID")))
+        adres->setProperty("text", QString::number(Cari.AdresID));
+    SetCariVKN(Cari.VergiNo);
+    ui->imgMusteri->setToolTip(Cari.CariKodu);
 }
 
 // ---- what the shortcut pages, their menus and the keyboard reach outside their panels --------
@@ -1197,9 +1278,9 @@ bool ShownPanel(const QWidget& Form, const char* Name)
 
 bool TfrmMain::PressEnter()
 {
-    if (!ui->btnEnter->isEnabled())
+    if (!m_komut->Enter()->isEnabled())
         return false;
-    ui->btnEnter->click();
+    m_komut->Enter()->click();
     return true;
 }
 
@@ -1220,8 +1301,8 @@ void TfrmMain::ShowSimpleScreen(bool Simple)
     auto* indirimGrid = indirim ? qobject_cast<QGridLayout*>(indirim->layout()) : nullptr;
     if (!indirimGrid)
         return;
-    QPushButton* iptal = ui->btnIptal;
-    QGridLayout* keypad = ui->layKeypad;
+    QPushButton* iptal = m_keypad->Iptal();
+    QGridLayout* keypad = m_keypad->Grid();
     if ((Simple ? indirimGrid : keypad)->indexOf(iptal) >= 0)
         return;
     (Simple ? keypad : indirimGrid)->removeWidget(iptal);
@@ -1375,7 +1456,7 @@ void TfrmMain::CreateLineEditKeys()
     LineEditKeys* keys = ServiceOrNone(m_services.LineEdits).CreateLineEditKeys(m_session, *m_linePopup);
     if (!keys)
         return;
-    keys->pnlIndirim->layout()->setSpacing(ui->layKeypad->spacing());
+    keys->pnlIndirim->layout()->setSpacing(m_keypad->Grid()->spacing());
     ui->layButtons->insertWidget(1, keys->pnlIndirim, 2);
     for (QPushButton* key : {keys->btnAdisyonAraToplam, keys->btnAdisyonFisNotu})
         ui->layAdisyon->addWidget(key);
@@ -1473,7 +1554,7 @@ void TfrmMain::ResumeMasaPlani() { tmrMasa->start(); }
 // The table-list key's mark has the next tick show the plan whatever the till's settings.
 void TfrmMain::ShowMasaPlani()
 {
-    ui->btnMasaListesi->setProperty("Tag", 1);
+    m_komut->MasaListesi()->setProperty("Tag", 1);
     tmrMasa->start();
 }
 
@@ -1588,7 +1669,7 @@ void TfrmMain::ConnectPrinting()
     m_reportOutput = std::make_unique<ReportOutput>(this);
     m_printer = std::make_unique<TillPrinter>(*m_reportOutput);
     m_printer->VergiNo = [this] { return m_session.Ayarlar.EBelge.VergiNo.trimmed(); };
-    connect(ui->btnCekmeceAc, &QPushButton::clicked, this, [this] { Guarded([this] { btnCekmeceAcClick(); }); });
+    connect(m_komut, &KomutPanel::cekmecePressed, this, [this] { Guarded([this] { btnCekmeceAcClick(); }); });
 }
 
 bool TfrmMain::SendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID, const QString& GrupIDs)
@@ -1691,7 +1772,7 @@ void TfrmMain::OpenTeraziPort()
     if (!opened.ok)
         ShowMessage(QStringLiteral("Terazi Portu Açılamadı.\nHata :") + opened.error, this);
     else
-        ServiceOrNone(m_services.ItemEntry).TeraziPortOpened(*this);
+        ServiceOrNone(m_services.ItemEntry).TeraziPortOpened(m_session);
 }
 
 int TfrmMain::GostergePortNo() const { return m_session.Ayarlar.GostergePort; }

@@ -27,6 +27,8 @@
 #include <vector>
 
 class ISerialPort;
+class KeypadPanel;
+class KomutPanel;
 class KrediPanel;
 class MessageDialog;
 class QLabel;
@@ -263,6 +265,24 @@ public:
     void SetKrediMenuNo(int KrediNo) override;
     void RunPosGunSonu() override;
 
+    // What the keypad parts show and read outside their own panels (ISalesScreen).
+    void ShowTerazi(const QString& Text) override;
+    void ShowFiyatTipi(int FiyatTipId) override;
+    void ShowSayimBasligi(bool On) override;
+    void ShowAdisyonLayout(bool On) override;
+    void AddSayimSatiri(const QString& Caption, TRow* Row) override;
+    void ShowSayimSatirlari(const QList<TReceiptListItem>& Items) override;
+    void ShowWarningMessage(const QString& Text) override;
+    QString ToplamTutarText() const override;
+    bool RepeatOrderCallerID() const override { return IsRepeatOrderCallerID; }
+    void MoveListSelection(bool Up) override;
+    void ShowSecilenCari(const TCariSecim& Cari) override;
+    ISerialPort* TeraziPort() const override { return MSCommTerazi.get(); }
+    void FocusScreen() override { setFocus(); }
+    // The keypad and the command column with ENTER: the panels the keypad parts work on.
+    KeypadPanel& Keypad() const { return *m_keypad; }
+    KomutPanel& Komut() const { return *m_komut; }
+
     // IReceiptDisplay, IReceiptLiveCopy, IReceiptContext: what the receipt being rung up
     // reaches of the screen.
     void ShowToplamTutar(Currency Value) override;
@@ -317,7 +337,7 @@ public:
     void ApplyFonts();
     // The scale's port, unless the weighing dialog owns the scale; a port that cannot be opened
     // is reported in a message box and the till goes on without a scale.
-    void OpenTeraziPort();
+    void OpenTeraziPort() override;
     // The pole display's port (fixed "9600,n,8,1") and its timer; a port that cannot be opened
     // is reported on the salesperson label, without a dialog.
     void OpenGostergePort();
@@ -414,6 +434,7 @@ private:
     void FormCreate();
     void CreateTimers();
     void ConnectTimers();
+    void CreateKeypad();
     void ConnectKeypad();
     // Runs a handler as the framework runs an event: an error it raises is shown in the error
     // box and the program goes on.
@@ -474,6 +495,11 @@ private:
     TOrderRetry m_orderRetry;
     std::unique_ptr<ReportOutput> m_reportOutput;
     std::unique_ptr<TillPrinter> m_printer;
+    // The keypad's panels, children of the key row.
+    KeypadPanel* m_keypad = nullptr;
+    KomutPanel* m_komut = nullptr;
+    // The warning line under the receipt list, made at the first warning.
+    QLabel* m_pnlError = nullptr;
     // The payment keys: their menu over the shortcut pages, and their keys placed among the form's.
     void CreateKrediMenu();
     void PlacePaymentKeys();

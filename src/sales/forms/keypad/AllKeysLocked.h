@@ -7,17 +7,17 @@
 
 class AllKeysLocked {
 public:
-    AllKeysLocked(IItemEntry& Entry, TfrmMain& Form)
+    AllKeysLocked(IItemEntry& Entry, TSaleSession& Session)
         : m_entry(Entry)
-        , m_form(Form)
+        , m_session(Session)
     {
-        m_entry.SetMode(m_form, TKeypadMode::IsLockAllKeys, 1);
+        m_entry.SetMode(m_session, TKeypadMode::IsLockAllKeys, 1);
     }
-    ~AllKeysLocked() { m_entry.SetMode(m_form, TKeypadMode::IsLockAllKeys, 0); }
+    ~AllKeysLocked() { m_entry.SetMode(m_session, TKeypadMode::IsLockAllKeys, 0); }
     AllKeysLocked(const AllKeysLocked&) = delete;
     AllKeysLocked& operator=(const AllKeysLocked&) = delete;
 
 private:
     IItemEntry& m_entry;
-    TfrmMain& m_form;
+    TSaleSession& m_session;
 };

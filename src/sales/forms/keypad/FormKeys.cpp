@@ -7,6 +7,9 @@
 #include "platform/db/Database.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+
+#include <algorithm>
 
 QAbstractButton* FormKey(QWidget& Form, const QString& Name) { return Form.findChild<QAbstractButton*>(Name); }
 
@@ -27,6 +30,31 @@ void RefuseOnLines(ISalesScreen& Screen, const QString& Mesaj1, const QString& M
     Screen.ShowMyMessage(Mesaj1, Mesaj2);
     Buzzer();
     Screen.ShowLastMessage();
+}
+
+void MoveInList(QAbstractItemView& List, bool Up)
+{
+    const QAbstractItemModel* model = List.model();
+    if (!model || model->rowCount() == 0)
+        return;
+    const int rows = model->rowCount();
+    const int current = List.currentIndex().isValid() ? List.currentIndex().row() : -1;
+    int row = current;
+    if (current < 0)
+        row = Up ? rows - 1 : 0;
+    else
+        row = Up ? std::max(0, current - 1) : std::min(rows - 1, current + 1);
+    List.setCurrentIndex(model->index(row, 0));
+    List.setFocus();
+}
+
+TfrmMain* SalesForm(const TSaleSession& Session) { return qobject_cast<TfrmMain*>(Session.Screen().Form()); }
+
+const TSalesFormServices& SalesServices(const TSaleSession& Session)
+{
+    static const TSalesFormServices none;
+    const TfrmMain* form = SalesForm(Session);
+    return form ? form->Services() : none;
 }
 
 void RunGuarded(const std::function<void()>& Handler)

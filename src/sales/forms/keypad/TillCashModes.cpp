@@ -4,8 +4,8 @@
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
 #include "sales/forms/payment/PrintKeys.h"
-#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/PaymentDevices.h"
+#include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/keypad/CashEntry.h"
 #include "sales/model/keypad/MessageLines.h"
 #include "sales/model/parked/FisListHeader.h"
@@ -54,10 +54,9 @@ void NotYetOnThisTill(const QString& What)
 
 }  // namespace
 
-// Item entry's seam still takes the form.
 void TillCashModes::SetMode(TSaleSession& Session, TKeypadMode Mode, int Value)
 {
-    m_entry.SetMode(SessionForm(Session), Mode, Value);
+    m_entry.SetMode(Session, Mode, Value);
 }
 
 // Every way out of a cash movement: the typed text goes and the screen is idle again.
@@ -212,7 +211,7 @@ void TillCashModes::StartTahsilatOdeme(TSaleSession& Session, TKeypadMode Mode)
         Session.Screen().ShowMyMessage(QStringLiteral("  TAHSİLAT  TUTARI  "),
                                        PadLeftSpace(tutar.display(2), TMessageLines::Width));
         Session.Barkod = tutar.toString();
-        RunGuarded([&] { m_entry.btnEnterClick(SessionForm(Session)); });
+        RunGuarded([&] { m_entry.btnEnterClick(Session); });
     }
 }
 
@@ -225,7 +224,7 @@ bool TillCashModes::ChooseCustomer(TSaleSession& Session, TKeypadMode Mode)
         ForgetChosenReceipts(Session);
         Session.FisListeCariKodu = *cariKodu;
     }
-    m_modes.EnterCariKodu(SessionForm(Session), *cariKodu);
+    m_modes.EnterCariKodu(Session, *cariKodu);
     return true;
 }
 

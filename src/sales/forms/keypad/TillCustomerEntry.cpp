@@ -2,7 +2,7 @@
 
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
-#include "sales/forms/payment/SessionForm.h"
+#include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/receipt/untFis.h"
 
@@ -91,10 +91,9 @@ void TillCustomerEntry::SetStep(int Value)
         m_musteriKey->setProperty("Tag", Value);
 }
 
-// Item entry's seam still takes the form.
 void TillCustomerEntry::SetMode(TSaleSession& Session, TKeypadMode Mode, int Value)
 {
-    m_entry.SetMode(SessionForm(Session), Mode, Value);
+    m_entry.SetMode(Session, Mode, Value);
 }
 
 bool TillCustomerEntry::InTahsilatOdeme() const
@@ -199,7 +198,7 @@ void TillCustomerEntry::EnterCariKodu(TSaleSession& Session, const QString& Cari
     RunGuarded([&] { btnMusteriClick(Session); });
     RunGuarded([&] { btnMusteriClick(Session); });
     Session.Barkod = CariKodu;
-    RunGuarded([&] { m_entry.btnEnterClick(SessionForm(Session)); });
+    RunGuarded([&] { m_entry.btnEnterClick(Session); });
 }
 
 // A second press from the removal step on ends the entry; a new tax number must have its name.
@@ -270,7 +269,7 @@ void TillCustomerEntry::btnEnterClick(TSaleSession& Session, TKeypadMode Mode)
 
 void TillCustomerEntry::ShowCari(TSaleSession& Session)
 {
-    m_entry.spCariAfterScroll(SessionForm(Session), m_cari.Current());
+    m_entry.spCariAfterScroll(Session, m_cari.Current());
 }
 
 void TillCustomerEntry::NotFound(TSaleSession& Session, const QString& Mesaj1)
@@ -351,7 +350,7 @@ void TillCustomerEntry::KodTelefonEnter(TSaleSession& Session)
     ShowCari(Session);
     SetStep(Onay);
     // Found by code or phone, the customer is confirmed at once, as by a second ENTER.
-    m_entry.btnEnterClick(SessionForm(Session));
+    m_entry.btnEnterClick(Session);
 }
 
 // The receipt's customer is cleared before the look-up, as for the number and the code: the
@@ -366,7 +365,7 @@ void TillCustomerEntry::CariAdiEnter(TSaleSession& Session)
     }
     ShowCari(Session);
     if (m_cari.Count() > 1)
-        m_entry.EnableArrowKeys(SessionForm(Session));
+        m_entry.EnableArrowKeys(Session);
     SetStep(Onay);
 }
 

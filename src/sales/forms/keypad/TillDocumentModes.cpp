@@ -85,24 +85,21 @@ Currency HarcamaLimiti()
     return Currency::fromString(ReadIniValue("SETTINGS", "HARCAMALIMITI").trimmed(), Currency());
 }
 
-// A product sold at a given price through ENTER, as the price-entry sale sells it. Item entry's
-// seam still takes the form.
+// A product sold at a given price through ENTER, as the price-entry sale sells it.
 void SellPriced(IItemEntry& Entry, TSaleSession& Session, const QString& Kod, Currency Fiyat, Currency Miktar)
 {
-    TfrmMain& Form = SessionForm(Session);
-    Entry.SetIsFiyatliSatis(Form, true, Fiyat);
-    const auto off = qScopeGuard([&] { Entry.SetIsFiyatliSatis(Form, false, Currency()); });
+    Entry.SetIsFiyatliSatis(Session, true, Fiyat);
+    const auto off = qScopeGuard([&] { Entry.SetIsFiyatliSatis(Session, false, Currency()); });
     Session.Miktar = Miktar;
     Session.Barkod = Kod;
-    RunGuarded([&] { Entry.btnEnterClick(Form); });
+    Entry.PressEnter(Session);
 }
 
 }  // namespace
 
-// Item entry's seam still takes the form.
 void TillDocumentModes::SetMode(TSaleSession& Session, TKeypadMode Mode, int Value)
 {
-    m_entry.SetMode(SessionForm(Session), Mode, Value);
+    m_entry.SetMode(Session, Mode, Value);
 }
 
 // ---- the document-type panel ---------------------------------------------------------------
@@ -186,7 +183,7 @@ void TillDocumentModes::LockKeys(TSaleSession& Session)
         }
     }
     // The arrows walk the panel's items; its own keys choose or cancel.
-    m_entry.EnableArrowKeys(SessionForm(Session));
+    m_entry.EnableArrowKeys(Session);
     m_enter->setEnabled(true);
     m_iptal->setEnabled(true);
 }
@@ -319,7 +316,7 @@ void TillDocumentModes::btnFiyatClick(TSaleSession& Session)
     const std::optional<TFiyatTipiSecimi> secim = FiyatTipiSecimi(Session.Barkod);
     if (!secim)
         return;
-    entry.SetBelgeFiyatTipId(SessionForm(Session),
+    entry.SetBelgeFiyatTipId(Session,
                              FiyatTipIdOf(ReadIniValue("SETTINGS", QString::fromLatin1(secim->IniKey))));
     Session.Screen().ShowMyMessage(CenterText(QString::fromLatin1(secim->Adi), u' ', TMessageLines::Width),
                                    Text("FİYAT  TİPİ  SEÇİLDİ"));

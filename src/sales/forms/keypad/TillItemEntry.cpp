@@ -1,7 +1,9 @@
 #include "sales/forms/keypad/TillItemEntry.h"
 
-#include "ui_untMain.h"
 
+#include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/keypad/KeypadPanel.h"
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/keypad/untGramaj.h"
 #include "sales/forms/seams/HeadOffice.h"
 #include "sales/forms/seams/LineEdits.h"
@@ -70,7 +72,17 @@ Currency MiktarOnFis(const TFis* Fis, int PluNo)
     return miktar;
 }
 
-void ShowTeraziIdle(TfrmMain& Form) { Form.ui->lblTerazi->setText(QStringLiteral("0.000 kg")); }
+void ShowTeraziIdle(TSaleSession& Session) { Session.Screen().ShowTerazi(QStringLiteral("0.000 kg")); }
+
+// The parts of the till the sale's form was given (none without a form): the mode entry, the
+// line edits, the payment keys, the head office and the e-invoice users. A missing one is
+// skipped, as its do-nothing default would do.
+const TSalesFormServices& Peers(const TSaleSession& Session)
+{
+    static const TSalesFormServices none;
+    const auto* form = qobject_cast<const TfrmMain*>(Session.Screen().Form());
+    return form ? form->Services() : none;
+}
 
 // How long ENTER waits for the scale's answer to a weight request.
 constexpr int TeraziBeklemeMs = 2000;
@@ -129,27 +141,33 @@ TillItemEntry::TillItemEntry(IParkedReceipts& Parked)
 
 TillItemEntry::~TillItemEntry() = default;
 
-void TillItemEntry::SetMode(TfrmMain& Form, TKeypadMode Mode, int Value)
+void TillItemEntry::SetMode(TSaleSession& Session, TKeypadMode Mode, int Value)
 {
     // Only a count that starts forgets the counted rows: the count comes back on after the menu
     // while the list still shows them.
     if (Mode == TKeypadMode::IsSayim && Value != 0 && !m_modes.On(TKeypadMode::IsSayim))
         m_sayimRows.clear();
-    m_modes.Set(Form, Mode, Value);
+    m_modes.Set(Session, Mode, Value);
 }
 
-void TillItemEntry::SetIsAdisyon(TfrmMain& Form, bool Value) { SetMode(Form, TKeypadMode::IsAdisyon, Value ? 1 : 0); }
-
-void TillItemEntry::SetIsKrediMenu(TfrmMain& Form, bool Value)
+void TillItemEntry::SetIsAdisyon(TSaleSession& Session, bool Value)
 {
-    SetMode(Form, TKeypadMode::IsKrediMenu, Value ? 1 : 0);
+    SetMode(Session, TKeypadMode::IsAdisyon, Value ? 1 : 0);
 }
 
-void TillItemEntry::SetWarningMessage(TfrmMain& Form, const QString& Text) { m_modes.SetWarningMessage(Form, Text); }
-
-void TillItemEntry::SetIsFiyatliSatis(TfrmMain& Form, bool Value, Currency Fiyat)
+void TillItemEntry::SetIsKrediMenu(TSaleSession& Session, bool Value)
 {
-    SetMode(Form, TKeypadMode::IsFiyatliSatis, Value ? 1 : 0);
+    SetMode(Session, TKeypadMode::IsKrediMenu, Value ? 1 : 0);
+}
+
+void TillItemEntry::SetWarningMessage(TSaleSession& Session, const QString& Text)
+{
+    m_modes.SetWarningMessage(Session, Text);
+}
+
+void TillItemEntry::SetIsFiyatliSatis(TSaleSession& Session, bool Value, Currency Fiyat)
+{
+    SetMode(Session, TKeypadMode::IsFiyatliSatis, Value ? 1 : 0);
     m_modes.GirilenFiyat = Value ? Fiyat : Currency();
 }
 
@@ -163,64 +181,77 @@ void TillItemEntry::SetPlatformSiparisSatiri(const QString& SiparisID, Currency 
     m_platformTutar = SiparisID.isEmpty() ? Currency() : Tutar;
 }
 
-void TillItemEntry::btnIptalClick(TfrmMain& Form) { m_modes.btnIptalClick(Form); }
-void TillItemEntry::btnUpClick(TfrmMain& Form) { m_modes.btnUpClick(Form); }
-void TillItemEntry::btnDownClick(TfrmMain& Form) { m_modes.btnDownClick(Form); }
-
-void TillItemEntry::KeypadValue(TfrmMain& Form, int Key)
+void TillItemEntry::SetKeypad(KeypadPanel& Keypad, KomutPanel& Komut)
 {
-    Ui::TfrmMain& ui = *Form.ui;
-    if (Form.Session().Screen().SettingsShown() || Form.IsAciklamaPanelVisible())
+    m_keypad = &Keypad;
+    m_komut = &Komut;
+    m_modes.Komut = &Komut;
+}
+
+void TillItemEntry::PressEnter(TSaleSession& Session)
+{
+    if (m_komut)
+        m_komut->Enter()->click();
+    else
+        btnEnterClick(Session);
+}
+
+void TillItemEntry::btnIptalClick(TSaleSession& Session) { m_modes.btnIptalClick(Session); }
+void TillItemEntry::btnUpClick(TSaleSession& Session) { m_modes.btnUpClick(Session); }
+void TillItemEntry::btnDownClick(TSaleSession& Session) { m_modes.btnDownClick(Session); }
+
+void TillItemEntry::KeypadValue(TSaleSession& Session, int Key)
+{
+    if (!m_keypad || Session.Screen().SettingsShown() || Session.Screen().IsAciklamaPanelVisible())
         return;
-    const TKeypadModes modes = m_modes.Snapshot(Form);
+    const TKeypadModes modes = m_modes.Snapshot(Session);
     if (Key >= 0 && Key <= 9) {
-        const QWidget* key = m_modes.Widget(Form, QStringLiteral("btn%1").arg(Key));
-        if (key && key->isEnabled() && KeypadAcceptsDigit(modes, Form.Session().Barkod))
-            Form.Session().Barkod += QString::number(Key);
+        if (m_keypad->KeyEnabled(Key) && KeypadAcceptsDigit(modes, Session.Barkod))
+            Session.Barkod += QString::number(Key);
     } else if (Key == 10) {
-        if (ui.btnNokta->isEnabled() && !Form.Session().Barkod.contains(DecimalSeparator))
-            Form.Session().Barkod += DecimalSeparator;
+        if (m_keypad->KeyEnabled(KeypadPanel::NoktaKey) && !Session.Barkod.contains(DecimalSeparator))
+            Session.Barkod += DecimalSeparator;
     } else if (Key == 11) {
         m_bekleyenPorsiyon = Currency();
-        if (ui.btnBack->isEnabled()) {
-            Form.Session().Barkod.chop(1);
-            if (Form.Session().Barkod.isEmpty() && !AnyKeypadMode(modes)) {
-                Form.ResetBarkod();
-                Form.ShowSatisIslemi();
+        if (m_keypad->KeyEnabled(KeypadPanel::BackKey)) {
+            Session.Barkod.chop(1);
+            if (Session.Barkod.isEmpty() && !AnyKeypadMode(modes)) {
+                Session.Screen().ResetBarkod();
+                Session.Screen().ShowSatisIslemi();
                 return;
             }
         }
     } else if (Key == 12) {
-        if (!ui.btnX->isEnabled() || modes.OdemeVar)
+        if (!m_keypad->KeyEnabled(KeypadPanel::XKey) || modes.OdemeVar)
             return;
-        const std::optional<Currency> miktar = KeypadXMiktar(Form.Session().Barkod);
+        const std::optional<Currency> miktar = KeypadXMiktar(Session.Barkod);
         if (!miktar) {
-            Refuse(Form, MiktarLimitMesaj1, MiktarLimitMesaj2);
-            Form.ShowLastMessage();
+            Refuse(Session, MiktarLimitMesaj1, MiktarLimitMesaj2);
+            Session.Screen().ShowLastMessage();
             return;
         }
-        Form.Session().Miktar = *miktar;
-        Form.Session().Barkod.clear();
+        Session.Miktar = *miktar;
+        Session.Barkod.clear();
     }
-    RedrawKeypad(Form);
+    RedrawKeypad(Session);
 }
 
-void TillItemEntry::RedrawKeypad(TfrmMain& Form)
+void TillItemEntry::RedrawKeypad(TSaleSession& Session)
 {
-    const auto [line1, line2] = KeypadLines(m_modes.Snapshot(Form), Form.Session().Barkod, Form.Session().Miktar);
-    Form.ShowMyMessage(line1, line2);
+    const auto [line1, line2] = KeypadLines(m_modes.Snapshot(Session), Session.Barkod, Session.Miktar);
+    Session.Screen().ShowMyMessage(line1, line2);
 }
 
-void TillItemEntry::Refuse(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2)
+void TillItemEntry::Refuse(TSaleSession& Session, const QString& Mesaj1, const QString& Mesaj2)
 {
-    Form.ShowMyMessage(Mesaj1, Mesaj2);
+    Session.Screen().ShowMyMessage(Mesaj1, Mesaj2);
     Buzzer();
 }
 
-void TillItemEntry::RefuseAndReset(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2)
+void TillItemEntry::RefuseAndReset(TSaleSession& Session, const QString& Mesaj1, const QString& Mesaj2)
 {
-    Refuse(Form, Mesaj1, Mesaj2);
-    Form.ResetBarkod();
+    Refuse(Session, Mesaj1, Mesaj2);
+    Session.Screen().ResetBarkod();
 }
 
 namespace {
@@ -262,7 +293,7 @@ constexpr TEnterModeRow EnterModeTable[] = {
 }  // namespace
 
 // ENTER in a mode of the mode entry: handed over, and the press ends there.
-bool TillItemEntry::EnterInMode(TfrmMain& Form)
+bool TillItemEntry::EnterInMode(TSaleSession& Session)
 {
     int index = 0;
     for (const TEnterModeRow& row : EnterModeTable) {
@@ -270,68 +301,74 @@ bool TillItemEntry::EnterInMode(TfrmMain& Form)
             m_enterSaati = Now();
         const int value = m_modes.Value(row.Mode);
         if (row.Step == 0 ? value > 0 : value == row.Step) {
-            ServiceOrNone(Form.Services().ModeEntry).btnEnterClick(Form, row.Mode);
+            if (IModeEntry* modeEntry = Peers(Session).ModeEntry)
+                modeEntry->btnEnterClick(Session, row.Mode);
             return true;
         }
     }
     return false;
 }
 
-void TillItemEntry::btnEnterClick(TfrmMain& Form)
+void TillItemEntry::btnEnterClick(TSaleSession& Session)
 {
-    if (ReadIniValue("SETTINGS", "ZORUNLUOZELLIK").trimmed().toInt() != 0 && Form.IsOzellikPanelVisible()) {
-        RefuseAndReset(Form, CenterText(QStringLiteral("ÖNCELİKLE ÖZELLİK"), u' ', 20),
+    TfrmMain* form = SalesForm(Session);
+    if (!form)
+        return;
+    if (ReadIniValue("SETTINGS", "ZORUNLUOZELLIK").trimmed().toInt() != 0 && Session.Screen().IsOzellikPanelVisible()) {
+        RefuseAndReset(Session, CenterText(QStringLiteral("ÖNCELİKLE ÖZELLİK"), u' ', 20),
                        CenterText(QStringLiteral("SEÇİMİNİ YAPINIZ"), u' ', 20));
         return;
     }
-    Form.setFocus();
-    Form.HideLinePanels();
-    if (EnterInMode(Form))
+    Session.Screen().FocusScreen();
+    Session.Screen().HideLinePanels();
+    if (EnterInMode(Session))
         return;
     const bool isBekletme = m_parked.IsBekletmeYukleniyor();
-    if (Form.Session().Fis->IsOdeme()) {
+    if (Session.Fis->IsOdeme()) {
         QString text = QStringLiteral("ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA ÜRÜN EKLENEMEZ.");
-        if (Form.Adisyon())
+        if (Session.Screen().Adisyon())
             text += QStringLiteral("\n\nÜRÜNÜ ADİSYONDAN EKLEYİNİZ");
-        Form.ShowErrorAlert(text);
+        Session.Screen().ShowErrorAlert(text);
         Buzzer();
         return;
     }
     if (m_modes.On(TKeypadMode::IsYuvarlama)) {
-        ServiceOrNone(Form.Services().LineEdits).EnterYuvarlamaTutari(Form.Session());
+        if (ILineEdits* edits = Peers(Session).LineEdits)
+            edits->EnterYuvarlamaTutari(Session);
         return;
     }
     if ((m_modes.On(TKeypadMode::IsTutarliSatis) || m_modes.On(TKeypadMode::IsFiyatliSatis)) && !isBekletme
         && m_modes.GirilenFiyat.isZero() && m_modes.GirilenTutar.isZero()) {
-        TakeFiyatTutar(Form);
+        TakeFiyatTutar(Session);
         return;
     }
-    if (!Form.Session().Barkod.isEmpty())
-        SellItem(Form);
-    ShowTeraziIdle(Form);
-    if (QWidget* alert = m_modes.Widget(Form, QStringLiteral("AdvAlertWindow1")))
+    if (!Session.Barkod.isEmpty())
+        SellItem(Session);
+    ShowTeraziIdle(Session);
+    if (QWidget* alert = form->findChild<QWidget*>(QStringLiteral("AdvAlertWindow1")))
         alert->hide();
 }
 
 // The price (price-entry sale) or the amount (amount sale) of the next product.
-void TillItemEntry::TakeFiyatTutar(TfrmMain& Form)
+void TillItemEntry::TakeFiyatTutar(TSaleSession& Session)
 {
     const bool fiyatli = m_modes.On(TKeypadMode::IsFiyatliSatis);
-    const Currency value = Currency::fromString(Form.Session().Barkod);
+    const Currency value = Currency::fromString(Session.Barkod);
     if (value <= Currency()) {
-        Refuse(Form, fiyatli ? QStringLiteral("!  FİYAT SIFIRDAN  !") : QStringLiteral("!  TUTAR SIFIRDAN  !"),
+        Refuse(Session, fiyatli ? QStringLiteral("!  FİYAT SIFIRDAN  !") : QStringLiteral("!  TUTAR SIFIRDAN  !"),
                QStringLiteral("! BÜYÜK  OLMALIDIR !"));
-        Form.ShowLastMessage();
+        Session.Screen().ShowLastMessage();
     } else if (value > FiyatUstSinir) {
-        Refuse(Form, fiyatli ? QStringLiteral("  FİYAT ÇOK  BÜYÜK  ") : QStringLiteral("  TUTAR ÇOK  BÜYÜK  "),
+        Refuse(Session, fiyatli ? QStringLiteral("  FİYAT ÇOK  BÜYÜK  ") : QStringLiteral("  TUTAR ÇOK  BÜYÜK  "),
                QString());
-        Form.ShowLastMessage();
+        Session.Screen().ShowLastMessage();
     } else {
         (fiyatli ? m_modes.GirilenFiyat : m_modes.GirilenTutar) = value;
-        Form.ResetBarkod();
-        Form.ShowSatisIslemi();
-        Form.ui->btnX->setEnabled(true);
-        for (QPushButton* button : Form.findChildren<QPushButton*>()) {
+        Session.Screen().ResetBarkod();
+        Session.Screen().ShowSatisIslemi();
+        if (m_keypad)
+            m_keypad->Key(KeypadPanel::XKey)->setEnabled(true);
+        for (QPushButton* button : Session.Screen().Form()->findChildren<QPushButton*>()) {
             if (button->objectName().startsWith(QLatin1String("btnSc")))
                 button->setEnabled(true);
         }
@@ -341,148 +378,148 @@ void TillItemEntry::TakeFiyatTutar(TfrmMain& Form)
 // receipt's barcode) before anything else; the parked list's picker hands over a parked code of
 // any length. A code that matches nothing is sold as a product code, and the open receipt stays
 // as it was.
-bool TillItemEntry::RecallByCode(TfrmMain& Form)
+bool TillItemEntry::RecallByCode(TSaleSession& Session)
 {
-    const bool seventeen = Form.Session().Barkod.size() == ParkingCodeLength;
-    const QString code = Form.Session().Barkod;
-    const int belgeTipi = Form.Session().Fis->BelgeTipi();
+    const bool seventeen = Session.Barkod.size() == ParkingCodeLength;
+    const QString code = Session.Barkod;
+    const int belgeTipi = Session.Fis->BelgeTipi();
     bool recalled = false;
     if ((belgeTipi == 0 || belgeTipi == 1) && (seventeen || m_parked.BekletmeKoduGirisi()))
-        recalled = m_parked.LoadBekletme(Form.Session(), code);
-    else if (belgeTipi == 2 && Form.Session().Fis->Rows().isEmpty() && seventeen) {
-        const TFisRecall recall = m_parked.LoadFisByBarkod(Form.Session(), code);
+        recalled = m_parked.LoadBekletme(Session, code);
+    else if (belgeTipi == 2 && Session.Fis->Rows().isEmpty() && seventeen) {
+        const TFisRecall recall = m_parked.LoadFisByBarkod(Session, code);
         // The refusal's lines stay; the code is not looked up as a product after it.
         if (recall == TFisRecall::Refused)
             return true;
         recalled = recall == TFisRecall::Recalled;
     } else
         return false;
-    if (recalled && !Form.Session().Fis->Rows().isEmpty()) {
-        Form.ResetBarkod();
+    if (recalled && !Session.Fis->Rows().isEmpty()) {
+        Session.Screen().ResetBarkod();
         return true;
     }
-    Form.Session().Barkod = code;
+    Session.Barkod = code;
     return false;
 }
 
 // Each item of a multi-item barcode is sold by its own ENTER press; a quantity above what X
 // takes is refused for that item.
-void TillItemEntry::EnterMultiBarkod(TfrmMain& Form)
+void TillItemEntry::EnterMultiBarkod(TSaleSession& Session)
 {
-    const QList<TMultiBarkodItem> items = ParseMultiBarkod(Form.Session().Barkod);
-    Form.ResetBarkod();
+    const QList<TMultiBarkodItem> items = ParseMultiBarkod(Session.Barkod);
+    Session.Screen().ResetBarkod();
     for (const TMultiBarkodItem& item : items) {
         if (item.Miktar > KeypadMaxMiktar) {
-            Refuse(Form, MiktarLimitMesaj1, MiktarLimitMesaj2);
+            Refuse(Session, MiktarLimitMesaj1, MiktarLimitMesaj2);
             continue;
         }
-        Form.Session().Barkod = item.Barkod;
-        Form.Session().Miktar = item.Miktar;
-        Form.ui->btnEnter->click();
+        Session.Barkod = item.Barkod;
+        Session.Miktar = item.Miktar;
+        PressEnter(Session);
     }
 }
 
-void TillItemEntry::SellItem(TfrmMain& Form)
+void TillItemEntry::SellItem(TSaleSession& Session)
 {
-    if (!Form.Session().PlatformSiparisID.isEmpty()) {
-        RefuseAndReset(Form, QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("!  URUN EKLENEMEZ  !"));
+    if (!Session.PlatformSiparisID.isEmpty()) {
+        RefuseAndReset(Session, QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("!  URUN EKLENEMEZ  !"));
         for (const TKeypadMode mode : {TKeypadMode::IsTahsilat, TKeypadMode::IsOdeme, TKeypadMode::IsMusteriGor}) {
             if (m_modes.Value(mode) > 0)
-                m_modes.Set(Form, mode, 0);
+                m_modes.Set(Session, mode, 0);
         }
         return;
     }
-    const bool isLabel = Form.Session().Barkod.size() == LabelBarcodeLength;
-    if (RecallByCode(Form))
+    const bool isLabel = Session.Barkod.size() == LabelBarcodeLength;
+    if (RecallByCode(Session))
         return;
-    if (Form.Session().Barkod.contains(u'*')) {
-        EnterMultiBarkod(Form);
+    if (Session.Barkod.contains(u'*')) {
+        EnterMultiBarkod(Session);
         return;
     }
     const bool isBekletme = m_parked.IsBekletmeYukleniyor();
-    const TBarkodRec label = ParseTartiBarkod(
-        Form.Session().Barkod, Form.Session().Miktar, Currency(),
-        {Form.Session().Ayarlar.TartFlag, Form.Session().Ayarlar.AdetFlag, Form.Session().Ayarlar.TutarFlag});
+    const TBarkodRec label
+        = ParseTartiBarkod(Session.Barkod, Session.Miktar, Currency(),
+                           {Session.Ayarlar.TartFlag, Session.Ayarlar.AdetFlag, Session.Ayarlar.TutarFlag});
     TBarkodType barkodType = TBarkodType::btNormal;
     Currency labelTutar;
     if (isLabel && !isBekletme && label.BarkodType != TBarkodType::btNormal) {
         if (label.BarkodType == TBarkodType::btAdet && label.Miktar > KeypadMaxMiktar) {
-            RefuseAndReset(Form, MiktarLimitMesaj1, MiktarLimitMesaj2);
+            RefuseAndReset(Session, MiktarLimitMesaj1, MiktarLimitMesaj2);
             return;
         }
         barkodType = label.BarkodType;
-        Form.Session().Barkod = label.Barkod;
+        Session.Barkod = label.Barkod;
         if (barkodType == TBarkodType::btTutar) {
             labelTutar = label.Tutar;
-            m_modes.Set(Form, TKeypadMode::IsTutarliSatis, 1);
+            m_modes.Set(Session, TKeypadMode::IsTutarliSatis, 1);
         } else {
-            Form.Session().Miktar = label.Miktar;
+            Session.Miktar = label.Miktar;
         }
     }
     const QDateTime dbIlk = Now();
-    const std::optional<TStokRec> stok = FindStok(Form.Session().Barkod, m_fiyatTipId);
+    const std::optional<TStokRec> stok = FindStok(Session.Barkod, m_fiyatTipId);
     const QDateTime dbSon = Now();
     if (!stok) {
-        Refuse(Form, Form.Session().Barkod, QStringLiteral("! ÜRÜN  BULUNAMADI !"));
-        Form.Session().Barkod.clear();
+        Refuse(Session, Session.Barkod, QStringLiteral("! ÜRÜN  BULUNAMADI !"));
+        Session.Barkod.clear();
         return;
     }
     // The hold-slot file must give the line back after a crash or a slot switch.
-    if (const QString refusal = AskiBarcodeRefusal(Form.Session().Barkod); !refusal.isEmpty()) {
-        RefuseAndReset(Form, QStringLiteral("BARKOD ASKIYA SIĞMAZ"), refusal);
+    if (const QString refusal = AskiBarcodeRefusal(Session.Barkod); !refusal.isEmpty()) {
+        RefuseAndReset(Session, QStringLiteral("BARKOD ASKIYA SIĞMAZ"), refusal);
         return;
     }
     const bool isTarti = label.BarkodType == TBarkodType::btTarti;
-    if (isTarti && !isLabel && !isBekletme && !m_parked.IsAskiYukleniyor() && !WeighOnScale(Form, *stok)) {
-        Form.ResetBarkod();
+    if (isTarti && !isLabel && !isBekletme && !m_parked.IsAskiYukleniyor() && !WeighOnScale(Session, *stok)) {
+        Session.Screen().ResetBarkod();
         return;
     }
     SetTeraziMiktar(Currency());
     ClearDara();
-    ShowTeraziIdle(Form);
-    if (!m_platformSiparisYukleniyor.isEmpty() && Form.Session().Miktar.isZero()) {
-        RefuseAndReset(Form, QStringLiteral("!  FİYAT SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
+    ShowTeraziIdle(Session);
+    if (!m_platformSiparisYukleniyor.isEmpty() && Session.Miktar.isZero()) {
+        RefuseAndReset(Session, QStringLiteral("!  FİYAT SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
         return;
     }
-    if (Form.Session().Miktar.isZero()) {
-        RefuseAndReset(Form, QStringLiteral("   MİKTAR BİLGİSİ   "), QStringLiteral("    SIFIR OLAMAZ    "));
+    if (Session.Miktar.isZero()) {
+        RefuseAndReset(Session, QStringLiteral("   MİKTAR BİLGİSİ   "), QStringLiteral("    SIFIR OLAMAZ    "));
         return;
     }
     Currency fiyat;
     Currency tutar;
-    if (!PriceLine(Form, *stok, isTarti, labelTutar, fiyat, tutar))
+    if (!PriceLine(Session, *stok, isTarti, labelTutar, fiyat, tutar))
         return;
     // Its quantity and total too: a wider one shifts the columns and loses the line at reload.
-    if (const QString refusal = AskiAmountRefusal(Form.Session().Miktar, tutar); !refusal.isEmpty()) {
-        RefuseAndReset(Form, QStringLiteral("SATIR ASKIYA SIĞMAZ "), refusal);
+    if (const QString refusal = AskiAmountRefusal(Session.Miktar, tutar); !refusal.isEmpty()) {
+        RefuseAndReset(Session, QStringLiteral("SATIR ASKIYA SIĞMAZ "), refusal);
         return;
     }
-    if (Form.Session().Fis->IsAraToplamIndirim()) {
+    if (Session.Fis->IsAraToplamIndirim()) {
         // A new line ends the subtotal: its discount and the receipt-level promotions go.
-        Form.Session().Fis->DeleteAraToplamIndirim();
-        Form.Session().Fis->SetIndirimYuzde(0);
-        Form.Session().Fis->SetIndirimTutar(Currency());
-        Form.Session().Fis->PromosyonList().RemoveAraToplamPromosyonlari();
+        Session.Fis->DeleteAraToplamIndirim();
+        Session.Fis->SetIndirimYuzde(0);
+        Session.Fis->SetIndirimTutar(Currency());
+        Session.Fis->PromosyonList().RemoveAraToplamPromosyonlari();
     }
     if (fiyat.isZero() && !YetkiKontrol(QStringLiteral("HEKRMR"), true)) {
-        Form.ResetBarkod();
+        Session.Screen().ResetBarkod();
         return;
     }
-    if (Form.Session().Fis->BelgeTipi() == 0 && FisLimiti() < Form.Session().Fis->ToplamTutar() + tutar) {
-        RefuseAndReset(Form, QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
+    if (Session.Fis->BelgeTipi() == 0 && FisLimiti() < Session.Fis->ToplamTutar() + tutar) {
+        RefuseAndReset(Session, QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
         return;
     }
-    if (Form.IsDepoGiris() && GetStokKalan(Form.Session().Fis.get(), stok->PluNo) <= 0) {
-        RefuseAndReset(Form, QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
+    if (Session.Ayarlar.DepoGiris && GetStokKalan(Session.Fis.get(), stok->PluNo) <= 0) {
+        RefuseAndReset(Session, QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
         return;
     }
     if (m_modes.On(TKeypadMode::IsSayim)) {
-        CountItem(Form, *stok);
+        CountItem(Session, *stok);
         return;
     }
-    auto row = std::make_unique<TSatisRow>(
-        Form.Session().Barkod, stok->StokAdi, stok->Birim, Form.Session().Miktar, fiyat, tutar, stok->KDV, stok->PluNo,
-        stok->Departman, Form.Session().AktifPlasiyerKodu, Form.Session().AktifPlasiyerAdi, barkodType);
+    auto row = std::make_unique<TSatisRow>(Session.Barkod, stok->StokAdi, stok->Birim, Session.Miktar, fiyat, tutar,
+                                           stok->KDV, stok->PluNo, stok->Departman, Session.AktifPlasiyerKodu,
+                                           Session.AktifPlasiyerAdi, barkodType);
     row->SetBARKODILKSAATI(FormatDateTimeTr(m_enterSaati.isValid() ? m_enterSaati : dbIlk));
     row->SetDBILKSAATI(FormatDateTimeTr(dbIlk));
     row->SetDBSONSAATI(FormatDateTimeTr(dbSon));
@@ -490,93 +527,94 @@ void TillItemEntry::SellItem(TfrmMain& Form)
     if (m_bekleyenPorsiyon > Currency())
         row->SetPorsiyon(m_bekleyenPorsiyon);
     m_bekleyenPorsiyon = Currency();
-    Form.ResetBarkod();
-    AddLine(Form, std::move(row));
+    Session.Screen().ResetBarkod();
+    AddLine(Session, std::move(row));
 }
 
 // The unit price and the line amount: the typed price in price-entry sale, the online order's
 // line amount over its quantity, the typed or label amount in amount sale. A price that would
 // be divided by 0 is refused.
-bool TillItemEntry::PriceLine(TfrmMain& Form, const TStokRec& Stok, bool IsTarti, Currency LabelTutar, Currency& Fiyat,
-                              Currency& Tutar)
+bool TillItemEntry::PriceLine(TSaleSession& Session, const TStokRec& Stok, bool IsTarti, Currency LabelTutar,
+                              Currency& Fiyat, Currency& Tutar)
 {
     const QString sifir1 = QStringLiteral("!  FİYAT SIFIRDAN  !");
     const QString sifir2 = QStringLiteral("! BÜYÜK  OLMALIDIR !");
     Fiyat = m_modes.On(TKeypadMode::IsFiyatliSatis) ? m_modes.GirilenFiyat : Stok.Fiyat;
     if (!m_platformSiparisYukleniyor.isEmpty())
-        Fiyat = RoundMoney(m_platformTutar / Form.Session().Miktar, 2);
-    Tutar = RoundMoney(Fiyat * Form.Session().Miktar, 2);
+        Fiyat = RoundMoney(m_platformTutar / Session.Miktar, 2);
+    Tutar = RoundMoney(Fiyat * Session.Miktar, 2);
     if (!m_modes.On(TKeypadMode::IsTutarliSatis))
         return true;
     const Currency amount = LabelTutar > Currency() ? LabelTutar : m_modes.GirilenTutar;
     Tutar = amount;
     if (!IsTarti) {
-        Fiyat = RoundMoney(amount / Form.Session().Miktar, 2);
+        Fiyat = RoundMoney(amount / Session.Miktar, 2);
         return true;
     }
     if (Fiyat <= Currency()) {
-        RefuseAndReset(Form, sifir1, sifir2);
+        RefuseAndReset(Session, sifir1, sifir2);
         return false;
     }
-    Form.Session().Miktar = RoundMoney(amount / Fiyat, 3);
+    Session.Miktar = RoundMoney(amount / Fiyat, 3);
     return true;
 }
 
 // The line goes onto the receipt only after the back office's copy of the receipt was
 // written; then its promotion, its options and, with single-item sale, the cash payment.
-void TillItemEntry::AddLine(TfrmMain& Form, std::unique_ptr<TSatisRow> Row)
+void TillItemEntry::AddLine(TSaleSession& Session, std::unique_ptr<TSatisRow> Row)
 {
-    if (!m_parked.SavePosBekletmeMain(Form.Session()))
+    if (!m_parked.SavePosBekletmeMain(Session))
         return;
-    if (!Form.Session().Fis->AddRow(Row.get()))
+    if (!Session.Fis->AddRow(Row.get()))
         return;
     TSatisRow* line = Row.release();
-    Form.Session().Fis->UrunPromosyonKontrol(line);
-    m_parked.SavePosBekletmeDetay(Form.Session());
+    Session.Fis->UrunPromosyonKontrol(line);
+    m_parked.SavePosBekletmeDetay(Session);
     for (const TKeypadMode mode : {TKeypadMode::IsTutarliSatis, TKeypadMode::IsFiyatliSatis}) {
         if (m_modes.On(mode))
-            m_modes.Set(Form, mode, 0);
+            m_modes.Set(Session, mode, 0);
     }
-    if (Form.Adisyon() && Form.KuverTipi > 0)
-        Form.RefreshList();
-    ILineEdits& edits = ServiceOrNone(Form.Services().LineEdits);
+    if (Session.Screen().Adisyon() && Session.Screen().AktifKuverTipi() > 0)
+        Session.Screen().RefreshList();
+    ILineEdits* edits = Peers(Session).LineEdits;
     if (!m_platformSiparisYukleniyor.isEmpty()) {
-        edits.ShowOzellik(Form.Session(), *line, true, false);
+        if (edits)
+            edits->ShowOzellik(Session, *line, true, false);
     } else if (!m_parked.IsBekletmeYukleniyor()) {
-        const bool show = !Form.Session().Ayarlar.ManualOzellik;
-        edits.ShowOzellik(Form.Session(), *line, show, show && !Form.IsRepeatOrderCallerID);
+        const bool show = !Session.Ayarlar.ManualOzellik;
+        if (edits)
+            edits->ShowOzellik(Session, *line, show, show && !Session.Screen().RepeatOrderCallerID());
     }
-    if (ReadIniValue("SETTINGS", "TEKURUNSATISI").trimmed() == QLatin1String("1") && !Form.Adisyon())
-        ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form.Session(), 0);
+    if (ReadIniValue("SETTINGS", "TEKURUNSATISI").trimmed() == QLatin1String("1") && !Session.Screen().Adisyon())
+        if (IPaymentKeys* keys = Peers(Session).PaymentKeys)
+            keys->OdemeAl(Session, 0);
 }
 
 // In a stock count the product is counted, not sold: it goes to the count file and the list.
-void TillItemEntry::CountItem(TfrmMain& Form, const TStokRec& Stok)
+void TillItemEntry::CountItem(TSaleSession& Session, const TStokRec& Stok)
 {
     const QString birim = Stok.Birim.left(2);
-    const QString miktar = Form.Session().Miktar.toString();
-    auto row
-        = std::make_unique<TSayimRow>(Form.Session().Barkod, Stok.StokAdi, birim, Form.Session().Miktar.toDouble());
-    ServiceOrNone(Form.Services().HeadOffice).AddSayim(Form.Session(), *row);
+    const QString miktar = Session.Miktar.toString();
+    auto row = std::make_unique<TSayimRow>(Session.Barkod, Stok.StokAdi, birim, Session.Miktar.toDouble());
+    if (IHeadOffice* headOffice = Peers(Session).HeadOffice)
+        headOffice->AddSayim(Session, *row);
     const QString caption = PadRightSpace(Stok.StokAdi.left(20), 20) + PadLeftSpace(miktar + u' ' + birim, 12);
-    const int index = Form.lstSatisModel->AddItem(caption, QString(), row.get());
+    Session.Screen().AddSayimSatiri(caption, row.get());
     m_sayimRows.push_back(std::move(row));
-    Form.lstSatisModel->MakeVisible(index);
-    Form.ShowMyMessage(PadRightSpace(Stok.StokAdi, 20), PadLeftSpace(miktar + u' ' + Stok.Birim, 20));
-    Form.ResetBarkod();
+    Session.Screen().ShowMyMessage(PadRightSpace(Stok.StokAdi, 20), PadLeftSpace(miktar + u' ' + Stok.Birim, 20));
+    Session.Screen().ResetBarkod();
 }
 
-void TillItemEntry::ShowSayim(TfrmMain& Form, const std::vector<TSayimSatiri>& Satirlar)
+void TillItemEntry::ShowSayim(TSaleSession& Session, const std::vector<TSayimSatiri>& Satirlar)
 {
-    Form.lstSatisModel->SetItems({});
     m_sayimRows.clear();
+    QList<TReceiptListItem> items;
     for (const TSayimSatiri& satir : Satirlar) {
         auto row = std::make_unique<TSayimRow>(satir.Barkod, satir.StokAdi, satir.Birim, satir.Miktar.toDouble());
-        Form.lstSatisModel->AddItem(SayimCaption(satir), QString(), row.get());
+        items.append({SayimCaption(satir), QString(), row.get()});
         m_sayimRows.push_back(std::move(row));
     }
-    if (!m_sayimRows.empty())
-        Form.lstSatisModel->MakeVisible(Form.lstSatisModel->ItemCount() - 1);
+    Session.Screen().ShowSayimSatirlari(items);
 }
 
 double TillItemEntry::GetStokKalan(const TFis* Fis, int PluNo)
@@ -584,14 +622,14 @@ double TillItemEntry::GetStokKalan(const TFis* Fis, int PluNo)
     return StokKalanMiktar(PluNo, MiktarOnFis(Fis, PluNo));
 }
 
-void TillItemEntry::SetBelgeFiyatTipId(TfrmMain& Form, int FiyatTipId)
+void TillItemEntry::SetBelgeFiyatTipId(TSaleSession& Session, int FiyatTipId)
 {
-    Form.ui->edtFiyatTipID->setValue(FiyatTipId);
-    if (m_platformSiparisYukleniyor.isEmpty() && Form.Session().Fis && Form.Session().Fis->FiyatTipID() != FiyatTipId) {
-        const int eski = Form.Session().Fis->FiyatTipID();
-        Form.Session().Fis->SetFiyatTipID(FiyatTipId);
-        if (!Form.Session().Fis->Rows().isEmpty())
-            RepriceLines(Form, eski, FiyatTipId);
+    Session.Screen().ShowFiyatTipi(FiyatTipId);
+    if (m_platformSiparisYukleniyor.isEmpty() && Session.Fis && Session.Fis->FiyatTipID() != FiyatTipId) {
+        const int eski = Session.Fis->FiyatTipID();
+        Session.Fis->SetFiyatTipID(FiyatTipId);
+        if (!Session.Fis->Rows().isEmpty())
+            RepriceLines(Session, eski, FiyatTipId);
     }
     m_fiyatTipId = FiyatTipId;
 }
@@ -599,10 +637,11 @@ void TillItemEntry::SetBelgeFiyatTipId(TfrmMain& Form, int FiyatTipId)
 // The lines take the new price type's price through their quantity and portion rules. A line
 // whose price is not the catalogue's price of the old type was priced by hand and keeps it; a
 // line with a portion price keeps its price, and so does a product no longer found.
-void TillItemEntry::RepriceLines(TfrmMain& Form, int EskiFiyatTipId, int FiyatTipId)
+void TillItemEntry::RepriceLines(TSaleSession& Session, int EskiFiyatTipId, int FiyatTipId)
 {
-    ServiceOrNone(Form.Services().LineEdits).DeleteAraToplamRows(Form.Session());
-    for (TSatisRow* row : Form.Session().Fis->SatisRows()) {
+    if (ILineEdits* edits = Peers(Session).LineEdits)
+        edits->DeleteAraToplamRows(Session);
+    for (TSatisRow* row : Session.Fis->SatisRows()) {
         if (row->PorsiyonFiyati() > Currency())
             continue;
         const std::optional<TStokRec> eski = FindStok(row->Barkod(), EskiFiyatTipId);
@@ -614,7 +653,7 @@ void TillItemEntry::RepriceLines(TfrmMain& Form, int EskiFiyatTipId, int FiyatTi
         row->SetFiyat(yeni->Fiyat);
         row->SetMiktar(row->Miktar());
     }
-    Form.RefreshList();
+    Session.Screen().RefreshList();
 }
 
 QString TillItemEntry::GetAdisyonKodu() { return NextAdisyonKodu(); }
@@ -641,64 +680,58 @@ void TillItemEntry::SetCariBakiye(TSaleSession& Session)
     screen.ShowKalanKredi((cari->KrediLimiti - cari->Bakiye).display(2) + QStringLiteral(" TL"));
 }
 
-void TillItemEntry::EnableArrowKeys(TfrmMain& Form)
+void TillItemEntry::EnableArrowKeys(TSaleSession& /*Session*/)
 {
-    Form.ui->btnDown->setEnabled(true);
-    Form.ui->btnUp->setEnabled(true);
+    m_keypad->Down()->setEnabled(true);
+    m_keypad->Up()->setEnabled(true);
 }
 
-void TillItemEntry::spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari)
+void TillItemEntry::spCariAfterScroll(TSaleSession& Session, const TCariSecim& Cari)
 {
-    Ui::TfrmMain& ui = *Form.ui;
-    Form.Session().Barkod = Cari.CariKodu;
-    Form.ShowMyMessage(CenterText(Cari.CariAdi.left(20), u' ', 20),
-                       QStringLiteral("BAKİYE") + PadLeftSpace(Cari.Bakiye.display(2), 14));
-    ui.lblCariAdi->setText(Cari.CariAdi);
-    ui.lblCariAdi->setProperty("Tag", Cari.ID);
-    if (QWidget* adres = m_modes.Widget(Form, QStringLiteral("edtAdresID")))
-        adres->setProperty("text", QString::number(Cari.AdresID));
-    if (QWidget* vkn = m_modes.Widget(Form, QStringLiteral("lblVKN")))
-        vkn->setProperty("text", Cari.VergiNo);
-    ui.imgMusteri->setToolTip(Cari.CariKodu);
-    SetBelgeFiyatTipId(Form, Cari.FiyatTipID);
-    Form.Session().Fis->SetIsEFatura(Cari.IsEFatura);
-    Form.Session().Fis->SetEPostaAdresi(Cari.EMail);
-    Form.Session().Fis->SetMusteriAdresi(Cari.Adres);
-    Form.Session().Fis->SetEfaturaAlias(QString());
-    Form.Session().Fis->SetEFaturaType(QString());
-    Form.Session().Fis->SetMusteriAdi(Cari.CariAdi);
-    Form.Session().Fis->SetVKN(Cari.VergiNo);
-    Form.Session().Fis->SetMusteriKodu(Cari.CariKodu);
+    Session.Barkod = Cari.CariKodu;
+    Session.Screen().ShowMyMessage(CenterText(Cari.CariAdi.left(20), u' ', 20),
+                                   QStringLiteral("BAKİYE") + PadLeftSpace(Cari.Bakiye.display(2), 14));
+    Session.Screen().ShowSecilenCari(Cari);
+    SetBelgeFiyatTipId(Session, Cari.FiyatTipID);
+    Session.Fis->SetIsEFatura(Cari.IsEFatura);
+    Session.Fis->SetEPostaAdresi(Cari.EMail);
+    Session.Fis->SetMusteriAdresi(Cari.Adres);
+    Session.Fis->SetEfaturaAlias(QString());
+    Session.Fis->SetEFaturaType(QString());
+    Session.Fis->SetMusteriAdi(Cari.CariAdi);
+    Session.Fis->SetVKN(Cari.VergiNo);
+    Session.Fis->SetMusteriKodu(Cari.CariKodu);
     if (Cari.VergiNo.size() <= 9)
         return;
     // Only a business that issues e-documents asks the register's service.
     if (!ReadIniValue("EARCHIVE", "VKN").trimmed().isEmpty())
-        ServiceOrNone(Form.Services().EInvoiceUsers).EFaturaMukellefKontrol(Form.Session(), Cari.VergiNo);
+        if (IEInvoiceUsers* users = Peers(Session).EInvoiceUsers)
+            users->EFaturaMukellefKontrol(Session, Cari.VergiNo);
     const std::optional<TCariEFaturaRec> efatura = FindCariEFatura(Cari.VergiNo);
     if (!efatura)
         return;
-    Form.Session().Fis->SetEfaturaAlias(efatura->Alias);
-    Form.Session().Fis->SetEFaturaType(efatura->Type);
-    Form.Session().Fis->SetMusteriAdi(efatura->Title);
-    Form.Session().Fis->SetIsEFatura(Form.Session().Fis->BelgeTipi() == 0 || Form.Session().Fis->BelgeTipi() == 1);
-    Form.Session().Fis->SetVKN(Cari.VergiNo);
-    Form.Session().Fis->SetMusteriKodu(Cari.CariKodu);
+    Session.Fis->SetEfaturaAlias(efatura->Alias);
+    Session.Fis->SetEFaturaType(efatura->Type);
+    Session.Fis->SetMusteriAdi(efatura->Title);
+    Session.Fis->SetIsEFatura(Session.Fis->BelgeTipi() == 0 || Session.Fis->BelgeTipi() == 1);
+    Session.Fis->SetVKN(Cari.VergiNo);
+    Session.Fis->SetMusteriKodu(Cari.CariKodu);
 }
 
-void TillItemEntry::ClearPendingEntry(TfrmMain& Form)
+void TillItemEntry::ClearPendingEntry(TSaleSession& Session)
 {
-    m_modes.LeaveAll(Form);
+    m_modes.LeaveAll(Session);
     m_bekleyenPorsiyon = Currency();
     m_kasaGirisCikisAciklama.clear();
 }
 
-void TillItemEntry::SaveAski(TfrmMain& Form, bool /*AIsShare*/)
+void TillItemEntry::SaveAski(TSaleSession& Session, bool /*AIsShare*/)
 {
-    if (!Form.Session().Fis)
+    if (!Session.Fis)
         return;
-    const QString path = AppFile(QStringLiteral("ASKI/") + AskiFileName(AskiSlot(Form.AskiIndex)));
-    if (!WriteAskiFile(path, AskiFileContent(*Form.Session().Fis)))
-        Form.ShowErrorAlert(QStringLiteral("Askı dosyası yazılamadı: ") + path);
+    const QString path = AppFile(QStringLiteral("ASKI/") + AskiFileName(AskiSlot(Session.Screen().AskiNo())));
+    if (!WriteAskiFile(path, AskiFileContent(*Session.Fis)))
+        Session.Screen().ShowErrorAlert(QStringLiteral("Askı dosyası yazılamadı: ") + path);
 }
 
 Currency TillItemEntry::TeraziMiktar() const
@@ -722,42 +755,42 @@ void TillItemEntry::SetUrunDara(Currency Value) { m_urunDara = Value; }
 
 // What the scale weighs now is the container: the weight shown drops to 0. A second press
 // adds what was put on since, so the shown weight is 0 again.
-void TillItemEntry::DaraAl(TfrmMain& Form)
+void TillItemEntry::DaraAl(TSaleSession& Session)
 {
     m_teraziDara += TeraziMiktar();
     if (m_scale)
-        ShowTerazi(Form);
+        ShowTerazi(Session);
 }
 
 void TillItemEntry::SetPorsiyon(Currency Value) { SetBekleyenPorsiyon(Value); }
 
-void TillItemEntry::TeraziPortOpened(TfrmMain& Form)
+void TillItemEntry::TeraziPortOpened(TSaleSession& Session)
 {
-    const int model = ScaleModelOfName(Form.Session().Ayarlar.TeraziTip);
+    ISerialPort* port = Session.Screen().TeraziPort();
     m_scale.reset();
+    if (!port)
+        return;
+    const int model = ScaleModelOfName(Session.Ayarlar.TeraziTip);
     if (model < 0)
         return;
-    m_scale = std::make_unique<TScaleClient>(*Form.MSCommTerazi, model);
-    m_scalePort = Form.MSCommTerazi.get();
-    m_scale->SetLog(!Form.Session().Ayarlar.TeraziLog);
-    m_scale->OnWeight([this, &Form] { ShowTerazi(Form); });
-    m_scale->OnWriteError(
-        [&Form](const QString& Error) { Form.ShowErrorDialog(QStringLiteral("OutPut Hata : ") + Error); });
-    Form.MSCommTerazi->setReceiver([this](const QByteArray& Bytes) { m_scale->Receive(Bytes); });
+    m_scale = std::make_unique<TScaleClient>(*port, model);
+    m_scalePort = port;
+    m_scale->SetLog(!Session.Ayarlar.TeraziLog);
+    m_scale->OnWeight([this, &Session] { ShowTerazi(Session); });
+    m_scale->OnWriteError([&Session](const QString& Error) {
+        Session.Screen().ShowErrorDialog(QStringLiteral("OutPut Hata : ") + Error);
+    });
+    port->setReceiver([this](const QByteArray& Bytes) { m_scale->Receive(Bytes); });
 }
 
 // The net weight on the weight label, three decimals; the CAS PDI shows a weight that is not
 // above 0 as 0.
-void TillItemEntry::ShowTerazi(TfrmMain& Form)
+void TillItemEntry::ShowTerazi(TSaleSession& Session)
 {
     Currency net = TeraziMiktar();
     if (m_scale->Model() == ScaleModelCasPdi && net <= Currency())
         net = Currency();
-    const QString text = net.display(3) + QStringLiteral(" kg");
-    if (Form.ui->lblTerazi->text() != text) {
-        Form.ui->lblTerazi->setText(text);
-        Form.ui->lblTerazi->repaint();
-    }
+    Session.Screen().ShowTerazi(net.display(3) + QStringLiteral(" kg"));
 }
 
 // A product of the weight-label prefix typed or scanned without its weight: scales that answer a
@@ -765,31 +798,31 @@ void TillItemEntry::ShowTerazi(TfrmMain& Form)
 // for it. A weight from the dialog becomes the quantity, otherwise the scale's net weight does,
 // also from a scale that sends its weight without being asked. False when the cashier cancelled
 // the weighing.
-bool TillItemEntry::WeighOnScale(TfrmMain& Form, const TStokRec& Stok)
+bool TillItemEntry::WeighOnScale(TSaleSession& Session, const TStokRec& Stok)
 {
-    const int model = ScaleModelOfName(Form.Session().Ayarlar.TeraziTip);
+    const int model = ScaleModelOfName(Session.Ayarlar.TeraziTip);
     Currency dialogMiktar;
     if (ScaleRequest(model).isEmpty()) {
-        const std::optional<Currency> tartilan = WeighInDialog(Form, Stok);
+        const std::optional<Currency> tartilan = WeighInDialog(Session, Stok);
         if (!tartilan)
             return false;
         dialogMiktar = *tartilan;
     } else {
-        AskScale(Form);
+        AskScale(Session);
     }
     if (dialogMiktar > Currency())
-        Form.Session().Miktar = dialogMiktar;
+        Session.Miktar = dialogMiktar;
     else if (TeraziMiktar() > Currency())
-        Form.Session().Miktar = TeraziMiktar();
+        Session.Miktar = TeraziMiktar();
     return true;
 }
 
 // Scales that answer a request are asked only for a line of one, on the till's own open port,
 // and the till waits for the answer holding off the cashier's keys.
-void TillItemEntry::AskScale(TfrmMain& Form)
+void TillItemEntry::AskScale(TSaleSession& Session)
 {
-    if (!m_scale || m_scalePort != Form.MSCommTerazi.get() || Form.Session().Miktar != Currency(1)
-        || !Form.MSCommTerazi->isOpen())
+    const ISerialPort* port = Session.Screen().TeraziPort();
+    if (!m_scale || m_scalePort != port || Session.Miktar != Currency(1) || !port->isOpen())
         return;
     if (!m_scale->Request())
         return;
@@ -797,24 +830,26 @@ void TillItemEntry::AskScale(TfrmMain& Form)
     TimeService::WaitFor([this] { return TeraziMiktar() > Currency(); }, TeraziBeklemeMs);
 }
 
-std::optional<Currency> TillItemEntry::WeighInDialog(TfrmMain& Form, const TStokRec& Stok)
+std::optional<Currency> TillItemEntry::WeighInDialog(TSaleSession& Session, const TStokRec& Stok)
 {
-    const int portNo = Form.Session().Ayarlar.TeraziPortNo;
-    if (portNo == 0 || !Form.Session().Ayarlar.GramajEkran || !m_platformSiparisYukleniyor.isEmpty())
+    const int portNo = Session.Ayarlar.TeraziPortNo;
+    if (portNo == 0 || !Session.Ayarlar.GramajEkran || !m_platformSiparisYukleniyor.isEmpty())
         return Currency();
-    const bool wasOpen = Form.MSCommTerazi && Form.MSCommTerazi->isOpen();
+    ISalesScreen& screen = Session.Screen();
+    ISerialPort* port = screen.TeraziPort();
+    const bool wasOpen = port && port->isOpen();
     if (wasOpen)
-        Form.MSCommTerazi->close();
+        port->close();
     TimeService::Delay(TfrmGramaj::PortReleaseMs);
     const Currency fiyat = m_modes.On(TKeypadMode::IsFiyatliSatis) ? m_modes.GirilenFiyat : Stok.Fiyat;
-    TfrmGramaj gramaj(Stok.StokAdi, fiyat, Form.Session().Fis->ToplamTutar(), &Form);
+    TfrmGramaj gramaj(Stok.StokAdi, fiyat, Session.Fis->ToplamTutar(), screen.Form());
     int result = QDialog::Rejected;
     {
         const UserInputHold hold(&gramaj);
         result = gramaj.exec();
     }
-    if (wasOpen && !Form.MSCommTerazi->isOpen())
-        Form.OpenTeraziPort();
+    if (wasOpen && !port->isOpen())
+        screen.OpenTeraziPort();
     if (result != QDialog::Accepted)
         return std::nullopt;
     return gramaj.GramajMiktar;

@@ -5,12 +5,15 @@
 // parts of the till own (collections, menus, customers, documents, questions) goes to the
 // mode entry; the round-down amount to the line edits.
 
+#include "sales/forms/keypad/KeypadPanel.h"
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/keypad/TillKeypadModes.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/model/keypad/KeypadInput.h"
 #include "sales/model/scale/ScaleClient.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -18,7 +21,6 @@
 
 class IParkedReceipts;
 class ISerialPort;
-class TfrmMain;
 class TSatisRow;
 class TSayimRow;
 struct TStokRec;
@@ -30,38 +32,40 @@ public:
 
     ~TillItemEntry() override;
 
-    void SetMode(TfrmMain& Form, TKeypadMode Mode, int Value) override;
+    void SetMode(TSaleSession& Session, TKeypadMode Mode, int Value) override;
     int Mode(TKeypadMode Mode) const override { return m_modes.Value(Mode); }
-    void SetIsAdisyon(TfrmMain& Form, bool Value) override;
-    void SetIsKrediMenu(TfrmMain& Form, bool Value) override;
-    void SetWarningMessage(TfrmMain& Form, const QString& Text) override;
-    void SetIsFiyatliSatis(TfrmMain& Form, bool Value, Currency Fiyat) override;
-    void KeypadValue(TfrmMain& Form, int Key) override;
-    void btnEnterClick(TfrmMain& Form) override;
-    void btnIptalClick(TfrmMain& Form) override;
-    void btnUpClick(TfrmMain& Form) override;
-    void btnDownClick(TfrmMain& Form) override;
+    void SetIsAdisyon(TSaleSession& Session, bool Value) override;
+    void SetIsKrediMenu(TSaleSession& Session, bool Value) override;
+    void SetWarningMessage(TSaleSession& Session, const QString& Text) override;
+    void SetIsFiyatliSatis(TSaleSession& Session, bool Value, Currency Fiyat) override;
+    void KeypadValue(TSaleSession& Session, int Key) override;
+    void btnEnterClick(TSaleSession& Session) override;
+    void PressEnter(TSaleSession& Session) override;
+    void btnIptalClick(TSaleSession& Session) override;
+    void btnUpClick(TSaleSession& Session) override;
+    void btnDownClick(TSaleSession& Session) override;
     void SetBekleyenPorsiyon(Currency Porsiyon) override;
     void SetKrediMenuTutari(Currency Tutar) override;
     void SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar) override;
     double GetStokKalan(const TFis* Fis, int PluNo) override;
-    void SetBelgeFiyatTipId(TfrmMain& Form, int FiyatTipId) override;
+    void SetBelgeFiyatTipId(TSaleSession& Session, int FiyatTipId) override;
     void SetCariBakiye(TSaleSession& Session) override;
     QString GetAdisyonKodu() override;
     bool GetIsMasaProgress(const TSaleSession& Session) const override;
-    void spCariAfterScroll(TfrmMain& Form, const TCariSecim& Cari) override;
-    void ShowSayim(TfrmMain& Form, const std::vector<TSayimSatiri>& Satirlar) override;
-    void EnableArrowKeys(TfrmMain& Form) override;
-    void ClearPendingEntry(TfrmMain& Form) override;
+    void spCariAfterScroll(TSaleSession& Session, const TCariSecim& Cari) override;
+    void ShowSayim(TSaleSession& Session, const std::vector<TSayimSatiri>& Satirlar) override;
+    void EnableArrowKeys(TSaleSession& Session) override;
+    void ClearPendingEntry(TSaleSession& Session) override;
     QString KasaGirisCikisAciklama() const override { return m_kasaGirisCikisAciklama; }
     void SetKasaGirisCikisAciklama(const QString& Aciklama) override { m_kasaGirisCikisAciklama = Aciklama; }
-    void SaveAski(TfrmMain& Form, bool AIsShare) override;
+    void SaveAski(TSaleSession& Session, bool AIsShare) override;
     void SetTeraziMiktar(Currency Value) override;
     void ClearDara() override;
     void SetUrunDara(Currency Value) override;
-    void DaraAl(TfrmMain& Form) override;
+    void DaraAl(TSaleSession& Session) override;
     void SetPorsiyon(Currency Value) override;
-    void TeraziPortOpened(TfrmMain& Form) override;
+    void SetKeypad(KeypadPanel& Keypad, KomutPanel& Komut) override;
+    void TeraziPortOpened(TSaleSession& Session) override;
 
     // The net weight on the scale: the last weight read less the scale's and the product's tare.
     Currency TeraziMiktar() const;
@@ -69,26 +73,28 @@ public:
     int FiyatTipId() const { return m_fiyatTipId; }
 
 private:
-    bool EnterInMode(TfrmMain& Form);
-    void RepriceLines(TfrmMain& Form, int EskiFiyatTipId, int FiyatTipId);
-    void SellItem(TfrmMain& Form);
-    bool RecallByCode(TfrmMain& Form);
-    void EnterMultiBarkod(TfrmMain& Form);
-    void TakeFiyatTutar(TfrmMain& Form);
-    bool PriceLine(TfrmMain& Form, const TStokRec& Stok, bool IsTarti, Currency LabelTutar, Currency& Fiyat,
+    bool EnterInMode(TSaleSession& Session);
+    void RepriceLines(TSaleSession& Session, int EskiFiyatTipId, int FiyatTipId);
+    void SellItem(TSaleSession& Session);
+    bool RecallByCode(TSaleSession& Session);
+    void EnterMultiBarkod(TSaleSession& Session);
+    void TakeFiyatTutar(TSaleSession& Session);
+    bool PriceLine(TSaleSession& Session, const TStokRec& Stok, bool IsTarti, Currency LabelTutar, Currency& Fiyat,
                    Currency& Tutar);
-    void AddLine(TfrmMain& Form, std::unique_ptr<TSatisRow> Row);
-    void CountItem(TfrmMain& Form, const TStokRec& Stok);
-    void Refuse(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2);
-    void RefuseAndReset(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2);
-    void RedrawKeypad(TfrmMain& Form);
-    void ShowTerazi(TfrmMain& Form);
-    bool WeighOnScale(TfrmMain& Form, const TStokRec& Stok);
-    void AskScale(TfrmMain& Form);
+    void AddLine(TSaleSession& Session, std::unique_ptr<TSatisRow> Row);
+    void CountItem(TSaleSession& Session, const TStokRec& Stok);
+    void Refuse(TSaleSession& Session, const QString& Mesaj1, const QString& Mesaj2);
+    void RefuseAndReset(TSaleSession& Session, const QString& Mesaj1, const QString& Mesaj2);
+    void RedrawKeypad(TSaleSession& Session);
+    void ShowTerazi(TSaleSession& Session);
+    bool WeighOnScale(TSaleSession& Session, const TStokRec& Stok);
+    void AskScale(TSaleSession& Session);
     // The dialog's weight (0 when the dialog is not used); none when the cashier cancelled.
-    std::optional<Currency> WeighInDialog(TfrmMain& Form, const TStokRec& Stok);
+    std::optional<Currency> WeighInDialog(TSaleSession& Session, const TStokRec& Stok);
 
     IParkedReceipts& m_parked;
+    QPointer<KeypadPanel> m_keypad;
+    QPointer<KomutPanel> m_komut;
 
     TillKeypadModes m_modes;
     int m_fiyatTipId = 0;

@@ -2,7 +2,7 @@
 
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/KeyboardControl.h"
-#include "sales/forms/payment/SessionForm.h"
+#include "sales/forms/seams/SalesFormServices.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
 #include "sales/forms/shortcuts/ShortCutKeys.h"
 #include "sales/model/keypad/KeyMap.h"
@@ -164,10 +164,10 @@ void TillKeyboard::MainKey(int Vk)
         const QChar letter(u'A' + (command.Value - VirtualKey::A));
         const bool email = entry.Mode(TKeypadMode::IsEMailGirisi) != 0;
         m_session.Barkod += email ? letter.toLower() : letter;
-        entry.KeypadValue(SessionForm(m_session), command.Value);
+        entry.KeypadValue(m_session, command.Value);
         return;
     }
-    case TKeyAction::Keypad: entry.KeypadValue(SessionForm(m_session), command.Value); return;
+    case TKeyAction::Keypad: entry.KeypadValue(m_session, command.Value); return;
     case TKeyAction::Press:
     case TKeyAction::PressDown: m_session.Screen().PressKey(QString::fromLatin1(command.Target)); return;
     default: return;

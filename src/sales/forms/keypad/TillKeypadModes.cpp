@@ -1,8 +1,9 @@
 #include "sales/forms/keypad/TillKeypadModes.h"
 
+#include "sales/forms/keypad/FormKeys.h"
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
 
-#include "ui_untMain.h"
 
 #include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
@@ -19,8 +20,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QLabel>
-#include <QLayout>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -39,7 +38,7 @@ enum class Walk { Keys, GlowOnly, None };
 // key's step (its Tag) is one of the given ones at the call.
 enum class Shortcuts { Off, Stay, MusteriTag1, MusteriTag2Or6 };
 
-using Work = void (*)(TillKeypadModes&, TfrmMain&);
+using Work = void (*)(TillKeypadModes&, TSaleSession&);
 
 struct ModeRow {
     M Mode;
@@ -57,189 +56,192 @@ struct ModeRow {
 };
 
 // Found once per window: the walks ask for the same panels and keys on every mode change.
-template <typename T = QWidget> T* Named(TillKeypadModes& Modes, TfrmMain& Form, const QString& Name)
+template <typename T = QWidget> T* Named(TillKeypadModes& Modes, TSaleSession& Session, const QString& Name)
 {
-    return qobject_cast<T*>(Modes.Widget(Form, Name));
+    return qobject_cast<T*>(Modes.Widget(Session, Name));
 }
 
-void SetShown(TillKeypadModes& Modes, TfrmMain& Form, const char* Name, bool Shown)
+void SetShown(TillKeypadModes& Modes, TSaleSession& Session, const char* Name, bool Shown)
 {
-    if (QWidget* widget = Named(Modes, Form, QString::fromLatin1(Name)))
+    if (QWidget* widget = Named(Modes, Session, QString::fromLatin1(Name)))
         widget->setVisible(Shown);
 }
 
-int Tag(TillKeypadModes& Modes, TfrmMain& Form, const char* Name)
+int Tag(TillKeypadModes& Modes, TSaleSession& Session, const char* Name)
 {
-    const QWidget* widget = Named(Modes, Form, QString::fromLatin1(Name));
+    const QWidget* widget = Named(Modes, Session, QString::fromLatin1(Name));
     return widget ? widget->property("Tag").toInt() : 0;
 }
 
-void SetTag(TillKeypadModes& Modes, TfrmMain& Form, const char* Name, int Value)
+void SetTag(TillKeypadModes& Modes, TSaleSession& Session, const char* Name, int Value)
 {
-    if (QWidget* widget = Named(Modes, Form, QString::fromLatin1(Name)))
+    if (QWidget* widget = Named(Modes, Session, QString::fromLatin1(Name)))
         widget->setProperty("Tag", Value);
 }
 
-void ResetIdle(TillKeypadModes&, TfrmMain& Form)
+void ResetIdle(TillKeypadModes&, TSaleSession& Session)
 {
-    Form.ResetBarkod();
-    Form.ShowSatisIslemi();
+    Session.Screen().ResetBarkod();
+    Session.Screen().ShowSatisIslemi();
 }
 
-void IdleOnly(TillKeypadModes&, TfrmMain& Form) { Form.ShowSatisIslemi(); }
+void IdleOnly(TillKeypadModes&, TSaleSession& Session) { Session.Screen().ShowSatisIslemi(); }
 
 // The shown shortcut page gets its buttons back (after the letter keys, or for the amount).
-void ReloadShortCuts(TfrmMain& Form) { ServiceOrNone(Form.Services().ShortCuts).LoadActiveShortCuts(Form.Session()); }
-void LetterKeys(TfrmMain& Form) { ServiceOrNone(Form.Services().ShortCuts).ShowLetterKeys(Form.Session()); }
+void ReloadShortCuts(TSaleSession& Session)
+{
+    ServiceOrNone(SalesServices(Session).ShortCuts).LoadActiveShortCuts(Session);
+}
+void LetterKeys(TSaleSession& Session) { ServiceOrNone(SalesServices(Session).ShortCuts).ShowLetterKeys(Session); }
 // İPTAL during the cash description: the letter keys must not stay on the shortcut page.
-void KasaAciklamaLeave(TillKeypadModes&, TfrmMain& Form) { ReloadShortCuts(Form); }
+void KasaAciklamaLeave(TillKeypadModes&, TSaleSession& Session) { ReloadShortCuts(Session); }
 
-void StartMode(TillKeypadModes& Modes, TfrmMain& Form)
+void StartMode(TillKeypadModes& Modes, TSaleSession& Session)
 {
     // The mode whose start lives with it: the one of the two staged modes just entered.
     const M mode = Modes.Value(M::IsTahsilat) == 1 ? M::IsTahsilat : M::IsOdeme;
-    ServiceOrNone(Form.Services().ModeEntry).ModeEntered(Form, mode, 1);
+    ServiceOrNone(SalesServices(Session).ModeEntry).ModeEntered(Session, mode, 1);
 }
 
-void NewReceipt(TillKeypadModes& Modes, TfrmMain& Form)
+void NewReceipt(TillKeypadModes& Modes, TSaleSession& Session)
 {
     if (!Modes.LeavingAll())
-        Form.Clear();
+        Session.Screen().Clear();
 }
 
-void KasaTutar(TfrmMain& Form, int BelgeTipi)
+void KasaTutar(TSaleSession& Session, int BelgeTipi)
 {
-    ReloadShortCuts(Form);
-    Form.Session().Fis->SetBelgeTipi(BelgeTipi);
+    ReloadShortCuts(Session);
+    Session.Fis->SetBelgeTipi(BelgeTipi);
 }
 
-void KasaLeave(TfrmMain& Form, int BelgeTipi)
+void KasaLeave(TSaleSession& Session, int BelgeTipi)
 {
-    ReloadShortCuts(Form);
-    if (Form.Session().Fis->BelgeTipi() == BelgeTipi)
-        Form.Session().Fis->SetBelgeTipi(0);
+    ReloadShortCuts(Session);
+    if (Session.Fis->BelgeTipi() == BelgeTipi)
+        Session.Fis->SetBelgeTipi(0);
 }
 
 // A date range's date: DDMMYYYY of the given day, shown under its step's prompt.
-void DatePreset(TfrmMain& Form, int Step, const QDate& Day)
+void DatePreset(TSaleSession& Session, int Step, const QDate& Day)
 {
-    Form.Session().Barkod = Day.toString(QStringLiteral("ddMMyyyy"));
-    Form.Session().Miktar = Currency(1);
-    Form.ShowMyMessage(Step == 1 ? QStringLiteral("İLK  TARİHİ  GİRİNİZ") : QStringLiteral("SON  TARİHİ  GİRİNİZ"),
-                       Form.Session().Barkod);
+    Session.Barkod = Day.toString(QStringLiteral("ddMMyyyy"));
+    Session.Miktar = Currency(1);
+    Session.Screen().ShowMyMessage(
+        Step == 1 ? QStringLiteral("İLK  TARİHİ  GİRİNİZ") : QStringLiteral("SON  TARİHİ  GİRİNİZ"), Session.Barkod);
 }
 
-void HareketDate(TillKeypadModes& Modes, TfrmMain& Form)
+void HareketDate(TillKeypadModes& Modes, TSaleSession& Session)
 {
-    DatePreset(Form, Modes.Value(M::HareketDosyaOlusturma), GetServerDate().date());
+    DatePreset(Session, Modes.Value(M::HareketDosyaOlusturma), GetServerDate().date());
 }
 
-void EArsivDate(TillKeypadModes& Modes, TfrmMain& Form)
+void EArsivDate(TillKeypadModes& Modes, TSaleSession& Session)
 {
-    DatePreset(Form, Modes.Value(M::EArsivDosyaOlusturma), Now().date());
+    DatePreset(Session, Modes.Value(M::EArsivDosyaOlusturma), Now().date());
 }
 
 // The document number proposed: the stored one of the invoice or the return, plus one, in six
 // digits.
-void FaturaNoPreset(TillKeypadModes&, TfrmMain& Form)
+void FaturaNoPreset(TillKeypadModes&, TSaleSession& Session)
 {
-    const char* key = Form.Session().Fis->BelgeTipi() == 1 ? "FATURASERINO" : "IADESERINO";
+    const char* key = Session.Fis->BelgeTipi() == 1 ? "FATURASERINO" : "IADESERINO";
     const qlonglong stored = ReadIniValue("SETTINGS", key).trimmed().toLongLong();
-    Form.Session().Barkod = QString::number(stored + 1).rightJustified(6, u'0');
-    Form.ShowMyMessage(QStringLiteral("FATURA  NOYU GİRİNİZ"), Form.Session().Barkod);
+    Session.Barkod = QString::number(stored + 1).rightJustified(6, u'0');
+    Session.Screen().ShowMyMessage(QStringLiteral("FATURA  NOYU GİRİNİZ"), Session.Barkod);
 }
 
 // A text typed on the shortcut buttons' letter keys, under its prompt.
-void LetterEntry(TfrmMain& Form, const QString& Prompt)
+void LetterEntry(TSaleSession& Session, const QString& Prompt)
 {
-    Form.Session().Barkod.clear();
-    Form.ShowMyMessage(Prompt, PadRightSpace(QStringLiteral("_"), 20));
-    LetterKeys(Form);
+    Session.Barkod.clear();
+    Session.Screen().ShowMyMessage(Prompt, PadRightSpace(QStringLiteral("_"), 20));
+    LetterKeys(Session);
 }
 
-void EMailEnter(TillKeypadModes& Modes, TfrmMain& Form)
+void EMailEnter(TillKeypadModes& Modes, TSaleSession& Session)
 {
-    LetterEntry(Form, QStringLiteral("   E-POSTA ADRESİ   "));
-    if (QWidget* panel = Named(Modes, Form, QStringLiteral("pnlShortCut"))) {
+    LetterEntry(Session, QStringLiteral("   E-POSTA ADRESİ   "));
+    if (QWidget* panel = Named(Modes, Session, QStringLiteral("pnlShortCut"))) {
         panel->show();
         panel->raise();
     }
-    SetShown(Modes, Form, "pnlShortCutPanel", false);
+    SetShown(Modes, Session, "pnlShortCutPanel", false);
 }
 
-void VergiDairesiEnter(TillKeypadModes&, TfrmMain& Form) { LetterEntry(Form, QStringLiteral("   VERGİ  DAİRESİ   ")); }
-
-void LetterLeave(TillKeypadModes&, TfrmMain& Form)
+void VergiDairesiEnter(TillKeypadModes&, TSaleSession& Session)
 {
-    Form.ShowSatisIslemi();
-    ReloadShortCuts(Form);
+    LetterEntry(Session, QStringLiteral("   VERGİ  DAİRESİ   "));
 }
 
-void MusteriLeave(TillKeypadModes& Modes, TfrmMain& Form)
+void LetterLeave(TillKeypadModes&, TSaleSession& Session)
 {
-    SetTag(Modes, Form, "btnMusteri", 0);
-    ReloadShortCuts(Form);
+    Session.Screen().ShowSatisIslemi();
+    ReloadShortCuts(Session);
+}
+
+void MusteriLeave(TillKeypadModes& Modes, TSaleSession& Session)
+{
+    SetTag(Modes, Session, "btnMusteri", 0);
+    ReloadShortCuts(Session);
     if (Modes.Value(M::IsTahsilat) == 1)
-        Modes.Set(Form, M::IsTahsilat, 2);
+        Modes.Set(Session, M::IsTahsilat, 2);
     if (Modes.Value(M::IsOdeme) == 1)
-        Modes.Set(Form, M::IsOdeme, 2);
+        Modes.Set(Session, M::IsOdeme, 2);
 }
 
-void SetMenuKrediEnabled(TillKeypadModes& Modes, TfrmMain& Form, bool Enabled)
+void SetMenuKrediEnabled(TillKeypadModes& Modes, TSaleSession& Session, bool Enabled)
 {
     for (int i = 1; i <= MenuKrediCount; ++i) {
-        if (auto* button = Named<QAbstractButton>(Modes, Form, QStringLiteral("btnMenuKredi%1").arg(i)))
+        if (auto* button = Named<QAbstractButton>(Modes, Session, QStringLiteral("btnMenuKredi%1").arg(i)))
             button->setEnabled(Enabled);
     }
     for (int i = 1; i <= MenuKrediIptalCount; ++i) {
-        if (auto* button = Named<QAbstractButton>(Modes, Form, QStringLiteral("btnMenuKrediIptal%1").arg(i)))
+        if (auto* button = Named<QAbstractButton>(Modes, Session, QStringLiteral("btnMenuKrediIptal%1").arg(i)))
             button->setEnabled(Enabled);
     }
 }
 
-void KrediMenuLeave(TillKeypadModes& Modes, TfrmMain& Form)
+void KrediMenuLeave(TillKeypadModes& Modes, TSaleSession& Session)
 {
     Modes.KrediMenuTutari = Currency();
     Modes.ResetKrediMenuNo();
-    SetTag(Modes, Form, "btnKrediMenu", 0);
-    Form.ShowKrediMenu(false);
-    SetMenuKrediEnabled(Modes, Form, false);
+    SetTag(Modes, Session, "btnKrediMenu", 0);
+    Session.Screen().ShowKrediMenu(false);
+    SetMenuKrediEnabled(Modes, Session, false);
 }
 
 const char* const LockedWidgets[] = {"pgShortCuts", "pnlMain", "lstSatis", "lblMesaj1", "lblMesaj2"};
 
-void LockWidgets(TillKeypadModes& Modes, TfrmMain& Form, bool Enabled)
+void LockWidgets(TillKeypadModes& Modes, TSaleSession& Session, bool Enabled)
 {
     for (const char* name : LockedWidgets) {
-        if (QWidget* widget = Named(Modes, Form, QString::fromLatin1(name)))
+        if (QWidget* widget = Named(Modes, Session, QString::fromLatin1(name)))
             widget->setEnabled(Enabled);
     }
 }
 
-void SetCaption(TillKeypadModes& Modes, TfrmMain& Form, const char* Name, const QString& Caption)
+void SetCaption(TillKeypadModes& Modes, TSaleSession& Session, const char* Name, const QString& Caption)
 {
-    if (auto* button = Named<QAbstractButton>(Modes, Form, QString::fromLatin1(Name)))
+    if (auto* button = Named<QAbstractButton>(Modes, Session, QString::fromLatin1(Name)))
         button->setText(Caption);
 }
 
-void SayimEnter(TillKeypadModes& Modes, TfrmMain& Form)
+void SayimEnter(TillKeypadModes& Modes, TSaleSession& Session)
 {
-    Form.ui->lblToplamTutar->hide();
-    Form.ui->edtToplamTutar->hide();
-    Form.ui->lblBelgeTipi->setText(QStringLiteral("SAYIM"));
-    SetCaption(Modes, Form, "btnSayim", QStringLiteral("5 - SAYIMI BİTİR"));
+    Session.Screen().ShowSayimBasligi(true);
+    SetCaption(Modes, Session, "btnSayim", QStringLiteral("5 - SAYIMI BİTİR"));
 }
 
-void SayimLeave(TillKeypadModes& Modes, TfrmMain& Form)
+void SayimLeave(TillKeypadModes& Modes, TSaleSession& Session)
 {
-    Form.ui->lblToplamTutar->show();
-    Form.ui->edtToplamTutar->show();
-    SetCaption(Modes, Form, "btnSayim", QStringLiteral("5 - SAYIMI BAŞLAT"));
+    Session.Screen().ShowSayimBasligi(false);
+    SetCaption(Modes, Session, "btnSayim", QStringLiteral("5 - SAYIMI BAŞLAT"));
 }
 
-void ShowCentred(TillKeypadModes& Modes, TfrmMain& Form, const char* Name)
+void ShowCentred(TillKeypadModes& Modes, TSaleSession& Session, const char* Name)
 {
-    QWidget* panel = Named(Modes, Form, QString::fromLatin1(Name));
+    QWidget* panel = Named(Modes, Session, QString::fromLatin1(Name));
     if (!panel)
         return;
     // Centred in the area the panel lies in (its parent), never outside it.
@@ -251,31 +253,31 @@ void ShowCentred(TillKeypadModes& Modes, TfrmMain& Form, const char* Name)
     panel->raise();
 }
 
-void MenuEnter(TillKeypadModes& Modes, TfrmMain& Form)
+void MenuEnter(TillKeypadModes& Modes, TSaleSession& Session)
 {
-    ShowCentred(Modes, Form, "pnlMenu");
-    SetCaption(Modes, Form, "btnUzakYardim", QStringLiteral("9 - UZAK YARDIM PROGRAMINI AÇ"));
-    Form.ShowMyMessage(QString(), QString());
+    ShowCentred(Modes, Session, "pnlMenu");
+    SetCaption(Modes, Session, "btnUzakYardim", QStringLiteral("9 - UZAK YARDIM PROGRAMINI AÇ"));
+    Session.Screen().ShowMyMessage(QString(), QString());
 }
 
-void RaporEnter(TillKeypadModes& Modes, TfrmMain& Form)
+void RaporEnter(TillKeypadModes& Modes, TSaleSession& Session)
 {
-    ShowCentred(Modes, Form, "pnlRapor");
-    Form.ShowMyMessage(QString(), QString());
+    ShowCentred(Modes, Session, "pnlRapor");
+    Session.Screen().ShowMyMessage(QString(), QString());
 }
 
-void MenuLeave(TillKeypadModes& Modes, TfrmMain& Form) { SetShown(Modes, Form, "pnlMenu", false); }
-void RaporLeave(TillKeypadModes& Modes, TfrmMain& Form) { SetShown(Modes, Form, "pnlRapor", false); }
+void MenuLeave(TillKeypadModes& Modes, TSaleSession& Session) { SetShown(Modes, Session, "pnlMenu", false); }
+void RaporLeave(TillKeypadModes& Modes, TSaleSession& Session) { SetShown(Modes, Session, "pnlRapor", false); }
 
-void BelgeTekrarEnter(TillKeypadModes&, TfrmMain& Form)
+void BelgeTekrarEnter(TillKeypadModes&, TSaleSession& Session)
 {
-    ServiceOrNone(Form.Services().ModeEntry).ModeEntered(Form, M::IsBelgeTekrar, 1);
+    ServiceOrNone(SalesServices(Session).ModeEntry).ModeEntered(Session, M::IsBelgeTekrar, 1);
 }
 
-void BelgeTekrarLeave(TillKeypadModes& Modes, TfrmMain& Form)
+void BelgeTekrarLeave(TillKeypadModes& Modes, TSaleSession& Session)
 {
-    ServiceOrNone(Form.Services().ModeEntry).ModeLeft(Form, M::IsBelgeTekrar);
-    ResetIdle(Modes, Form);
+    ServiceOrNone(SalesServices(Session).ModeEntry).ModeLeft(Session, M::IsBelgeTekrar);
+    ResetIdle(Modes, Session);
 }
 
 // clang-format off
@@ -290,28 +292,28 @@ const ModeRow ModeTable[] = {
      "**  ÖDEME İŞLEMİ  **", "", true, nullptr, NewReceipt},
     {M::IsKasaGiris, 1, Timer::Running, Walk::GlowOnly, Shortcuts::Stay, "btnIptal btnEnter digits btnBack", "",
      " AÇIKLAMAYI GİRİNİZ ", "   < KASA GİRİŞ >   ", true,
-     [](TillKeypadModes&, TfrmMain& Form) { LetterKeys(Form); }, KasaAciklamaLeave},
+     [](TillKeypadModes&, TSaleSession& Session) { LetterKeys(Session); }, KasaAciklamaLeave},
     {M::IsKasaGiris, 2, Timer::Running, Walk::GlowOnly, Shortcuts::Off, "btnIptal btnEnter digits btnBack btnNokta", "",
      " KASA  GİRİŞ  TUTAR ", "", true,
-     [](TillKeypadModes&, TfrmMain& Form) { KasaTutar(Form, 4); },
-     [](TillKeypadModes&, TfrmMain& Form) { KasaLeave(Form, 4); }},
+     [](TillKeypadModes&, TSaleSession& Session) { KasaTutar(Session, 4); },
+     [](TillKeypadModes&, TSaleSession& Session) { KasaLeave(Session, 4); }},
     {M::IsKasaCikis, 1, Timer::Running, Walk::GlowOnly, Shortcuts::Stay, "btnIptal btnEnter digits btnBack", "",
-     " AÇIKLAMAYI GİRİNİZ ", "", true, [](TillKeypadModes&, TfrmMain& Form) { LetterKeys(Form); },
+     " AÇIKLAMAYI GİRİNİZ ", "", true, [](TillKeypadModes&, TSaleSession& Session) { LetterKeys(Session); },
      KasaAciklamaLeave},
     {M::IsKasaCikis, 2, Timer::Running, Walk::GlowOnly, Shortcuts::Off, "btnIptal btnEnter digits btnBack btnNokta", "",
      " KASA  ÇIKIŞ  TUTAR ", "", true,
-     [](TillKeypadModes&, TfrmMain& Form) { KasaTutar(Form, 5); },
-     [](TillKeypadModes&, TfrmMain& Form) { KasaLeave(Form, 5); }},
+     [](TillKeypadModes&, TSaleSession& Session) { KasaTutar(Session, 5); },
+     [](TillKeypadModes&, TSaleSession& Session) { KasaLeave(Session, 5); }},
     {M::HareketDosyaOlusturma, 0, Timer::Paused, Walk::Keys, Shortcuts::Off, "btnEnter btnIptal digits btnBack", "",
      nullptr, nullptr, false, HareketDate, ResetIdle},
     {M::EArsivDosyaOlusturma, 0, Timer::Paused, Walk::GlowOnly, Shortcuts::Off, "btnEnter btnIptal digits btnBack", "",
      nullptr, nullptr, false, EArsivDate, ResetIdle},
     {M::IsFiyatliSatis, 0, Timer::Paused, Walk::Keys, Shortcuts::Off, "btnIptal btnEnter digits btnBack btnNokta", "",
      nullptr, nullptr, false, nullptr,
-     [](TillKeypadModes& Modes, TfrmMain&) { Modes.GirilenFiyat = Currency(); }},
+     [](TillKeypadModes& Modes, TSaleSession&) { Modes.GirilenFiyat = Currency(); }},
     {M::IsTutarliSatis, 0, Timer::Paused, Walk::Keys, Shortcuts::Off, "btnIptal btnEnter digits btnBack btnNokta", "",
      nullptr, nullptr, false, nullptr,
-     [](TillKeypadModes& Modes, TfrmMain&) { Modes.GirilenTutar = Currency(); }},
+     [](TillKeypadModes& Modes, TSaleSession&) { Modes.GirilenTutar = Currency(); }},
     {M::IsYuvarlama, 0, Timer::Paused, Walk::GlowOnly, Shortcuts::Off, "btnIptal btnEnter digits btnBack btnNokta", "",
      nullptr, nullptr, false, nullptr, nullptr},
     {M::IsKrediMenu, 0, Timer::Paused, Walk::Keys, Shortcuts::Off,
@@ -334,8 +336,8 @@ const ModeRow ModeTable[] = {
      "btnAdisyonEnter btnEnter btnIptal btnAdisyonIptal btnBack digits", "", "KİŞİ SAYISINI GİRİNZ", "", true, nullptr,
      ResetIdle},
     {M::IsLockAllKeys, 0, Timer::Paused, Walk::Keys, Shortcuts::Off, "", "", nullptr, nullptr, false,
-     [](TillKeypadModes& Modes, TfrmMain& Form) { LockWidgets(Modes, Form, false); },
-     [](TillKeypadModes& Modes, TfrmMain& Form) { LockWidgets(Modes, Form, true); }},
+     [](TillKeypadModes& Modes, TSaleSession& Session) { LockWidgets(Modes, Session, false); },
+     [](TillKeypadModes& Modes, TSaleSession& Session) { LockWidgets(Modes, Session, true); }},
     {M::IsPosRaporuSoru, 0, Timer::Paused, Walk::GlowOnly, Shortcuts::MusteriTag1, "btnIptal btnEnter", "",
      " POS GUNSONU RAPORU ", "ALMAK İSTİYORMUSUNUZ", false, nullptr, IdleOnly},
     {M::IsRestartPCSoru, 0, Timer::Paused, Walk::Keys, Shortcuts::MusteriTag1, "btnIptal btnEnter", "",
@@ -379,9 +381,9 @@ QStringList Names(const char* List)
     return names;
 }
 
-bool ShortcutsStay(TillKeypadModes& Modes, TfrmMain& Form, Shortcuts Rule)
+bool ShortcutsStay(TillKeypadModes& Modes, TSaleSession& Session, Shortcuts Rule)
 {
-    const int tag = Tag(Modes, Form, "btnMusteri");
+    const int tag = Tag(Modes, Session, "btnMusteri");
     switch (Rule) {
     case Shortcuts::Stay: return true;
     case Shortcuts::MusteriTag1: return tag == 1;
@@ -391,10 +393,10 @@ bool ShortcutsStay(TillKeypadModes& Modes, TfrmMain& Form, Shortcuts Rule)
     return false;
 }
 
-bool InsideAny(TillKeypadModes& Modes, TfrmMain& Form, const QWidget& Widget, const QStringList& Panels)
+bool InsideAny(TillKeypadModes& Modes, TSaleSession& Session, const QWidget& Widget, const QStringList& Panels)
 {
     for (const QString& name : Panels) {
-        const QWidget* panel = Named(Modes, Form, name);
+        const QWidget* panel = Named(Modes, Session, name);
         if (panel && panel->isAncestorOf(&Widget))
             return true;
     }
@@ -403,11 +405,14 @@ bool InsideAny(TillKeypadModes& Modes, TfrmMain& Form, const QWidget& Widget, co
 
 // The buttons of the sales screen itself: not those of the settings panel or of the form's
 // dialogs.
-QList<QAbstractButton*> ScreenButtons(TfrmMain& Form)
+QList<QAbstractButton*> ScreenButtons(TSaleSession& Session)
 {
     QList<QAbstractButton*> buttons;
-    for (QAbstractButton* button : Form.findChildren<QAbstractButton*>()) {
-        if (button->window() == &Form && !SettingsPanel::Holds(button))
+    const TfrmMain* form = SalesForm(Session);
+    if (!form)
+        return buttons;
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        if (button->window() == form && !SettingsPanel::Holds(button))
             buttons << button;
     }
     return buttons;
@@ -415,68 +420,70 @@ QList<QAbstractButton*> ScreenButtons(TfrmMain& Form)
 
 // Every key the mode's walk covers gets the opposite of the mode; shortcut buttons stay enabled
 // where the mode says so.
-void WalkButtons(TillKeypadModes& Modes, TfrmMain& Form, const ModeRow& Row, bool On)
+void WalkButtons(TillKeypadModes& Modes, TSaleSession& Session, const ModeRow& Row, bool On)
 {
-    const bool stay = ShortcutsStay(Modes, Form, Row.shortcuts);
+    const bool stay = ShortcutsStay(Modes, Session, Row.shortcuts);
     const QStringList keep = Names(Row.KeepPanels);
     const QStringList menus = {QStringLiteral("pnlMenu"), QStringLiteral("pnlRapor")};
-    for (QAbstractButton* button : ScreenButtons(Form)) {
-        if (InsideAny(Modes, Form, *button, keep))
+    for (QAbstractButton* button : ScreenButtons(Session)) {
+        if (InsideAny(Modes, Session, *button, keep))
             continue;
         const bool shortcut = button->objectName().startsWith(QLatin1String("btnSc"));
-        const bool menuButton = shortcut || InsideAny(Modes, Form, *button, menus);
+        const bool menuButton = shortcut || InsideAny(Modes, Session, *button, menus);
         if (Row.walk == Walk::GlowOnly && !menuButton && button->objectName() != QLatin1String("btnSiparis"))
             continue;
         button->setEnabled(shortcut && stay ? true : !On);
     }
 }
 
-void EnableKeys(TillKeypadModes& Modes, TfrmMain& Form, const char* Keys)
+void EnableKeys(TillKeypadModes& Modes, TSaleSession& Session, const char* Keys)
 {
     for (const QString& name : Names(Keys)) {
-        if (auto* button = Named<QAbstractButton>(Modes, Form, name))
+        if (auto* button = Named<QAbstractButton>(Modes, Session, name))
             button->setEnabled(true);
     }
 }
 
 // The shortcut grid is laid out again only when the table-bill layout changes (or is first set
 // on this window): a new receipt leaves the mode again and again while it is already off.
-void SetAdisyonLayout(TillKeypadModes& Modes, TfrmMain& Form, bool On, bool Arrange)
+void SetAdisyonLayout(TillKeypadModes& Modes, TSaleSession& Session, bool On, bool Arrange)
 {
-    SetShown(Modes, Form, "pnlShortCutPanel", false);
-    Form.ShowBirimFiyat();
+    SetShown(Modes, Session, "pnlShortCutPanel", false);
+    Session.Screen().ShowAdisyonLayout(On);
     if (On) {
-        Form.ui->pnlAdisyon->show();
-        Form.ui->pnlAdisyon->raise();
-        Form.Session().Fis->SetBelgeTipi(9);
+        Session.Fis->SetBelgeTipi(9);
     } else {
-        SetShown(Modes, Form, "btnUrunler", false);
+        SetShown(Modes, Session, "btnUrunler", false);
         for (const char* shown : {"pnlTopTutar", "pnlGosterge", "pnlButtons"})
-            SetShown(Modes, Form, shown, true);
-        Form.ui->pnlAdisyon->hide();
-        SetShown(Modes, Form, "pnlSimpleAdisyon", false);
+            SetShown(Modes, Session, shown, true);
+        SetShown(Modes, Session, "pnlSimpleAdisyon", false);
     }
-    Form.ShowSatisIslemi();
+    Session.Screen().ShowSatisIslemi();
     if (Arrange)
-        ServiceOrNone(Form.Services().ShortCuts).ArrangeScreen(Form.Session());
+        ServiceOrNone(SalesServices(Session).ShortCuts).ArrangeScreen(Session);
 }
 
 }  // namespace
 
-QWidget* TillKeypadModes::Widget(const TfrmMain& Form, const QString& Name) const { return m_widgets.Find(Form, Name); }
+QWidget* TillKeypadModes::Widget(const TSaleSession& Session, const QString& Name) const
+{
+    const QWidget* window = Session.Screen().Form();
+    return window ? m_widgets.Find(*window, Name) : nullptr;
+}
 
-void TillKeypadModes::Set(TfrmMain& Form, TKeypadMode Mode, int Value)
+void TillKeypadModes::Set(TSaleSession& Session, TKeypadMode Mode, int Value)
 {
     if (Mode == M::IsMusteriGor && On(M::IsEMailGirisi)) {
-        SetTag(*this, Form, "btnMusteri", 0);
+        SetTag(*this, Session, "btnMusteri", 0);
         return;
     }
     const int before = this->Value(Mode);
     m_values[static_cast<size_t>(Mode)] = Value;
     if (Mode == M::IsAdisyon) {
-        const bool arrange = before != Value || m_arrangedFor != &Form;
-        m_arrangedFor = &Form;
-        SetAdisyonLayout(*this, Form, Value != 0, arrange);
+        const QWidget* window = Session.Screen().Form();
+        const bool arrange = before != Value || m_arrangedFor != window;
+        m_arrangedFor = window;
+        SetAdisyonLayout(*this, Session, Value != 0, arrange);
         return;
     }
     const ModeRow* row = RowOf(Mode, Value != 0 ? Value : before);
@@ -484,41 +491,38 @@ void TillKeypadModes::Set(TfrmMain& Form, TKeypadMode Mode, int Value)
         return;
     const bool on = Value != 0;
     if (row->timer == Timer::Paused) {
-        if (on)
-            Form.tmrData->stop();
-        else
-            Form.tmrData->start();
+        Session.Screen().SetDataTimerEnabled(!on);
     }
-    WalkButtons(*this, Form, *row, on);
+    WalkButtons(*this, Session, *row, on);
     if (on) {
-        EnableKeys(*this, Form, row->Keys);
+        EnableKeys(*this, Session, row->Keys);
         if (row->Prompt1)
-            Form.ShowMyMessage(QString::fromUtf8(row->Prompt1), QString::fromUtf8(row->Prompt2));
+            Session.Screen().ShowMyMessage(QString::fromUtf8(row->Prompt1), QString::fromUtf8(row->Prompt2));
         if (row->ResetBuffer)
-            Form.ResetBarkod();
+            Session.Screen().ResetBarkod();
         if (row->OnEnter)
-            row->OnEnter(*this, Form);
+            row->OnEnter(*this, Session);
     } else if (row->OnLeave) {
-        row->OnLeave(*this, Form);
+        row->OnLeave(*this, Session);
     }
     if (Mode == M::IsKrediMenu && on)
-        KrediMenuNext(Form);
+        KrediMenuNext(Session);
 }
 
-void TillKeypadModes::LeaveAll(TfrmMain& Form)
+void TillKeypadModes::LeaveAll(TSaleSession& Session)
 {
     m_leavingAll = true;
     const auto done = qScopeGuard([this] { m_leavingAll = false; });
     for (size_t i = 0; i < ModeCount; ++i) {
         if (m_values[i] != 0)
-            Set(Form, static_cast<TKeypadMode>(i), 0);
+            Set(Session, static_cast<TKeypadMode>(i), 0);
     }
     GirilenFiyat = Currency();
     GirilenTutar = Currency();
     KrediMenuTutari = Currency();
 }
 
-TKeypadModes TillKeypadModes::Snapshot(const TfrmMain& Form) const
+TKeypadModes TillKeypadModes::Snapshot(const TSaleSession& Session) const
 {
     TKeypadModes m;
     m.IsTahsilat = Value(M::IsTahsilat);
@@ -539,9 +543,9 @@ TKeypadModes TillKeypadModes::Snapshot(const TfrmMain& Form) const
     m.IsShowRapor = On(M::IsShowRapor);
     m.IsXRaporu = On(M::IsXRaporu);
     m.IsZRaporu = On(M::IsZRaporu);
-    const QWidget* musteri = Widget(Form, QStringLiteral("btnMusteri"));
+    const QWidget* musteri = Widget(Session, QStringLiteral("btnMusteri"));
     m.MusteriStep = musteri ? musteri->property("Tag").toInt() : 0;
-    m.OdemeVar = Form.Session().Fis && Form.Session().Fis->IsOdeme();
+    m.OdemeVar = Session.Fis && Session.Fis->IsOdeme();
     return m;
 }
 
@@ -556,23 +560,9 @@ bool TillKeypadModes::AnyEntryMode() const
     return false;
 }
 
-void TillKeypadModes::SetWarningMessage(TfrmMain& Form, const QString& Text)
+void TillKeypadModes::SetWarningMessage(TSaleSession& Session, const QString& Text)
 {
-    auto* panel = qobject_cast<QLabel*>(Widget(Form, QStringLiteral("pnlError")));
-    if (!panel) {
-        if (Text.isEmpty())
-            return;
-        panel = new QLabel(Form.ui->pnlLeft);
-        panel->setObjectName(QStringLiteral("pnlError"));
-        panel->setProperty("role", QStringLiteral("warning"));
-        panel->setAlignment(Qt::AlignCenter);
-        panel->setWordWrap(true);
-        Form.ui->pnlLeft->layout()->addWidget(panel);
-    }
-    panel->setText(Text);
-    panel->setVisible(!Text.isEmpty());
-    if (!Text.isEmpty())
-        panel->raise();
+    Session.Screen().ShowWarningMessage(Text);
 }
 
 namespace {
@@ -601,30 +591,30 @@ QString KrediMenuAdi(int KrediNo, const TDovizList& Dovizler)
 
 }  // namespace
 
-int TillKeypadModes::KrediMenuNo(TfrmMain& Form) const
+int TillKeypadModes::KrediMenuNo(TSaleSession& Session) const
 {
-    const QWidget* key = Widget(Form, QStringLiteral("btnKrediMenu"));
+    const QWidget* key = Widget(Session, QStringLiteral("btnKrediMenu"));
     return key ? key->property("Tag").toInt() : m_krediMenuNo;
 }
 
-void TillKeypadModes::ShowKrediMenuLine(TfrmMain& Form, int KrediNo, const QString& Adi)
+void TillKeypadModes::ShowKrediMenuLine(TSaleSession& Session, int KrediNo, const QString& Adi)
 {
     m_krediMenuNo = KrediNo;
-    SetTag(*this, Form, "btnKrediMenu", KrediNo);
-    Form.ShowMyMessage(QStringLiteral("%1-").arg(KrediNo, 2, 10, QChar(u'0')) + Adi.left(17),
-                       PadLeftSpace(KrediMenuTutari.display(2), 20));
+    SetTag(*this, Session, "btnKrediMenu", KrediNo);
+    Session.Screen().ShowMyMessage(QStringLiteral("%1-").arg(KrediNo, 2, 10, QChar(u'0')) + Adi.left(17),
+                                   PadLeftSpace(KrediMenuTutari.display(2), 20));
 }
 
 // The menu opens on the payment type after the one last shown, 1 after 20.
-void TillKeypadModes::KrediMenuNext(TfrmMain& Form)
+void TillKeypadModes::KrediMenuNext(TSaleSession& Session)
 {
-    Form.ShowKrediMenu(true);
-    SetMenuKrediEnabled(*this, Form, true);
-    const int from = KrediMenuNo(Form);
+    Session.Screen().ShowKrediMenu(true);
+    SetMenuKrediEnabled(*this, Session, true);
+    const int from = KrediMenuNo(Session);
     for (int step = 1; step <= MenuKrediCount; ++step) {
         const int krediNo = (from + step - 1) % MenuKrediCount + 1;
         if (!KrediAdi(krediNo).isEmpty()) {
-            ShowKrediMenuLine(Form, krediNo, KrediAdi(krediNo));
+            ShowKrediMenuLine(Session, krediNo, KrediAdi(krediNo));
             return;
         }
     }
@@ -632,28 +622,28 @@ void TillKeypadModes::KrediMenuNext(TfrmMain& Form)
 
 // Up in the payment-type menu: the amount is fixed first, then the previous defined type is
 // shown, counting down from the one shown and on from 21.
-void TillKeypadModes::KrediMenuPrevious(TfrmMain& Form)
+void TillKeypadModes::KrediMenuPrevious(TSaleSession& Session)
 {
     if (KrediMenuTutari.isZero()) {
-        const Currency typed = Currency::fromString(Form.Session().Barkod);
-        KrediMenuTutari = typed.isZero() ? Currency::fromString(Form.ui->edtToplamTutar->text()) : typed;
+        const Currency typed = Currency::fromString(Session.Barkod);
+        KrediMenuTutari = typed.isZero() ? Currency::fromString(Session.Screen().ToplamTutarText()) : typed;
     }
-    Form.Session().Barkod.clear();
+    Session.Barkod.clear();
     if (!AnyKrediAdi(4, MenuKrediCount)) {
         if (!KrediAdi(1).isEmpty())
-            ServiceOrNone(Form.Services().PaymentKeys).OdemeAl(Form.Session(), 1);
+            ServiceOrNone(SalesServices(Session).PaymentKeys).OdemeAl(Session, 1);
         return;
     }
-    const int from = KrediMenuNo(Form);
+    const int from = KrediMenuNo(Session);
     for (int krediNo = from - 1; krediNo >= 0; --krediNo) {
         if (!KrediAdi(krediNo).isEmpty()) {
-            ShowKrediMenuLine(Form, krediNo, KrediMenuAdi(krediNo, Form.Session().DovizList));
+            ShowKrediMenuLine(Session, krediNo, KrediMenuAdi(krediNo, Session.DovizList));
             return;
         }
     }
     for (int krediNo = MenuKrediCount + 1; krediNo > from; --krediNo) {
         if (!KrediAdi(krediNo).isEmpty()) {
-            ShowKrediMenuLine(Form, krediNo, KrediMenuAdi(krediNo, Form.Session().DovizList));
+            ShowKrediMenuLine(Session, krediNo, KrediMenuAdi(krediNo, Session.DovizList));
             return;
         }
     }
@@ -661,70 +651,52 @@ void TillKeypadModes::KrediMenuPrevious(TfrmMain& Form)
 
 namespace {
 
-// Moves the selection of a list one row up or down; with none selected Up takes the last row
-// and Down the first.
-void MoveInList(QAbstractItemView& List, bool Up)
+void Arrow(TillKeypadModes& Modes, TSaleSession& Session, bool Up)
 {
-    const QAbstractItemModel* model = List.model();
-    if (!model || model->rowCount() == 0)
-        return;
-    const int rows = model->rowCount();
-    const int current = List.currentIndex().isValid() ? List.currentIndex().row() : -1;
-    int row = current;
-    if (current < 0)
-        row = Up ? rows - 1 : 0;
-    else
-        row = Up ? std::max(0, current - 1) : std::min(rows - 1, current + 1);
-    List.setCurrentIndex(model->index(row, 0));
-    List.setFocus();
-}
-
-void Arrow(TillKeypadModes& Modes, TfrmMain& Form, bool Up)
-{
-    Form.setFocus();
+    Session.Screen().FocusScreen();
     for (const M mode : {M::IsBelgeTekrar, M::IsAliasSelect}) {
         if (Modes.On(mode)) {
-            ServiceOrNone(Form.Services().ModeEntry).Arrow(Form, mode, Up);
+            ServiceOrNone(SalesServices(Session).ModeEntry).Arrow(Session, mode, Up);
             return;
         }
     }
     if (Modes.On(M::IsKrediMenu))
         return;
     if (Modes.On(M::IsMusteriGor)) {
-        ServiceOrNone(Form.Services().ModeEntry).Arrow(Form, M::IsMusteriGor, Up);
+        ServiceOrNone(SalesServices(Session).ModeEntry).Arrow(Session, M::IsMusteriGor, Up);
         return;
     }
-    if (Form.IsAciklamaPanelVisible()) {
-        if (auto* notes = qobject_cast<QAbstractItemView*>(Modes.Widget(Form, QStringLiteral("lstAciklama"))))
+    if (Session.Screen().IsAciklamaPanelVisible()) {
+        if (auto* notes = qobject_cast<QAbstractItemView*>(Modes.Widget(Session, QStringLiteral("lstAciklama"))))
             MoveInList(*notes, Up);
         return;
     }
-    MoveInList(*Form.ui->lstSatis, Up);
+    Session.Screen().MoveListSelection(Up);
 }
 
 }  // namespace
 
-void TillKeypadModes::btnUpClick(TfrmMain& Form)
+void TillKeypadModes::btnUpClick(TSaleSession& Session)
 {
     if (On(M::IsKrediMenu) && !On(M::IsBelgeTekrar) && !On(M::IsAliasSelect)) {
-        Form.setFocus();
-        KrediMenuPrevious(Form);
+        Session.Screen().FocusScreen();
+        KrediMenuPrevious(Session);
         return;
     }
-    Arrow(*this, Form, true);
+    Arrow(*this, Session, true);
 }
 
-void TillKeypadModes::btnDownClick(TfrmMain& Form)
+void TillKeypadModes::btnDownClick(TSaleSession& Session)
 {
     if (On(M::IsKrediMenu) && !On(M::IsBelgeTekrar) && !On(M::IsAliasSelect)) {
-        Form.setFocus();
-        if (auto* next = qobject_cast<QAbstractButton*>(Widget(Form, QStringLiteral("btnKrediMenu"))))
+        Session.Screen().FocusScreen();
+        if (auto* next = qobject_cast<QAbstractButton*>(Widget(Session, QStringLiteral("btnKrediMenu"))))
             next->click();
         else
-            KrediMenuNext(Form);
+            KrediMenuNext(Session);
         return;
     }
-    Arrow(*this, Form, false);
+    Arrow(*this, Session, false);
 }
 
 namespace {
@@ -739,98 +711,99 @@ bool NeedsVergiDairesi(const TFis& Fis)
 
 }  // namespace
 
-void TillKeypadModes::btnIptalClick(TfrmMain& Form)
+void TillKeypadModes::btnIptalClick(TSaleSession& Session)
 {
-    const auto leaveStaged = [this, &Form] {
+    const auto leaveStaged = [this, &Session] {
         for (const M mode : {M::IsTahsilat, M::IsOdeme}) {
             if (Value(mode) > 0)
-                Set(Form, mode, 0);
+                Set(Session, mode, 0);
         }
     };
-    if (!Form.Session().PlatformSiparisID.isEmpty()) {
-        Form.ShowMyMessage(QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("DEGISIKLIK YAPILAMAZ"));
+    if (!Session.PlatformSiparisID.isEmpty()) {
+        Session.Screen().ShowMyMessage(QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("DEGISIKLIK YAPILAMAZ"));
         Buzzer();
         leaveStaged();
         if (On(M::IsMusteriGor))
-            Set(Form, M::IsMusteriGor, 0);
-        Form.ShowSatisIslemi();
-        Form.ResetBarkod();
+            Set(Session, M::IsMusteriGor, 0);
+        Session.Screen().ShowSatisIslemi();
+        Session.Screen().ResetBarkod();
         return;
     }
     if (On(M::IsKisi)) {
-        Set(Form, M::IsKisi, 0);
-        if (Form.Session().Fis->Rows().isEmpty() && Form.Adisyon())
-            Form.ui->btnMasaListesi->click();
+        Set(Session, M::IsKisi, 0);
+        if (Session.Fis->Rows().isEmpty() && Session.Screen().Adisyon())
+            if (Komut)
+                Komut->MasaListesi()->click();
         return;
     }
     if (On(M::IsAdisyon)) {
-        if (auto* masaListesi = qobject_cast<QAbstractButton*>(Widget(Form, QStringLiteral("btnAdisyonMasaListesi"))))
+        if (auto* masaListesi
+            = qobject_cast<QAbstractButton*>(Widget(Session, QStringLiteral("btnAdisyonMasaListesi"))))
             masaListesi->click();
         return;
     }
-    Form.ShowKrediMenu(false);
-    if (Tag(*this, Form, "btnMusteri") == 6 && Form.Session().Fis->VKN().size() >= 10
-        && Form.Session().Fis->MusteriAdi().isEmpty()) {
-        Form.ShowMyMessage(QStringLiteral("    MÜŞTERİ  ADI    "), QStringLiteral("!  HATALI  GİRİLDİ !"));
+    Session.Screen().ShowKrediMenu(false);
+    if (Tag(*this, Session, "btnMusteri") == 6 && Session.Fis->VKN().size() >= 10
+        && Session.Fis->MusteriAdi().isEmpty()) {
+        Session.Screen().ShowMyMessage(QStringLiteral("    MÜŞTERİ  ADI    "), QStringLiteral("!  HATALI  GİRİLDİ !"));
         Buzzer();
-        Form.ShowLastMessage();
+        Session.Screen().ShowLastMessage();
         leaveStaged();
         return;
     }
     if (On(M::IsEMailGirisi)) {
-        Set(Form, M::IsEMailGirisi, 0);
-        if (NeedsVergiDairesi(*Form.Session().Fis))
-            Set(Form, M::IsVergiDairesiGirisi, 1);
+        Set(Session, M::IsEMailGirisi, 0);
+        if (NeedsVergiDairesi(*Session.Fis))
+            Set(Session, M::IsVergiDairesiGirisi, 1);
     } else if (On(M::IsBelgeTekrar)) {
-        Form.ShowSatisIslemi();
-        Set(Form, M::IsBelgeTekrar, 0);
-    } else if (Form.Session().Screen().SettingsShown()) {
-        Form.Session().Screen().HideSettings();
+        Session.Screen().ShowSatisIslemi();
+        Set(Session, M::IsBelgeTekrar, 0);
+    } else if (Session.Screen().SettingsShown()) {
+        Session.Screen().HideSettings();
     } else if (On(M::IsShowMenu)) {
-        Set(Form, M::IsShowMenu, 0);
+        Set(Session, M::IsShowMenu, 0);
     } else if (On(M::IsSayimLoadSoru)) {
-        Set(Form, M::IsSayimLoadSoru, 0);
-        Set(Form, M::IsSayim, 1);
+        Set(Session, M::IsSayimLoadSoru, 0);
+        Set(Session, M::IsSayim, 1);
     } else if (On(M::IsShowRapor)) {
-        Set(Form, M::IsShowRapor, 0);
+        Set(Session, M::IsShowRapor, 0);
     } else if (On(M::IsPosRaporuSoru)) {
-        Form.ShowSatisIslemi();
-        Set(Form, M::IsPosRaporuSoru, 0);
+        Session.Screen().ShowSatisIslemi();
+        Set(Session, M::IsPosRaporuSoru, 0);
     } else if (On(M::IsRestartPCSoru)) {
-        Form.ShowSatisIslemi();
-        Set(Form, M::IsRestartPCSoru, 0);
+        Session.Screen().ShowSatisIslemi();
+        Set(Session, M::IsRestartPCSoru, 0);
     } else if (On(M::IsFaturaNo)) {
-        Set(Form, M::IsFaturaNo, 0);
+        Set(Session, M::IsFaturaNo, 0);
     } else if (On(M::IsXRaporu) || On(M::IsZRaporu)) {
-        Form.lstSatisModel->SetItems({});
-        Set(Form, On(M::IsXRaporu) ? M::IsXRaporu : M::IsZRaporu, 0);
+        Session.Screen().ShowReportLines({});
+        Set(Session, On(M::IsXRaporu) ? M::IsXRaporu : M::IsZRaporu, 0);
     } else if (!AnyEntryMode()) {
-        if (!Form.Session().Barkod.isEmpty()) {
-            Form.ResetBarkod();
-            Form.ShowMyMessage(QString(), QString());
-        } else if (Form.Adisyon() && !Form.Session().Fis->IsOdeme()) {
-            Form.IsParcaliTahsilat = false;
-            Form.ParcaliTahsilatButtonName.clear();
-            Form.tmrMasa->start();
+        if (!Session.Barkod.isEmpty()) {
+            Session.Screen().ResetBarkod();
+            Session.Screen().ShowMyMessage(QString(), QString());
+        } else if (Session.Screen().Adisyon() && !Session.Fis->IsOdeme()) {
+            Session.Screen().SetParcaliTahsilat(false, QString());
+            Session.Screen().ResumeMasaPlani();
         }
     } else {
-        Form.ShowSatisIslemi();
+        Session.Screen().ShowSatisIslemi();
         for (const M mode : {M::IsKrediMenu, M::IsFiyatliSatis, M::IsTutarliSatis}) {
             if (On(mode))
-                Set(Form, mode, 0);
+                Set(Session, mode, 0);
         }
         if (On(M::IsMusteriGor)) {
             leaveStaged();
-            Set(Form, M::IsMusteriGor, 0);
-            ClearCustomer(Form.Session());
-            if (Form.Session().Fis->BelgeTipi() == 1)
-                Form.Session().Fis->SetBelgeTipi(0);
+            Set(Session, M::IsMusteriGor, 0);
+            ClearCustomer(Session);
+            if (Session.Fis->BelgeTipi() == 1)
+                Session.Fis->SetBelgeTipi(0);
         }
         for (const M mode : {M::IsKasaGiris, M::IsTahsilat, M::IsOdeme, M::IsKasaCikis, M::HareketDosyaOlusturma,
                              M::EArsivDosyaOlusturma}) {
             if (On(mode))
-                Set(Form, mode, 0);
+                Set(Session, mode, 0);
         }
-        Form.ResetBarkod();
+        Session.Screen().ResetBarkod();
     }
 }

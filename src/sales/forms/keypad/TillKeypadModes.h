@@ -1,12 +1,13 @@
 #pragma once
 // The keypad modes of the till: the value of every mode and what entering or leaving one does
-// to the sales form (the data timer, the keys, the prompt, the mode's panel and buffer), read
+// to the sale's screen (the data timer, the keys, the prompt, the mode's panel and buffer), read
 // from one table of mode descriptors. Also the keys that act on the active mode: İPTAL and the
 // arrows.
 
 #include "sales/model/keypad/KeypadInput.h"
 #include "sales/model/keypad/KeypadMode.h"
 
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/keypad/NamedWidgets.h"
 
 #include "platform/Currency.h"
@@ -15,32 +16,32 @@
 
 #include <array>
 
-class TfrmMain;
+class TSaleSession;
 
 class TillKeypadModes {
 public:
     // The mode's write accessor: stores Value, then enters the mode (Value not 0) or leaves
     // it (0) as its descriptor says.
-    void Set(TfrmMain& Form, TKeypadMode Mode, int Value);
+    void Set(TSaleSession& Session, TKeypadMode Mode, int Value);
     int Value(TKeypadMode Mode) const { return m_values[static_cast<size_t>(Mode)]; }
     bool On(TKeypadMode Mode) const { return Value(Mode) != 0; }
     // Leaves every mode that is on (a new receipt is being started: leaving a collection or
     // payment does not start another one meanwhile).
-    void LeaveAll(TfrmMain& Form);
+    void LeaveAll(TSaleSession& Session);
     bool LeavingAll() const { return m_leavingAll; }
     // The modes as the keypad buffer's rules read them.
-    TKeypadModes Snapshot(const TfrmMain& Form) const;
+    TKeypadModes Snapshot(const TSaleSession& Session) const;
     // Whether a mode with a keypad entry of its own is on (the cash, customer, menu, question
     // and document modes), so that İPTAL leaves modes rather than just emptying the buffer.
     bool AnyEntryMode() const;
 
     // `btnIptalClick` and the arrow keys `btnUpClick` / `btnDownClick`.
-    void btnIptalClick(TfrmMain& Form);
-    void btnUpClick(TfrmMain& Form);
-    void btnDownClick(TfrmMain& Form);
+    void btnIptalClick(TSaleSession& Session);
+    void btnUpClick(TSaleSession& Session);
+    void btnDownClick(TSaleSession& Session);
 
     // `WarningMessage`: shown on `pnlError` at the bottom of the left panel; empty hides it.
-    void SetWarningMessage(TfrmMain& Form, const QString& Text);
+    void SetWarningMessage(TSaleSession& Session, const QString& Text);
 
     // The price and amount typed for the next product, and the amount the payment-type menu
     // shows; each is 0 when none.
@@ -49,14 +50,17 @@ public:
     Currency KrediMenuTutari;
     void ResetKrediMenuNo() { m_krediMenuNo = 0; }
 
-    // A widget of the form by its object name, searched for once while it lives.
-    QWidget* Widget(const TfrmMain& Form, const QString& Name) const;
+    // The command column whose table-list key İPTAL presses after the guest count.
+    QPointer<KomutPanel> Komut;
+
+    // A widget of the sale's screen by its object name, searched for once while it lives.
+    QWidget* Widget(const TSaleSession& Session, const QString& Name) const;
 
 private:
-    void KrediMenuNext(TfrmMain& Form);
-    void KrediMenuPrevious(TfrmMain& Form);
-    void ShowKrediMenuLine(TfrmMain& Form, int KrediNo, const QString& Adi);
-    int KrediMenuNo(TfrmMain& Form) const;
+    void KrediMenuNext(TSaleSession& Session);
+    void KrediMenuPrevious(TSaleSession& Session);
+    void ShowKrediMenuLine(TSaleSession& Session, int KrediNo, const QString& Adi);
+    int KrediMenuNo(TSaleSession& Session) const;
 
     static constexpr size_t ModeCount = static_cast<size_t>(TKeypadMode::IsAdisyon) + 1;
     std::array<int, ModeCount> m_values {};

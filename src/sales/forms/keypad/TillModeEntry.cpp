@@ -1,12 +1,10 @@
 #include "sales/forms/keypad/TillModeEntry.h"
 
-#include "ui_untMain.h"
-
 #include "sales/forms/keypad/FormKeys.h"
-#include "sales/forms/payment/SessionForm.h"
+#include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/untMain.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QPushButton>
 
 #include <optional>
@@ -75,74 +73,80 @@ TillModeEntry::TillModeEntry(const TModeEntryParts& Parts)
 {
 }
 
-void TillModeEntry::CreateModeKeys(TfrmMain& Form)
+void TillModeEntry::CreateModeKeys(TSaleSession& Session, KomutPanel& Komut)
 {
+    TfrmMain* form = SalesForm(Session);
+    if (!form)
+        return;
     // MÜŞTERİ and BELGE above ENTER, under the drawer and table keys.
-    QBoxLayout* komut = Form.ui->layKomut;
-    const auto aboveEnter = [&](QWidget* Key) { komut->insertWidget(komut->indexOf(Form.ui->btnEnter), Key); };
-    QPushButton* musteri = NewModeKey(Form.ui->pnlKomut, "btnMusteri", "MÜŞTERİ");
-    aboveEnter(musteri);
-    aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnBelge", "BELGE"));
+    QPushButton* musteri = NewModeKey(&Komut, "btnMusteri", "MÜŞTERİ");
+    QPushButton* belge = NewModeKey(&Komut, "btnBelge", "BELGE");
+    Komut.AddAboveEnter(musteri);
+    Komut.AddAboveEnter(belge);
     // The function keys' bar at the top has room for two more; a form without it gets them
     // above ENTER too.
-    auto* islem = Form.findChild<QWidget*>(QStringLiteral("pnlIslemKeys"));
-    if (auto* bar = islem ? qobject_cast<QBoxLayout*>(islem->layout()) : nullptr) {
-        bar->insertWidget(0, NewModeKey(islem, "btnTutar", "TUTAR"));
-        bar->insertWidget(0, NewModeKey(islem, "btnFiyat", "FİYAT"));
+    auto* islem = form->findChild<QWidget*>(QStringLiteral("pnlIslemKeys"));
+    auto* bar = islem ? qobject_cast<QBoxLayout*>(islem->layout()) : nullptr;
+    QWidget* fiyatParent = bar ? islem : static_cast<QWidget*>(&Komut);
+    QPushButton* fiyat = NewModeKey(fiyatParent, "btnFiyat", "FİYAT");
+    QPushButton* tutar = NewModeKey(fiyatParent, "btnTutar", "TUTAR");
+    if (bar) {
+        bar->insertWidget(0, tutar);
+        bar->insertWidget(0, fiyat);
     } else {
-        aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnFiyat", "FİYAT"));
-        aboveEnter(NewModeKey(Form.ui->pnlKomut, "btnTutar", "TUTAR"));
+        Komut.AddAboveEnter(fiyat);
+        Komut.AddAboveEnter(tutar);
     }
-    const auto on = [&Form](const char* Name, auto Handler) {
-        QObject::connect(FormKey(Form, QString::fromLatin1(Name)), &QAbstractButton::clicked, &Form,
-                         [Handler] { RunGuarded(Handler); });
+    TfrmMain& Form = *form;
+    const auto on = [&Form](QPushButton* Key, auto Handler) {
+        QObject::connect(Key, &QAbstractButton::clicked, &Form, [Handler] { RunGuarded(Handler); });
     };
     TSaleSession& session = Form.Session();
-    on("btnMusteri", [this, &session] { m_customer.btnMusteriClick(session); });
-    on("btnBelge", [this, &session] { m_documents.btnBelgeClick(session); });
-    on("btnFiyat", [this, &session] { m_documents.btnFiyatClick(session); });
-    on("btnTutar", [this, &session] { m_documents.btnTutarClick(session); });
+    on(musteri, [this, &session] { m_customer.btnMusteriClick(session); });
+    on(belge, [this, &session] { m_documents.btnBelgeClick(session); });
+    on(fiyat, [this, &session] { m_documents.btnFiyatClick(session); });
+    on(tutar, [this, &session] { m_documents.btnTutarClick(session); });
     m_customer.CreatePanels(session, *musteri);
     m_documents.CreatePanels(session);
 }
 
-void TillModeEntry::btnEnterClick(TfrmMain& Form, TKeypadMode Mode)
+void TillModeEntry::btnEnterClick(TSaleSession& Session, TKeypadMode Mode)
 {
     switch (OwnerOf(Mode).value_or(Owner::Questions)) {
-    case Owner::Customer: m_customer.btnEnterClick(Form.Session(), Mode); return;
-    case Owner::Documents: m_documents.btnEnterClick(Form.Session(), Mode); return;
-    case Owner::Cash: m_cash.btnEnterClick(Form.Session(), Mode); return;
-    case Owner::Questions: m_questions.btnEnterClick(Form.Session(), Mode); return;
+    case Owner::Customer: m_customer.btnEnterClick(Session, Mode); return;
+    case Owner::Documents: m_documents.btnEnterClick(Session, Mode); return;
+    case Owner::Cash: m_cash.btnEnterClick(Session, Mode); return;
+    case Owner::Questions: m_questions.btnEnterClick(Session, Mode); return;
     }
 }
 
-void TillModeEntry::ModeEntered(TfrmMain& Form, TKeypadMode Mode, int Value)
+void TillModeEntry::ModeEntered(TSaleSession& Session, TKeypadMode Mode, int Value)
 {
     if (Mode == M::IsTahsilat || Mode == M::IsOdeme)
-        m_cash.StartTahsilatOdeme(Form.Session(), Mode);
+        m_cash.StartTahsilatOdeme(Session, Mode);
     else if (Mode == M::IsBelgeTekrar && Value > 0)
-        m_documents.BelgeTekrarEntered(Form.Session());
+        m_documents.BelgeTekrarEntered(Session);
 }
 
-void TillModeEntry::ModeLeft(TfrmMain& Form, TKeypadMode Mode)
+void TillModeEntry::ModeLeft(TSaleSession& Session, TKeypadMode Mode)
 {
     if (Mode == M::IsBelgeTekrar)
-        m_documents.BelgeTekrarLeft(Form.Session());
+        m_documents.BelgeTekrarLeft(Session);
 }
 
-void TillModeEntry::Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up)
+void TillModeEntry::Arrow(TSaleSession& Session, TKeypadMode Mode, bool Up)
 {
     if (Mode == M::IsBelgeTekrar)
-        m_documents.BelgeTekrarArrow(Form.Session(), Up);
+        m_documents.BelgeTekrarArrow(Session, Up);
     else if (Mode == M::IsAliasSelect || Mode == M::IsMusteriGor)
-        m_customer.Arrow(Form.Session(), Mode, Up);
+        m_customer.Arrow(Session, Mode, Up);
 }
 
-void TillModeEntry::EFaturaKontrol(TfrmMain& Form) { m_customer.EFaturaKontrol(Form.Session()); }
+void TillModeEntry::EFaturaKontrol(TSaleSession& Session) { m_customer.EFaturaKontrol(Session); }
 
-void TillModeEntry::EnterCariKodu(TfrmMain& Form, const QString& CariKodu)
+void TillModeEntry::EnterCariKodu(TSaleSession& Session, const QString& CariKodu)
 {
-    m_customer.EnterCariKodu(Form.Session(), CariKodu);
+    m_customer.EnterCariKodu(Session, CariKodu);
 }
 
 void TillModeEntry::btnMusteriClick(TSaleSession& Session) { m_customer.btnMusteriClick(Session); }

@@ -38,14 +38,14 @@ class TillModeEntry : public IModeEntry {
 public:
     explicit TillModeEntry(const TModeEntryParts& Parts);
 
-    void CreateModeKeys(TfrmMain& Form) override;
-    void btnEnterClick(TfrmMain& Form, TKeypadMode Mode) override;
-    void ModeEntered(TfrmMain& Form, TKeypadMode Mode, int Value) override;
-    void ModeLeft(TfrmMain& Form, TKeypadMode Mode) override;
-    void Arrow(TfrmMain& Form, TKeypadMode Mode, bool Up) override;
-    void EFaturaKontrol(TfrmMain& Form) override;
+    void CreateModeKeys(TSaleSession& Session, KomutPanel& Komut) override;
+    void btnEnterClick(TSaleSession& Session, TKeypadMode Mode) override;
+    void ModeEntered(TSaleSession& Session, TKeypadMode Mode, int Value) override;
+    void ModeLeft(TSaleSession& Session, TKeypadMode Mode) override;
+    void Arrow(TSaleSession& Session, TKeypadMode Mode, bool Up) override;
+    void EFaturaKontrol(TSaleSession& Session) override;
     void btnMusteriClick(TSaleSession& Session) override;
-    void EnterCariKodu(TfrmMain& Form, const QString& CariKodu) override;
+    void EnterCariKodu(TSaleSession& Session, const QString& CariKodu) override;
 
 private:
     TillCustomerEntry m_customer;

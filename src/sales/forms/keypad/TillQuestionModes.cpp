@@ -1,7 +1,7 @@
 #include "sales/forms/keypad/TillQuestionModes.h"
 
 #include "sales/forms/keypad/FormKeys.h"
-#include "sales/forms/payment/SessionForm.h"
+#include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/till/KapatmaKomutu.h"
 #include "sales/model/till/SayimFile.h"
 
@@ -35,10 +35,9 @@ bool CopyOver(const QString& From, const QString& To)
 
 }  // namespace
 
-// Item entry's seam still takes the form.
 void TillQuestionModes::SetMode(TSaleSession& Session, TKeypadMode Mode, int Value)
 {
-    m_entry.SetMode(SessionForm(Session), Mode, Value);
+    m_entry.SetMode(Session, Mode, Value);
 }
 
 void TillQuestionModes::Leave(TSaleSession& Session, TKeypadMode Mode)
@@ -77,7 +76,7 @@ void TillQuestionModes::SayimLoadSoru(TSaleSession& Session)
     SetMode(Session, M::IsSayim, 1);
     if (satirlar) {
         m_headOffice.LoadSayim(Session);
-        m_entry.ShowSayim(SessionForm(Session), *satirlar);
+        m_entry.ShowSayim(Session, *satirlar);
     }
     Session.Screen().ShowMyMessage(QStringLiteral("*   SAYIM İŞLEMİ   *"), QStringLiteral("*   DEVAM EDİYOR   *"));
 }

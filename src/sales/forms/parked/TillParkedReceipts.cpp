@@ -130,7 +130,7 @@ bool TillParkedReceipts::LoadBekletme(TSaleSession& Session, const QString& Kod)
             const qsizetype before = Form.Session().Fis->SatisRows().size();
             Form.Session().Miktar = ring.Miktar;
             Form.Session().Barkod = line.Barkod;
-            m_entry.btnEnterClick(Form);
+            m_entry.btnEnterClick(Form.Session());
             // A refused line adds nothing: the portion belongs to no other line.
             if (Form.Session().Fis->SatisRows().size() <= before)
                 continue;
@@ -254,7 +254,7 @@ void TillParkedReceipts::SetAskiIndex(TfrmMain& Form, int Slot, const TShareTest
 
 void TillParkedReceipts::btnAski1Click(TfrmMain& Form, int Slot)
 {
-    m_entry.SetMode(Form, TKeypadMode::IsShowMenu, 0);
+    m_entry.SetMode(Form.Session(), TKeypadMode::IsShowMenu, 0);
     if (m_buttons && m_buttons->Picture(Slot) == apCurrent && Slot == Form.AskiIndex
         && !Form.Session().Fis->Rows().isEmpty())
         PushAski(Form);
@@ -300,15 +300,15 @@ void TillParkedReceipts::ReplayAski(TfrmMain& Form, const QByteArray& Content)
     if (StoredAlready(read.Kimlik))
         read = TAskiContent();
     {
-        const AllKeysLocked locked(m_entry, Form);
+        const AllKeysLocked locked(m_entry, Form.Session());
         Form.Clear();
         const Marker replay(m_isAskiYukleniyor);
         for (const TAskiLine& line : read.Lines) {
             if (line.Tip != QLatin1String("SAT"))
-                m_entry.btnIptalClick(Form);
+                m_entry.btnIptalClick(Form.Session());
             Form.Session().Miktar = line.Miktar;
             Form.Session().Barkod = line.Barkod;
-            m_entry.btnEnterClick(Form);
+            m_entry.btnEnterClick(Form.Session());
         }
     }
     Form.ResetBarkod();

@@ -151,7 +151,7 @@ void PaymentRoutine::OdemeAl(TSaleSession& Session, int KrediNo, Currency KrediM
     TfrmMain& Form = SessionForm(Session);
     if (!EntryChecks(Form, KrediNo))
         return;
-    const AllKeysLocked locked(m_entry, Form);
+    const AllKeysLocked locked(m_entry, Form.Session());
     if (Form.Session().Fis->Rows().isEmpty())
         return;
     if (!BillChecks(Form))
@@ -233,7 +233,7 @@ bool PaymentRoutine::BillChecks(TfrmMain& Form)
     const Currency odenen = m_tableBill.ParcaliOdemeToplami(Form.Session());
     if (Form.Session().Fis->ToplamTutar() >= odenen)
         return true;
-    m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
+    m_entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0);
     Form.ShowErrorDialog(odenen.display(2) + " TL Ödeme Yapılmış. Adisyon Bu Tutar Altında Kaydedilemez.!");
     return false;
 }
@@ -247,7 +247,7 @@ void PaymentRoutine::SaveOrder(TfrmMain& Form)
     if (!Form.Adisyon()->OtoHesap()) {
         Form.ResetBarkod();
         Form.Clear();
-        m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
+        m_entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0);
         Form.IsParcaliTahsilat = false;
         Form.ParcaliTahsilatButtonName.clear();
         Form.tmrMasa->start();
@@ -257,8 +257,8 @@ void PaymentRoutine::SaveOrder(TfrmMain& Form)
     Form.SetAdisyon(nullptr);
     Form.ResetBarkod();
     Form.Clear();
-    m_entry.SetIsAdisyon(Form, false);
-    m_entry.SetMode(Form, TKeypadMode::IsAdisyon, 0);
+    m_entry.SetIsAdisyon(Form.Session(), false);
+    m_entry.SetMode(Form.Session(), TKeypadMode::IsAdisyon, 0);
     Form.SetAdisyon(std::move(copy));
 }
 
@@ -273,7 +273,7 @@ bool PaymentRoutine::DocumentChecks(TfrmMain& Form, const TKrediTipi& Tip)
     if (Form.Session().Fis->BelgeTipi() == 1 && placeholder) {
         Form.ShowErrorAlert(QStringLiteral("FATURA BELGELERİNDE VKN/TCKN ZORUNLUDUR \r\n\r\nDEVAM ETMEK İÇİN "
                                            "\r\n\r\nMÜŞTERİ BİLGİLERİNİ GİRİNİZ"));
-        m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
+        m_entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0);
         Form.ResetBarkod();
         m_modeEntry.btnMusteriClick(Form.Session());
         return false;
@@ -287,10 +287,10 @@ bool PaymentRoutine::DocumentChecks(TfrmMain& Form, const TKrediTipi& Tip)
     Form.Session().Fis->SetVergiDairesi(ReadCariVergiDairesi(Form.Session().Fis->VKN()));
     if (Form.Session().Fis->VergiDairesi().length() >= 3)
         return true;
-    m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
+    m_entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0);
     Form.ResetBarkod();
     Buzzer();
-    m_entry.SetMode(Form, TKeypadMode::IsVergiDairesiGirisi, 1);
+    m_entry.SetMode(Form.Session(), TKeypadMode::IsVergiDairesiGirisi, 1);
     return false;
 }
 
@@ -413,7 +413,7 @@ bool PaymentRoutine::DeviceAndVouchers(TfrmMain& Form, const TKrediTipi& Tip, Od
         && !m_devices.PuvenixPhone(Form.Session()).isEmpty()) {
         const TPuvenixCevap cevap = m_devices.AlisverisSon(Form.Session());
         if (!cevap.Hata.isEmpty()) {
-            m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
+            m_entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0);
             Form.ShowErrorDialog("PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:" + cevap.Hata);
             Form.ResetBarkod();
             return false;
@@ -608,7 +608,7 @@ void PaymentRoutine::AfterStore(TfrmMain& Form, int FisID)
     Print(Form, FisID);
     Form.CreateHareketDosyasi();
     Form.Clear();
-    m_entry.SetMode(Form, TKeypadMode::IsLockAllKeys, 0);
+    m_entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0);
     if (tezgah)
         LockCounter(Form);
     Form.tmrMasa->start();

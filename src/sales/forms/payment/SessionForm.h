@@ -1,8 +1,7 @@
 #pragma once
-// The sales form a sale is shown on, for what the payment routine, the receipt store, the
-// parked receipts, the table bill and the customer key still reach only through the form: the
-// keypad's and the customer entry's seams, which take the form, and the settings panel's
-// controls. Everything else they reach through the sale's screen.
+// The sales form a sale is shown on, for what the payment routine, the receipt store and the
+// parked receipts still reach only through the form (its printing, the hold slot, the bill's
+// storing). Everything else they reach through the sale's screen.
 
 #include "sales/forms/untMain.h"
 

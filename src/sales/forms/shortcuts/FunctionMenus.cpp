@@ -1,7 +1,7 @@
 #include "sales/forms/shortcuts/FunctionMenus.h"
 
 #include "sales/forms/keypad/FormKeys.h"
-#include "sales/forms/payment/SessionForm.h"
+#include "sales/forms/seams/SalesFormServices.h"
 #include "sales/forms/shortcuts/ShortCutPanel.h"
 #include "sales/forms/widgets/WrapButton.h"
 #include "sales/model/receipt/untFis.h"
@@ -236,7 +236,7 @@ void FunctionMenus::ShowMenu(bool Show)
     if (Show)
         SizeMenuPanel(pnlMenu);
     pnlMenu->setVisible(Show);
-    m_seams.ItemEntry.SetMode(SessionForm(m_session), TKeypadMode::IsShowMenu, Show ? 1 : 0);
+    m_seams.ItemEntry.SetMode(m_session, TKeypadMode::IsShowMenu, Show ? 1 : 0);
 }
 
 void FunctionMenus::ShowRapor(bool Show)
@@ -244,7 +244,7 @@ void FunctionMenus::ShowRapor(bool Show)
     if (Show)
         SizeMenuPanel(pnlRapor);
     pnlRapor->setVisible(Show);
-    m_seams.ItemEntry.SetMode(SessionForm(m_session), TKeypadMode::IsShowRapor, Show ? 1 : 0);
+    m_seams.ItemEntry.SetMode(m_session, TKeypadMode::IsShowRapor, Show ? 1 : 0);
 }
 
 void FunctionMenus::btnMenuClick() { ShowMenu(true); }
@@ -278,7 +278,7 @@ void FunctionMenus::NotAvailable(const QString& What)
     ShowMessageForm(What + QStringLiteral(" bu kasada henüz yapılamıyor."), mtWarning, true);
 }
 
-void FunctionMenus::EnterMode(TKeypadMode Mode) { m_seams.ItemEntry.SetMode(SessionForm(m_session), Mode, 1); }
+void FunctionMenus::EnterMode(TKeypadMode Mode) { m_seams.ItemEntry.SetMode(m_session, Mode, 1); }
 
 void FunctionMenus::CloseMenuAndReset()
 {
@@ -334,7 +334,7 @@ void FunctionMenus::btnSayimClick()
         m_seams.HeadOffice.SayimBitir(m_session);
         m_sayim = false;
         ShowMenu(false);
-        entry.SetMode(SessionForm(m_session), TKeypadMode::IsSayim, 0);
+        entry.SetMode(m_session, TKeypadMode::IsSayim, 0);
         m_session.Screen().ResetBarkod();
         m_session.Screen().ShowSatisIslemi();
         return;
@@ -344,7 +344,7 @@ void FunctionMenus::btnSayimClick()
     const QString file = AppFile(QStringLiteral("HAREKET/")
                                  + GetSymFileName(ReadIniValue("SETTINGS", "KASANO"), GetServerDate().date()));
     ShowMenu(false);
-    entry.SetMode(SessionForm(m_session), QFileInfo::exists(file) ? TKeypadMode::IsSayimLoadSoru : TKeypadMode::IsSayim,
+    entry.SetMode(m_session, QFileInfo::exists(file) ? TKeypadMode::IsSayimLoadSoru : TKeypadMode::IsSayim,
                   1);
 }
 
@@ -523,6 +523,6 @@ bool FunctionMenus::SayimRaporuMesaj(bool Printed)
     else
         m_session.Screen().ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "),
                                          QStringLiteral(" !  YAZDIRILAMADI ! "));
-    m_seams.ItemEntry.SetMode(SessionForm(m_session), TKeypadMode::IsLockAllKeys, 0);
+    m_seams.ItemEntry.SetMode(m_session, TKeypadMode::IsLockAllKeys, 0);
     return Printed;
 }

@@ -3,7 +3,7 @@
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
 #include "sales/forms/keypad/TillKeyboard.h"
-#include "sales/forms/payment/SessionForm.h"
+#include "sales/forms/seams/SalesFormServices.h"
 #include "sales/forms/shortcuts/FunctionMenus.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
 #include "sales/forms/shortcuts/ShortCutPanel.h"
@@ -416,7 +416,7 @@ void TillShortCuts::RunDefinition(ShortCutButton& Button)
         if (QWidget* form = Session().Screen().Form())
             form->showMinimized();
         return;
-    case TShortCutKind::Dara: m_seams.ItemEntry.DaraAl(SessionForm(Session())); return;
+    case TShortCutKind::Dara: m_seams.ItemEntry.DaraAl(Session()); return;
     case TShortCutKind::Back: CloseGroup(); return;
     case TShortCutKind::Group: SetOpenGroup(item.AdisyonDetayID().toInt()); return;
     case TShortCutKind::Portion: SetPortion(Button, item); return;
@@ -440,7 +440,7 @@ void TillShortCuts::SellMenu(const TShortCutItem& Item)
 {
     TSaleSession& session = Session();
     IItemEntry& entry = m_seams.ItemEntry;
-    OnExit pricedOff {[&] { entry.SetIsFiyatliSatis(SessionForm(session), false, Currency()); }};
+    OnExit pricedOff {[&] { entry.SetIsFiyatliSatis(session, false, Currency()); }};
     bool ok = false;
     int fiyatTipi = ReadIniValue("SETTINGS", "FIYATTIPID1").trimmed().toInt(&ok);
     if (!ok)
@@ -475,7 +475,7 @@ void TillShortCuts::SellMenu(const TShortCutItem& Item)
         session.Miktar = miktar;
         session.Barkod = barkodlar[i];
         if (satisFiyatlari)
-            entry.SetIsFiyatliSatis(SessionForm(session), true, (*satisFiyatlari)[size_t(i)]);
+            entry.SetIsFiyatliSatis(session, true, (*satisFiyatlari)[size_t(i)]);
         session.Screen().PressEnter();
     }
 }
@@ -500,7 +500,7 @@ void TillShortCuts::Park()
 {
     TSaleSession& session = Session();
     IItemEntry& entry = m_seams.ItemEntry;
-    OnExit unlock {[&] { entry.SetMode(SessionForm(session), TKeypadMode::IsLockAllKeys, 0); }};
+    OnExit unlock {[&] { entry.SetMode(session, TKeypadMode::IsLockAllKeys, 0); }};
     QString kod;
     if (IsBekletmeKartNo()) {
         TfrmKisiSayisi dialog(session.Screen().Form());

@@ -2,7 +2,6 @@
 
 
 #include "sales/forms/keypad/ReceiptCustomer.h"
-#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/lineedits/LineEditRules.h"
 #include "sales/model/payment/TillPrinter.h"
@@ -95,7 +94,7 @@ bool TillTableBill::SetAdisyon(TSaleSession& Session, TAdisyon* Adisyon)
         Session.Screen().ShowMasaPlani();
         return false;
     }
-    m_entry.SetBelgeFiyatTipId(SessionForm(Session),
+    m_entry.SetBelgeFiyatTipId(Session,
                                Adisyon->Masa().MasaNo() == 0 ? IniNumber("FIYATTIPID3", 2)
                                                              : IniNumber("FIYATTIPID2", 2));
     if (Adisyon->AdisyonID().isEmpty())
@@ -103,7 +102,7 @@ bool TillTableBill::SetAdisyon(TSaleSession& Session, TAdisyon* Adisyon)
     else
         LoadStored(Session, *Adisyon);
     if (!IsAdisyon())
-        m_modes.EFaturaKontrol(SessionForm(Session));
+        m_modes.EFaturaKontrol(Session);
     return true;
 }
 
@@ -132,7 +131,7 @@ void TillTableBill::LoadStored(TSaleSession& Session, const TAdisyon& Adisyon)
     ShowBaslik(Session, Adisyon, *baslik);
     if (!Session.Fis->MusteriAdi().isEmpty()) {
         ShowMusteri(Session);
-        m_entry.SetBelgeFiyatTipId(SessionForm(Session), Session.Fis->FiyatTipID());
+        m_entry.SetBelgeFiyatTipId(Session, Session.Fis->FiyatTipID());
     }
     for (const TAdisyonSatir& satir : ReadAdisyonSatirlari(Adisyon.AdisyonID()))
         AddSatir(Session, satir);
@@ -258,12 +257,12 @@ void TillTableBill::LoadNew(TSaleSession& Session, const TAdisyon& Adisyon)
     Session.Fis->SetAdresID(Adisyon.AdisyonAdresID());
     if (IsAdisyon() && IniFlag("ADISYONMUSTERILISTESI")) {
         if (const std::optional<QString> cariKodu = ChooseFromCariList(Session))
-            m_modes.EnterCariKodu(SessionForm(Session), *cariKodu);
+            m_modes.EnterCariKodu(Session, *cariKodu);
     }
     if (!Session.Fis->MusteriAdi().isEmpty())
         ShowMusteri(Session);
     if (Adisyon.Masa().MasaNo() >= 1 && Session.Ayarlar.Kisi)
-        m_entry.SetMode(SessionForm(Session), TKeypadMode::IsKisi, 1);
+        m_entry.SetMode(Session, TKeypadMode::IsKisi, 1);
 }
 
 bool TillTableBill::AdisyonIslemKontrol(TSaleSession& Session, int MasaID)
@@ -386,7 +385,7 @@ void TillTableBill::LeaveKeypadModes(TSaleSession& Session)
 {
     for (const TKeypadMode mode : TerkEdilenModlar) {
         if (m_entry.Mode(mode) != 0)
-            m_entry.SetMode(SessionForm(Session), mode, 0);
+            m_entry.SetMode(Session, mode, 0);
     }
     Session.Screen().HideSettings();
 }

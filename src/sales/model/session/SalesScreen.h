@@ -21,8 +21,10 @@
 #include <functional>
 #include <memory>
 
+class ISerialPort;
 class QWidget;
 class TAdisyon;
+class TRow;
 class TSatisRow;
 class TillPrinter;
 struct TCariSecim;
@@ -136,6 +138,36 @@ public:
     // The credit the receipt's customer has left ("1.234,50 TL"), shown under the customer's
     // name; empty clears it.
     virtual void ShowKalanKredi(const QString& /*Text*/) { }
+
+    // What the keypad parts show and read outside their own panels.
+    // The net weight on the scale's label ("0.000 kg").
+    virtual void ShowTerazi(const QString& /*Text*/) { }
+    // The price type of the receipt being rung up.
+    virtual void ShowFiyatTipi(int /*FiyatTipId*/) { }
+    // The stock count's heading: while on, the totals are hidden and the document type reads
+    // "SAYIM"; off shows the totals again.
+    virtual void ShowSayimBasligi(bool /*On*/) { }
+    // The table bill's layout: the bill's keys in front (On) or hidden; the unit price shows.
+    virtual void ShowAdisyonLayout(bool /*On*/) { }
+    // A product counted in the stock count: its line added to the list and scrolled to; and the
+    // list showing only the counted lines of a count resumed from its file, the last in view.
+    virtual void AddSayimSatiri(const QString& /*Caption*/, TRow* /*Row*/) { }
+    virtual void ShowSayimSatirlari(const QList<TReceiptListItem>& /*Items*/) { }
+    // The warning line under the receipt list; empty hides it.
+    virtual void ShowWarningMessage(const QString& /*Text*/) { }
+    // The amount due as the screen shows it ("1.234,50").
+    virtual QString ToplamTutarText() const { return QString(); }
+    // Whether an earlier order is being entered again (its lines ask for no portion).
+    virtual bool RepeatOrderCallerID() const { return false; }
+    // The receipt list's selection one row up or down.
+    virtual void MoveListSelection(bool /*Up*/) { }
+    // The customer chosen from the customer list, on the customer labels.
+    virtual void ShowSecilenCari(const TCariSecim& /*Cari*/) { }
+    // The scale's port (nullptr: none) and opening it again after the weighing dialog.
+    virtual ISerialPort* TeraziPort() const { return nullptr; }
+    virtual void OpenTeraziPort() { }
+    // The keyboard focus back on the screen itself, off any list or field.
+    virtual void FocusScreen() { }
 
     // What the shortcut pages, their menus and the form's keyboard reach outside their panels.
     // ENTER as the cashier presses it (sells Barkod with Miktar); false while it is switched off.
