@@ -1,7 +1,5 @@
 #include "sales/forms/payment/PaymentRoutine.h"
 
-#include "ui_untMain.h"
-
 #include "sales/forms/keypad/AllKeysLocked.h"
 #include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/FisStore.h"

@@ -1,8 +1,5 @@
 #include "sales/forms/payment/TillFisStore.h"
 
-#include "ui_untMain.h"
-
-#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/forms/seams/ParkedReceipts.h"
 #include "sales/model/edocs/EBelgeNo.h"
@@ -16,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-bool YazarKasaVar(const TfrmMain& Form) { return Form.Session().Ayarlar.YazarKasaTip > 0; }
 
 std::vector<TReceiptStoreLine> ShownLines(const ISalesScreen& Screen)
 {
@@ -74,8 +69,6 @@ int TillFisStore::SaveFis(TSaleSession& Session, int AKrediNo, const QString& AK
     if (!Session.Fis)
         return -1;
     ISalesScreen& screen = Session.Screen();
-    // Whether a fiscal device is chosen is still read from the settings panel, on the form.
-    const TfrmMain& form = SessionForm(Session);
     TReceiptStoreInput input;
     input.AKrediNo = AKrediNo;
     input.AKrediAdi = AKrediAdi;
@@ -86,7 +79,7 @@ int TillFisStore::SaveFis(TSaleSession& Session, int AKrediNo, const QString& AK
     input.Barkod = Session.Barkod;
     input.KasaGirisCikisAciklama = m_itemEntry.KasaGirisCikisAciklama();
     input.SecilenFisIDs = Session.SecilenFisIDs;
-    input.YazarKasaVar = YazarKasaVar(form);
+    input.YazarKasaVar = Session.Ayarlar.YazarKasaTip > 0;
     input.EBelge = screen.CurrentEDocumentSettings();
     input.ManuelMasa = Session.Ayarlar.ManuelMasa;
     input.Adisyon = screen.Adisyon();
