@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a source file reaches a layer it must not know.
 
-Four rules, read off the folders under src/:
+Five rules, read off the folders under src/:
   1. A subsystem includes only itself, the platform and the subsystems it builds on.
   2. A folder without Qt Widgets (the platform, models, data units, protocols, file formats)
      includes no Qt Widgets or Qt Print Support header, and no header of a folder with widgets.
@@ -10,6 +10,8 @@ Four rules, read off the folders under src/:
   4. Inside a library the folders stand on floors: a lower folder never includes a higher one
      (a touch widget never opens a dialog or a pick list, a data unit never uses the system
      helpers above it).
+  5. A form's generated header (ui_X.h, from X.ui) is included only by a unit in the form's own
+     folder: the form's controls are its own, and its parts reach them through what it offers.
 
 Usage: check_layers.py [SRC_ROOT]   (default: the src/ folder beside tools/)
 """
@@ -45,6 +47,8 @@ FLOORS = {
     "einvoice/model": {"einvoice/forms"},
 }
 
+GENERATED_FORM = re.compile(r"^ui_(\w+)\.h$")
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
 
@@ -74,8 +78,20 @@ def room(rel_path):
     return "/".join(parts[:2]) if len(parts) > 2 else parts[0]
 
 
+def form_folders(src_root):
+    """The folder (relative to src/) of each Designer form, by the form's name."""
+    folders = {}
+    for folder, _, files in os.walk(src_root):
+        for name in files:
+            if name.endswith(".ui"):
+                rel = os.path.relpath(folder, src_root).replace(os.sep, "/")
+                folders[name[: -len(".ui")]] = rel
+    return folders
+
+
 def check(src_root, widget_names):
     problems = []
+    forms = form_folders(src_root)
     for folder, _, files in os.walk(src_root):
         for name in sorted(files):
             if not name.endswith((".h", ".cpp")):
@@ -92,6 +108,10 @@ def check(src_root, widget_names):
             below = FLOORS.get(room(rel), set())
             for kind, target in INCLUDE.findall(text):
                 head = target.split("/")[0]
+                generated = GENERATED_FORM.match(target)
+                if generated and generated.group(1) in forms and forms[generated.group(1)] != os.path.dirname(rel):
+                    problems.append(f"{rel}: includes {target}, the controls of a form in {forms[generated.group(1)]}")
+                    continue
                 if ".." in target.split("/"):
                     problems.append(f"{rel}: includes {target}, a path that climbs out with ..")
                     continue

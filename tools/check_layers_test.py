@@ -15,6 +15,7 @@ WIDGETS_HEADER = "the Qt Widgets header"
 WIDGETS_FOLDER = "a header of a folder with widgets"
 CLIMBS = "climbs out with .."
 ABOVE = "stands above"
+CONTROLS = "the controls of a form"
 
 CASES = [
     # (file, its text, a piece of each problem expected, in order)
@@ -68,6 +69,25 @@ class CheckLayersTest(unittest.TestCase):
                 os.makedirs(os.path.dirname(path))
                 with open(path, "w", encoding="utf-8") as f:
                     f.write(text)
+                problems = check_layers.check(root, WIDGETS)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, piece in zip(problems, expected):
+                    self.assertIn(piece, problem)
+
+    def test_generated_form_header(self):
+        # The form sales/forms/untMain.ui and who may include its generated header.
+        cases = [
+            ("sales/forms/keypad/TillItemEntry.cpp", '#include "ui_untMain.h"\n', [CONTROLS]),
+            ("sales/forms/payment/PaymentRoutine.cpp", '#include "ui_untMain.h"\n', [CONTROLS]),
+            ("sales/forms/untMain.cpp", '#include "ui_untMain.h"\n', []),
+            ("sales/forms/keypad/KeypadPanel.cpp", '#include "ui_KeypadPanel.h"\n', []),
+        ]
+        for rel, text, expected in cases:
+            with self.subTest(rel=rel), tempfile.TemporaryDirectory() as root:
+                for form in ("sales/forms/untMain.ui", "sales/forms/keypad/KeypadPanel.ui", rel):
+                    os.makedirs(os.path.dirname(os.path.join(root, form)), exist_ok=True)
+                    with open(os.path.join(root, form), "w", encoding="utf-8") as f:
+                        f.write(text if form == rel else "<ui/>\n")
                 problems = check_layers.check(root, WIDGETS)
                 self.assertEqual(len(problems), len(expected), problems)
                 for problem, piece in zip(problems, expected):
