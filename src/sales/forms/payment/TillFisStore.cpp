@@ -5,6 +5,8 @@
 #include "sales/model/edocs/EBelgeNo.h"
 #include "sales/model/payment/ReceiptStore.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
+#include "sales/model/session/SalesScreen.h"
 
 #include "core/data/untDoviz.h"
 #include "core/data/untKasiyer.h"
