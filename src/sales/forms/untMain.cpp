@@ -1276,14 +1276,6 @@ bool ShownPanel(const QWidget& Form, const char* Name)
 
 }  // namespace
 
-bool TfrmMain::PressEnter()
-{
-    if (!m_komut->Enter()->isEnabled())
-        return false;
-    m_komut->Enter()->click();
-    return true;
-}
-
 // The simple screen hides the arrow keys under İPTAL and the surcharge keys beside TOPLAM:
 // İPTAL takes the surcharge keys' row, so that the digits get the keypad's whole width and no
 // hole is left. The full screen puts it back beside the digits, in a column of its own.

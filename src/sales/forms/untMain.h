@@ -206,7 +206,6 @@ public:
     void ShowKalanKredi(const QString& Text) override;
     // What the shortcut pages, their menus and the keyboard reach outside their panels
     // (ISalesScreen).
-    bool PressEnter() override;
     void ShowSimpleScreen(bool Simple) override;
     void ShowFirmaLogo(bool Wanted) override;
     void OpenCekmece() override { btnCekmeceAcClick(); }

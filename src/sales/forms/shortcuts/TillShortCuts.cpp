@@ -431,7 +431,7 @@ void TillShortCuts::SellProduct(const TShortCutItem& Item)
     TSaleSession& session = Session();
     session.Barkod = Item.Barkod();
     m_seams.ItemEntry.SetUrunDara(Item.DaraMiktari());
-    session.Screen().PressEnter();
+    m_seams.ItemEntry.PressEnter(session);
     if (!session.Ayarlar.Grup && m_openGroup != 0)
         CloseGroup();
 }
@@ -476,7 +476,7 @@ void TillShortCuts::SellMenu(const TShortCutItem& Item)
         session.Barkod = barkodlar[i];
         if (satisFiyatlari)
             entry.SetIsFiyatliSatis(session, true, (*satisFiyatlari)[size_t(i)]);
-        session.Screen().PressEnter();
+        m_seams.ItemEntry.PressEnter(session);
     }
 }
 
@@ -491,7 +491,7 @@ void TillShortCuts::QuickCustomer()
     session.Screen().PressKey(QStringLiteral("btnMusteri"));
     session.Screen().PressKey(QStringLiteral("btnMusteri"));
     session.Barkod = cariKodu;
-    session.Screen().PressEnter();
+    m_seams.ItemEntry.PressEnter(session);
 }
 
 // The keys are unlocked on every way out, refused or not: a park that failed must not leave
@@ -530,7 +530,7 @@ void TillShortCuts::RecallParked()
     // The chosen code is a parking code whatever its length; only this press carries it.
     m_seams.ParkedReceipts.SetBekletmeKoduGirisi(true);
     const auto reset = qScopeGuard([this] { m_seams.ParkedReceipts.SetBekletmeKoduGirisi(false); });
-    session.Screen().PressEnter();
+    m_seams.ItemEntry.PressEnter(session);
 }
 
 void TillShortCuts::SetPortion(ShortCutButton& Button, const TShortCutItem& Item)

@@ -170,8 +170,6 @@ public:
     virtual void FocusScreen() { }
 
     // What the shortcut pages, their menus and the form's keyboard reach outside their panels.
-    // ENTER as the cashier presses it (sells Barkod with Miktar); false while it is switched off.
-    virtual bool PressEnter() { return false; }
     // The simple screen's keypad (the keys it leaves out hidden, İPTAL beside the totals' keys)
     // or the full one.
     virtual void ShowSimpleScreen(bool /*Simple*/) { }
