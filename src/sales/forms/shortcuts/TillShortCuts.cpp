@@ -51,13 +51,6 @@ QString PictureFile(const QString& Resim)
     return QFileInfo::exists(file) ? file : QString();
 }
 
-// Runs the action when the scope ends, whatever way it ends.
-template <typename F> struct OnExit {
-    F action;
-    ~OnExit() { action(); }
-};
-template <typename F> OnExit(F) -> OnExit<F>;
-
 // Re-arranges the grid whenever the pages change size.
 class PageResizeWatcher : public QObject {
 public:
@@ -179,7 +172,7 @@ void TillShortCuts::PageShown(int Page)
 void TillShortCuts::LoadShortCutPages()
 {
     m_loadingPages = true;
-    OnExit done {[this] { m_loadingPages = false; }};
+    const auto done = qScopeGuard([this] { m_loadingPages = false; });
     QTabWidget* pages = m_pages;
     bool anyVisible = false;
     for (const TMenuPage& row : ReadMenuPages()) {
@@ -440,7 +433,7 @@ void TillShortCuts::SellMenu(const TShortCutItem& Item)
 {
     TSaleSession& session = Session();
     IItemEntry& entry = m_seams.ItemEntry;
-    OnExit pricedOff {[&] { entry.SetIsFiyatliSatis(session, false, Currency()); }};
+    const auto pricedOff = qScopeGuard([&] { entry.SetIsFiyatliSatis(session, false, Currency()); });
     bool ok = false;
     int fiyatTipi = ReadIniValue("SETTINGS", "FIYATTIPID1").trimmed().toInt(&ok);
     if (!ok)
@@ -500,7 +493,7 @@ void TillShortCuts::Park()
 {
     TSaleSession& session = Session();
     IItemEntry& entry = m_seams.ItemEntry;
-    OnExit unlock {[&] { entry.SetMode(session, TKeypadMode::IsLockAllKeys, 0); }};
+    const auto unlock = qScopeGuard([&] { entry.SetMode(session, TKeypadMode::IsLockAllKeys, 0); });
     QString kod;
     if (IsBekletmeKartNo()) {
         TfrmKisiSayisi dialog(session.Screen().Form());
