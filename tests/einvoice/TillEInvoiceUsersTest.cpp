@@ -65,7 +65,7 @@ protected:
         return numbers;
     }
     void Enter() { key("btnEnter")->click(); }
-    QString Line1() const { return form->ui->lblMesaj1->text(); }
+    QString Line1() const { return ScreenText(*form, "lblMesaj1"); }
 
     EFaturaUserServer service;
     std::unique_ptr<EDocumentWriter> writer;

@@ -76,7 +76,7 @@ protected:
     }
     QString panel() const { return form->sBarPanels[1]->text(); }
     int image() const { return form->findChild<QLabel*>("sBarImage1")->property("image").toInt(); }
-    bool alertShown() const { return form->ui->AdvErrorWindow->isVisible(); }
+    bool alertShown() const { return ScreenControl(*form, "AdvErrorWindow")->isVisible(); }
 
     QTemporaryDir share;
     QTemporaryDir mesaj;
@@ -106,10 +106,10 @@ TEST_F(DataTimer, AFailingPromotionExportStopsNeitherTheHandOverNorTheMessageFil
         EXPECT_EQ(image(), 1);
         EXPECT_EQ(alertShown(), number == 1);
         if (number == 1) {
-            EXPECT_TRUE(form->ui->lblErrorAlert->text().contains("TBL_PROMOSYON_MISSING"))
-                << form->ui->lblErrorAlert->text().toStdString();
+            EXPECT_TRUE(ScreenText(*form, "lblErrorAlert").contains("TBL_PROMOSYON_MISSING"))
+                << ScreenText(*form, "lblErrorAlert").toStdString();
         }
-        form->ui->AdvErrorWindow->hide();
+        ScreenControl(*form, "AdvErrorWindow")->hide();
     }
     EXPECT_EQ(bytes(shared(hrFile())), "1\tA\r\n");
     EXPECT_EQ(bytes(message()), "300000000000000\r\n");
@@ -202,20 +202,20 @@ TEST_F(DataTimer, AReceiptWithRowsOnTheScreenHandsNothingOverButTheStateIsShown)
 TEST_F(DataTimer, TheImportShowsItsLinesOnTheSalesScreenAndPutsTheEarlierOnesBack)
 {
     openTill();
-    const QString before1 = form->ui->lblMesaj1->text();
-    const QString before2 = form->ui->lblMesaj2->text();
+    const QString before1 = ScreenText(*form, "lblMesaj1");
+    const QString before2 = ScreenText(*form, "lblMesaj2");
     announce("108000000000001", "CARI.DAT");
     QStringList during;
     db::RegisterNativeProcedure("SP_POS_IMPORT_FILE", "-- @FILENAME TEXT\n-- @FILETYPE INTEGER\n",
                                 [&](db::IBackend&, const db::TParameters&) {
-                                    during << form->ui->lblMesaj1->text() << form->ui->lblMesaj2->text();
+                                    during << ScreenText(*form, "lblMesaj1") << ScreenText(*form, "lblMesaj2");
                                 });
 
     tick();
 
     EXPECT_EQ(during, (QStringList {"** CARİ BİLGİLERİ **", "**    ALINIYOR    **"}));
-    EXPECT_EQ(form->ui->lblMesaj1->text(), before1);
-    EXPECT_EQ(form->ui->lblMesaj2->text(), before2);
+    EXPECT_EQ(ScreenText(*form, "lblMesaj1"), before1);
+    EXPECT_EQ(ScreenText(*form, "lblMesaj2"), before2);
     EXPECT_EQ(bytes(message()), "300000000000000\r\n");
     EXPECT_FALSE(alertShown());
 }

@@ -67,7 +67,7 @@ protected:
         EXPECT_EQ(ScreenFis()->BelgeTipi(), 0) << "a FİŞ";
         EXPECT_TRUE(form->Session().Barkod.isEmpty());
         EXPECT_EQ(form->Session().Miktar, Currency(1));
-        EXPECT_EQ(form->ui->lblMesaj1->text().trimmed(), "*** SATIŞ İŞLEMİ ***");
+        EXPECT_EQ(ScreenText(*form, "lblMesaj1").trimmed(), "*** SATIŞ İŞLEMİ ***");
     }
 
     QTemporaryDir share;
@@ -110,9 +110,9 @@ TEST_F(HeadOfficeTill, AFailingMovementProcedureShowsOneAlertAndTheSaleStaysStor
 
     EXPECT_FALSE(belgeKodu.isEmpty()) << "the receipt is stored";
     EXPECT_TRUE(modals.unexpected().isEmpty()) << "no box holds the till";
-    EXPECT_TRUE(form->ui->AdvErrorWindow->isVisible());
-    EXPECT_TRUE(form->ui->lblErrorAlert->text().contains("TBL_BACK_OFFICE_MISSING"))
-        << form->ui->lblErrorAlert->text().toStdString();
+    EXPECT_TRUE(ScreenControl(*form, "AdvErrorWindow")->isVisible());
+    EXPECT_TRUE(ScreenText(*form, "lblErrorAlert").contains("TBL_BACK_OFFICE_MISSING"))
+        << ScreenText(*form, "lblErrorAlert").toStdString();
     EXPECT_EQ(logged("Hareket dosyaları oluşturulamadı"), 1);
     EXPECT_TRUE(elsewhere.isEmpty()) << "the sale's screen showed it";
     NotifyError("sonra");
@@ -174,7 +174,7 @@ TEST_F(HeadOfficeTill, TheDataTimersTickWritesTheChangedPromotionsForTheTouchTer
     f.tmrData->setInterval(0);
     const QString mesaj = QDir(data).filePath("MESAJ.001");
     ASSERT_TRUE(TimeService::WaitFor([&] { return QFile::exists(mesaj); }, 1000))
-        << f.ui->lblErrorAlert->text().toStdString();
+        << ScreenText(f, "lblErrorAlert").toStdString();
 
     QFile promosyon(QDir(data).filePath("PROMOSYON.TXT"));
     ASSERT_TRUE(promosyon.open(QIODevice::ReadOnly));

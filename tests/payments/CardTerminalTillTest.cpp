@@ -50,7 +50,7 @@ protected:
         TypeOnKeypad(*form, Code);
         key("btnEnter")->click();
     }
-    QStringList lines() const { return {form->ui->lblMesaj1->text(), form->ui->lblMesaj2->text()}; }
+    QStringList lines() const { return MessageLines(*form); }
     QString storedCount() { return scalar("SELECT COUNT(*) FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID).toString(); }
     // The error dialog's text, closing it; the modal of another kind fails the case.
     static std::function<void(QWidget*)> ReadError(QString& Shown)

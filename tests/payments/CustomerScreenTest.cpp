@@ -269,9 +269,9 @@ TEST_F(CustomerScreen, MirrorsTheSalesList)
     EXPECT_TRUE(ikram->font().bold());
     EXPECT_FALSE(ikram->font().strikeOut());
     EXPECT_GE(list->item(3)->sizeHint().height(), QFontMetrics(list->item(3)->font()).height() + 10);
-    EXPECT_EQ(screen.ui->lblMesaj1->text(), form->ui->lblMesaj1->text());
-    EXPECT_EQ(screen.ui->lblMesaj2->text(), form->ui->lblMesaj2->text());
-    EXPECT_EQ(screen.ui->edtToplamTutar->text(), form->ui->edtToplamTutar->text());
+    EXPECT_EQ(screen.ui->lblMesaj1->text(), ScreenText(*form, "lblMesaj1"));
+    EXPECT_EQ(screen.ui->lblMesaj2->text(), ScreenText(*form, "lblMesaj2"));
+    EXPECT_EQ(screen.ui->edtToplamTutar->text(), ToplamTutar(*form));
     EXPECT_FALSE(screen.ui->edtToplamTutar->text().isEmpty());
 
     form->Clear();

@@ -290,8 +290,8 @@ TEST_F(XZReportTill, AHeldReceiptRefusesTheZBeforeAnyChange)
     ModalScript modals({});
     report("sBitBtn4");
 
-    EXPECT_EQ(form->ui->lblMesaj1->text().trimmed(), "ASKIDA  BELGELER");
-    EXPECT_EQ(form->ui->lblMesaj2->text().trimmed(), "MEVCUT. Z ALINAMAZ!");
+    EXPECT_EQ(ScreenText(*form, "lblMesaj1").trimmed(), "ASKIDA  BELGELER");
+    EXPECT_EQ(ScreenText(*form, "lblMesaj2").trimmed(), "MEVCUT. Z ALINAMAZ!");
     EXPECT_EQ(rows("SELECT COUNT(*) FROM TBL_ADISYON_MAIN WHERE BELGETIPI = 9 AND ISIPTAL = 0"), QStringList {"1"})
         << "the paid bill is left as it was";
     EXPECT_TRUE(logged().isEmpty());

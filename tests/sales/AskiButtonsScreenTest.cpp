@@ -8,7 +8,6 @@
 #include "sales/forms/keypad/TillItemEntry.h"
 #include "sales/forms/parked/AskiButtons.h"
 #include "sales/forms/parked/TillParkedReceipts.h"
-#include "ui_untMain.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -37,7 +36,7 @@ TEST_F(AskiButtonsOnScreen, DISABLED_EveryKeyFits)
     ShowActive(form.get());
     TfrmMain& f = *form;
     QApplication::processEvents();
-    const QWidget* panel = f.ui->pnlLeft;
+    const QWidget* panel = ScreenControl(f, "pnlLeft");
     for (int slot = 1; slot <= AskiButtons::SlotCount; ++slot) {
         const QPushButton* key = parked.Buttons()->Button(slot);
         const std::string what = key->objectName().toStdString();

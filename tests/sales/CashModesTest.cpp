@@ -174,7 +174,7 @@ protected:
     }
     IItemEntry& entry() const { return *form->Services().ItemEntry; }
     void enter() const { PressEnter(*form); }
-    QStringList lines() const { return {form->ui->lblMesaj1->text(), form->ui->lblMesaj2->text()}; }
+    QStringList lines() const { return MessageLines(*form); }
     QStringList cashModes() const
     {
         QStringList values;

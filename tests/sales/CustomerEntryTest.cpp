@@ -95,8 +95,8 @@ protected:
     int step() const { return form->findChild<QWidget*>("btnMusteri")->property("Tag").toInt(); }
     int mode(KeyMode Mode) const { return form->Services().ItemEntry->Mode(Mode); }
     void setMode(KeyMode Mode, int Value) { form->Services().ItemEntry->SetMode(form->Session(), Mode, Value); }
-    QString line1() const { return form->ui->lblMesaj1->text(); }
-    QString line2() const { return form->ui->lblMesaj2->text(); }
+    QString line1() const { return MessageLines(*form)[0]; }
+    QString line2() const { return MessageLines(*form)[1]; }
     // Whether the pole display was given this pair since the last look.
     bool shown(const QString& Mesaj1, const QString& Mesaj2)
     {

@@ -11,8 +11,6 @@
 #include "core/data/DefaultTemplates.h"
 #include "core/data/untIniSettings.h"
 
-#include "ui_untMain.h"
-
 #include <QDir>
 #include <QTabBar>
 #include <QTabWidget>
@@ -37,7 +35,7 @@ protected:
     }
     QStringList messageLines() const
     {
-        return {form->ui->lblMesaj1->text().trimmed(), form->ui->lblMesaj2->text().trimmed()};
+        return {ScreenText(*form, "lblMesaj1").trimmed(), ScreenText(*form, "lblMesaj2").trimmed()};
     }
 };
 
@@ -50,7 +48,7 @@ TEST_F(DemoCatalogue, AShopAndCafeSaleOfEveryKindIsStored)
     key("btnSc210")->click();  // SİMİT + ÇAY: one touch, two items
     ASSERT_EQ(ScreenFis()->SatisRows().size(), 4u);
     key("btnAraToplam")->click();
-    EXPECT_EQ(f.ui->edtToplamTutar->text(), "423,50");
+    EXPECT_EQ(ToplamTutar(f), "423,50");
     key("btnNakit")->click();
 
     const QStringList fis = rows("SELECT ID, TUTAR FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID);

@@ -123,7 +123,7 @@ protected:
         TypeOnKeypad(*form, code);
         key("btnEnter")->click();
     }
-    QStringList lines() const { return {form->ui->lblMesaj1->text().trimmed(), form->ui->lblMesaj2->text().trimmed()}; }
+    QStringList lines() const { return {MessageLines(*form)[0].trimmed(), MessageLines(*form)[1].trimmed()}; }
     // The message pairs the pole display was sent, each as "line 1|line 2".
     QStringList shown() const { return services.callsOf("GostergeYaz "); }
     QStringList sold() const
@@ -409,7 +409,7 @@ TEST_F(DocumentModes, ThePriceKeyPicksAPriceTypeByTheTypedNumber)
             continue;
         }
         EXPECT_EQ(ScreenFis()->FiyatTipID(), c.fiyatTipId);
-        EXPECT_EQ(f.ui->lblMesaj1->text(), CenterText(c.line1, u' ', 20));
+        EXPECT_EQ(MessageLines(f)[0], CenterText(c.line1, u' ', 20));
         EXPECT_EQ(lines().at(1), "FİYAT  TİPİ  SEÇİLDİ");
         EXPECT_TRUE(f.Session().Barkod.isEmpty());
     }

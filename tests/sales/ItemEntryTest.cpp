@@ -7,7 +7,6 @@
 #include "sales/forms/parked/TillLiveCopy.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/receipt/untFis.h"
-#include "ui_untMain.h"
 
 #include "core/data/untIniSettings.h"
 #include "fixtures/PseudoTerminal.h"
@@ -77,7 +76,7 @@ protected:
         TypeOnKeypad(f, keys);
         PressEnter(f);
     }
-    QStringList lines(TfrmMain& f) const { return {f.ui->lblMesaj1->text(), f.ui->lblMesaj2->text()}; }
+    QStringList lines(TfrmMain& f) const { return MessageLines(f); }
     QStringList sold() const
     {
         QStringList rows;
@@ -105,16 +104,16 @@ TEST_F(ItemEntryTest, AProductTypedOnTheKeypadIsSoldWithItsLineTotalAndMessages)
     f.Keypad().Key(0)->click();
     f.Keypad().Key(1)->click();
     EXPECT_EQ(f.Session().Barkod, "101");
-    EXPECT_EQ(f.ui->lblMesaj1->text().trimmed(), "101_") << "the typed code shows with a cursor";
+    EXPECT_EQ(ScreenText(f, "lblMesaj1").trimmed(), "101_") << "the typed code shows with a cursor";
     PressEnter(f);
 
     EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
-    EXPECT_EQ(f.ui->edtToplamTutar->text(), "15,00");
+    EXPECT_EQ(ToplamTutar(f), "15,00");
     EXPECT_EQ(lines(f)[0].trimmed(), "Çay");
     EXPECT_TRUE(lines(f)[1].endsWith("15,00")) << lines(f)[1].toStdString();
     EXPECT_TRUE(f.Session().Barkod.isEmpty());
     EXPECT_EQ(f.Session().Miktar, Currency(1));
-    EXPECT_EQ(f.ui->lblTerazi->text(), "0.000 kg");
+    EXPECT_EQ(ScreenText(f, "lblTerazi"), "0.000 kg");
     EXPECT_EQ(liveCopyLines(), 1) << "the back office sees the line";
 }
 
@@ -127,7 +126,7 @@ TEST_F(ItemEntryTest, TheXKeyTakesTheQuantityAndSilTakesBackACharacter)
     PressEnter(f);
 
     EXPECT_EQ(sold(), QStringList({"101 3 x 15 = 45"}));
-    EXPECT_EQ(f.ui->edtToplamTutar->text(), "45,00");
+    EXPECT_EQ(ToplamTutar(f), "45,00");
 
     TypeOnKeypad(f, "1000X");
     EXPECT_EQ(f.Session().Miktar, Currency(1)) << "X takes at most 999,99";
@@ -170,7 +169,7 @@ TEST_F(ItemEntryTest, RefusalsLeaveTheReceiptAsItWas)
 
         EXPECT_EQ(lines(f), c.messages);
         EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
-        EXPECT_EQ(f.ui->edtToplamTutar->text(), "15,00");
+        EXPECT_EQ(ToplamTutar(f), "15,00");
         EXPECT_EQ(liveCopyLines(), 1);
     }
 }
@@ -184,7 +183,7 @@ TEST_F(ItemEntryTest, ALabelBarcodeSellsTheWeightOnTheLabel)
 
     EXPECT_EQ(sold(), QStringList({"2700605 0,25 x 1200 = 300"}));
     EXPECT_EQ(ScreenFis()->SatisRows().value(0)->BarkodType(), TBarkodType::btTarti);
-    EXPECT_EQ(f.ui->edtToplamTutar->text(), "300,00");
+    EXPECT_EQ(ToplamTutar(f), "300,00");
 }
 
 TEST_F(ItemEntryTest, AMultiItemBarcodeSellsEachItem)
@@ -195,7 +194,7 @@ TEST_F(ItemEntryTest, AMultiItemBarcodeSellsEachItem)
     PressEnter(f);
 
     EXPECT_EQ(sold(), QStringList({"101 2 x 15 = 30", "101 1,5 x 15 = 22,5"}));
-    EXPECT_EQ(f.ui->edtToplamTutar->text(), "52,50");
+    EXPECT_EQ(ToplamTutar(f), "52,50");
 }
 
 TEST_F(ItemEntryTest, ASeventeenCharacterCodeThatParksNothingKeepsTheOpenReceipt)
@@ -250,8 +249,8 @@ TEST_F(ItemEntryTest, ALiveCopyThatCannotBeWrittenKeepsTheLineOff)
     ring(f, "101");
 
     EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
-    EXPECT_EQ(f.ui->edtToplamTutar->text(), "15,00");
-    EXPECT_TRUE(f.ui->AdvErrorWindow->isVisible()) << "the failure is shown";
+    EXPECT_EQ(ToplamTutar(f), "15,00");
+    EXPECT_TRUE(ScreenControl(f, "AdvErrorWindow")->isVisible()) << "the failure is shown";
     EXPECT_EQ(askiFile(), before);
 }
 
@@ -301,8 +300,8 @@ TEST_F(ScaleOnFormTest, TheWeightLabelShowsTheNetWeight)
 
     ASSERT_TRUE(scale.write(" 0.755 \r"));
 
-    EXPECT_TRUE(TimeService::WaitFor([&] { return f.ui->lblTerazi->text() == "0,755 kg"; }, 5000))
-        << f.ui->lblTerazi->text().toStdString();
+    EXPECT_TRUE(TimeService::WaitFor([&] { return ScreenText(f, "lblTerazi") == "0,755 kg"; }, 5000))
+        << ScreenText(f, "lblTerazi").toStdString();
     EXPECT_EQ(entry.TeraziMiktar(), Currency::fromString("0,755"));
 }
 
@@ -320,7 +319,7 @@ TEST_F(ScaleOnFormTest, EnterOfAWeighedProductAsksTheScaleAndHoldsOffTheCashier)
     EXPECT_EQ(scale.read(1), "$") << "the weight was asked for";
     EXPECT_EQ(sold(), QStringList({"2700605 0,5 x 1200 = 600"}));
     EXPECT_TRUE(f.Session().Barkod.isEmpty()) << "the key pressed during the wait was not taken";
-    EXPECT_EQ(f.ui->lblTerazi->text(), "0.000 kg");
+    EXPECT_EQ(ScreenText(f, "lblTerazi"), "0.000 kg");
     EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "the sold weight is not used again";
 }
 
@@ -330,8 +329,8 @@ TEST_F(ItemEntryTest, ARungLineIsAFingerHighRow)
     TfrmMain& f = openForm();
     ring(f, "101");
     QApplication::processEvents();
-    ASSERT_GE(f.ui->lstSatis->model()->rowCount(), 1);
-    EXPECT_GE(f.ui->lstSatis->rowHeight(0), 40);
+    ASSERT_GE(ScreenControl<QTableView>(f, "lstSatis")->model()->rowCount(), 1);
+    EXPECT_GE(ScreenControl<QTableView>(f, "lstSatis")->rowHeight(0), 40);
 }
 
 // A scale that sends its weight without being asked, with the weighing dialog off: the weight
@@ -374,14 +373,14 @@ TEST_F(ScaleOnFormTest, TheTaresComeOffTheWeightSoldAndEndWithTheLine)
 {
     TfrmMain& f = openForm();
     ASSERT_TRUE(scale.write(" 0.300 \r"));
-    ASSERT_TRUE(TimeService::WaitFor([&] { return f.ui->lblTerazi->text() == "0,300 kg"; }, 5000));
+    ASSERT_TRUE(TimeService::WaitFor([&] { return ScreenText(f, "lblTerazi") == "0,300 kg"; }, 5000));
 
     entry.DaraAl(f.Session());
 
-    EXPECT_EQ(f.ui->lblTerazi->text(), "0,000 kg");
+    EXPECT_EQ(ScreenText(f, "lblTerazi"), "0,000 kg");
     ASSERT_TRUE(scale.write(" 0.800 \r"));
-    ASSERT_TRUE(TimeService::WaitFor([&] { return f.ui->lblTerazi->text() == "0,500 kg"; }, 5000))
-        << f.ui->lblTerazi->text().toStdString();
+    ASSERT_TRUE(TimeService::WaitFor([&] { return ScreenText(f, "lblTerazi") == "0,500 kg"; }, 5000))
+        << ScreenText(f, "lblTerazi").toStdString();
     entry.SetUrunDara(Currency::fromString("0,1"));
     ring(f, "2700605");
 

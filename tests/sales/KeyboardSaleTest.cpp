@@ -12,8 +12,6 @@
 #include "core/widgets/ColorButton.h"
 #include "platform/IniFile.h"
 
-#include "ui_untMain.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -167,7 +165,7 @@ TEST_F(KeyboardSale, EveryProductOfTheFirstPageSellsByKeyboardAloneToAStoredCash
         EXPECT_EQ(f.LinePopup().OzellikPanel()->isVisible(), p.options);
 
         posKey(219);  // TOPLAM
-        EXPECT_EQ(f.ui->edtToplamTutar->text(), QString::fromLatin1(p.total) + ",00");
+        EXPECT_EQ(ToplamTutar(f), QString::fromLatin1(p.total) + ",00");
         posKey(220);  // NAKİT
 
         const QStringList fis = rows("SELECT ID, TIP, TUTAR FROM TBL_POS_FIS_MAIN WHERE ID > " + before);

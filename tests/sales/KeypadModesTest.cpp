@@ -9,7 +9,6 @@
 #include "sales/forms/payment/KrediPanel.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
-#include "ui_untMain.h"
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
@@ -81,7 +80,7 @@ protected:
         type(f, keys);
         PressEnter(f);
     }
-    QStringList lines(TfrmMain& f) const { return {f.ui->lblMesaj1->text(), f.ui->lblMesaj2->text()}; }
+    QStringList lines(TfrmMain& f) const { return MessageLines(f); }
     QStringList sold() const
     {
         QStringList rows;
@@ -126,7 +125,7 @@ TEST_F(KeypadModesOnFormTest, EnteringAModeSetsTheTimerKeysAndPromptAndLeavingUn
         EXPECT_EQ(entry.Mode(c.mode), c.value);
         EXPECT_EQ(f.tmrData->isActive(), c.timerRuns);
         EXPECT_EQ(f.Komut().Cekmece()->isEnabled(), c.cekmeceOn);
-        EXPECT_EQ(f.ui->btnSiparis->isEnabled(), false) << "the online-order key is walked in every mode";
+        EXPECT_EQ(ScreenControl(f, "btnSiparis")->isEnabled(), false) << "the online-order key is walked in every mode";
         EXPECT_TRUE(f.Komut().Enter()->isEnabled());
         EXPECT_EQ(f.Keypad().Key(KeypadPanel::NoktaKey)->isEnabled(), c.nokta);
         EXPECT_EQ(lines(f), c.prompt.isEmpty() ? before : padded(c.prompt));
@@ -136,7 +135,7 @@ TEST_F(KeypadModesOnFormTest, EnteringAModeSetsTheTimerKeysAndPromptAndLeavingUn
         EXPECT_EQ(entry.Mode(c.mode), 0);
         EXPECT_TRUE(f.tmrData->isActive());
         EXPECT_TRUE(f.Komut().Cekmece()->isEnabled());
-        EXPECT_TRUE(f.ui->btnSiparis->isEnabled());
+        EXPECT_TRUE(ScreenControl(f, "btnSiparis")->isEnabled());
         EXPECT_TRUE(f.Keypad().Key(KeypadPanel::NoktaKey)->isEnabled());
     }
     EXPECT_EQ(ScreenFis()->BelgeTipi(), 0) << "leaving the cash-out amount gives the receipt back its type";
@@ -225,9 +224,9 @@ TEST_F(KeypadModesOnFormTest, LockingAllKeysLocksTheScreenUntilItIsLeft)
 
     entry.SetMode(f.Session(), KeyMode::IsLockAllKeys, 1);
 
-    for (QWidget* locked :
-         std::initializer_list<QWidget*> {f.Komut().Enter(), f.Keypad().Key(1), f.Keypad().Iptal(), f.ui->lstSatis,
-                                          f.ui->lblMesaj1, f.ui->lblMesaj2, f.ui->pnlMain})
+    for (QWidget* locked : std::initializer_list<QWidget*> {
+             f.Komut().Enter(), f.Keypad().Key(1), f.Keypad().Iptal(), ScreenControl<QTableView>(f, "lstSatis"),
+             ScreenControl(f, "lblMesaj1"), ScreenControl(f, "lblMesaj2"), ScreenControl(f, "pnlMain")})
         EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
     EXPECT_FALSE(f.tmrData->isActive());
     f.Keypad().Key(1)->click();
@@ -236,7 +235,8 @@ TEST_F(KeypadModesOnFormTest, LockingAllKeysLocksTheScreenUntilItIsLeft)
     entry.SetMode(f.Session(), KeyMode::IsLockAllKeys, 0);
 
     for (QWidget* open :
-         std::initializer_list<QWidget*> {f.Komut().Enter(), f.Keypad().Key(1), f.ui->lstSatis, f.ui->pnlMain})
+         std::initializer_list<QWidget*> {f.Komut().Enter(), f.Keypad().Key(1),
+                                          ScreenControl<QTableView>(f, "lstSatis"), ScreenControl(f, "pnlMain")})
         EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
     EXPECT_TRUE(f.tmrData->isActive());
 }
@@ -247,8 +247,8 @@ TEST_F(KeypadModesOnFormTest, AStockCountCountsTheItemInsteadOfSellingIt)
 
     entry.SetMode(f.Session(), KeyMode::IsSayim, 1);
     EXPECT_EQ(lines(f), padded({"*   SAYIM İŞLEMİ   *", ""}));
-    EXPECT_FALSE(f.ui->edtToplamTutar->isVisible());
-    EXPECT_EQ(f.ui->lblBelgeTipi->text(), "SAYIM");
+    EXPECT_FALSE(ScreenControl(f, "edtToplamTutar")->isVisible());
+    EXPECT_EQ(ScreenText(f, "lblBelgeTipi"), "SAYIM");
     ring(f, "3X101");
 
     EXPECT_TRUE(sold().isEmpty());
@@ -258,7 +258,7 @@ TEST_F(KeypadModesOnFormTest, AStockCountCountsTheItemInsteadOfSellingIt)
     EXPECT_EQ(lines(f), QStringList({QString("Çay").leftJustified(20), QString("3 BARDAK").rightJustified(20)}));
 
     entry.SetMode(f.Session(), KeyMode::IsSayim, 0);
-    EXPECT_TRUE(f.ui->edtToplamTutar->isVisible());
+    EXPECT_TRUE(ScreenControl(f, "edtToplamTutar")->isVisible());
 }
 
 TEST_F(KeypadModesOnFormTest, AWarningStandsOnTheScreenUntilItIsEmptied)
@@ -538,13 +538,13 @@ TEST_F(KeypadModesOnFormTest, TheArrowsMoveThroughTheReceiptList)
     ring(f, "101");
     ring(f, "102");
     ring(f, "103");
-    f.ui->lstSatis->setCurrentIndex(QModelIndex());
+    ScreenControl<QTableView>(f, "lstSatis")->setCurrentIndex(QModelIndex());
 
     f.Keypad().Up()->click();
     f.Keypad().Up()->click();
-    EXPECT_EQ(f.ui->lstSatis->currentIndex().row(), f.lstSatisModel->ItemCount() - 2);
+    EXPECT_EQ(ScreenControl<QTableView>(f, "lstSatis")->currentIndex().row(), f.lstSatisModel->ItemCount() - 2);
     f.Keypad().Down()->click();
-    EXPECT_EQ(f.ui->lstSatis->currentIndex().row(), f.lstSatisModel->ItemCount() - 1);
+    EXPECT_EQ(ScreenControl<QTableView>(f, "lstSatis")->currentIndex().row(), f.lstSatisModel->ItemCount() - 1);
 }
 
 }  // namespace

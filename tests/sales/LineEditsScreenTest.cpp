@@ -14,7 +14,6 @@
 #include "sales/forms/parked/TillLiveCopy.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
-#include "ui_untMain.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -79,7 +78,7 @@ TEST_F(LineEditsOnScreen, DISABLED_PopupAndOptionsFit)
 
     const QWidget* popup = f.LinePopup().Popup();
     ASSERT_TRUE(popup->isVisible());
-    EXPECT_TRUE(Inside(popup, f.ui->pnlForm)) << "the pop-up leaves the screen";
+    EXPECT_TRUE(Inside(popup, ScreenControl(f, "pnlForm"))) << "the pop-up leaves the screen";
     const char* const keys[] = {"btnIkram",          "btnOzellikler",    "btnTekrar",         "btnAzalt",
                                 "btnPorsiyonArttir", "btnPorsiyonAzalt", "btnSatirIptal",     "btnUrunNotu",
                                 "btnFiyatDegistir",  "btnTutarDegistir", "btnMiktarDegistir", "btnPopupClose"};
@@ -102,7 +101,8 @@ TEST_F(LineEditsOnScreen, DISABLED_PopupAndOptionsFit)
     QListWidget* list = f.LinePopup().OzellikListesi();
     ASSERT_TRUE(f.LinePopup().OzellikPanel()->isVisible());
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_TRUE(Inside(f.LinePopup().OzellikPanel(), f.ui->pnlForm)) << "the option panel leaves the screen";
+    EXPECT_TRUE(Inside(f.LinePopup().OzellikPanel(), ScreenControl(f, "pnlForm")))
+        << "the option panel leaves the screen";
     ASSERT_EQ(list->count(), 3);
     for (int i = 0; i < list->count(); ++i) {
         const QListWidgetItem* item = list->item(i);

@@ -9,7 +9,6 @@
 #include "sales/forms/lineedits/LinePopup.h"
 #include "sales/forms/lineedits/TillLineEdits.h"
 #include "sales/model/receipt/untFis.h"
-#include "ui_untMain.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untIniSettings.h"
@@ -162,7 +161,7 @@ protected:
     void choose(int row)
     {
         const QModelIndex index = form->lstSatisModel->index(row, 0);
-        form->ui->lstSatis->selectRow(row);
+        ScreenControl<QTableView>(*form, "lstSatis")->selectRow(row);
         form->lstSatisClick(index);
     }
     // A small script of what the cashier does, tokens separated by blanks: "t:12,5" types on
@@ -207,7 +206,7 @@ protected:
             } else if (token == "nonereason") {
                 form->findChild<QListWidget*>("lstAciklama")->setCurrentRow(-1);
             } else if (token.startsWith("=")) {
-                EXPECT_EQ(form->ui->edtToplamTutar->text(), token.mid(1)) << "at " << script.toStdString();
+                EXPECT_EQ(ToplamTutar(*form), token.mid(1)) << "at " << script.toStdString();
             } else {
                 FAIL() << "unknown step " << token.toStdString();
             }
@@ -259,7 +258,7 @@ protected:
         seenPairs = pairs.size();
         return out;
     }
-    QString lines() const { return form->ui->lblMesaj1->text() + "|" + form->ui->lblMesaj2->text(); }
+    QString lines() const { return ScreenText(*form, "lblMesaj1") + "|" + ScreenText(*form, "lblMesaj2"); }
     // Clicks a pop-up key of the list item and answers the value dialog it opens: checks the
     // caption, keeps the value the dialog starts with, then confirms the value typed (nullptr:
     // İPTAL). False when no value dialog came.
@@ -307,7 +306,7 @@ TEST_P(WorkedCaseTest, EachFigureIsExact)
     const WorkedCase& c = GetParam();
     openForm(c.lines);
     run(QString::fromUtf8(c.script));
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), QString::fromUtf8(c.toplam));
+    EXPECT_EQ(ToplamTutar(*form), QString::fromUtf8(c.toplam));
     EXPECT_EQ(ScreenFis()->AraToplam().display(2), QString::fromUtf8(c.toplam));
     EXPECT_EQ(rows(), QString::fromUtf8(c.rows));
     EXPECT_EQ(promotions(), QString::fromUtf8(c.promotions));
@@ -425,7 +424,7 @@ TEST_P(RefusalTest, ShowsItsPairAndLeavesTheReceiptAsItWas)
     openForm(c.lines);
     run(QString::fromUtf8(c.setup));
     const QString before = rows();
-    const QString toplam = form->ui->edtToplamTutar->text();
+    const QString toplam = ToplamTutar(*form);
     shown();
 
     run(QString::fromUtf8(c.action));
@@ -434,11 +433,11 @@ TEST_P(RefusalTest, ShowsItsPairAndLeavesTheReceiptAsItWas)
         EXPECT_TRUE(shown().contains(QString::fromUtf8(c.pair))) << c.pair;
     }
     if (*c.alert) {
-        EXPECT_TRUE(form->ui->AdvErrorWindow->isVisible());
-        EXPECT_EQ(form->ui->lblErrorAlert->text(), QString::fromUtf8(c.alert));
+        EXPECT_TRUE(ScreenControl(*form, "AdvErrorWindow")->isVisible());
+        EXPECT_EQ(ScreenText(*form, "lblErrorAlert"), QString::fromUtf8(c.alert));
     }
     EXPECT_EQ(rows(), before);
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), toplam);
+    EXPECT_EQ(ToplamTutar(*form), toplam);
     EXPECT_TRUE(edits.YuvarlamaTutari().isZero());
 }
 
@@ -607,7 +606,7 @@ TEST_F(LineEditsTest, RoundDownIsRefusedWhenTheCustomersDiscountTakesTheTotalBel
     const QStringList pairs = shown();
     EXPECT_TRUE(pairs.contains("TUTAR FİŞ TUTARINDAN|! KÜÇÜK  OLMALIDIR !")) << pairs.join(", ").toStdString();
     EXPECT_EQ(rows(), "A 1x100=100,00|ARA 100,00|IND -10,00") << "no rounding row";
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), "90,00");
+    EXPECT_EQ(ToplamTutar(*form), "90,00");
     EXPECT_TRUE(edits.YuvarlamaTutari().isZero());
 }
 
@@ -633,8 +632,8 @@ TEST_P(PaidBillRefusalTest, PointsToTheBill)
 
     key(c.key)->click();
 
-    EXPECT_TRUE(form->ui->AdvErrorWindow->isVisible());
-    EXPECT_EQ(form->ui->lblErrorAlert->text(), QString::fromUtf8(c.alert));
+    EXPECT_TRUE(ScreenControl(*form, "AdvErrorWindow")->isVisible());
+    EXPECT_EQ(ScreenText(*form, "lblErrorAlert"), QString::fromUtf8(c.alert));
     EXPECT_EQ(rows(), before);
     EXPECT_TRUE(form->Session().Barkod.isEmpty());
     EXPECT_EQ(lines(), QStringLiteral("*** SATIŞ İŞLEMİ ***").leftJustified(20) + "|" + QString(20, u' '));
@@ -717,7 +716,7 @@ TEST_F(LineEditsTest, ARefusedRoundDownAmountLeavesTheNextEnterToTheAmount)
     run("sil t:10 enter");
 
     EXPECT_EQ(edits.YuvarlamaTutari(), Currency(10));
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), "10,00");
+    EXPECT_EQ(ToplamTutar(*form), "10,00");
     EXPECT_EQ(keypad.Mode(TKeypadMode::IsYuvarlama), 0);
     EXPECT_EQ(lines(), QStringLiteral("*** SATIŞ İŞLEMİ ***").leftJustified(20) + "|" + QString(20, u' '));
 }
@@ -735,7 +734,7 @@ TEST_F(LineEditsTest, VoidOfANewLineShowsItsMessagePairAndTakesItsOptionsOut)
     key("btnSatirIptal")->click();
 
     EXPECT_EQ(rows(), "");
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), "0,00");
+    EXPECT_EQ(ToplamTutar(*form), "0,00");
     EXPECT_EQ(shown().last(), "Mercimek Çorbası IPT|-3 ADET       -30,00");
     EXPECT_FALSE(form->LinePopup().Popup()->isVisible());
     EXPECT_EQ(services.callsOf("SavePosBekletmeDetay").size(), 1) << "the back office's copy follows the void";
@@ -761,7 +760,7 @@ TEST_F(LineEditsTest, VoidingPartOfAStoredLineSplitsIt)
     key("btnAciklamaOk")->click();
 
     EXPECT_EQ(rows(), "A 2x5=10,00|A 1x5=5,00 İPTAL Soğudu");
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), "10,00");
+    EXPECT_EQ(ToplamTutar(*form), "10,00");
     EXPECT_EQ(ScreenFis()->Rows()[1]->Receipt(), ScreenFis());
     EXPECT_EQ(static_cast<TSatisRow*>(ScreenFis()->Rows()[1])->ID(), 0);
     EXPECT_FALSE(form->LinePopup().AciklamaPanel()->isVisible());
@@ -816,7 +815,7 @@ TEST_F(LineEditsTest, ComplimentaryPartOfAPortionPricedLineKeepsThePortionRule)
     line->SetPorsiyonFiyati(Currency(6));
     line->SetPorsiyon(M("0,5"));
     form->RefreshList();
-    ASSERT_EQ(form->ui->edtToplamTutar->text(), "18,00");
+    ASSERT_EQ(ToplamTutar(*form), "18,00");
     choose(0);
 
     ASSERT_TRUE(WhileModal([this] { key("btnIkram")->click(); },
@@ -830,7 +829,7 @@ TEST_F(LineEditsTest, ComplimentaryPartOfAPortionPricedLineKeepsThePortionRule)
     key("btnAciklamaOk")->click();
 
     EXPECT_EQ(rows(), "Yarım 2x6=12,00|Yarım 1x6=0,00 İKRAM Müdür İkramı");
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), "12,00");
+    EXPECT_EQ(ToplamTutar(*form), "12,00");
 }
 
 TEST_F(LineEditsTest, ComplimentaryCancelTakesTheMarkOffEverySelectedLine)
@@ -843,7 +842,7 @@ TEST_F(LineEditsTest, ComplimentaryCancelTakesTheMarkOffEverySelectedLine)
     }
     run("k:btnAraToplam =8,00");
     services.calls.clear();
-    QTableView* list = form->ui->lstSatis;
+    QTableView* list = ScreenControl<QTableView>(*form, "lstSatis");
     const auto click = [list](int row, Qt::KeyboardModifiers modifiers) {
         const QRect cell = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
@@ -862,7 +861,7 @@ TEST_F(LineEditsTest, ComplimentaryCancelTakesTheMarkOffEverySelectedLine)
 
     EXPECT_EQ(rows(), "A 1x5=5,00|B 1x6=0,00 İKRAM Doğum Günü|C 1x7=7,00|D 1x8=8,00")
         << "the lines chosen lose their mark, the one left out keeps it";
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), "20,00");
+    EXPECT_EQ(ToplamTutar(*form), "20,00");
     EXPECT_FALSE(form->LinePopup().Popup()->isVisible());
     EXPECT_EQ(services.callsOf("SavePosBekletmeDetay").size(), 1) << "the back office's copy follows";
 }
@@ -959,7 +958,7 @@ TEST_F(LineEditsTest, PriceChangeRecomputesThePercentDiscountAndIsBounded)
 
     ASSERT_TRUE(priceTo("20,05"));
     EXPECT_EQ(rows(), "A 1x20,05=20,05|IND02 -2,01");
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), "18,04");
+    EXPECT_EQ(ToplamTutar(*form), "18,04");
 }
 
 TEST_F(LineEditsTest, QuantityChangeRoundsToKurusAndIsBounded)
@@ -1023,7 +1022,7 @@ TEST_P(AmountChangeTest, TheLineCostsTheAmountAndItsPriceFollows)
     const TPromosyonList& list = ScreenFis()->PromosyonList();
     for (int i = 0; i < list.Count(); ++i)
         EXPECT_NE(list[i]->SatisRow(), nullptr) << "a receipt-level promotion stayed: " << promotions().toStdString();
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), QString::fromUtf8(c.toplam));
+    EXPECT_EQ(ToplamTutar(*form), QString::fromUtf8(c.toplam));
     EXPECT_FALSE(form->LinePopup().Popup()->isVisible());
 }
 
@@ -1092,7 +1091,7 @@ TEST_F(LineEditsTest, AnAmountChangeAsksTheItemPromotionAgainAndWritesTheLiveCop
     ASSERT_TRUE(answerValue(0, "btnTutarDegistir", "Tutar Değiştirme", "20"));
 
     EXPECT_EQ(rows(), "Çay 3x6,67=20,00|IND11 -2,00") << "the promotion's share follows the new amount";
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), "18,00");
+    EXPECT_EQ(ToplamTutar(*form), "18,00");
     EXPECT_EQ(services.callsOf("SavePosBekletmeDetay").size(), 1);
 }
 
@@ -1105,7 +1104,7 @@ TEST_F(LineEditsTest, AnAmountDiscountNeverExceedsTheLinesNewAmount)
 
     EXPECT_EQ(rows(), "A 1x20=20,00|IND04 -20,00");
     EXPECT_EQ(promotions(), "04 -20,00 MANUEL İNDİRİM 20,00");
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), "0,00");
+    EXPECT_EQ(ToplamTutar(*form), "0,00");
 }
 
 TEST_F(LineEditsTest, WeighedLinesStepByAQuarterAndNeverReachZero)
@@ -1142,7 +1141,7 @@ TEST_F(LineEditsTest, OptionsChosenOnThePanelArePricedByTheQuantity)
     key("btnOzellikOk")->click();
 
     EXPECT_EQ(rows(), "Çay 2x10=20,00|OZ Limon 4,00|OZ Bal 3,00");
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), "27,00");
+    EXPECT_EQ(ToplamTutar(*form), "27,00");
     EXPECT_FALSE(form->LinePopup().OzellikPanel()->isVisible());
 
     ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
@@ -1221,7 +1220,7 @@ TEST_F(LineEditsTest, TheItemPromotionFollowsTheChangedQuantity)
 
     run("c:0 k:btnTekrar");
     EXPECT_EQ(rows(), "Çay 3x10=30,00|IND11 -3,00") << "three pieces reach the promotion";
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), "27,00");
+    EXPECT_EQ(ToplamTutar(*form), "27,00");
     ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
     key("btnOzellikOk")->click();
     ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
@@ -1230,7 +1229,7 @@ TEST_F(LineEditsTest, TheItemPromotionFollowsTheChangedQuantity)
 
     run("c:0 k:btnAzalt");
     EXPECT_EQ(rows(), "Çay 2x10=20,00") << "two pieces no longer do";
-    EXPECT_EQ(form->ui->edtToplamTutar->text(), "20,00");
+    EXPECT_EQ(ToplamTutar(*form), "20,00");
 }
 
 TEST_F(LineEditsTest, ADiscountRecomputesTheCoverChargeAndWritesTheLiveCopy)
@@ -1252,10 +1251,10 @@ TEST_F(LineEditsTest, ReceiptNoteAndNicknameShowTogether)
     };
 
     ASSERT_TRUE(AnswerModals([this] { key("btnFisNotu")->click(); }, {answerWith("Rumuz"), TypeNote("Masa 5")}));
-    EXPECT_EQ(form->ui->lblNot->text(), "Masa 5");
+    EXPECT_EQ(ScreenText(*form, "lblNot"), "Masa 5");
     ASSERT_TRUE(AnswerModals([this] { key("btnFisNotu")->click(); }, {answerWith("Fiş Notu"), TypeNote("Acısız")}));
 
-    EXPECT_EQ(form->ui->lblNot->text(), "Acısız-Masa 5");
+    EXPECT_EQ(ScreenText(*form, "lblNot"), "Acısız-Masa 5");
     EXPECT_EQ(ScreenFis()->Aciklama(), "Acısız");
     EXPECT_EQ(ScreenFis()->Rumuz(), "Masa 5");
 }

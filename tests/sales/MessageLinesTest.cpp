@@ -79,7 +79,6 @@ TEST(MessageLines, ShowLastBeforeAnyMessageShowsBlankLines)
 
 #include "core/dialogs/untError.h"
 #include "sales/forms/widgets/MessageDialog.h"
-#include "ui_untMain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -96,8 +95,8 @@ TEST_F(FormMessageLines, LinesShowTwentyCharactersAndThePoleDisplayGetsTheTextsA
 
     f.ShowMyMessage("ABCDEFGHIJKLMNOPQRSTUVWXY", "KASA1");
 
-    EXPECT_EQ(f.ui->lblMesaj1->text(), "ABCDEFGHIJKLMNOPQRST");
-    EXPECT_EQ(f.ui->lblMesaj2->text(), "KASA1" + QString(15, ' '));
+    EXPECT_EQ(ScreenText(f, "lblMesaj1"), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(ScreenText(f, "lblMesaj2"), "KASA1" + QString(15, ' '));
     EXPECT_EQ(services.callsOf("GostergeYaz"), QStringList({"GostergeYaz ABCDEFGHIJKLMNOPQRSTUVWXY|KASA1"}));
 }
 
@@ -111,8 +110,8 @@ TEST_F(FormMessageLines, ShowLastMessageShowsTheFirstCallsPairTwice)
     f.ShowLastMessage();
     f.ShowLastMessage();
 
-    EXPECT_EQ(f.ui->lblMesaj1->text(), TMessageLines::Fit("BİRİNCİ"));
-    EXPECT_EQ(f.ui->lblMesaj2->text(), TMessageLines::Fit("SATIR"));
+    EXPECT_EQ(ScreenText(f, "lblMesaj1"), TMessageLines::Fit("BİRİNCİ"));
+    EXPECT_EQ(ScreenText(f, "lblMesaj2"), TMessageLines::Fit("SATIR"));
     const QString shown = "GostergeYaz " + TMessageLines::Fit("BİRİNCİ") + "|" + TMessageLines::Fit("SATIR");
     EXPECT_EQ(services.callsOf("GostergeYaz"), QStringList({shown, shown}));
 }
@@ -139,17 +138,17 @@ TEST_F(FormMessageLines, ErrorAlertLiesOverTheLeftPanelAndHidesByItself)
 
     f.ShowErrorAlert("Sipariş alınamadı: ", &error);
 
-    EXPECT_TRUE(f.ui->AdvErrorWindow->isVisible());
-    EXPECT_EQ(f.ui->lblErrorAlert->text(), "Sipariş alınamadı: bağlantı koptu");
-    EXPECT_EQ(f.ui->AdvErrorWindow->geometry(), QRect(0, 50, f.ui->pnlLeft->width(), 300));
+    EXPECT_TRUE(ScreenControl(f, "AdvErrorWindow")->isVisible());
+    EXPECT_EQ(ScreenText(f, "lblErrorAlert"), "Sipariş alınamadı: bağlantı koptu");
+    EXPECT_EQ(ScreenControl(f, "AdvErrorWindow")->geometry(), QRect(0, 50, ScreenControl(f, "pnlLeft")->width(), 300));
     EXPECT_TRUE(f.tmrErrorAlert->isActive());
     EXPECT_EQ(f.tmrErrorAlert->interval(), 5000);
     EXPECT_TRUE(f.tmrErrorAlert->isSingleShot());
 
     f.ShowErrorAlert("Yalnız metin");
-    EXPECT_EQ(f.ui->lblErrorAlert->text(), "Yalnız metin");
+    EXPECT_EQ(ScreenText(f, "lblErrorAlert"), "Yalnız metin");
     f.tmrErrorAlert->start(0);
-    EXPECT_TRUE(WaitUntil([&] { return !f.ui->AdvErrorWindow->isVisible(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !ScreenControl(f, "AdvErrorWindow")->isVisible(); }));
 }
 
 TEST_F(FormMessageLines, OkDialogHasOneButtonAndAnswersSix)

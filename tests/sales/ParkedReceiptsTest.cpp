@@ -9,7 +9,6 @@
 #include "sales/model/parked/AskiSlots.h"
 #include "sales/model/parked/Bekletme.h"
 #include "sales/model/receipt/untFis.h"
-#include "ui_untMain.h"
 
 #include "core/data/DefaultTemplates.h"
 #include "core/data/untAdisyon.h"
@@ -88,7 +87,7 @@ protected:
         const TBekletmeSave save = SaveBekletmeLines(lines, kod, QString());
         ASSERT_EQ(save.Outcome, TBekletmeSave::Parked) << save.Hata.toStdString();
     }
-    QStringList lines(TfrmMain& f) const { return {f.ui->lblMesaj1->text(), f.ui->lblMesaj2->text()}; }
+    QStringList lines(TfrmMain& f) const { return MessageLines(f); }
     // Runs a call that shows the error dialog and returns the dialog's text ("" when none showed).
     QString errorDialogOf(const std::function<void()>& call)
     {
@@ -123,8 +122,8 @@ TEST_F(ParkedReceiptsTest, ParkingWritesTheLiveLinesUnderACodeMadeOfTheServerTim
     const QString kod = scalar("SELECT ISLEMKODU FROM TBL_ADISYON_BEKLETME WHERE BARKOD = '102'").toString();
     EXPECT_TRUE(QRegularExpression("^\\d{12}00000$").match(kod).hasMatch()) << kod.toStdString();
     EXPECT_EQ(parkedRows(kod), QStringList({"102 2 p1"})) << "voided and zero lines are not parked";
-    EXPECT_EQ(f.ui->lblMesaj1->text().trimmed(), "BEKLETMEYE ALINDI");
-    EXPECT_EQ(f.ui->lblMesaj2->text().trimmed(), kod) << "the cashier is told the code that brings it back";
+    EXPECT_EQ(ScreenText(f, "lblMesaj1").trimmed(), "BEKLETMEYE ALINDI");
+    EXPECT_EQ(ScreenText(f, "lblMesaj2").trimmed(), kod) << "the cashier is told the code that brings it back";
 }
 
 TEST_F(ParkedReceiptsTest, AMadeCodeSkipsTheCodesAlreadyTakenInItsSecond)
@@ -327,10 +326,10 @@ TEST_F(StoredReceiptRecallTest, AReturnFoldsTheLineDiscountIntoPriceAndAmount)
     EXPECT_EQ(ScreenFis()->SatisRows()[0]->ToplamTutar(), Currency(9));
     EXPECT_EQ(ScreenFis()->BelgeTipi(), 2);
     EXPECT_EQ(ScreenFis()->MusteriAdi(), "Deniz Ltd");
-    EXPECT_EQ(f.ui->lblCariAdi->text(), "Deniz Ltd");
-    EXPECT_TRUE(f.ui->lblCariAdi->isVisible());
-    EXPECT_EQ(f.ui->lblPlasiyer->text(), "Ayşe");
-    EXPECT_TRUE(f.ui->AdvErrorWindow->isVisible()) << "the line of quantity 0 is named";
+    EXPECT_EQ(ScreenText(f, "lblCariAdi"), "Deniz Ltd");
+    EXPECT_TRUE(ScreenControl(f, "lblCariAdi")->isVisible());
+    EXPECT_EQ(ScreenText(f, "lblPlasiyer"), "Ayşe");
+    EXPECT_TRUE(ScreenControl(f, "AdvErrorWindow")->isVisible()) << "the line of quantity 0 is named";
 
     ring(f, "101");
     const TSatisRow* added = ScreenFis()->SatisRows().last();
@@ -392,7 +391,7 @@ TEST_F(StoredReceiptRecallTest, AReceiptWithoutACustomerNameLeavesTheCustomerAsI
 
     EXPECT_EQ(parked.LoadFisByBarkod(f.Session(), barkod), TFisRecall::Recalled);
     EXPECT_EQ(ScreenFis()->FiyatTipID(), 3);
-    EXPECT_FALSE(f.ui->lblCariAdi->isVisible());
+    EXPECT_FALSE(ScreenControl(f, "lblCariAdi")->isVisible());
     EXPECT_EQ(parked.LoadFisByBarkod(f.Session(), "00126120100009999"), TFisRecall::NotFound)
         << "no stored receipt has it";
 }
@@ -446,7 +445,7 @@ TEST_F(ParkedReceiptsTest, SwitchingToASlotRingsItsFileAgainAtTodaysPrice)
     EXPECT_EQ(keys->Picture(2), apCurrent);
     EXPECT_EQ(keys->Picture(1), apEmpty);
     EXPECT_FALSE(parked.IsAskiYukleniyor());
-    EXPECT_TRUE(f.ui->AdvErrorWindow->isVisible()) << "the malformed line is named";
+    EXPECT_TRUE(ScreenControl(f, "AdvErrorWindow")->isVisible()) << "the malformed line is named";
     EXPECT_EQ(lines(f)[0], "*** SATIŞ İŞLEMİ ***");
     EXPECT_EQ(app->readFile("ASKI/ASKI.002"),
               AskiKimlikLine(ScreenFis()->AskiKimligi()) + askiLine("", "8690000000017", "2", "15.5")
@@ -494,7 +493,7 @@ TEST_F(ParkedReceiptsTest, ABarcodeTheSlotFileCannotHoldIsRefusedAtEntryAndTheRe
     ASSERT_TRUE(ScreenFis()->Rows().isEmpty());
     parked.Buttons()->Button(1)->click();
     EXPECT_EQ(sold(), expected);
-    EXPECT_FALSE(f.ui->AdvErrorWindow->isVisible()) << "no line of the file was left out";
+    EXPECT_FALSE(ScreenControl(f, "AdvErrorWindow")->isVisible()) << "no line of the file was left out";
 }
 
 // A quantity or line total wider than its column of ten would shift the line's columns and lose

@@ -172,7 +172,7 @@ protected:
     }
     void type(const QString& keys) const { TypeOnKeypad(*form, keys); }
     void enter() const { PressEnter(*form); }
-    QStringList lines() const { return {form->ui->lblMesaj1->text(), form->ui->lblMesaj2->text()}; }
+    QStringList lines() const { return MessageLines(*form); }
     QStringList listed() const
     {
         QStringList captions;
@@ -433,7 +433,7 @@ TEST_F(QuestionModesTest, APaymentTypeNumberPaysWithThatTypeOrIsRefused)
         recording.calls.clear();
         const size_t beeps = shell->ofKind(ShellCall::Kind::Beep).size();
         entry().SetMode(f.Session(), KeyMode::IsKrediMenu, 1);
-        ASSERT_EQ(f.ui->lblMesaj1->text().trimmed(), "04-VISA");
+        ASSERT_EQ(MessageLines(f)[0].trimmed(), "04-VISA");
         type(c.typed);
         const QStringList before = lines();
 

@@ -7,7 +7,6 @@
 #include "sales/forms/lineedits/LinePopup.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/ReceiptNumber.h"
-#include "ui_untMain.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untIniSettings.h"
@@ -228,7 +227,7 @@ protected:
     }
     void click(TfrmMain& f, int item)
     {
-        QTableView* list = f.ui->lstSatis;
+        QTableView* list = ScreenControl<QTableView>(f, "lstSatis");
         const QModelIndex index = f.lstSatisModel->index(item, 0);
         list->scrollTo(index);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
@@ -259,9 +258,9 @@ TEST_F(SalesFormList, RefreshListRebuildsTheItemsAndShowsTheLastLine)
     ASSERT_EQ(f.lstSatisModel->ItemCount(), 3);
     EXPECT_EQ(f.lstSatisModel->Item(0).Status, "İKRAM");
     EXPECT_EQ(f.lstSatisModel->Item(1).Caption, "AZ PİŞMİŞ");
-    EXPECT_EQ(f.ui->edtToplamTutar->text(), "7,50");
-    EXPECT_EQ(f.ui->lblMesaj1->text(), TMessageLines::Fit("AYRAN"));
-    EXPECT_EQ(f.ui->lblMesaj2->text(), "1 ADET          7,50");
+    EXPECT_EQ(ToplamTutar(f), "7,50");
+    EXPECT_EQ(ScreenText(f, "lblMesaj1"), TMessageLines::Fit("AYRAN"));
+    EXPECT_EQ(ScreenText(f, "lblMesaj2"), "1 ADET          7,50");
     EXPECT_EQ(services.callsOf("SaveAski"), QStringList({"SaveAski 0"}));
     EXPECT_TRUE(services.callsOf("KuverHesapla").isEmpty()) << "no table bill, no cover charge";
 
@@ -289,8 +288,9 @@ TEST_F(SalesFormList, ClickingASaleLineOpensThePopupBesideTheList)
     EXPECT_EQ(f.findChild<QPushButton*>("btnIkram")->text(), "İKRAM İPTAL");
     EXPECT_TRUE(f.findChild<QPushButton*>("btnOzellikler")->isEnabled());
     EXPECT_TRUE(f.findChild<QPushButton*>("btnMiktarDegistir")->isVisible());
-    EXPECT_EQ(popup->x(), f.ui->pnlLeft->geometry().right() + 1);
-    const QRect list(f.ui->lstSatis->mapTo(f.ui->pnlForm, QPoint(0, 0)), f.ui->lstSatis->size());
+    EXPECT_EQ(popup->x(), ScreenControl(f, "pnlLeft")->geometry().right() + 1);
+    const QRect list(ScreenControl<QTableView>(f, "lstSatis")->mapTo(ScreenControl(f, "pnlForm"), QPoint(0, 0)),
+                     ScreenControl<QTableView>(f, "lstSatis")->size());
     EXPECT_EQ(popup->y() + popup->height() / 2, list.top() + list.height() / 2);
 
     services.hasOzellik = false;
@@ -392,13 +392,13 @@ TEST_F(SalesFormList, ClearStartsTheNextNumberedReceiptForTheCashier)
     EXPECT_EQ(f.lstSatisModel->ItemCount(), 0);
     EXPECT_EQ(ScreenFis()->KasiyerKodu(), "1");
     EXPECT_EQ(ScreenFis()->KasiyerAdi(), "Kemal Aksoy");
-    EXPECT_EQ(f.ui->lblBelgeTipi->text(), "FİŞ");
-    EXPECT_EQ(f.ui->edtToplamTutar->text(), "0,00");
+    EXPECT_EQ(ScreenText(f, "lblBelgeTipi"), "FİŞ");
+    EXPECT_EQ(ToplamTutar(f), "0,00");
     EXPECT_EQ(f.Session().Barkod, "");
     EXPECT_EQ(f.Session().Miktar, Currency(1));
     EXPECT_EQ(ReadIniValue("ORDER", "ORDERID"), "");
     EXPECT_EQ(ScreenForm()->Session().PlatformSiparisID, "");
-    EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), "MASA LİSTESİ");
+    EXPECT_EQ(ScreenText(f, "btnAdisyonMasaListesiSimple"), "MASA LİSTESİ");
     EXPECT_EQ(services.calls,
               QStringList({"ClearPendingEntry", "ClearAktifBekletmeKodu", "ClearPendingEdits", "Puvenix Reset",
                            "SetAdisyon none", "SetIsAdisyon 0", "SetBelgeFiyatTipId 2", "SetIsKrediMenu 0",

@@ -8,8 +8,6 @@
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
 
-#include "ui_untMain.h"
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +39,7 @@ public:
     {
         number = Fis.EFaturaKodu();
         Calls.ShowErrorAlert("E-ARŞİV OLUŞTURULAMADI", nullptr);
-        alertWhileWriting = form->ui->lblErrorAlert->text();
+        alertWhileWriting = ScreenText(*form, "lblErrorAlert");
         return EDocumentResult();
     }
     TfrmMain* form = nullptr;
@@ -85,7 +83,7 @@ TEST_F(ReceiptStoreFormTest, StoresTheReceiptAsShownAndForgetsTheRecalledParkedR
     EXPECT_EQ(scalar("SELECT KASIYERADI FROM TBL_POS_FIS_DETAY WHERE FISID = " + fisID).toString(), "Kemal Aksoy");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME WHERE ISLEMKODU = 'P1'").toInt(), 0);
     EXPECT_TRUE(parked.kod.isEmpty());
-    EXPECT_TRUE(f.ui->lblErrorAlert->text().isEmpty());
+    EXPECT_TRUE(ScreenText(f, "lblErrorAlert").isEmpty());
 }
 
 TEST_F(ReceiptStoreFormTest, StoresTheCashInTypedOnTheKeypad)
@@ -114,8 +112,8 @@ TEST_F(ReceiptStoreFormTest, ShowsAFailedStepAfterTheRollBackAndKeepsTheParkedRe
 
     EXPECT_EQ(store.SaveFis(f.Session(), -1, QString()), 0);
 
-    EXPECT_TRUE(f.ui->lblErrorAlert->text().startsWith("HATA : ")) << f.ui->lblErrorAlert->text().toStdString();
-    EXPECT_TRUE(f.ui->lblErrorAlert->text().contains("disk dolu"));
+    EXPECT_TRUE(ScreenText(f, "lblErrorAlert").startsWith("HATA : ")) << ScreenText(f, "lblErrorAlert").toStdString();
+    EXPECT_TRUE(ScreenText(f, "lblErrorAlert").contains("disk dolu"));
     EXPECT_FALSE(dataModule->connDB.inTransaction());
     EXPECT_EQ(count("TBL_POS_FIS_MAIN").toInt(), stored);
     EXPECT_EQ(parked.kod, "P1");
@@ -135,6 +133,6 @@ TEST_F(ReceiptStoreFormTest, ShowsWhatTheEDocumentWriterSaidOnlyAfterTheRollBack
 
     EXPECT_TRUE(writer.number.startsWith("ABC")) << writer.number.toStdString();
     EXPECT_TRUE(writer.alertWhileWriting.isEmpty());
-    EXPECT_EQ(f.ui->lblErrorAlert->text(), "E-ARŞİV OLUŞTURULAMADI");
+    EXPECT_EQ(ScreenText(f, "lblErrorAlert"), "E-ARŞİV OLUŞTURULAMADI");
     EXPECT_FALSE(dataModule->connDB.inTransaction());
 }

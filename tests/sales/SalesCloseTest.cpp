@@ -7,7 +7,6 @@
 #include "sales/forms/widgets/MessageDialog.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
-#include "ui_untMain.h"
 
 #include "core/data/untIniSettings.h"
 #include "platform/TimeService.h"
@@ -43,8 +42,8 @@ TEST_F(SalesClose, AnOpenReceiptKeepsTheFormOpenAndTheLinesComeBack)
 {
     TfrmMain& f = showForm();
     ASSERT_TRUE(ScreenFis()->AddRow(Satis("KÖFTE", "2", "10", 10)));
-    const QString line1 = f.ui->lblMesaj1->text();
-    const QString line2 = f.ui->lblMesaj2->text();
+    const QString line1 = ScreenText(f, "lblMesaj1");
+    const QString line2 = ScreenText(f, "lblMesaj2");
     services.calls.clear();
     shell->calls.clear();
 
@@ -55,8 +54,8 @@ TEST_F(SalesClose, AnOpenReceiptKeepsTheFormOpenAndTheLinesComeBack)
         services.callsOf("GostergeYaz"),
         QStringList({"GostergeYaz  FİŞ  TAMAMLANMADAN |  ÇIKIŞ  YAPILAMAZ  ", "GostergeYaz " + line1 + "|" + line2}));
     EXPECT_EQ(shell->ofKind(ShellCall::Kind::Beep).size(), 3u) << "the error signal between the two";
-    EXPECT_EQ(f.ui->lblMesaj1->text(), line1);
-    EXPECT_EQ(f.ui->lblMesaj2->text(), line2);
+    EXPECT_EQ(ScreenText(f, "lblMesaj1"), line1);
+    EXPECT_EQ(ScreenText(f, "lblMesaj2"), line2);
     EXPECT_EQ(ScreenFis()->Rows().Count(), 1);
     EXPECT_TRUE(dataModule->connDB.connected());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_ADISYON_ISLEM").toInt(), 2);
@@ -69,8 +68,8 @@ TEST_F(SalesClose, ClosingShowsTheTillClosedReleasesTheTablesAndSetsTheCashierOf
 
     EXPECT_TRUE(f.close());
 
-    EXPECT_EQ(f.ui->lblMesaj1->text(), "        KASA        ");
-    EXPECT_EQ(f.ui->lblMesaj2->text(), "       KAPALI       ");
+    EXPECT_EQ(ScreenText(f, "lblMesaj1"), "        KASA        ");
+    EXPECT_EQ(ScreenText(f, "lblMesaj2"), "       KAPALI       ");
     EXPECT_EQ(f.Session().Fis, nullptr);
     EXPECT_EQ(f.lstSatisModel->ItemCount(), 0);
     EXPECT_EQ(services.callsOf("StopCallerID").size(), 1);

@@ -15,8 +15,6 @@
 #include "sales/forms/untMain.h"
 #include "sales/model/payment/TillPrinter.h"
 
-#include "ui_untMain.h"
-
 #include "core/data/DefaultTemplates.h"
 #include "core/data/SettingsKeys.h"
 #include "core/data/SettingsStore.h"
@@ -24,15 +22,21 @@
 #include "core/data/untKasiyer.h"
 #include "core/widgets/untPrintHelpers.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -129,6 +133,36 @@ inline void TypeOnKeypad(TfrmMain& f, const QString& keys)
     }
 }
 
+// A control of the sales screen by its name in the screen's layout; a missing one fails the test.
+template <class W = QWidget> W* ScreenControl(const TfrmMain& f, const char* name)
+{
+    W* found = f.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// The text a label, field or key of the sales screen shows ("" when there is none by that name).
+inline QString ScreenText(const TfrmMain& f, const char* name)
+{
+    const QWidget* control = ScreenControl(f, name);
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* field = qobject_cast<const QLineEdit*>(control))
+        return field->text();
+    if (const auto* key = qobject_cast<const QAbstractButton*>(control))
+        return key->text();
+    if (const auto* number = qobject_cast<const QAbstractSpinBox*>(control))
+        return number->text();
+    ADD_FAILURE() << name << " shows no text";
+    return {};
+}
+
+// The two message lines above the keypad, as shown (padded as the screen pads them).
+inline QStringList MessageLines(const TfrmMain& f) { return {ScreenText(f, "lblMesaj1"), ScreenText(f, "lblMesaj2")}; }
+
+// The amount due under the receipt list.
+inline QString ToplamTutar(const TfrmMain& f) { return ScreenText(f, "edtToplamTutar"); }
+
 // ENTER, as the cashier presses it.
 inline void PressEnter(TfrmMain& f) { f.Komut().Enter()->click(); }
 
@@ -145,13 +179,12 @@ struct ShownBesideList {
 
 inline ShownBesideList BesideList(const TfrmMain& f)
 {
-    const Ui::TfrmMain& ui = *f.ui;
-    return {ui.lblCariAdi->text(),
-            !ui.lblCariAdi->isHidden(),
-            !ui.imgMusteri->isHidden(),
-            ui.lblMasaAdi->text(),
-            ui.btnAdisyonMasaListesiSimple->text(),
-            ui.lblPlasiyer->text()};
+    return {ScreenText(f, "lblCariAdi"),
+            !ScreenControl(f, "lblCariAdi")->isHidden(),
+            !ScreenControl(f, "imgMusteri")->isHidden(),
+            ScreenText(f, "lblMasaAdi"),
+            ScreenText(f, "btnAdisyonMasaListesiSimple"),
+            ScreenText(f, "lblPlasiyer")};
 }
 
 // Every seam at once; each call is recorded as one line ("LoadKrediButtons", "btnEnterClick ...")

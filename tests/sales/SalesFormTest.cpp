@@ -8,7 +8,6 @@
 #include "sales/model/receipt/ReceiptNumber.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/till/VersionText.h"
-#include "ui_untMain.h"
 
 #include "core/data/untDoviz.h"
 #include "core/data/untIniSettings.h"
@@ -151,8 +150,8 @@ TEST_F(SalesFormCreation, OnlineOrderButton)
         if (c.file)
             app->writeFile(c.file, "");
         TfrmMain& f = makeForm();
-        EXPECT_EQ(f.ui->btnSiparis->isVisibleTo(&f), c.visible);
-        EXPECT_EQ(f.ui->btnSiparis->text(), c.caption);
+        EXPECT_EQ(ScreenControl(f, "btnSiparis")->isVisibleTo(&f), c.visible);
+        EXPECT_EQ(ScreenText(f, "btnSiparis"), c.caption);
         if (c.file)
             QFile::remove(app->file(c.file));
     }
@@ -166,9 +165,9 @@ TEST_F(SalesFormCreation, CompanyAndShortcutPicturesWhenTheyAreThere)
 
     TfrmMain& f = makeForm();
 
-    EXPECT_TRUE(f.ui->ImgFirmaLogo->isVisibleTo(&f));
-    EXPECT_EQ(f.ui->ImgFirmaLogo->pixmap().size(), QSize(40, 20));
-    EXPECT_FALSE(f.ui->ImgShortCuts->isVisibleTo(&f));
+    EXPECT_TRUE(ScreenControl<QLabel>(f, "ImgFirmaLogo")->isVisibleTo(&f));
+    EXPECT_EQ(ScreenControl<QLabel>(f, "ImgFirmaLogo")->pixmap().size(), QSize(40, 20));
+    EXPECT_FALSE(ScreenControl(f, "ImgShortCuts")->isVisibleTo(&f));
 }
 
 TEST_F(SalesFormCreation, FiscalDeviceProgramByDeviceType)
@@ -277,7 +276,7 @@ TEST_F(SalesFormCreation, CallerIdDeviceIsStartedWhenTicked)
         services.callerIdStarts = c.starts;
         TfrmMain& f = makeForm();
         EXPECT_EQ(services.callsOf("StartCallerID").size(), c.ticked ? 1 : 0);
-        EXPECT_EQ(f.ui->lblInfo->text(), c.info);
+        EXPECT_EQ(ScreenText(f, "lblInfo"), c.info);
         EXPECT_TRUE(f.Created());
     }
 }

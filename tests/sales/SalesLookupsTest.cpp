@@ -7,7 +7,6 @@
 #include "sales/forms/parked/TillLiveCopy.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/session/SaleSession.h"
-#include "ui_untMain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -74,8 +73,8 @@ TEST_F(SalesLookupsTest, APriceTypeChangeRepricesCatalogueLinesOnly)
     EXPECT_EQ(sold(), QStringList({"101 3 x 17,5 = 52,5", "102 1 x 12 = 12", "104 1 x 70 = 70"}))
         << "a hand-typed price and a portion-priced line keep their price";
     EXPECT_EQ(ScreenFis()->FiyatTipID(), 3);
-    EXPECT_EQ(f.ui->edtFiyatTipID->value(), 3) << "the screen shows the receipt's price type";
-    EXPECT_EQ(f.ui->edtToplamTutar->text(), "134,50");
+    EXPECT_EQ(ScreenControl<QSpinBox>(f, "edtFiyatTipID")->value(), 3) << "the screen shows the receipt's price type";
+    EXPECT_EQ(ToplamTutar(f), "134,50");
     ring(f, "101");
     EXPECT_EQ(sold().value(3), "101 1 x 17,5 = 17,5") << "the next line is sold at the new price type";
 }
@@ -89,7 +88,7 @@ TEST_F(SalesLookupsTest, AProductNoLongerFoundKeepsItsPrice)
     entry.SetBelgeFiyatTipId(f.Session(), 3);
 
     EXPECT_EQ(sold(), QStringList({"101 2 x 15 = 30"}));
-    EXPECT_EQ(f.ui->edtFiyatTipID->value(), 3);
+    EXPECT_EQ(ScreenControl<QSpinBox>(f, "edtFiyatTipID")->value(), 3);
 }
 
 TEST_F(SalesLookupsTest, AChosenCustomerBecomesTheReceiptsCustomer)
@@ -121,9 +120,9 @@ TEST_F(SalesLookupsTest, AChosenCustomerBecomesTheReceiptsCustomer)
         EXPECT_EQ(ScreenFis()->EfaturaAlias(), c.alias);
         EXPECT_EQ(ScreenFis()->MusteriAdi(), c.musteriAdi);
         EXPECT_EQ(f.Session().Barkod, c.kod);
-        EXPECT_EQ(f.ui->lblCariAdi->text(), secim.CariAdi);
-        EXPECT_EQ(f.ui->lblMesaj2->text(), "BAKİYE" + secim.Bakiye.display(2).rightJustified(14));
-        EXPECT_EQ(f.ui->lblPlasiyer->text(), c.kredi);
+        EXPECT_EQ(ScreenText(f, "lblCariAdi"), secim.CariAdi);
+        EXPECT_EQ(ScreenText(f, "lblMesaj2"), "BAKİYE" + secim.Bakiye.display(2).rightJustified(14));
+        EXPECT_EQ(ScreenText(f, "lblPlasiyer"), c.kredi);
     }
 }
 
@@ -133,10 +132,10 @@ TEST_F(SalesLookupsTest, ACustomerCodeIsNeverPartOfTheStatement)
     TfrmMain& f = openForm();
     ScreenFis()->SetMusteriKodu("O'NEIL' OR '1'='1");
 
-    EXPECT_EQ(f.ui->lblPlasiyer->text(), "730,00 TL");
+    EXPECT_EQ(ScreenText(f, "lblPlasiyer"), "730,00 TL");
 
     ScreenFis()->SetMusteriKodu("X' OR '1'='1");
-    EXPECT_EQ(f.ui->lblPlasiyer->text(), "") << "no other customer's credit is shown";
+    EXPECT_EQ(ScreenText(f, "lblPlasiyer"), "") << "no other customer's credit is shown";
 }
 
 TEST_F(SalesLookupsTest, TheNextTableBillCodeFollowsTheHighestOne)

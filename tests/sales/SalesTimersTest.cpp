@@ -7,7 +7,6 @@
 
 #include "sales/forms/widgets/MessageDialog.h"
 #include "sales/model/receipt/untFis.h"
-#include "ui_untMain.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untIniSettings.h"
@@ -185,8 +184,8 @@ TEST_F(SalesTimers, CounterTillTickKeepsSellingWithTheOrderAndCallerIdTimersOn)
     f.tmrMasaTimer();
 
     EXPECT_EQ(services.calls, QStringList({"EFaturaListesiGuncelle", "GostergeYaz *** SATIŞ İŞLEMİ ***|"}));
-    EXPECT_EQ(f.ui->lblMesaj1->text(), "*** SATIŞ İŞLEMİ ***");
-    EXPECT_EQ(f.ui->lblMesaj2->text(), QString(20, ' '));
+    EXPECT_EQ(ScreenText(f, "lblMesaj1"), "*** SATIŞ İŞLEMİ ***");
+    EXPECT_EQ(ScreenText(f, "lblMesaj2"), QString(20, ' '));
     EXPECT_EQ(ReadIniValue("SETTINGS", "ISFIRSTSHOW"), "0");
     EXPECT_FALSE(f.tmrMasa->isActive());
     for (QTimer* timer : {f.tmrCallerIdWeb, f.tmrSiparis, f.tmrOrder})
@@ -238,8 +237,8 @@ TEST_F(SalesTimers, TableTillTickReleasesTheCashiersTablesAndShowsThePlan)
     EXPECT_FALSE(f.IsParcaliTahsilat);
     EXPECT_EQ(f.ParcaliTahsilatButtonName, "");
     EXPECT_FALSE(f.IsTezgahLocked);
-    EXPECT_EQ(f.ui->lblMasaAdi->text(), "");
-    EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), "MASA LİSTESİ");
+    EXPECT_EQ(ScreenText(f, "lblMasaAdi"), "");
+    EXPECT_EQ(ScreenText(f, "btnAdisyonMasaListesiSimple"), "MASA LİSTESİ");
     EXPECT_TRUE(services.callsOf("btnEnterClick").isEmpty());
 }
 
@@ -268,8 +267,8 @@ TEST_F(SalesTimers, BillCaptionsNameTheTableAndItsPersons)
     for (const auto& c : cases) {
         planHandsOver("MASA 5", c.kisi);
         f.tmrMasaTimer();
-        EXPECT_EQ(f.ui->lblMasaAdi->text(), c.label);
-        EXPECT_EQ(f.ui->btnAdisyonMasaListesiSimple->text(), c.button);
+        EXPECT_EQ(ScreenText(f, "lblMasaAdi"), c.label);
+        EXPECT_EQ(ScreenText(f, "btnAdisyonMasaListesiSimple"), c.button);
     }
 }
 
@@ -503,7 +502,7 @@ bool Near(const QColor& a, const QColor& b)
 TEST_F(SalesTimers, OrderButtonBlinksWhileANewOrderWaitsAndStopsIdle)
 {
     TfrmMain& f = quietForm();
-    QWidget* button = f.ui->btnSiparis;
+    QWidget* button = ScreenControl(f, "btnSiparis");
     button->show();
     button->resize(240, 80);
     const struct {

@@ -8,7 +8,6 @@
 #include "fixtures/LocalHttpServer.h"
 #include "fixtures/PseudoTerminal.h"
 #include "sales/model/receipt/untFis.h"
-#include "ui_untMain.h"
 
 #include "core/data/untDoviz.h"
 #include "core/data/untIniSettings.h"
@@ -261,7 +260,7 @@ TEST_F(SettingsForm, ScalePortOpensOnTheDeviceOfItsNumberUnlessTheWeighingDialog
         ModalAnswerer ok("Tamam");
         TfrmMain& f = makeForm();
         EXPECT_EQ(f.MSCommTerazi && f.MSCommTerazi->isOpen(), c.open);
-        EXPECT_EQ(f.ui->lblTerazi->isVisibleTo(f.ui->pnlLeft), c.label);
+        EXPECT_EQ(ScreenControl(f, "lblTerazi")->isVisibleTo(ScreenControl(f, "pnlLeft")), c.label);
         if (c.message) {
             ASSERT_EQ(ok.seenTexts().size(), 1);
             EXPECT_TRUE(ok.seenTexts().first().startsWith(QString::fromUtf8(c.message)))
@@ -296,10 +295,10 @@ TEST_F(SettingsForm, PoleDisplayPortStartsItsTimerOrSaysOnTheSalespersonLabelWhy
         TfrmMain& f = makeForm();
         EXPECT_EQ(f.MSCommGosterge && f.MSCommGosterge->isOpen(), c.open);
         EXPECT_EQ(f.tmrGosterge->isActive(), c.open);
-        EXPECT_EQ(f.ui->lblPlasiyer->isVisibleTo(f.ui->pnlCari), c.label != nullptr);
+        EXPECT_EQ(ScreenControl(f, "lblPlasiyer")->isVisibleTo(ScreenControl(f, "pnlCari")), c.label != nullptr);
         if (c.label) {
-            EXPECT_TRUE(f.ui->lblPlasiyer->text().startsWith(QString::fromUtf8(c.label)))
-                << f.ui->lblPlasiyer->text().toStdString();
+            EXPECT_TRUE(ScreenText(f, "lblPlasiyer").startsWith(QString::fromUtf8(c.label)))
+                << ScreenText(f, "lblPlasiyer").toStdString();
         }
         EXPECT_TRUE(none.seenTexts().isEmpty()) << "no dialog for the display";
     }
@@ -326,7 +325,7 @@ TEST_F(SettingsForm, ThePanelIsMadeWhenFirstOpenedAndShowsTheSettingsTheSaleWork
 
     ASSERT_NE(panel(f), nullptr);
     EXPECT_TRUE(panel(f)->isVisible());
-    EXPECT_EQ(panel(f)->parentWidget(), f.ui->pnlForm);
+    EXPECT_EQ(panel(f)->parentWidget(), ScreenControl(f, "pnlForm"));
     EXPECT_EQ(panel(f)->pgSettings()->currentIndex(), 0) << "on its first page";
     EXPECT_EQ(control<QComboBox>(f, "cbxYazarKasaTip")->currentIndex(), 3);
     EXPECT_EQ(control<QSpinBox>(f, "edtKayitBeklemeSuresi")->value(), 4);
@@ -367,7 +366,7 @@ TEST_F(SettingsForm, OpeningIsRefusedWithLinesOnTheReceiptOrForACashierWhoIsNoAd
         if (c.line) {
             ASSERT_TRUE(ScreenFis()->AddRow(Satis("KÖFTE", "2", "10", 10)));
         }
-        const QString before = "GostergeYaz " + f.ui->lblMesaj1->text() + "|" + f.ui->lblMesaj2->text();
+        const QString before = "GostergeYaz " + ScreenText(f, "lblMesaj1") + "|" + ScreenText(f, "lblMesaj2");
         f.Session().Barkod = "869";
         f.Session().Miktar = Currency(3);
         services.calls.clear();
@@ -389,7 +388,7 @@ TEST_F(SettingsForm, OpeningIsRefusedWithLinesOnTheReceiptOrForACashierWhoIsNoAd
 TEST_F(SettingsForm, ThePanelOpensCentredInFrontAndClosesWithoutSaving)
 {
     TfrmMain& f = openPanel();
-    const QRect area = f.ui->pnlForm->rect();
+    const QRect area = ScreenControl(f, "pnlForm")->rect();
     const QRect shown = panel(f)->geometry();
     EXPECT_TRUE(area.contains(shown)) << "inside the form";
     EXPECT_LE(std::abs(shown.center().x() - area.center().x()), 1);
@@ -446,7 +445,7 @@ TEST_F(SettingsForm, AnUnknownTillWritesNothingAndSaysSo)
     TfrmMain& f = openPanel();
     control<QSpinBox>(f, "edtKasaNo")->setValue(9);
     control<QCheckBox>(f, "chkMasa")->click();
-    const QString before = "GostergeYaz " + f.ui->lblMesaj1->text() + "|" + f.ui->lblMesaj2->text();
+    const QString before = "GostergeYaz " + ScreenText(f, "lblMesaj1") + "|" + ScreenText(f, "lblMesaj2");
     const QByteArray file = app->readFile("Zentoria.ini");
     services.calls.clear();
     shell->calls.clear();

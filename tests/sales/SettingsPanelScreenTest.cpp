@@ -7,8 +7,6 @@
 #include "fixtures/QtPrinters.h"
 #include "fixtures/ScreenChild.h"
 
-#include "ui_untMain.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -159,7 +157,7 @@ TEST_F(SettingsPanelOnScreen, DISABLED_EveryPageFits)
     f.btnSettingsClick();
     SettingsPanel* panel = f.findChild<SettingsPanel*>("pnlSettings");
     ASSERT_TRUE(panel->isVisible());
-    EXPECT_TRUE(f.ui->pnlForm->rect().contains(panel->geometry())) << "the panel is on the form";
+    EXPECT_TRUE(ScreenControl(f, "pnlForm")->rect().contains(panel->geometry())) << "the panel is on the form";
     const QString shots = qEnvironmentVariable("ZENTORIA_SHOT_DIR");
     const QSize screen = f.screen()->geometry().size();
     QTabWidget* pages = panel->pgSettings();

@@ -1168,7 +1168,7 @@ protected:
     std::vector<std::pair<QString, QRect>> shownKeys() const
     {
         std::vector<std::pair<QString, QRect>> keys;
-        for (QPushButton* key : form->ui->pnlButtons->findChildren<QPushButton*>()) {
+        for (QPushButton* key : ScreenControl(*form, "pnlButtons")->findChildren<QPushButton*>()) {
             if (key->isVisibleTo(form.get()))
                 keys.emplace_back(key->objectName(), QRect(key->mapTo(form.get(), QPoint()), key->size()));
         }

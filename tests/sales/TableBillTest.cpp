@@ -6,8 +6,6 @@
 #include "SalesFormSupport.h"
 #include "fixtures/QueryRows.h"
 
-#include "ui_untMain.h"
-
 #include "sales/forms/tablebill/TillTableBill.h"
 #include "sales/forms/widgets/MessageDialog.h"
 #include "sales/model/receipt/untFis.h"
@@ -202,15 +200,15 @@ TEST_F(TableBill, PaymentModeShowsThePartPaymentsTakenAndWhatIsStillDue)
     exec("INSERT INTO TBL_ADISYON_ODEME (ADISYONID, KREDINO, TUTAR) VALUES (50, 0, -20), (50, 1, -30)");
     TfrmMain& f = makeForm();
     // The payment panel as the payment keys put it among the keys, hidden and covered.
-    auto* hesap = new QFrame(f.ui->pnlButtons);
+    auto* hesap = new QFrame(ScreenControl(f, "pnlButtons"));
     hesap->setObjectName("pnlHesap");
     hesap->hide();
-    new QFrame(f.ui->pnlButtons);
+    new QFrame(ScreenControl(f, "pnlButtons"));
 
     ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
 
-    EXPECT_TRUE(hesap->isVisibleTo(f.ui->pnlButtons)) << "the payment panel is shown";
-    EXPECT_EQ(f.ui->pnlButtons->children().last(), hesap) << "and in front";
+    EXPECT_TRUE(hesap->isVisibleTo(ScreenControl(f, "pnlButtons"))) << "the payment panel is shown";
+    EXPECT_EQ(ScreenControl(f, "pnlButtons")->children().last(), hesap) << "and in front";
 
     const QList<TOdemeRow*> odemeler = ScreenFis()->OdemeRows();
     ASSERT_EQ(odemeler.size(), 2);
@@ -366,7 +364,7 @@ TEST_F(TableBill, LinesAddedToABillClosedMeanwhileAreRefused)
     const int result = tableBill.SaveAdisyon(f.Session(), false);
 
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(f.ui->lblErrorAlert->text(), "Bu Adisyon Kapatılmış.! Masayı Listeden Yeniden Seçiniz.");
+    EXPECT_EQ(ScreenText(f, "lblErrorAlert"), "Bu Adisyon Kapatılmış.! Masayı Listeden Yeniden Seçiniz.");
     EXPECT_EQ(rows("SELECT ID FROM TBL_ADISYON_DETAY WHERE ADISYONID = 50 ORDER BY ID"), QStringList({"501", "502"}));
     EXPECT_EQ(scalar("SELECT TUTAR FROM TBL_ADISYON_MAIN WHERE ID = 50").toString(), "90");
 }
@@ -702,7 +700,8 @@ TEST_F(TableBill, LeavingAReceiptWithRowsAsksFirst)
         ASSERT_TRUE(ScreenFis()->AddRow(Satis("Ayran", "1", "20", 10, 111)));
         QStringList asked;
 
-        AnswerModals([&] { f.ui->btnAdisyonMasaListesiSimple->click(); }, {[&](QWidget* modal) {
+        AnswerModals([&] { ScreenControl<QPushButton>(f, "btnAdisyonMasaListesiSimple")->click(); },
+                     {[&](QWidget* modal) {
                          auto* dialog = static_cast<MessageDialog*>(modal);
                          asked << OkDialogText(modal) << dialog->okButton()->text() << dialog->cancelButton()->text();
                          (c.first ? dialog->okButton() : dialog->cancelButton())->click();

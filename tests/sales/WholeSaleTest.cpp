@@ -18,8 +18,6 @@
 #include "platform/IniFile.h"
 #include "platform/report/VirtualPrinter.h"
 
-#include "ui_untMain.h"
-
 #include <QDir>
 #include <QListWidget>
 #include <QTabBar>
@@ -37,10 +35,10 @@ protected:
     {
         EXPECT_EQ(form->lstSatisModel->rowCount(), 0);
         EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
-        EXPECT_EQ(form->ui->edtToplamTutar->text(), "0,00");
+        EXPECT_EQ(ToplamTutar(*form), "0,00");
         EXPECT_TRUE(form->Session().Barkod.isEmpty());
-        EXPECT_EQ(form->ui->lblMesaj1->text().trimmed(), "*** SATIŞ İŞLEMİ ***");
-        EXPECT_TRUE(form->ui->lblMesaj2->text().trimmed().isEmpty());
+        EXPECT_EQ(ScreenText(*form, "lblMesaj1").trimmed(), "*** SATIŞ İŞLEMİ ***");
+        EXPECT_TRUE(ScreenText(*form, "lblMesaj2").trimmed().isEmpty());
     }
 };
 
@@ -53,7 +51,7 @@ TEST_F(WholeSale, ACounterSaleByKeysIsStoredPrintedAndLeavesAnEmptyScreen)
     key("btnSc103")->click();
     ASSERT_EQ(ScreenFis()->SatisRows().size(), 2u) << "the keypad's code and the button each sold a line";
     key("btnAraToplam")->click();
-    EXPECT_EQ(f.ui->edtToplamTutar->text(), "40,00");
+    EXPECT_EQ(ToplamTutar(f), "40,00");
     TypeOnKeypad(*form, "50");
     key("btnNakit")->click();
 

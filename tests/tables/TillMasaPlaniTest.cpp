@@ -120,8 +120,8 @@ TEST_F(TillMasaPlani, AFreeTableIsRungUpStoredAsItsBillAndThePlanComesBack)
     EXPECT_EQ(f.Adisyon()->AdisyonID(), "");
     EXPECT_EQ(f.Adisyon()->Masa().MasaAdi(), "SALON 1");
     EXPECT_EQ(f.Adisyon()->Rumuz(), "Cam önü");
-    EXPECT_EQ(f.ui->lblNot->text(), "Cam önü");
-    EXPECT_EQ(f.ui->lblMasaAdi->text(), "SALON 1");
+    EXPECT_EQ(ScreenText(f, "lblNot"), "Cam önü");
+    EXPECT_EQ(ScreenText(f, "lblMasaAdi"), "SALON 1");
     EXPECT_TRUE(isAdisyon()) << "order entry";
     EXPECT_EQ(kilitler(), QStringList {"1/Kemal Aksoy/A"});
     const QString kod = f.Adisyon()->AdisyonKodu();

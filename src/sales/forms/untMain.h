@@ -416,7 +416,6 @@ public:
     QTimer* tmrCallerIdWeb;
     QTimer* tmrAski;
 
-    std::unique_ptr<Ui::TfrmMain> ui;
     QLabel* sBarPanels[StatusPanelCount];
     // The picture before panel 1's text: image 0 offline, 1 online.
     QLabel* sBarImage1;
@@ -430,6 +429,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The screen's layout (untMain.ui); the parts reach it only through the form's operations.
+    std::unique_ptr<Ui::TfrmMain> ui;
+
     void FormCreate();
     void CreateTimers();
     void ConnectTimers();
