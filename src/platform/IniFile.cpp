@@ -554,12 +554,16 @@ class IniCache {
 public:
     std::shared_ptr<const IniText> find(const QString& file)
     {
-        struct stat info { };
-        if (::stat(QFile::encodeName(file).constData(), &info) != 0)
-            return nullptr;
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_files.constFind(file);
-        return found != m_files.constEnd() && found->stamp == stampOf(info) ? found->ini : nullptr;
+        const std::optional<Entry> entry = current(file);
+        return entry ? entry->ini : nullptr;
+    }
+
+    // The copy kept, when the file has not changed since and its last change lies far enough
+    // back that a rewrite in place within the same tick would have shown in its stamps.
+    std::shared_ptr<const IniText> findSettled(const QString& file)
+    {
+        const std::optional<Entry> entry = current(file);
+        return entry && settled(entry->stamp, nowNs()) ? entry->ini : nullptr;
     }
 
     void keep(const QString& file, const FileBytes& read, std::shared_ptr<const IniText> ini)
@@ -589,14 +593,32 @@ private:
     static constexpr qint64 FineSettledAfterNs = 100'000'000;
     static constexpr qint64 NsPerSecond = 1'000'000'000;
 
-    static bool settled(const FileBytes& read)
+    struct Entry {
+        FileStamp stamp;
+        std::shared_ptr<const IniText> ini;
+    };
+
+    std::optional<Entry> current(const QString& file)
     {
-        const FileStamp& stamp = read.stamp;
+        struct stat info { };
+        if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+            return std::nullopt;
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_files.constFind(file);
+        if (found == m_files.constEnd() || found->stamp != stampOf(info))
+            return std::nullopt;
+        return *found;
+    }
+
+    static bool settled(const FileBytes& read) { return settled(read.stamp, read.readAtNs); }
+
+    static bool settled(const FileStamp& stamp, qint64 atNs)
+    {
         // Either stamp in whole seconds may come from a coarse clock (or from a tool that set
         // it); waiting the longer time then costs only some reads.
         const bool wholeSeconds = stamp.modifiedNs % NsPerSecond == 0 || stamp.changedNs % NsPerSecond == 0;
         const qint64 settledAfter = wholeSeconds ? CoarseSettledAfterNs : FineSettledAfterNs;
-        return read.readAtNs - std::max(stamp.modifiedNs, stamp.changedNs) > settledAfter;
+        return atNs - std::max(stamp.modifiedNs, stamp.changedNs) > settledAfter;
     }
 
     void keepAs(const QString& file, const FileStamp& stamp, std::shared_ptr<const IniText> ini)
@@ -607,10 +629,6 @@ private:
         m_files.insert(file, {stamp, std::move(ini)});
     }
 
-    struct Entry {
-        FileStamp stamp;
-        std::shared_ptr<const IniText> ini;
-    };
     std::mutex m_mutex;
     QHash<QString, Entry> m_files;
 };
@@ -675,6 +693,25 @@ bool saveIni(const QString& fileName, const QByteArray& bytes, std::optional<Fil
     return true;
 }
 
+void setValues(IniText& ini, const QList<IniEntry>& entries)
+{
+    for (const IniEntry& entry : entries)
+        setValue(ini, ValidUnicode(entry.section.trimmed(), "a settings file"),
+                 ValidUnicode(entry.key.trimmed(), "a settings file"), ValidUnicode(entry.value, "a settings file"));
+}
+
+// Whether the file, unchanged since it was last read or written here, already holds every entry:
+// then a write needs neither the lock nor a read. The till writes the same keys at every login.
+bool holdsAlready(const QString& file, const QList<IniEntry>& entries)
+{
+    const std::shared_ptr<const IniText> kept = iniCache().findSettled(file);
+    if (!kept)
+        return false;
+    IniText changed = *kept;
+    setValues(changed, entries);
+    return changed.lines == kept->lines;
+}
+
 bool reportFailure(const QString& why, QString* error)
 {
     if (error)
@@ -716,6 +753,8 @@ bool IniWriteMany(const QString& file, const QList<IniEntry>& entries, QString* 
                                          "one settings line.")
                               .arg(entry.section, entry.key, file));
     }
+    if (holdsAlready(file, entries))
+        return true;
     const WriteLock lock(file);
     if (!lock.held())
         return failed(lock.error());
@@ -723,9 +762,7 @@ bool IniWriteMany(const QString& file, const QList<IniEntry>& entries, QString* 
     std::optional<IniText> ini = decodeIni(current);
     if (!ini)
         return failed(QStringLiteral("Cannot read '%1'.").arg(file));
-    for (const IniEntry& entry : entries)
-        setValue(*ini, ValidUnicode(entry.section.trimmed(), "a settings file"),
-                 ValidUnicode(entry.key.trimmed(), "a settings file"), ValidUnicode(entry.value, "a settings file"));
+    setValues(*ini, entries);
     const std::optional<QByteArray> bytes = encodeText(ini->lines.join(QString()), ini->encoding);
     if (!bytes)
         return failed(QStringLiteral("Cannot write to '%1': a value has letters that Windows-1254, the file's "

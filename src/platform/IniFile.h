@@ -33,7 +33,8 @@ constexpr int IniLockTimeoutMs = 2000;
 // A value with blanks at either end or enclosing quotes is stored inside one more pair of
 // quotes, so that IniRead returns exactly the text written.
 // A missing key goes at the end of its section, a missing section at the end of the file, a
-// missing file is created. A file that already holds the value is left as it is (not replaced). Returns false, leaving
+// missing file is created. A file that already holds the value is left as it is (not replaced; not even opened or
+// locked while the copy kept of it is current and settled). Returns false, leaving
 // the file as it was, when the file cannot be read or replaced, or when a name or the value cannot be stored on one
 // line (line breaks; "]" in a section name; "=" in a key; a key beginning with ";" or "["), or when the value has
 // letters that the file's encoding (Windows-1254) cannot hold.

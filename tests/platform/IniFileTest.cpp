@@ -427,6 +427,30 @@ private:
     FileDescriptor m_fd;
 };
 
+// Holds the lock that writers of the file take turns on, as another program in the middle of
+// its write does.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& iniFile)
+        : m_fd(::open(QFile::encodeName(iniFile + ".lock").constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666))
+    {
+        EXPECT_EQ(::flock(m_fd, LOCK_EX | LOCK_NB), 0);
+    }
+    ~HeldLock() { release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
 // A file read once is kept while it stays the same; the platform clock decides how long ago its
 // last change lies.
 class IniCacheTest : public ::testing::Test {
@@ -579,7 +603,8 @@ TEST_F(IniCacheTest, ARewriteInPlaceOfTheSameSizeIsSeen)
 }
 
 // Writing what the file already holds leaves the file as it is: no new file put in its place,
-// and a reader's kept copy stays good (no open at the next look-up).
+// and a reader's kept copy stays good (no open at the next look-up). A file kept unchanged is
+// not even opened for it, nor its lock taken.
 TEST_F(IniCacheTest, AWriteThatChangesNothingLeavesTheFileAlone)
 {
     folder.write("[ORDER]\nORDERID=\n[SETTINGS]\nLOG=1\n");
@@ -591,8 +616,13 @@ TEST_F(IniCacheTest, AWriteThatChangesNothingLeavesTheFileAlone)
         return info.st_ino;
     };
     const ino_t before = inode();
-    ASSERT_TRUE(IniWrite(folder.file(), "ORDER", "ORDERID", QString()));
-    ASSERT_TRUE(IniWriteMany(folder.file(), {{"SETTINGS", "LOG", "1"}, {"order", "orderid", ""}}));
+    {
+        const OpenCounter writes(folder.file());
+        const HeldLock other(folder.file());
+        ASSERT_TRUE(IniWrite(folder.file(), "ORDER", "ORDERID", QString()));
+        ASSERT_TRUE(IniWriteMany(folder.file(), {{"SETTINGS", "LOG", "1"}, {"order", "orderid", ""}}));
+        EXPECT_EQ(writes.opens(), 0);
+    }
     EXPECT_EQ(inode(), before);
     EXPECT_EQ(folder.read(), QByteArray("[ORDER]\nORDERID=\n[SETTINGS]\nLOG=1\n"));
     const OpenCounter counter(folder.file());
@@ -611,30 +641,6 @@ TEST_F(IniWriteTest, LeavesNoTemporaryFileBehind)
     ASSERT_TRUE(IniWrite(folder.file(), "SERVER", "LASTUPLOADDATE", "01.01.2025"));
     EXPECT_EQ(folder.entries(), FileAndItsLock);
 }
-
-// Holds the lock that writers of the file take turns on, as another program in the middle of
-// its write does.
-class HeldLock {
-public:
-    explicit HeldLock(const QString& iniFile)
-        : m_fd(::open(QFile::encodeName(iniFile + ".lock").constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666))
-    {
-        EXPECT_EQ(::flock(m_fd, LOCK_EX | LOCK_NB), 0);
-    }
-    ~HeldLock() { release(); }
-    HeldLock(const HeldLock&) = delete;
-    HeldLock& operator=(const HeldLock&) = delete;
-
-    void release()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd;
-};
 
 TEST_F(IniWriteTest, WriteGivesUpWithAClearErrorWhenAnotherWriterHoldsTheFileTooLong)
 {
