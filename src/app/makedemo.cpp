@@ -31,7 +31,7 @@ void writePaymentTypes(const QString& programIni)
         {"KREDI", "ISTICKET2", "1"},      {"KREDI", "BKM2", "9055"},        {"KREDI", "ADI3", "VERESİYE"},
         {"KREDI", "ADI4", "USD"},         {"KREDI", "DOVIZ4", "USD"},       {"KREDI", "ADI5", "EUR"},
         {"KREDI", "DOVIZ5", "EUR"},       {"KREDI", "ADI6", "BANKA KARTI"}, {"KREDI", "BKM6", "46"},
-        {"KREDIMENU", "FONT_SIZE", "14"},
+        {"KREDIMENU", "FONT_SIZE", "12"},
     };
     if (!IniWriteMany(programIni, types))
         throw std::runtime_error("the payment types could not be written");

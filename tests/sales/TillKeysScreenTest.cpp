@@ -1,6 +1,6 @@
 // The keys of the sales screen that carry long captions on a till's screen: at 1024x768 and at
 // 1920x1080 every key of the function menu ("İŞLEM"), the report menu ("RAPOR"), the payment
-// keys and the table bill's key row is whole, in view, inside the form, apart from the others
+// keys, the payment-type menu and the table bill's key row is whole, in view, inside the form, apart from the others
 // and shows its caption whole, wrapped at word boundaries; so are the shortcut captions and the
 // fiscal device's question. With ZENTORIA_SHOT_DIR set, the form
 // is also saved there, as pictures to look at.
@@ -117,8 +117,14 @@ TEST_F(TillKeysOnScreen, DISABLED_PaymentAndBillKeysFit)
                                      {"BKM1", "62"},
                                      {"ADI2", "YEMEK KARTI"},
                                      {"ISTICKET2", "1"},
-                                     {"ADI3", "VERESİYE"}})
+                                     {"ADI3", "VERESİYE"},
+                                     {"ADI4", "USD"},
+                                     {"DOVIZ4", "USD"},
+                                     {"ADI5", "EUR"},
+                                     {"DOVIZ5", "EUR"}})
         WriteProgramIniValue("KREDI", key, QString::fromUtf8(value));
+    // The payment-type menu's caption size as the demo sets it.
+    WriteProgramIniValue("KREDIMENU", "FONT_SIZE", "12");
     TfrmMain& f = openTill();
     // The table bill's row as a bill of a long table name shows it.
     auto* masaListesi = f.findChild<QPushButton*>("btnAdisyonMasaListesiSimple");
@@ -131,6 +137,16 @@ TEST_F(TillKeysOnScreen, DISABLED_PaymentAndBillKeysFit)
     EXPECT_GE(expectKeysFit(f.findChild<QWidget*>("pnlHesap"), QStringLiteral("ÖDEME")), 5);
     EXPECT_EQ(expectKeysFit(adisyon, QStringLiteral("ADİSYON")), 4);
     shoot(QStringLiteral("keys"));
+
+    // The payment-type menu: a currency's key shows the day's rate beside its code.
+    f.findChild<QPushButton*>("btnKrediMenu")->click();
+    QApplication::processEvents();
+    const auto* kredi = f.findChild<QWidget*>("pnlKredi");
+    ASSERT_NE(kredi, nullptr);
+    ASSERT_TRUE(kredi->isVisible());
+    EXPECT_TRUE(f.findChild<QPushButton*>("btnMenuKredi4")->text().startsWith("USD-"));
+    EXPECT_EQ(expectKeysFit(kredi, QStringLiteral("KREDİLER")), 5);
+    shoot(QStringLiteral("kredi"));
 }
 
 // Run only by the test below, in a process of its own whose screen is a till's. What the receipt
