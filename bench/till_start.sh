@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Times the till's start on an X server of its own: start -> login and Return -> sales screen,
+# each mapped, painted and idle, over several runs after a warm-up, on the demo folder and on
+# the demo grown to a large shop's catalogue.
+# Usage: bench/till_start.sh BUILD_DIR [DISPLAY_NUMBER] [RUNS] [PRODUCTS] [BUTTONS]
+# e.g.   bench/till_start.sh build-rel 75 9 100000 35
+set -euo pipefail
+build="$(cd "${1:?build folder}" && pwd)"
+number="${2:-75}"
+runs="${3:-9}"
+products="${4:-100000}"
+buttons="${5:-35}"
+work="$(mktemp -d "${TMPDIR:-/tmp}/till_start.XXXXXX")"
+
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ ! -e "/tmp/.X11-unix/X$number" ]; then
+  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+fi
+
+"$build/src/app/zentoria-makedemo" "$work/demo" >/dev/null
+"$build/src/app/zentoria-makedemo" "$work/large" >/dev/null
+"$build/bench/till_catalogue" "$work/large" "$products" "$buttons"
+
+for folder in demo large; do
+  echo "== $folder"
+  "$build/bench/till_start_watch" --display ":$number" --app "$build/src/app/zentoria" \
+    --home "$work/$folder" --runs "$runs" --log "$work/$folder.log"
+done
