@@ -8,7 +8,7 @@
 // of an application folder, so one run's cashier log-in or settings never reach the next.
 //
 // Usage: till_start_watch --display :NN --app PROGRAM --home FOLDER [--runs N] [--password TEXT]
-//                         [--quiet MS] [--burst MS] [--log FILE] [--verbose 1]
+//                         [--quiet MS] [--burst MS] [--log FILE] [--verbose 1] [--vs PROGRAM_B]
 //
 // The figures: "mapped" is the map of the window; "painted" the last drawing of the first burst
 // of drawing on the till's windows after that map (drawing that stops for --burst ms, 30 by
@@ -116,6 +116,25 @@ std::optional<unsigned long long> ProcessRunTime(pid_t pid)
     return total;
 }
 
+// The minor and major page faults of a process so far (its threads', not its children's).
+long PageFaults(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    // The command name in parentheses may hold spaces: the fields are counted after it.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long minor = 0, major = 0;
+    for (int i = 3; i <= 12 && fields >> field; ++i) {
+        if (i == 10)
+            minor = std::atol(field.c_str());
+        if (i == 12)
+            major = std::atol(field.c_str());
+    }
+    return minor + major;
+}
+
 // A line of /proc/PID/status in kB ("VmRSS", "VmHWM").
 long StatusKilobytes(pid_t pid, const std::string& key)
 {
@@ -146,11 +165,19 @@ struct WindowTimes {
     // over the first, as the table plan over the sales screen).
     double lastMapped = -1;
     std::string lastTitle;
+    // Processor time of the till's threads from `from` to idle: on a loaded machine a steadier
+    // comparison than the wall clock.
+    double cpu = -1;
+    // Page faults from `from` to idle.
+    double faults = -1;
 };
 
 struct Options {
     std::string display;
     std::string app;
+    // A second program timed in turn with the first (A B A B ...), with the ratio B/A pair by
+    // pair: a comparison that holds while the machine's load drifts.
+    std::string versus;
     fs::path home;
     int runs = 7;
     std::string password = "1234";
@@ -185,6 +212,9 @@ public:
         return m_samples.back().second - m_samples.front().second < m_limitNs;
     }
 
+    // The processor time at the start of the quiet time.
+    unsigned long long quietStartRunTime() const { return m_samples.front().second; }
+
 private:
     Clock::duration m_quiet;
     unsigned long long m_limitNs;
@@ -214,7 +244,7 @@ public:
     Watcher(const Watcher&) = delete;
     Watcher& operator=(const Watcher&) = delete;
 
-    void start(const fs::path& home, const fs::path& runtimeDir)
+    void start(const std::string& app, const fs::path& home, const fs::path& runtimeDir)
     {
         m_windows.clear();
         drain();
@@ -232,7 +262,7 @@ public:
                 dup2(out, 1);
                 dup2(out, 2);
             }
-            execl(m_options.app.c_str(), m_options.app.c_str(), static_cast<char*>(nullptr));
+            execl(app.c_str(), app.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
     }
@@ -247,6 +277,8 @@ public:
         Clock::time_point lastDrawing = from;
         bool painted = false;
         BusyWindow busy(m_options);
+        const unsigned long long cpuFrom = from == m_start ? 0 : ProcessRunTime(m_pid).value_or(0);
+        const long faultsFrom = from == m_start ? 0 : PageFaults(m_pid);
         while (Clock::now() < deadline) {
             waitForEvents(std::chrono::milliseconds(1));
             const Clock::time_point now = Clock::now();
@@ -289,6 +321,8 @@ public:
             }
             if (painted && busy.quietSince(now, from)) {
                 times.idle = Milliseconds(std::max(now - m_options.quiet, lastDrawing) - from);
+                times.cpu = double(busy.quietStartRunTime() - cpuFrom) / 1e6;
+                times.faults = double(PageFaults(m_pid) - faultsFrom);
                 return times;
             }
         }
@@ -447,7 +481,7 @@ struct Run {
     long peakKb = -1;
 };
 
-Run OneRun(Watcher& watcher, const Options& options, const fs::path& work)
+Run OneRun(Watcher& watcher, const Options& options, const std::string& app, const fs::path& work)
 {
     const fs::path home = work / "home";
     const fs::path runtime = work / "runtime";
@@ -457,7 +491,7 @@ Run OneRun(Watcher& watcher, const Options& options, const fs::path& work)
     PointSettingsAt(options.home, home);
 
     Run run;
-    watcher.start(home, runtime);
+    watcher.start(app, home, runtime);
     try {
         run.login = watcher.watch(LoginTitle, watcher.started());
         watcher.type(options.password);
@@ -479,7 +513,7 @@ std::string Spread(std::vector<double> values)
     const size_t n = values.size();
     const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
     char text[128];
-    std::snprintf(text, sizeof text, "median %7.1f  min %7.1f  max %7.1f", median, values.front(), values.back());
+    std::snprintf(text, sizeof text, "median %7.2f  min %7.2f  max %7.2f", median, values.front(), values.back());
     return text;
 }
 
@@ -493,6 +527,8 @@ Options ParseOptions(int argc, char** argv)
             options.display = value;
         else if (name == "--app")
             options.app = value;
+        else if (name == "--vs")
+            options.versus = value;
         else if (name == "--home")
             options.home = value;
         else if (name == "--runs")
@@ -512,7 +548,7 @@ Options ParseOptions(int argc, char** argv)
     }
     if (options.display.empty() || options.app.empty() || options.home.empty())
         throw std::runtime_error("usage: till_start_watch --display :NN --app PROGRAM --home FOLDER [--runs N] "
-                                 "[--password TEXT] [--quiet MS] [--burst MS] [--log FILE] [--verbose 1]");
+                                 "[--password TEXT] [--quiet MS] [--burst MS] [--log FILE] [--verbose 1] [--vs PROGRAM_B]");
     return options;
 }
 
@@ -526,35 +562,57 @@ int main(int argc, char** argv)
         Watcher watcher(options, extensions);
         const fs::path work = fs::temp_directory_path() / ("till_start_watch." + std::to_string(getpid()));
         std::printf("load before: %s\n", LoadAverage().c_str());
-        std::vector<Run> runs;
-        // One run first that is not counted: it brings the program and its libraries into memory.
+        std::vector<std::string> programs = {options.app};
+        if (!options.versus.empty())
+            programs.push_back(options.versus);
+        std::vector<std::vector<Run>> runs(programs.size());
+        // One round first that is not counted: it brings the programs and their libraries into memory.
         for (int i = 0; i <= options.runs; ++i) {
-            const Run run = OneRun(watcher, options, work);
-            std::printf("run %d%s: login mapped %.1f painted %.1f idle %.1f | sales mapped %.1f painted %.1f idle %.1f"
-                        " (last map %.1f: %s) | RSS %ld kB peak %ld kB\n",
-                        i, i == 0 ? " (warm-up)" : "", run.login.mapped, run.login.painted, run.login.idle,
-                        run.sales.mapped, run.sales.painted, run.sales.idle, run.sales.lastMapped,
-                        run.sales.lastTitle.c_str(), run.rssKb, run.peakKb);
-            std::fflush(stdout);
-            if (i > 0)
-                runs.push_back(run);
+            for (size_t p = 0; p < programs.size(); ++p) {
+                const Run run = OneRun(watcher, options, programs[p], work);
+                std::printf("run %d%c%s: login mapped %.1f painted %.1f idle %.1f | sales mapped %.1f painted %.1f "
+                            "idle %.1f (last map %.1f: %s) | RSS %ld kB peak %ld kB\n",
+                            i, p == 0 ? 'A' : 'B', i == 0 ? " (warm-up)" : "", run.login.mapped, run.login.painted,
+                            run.login.idle, run.sales.mapped, run.sales.painted, run.sales.idle, run.sales.lastMapped,
+                            run.sales.lastTitle.c_str(), run.rssKb, run.peakKb);
+                std::fflush(stdout);
+                if (i > 0)
+                    runs[p].push_back(run);
+            }
         }
         fs::remove_all(work);
-        const auto column = [&runs](auto field) {
-            std::vector<double> values;
-            for (const Run& run : runs)
-                values.push_back(field(run));
-            return Spread(values);
-        };
         std::printf("load after:  %s\n", LoadAverage().c_str());
-        std::printf("%zu runs, milliseconds\n", runs.size());
-        std::printf("start -> login mapped   %s\n", column([](const Run& r) { return r.login.mapped; }).c_str());
-        std::printf("start -> login painted  %s\n", column([](const Run& r) { return r.login.painted; }).c_str());
-        std::printf("start -> login idle     %s\n", column([](const Run& r) { return r.login.idle; }).c_str());
-        std::printf("Return -> sales mapped  %s\n", column([](const Run& r) { return r.sales.mapped; }).c_str());
-        std::printf("Return -> sales painted %s\n", column([](const Run& r) { return r.sales.painted; }).c_str());
-        std::printf("Return -> sales idle    %s\n", column([](const Run& r) { return r.sales.idle; }).c_str());
-        std::printf("sales RSS MB            %s\n", column([](const Run& r) { return double(r.rssKb) / 1024; }).c_str());
+        const std::pair<const char*, double (*)(const Run&)> figures[] = {
+            {"start -> login mapped  ", [](const Run& r) { return r.login.mapped; }},
+            {"start -> login painted ", [](const Run& r) { return r.login.painted; }},
+            {"start -> login idle    ", [](const Run& r) { return r.login.idle; }},
+            {"  processor time       ", [](const Run& r) { return r.login.cpu; }},
+            {"  page faults          ", [](const Run& r) { return r.login.faults; }},
+            {"Return -> sales mapped ", [](const Run& r) { return r.sales.mapped; }},
+            {"Return -> sales painted", [](const Run& r) { return r.sales.painted; }},
+            {"Return -> sales idle   ", [](const Run& r) { return r.sales.idle; }},
+            {"  processor time       ", [](const Run& r) { return r.sales.cpu; }},
+            {"  page faults          ", [](const Run& r) { return r.sales.faults; }},
+            {"sales RSS MB           ", [](const Run& r) { return double(r.rssKb) / 1024; }},
+        };
+        for (size_t p = 0; p < programs.size(); ++p) {
+            std::printf("%s: %zu runs, milliseconds\n", programs[p].c_str(), runs[p].size());
+            for (const auto& [name, field] : figures) {
+                std::vector<double> values;
+                for (const Run& run : runs[p])
+                    values.push_back(field(run));
+                std::printf("%s %s\n", name, Spread(values).c_str());
+            }
+        }
+        if (programs.size() == 2) {
+            std::printf("B/A pair by pair\n");
+            for (const auto& [name, field] : figures) {
+                std::vector<double> ratios;
+                for (size_t i = 0; i < runs[0].size(); ++i)
+                    ratios.push_back(field(runs[1][i]) / field(runs[0][i]));
+                std::printf("%s %s\n", name, Spread(ratios).c_str());
+            }
+        }
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "till_start_watch: %s\n", e.what());
