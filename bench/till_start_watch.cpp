@@ -135,6 +135,16 @@ long PageFaults(pid_t pid)
     return minor + major;
 }
 
+// The processor time of the process's main thread, in nanoseconds: the critical path of a
+// start, apart from what it waits for.
+unsigned long long MainThreadRunTime(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat");
+    unsigned long long ns = 0;
+    stat >> ns;
+    return ns;
+}
+
 // A line of /proc/PID/status in kB ("VmRSS", "VmHWM").
 long StatusKilobytes(pid_t pid, const std::string& key)
 {
@@ -168,6 +178,8 @@ struct WindowTimes {
     // Processor time of the till's threads from `from` to idle: on a loaded machine a steadier
     // comparison than the wall clock.
     double cpu = -1;
+    // The processor time of the main thread alone up to the paint (read a burst after it).
+    double mainCpu = -1;
     // Page faults from `from` to idle.
     double faults = -1;
 };
@@ -279,6 +291,8 @@ public:
         BusyWindow busy(m_options);
         const unsigned long long cpuFrom = from == m_start ? 0 : ProcessRunTime(m_pid).value_or(0);
         const long faultsFrom = from == m_start ? 0 : PageFaults(m_pid);
+        const unsigned long long mainFrom = from == m_start ? 0 : MainThreadRunTime(m_pid);
+        unsigned long long mainAtPaint = 0;
         while (Clock::now() < deadline) {
             waitForEvents(std::chrono::milliseconds(1));
             const Clock::time_point now = Clock::now();
@@ -317,12 +331,14 @@ public:
                 continue;
             if (lastDamage && !painted && now - *lastDamage >= m_options.burst) {
                 painted = true;
+                mainAtPaint = MainThreadRunTime(m_pid);
                 times.painted = Milliseconds(*lastDamage - from);
             }
             if (painted && busy.quietSince(now, from)) {
                 times.idle = Milliseconds(std::max(now - m_options.quiet, lastDrawing) - from);
                 times.cpu = double(busy.quietStartRunTime() - cpuFrom) / 1e6;
                 times.faults = double(PageFaults(m_pid) - faultsFrom);
+                times.mainCpu = double(mainAtPaint - mainFrom) / 1e6;
                 return times;
             }
         }
@@ -587,11 +603,13 @@ int main(int argc, char** argv)
             {"start -> login painted ", [](const Run& r) { return r.login.painted; }},
             {"start -> login idle    ", [](const Run& r) { return r.login.idle; }},
             {"  processor time       ", [](const Run& r) { return r.login.cpu; }},
+            {"  main thread, painted ", [](const Run& r) { return r.login.mainCpu; }},
             {"  page faults          ", [](const Run& r) { return r.login.faults; }},
             {"Return -> sales mapped ", [](const Run& r) { return r.sales.mapped; }},
             {"Return -> sales painted", [](const Run& r) { return r.sales.painted; }},
             {"Return -> sales idle   ", [](const Run& r) { return r.sales.idle; }},
             {"  processor time       ", [](const Run& r) { return r.sales.cpu; }},
+            {"  main thread, painted ", [](const Run& r) { return r.sales.mainCpu; }},
             {"  page faults          ", [](const Run& r) { return r.sales.faults; }},
             {"sales RSS MB           ", [](const Run& r) { return double(r.rssKb) / 1024; }},
         };
