@@ -4,6 +4,8 @@
 # the demo grown to a large shop's catalogue.
 # Usage: bench/till_start.sh BUILD_DIR [DISPLAY_NUMBER] [RUNS] [PRODUCTS] [BUTTONS]
 # e.g.   bench/till_start.sh build-rel 75 9 100000 35
+# With VS=/path/to/another/zentoria in the environment the two programs are timed in turn, with
+# their ratios pair by pair.
 set -euo pipefail
 build="$(cd "${1:?build folder}" && pwd)"
 number="${2:-75}"
@@ -29,8 +31,10 @@ fi
 "$build/src/app/zentoria-makedemo" "$work/large" >/dev/null
 "$build/bench/till_catalogue" "$work/large" "$products" "$buttons"
 
+versus=()
+[ -n "${VS:-}" ] && versus=(--vs "$VS")
 for folder in demo large; do
   echo "== $folder"
   "$build/bench/till_start_watch" --display ":$number" --app "$build/src/app/zentoria" \
-    --home "$work/$folder" --runs "$runs" --log "$work/$folder.log"
+    --home "$work/$folder" --runs "$runs" --log "$work/$folder.log" "${versus[@]}"
 done
