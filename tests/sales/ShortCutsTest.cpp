@@ -739,12 +739,10 @@ protected:
     TfrmMain& openTill()
     {
         form.reset();
-        shortCuts = std::make_unique<TillShortCuts>(
-            TShortCutSeams {entry, seams, liveCopy, seams, seams, seams, seams, seams});
         TSalesFormServices wired = seams.services();
         wired.ItemEntry = &entry;
         wired.ParkedReceipts = &liveCopy;
-        wired.ShortCuts = shortCuts.get();
+        wired.ShortCuts = &cafeShortCuts;
         form = std::make_unique<TfrmMain>(wired);
         ShowActive(form.get());
         form->showNormal();
@@ -767,7 +765,8 @@ protected:
     }
 
     TillLiveCopy liveCopy;
-    TillItemEntry entry {liveCopy};
+    TillItemEntry entry {liveCopy, {nullptr, &seams, &seams, &cafeShortCuts, &seams, &seams}};
+    TillShortCuts cafeShortCuts {{entry, seams, liveCopy, seams, seams, seams, seams, seams}};
 };
 
 TEST_F(CafeOrder, PagesGroupsAndAMenuSellByTouch)

@@ -46,7 +46,8 @@ private:
     ILoyaltyCard* m_loyaltyCard;
     IEInvoiceUsers* m_eInvoiceUsers;
     TillParkedReceipts m_parked {m_itemEntry};
-    TillItemEntry m_itemEntry {m_parked};
+    TillItemEntry m_itemEntry {
+        m_parked, {&m_modeEntry, &m_lineEdits, &m_paymentKeys, &m_shortCuts, m_headOffice, m_eInvoiceUsers}};
     TillTableBill m_tableBill {m_itemEntry, m_lineEdits, m_parked, m_modeEntry};
     TillLineEdits m_lineEdits {m_itemEntry, m_tableBill, m_parked};
     TillFisStore m_fisStore {m_itemEntry, m_parked, m_eDocumentWriter};
