@@ -54,7 +54,7 @@ private:
     TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore, m_devices, m_modeEntry};
     TillShortCuts m_shortCuts {{m_itemEntry, m_lineEdits, m_parked, ServiceOrNone(m_loyaltyCard),
                                 ServiceOrNone(m_tablePlan), ServiceOrNone(m_settingsCommands),
-                                ServiceOrNone(m_headOffice), m_paymentKeys}};
+                                ServiceOrNone(m_headOffice), m_paymentKeys, m_modeEntry}};
     TillModeEntry m_modeEntry {{m_devices, m_itemEntry, m_shortCuts, m_paymentKeys, m_fisStore, m_tableBill, m_parked,
                                 ServiceOrNone(m_headOffice), ServiceOrNone(m_settingsCommands),
                                 ServiceOrNone(m_eInvoiceUsers)}};
