@@ -263,7 +263,8 @@ public:
     int KrediMenuNo() const override;
     void SetKrediMenuNo(int KrediNo) override;
     void RunPosGunSonu() override;
-    // What the payment routine and the parked receipts reach of the screen (ISalesScreen).
+    // What the payment routine, the parked receipts and the keypad modes reach of the screen
+    // (ISalesScreen).
     void SetIsTezgahLocked(bool Value) override { IsTezgahLocked = Value; }
     void SetAskiNo(int Value) override { AskiIndex = Value; }
     QList<QAbstractButton*> ScreenKeys() const override;

@@ -32,8 +32,8 @@ public:
     PaymentRoutine(IItemEntry& Entry, ILineEdits& LineEdits, ITableBill& TableBill, IFisStore& Store,
                    IPaymentDevices& Devices, IModeEntry& ModeEntry);
 
-    // One press of payment key KrediNo (0 cash, n a payment type of [KREDI]) on the sale's
-    // form; KrediMenuTutari is the amount the payment menu fixed (0: none).
+    // One press of payment key KrediNo (0 cash, n a payment type of [KREDI]) for the sale, shown
+    // on its screen; KrediMenuTutari is the amount the payment menu fixed (0: none).
     void OdemeAl(TSaleSession& Session, int KrediNo, Currency KrediMenuTutari);
 
     // `TfrmMain.KrediLimitKontrol`: false, after telling the cashier, when a payment of Tutar

@@ -287,7 +287,8 @@ public:
     virtual void SetKrediMenuNo(int /*KrediNo*/) { }
     // The card terminal's end of day, as its menu command runs it once the cashier confirmed.
     virtual void RunPosGunSonu() { }
-    // What the payment routine and the parked receipts reach of the screen beyond the rest.
+    // What the payment routine, the parked receipts and the keypad modes reach of the screen
+    // beyond the rest.
     // The counter locked after a sale until a cashier logs in: the next table-plan tick then
     // asks for no password again (`IsTezgahLocked`).
     virtual void SetIsTezgahLocked(bool /*Value*/) { }
