@@ -20,7 +20,7 @@ constexpr int BoundMs = 120000;
 class AskiButtonsOnScreen : public SalesFormTest {
 protected:
     TillParkedReceipts parked {entry};
-    TillItemEntry entry {parked};
+    TillItemEntry entry {parked, {nullptr, &services, &services, &services, &services, &services}};
 };
 
 }  // namespace

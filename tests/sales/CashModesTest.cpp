@@ -151,10 +151,12 @@ protected:
     }
     // The form over the till's own parts, with the given mode entry, printing on the virtual
     // receipt printer "KASA" chosen on the settings panel.
-    TfrmMain& openTill(IModeEntry& Modes)
+    TfrmMain& openTill(IModeEntry& Modes, IItemEntry* Entry = nullptr)
     {
         TSalesFormServices seams = parts.Services();
         seams.ModeEntry = &Modes;
+        if (Entry)
+            seams.ItemEntry = Entry;
         seams.HeadOffice = &devices;
         seams.EInvoiceUsers = &devices;
         seams.PoleDisplay = &services;
@@ -513,8 +515,8 @@ TEST_F(CashModes, APaymentWhoseStoreFailsIsDropped)
 // the cash modes to the till's own part.
 class CustomerStandIn : public IModeEntry {
 public:
-    CustomerStandIn(CashDevices& Devices, const TSalesFormServices& Parts)
-        : cash(Devices, *this, *Parts.ItemEntry, *Parts.FisStore, Devices, Devices)
+    CustomerStandIn(CashDevices& Devices, IItemEntry& Entry, IFisStore& Store)
+        : cash(Devices, *this, Entry, Store, Devices, Devices)
     {
     }
     void btnEnterClick(TSaleSession& Session, KeyMode Mode) override { cash.btnEnterClick(Session, Mode); }
@@ -553,11 +555,16 @@ class CollectionStart : public CashModes {
 protected:
     TfrmMain& open()
     {
-        TfrmMain& f = openTill(standIn);
+        TfrmMain& f = openTill(standIn, &standInEntry);
         SettingsCheck(f, "chkMusteriListeSec")->setChecked(true);
         return f;
     }
-    CustomerStandIn standIn {devices, parts.Services()};
+    // The till's own item entry once more, handing its modes to the stand-in.
+    TillItemEntry standInEntry {*parts.Services().ParkedReceipts,
+                                {&standIn, parts.Services().LineEdits, parts.Services().PaymentKeys,
+                                 parts.Services().ShortCuts, &devices, &devices}};
+    TillFisStore standInStore {standInEntry, *parts.Services().ParkedReceipts, nullptr};
+    CustomerStandIn standIn {devices, standInEntry, standInStore};
 };
 
 TEST_F(CollectionStart, TheTickedReceiptsAreReprintedAndTheirTotalIsCollectedAtOnce)

@@ -155,7 +155,7 @@ protected:
     }
 
     TillParkedReceipts parked {entry};
-    TillItemEntry entry {parked};
+    TillItemEntry entry {parked, {&modeEntry, &services, &services, &services, &devices, &services}};
     TillTableBill tableBill {entry, services, parked, modeEntry};
     RecordingDevices devices;
     RecordingStore store;

@@ -93,7 +93,7 @@ protected:
     int liveCopyLines() { return scalar("SELECT COUNT(*) FROM TBL_POS_BEKLETME_DETAY").toInt(); }
 
     MarkedLiveCopy liveCopy;
-    TillItemEntry entry {liveCopy};
+    TillItemEntry entry {liveCopy, {nullptr, &services, &services, &services, &services, &services}};
 };
 
 TEST_F(ItemEntryTest, AProductTypedOnTheKeypadIsSoldWithItsLineTotalAndMessages)

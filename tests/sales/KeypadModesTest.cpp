@@ -92,7 +92,7 @@ protected:
 
     ModeRecording recording;
     TillLiveCopy liveCopy;
-    TillItemEntry entry {liveCopy};
+    TillItemEntry entry {liveCopy, {&recording, &recording, &recording, &recording, &recording, &recording}};
 };
 
 TEST_F(KeypadModesOnFormTest, EnteringAModeSetsTheTimerKeysAndPromptAndLeavingUndoesThem)

@@ -33,7 +33,7 @@ protected:
     }
 
     TillLiveCopy liveCopy;
-    TillItemEntry entry {liveCopy};
+    TillItemEntry entry {liveCopy, {nullptr, &services, &services, &services, &services, &services}};
 };
 
 }  // namespace

@@ -47,7 +47,7 @@ protected:
     }
 
     TillLiveCopy liveCopy;
-    TillItemEntry entry {liveCopy};
+    TillItemEntry entry {liveCopy, {nullptr, &edits, &services, &services, &services, &services}};
     TillLineEdits edits {entry, services, liveCopy};
 };
 

@@ -101,7 +101,7 @@ protected:
     }
 
     TillParkedReceipts parked {entry};
-    TillItemEntry entry {parked};
+    TillItemEntry entry {parked, {nullptr, &services, &services, &services, &services, &services}};
 };
 
 // ---- parking -------------------------------------------------------------------------------

@@ -148,12 +148,9 @@ protected:
         seams.SettingsCommands = &recording;
         seams.HeadOffice = &recording;
         if (RecordPayments) {
-            // The till's own mode entry, its payments recorded.
             seams.PaymentKeys = &recording;
-            recordingModes = std::make_unique<TillModeEntry>(TModeEntryParts {
-                ServiceOrNone<IPaymentDevices>(nullptr), *seams.ItemEntry, *seams.ShortCuts, recording, *seams.FisStore,
-                *seams.TableBill, *seams.ParkedReceipts, recording, recording, ServiceOrNone<IEInvoiceUsers>(nullptr)});
-            seams.ModeEntry = recordingModes.get();
+            seams.ItemEntry = &recordingEntry;
+            seams.ModeEntry = &recordingModes;
         }
         form = std::make_unique<TfrmMain>(seams);
         ShowActive(form.get());
@@ -212,7 +209,14 @@ protected:
 
     QuestionRecording recording;
     TillParts parts {nullptr, nullptr, &recording, &recording};
-    std::unique_ptr<TillModeEntry> recordingModes;
+    // The till's own item entry and mode entry once more, their payments recorded.
+    TillItemEntry recordingEntry {
+        *parts.Services().ParkedReceipts,
+        {&recordingModes, parts.Services().LineEdits, &recording, parts.Services().ShortCuts, &recording, nullptr}};
+    TillModeEntry recordingModes {TModeEntryParts {ServiceOrNone<IPaymentDevices>(nullptr), recordingEntry,
+                                                   *parts.Services().ShortCuts, recording, *parts.Services().FisStore,
+                                                   *parts.Services().TableBill, *parts.Services().ParkedReceipts,
+                                                   recording, recording, ServiceOrNone<IEInvoiceUsers>(nullptr)}};
 };
 
 TEST_F(QuestionModesTest, YesToTheEarlierCountCarriesOnFromTodaysCountFile)

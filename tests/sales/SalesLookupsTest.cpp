@@ -56,7 +56,7 @@ protected:
     }
 
     TillLiveCopy liveCopy;
-    TillItemEntry entry {liveCopy};
+    TillItemEntry entry {liveCopy, {nullptr, &services, &services, &services, &services, &services}};
 };
 
 TEST_F(SalesLookupsTest, APriceTypeChangeRepricesCatalogueLinesOnly)

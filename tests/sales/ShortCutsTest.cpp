@@ -10,6 +10,7 @@
 #include "sales/forms/keypad/KeyboardControl.h"
 #include "sales/forms/keypad/TillItemEntry.h"
 #include "sales/forms/keypad/TillKeyboard.h"
+#include "sales/forms/keypad/TillModeEntry.h"
 #include "sales/forms/parked/TillLiveCopy.h"
 #include "sales/forms/settings/FontPanel.h"
 #include "sales/forms/shortcuts/FunctionMenus.h"
@@ -117,8 +118,8 @@ protected:
     TfrmMain& open()
     {
         form.reset();
-        shortCuts
-            = std::make_unique<TillShortCuts>(TShortCutSeams {seams, seams, seams, seams, seams, seams, seams, seams});
+        shortCuts = std::make_unique<TillShortCuts>(
+            TShortCutSeams {seams, seams, seams, seams, seams, seams, seams, seams, modeEntry});
         TSalesFormServices wired = seams.services();
         wired.ShortCuts = shortCuts.get();
         form = std::make_unique<TfrmMain>(wired);
@@ -147,6 +148,9 @@ protected:
     }
 
     ShortCutServices seams;
+    // The customer entry the quick customer card hands its customer to, on the recording seams.
+    TillModeEntry modeEntry {{ServiceOrNone<IPaymentDevices>(nullptr), seams, seams, seams,
+                              ServiceOrNone<IFisStore>(nullptr), seams, seams, seams, seams, seams}};
     RecordingKeyboard keyboard;
     std::unique_ptr<TillShortCuts> shortCuts;
 };
@@ -739,12 +743,10 @@ protected:
     TfrmMain& openTill()
     {
         form.reset();
-        shortCuts = std::make_unique<TillShortCuts>(
-            TShortCutSeams {entry, seams, liveCopy, seams, seams, seams, seams, seams});
         TSalesFormServices wired = seams.services();
         wired.ItemEntry = &entry;
         wired.ParkedReceipts = &liveCopy;
-        wired.ShortCuts = shortCuts.get();
+        wired.ShortCuts = &cafeShortCuts;
         form = std::make_unique<TfrmMain>(wired);
         ShowActive(form.get());
         form->showNormal();
@@ -767,7 +769,8 @@ protected:
     }
 
     TillLiveCopy liveCopy;
-    TillItemEntry entry {liveCopy};
+    TillItemEntry entry {liveCopy, {nullptr, &seams, &seams, &cafeShortCuts, &seams, &seams}};
+    TillShortCuts cafeShortCuts {{entry, seams, liveCopy, seams, seams, seams, seams, seams, modeEntry}};
 };
 
 TEST_F(CafeOrder, PagesGroupsAndAMenuSellByTouch)

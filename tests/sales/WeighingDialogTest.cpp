@@ -45,7 +45,7 @@ protected:
 
     PseudoTerminal scale;
     TillLiveCopy liveCopy;
-    TillItemEntry entry {liveCopy};
+    TillItemEntry entry {liveCopy, {nullptr, &services, &services, &services, &services, &services}};
 };
 
 TEST_F(WeighingDialogTest, TheDialogShowsTheWeightItsAmountAndTheTotal)

@@ -46,14 +46,15 @@ private:
     ILoyaltyCard* m_loyaltyCard;
     IEInvoiceUsers* m_eInvoiceUsers;
     TillParkedReceipts m_parked {m_itemEntry};
-    TillItemEntry m_itemEntry {m_parked};
+    TillItemEntry m_itemEntry {
+        m_parked, {&m_modeEntry, &m_lineEdits, &m_paymentKeys, &m_shortCuts, m_headOffice, m_eInvoiceUsers}};
     TillTableBill m_tableBill {m_itemEntry, m_lineEdits, m_parked, m_modeEntry};
     TillLineEdits m_lineEdits {m_itemEntry, m_tableBill, m_parked};
     TillFisStore m_fisStore {m_itemEntry, m_parked, m_eDocumentWriter};
     TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore, m_devices, m_modeEntry};
     TillShortCuts m_shortCuts {{m_itemEntry, m_lineEdits, m_parked, ServiceOrNone(m_loyaltyCard),
                                 ServiceOrNone(m_tablePlan), ServiceOrNone(m_settingsCommands),
-                                ServiceOrNone(m_headOffice), m_paymentKeys}};
+                                ServiceOrNone(m_headOffice), m_paymentKeys, m_modeEntry}};
     TillModeEntry m_modeEntry {{m_devices, m_itemEntry, m_shortCuts, m_paymentKeys, m_fisStore, m_tableBill, m_parked,
                                 ServiceOrNone(m_headOffice), ServiceOrNone(m_settingsCommands),
                                 ServiceOrNone(m_eInvoiceUsers)}};

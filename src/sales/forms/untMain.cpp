@@ -1543,6 +1543,16 @@ void TfrmMain::ShowAdisyonHatasi(const QString& Hata)
 
 void TfrmMain::ResumeMasaPlani() { tmrMasa->start(); }
 
+QList<QAbstractButton*> TfrmMain::ScreenKeys() const
+{
+    QList<QAbstractButton*> keys;
+    for (QAbstractButton* key : findChildren<QAbstractButton*>()) {
+        if (key->window() == this && !SettingsPanel::Holds(key))
+            keys << key;
+    }
+    return keys;
+}
+
 // The table-list key's mark has the next tick show the plan whatever the till's settings.
 void TfrmMain::ShowMasaPlani()
 {
@@ -1637,7 +1647,7 @@ EDocumentResult TfrmMain::CreateEFaturaXML(const QDateTime& Tarih)
     if (!m_services.EDocumentWriter)
         return EDocumentResult();
     const EDocumentSettings settings = CurrentEDocumentSettings();
-    EDocumentCalls calls(*this, settings);
+    EDocumentCalls calls(m_session, settings);
     const EDocumentTill till = EDocumentTill::Read(dmdPrj->connDB, settings, AktifKasiyer.KasiyerAdi);
     EDocumentResult result = m_services.EDocumentWriter->CreateEFaturaXML(*m_session.Fis, Tarih, till, calls);
     if (result.Customer)

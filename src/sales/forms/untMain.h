@@ -263,6 +263,11 @@ public:
     int KrediMenuNo() const override;
     void SetKrediMenuNo(int KrediNo) override;
     void RunPosGunSonu() override;
+    // What the payment routine, the parked receipts and the keypad modes reach of the screen
+    // (ISalesScreen).
+    void SetIsTezgahLocked(bool Value) override { IsTezgahLocked = Value; }
+    void SetAskiNo(int Value) override { AskiIndex = Value; }
+    QList<QAbstractButton*> ScreenKeys() const override;
 
     // What the keypad parts show and read outside their own panels (ISalesScreen).
     void ShowTerazi(const QString& Text) override;

@@ -1,6 +1,6 @@
 #include "sales/forms/keypad/FormKeys.h"
 
-#include "sales/forms/untMain.h"
+#include "sales/model/session/SalesScreen.h"
 
 #include "core/data/untSystemHelpers.h"
 #include "core/dialogs/untMessage.h"
@@ -46,15 +46,6 @@ void MoveInList(QAbstractItemView& List, bool Up)
         row = Up ? std::max(0, current - 1) : std::min(rows - 1, current + 1);
     List.setCurrentIndex(model->index(row, 0));
     List.setFocus();
-}
-
-TfrmMain* SalesForm(const TSaleSession& Session) { return qobject_cast<TfrmMain*>(Session.Screen().Form()); }
-
-const TSalesFormServices& SalesServices(const TSaleSession& Session)
-{
-    static const TSalesFormServices none;
-    const TfrmMain* form = SalesForm(Session);
-    return form ? form->Services() : none;
 }
 
 void RunGuarded(const std::function<void()>& Handler)

@@ -10,9 +10,6 @@ class QAbstractButton;
 class ISalesScreen;
 class QAbstractItemView;
 class QWidget;
-class TfrmMain;
-class TSaleSession;
-struct TSalesFormServices;
 
 QAbstractButton* FormKey(QWidget& Form, const QString& Name);
 // Clicks the key when it exists and is enabled (or EvenDisabled); whether it was clicked.
@@ -22,11 +19,6 @@ void RefuseOnLines(ISalesScreen& Screen, const QString& Mesaj1, const QString& M
 // Moves the selection of a list one row up or down; with none selected Up takes the last row
 // and Down the first.
 void MoveInList(QAbstractItemView& List, bool Up);
-// The sales form the sale is shown on (nullptr: none), for what the keypad parts still find on
-// the form itself: the screen's own buttons, the function keys' bar, the alert window.
-TfrmMain* SalesForm(const TSaleSession& Session);
-// The other parts of the till as that form was given them (none without a form).
-const TSalesFormServices& SalesServices(const TSaleSession& Session);
 // Runs a handler as the form runs an event: an error it raises is shown in the error box and
 // the till goes on.
 void RunGuarded(const std::function<void()>& Handler);

@@ -4,9 +4,7 @@
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/TillCustomerEntry.h"
 #include "sales/forms/payment/PrintKeys.h"
-#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/PaymentDevices.h"
-#include "sales/forms/settings/SettingsPanel.h"
 #include "sales/model/keypad/DocumentModeRules.h"
 #include "sales/model/keypad/MessageLines.h"
 #include "sales/model/payment/TillPrinter.h"
@@ -60,10 +58,9 @@ bool PavoKasa(const TSaleSession& Session) { return Session.Ayarlar.YazarKasaTip
 // The buttons of the sales screen itself: not those of the settings panel or of dialogs.
 QList<QAbstractButton*> ScreenButtons(TSaleSession& Session, const QWidget* Except)
 {
-    TfrmMain& Form = SessionForm(Session);
     QList<QAbstractButton*> buttons;
-    for (QAbstractButton* button : Form.findChildren<QAbstractButton*>()) {
-        if (button->window() == &Form && !SettingsPanel::Holds(button) && !Except->isAncestorOf(button))
+    for (QAbstractButton* button : Session.Screen().ScreenKeys()) {
+        if (!Except->isAncestorOf(button))
             buttons << button;
     }
     return buttons;

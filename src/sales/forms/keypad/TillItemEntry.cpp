@@ -5,12 +5,12 @@
 #include "sales/forms/keypad/KeypadPanel.h"
 #include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/keypad/untGramaj.h"
+#include "sales/forms/seams/EInvoiceUsers.h"
 #include "sales/forms/seams/HeadOffice.h"
 #include "sales/forms/seams/LineEdits.h"
 #include "sales/forms/seams/ModeEntry.h"
 #include "sales/forms/seams/ParkedReceipts.h"
 #include "sales/forms/seams/PaymentKeys.h"
-#include "sales/forms/untMain.h"
 #include "sales/model/keypad/CariLookup.h"
 #include "sales/model/keypad/ItemLookup.h"
 #include "sales/model/keypad/LabelBarcode.h"
@@ -74,16 +74,6 @@ Currency MiktarOnFis(const TFis* Fis, int PluNo)
 
 void ShowTeraziIdle(TSaleSession& Session) { Session.Screen().ShowTerazi(QStringLiteral("0.000 kg")); }
 
-// The parts of the till the sale's form was given (none without a form): the mode entry, the
-// line edits, the payment keys, the head office and the e-invoice users. A missing one is
-// skipped, as its do-nothing default would do.
-const TSalesFormServices& Peers(const TSaleSession& Session)
-{
-    static const TSalesFormServices none;
-    const auto* form = qobject_cast<const TfrmMain*>(Session.Screen().Form());
-    return form ? form->Services() : none;
-}
-
 // How long ENTER waits for the scale's answer to a weight request.
 constexpr int TeraziBeklemeMs = 2000;
 
@@ -134,8 +124,9 @@ private:
 
 }  // namespace
 
-TillItemEntry::TillItemEntry(IParkedReceipts& Parked)
+TillItemEntry::TillItemEntry(IParkedReceipts& Parked, const TKeypadPeers& Peers)
     : m_parked(Parked)
+    , m_modes(Peers)
 {
 }
 
@@ -301,7 +292,7 @@ bool TillItemEntry::EnterInMode(TSaleSession& Session)
             m_enterSaati = Now();
         const int value = m_modes.Value(row.Mode);
         if (row.Step == 0 ? value > 0 : value == row.Step) {
-            if (IModeEntry* modeEntry = Peers(Session).ModeEntry)
+            if (IModeEntry* modeEntry = m_modes.Peers.ModeEntry)
                 modeEntry->btnEnterClick(Session, row.Mode);
             return true;
         }
@@ -311,8 +302,7 @@ bool TillItemEntry::EnterInMode(TSaleSession& Session)
 
 void TillItemEntry::btnEnterClick(TSaleSession& Session)
 {
-    TfrmMain* form = SalesForm(Session);
-    if (!form)
+    if (!Session.Screen().Form())
         return;
     if (ReadIniValue("SETTINGS", "ZORUNLUOZELLIK").trimmed().toInt() != 0 && Session.Screen().IsOzellikPanelVisible()) {
         RefuseAndReset(Session, CenterText(QStringLiteral("ÖNCELİKLE ÖZELLİK"), u' ', 20),
@@ -333,7 +323,7 @@ void TillItemEntry::btnEnterClick(TSaleSession& Session)
         return;
     }
     if (m_modes.On(TKeypadMode::IsYuvarlama)) {
-        if (ILineEdits* edits = Peers(Session).LineEdits)
+        if (ILineEdits* edits = m_modes.Peers.LineEdits)
             edits->EnterYuvarlamaTutari(Session);
         return;
     }
@@ -345,8 +335,6 @@ void TillItemEntry::btnEnterClick(TSaleSession& Session)
     if (!Session.Barkod.isEmpty())
         SellItem(Session);
     ShowTeraziIdle(Session);
-    if (QWidget* alert = form->findChild<QWidget*>(QStringLiteral("AdvAlertWindow1")))
-        alert->hide();
 }
 
 // The price (price-entry sale) or the amount (amount sale) of the next product.
@@ -576,7 +564,7 @@ void TillItemEntry::AddLine(TSaleSession& Session, std::unique_ptr<TSatisRow> Ro
     }
     if (Session.Screen().Adisyon() && Session.Screen().AktifKuverTipi() > 0)
         Session.Screen().RefreshList();
-    ILineEdits* edits = Peers(Session).LineEdits;
+    ILineEdits* edits = m_modes.Peers.LineEdits;
     if (!m_platformSiparisYukleniyor.isEmpty()) {
         if (edits)
             edits->ShowOzellik(Session, *line, true, false);
@@ -586,7 +574,7 @@ void TillItemEntry::AddLine(TSaleSession& Session, std::unique_ptr<TSatisRow> Ro
             edits->ShowOzellik(Session, *line, show, show && !Session.Screen().RepeatOrderCallerID());
     }
     if (ReadIniValue("SETTINGS", "TEKURUNSATISI").trimmed() == QLatin1String("1") && !Session.Screen().Adisyon())
-        if (IPaymentKeys* keys = Peers(Session).PaymentKeys)
+        if (IPaymentKeys* keys = m_modes.Peers.PaymentKeys)
             keys->OdemeAl(Session, 0);
 }
 
@@ -596,7 +584,7 @@ void TillItemEntry::CountItem(TSaleSession& Session, const TStokRec& Stok)
     const QString birim = Stok.Birim.left(2);
     const QString miktar = Session.Miktar.toString();
     auto row = std::make_unique<TSayimRow>(Session.Barkod, Stok.StokAdi, birim, Session.Miktar.toDouble());
-    if (IHeadOffice* headOffice = Peers(Session).HeadOffice)
+    if (IHeadOffice* headOffice = m_modes.Peers.HeadOffice)
         headOffice->AddSayim(Session, *row);
     const QString caption = PadRightSpace(Stok.StokAdi.left(20), 20) + PadLeftSpace(miktar + u' ' + birim, 12);
     Session.Screen().AddSayimSatiri(caption, row.get());
@@ -639,7 +627,7 @@ void TillItemEntry::SetBelgeFiyatTipId(TSaleSession& Session, int FiyatTipId)
 // line with a portion price keeps its price, and so does a product no longer found.
 void TillItemEntry::RepriceLines(TSaleSession& Session, int EskiFiyatTipId, int FiyatTipId)
 {
-    if (ILineEdits* edits = Peers(Session).LineEdits)
+    if (ILineEdits* edits = m_modes.Peers.LineEdits)
         edits->DeleteAraToplamRows(Session);
     for (TSatisRow* row : Session.Fis->SatisRows()) {
         if (row->PorsiyonFiyati() > Currency())
@@ -705,7 +693,7 @@ void TillItemEntry::spCariAfterScroll(TSaleSession& Session, const TCariSecim& C
         return;
     // Only a business that issues e-documents asks the register's service.
     if (!ReadIniValue("EARCHIVE", "VKN").trimmed().isEmpty())
-        if (IEInvoiceUsers* users = Peers(Session).EInvoiceUsers)
+        if (IEInvoiceUsers* users = m_modes.Peers.EInvoiceUsers)
             users->EFaturaMukellefKontrol(Session, Cari.VergiNo);
     const std::optional<TCariEFaturaRec> efatura = FindCariEFatura(Cari.VergiNo);
     if (!efatura)

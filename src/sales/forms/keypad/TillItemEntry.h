@@ -27,8 +27,9 @@ struct TStokRec;
 
 class TillItemEntry : public IItemEntry {
 public:
-    // Parked receipts answer the 17-character codes scanned at ENTER.
-    explicit TillItemEntry(IParkedReceipts& Parked);
+    // Parked receipts answer the 17-character codes scanned at ENTER; the peers take what item
+    // entry and its modes hand on (none given: that work is skipped).
+    explicit TillItemEntry(IParkedReceipts& Parked, const TKeypadPeers& Peers = {});
 
     ~TillItemEntry() override;
 

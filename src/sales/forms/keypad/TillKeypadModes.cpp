@@ -5,8 +5,7 @@
 #include "sales/forms/keypad/ReceiptCustomer.h"
 
 
-#include "sales/forms/settings/SettingsPanel.h"
-#include "sales/forms/untMain.h"
+#include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/keypad/CariList.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
@@ -89,19 +88,22 @@ void ResetIdle(TillKeypadModes&, TSaleSession& Session)
 void IdleOnly(TillKeypadModes&, TSaleSession& Session) { Session.Screen().ShowSatisIslemi(); }
 
 // The shown shortcut page gets its buttons back (after the letter keys, or for the amount).
-void ReloadShortCuts(TSaleSession& Session)
+void ReloadShortCuts(TillKeypadModes& Modes, TSaleSession& Session)
 {
-    ServiceOrNone(SalesServices(Session).ShortCuts).LoadActiveShortCuts(Session);
+    ServiceOrNone(Modes.Peers.ShortCuts).LoadActiveShortCuts(Session);
 }
-void LetterKeys(TSaleSession& Session) { ServiceOrNone(SalesServices(Session).ShortCuts).ShowLetterKeys(Session); }
+void LetterKeys(TillKeypadModes& Modes, TSaleSession& Session)
+{
+    ServiceOrNone(Modes.Peers.ShortCuts).ShowLetterKeys(Session);
+}
 // İPTAL during the cash description: the letter keys must not stay on the shortcut page.
-void KasaAciklamaLeave(TillKeypadModes&, TSaleSession& Session) { ReloadShortCuts(Session); }
+void KasaAciklamaLeave(TillKeypadModes& Modes, TSaleSession& Session) { ReloadShortCuts(Modes, Session); }
 
 void StartMode(TillKeypadModes& Modes, TSaleSession& Session)
 {
     // The mode whose start lives with it: the one of the two staged modes just entered.
     const M mode = Modes.Value(M::IsTahsilat) == 1 ? M::IsTahsilat : M::IsOdeme;
-    ServiceOrNone(SalesServices(Session).ModeEntry).ModeEntered(Session, mode, 1);
+    ServiceOrNone(Modes.Peers.ModeEntry).ModeEntered(Session, mode, 1);
 }
 
 void NewReceipt(TillKeypadModes& Modes, TSaleSession& Session)
@@ -110,15 +112,15 @@ void NewReceipt(TillKeypadModes& Modes, TSaleSession& Session)
         Session.Screen().Clear();
 }
 
-void KasaTutar(TSaleSession& Session, int BelgeTipi)
+void KasaTutar(TillKeypadModes& Modes, TSaleSession& Session, int BelgeTipi)
 {
-    ReloadShortCuts(Session);
+    ReloadShortCuts(Modes, Session);
     Session.Fis->SetBelgeTipi(BelgeTipi);
 }
 
-void KasaLeave(TSaleSession& Session, int BelgeTipi)
+void KasaLeave(TillKeypadModes& Modes, TSaleSession& Session, int BelgeTipi)
 {
-    ReloadShortCuts(Session);
+    ReloadShortCuts(Modes, Session);
     if (Session.Fis->BelgeTipi() == BelgeTipi)
         Session.Fis->SetBelgeTipi(0);
 }
@@ -153,16 +155,16 @@ void FaturaNoPreset(TillKeypadModes&, TSaleSession& Session)
 }
 
 // A text typed on the shortcut buttons' letter keys, under its prompt.
-void LetterEntry(TSaleSession& Session, const QString& Prompt)
+void LetterEntry(TillKeypadModes& Modes, TSaleSession& Session, const QString& Prompt)
 {
     Session.Barkod.clear();
     Session.Screen().ShowMyMessage(Prompt, PadRightSpace(QStringLiteral("_"), 20));
-    LetterKeys(Session);
+    LetterKeys(Modes, Session);
 }
 
 void EMailEnter(TillKeypadModes& Modes, TSaleSession& Session)
 {
-    LetterEntry(Session, QStringLiteral("   E-POSTA ADRESİ   "));
+    LetterEntry(Modes, Session, QStringLiteral("   E-POSTA ADRESİ   "));
     if (QWidget* panel = Named(Modes, Session, QStringLiteral("pnlShortCut"))) {
         panel->show();
         panel->raise();
@@ -170,21 +172,21 @@ void EMailEnter(TillKeypadModes& Modes, TSaleSession& Session)
     SetShown(Modes, Session, "pnlShortCutPanel", false);
 }
 
-void VergiDairesiEnter(TillKeypadModes&, TSaleSession& Session)
+void VergiDairesiEnter(TillKeypadModes& Modes, TSaleSession& Session)
 {
-    LetterEntry(Session, QStringLiteral("   VERGİ  DAİRESİ   "));
+    LetterEntry(Modes, Session, QStringLiteral("   VERGİ  DAİRESİ   "));
 }
 
-void LetterLeave(TillKeypadModes&, TSaleSession& Session)
+void LetterLeave(TillKeypadModes& Modes, TSaleSession& Session)
 {
     Session.Screen().ShowSatisIslemi();
-    ReloadShortCuts(Session);
+    ReloadShortCuts(Modes, Session);
 }
 
 void MusteriLeave(TillKeypadModes& Modes, TSaleSession& Session)
 {
     SetTag(Modes, Session, "btnMusteri", 0);
-    ReloadShortCuts(Session);
+    ReloadShortCuts(Modes, Session);
     if (Modes.Value(M::IsTahsilat) == 1)
         Modes.Set(Session, M::IsTahsilat, 2);
     if (Modes.Value(M::IsOdeme) == 1)
@@ -270,14 +272,14 @@ void RaporEnter(TillKeypadModes& Modes, TSaleSession& Session)
 void MenuLeave(TillKeypadModes& Modes, TSaleSession& Session) { SetShown(Modes, Session, "pnlMenu", false); }
 void RaporLeave(TillKeypadModes& Modes, TSaleSession& Session) { SetShown(Modes, Session, "pnlRapor", false); }
 
-void BelgeTekrarEnter(TillKeypadModes&, TSaleSession& Session)
+void BelgeTekrarEnter(TillKeypadModes& Modes, TSaleSession& Session)
 {
-    ServiceOrNone(SalesServices(Session).ModeEntry).ModeEntered(Session, M::IsBelgeTekrar, 1);
+    ServiceOrNone(Modes.Peers.ModeEntry).ModeEntered(Session, M::IsBelgeTekrar, 1);
 }
 
 void BelgeTekrarLeave(TillKeypadModes& Modes, TSaleSession& Session)
 {
-    ServiceOrNone(SalesServices(Session).ModeEntry).ModeLeft(Session, M::IsBelgeTekrar);
+    ServiceOrNone(Modes.Peers.ModeEntry).ModeLeft(Session, M::IsBelgeTekrar);
     ResetIdle(Modes, Session);
 }
 
@@ -293,18 +295,18 @@ const ModeRow ModeTable[] = {
      "**  ÖDEME İŞLEMİ  **", "", true, nullptr, NewReceipt},
     {M::IsKasaGiris, 1, Timer::Running, Walk::GlowOnly, Shortcuts::Stay, "btnIptal btnEnter digits btnBack", "",
      " AÇIKLAMAYI GİRİNİZ ", "   < KASA GİRİŞ >   ", true,
-     [](TillKeypadModes&, TSaleSession& Session) { LetterKeys(Session); }, KasaAciklamaLeave},
+     [](TillKeypadModes& Modes, TSaleSession& Session) { LetterKeys(Modes, Session); }, KasaAciklamaLeave},
     {M::IsKasaGiris, 2, Timer::Running, Walk::GlowOnly, Shortcuts::Off, "btnIptal btnEnter digits btnBack btnNokta", "",
      " KASA  GİRİŞ  TUTAR ", "", true,
-     [](TillKeypadModes&, TSaleSession& Session) { KasaTutar(Session, 4); },
-     [](TillKeypadModes&, TSaleSession& Session) { KasaLeave(Session, 4); }},
+     [](TillKeypadModes& Modes, TSaleSession& Session) { KasaTutar(Modes, Session, 4); },
+     [](TillKeypadModes& Modes, TSaleSession& Session) { KasaLeave(Modes, Session, 4); }},
     {M::IsKasaCikis, 1, Timer::Running, Walk::GlowOnly, Shortcuts::Stay, "btnIptal btnEnter digits btnBack", "",
-     " AÇIKLAMAYI GİRİNİZ ", "", true, [](TillKeypadModes&, TSaleSession& Session) { LetterKeys(Session); },
+     " AÇIKLAMAYI GİRİNİZ ", "", true, [](TillKeypadModes& Modes, TSaleSession& Session) { LetterKeys(Modes, Session); },
      KasaAciklamaLeave},
     {M::IsKasaCikis, 2, Timer::Running, Walk::GlowOnly, Shortcuts::Off, "btnIptal btnEnter digits btnBack btnNokta", "",
      " KASA  ÇIKIŞ  TUTAR ", "", true,
-     [](TillKeypadModes&, TSaleSession& Session) { KasaTutar(Session, 5); },
-     [](TillKeypadModes&, TSaleSession& Session) { KasaLeave(Session, 5); }},
+     [](TillKeypadModes& Modes, TSaleSession& Session) { KasaTutar(Modes, Session, 5); },
+     [](TillKeypadModes& Modes, TSaleSession& Session) { KasaLeave(Modes, Session, 5); }},
     {M::HareketDosyaOlusturma, 0, Timer::Paused, Walk::Keys, Shortcuts::Off, "btnEnter btnIptal digits btnBack", "",
      nullptr, nullptr, false, HareketDate, ResetIdle},
     {M::EArsivDosyaOlusturma, 0, Timer::Paused, Walk::GlowOnly, Shortcuts::Off, "btnEnter btnIptal digits btnBack", "",
@@ -404,21 +406,6 @@ bool InsideAny(TillKeypadModes& Modes, TSaleSession& Session, const QWidget& Wid
     return false;
 }
 
-// The buttons of the sales screen itself: not those of the settings panel or of the form's
-// dialogs.
-QList<QAbstractButton*> ScreenButtons(TSaleSession& Session)
-{
-    QList<QAbstractButton*> buttons;
-    const TfrmMain* form = SalesForm(Session);
-    if (!form)
-        return buttons;
-    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-        if (button->window() == form && !SettingsPanel::Holds(button))
-            buttons << button;
-    }
-    return buttons;
-}
-
 // Every key the mode's walk covers gets the opposite of the mode; shortcut buttons stay enabled
 // where the mode says so.
 void WalkButtons(TillKeypadModes& Modes, TSaleSession& Session, const ModeRow& Row, bool On)
@@ -426,7 +413,7 @@ void WalkButtons(TillKeypadModes& Modes, TSaleSession& Session, const ModeRow& R
     const bool stay = ShortcutsStay(Modes, Session, Row.shortcuts);
     const QStringList keep = Names(Row.KeepPanels);
     const QStringList menus = {QStringLiteral("pnlMenu"), QStringLiteral("pnlRapor")};
-    for (QAbstractButton* button : ScreenButtons(Session)) {
+    for (QAbstractButton* button : Session.Screen().ScreenKeys()) {
         if (InsideAny(Modes, Session, *button, keep))
             continue;
         const bool shortcut = button->objectName().startsWith(QLatin1String("btnSc"));
@@ -461,7 +448,7 @@ void SetAdisyonLayout(TillKeypadModes& Modes, TSaleSession& Session, bool On, bo
     }
     Session.Screen().ShowSatisIslemi();
     if (Arrange)
-        ServiceOrNone(SalesServices(Session).ShortCuts).ArrangeScreen(Session);
+        ServiceOrNone(Modes.Peers.ShortCuts).ArrangeScreen(Session);
 }
 
 }  // namespace
@@ -632,7 +619,7 @@ void TillKeypadModes::KrediMenuPrevious(TSaleSession& Session)
     Session.Barkod.clear();
     if (!AnyKrediAdi(4, MenuKrediCount)) {
         if (!KrediAdi(1).isEmpty())
-            ServiceOrNone(SalesServices(Session).PaymentKeys).OdemeAl(Session, 1);
+            ServiceOrNone(Peers.PaymentKeys).OdemeAl(Session, 1);
         return;
     }
     const int from = KrediMenuNo(Session);
@@ -657,14 +644,14 @@ void Arrow(TillKeypadModes& Modes, TSaleSession& Session, bool Up)
     Session.Screen().FocusScreen();
     for (const M mode : {M::IsBelgeTekrar, M::IsAliasSelect}) {
         if (Modes.On(mode)) {
-            ServiceOrNone(SalesServices(Session).ModeEntry).Arrow(Session, mode, Up);
+            ServiceOrNone(Modes.Peers.ModeEntry).Arrow(Session, mode, Up);
             return;
         }
     }
     if (Modes.On(M::IsKrediMenu))
         return;
     if (Modes.On(M::IsMusteriGor)) {
-        ServiceOrNone(SalesServices(Session).ModeEntry).Arrow(Session, M::IsMusteriGor, Up);
+        ServiceOrNone(Modes.Peers.ModeEntry).Arrow(Session, M::IsMusteriGor, Up);
         return;
     }
     if (Session.Screen().IsAciklamaPanelVisible()) {

@@ -16,10 +16,36 @@
 
 #include <array>
 
+class IEInvoiceUsers;
+class IHeadOffice;
+class ILineEdits;
+class IModeEntry;
+class IPaymentKeys;
+class IShortCuts;
 class TSaleSession;
+
+// The parts of the till that item entry and its keypad modes hand work to: ENTER and the arrows
+// in the modes the mode entry owns, the round-down amount and a new line's options to the line
+// edits, the single-item sale's cash payment and the payment-type menu's one type to the payment
+// keys, the shortcut page's buttons and letter keys to the shortcuts, the stock count to the head
+// office, a customer's e-invoice registration to the e-invoice users. A missing one is skipped,
+// as its do-nothing default would be.
+struct TKeypadPeers {
+    IModeEntry* ModeEntry = nullptr;
+    ILineEdits* LineEdits = nullptr;
+    IPaymentKeys* PaymentKeys = nullptr;
+    IShortCuts* ShortCuts = nullptr;
+    IHeadOffice* HeadOffice = nullptr;
+    IEInvoiceUsers* EInvoiceUsers = nullptr;
+};
 
 class TillKeypadModes {
 public:
+    explicit TillKeypadModes(const TKeypadPeers& Peers = {})
+        : Peers(Peers)
+    {
+    }
+
     // The mode's write accessor: stores Value, then enters the mode (Value not 0) or leaves
     // it (0) as its descriptor says.
     void Set(TSaleSession& Session, TKeypadMode Mode, int Value);
@@ -52,6 +78,8 @@ public:
 
     // The command column whose table-list key İPTAL presses after the guest count.
     QPointer<KomutPanel> Komut;
+    // The parts the modes hand work to.
+    const TKeypadPeers Peers;
 
     // A widget of the sale's screen by its object name, searched for once while it lives.
     QWidget* Widget(const TSaleSession& Session, const QString& Name) const;

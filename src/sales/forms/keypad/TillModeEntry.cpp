@@ -2,7 +2,7 @@
 
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/KomutPanel.h"
-#include "sales/forms/untMain.h"
+#include "sales/model/session/SaleSession.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -75,7 +75,7 @@ TillModeEntry::TillModeEntry(const TModeEntryParts& Parts)
 
 void TillModeEntry::CreateModeKeys(TSaleSession& Session, KomutPanel& Komut)
 {
-    TfrmMain* form = SalesForm(Session);
+    QWidget* form = Session.Screen().Form();
     if (!form)
         return;
     // MÜŞTERİ and BELGE above ENTER, under the drawer and table keys.
@@ -97,17 +97,15 @@ void TillModeEntry::CreateModeKeys(TSaleSession& Session, KomutPanel& Komut)
         Komut.AddAboveEnter(fiyat);
         Komut.AddAboveEnter(tutar);
     }
-    TfrmMain& Form = *form;
-    const auto on = [&Form](QPushButton* Key, auto Handler) {
-        QObject::connect(Key, &QAbstractButton::clicked, &Form, [Handler] { RunGuarded(Handler); });
+    const auto on = [form](QPushButton* Key, auto Handler) {
+        QObject::connect(Key, &QAbstractButton::clicked, form, [Handler] { RunGuarded(Handler); });
     };
-    TSaleSession& session = Form.Session();
-    on(musteri, [this, &session] { m_customer.btnMusteriClick(session); });
-    on(belge, [this, &session] { m_documents.btnBelgeClick(session); });
-    on(fiyat, [this, &session] { m_documents.btnFiyatClick(session); });
-    on(tutar, [this, &session] { m_documents.btnTutarClick(session); });
-    m_customer.CreatePanels(session, *musteri);
-    m_documents.CreatePanels(session);
+    on(musteri, [this, &Session] { m_customer.btnMusteriClick(Session); });
+    on(belge, [this, &Session] { m_documents.btnBelgeClick(Session); });
+    on(fiyat, [this, &Session] { m_documents.btnFiyatClick(Session); });
+    on(tutar, [this, &Session] { m_documents.btnTutarClick(Session); });
+    m_customer.CreatePanels(Session, *musteri);
+    m_documents.CreatePanels(Session);
 }
 
 void TillModeEntry::btnEnterClick(TSaleSession& Session, TKeypadMode Mode)

@@ -2,7 +2,6 @@
 
 #include "sales/forms/keypad/AllKeysLocked.h"
 #include "sales/forms/parked/AskiButtons.h"
-#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/parked/AskiSlots.h"
@@ -61,14 +60,15 @@ private:
 
 // The parking ticket on the package printer, when that names a printer of this till; a
 // ticket that fails is reported by the print routine and leaves the parking standing.
-void PrintBekletme(TfrmMain& Form, const QString& Kod)
+void PrintBekletme(TSaleSession& Session, const QString& Kod)
 {
-    const int printer = Form.Printer().SettingPrinterIndex(QStringLiteral("PAKETPRINTER"));
+    TillPrinter* printing = Session.Screen().Printing();
+    const int printer = printing ? printing->SettingPrinterIndex(QStringLiteral("PAKETPRINTER")) : 0;
     if (printer <= 0)
         return;
     TPrintItem pi(QStringLiteral("ADISYONBEKLETME.FR3"), QStringLiteral("PR_ADISYON_BEKLETME"), false, false, false);
     pi.SetPrinterIndex(printer);
-    Form.SendPrint(pi, Kod);
+    printing->SendPrint(pi, Kod);
 }
 
 }  // namespace
@@ -90,23 +90,22 @@ void TillParkedReceipts::ClearAktifBekletmeKodu(TSaleSession& /*Session*/)
 
 int TillParkedReceipts::SaveBekletme(TSaleSession& Session, const QString& Kod)
 {
-    TfrmMain& Form = SessionForm(Session);
-    if (Form.Adisyon() || Form.Session().Fis->Rows().isEmpty())
+    if (Session.Screen().Adisyon() || Session.Fis->Rows().isEmpty())
         return 0;
-    const TBekletmeSave save = SaveBekletmeLines(BekletmeLinesOf(*Form.Session().Fis), Kod, m_aktifBekletmeKodu);
+    const TBekletmeSave save = SaveBekletmeLines(BekletmeLinesOf(*Session.Fis), Kod, m_aktifBekletmeKodu);
     if (save.Outcome == TBekletmeSave::KodUsed) {
-        Form.ShowErrorDialog(QStringLiteral("Bu Kart daha Önce Kullanılmış"));
+        Session.Screen().ShowErrorDialog(QStringLiteral("Bu Kart daha Önce Kullanılmış"));
         return 0;
     }
     if (save.Outcome == TBekletmeSave::Failed) {
-        Form.ShowErrorDialog(save.Hata);
+        Session.Screen().ShowErrorDialog(save.Hata);
         return 0;
     }
     m_aktifBekletmeKodu.clear();
     // The code is what brings the receipt back: the cashier sees it, and the ticket carries it.
-    Form.ShowMyMessage(QStringLiteral("BEKLETMEYE ALINDI"), save.Kod);
+    Session.Screen().ShowMyMessage(QStringLiteral("BEKLETMEYE ALINDI"), save.Kod);
     if (save.Satir > 0)
-        PrintBekletme(Form, save.Kod);
+        PrintBekletme(Session, save.Kod);
     return 1;
 }
 
@@ -114,37 +113,36 @@ int TillParkedReceipts::SaveBekletme(TSaleSession& Session, const QString& Kod)
 
 bool TillParkedReceipts::LoadBekletme(TSaleSession& Session, const QString& Kod)
 {
-    TfrmMain& Form = SessionForm(Session);
     m_bekletmeKoduGirisi = false;
     const QList<TBekletmeLine> lines = ReadBekletme(Kod);
     // A code that is no parked receipt may still be a product code: the open receipt stays.
     if (lines.isEmpty())
         return false;
-    Form.Clear();
+    Session.Screen().Clear();
     int rung = 0;
     bool porsiyonlu = false;
     {
         const Marker replay(m_isBekletmeYukleniyor);
         for (const TBekletmeLine& line : lines) {
             const TPorsiyonluMiktar ring = SplitPorsiyon(line.Miktar, line.Porsiyon);
-            const qsizetype before = Form.Session().Fis->SatisRows().size();
-            Form.Session().Miktar = ring.Miktar;
-            Form.Session().Barkod = line.Barkod;
-            m_entry.btnEnterClick(Form.Session());
+            const qsizetype before = Session.Fis->SatisRows().size();
+            Session.Miktar = ring.Miktar;
+            Session.Barkod = line.Barkod;
+            m_entry.btnEnterClick(Session);
             // A refused line adds nothing: the portion belongs to no other line.
-            if (Form.Session().Fis->SatisRows().size() <= before)
+            if (Session.Fis->SatisRows().size() <= before)
                 continue;
             ++rung;
             if (ring.Porsiyon != Currency(1)) {
-                Form.Session().Fis->SatisRows().last()->SetPorsiyon(ring.Porsiyon);
+                Session.Fis->SatisRows().last()->SetPorsiyon(ring.Porsiyon);
                 porsiyonlu = true;
             }
         }
     }
     m_aktifBekletmeKodu = Kod;
-    Form.RefreshList();
-    if (porsiyonlu && Form.SavePosBekletmeMain())
-        Form.SavePosBekletmeDetay();
+    Session.Screen().RefreshList();
+    if (porsiyonlu && SavePosBekletmeMain(Session))
+        SavePosBekletmeDetay(Session);
     // Deleted at recall only when something came back: a receipt whose every line was refused
     // stays parked.
     if (rung > 0 && IsBekletmeKartNo())
@@ -156,17 +154,16 @@ bool TillParkedReceipts::LoadBekletme(TSaleSession& Session, const QString& Kod)
 
 TFisRecall TillParkedReceipts::LoadFisByBarkod(TSaleSession& Session, const QString& Barkod)
 {
-    TfrmMain& Form = SessionForm(Session);
     const std::optional<TStoredFisHeader> header = ReadFisByBarkod(Barkod);
     if (!header)
         return TFisRecall::NotFound;
     if (!IsIadeAlinabilir(header->Tip)) {
-        Form.ShowMyMessage(QStringLiteral(" İADE/İPTAL BELGESİ "), QStringLiteral("!  İADE ALINAMAZ   !"));
+        Session.Screen().ShowMyMessage(QStringLiteral(" İADE/İPTAL BELGESİ "), QStringLiteral("!  İADE ALINAMAZ   !"));
         Buzzer();
-        Form.ResetBarkod();
+        Session.Screen().ResetBarkod();
         return TFisRecall::Refused;
     }
-    ApplyStoredHeader(*Form.Session().Fis, *header);
+    ApplyStoredHeader(*Session.Fis, *header);
     if (!header->CariAdi.isEmpty()) {
         Session.Screen().ShowCariAdi(header->CariAdi);
         Session.Screen().SetCariInfo(header->VergiNo);
@@ -178,17 +175,17 @@ TFisRecall TillParkedReceipts::LoadFisByBarkod(TSaleSession& Session, const QStr
             sifirMiktar << line.Barkod;
             continue;
         }
-        if (!Form.Session().Fis->AddRow(row.get()))
+        if (!Session.Fis->AddRow(row.get()))
             continue;
         row.release();
-        Form.Session().AktifPlasiyerKodu = line.PlasiyerKodu;
-        Form.Session().AktifPlasiyerAdi = line.PlasiyerAdi;
+        Session.AktifPlasiyerKodu = line.PlasiyerKodu;
+        Session.AktifPlasiyerAdi = line.PlasiyerAdi;
         Session.Screen().ShowPlasiyer(line.PlasiyerAdi);
     }
-    Form.RefreshList();
+    Session.Screen().RefreshList();
     if (!sifirMiktar.isEmpty())
-        Form.ShowErrorAlert(QStringLiteral("Miktarı 0 olan satır iade alınamadı: ")
-                            + sifirMiktar.join(QStringLiteral(", ")));
+        Session.Screen().ShowErrorAlert(QStringLiteral("Miktarı 0 olan satır iade alınamadı: ")
+                                        + sifirMiktar.join(QStringLiteral(", ")));
     return TFisRecall::Recalled;
 }
 
@@ -228,96 +225,96 @@ void TillParkedReceipts::ShowQryTekrar(ISalesScreen& Screen)
 
 void TillParkedReceipts::CreateAskiButtons(TSaleSession& Session, AskiButtons& Keys)
 {
-    TfrmMain& Form = SessionForm(Session);
     m_buttons = &Keys;
-    QObject::connect(m_buttons, &AskiButtons::slotClicked, m_buttons, [this, form = &Form](int Slot) {
+    QObject::connect(m_buttons, &AskiButtons::slotClicked, m_buttons, [this, session = &Session](int Slot) {
         try {
-            btnAski1Click(*form, Slot);
+            btnAski1Click(*session, Slot);
         } catch (const std::exception& e) {
             ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
         }
     });
-    SetAskiIndex(Form, Form.AskiIndex);
+    SetAskiIndex(Session, Session.Screen().AskiNo());
 }
 
-void TillParkedReceipts::SetAskiIndex(TfrmMain& Form, int Slot) { SetAskiIndex(Form, Slot, AskedOnce()); }
+void TillParkedReceipts::SetAskiIndex(TSaleSession& Session, int Slot) { SetAskiIndex(Session, Slot, AskedOnce()); }
 
-void TillParkedReceipts::SetAskiIndex(TfrmMain& Form, int Slot, const TShareTest& ShareAnswers)
+void TillParkedReceipts::SetAskiIndex(TSaleSession& Session, int Slot, const TShareTest& ShareAnswers)
 {
-    Form.AskiIndex = SlotOf(Slot);
+    Session.Screen().SetAskiNo(SlotOf(Slot));
     if (!m_buttons)
         return;
-    const TAskiPictures pictures = DecideAskiPictures(Form.AskiIndex, ShareFolder(), ShareAnswers);
+    const TAskiPictures pictures = DecideAskiPictures(Session.Screen().AskiNo(), ShareFolder(), ShareAnswers);
     for (int slot = 1; slot <= AskiSlotCount; ++slot)
         m_buttons->SetPicture(slot, pictures[size_t(slot - 1)]);
 }
 
-void TillParkedReceipts::btnAski1Click(TfrmMain& Form, int Slot)
+void TillParkedReceipts::btnAski1Click(TSaleSession& Session, int Slot)
 {
-    m_entry.SetMode(Form.Session(), TKeypadMode::IsShowMenu, 0);
-    if (m_buttons && m_buttons->Picture(Slot) == apCurrent && Slot == Form.AskiIndex
-        && !Form.Session().Fis->Rows().isEmpty())
-        PushAski(Form);
+    m_entry.SetMode(Session, TKeypadMode::IsShowMenu, 0);
+    if (m_buttons && m_buttons->Picture(Slot) == apCurrent && Slot == Session.Screen().AskiNo()
+        && !Session.Fis->Rows().isEmpty())
+        PushAski(Session);
     else
-        SwitchAski(Form, Slot);
+        SwitchAski(Session, Slot);
 }
 
 // The receipt of the current slot moves to the shared folder, where any till takes it by the
 // same slot. When the share cannot be reached the receipt stays on the screen and in its local
 // file: clearing the screen would leave it in a file the next line overwrites.
-void TillParkedReceipts::PushAski(TfrmMain& Form)
+void TillParkedReceipts::PushAski(TSaleSession& Session)
 {
     const QString share = ShareFolder();
     if (!NetDirectoryExists(share)) {
-        Form.ShowMyMessage(QStringLiteral("  VEVIZIDE HAREKET  "), QStringLiteral("KLASÖRÜNE ERŞİLEMYOR"));
+        Session.Screen().ShowMyMessage(QStringLiteral("  VEVIZIDE HAREKET  "), QStringLiteral("KLASÖRÜNE ERŞİLEMYOR"));
         Buzzer();
         return;
     }
-    const TAskiPaths paths = AskiPaths(Form.AskiIndex, share);
-    if (!WriteAskiFile(paths.Share, AskiFileContent(*Form.Session().Fis))) {
-        Form.ShowErrorAlert(QStringLiteral("Askı dosyası yazılamadı: ") + paths.Share);
+    const TAskiPaths paths = AskiPaths(Session.Screen().AskiNo(), share);
+    if (!WriteAskiFile(paths.Share, AskiFileContent(*Session.Fis))) {
+        Session.Screen().ShowErrorAlert(QStringLiteral("Askı dosyası yazılamadı: ") + paths.Share);
         return;
     }
     if (QFile::exists(paths.Local) && !IsFileInUse(paths.Local))
         QFile::remove(paths.Local);
-    m_buttons->SetPicture(Form.AskiIndex, apShare);
-    Form.Clear();
-    Form.ResetBarkod();
-    Form.ShowSatisIslemi();
+    m_buttons->SetPicture(Session.Screen().AskiNo(), apShare);
+    Session.Screen().Clear();
+    Session.Screen().ResetBarkod();
+    Session.Screen().ShowSatisIslemi();
 }
 
-void TillParkedReceipts::SwitchAski(TfrmMain& Form, int Slot)
+void TillParkedReceipts::SwitchAski(TSaleSession& Session, int Slot)
 {
     const TShareTest shareAnswers = AskedOnce();
-    SetAskiIndex(Form, Slot, shareAnswers);
-    WriteIniValue("SETTINGS", "ASKIINDEX", QString::number(Form.AskiIndex));
-    ReplayAski(Form, TakeAskiSlot(Form.AskiIndex, ShareFolder(), shareAnswers));
+    SetAskiIndex(Session, Slot, shareAnswers);
+    WriteIniValue("SETTINGS", "ASKIINDEX", QString::number(Session.Screen().AskiNo()));
+    ReplayAski(Session, TakeAskiSlot(Session.Screen().AskiNo(), ShareFolder(), shareAnswers));
 }
 
-void TillParkedReceipts::ReplayAski(TfrmMain& Form, const QByteArray& Content)
+void TillParkedReceipts::ReplayAski(TSaleSession& Session, const QByteArray& Content)
 {
     TAskiContent read = ParseAskiContent(Content);
     if (StoredAlready(read.Kimlik))
         read = TAskiContent();
     {
-        const AllKeysLocked locked(m_entry, Form.Session());
-        Form.Clear();
+        const AllKeysLocked locked(m_entry, Session);
+        Session.Screen().Clear();
         const Marker replay(m_isAskiYukleniyor);
         for (const TAskiLine& line : read.Lines) {
             if (line.Tip != QLatin1String("SAT"))
-                m_entry.btnIptalClick(Form.Session());
-            Form.Session().Miktar = line.Miktar;
-            Form.Session().Barkod = line.Barkod;
-            m_entry.btnEnterClick(Form.Session());
+                m_entry.btnIptalClick(Session);
+            Session.Miktar = line.Miktar;
+            Session.Barkod = line.Barkod;
+            m_entry.btnEnterClick(Session);
         }
     }
-    Form.ResetBarkod();
-    Form.ShowSatisIslemi();
+    Session.Screen().ResetBarkod();
+    Session.Screen().ShowSatisIslemi();
     if (!read.BadLines.isEmpty()) {
         QStringList numbers;
         for (const int number : read.BadLines)
             numbers << QString::number(number);
-        Form.ShowErrorAlert(QStringLiteral("Askı dosyasının okunamayan satırları atlandı: ") + numbers.join(u','));
+        Session.Screen().ShowErrorAlert(QStringLiteral("Askı dosyasının okunamayan satırları atlandı: ")
+                                        + numbers.join(u','));
     }
 }
 
@@ -342,13 +339,13 @@ bool TillParkedReceipts::StoredAlready(const QString& Kimlik)
 
 void TillParkedReceipts::tmrAskiTimer(TSaleSession& Session)
 {
-    TfrmMain& Form = SessionForm(Session);
     if (!m_buttons || (m_askiThread && m_askiThread->isRunning()))
         return;
-    m_askiThread = std::make_unique<TAskiThread>(SlotOf(Form.AskiIndex), ShareFolder());
-    QObject::connect(
-        m_askiThread.get(), &TAskiThread::Decided, m_buttons,
-        [this, form = &Form](int, const QList<int>& Pictures) { ApplyPictures(form->AskiIndex, Pictures); });
+    m_askiThread = std::make_unique<TAskiThread>(SlotOf(Session.Screen().AskiNo()), ShareFolder());
+    QObject::connect(m_askiThread.get(), &TAskiThread::Decided, m_buttons,
+                     [this, session = &Session](int, const QList<int>& Pictures) {
+                         ApplyPictures(session->Screen().AskiNo(), Pictures);
+                     });
     m_askiThread->start();
 }
 

@@ -17,7 +17,6 @@
 
 class IItemEntry;
 class ISalesScreen;
-class TfrmMain;
 class TAskiThread;
 
 class TillParkedReceipts : public TillLiveCopy {
@@ -44,10 +43,10 @@ public:
     void CreateAskiButtons(TSaleSession& Session, AskiButtons& Keys) override;
     // A slot key (`btnAski1Click`): the current slot with a receipt pushes the receipt to the
     // shared folder; any other press switches to the slot and rings its receipt again.
-    void btnAski1Click(TfrmMain& Form, int Slot);
+    void btnAski1Click(TSaleSession& Session, int Slot);
     // `SetAskiIndex`: the current slot (one outside 1 to 10 counts as 1) and every key's
     // picture.
-    void SetAskiIndex(TfrmMain& Form, int Slot);
+    void SetAskiIndex(TSaleSession& Session, int Slot);
 
     bool OpenQryTekrar(TSaleSession& Session) override;
     void ScrollQryTekrar(TSaleSession& Session, int Step) override;
@@ -57,13 +56,13 @@ public:
     AskiButtons* Buttons() const { return m_buttons; }
 
 private:
-    void PushAski(TfrmMain& Form);
-    void SwitchAski(TfrmMain& Form, int Slot);
-    void ReplayAski(TfrmMain& Form, const QByteArray& Content);
+    void PushAski(TSaleSession& Session);
+    void SwitchAski(TSaleSession& Session, int Slot);
+    void ReplayAski(TSaleSession& Session, const QByteArray& Content);
     static bool StoredAlready(const QString& Kimlik);
-    void RingBekletme(TfrmMain& Form, const QString& Kod);
+    void RingBekletme(TSaleSession& Session, const QString& Kod);
     void ShowQryTekrar(ISalesScreen& Screen);
-    void SetAskiIndex(TfrmMain& Form, int Slot, const TShareTest& ShareAnswers);
+    void SetAskiIndex(TSaleSession& Session, int Slot, const TShareTest& ShareAnswers);
     void ApplyPictures(int Current, const QList<int>& Pictures);
 
     IItemEntry& m_entry;

@@ -1,18 +1,18 @@
 #include "sales/forms/payment/EDocumentCalls.h"
 
-#include "sales/forms/untMain.h"
+#include "sales/model/session/SaleSession.h"
 
-EDocumentCalls::EDocumentCalls(TfrmMain& Form, const EDocumentSettings& Settings)
-    : m_form(Form)
+EDocumentCalls::EDocumentCalls(TSaleSession& Session, const EDocumentSettings& Settings)
+    : m_session(Session)
     , m_settings(Settings)
 {
 }
 
-void EDocumentCalls::ShowErrorDialog(const QString& Text) { m_form.ShowErrorDialog(Text); }
+void EDocumentCalls::ShowErrorDialog(const QString& Text) { m_session.Screen().ShowErrorDialog(Text); }
 
 void EDocumentCalls::ShowErrorAlert(const QString& Text, const std::exception* Error)
 {
-    m_form.ShowErrorAlert(Text, Error);
+    m_session.Screen().ShowErrorAlert(Text, Error);
 }
 
 QString EDocumentCalls::GetEBelgeNo(EBelgeKind Kind) { return ::GetEBelgeNo(Kind, m_settings); }

@@ -1,20 +1,19 @@
 #include "sales/forms/payment/PaymentRoutine.h"
 
 #include "sales/forms/keypad/AllKeysLocked.h"
-#include "sales/forms/payment/SessionForm.h"
 #include "sales/forms/seams/FisStore.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/forms/seams/LineEdits.h"
 #include "sales/forms/seams/ModeEntry.h"
 #include "sales/forms/seams/PaymentDevices.h"
 #include "sales/forms/seams/TableBill.h"
-#include "sales/forms/untMain.h"
 #include "sales/model/keypad/MessageLines.h"
 #include "sales/model/payment/KrediTipi.h"
 #include "sales/model/payment/PaymentData.h"
 #include "sales/model/payment/PaymentRules.h"
 #include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
 #include "sales/model/tablebill/AdisyonData.h"
 
 #include "core/data/untAdisyon.h"
@@ -31,10 +30,7 @@
 #include "platform/TimeService.h"
 #include "platform/db/Database.h"
 
-#include <QComboBox>
-#include <QPushButton>
 #include <QScopeGuard>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -51,9 +47,9 @@ int KasaTip() { return IniInt("SETTINGS", "KASATIP"); }
 
 QString Centered(const QString& Text) { return CenterText(Text, u' ', TMessageLines::Width); }
 
-void Refuse(TfrmMain& Form, const QString& Mesaj1, const QString& Mesaj2)
+void Refuse(ISalesScreen& Screen, const QString& Mesaj1, const QString& Mesaj2)
 {
-    Form.ShowMyMessage(Mesaj1, Mesaj2);
+    Screen.ShowMyMessage(Mesaj1, Mesaj2);
     Buzzer();
 }
 
@@ -144,211 +140,211 @@ PaymentRoutine::PaymentRoutine(IItemEntry& Entry, ILineEdits& LineEdits, ITableB
 
 void PaymentRoutine::OdemeAl(TSaleSession& Session, int KrediNo, Currency KrediMenuTutari)
 {
-    // The routine still works on the form for the key lock, the printer, the table-plan loop
-    // and the settings panel's controls.
-    TfrmMain& Form = SessionForm(Session);
-    if (!EntryChecks(Form, KrediNo))
+    if (!EntryChecks(Session, KrediNo))
         return;
-    const AllKeysLocked locked(m_entry, Form.Session());
-    if (Form.Session().Fis->Rows().isEmpty())
+    const AllKeysLocked locked(m_entry, Session);
+    if (Session.Fis->Rows().isEmpty())
         return;
-    if (!BillChecks(Form))
+    if (!BillChecks(Session))
         return;
     if (m_entry.Mode(TKeypadMode::IsAdisyon) != 0) {
-        SaveOrder(Form);
+        SaveOrder(Session);
         return;
     }
     const TKrediTipi tip = ReadKrediTipi(KrediNo);
-    if (!DocumentChecks(Form, tip))
+    if (!DocumentChecks(Session, tip))
         return;
-    Form.Printer().CekmeceAc(Form.Session().Ayarlar.Printer == 0);
-    if (Form.Session().Fis->IsOdeme() && Form.Session().Fis->AraToplam() <= Currency()) {
+    if (TillPrinter* printing = Session.Screen().Printing())
+        printing->CekmeceAc(Session.Ayarlar.Printer == 0);
+    if (Session.Fis->IsOdeme() && Session.Fis->AraToplam() <= Currency()) {
         // Paid in full before: a store failed after the device registered the receipt.
-        Complete(Form);
+        Complete(Session);
         return;
     }
     Odeme pay;
     pay.KrediNo = KrediNo;
-    pay.Girilen = Form.Session().Barkod;
+    pay.Girilen = Session.Barkod;
     if (OdemeTutariHatali(pay.Girilen)) {
-        Refuse(Form, QStringLiteral("!   ÖDEME TUTARI   !"), QStringLiteral("!  HATALI GİRİLDİ  !"));
-        Form.ResetBarkod();
+        Refuse(Session.Screen(), QStringLiteral("!   ÖDEME TUTARI   !"), QStringLiteral("!  HATALI GİRİLDİ  !"));
+        Session.Screen().ResetBarkod();
         return;
     }
-    const bool ilkOdeme = !Form.Session().Fis->IsOdeme();
-    if (ilkOdeme && !FirstPayment(Form)) {
-        TakeOffAdded(Form);
+    const bool ilkOdeme = !Session.Fis->IsOdeme();
+    if (ilkOdeme && !FirstPayment(Session)) {
+        TakeOffAdded(Session);
         return;
     }
-    pay.Barkod = OdemeMetni(pay.Girilen, KrediMenuTutari, Kalan(*Form.Session().Fis));
+    pay.Barkod = OdemeMetni(pay.Girilen, KrediMenuTutari, Kalan(*Session.Fis));
     pay.DovizTutari = Currency::fromString(pay.Barkod);
-    if (!TakeAmount(Form, tip, pay) || !DeviceAndVouchers(Form, tip, pay) || !AddPayment(Form, pay)) {
+    if (!TakeAmount(Session, tip, pay) || !DeviceAndVouchers(Session, tip, pay) || !AddPayment(Session, pay)) {
         // A refused first payment leaves the receipt as it was before the key.
-        if (ilkOdeme && !Form.Session().Fis->IsOdeme())
-            TakeOffAdded(Form);
+        if (ilkOdeme && !Session.Fis->IsOdeme())
+            TakeOffAdded(Session);
         return;
     }
-    if (Form.Session().Fis->AraToplam() > Currency())
+    if (Session.Fis->AraToplam() > Currency())
         return;
-    Complete(Form);
+    Complete(Session);
 }
 
-bool PaymentRoutine::EntryChecks(TfrmMain& Form, int KrediNo)
+bool PaymentRoutine::EntryChecks(TSaleSession& Session, int KrediNo)
 {
-    if (IniFlag("SETTINGS", "ZORUNLUOZELLIK") && Form.IsOzellikPanelVisible()) {
-        Form.ResetBarkod();
+    if (IniFlag("SETTINGS", "ZORUNLUOZELLIK") && Session.Screen().IsOzellikPanelVisible()) {
+        Session.Screen().ResetBarkod();
         Buzzer();
-        Form.ShowMyMessage(Centered(QStringLiteral("ÖNCELİKLE ÖZELLİK")), Centered(QStringLiteral("SEÇİMİNİ YAPINIZ")));
+        Session.Screen().ShowMyMessage(Centered(QStringLiteral("ÖNCELİKLE ÖZELLİK")),
+                                       Centered(QStringLiteral("SEÇİMİNİ YAPINIZ")));
         return false;
     }
     if (m_entry.Mode(TKeypadMode::IsAdisyon) != 0)
         return true;
     if (IniFlag("SETTINGS", "NOODEME")) {
-        Form.ResetBarkod();
+        Session.Screen().ResetBarkod();
         Buzzer();
-        Form.ShowMyMessage(Centered(QStringLiteral("UYGULAMADAN  ÖDEME")), Centered(QStringLiteral("ALINAMAZ")));
+        Session.Screen().ShowMyMessage(Centered(QStringLiteral("UYGULAMADAN  ÖDEME")),
+                                       Centered(QStringLiteral("ALINAMAZ")));
         return false;
     }
-    if (Form.Session().Ayarlar.OdemeOnay) {
+    if (Session.Ayarlar.OdemeOnay) {
         const QString name = KrediAdi(KrediNo);
-        return Form.ShowMyQuestionDialog(name + " Ödeme Tuşuna Bastınız. Emin misiniz ?", "Evet " + name,
-                                         QStringLiteral("İşlemi İptal Et"))
+        return Session.Screen().ShowMyQuestionDialog(name + " Ödeme Tuşuna Bastınız. Emin misiniz ?", "Evet " + name,
+                                                     QStringLiteral("İşlemi İptal Et"))
             == TfrmQuestion::Accepted;
     }
     return true;
 }
 
-bool PaymentRoutine::BillChecks(TfrmMain& Form)
+bool PaymentRoutine::BillChecks(TSaleSession& Session)
 {
-    const TAdisyon* adisyon = Form.Adisyon();
+    const TAdisyon* adisyon = Session.Screen().Adisyon();
     if (!adisyon)
         return true;
     const int kilit = AdisyonKilitAnahtari(*adisyon);
-    if (kilit != 0 && !m_tableBill.AdisyonIslemKontrol(Form.Session(), kilit))
+    if (kilit != 0 && !m_tableBill.AdisyonIslemKontrol(Session, kilit))
         return false;
     if (adisyon->AdisyonID().toInt() < 1)
         return true;
-    const Currency odenen = m_tableBill.ParcaliOdemeToplami(Form.Session());
-    if (Form.Session().Fis->ToplamTutar() >= odenen)
+    const Currency odenen = m_tableBill.ParcaliOdemeToplami(Session);
+    if (Session.Fis->ToplamTutar() >= odenen)
         return true;
-    m_entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0);
-    Form.ShowErrorDialog(odenen.display(2) + " TL Ödeme Yapılmış. Adisyon Bu Tutar Altında Kaydedilemez.!");
+    m_entry.SetMode(Session, TKeypadMode::IsLockAllKeys, 0);
+    Session.Screen().ShowErrorDialog(odenen.display(2) + " TL Ödeme Yapılmış. Adisyon Bu Tutar Altında Kaydedilemez.!");
     return false;
 }
 
-void PaymentRoutine::SaveOrder(TfrmMain& Form)
+void PaymentRoutine::SaveOrder(TSaleSession& Session)
 {
-    const int id = m_tableBill.SaveAdisyon(Form.Session(), false);
-    if (id <= 0 || !Form.Adisyon())
+    const int id = m_tableBill.SaveAdisyon(Session, false);
+    if (id <= 0 || !Session.Screen().Adisyon())
         return;
-    Form.Adisyon()->SetAdisyonID(QString::number(id));
-    if (!Form.Adisyon()->OtoHesap()) {
-        Form.ResetBarkod();
-        Form.Clear();
-        m_entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0);
-        Form.IsParcaliTahsilat = false;
-        Form.ParcaliTahsilatButtonName.clear();
-        Form.tmrMasa->start();
+    Session.Screen().Adisyon()->SetAdisyonID(QString::number(id));
+    if (!Session.Screen().Adisyon()->OtoHesap()) {
+        Session.Screen().ResetBarkod();
+        Session.Screen().Clear();
+        m_entry.SetMode(Session, TKeypadMode::IsLockAllKeys, 0);
+        Session.Screen().SetParcaliTahsilat(false, QString());
+        Session.Screen().ResumeMasaPlani();
         return;
     }
-    std::unique_ptr<TAdisyon> copy = CopyOf(*Form.Adisyon());
-    Form.SetAdisyon(nullptr);
-    Form.ResetBarkod();
-    Form.Clear();
-    m_entry.SetIsAdisyon(Form.Session(), false);
-    m_entry.SetMode(Form.Session(), TKeypadMode::IsAdisyon, 0);
-    Form.SetAdisyon(std::move(copy));
+    std::unique_ptr<TAdisyon> copy = CopyOf(*Session.Screen().Adisyon());
+    Session.Screen().SetAdisyon(nullptr);
+    Session.Screen().ResetBarkod();
+    Session.Screen().Clear();
+    m_entry.SetIsAdisyon(Session, false);
+    m_entry.SetMode(Session, TKeypadMode::IsAdisyon, 0);
+    Session.Screen().SetAdisyon(std::move(copy));
 }
 
-bool PaymentRoutine::DocumentChecks(TfrmMain& Form, const TKrediTipi& Tip)
+bool PaymentRoutine::DocumentChecks(TSaleSession& Session, const TKrediTipi& Tip)
 {
-    if (Tip.IsTicket && Form.Session().Fis->MusteriKodu() == ReadIniValue("SETTINGS", "VARSAYILANCARIKODU")) {
-        Refuse(Form, QStringLiteral("!VARSAYILAN  CARİYE!"), QStringLiteral("!VERESİYE KESİLEMEZ!"));
-        Form.ResetBarkod();
+    if (Tip.IsTicket && Session.Fis->MusteriKodu() == ReadIniValue("SETTINGS", "VARSAYILANCARIKODU")) {
+        Refuse(Session.Screen(), QStringLiteral("!VARSAYILAN  CARİYE!"), QStringLiteral("!VERESİYE KESİLEMEZ!"));
+        Session.Screen().ResetBarkod();
         return false;
     }
-    const bool placeholder = IsVknPlaceholder(Form.Session().Fis->VKN());
-    if (Form.Session().Fis->BelgeTipi() == 1 && placeholder) {
-        Form.ShowErrorAlert(QStringLiteral("FATURA BELGELERİNDE VKN/TCKN ZORUNLUDUR \r\n\r\nDEVAM ETMEK İÇİN "
-                                           "\r\n\r\nMÜŞTERİ BİLGİLERİNİ GİRİNİZ"));
-        m_entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0);
-        Form.ResetBarkod();
-        m_modeEntry.btnMusteriClick(Form.Session());
+    const bool placeholder = IsVknPlaceholder(Session.Fis->VKN());
+    if (Session.Fis->BelgeTipi() == 1 && placeholder) {
+        Session.Screen().ShowErrorAlert(
+            QStringLiteral("FATURA BELGELERİNDE VKN/TCKN ZORUNLUDUR \r\n\r\nDEVAM ETMEK İÇİN "
+                           "\r\n\r\nMÜŞTERİ BİLGİLERİNİ GİRİNİZ"));
+        m_entry.SetMode(Session, TKeypadMode::IsLockAllKeys, 0);
+        Session.Screen().ResetBarkod();
+        m_modeEntry.btnMusteriClick(Session);
         return false;
     }
-    if (placeholder || Form.Session().Fis->VergiDairesi().length() >= 3)
+    if (placeholder || Session.Fis->VergiDairesi().length() >= 3)
         return true;
-    if (Form.Session().Fis->BelgeTipi() != 1) {
-        Form.Session().Fis->SetVergiDairesi(ReadIniValue("EARCHIVE", "VERGIDAIRESI"));
+    if (Session.Fis->BelgeTipi() != 1) {
+        Session.Fis->SetVergiDairesi(ReadIniValue("EARCHIVE", "VERGIDAIRESI"));
         return true;
     }
-    Form.Session().Fis->SetVergiDairesi(ReadCariVergiDairesi(Form.Session().Fis->VKN()));
-    if (Form.Session().Fis->VergiDairesi().length() >= 3)
+    Session.Fis->SetVergiDairesi(ReadCariVergiDairesi(Session.Fis->VKN()));
+    if (Session.Fis->VergiDairesi().length() >= 3)
         return true;
-    m_entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0);
-    Form.ResetBarkod();
+    m_entry.SetMode(Session, TKeypadMode::IsLockAllKeys, 0);
+    Session.Screen().ResetBarkod();
     Buzzer();
-    m_entry.SetMode(Form.Session(), TKeypadMode::IsVergiDairesiGirisi, 1);
+    m_entry.SetMode(Session, TKeypadMode::IsVergiDairesiGirisi, 1);
     return false;
 }
 
-bool PaymentRoutine::FirstPayment(TfrmMain& Form)
+bool PaymentRoutine::FirstPayment(TSaleSession& Session)
 {
-    m_firstPaymentFis = Form.Session().Fis.get();
-    m_beforeFirstPayment.assign(Form.Session().Fis->Rows().begin(), Form.Session().Fis->Rows().end());
-    const bool ingenicoIndirim = KasaTip() == KasaIngenico && !Form.Session().Fis->IndirimTutar().isZero();
-    if (!ingenicoIndirim && !dynamic_cast<TAraToplamRow*>(Form.Session().Fis->LastRow()))
-        m_lineEdits.btnAraToplamClick(Form.Session());
-    if (FisLimitiAsildi(Form.Session().Fis->BelgeTipi(), Form.Session().Fis->ToplamTutar(),
+    m_firstPaymentFis = Session.Fis.get();
+    m_beforeFirstPayment.assign(Session.Fis->Rows().begin(), Session.Fis->Rows().end());
+    const bool ingenicoIndirim = KasaTip() == KasaIngenico && !Session.Fis->IndirimTutar().isZero();
+    if (!ingenicoIndirim && !dynamic_cast<TAraToplamRow*>(Session.Fis->LastRow()))
+        m_lineEdits.btnAraToplamClick(Session);
+    if (FisLimitiAsildi(Session.Fis->BelgeTipi(), Session.Fis->ToplamTutar(),
                         FisLimiti(ReadIniValue("SETTINGS", "FISLIMITI")))) {
-        Refuse(Form, QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
-        Form.ShowLastMessage();
+        Refuse(Session.Screen(), QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
+        Session.Screen().ShowLastMessage();
         return false;
     }
-    return AddNewRow(*Form.Session().Fis, std::make_unique<TKDVToplamRow>(Form.Session().Fis->KDVList().KDVToplami()))
-        && AddNewRow(*Form.Session().Fis, std::make_unique<TToplamRow>(Form.Session().Fis->ToplamTutar()));
+    return AddNewRow(*Session.Fis, std::make_unique<TKDVToplamRow>(Session.Fis->KDVList().KDVToplami()))
+        && AddNewRow(*Session.Fis, std::make_unique<TToplamRow>(Session.Fis->ToplamTutar()));
 }
 
-bool PaymentRoutine::TakeAmount(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay)
+bool PaymentRoutine::TakeAmount(TSaleSession& Session, const TKrediTipi& Tip, Odeme& Pay)
 {
-    if (!CurrencyAmount(Form, Tip, Pay) || !OpenAccount(Form, Tip, Pay.KrediNo))
+    if (!CurrencyAmount(Session, Tip, Pay) || !OpenAccount(Session, Tip, Pay.KrediNo))
         return false;
-    const Currency kalan = Kalan(*Form.Session().Fis);
+    const Currency kalan = Kalan(*Session.Fis);
     const TOdemeBolumu bolum = OdemeyiBol(Currency::fromString(Pay.Barkod), kalan, Pay.KrediNo == 0);
     if (!bolum.Ok) {
-        Refuse(Form, QStringLiteral("!   KREDİ TUTARI   !"), QStringLiteral("TUTARDAN BÜYK OLAMAZ"));
-        Form.ShowMyMessage(Pay.Barkod + "_",
-                           Form.Session().Fis->IsOdeme() ? QString() : Form.Session().Miktar.toString() + " ADET ");
+        Refuse(Session.Screen(), QStringLiteral("!   KREDİ TUTARI   !"), QStringLiteral("TUTARDAN BÜYK OLAMAZ"));
+        Session.Screen().ShowMyMessage(Pay.Barkod + "_",
+                                       Session.Fis->IsOdeme() ? QString() : Session.Miktar.toString() + " ADET ");
         return false;
     }
     if (OdemeBos(bolum.Tutar, kalan)) {
-        Refuse(Form, QStringLiteral("!   ÖDEME TUTARI   !"), QStringLiteral("!  HATALI GİRİLDİ  !"));
-        Form.ResetBarkod();
+        Refuse(Session.Screen(), QStringLiteral("!   ÖDEME TUTARI   !"), QStringLiteral("!  HATALI GİRİLDİ  !"));
+        Session.Screen().ResetBarkod();
         return false;
     }
     Pay.Tutar = bolum.Tutar;
     Pay.ParaUstu = bolum.ParaUstu;
-    if (!KrediLimitKontrol(Form, Pay.KrediNo, Pay.Tutar)) {
-        Form.ResetBarkod();
+    if (!KrediLimitKontrol(Session, Pay.KrediNo, Pay.Tutar)) {
+        Session.Screen().ResetBarkod();
         return false;
     }
     return true;
 }
 
-bool PaymentRoutine::CurrencyAmount(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay)
+bool PaymentRoutine::CurrencyAmount(TSaleSession& Session, const TKrediTipi& Tip, Odeme& Pay)
 {
     if (Tip.No < 1 || Tip.Doviz.isEmpty())
         return true;
     Pay.DovizKodu = Tip.Doviz;
-    if (Currency::fromString(Pay.Barkod).toString() == Kalan(*Form.Session().Fis).toString()) {
-        Refuse(Form, QStringLiteral("    DÖVİZ TUTARI    "), QStringLiteral("!    GİRİLMEMİŞ    !"));
-        Form.Session().Barkod.clear();
+    if (Currency::fromString(Pay.Barkod).toString() == Kalan(*Session.Fis).toString()) {
+        Refuse(Session.Screen(), QStringLiteral("    DÖVİZ TUTARI    "), QStringLiteral("!    GİRİLMEMİŞ    !"));
+        Session.Barkod.clear();
         return false;
     }
-    const TDoviz* doviz = Form.Session().DovizList.FindDoviz(Tip.Doviz);
+    const TDoviz* doviz = Session.DovizList.FindDoviz(Tip.Doviz);
     if (!doviz || doviz->DovizKuru() <= Currency()) {
-        Refuse(Form, QStringLiteral("    DÖVİZ KURU      "), QStringLiteral("!    BULUNAMADI    !"));
-        Form.ResetBarkod();
+        Refuse(Session.Screen(), QStringLiteral("    DÖVİZ KURU      "), QStringLiteral("!    BULUNAMADI    !"));
+        Session.Screen().ResetBarkod();
         return false;
     }
     Pay.DovizKuru = doviz->DovizKuru();
@@ -357,83 +353,83 @@ bool PaymentRoutine::CurrencyAmount(TfrmMain& Form, const TKrediTipi& Tip, Odeme
     return true;
 }
 
-bool PaymentRoutine::OpenAccount(TfrmMain& Form, const TKrediTipi& Tip, int KrediNo)
+bool PaymentRoutine::OpenAccount(TSaleSession& Session, const TKrediTipi& Tip, int KrediNo)
 {
     if (KrediNo < 1 || !Tip.IsAcikHesap())
         return true;
-    if (Form.Session().Fis->MusteriKodu().isEmpty()) {
-        Refuse(Form, QStringLiteral("AÇIK ÖDEME SIRASINDA"), QStringLiteral("! CARİ  SEÇİLMEMİŞ !"));
-        Form.ResetBarkod();
+    if (Session.Fis->MusteriKodu().isEmpty()) {
+        Refuse(Session.Screen(), QStringLiteral("AÇIK ÖDEME SIRASINDA"), QStringLiteral("! CARİ  SEÇİLMEMİŞ !"));
+        Session.Screen().ResetBarkod();
         return false;
     }
-    if (const std::optional<bool> veresiye = ReadCariVeresiye(Form.Session().Fis->MusteriKodu());
-        veresiye && !*veresiye) {
-        Refuse(Form, QStringLiteral(" BU CARİYE VERESİYE "), QStringLiteral("  SATIŞ YAPILAMAZ!  "));
-        Form.ResetBarkod();
+    if (const std::optional<bool> veresiye = ReadCariVeresiye(Session.Fis->MusteriKodu()); veresiye && !*veresiye) {
+        Refuse(Session.Screen(), QStringLiteral(" BU CARİYE VERESİYE "), QStringLiteral("  SATIŞ YAPILAMAZ!  "));
+        Session.Screen().ResetBarkod();
         return false;
     }
     return true;
 }
 
-bool PaymentRoutine::KrediLimitKontrol(TfrmMain& Form, int KrediNo, Currency Tutar)
+bool PaymentRoutine::KrediLimitKontrol(TSaleSession& Session, int KrediNo, Currency Tutar)
 {
-    if (Form.Session().Fis->MusteriKodu().isEmpty() || Form.Session().Fis->BelgeTipi() >= 2 || KrediNo <= 0)
+    if (Session.Fis->MusteriKodu().isEmpty() || Session.Fis->BelgeTipi() >= 2 || KrediNo <= 0)
         return true;
     if (!ReadKrediTipi(KrediNo).IsLimitli())
         return true;
     Currency borc = Tutar;
-    for (const TOdemeRow* odeme : Form.Session().Fis->OdemeRows()) {
+    for (const TOdemeRow* odeme : Session.Fis->OdemeRows()) {
         if (odeme->KrediNo() >= 1 && ReadKrediTipi(odeme->KrediNo()).IsLimitli())
             borc += odeme->Tutar().abs();
     }
-    const TCariKredi cari = ReadCariKredi(Form.Session().Fis->MusteriKodu());
+    const TCariKredi cari = ReadCariKredi(Session.Fis->MusteriKodu());
     if (KrediLimitiYeterli(cari.KrediLimiti, cari.Bakiye, borc))
         return true;
-    Form.ShowMyMessage(QStringLiteral("KREDİ LİMİTİ AŞILYOR"),
-                       QStringLiteral("LİMİT") + PadLeftSpace((cari.KrediLimiti - cari.Bakiye).display(2), 15));
+    Session.Screen().ShowMyMessage(QStringLiteral("KREDİ LİMİTİ AŞILYOR"),
+                                   QStringLiteral("LİMİT")
+                                       + PadLeftSpace((cari.KrediLimiti - cari.Bakiye).display(2), 15));
     Buzzer();
     return false;
 }
 
-bool PaymentRoutine::DeviceAndVouchers(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay)
+bool PaymentRoutine::DeviceAndVouchers(TSaleSession& Session, const TKrediTipi& Tip, Odeme& Pay)
 {
-    if (KasaTip() == KasaIngenico && (Form.Session().Fis->BelgeTipi() == 1 || Form.Session().Fis->IsEFatura())) {
-        if (Form.Session().Fis->VKN().isEmpty()) {
-            Form.ResetBarkod();
-            Refuse(Form, QStringLiteral(" CARİYE  AİT  VERGİ "), QStringLiteral("NOSU   BELİRTİLMEMİŞ"));
-            Form.ShowMyMessage(QString(), QString());
+    if (KasaTip() == KasaIngenico && (Session.Fis->BelgeTipi() == 1 || Session.Fis->IsEFatura())) {
+        if (Session.Fis->VKN().isEmpty()) {
+            Session.Screen().ResetBarkod();
+            Refuse(Session.Screen(), QStringLiteral(" CARİYE  AİT  VERGİ "), QStringLiteral("NOSU   BELİRTİLMEMİŞ"));
+            Session.Screen().ShowMyMessage(QString(), QString());
             return false;
         }
-        if (!Form.Session().Fis->IsOdeme())
-            m_devices.SendToPOSRow(Form.Session());
+        if (!Session.Fis->IsOdeme())
+            m_devices.SendToPOSRow(Session);
     }
-    if ((Form.Session().Fis->BelgeTipi() == 0 || Form.Session().Fis->BelgeTipi() == 1)
-        && !m_devices.PuvenixPhone(Form.Session()).isEmpty()) {
-        const TPuvenixCevap cevap = m_devices.AlisverisSon(Form.Session());
+    if ((Session.Fis->BelgeTipi() == 0 || Session.Fis->BelgeTipi() == 1)
+        && !m_devices.PuvenixPhone(Session).isEmpty()) {
+        const TPuvenixCevap cevap = m_devices.AlisverisSon(Session);
         if (!cevap.Hata.isEmpty()) {
-            m_entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0);
-            Form.ShowErrorDialog("PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:" + cevap.Hata);
-            Form.ResetBarkod();
+            m_entry.SetMode(Session, TKeypadMode::IsLockAllKeys, 0);
+            Session.Screen().ShowErrorDialog("PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:" + cevap.Hata);
+            Session.Screen().ResetBarkod();
             return false;
         }
     }
     if (Tip.No >= 1 && Tip.IsPuvenix) {
         const TPuvenixTicket ticket
-            = m_devices.ShowPuvenixTicket(Form.Session(), m_devices.PuvenixPhone(Form.Session()), Pay.Tutar.abs());
+            = m_devices.ShowPuvenixTicket(Session, m_devices.PuvenixPhone(Session), Pay.Tutar.abs());
         if (!ticket.Ok) {
-            Form.ResetBarkod();
+            Session.Screen().ResetBarkod();
             return false;
         }
         Pay.PuvenixPhone = ticket.Phone;
         Pay.PuvenixSifre = ticket.SmsSifre;
     }
     if (Pay.KrediNo >= 1 && Tip.IsIndirim)
-        DiscountTicket(Form, Tip, Pay);
+        DiscountTicket(Session, Tip, Pay);
     if (Pay.KrediNo >= 1 && Tip.IsPos) {
-        const TPosCekim cekim = m_devices.SendKrediTutarToPosCihazi(Form.Session(), Pay.KrediNo, Pay.Tutar,
-                                                                    Form.Session().Fis->BelgeTipi() == 2);
+        const TPosCekim cekim
+            = m_devices.SendKrediTutarToPosCihazi(Session, Pay.KrediNo, Pay.Tutar, Session.Fis->BelgeTipi() == 2);
         if (!cekim.Ok) {
-            Form.ResetBarkod();
+            Session.Screen().ResetBarkod();
             return false;
         }
         Pay.KrediNo = cekim.KrediNo;
@@ -450,130 +446,130 @@ bool PaymentRoutine::DeviceAndVouchers(TfrmMain& Form, const TKrediTipi& Tip, Od
 // The ticket becomes a receipt discount through the promotions; its payment row carries 0.
 // The receipt-level rows go first: taking out a receipt discount clears the ticket amount,
 // which then holds the earlier tickets and this one.
-void PaymentRoutine::DiscountTicket(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay)
+void PaymentRoutine::DiscountTicket(TSaleSession& Session, const TKrediTipi& Tip, Odeme& Pay)
 {
-    const Currency oncekiTicket = Form.Session().Fis->TicketTutar();
-    if (!Form.Session().Fis->PromosyonList().isEmpty())
-        Form.Session().Fis->DeleteAraToplamIndirim();
-    Form.Session().Fis->SetTicketTutar(oncekiTicket + Pay.Tutar);
-    Form.Session().Fis->SetTicketKrediNo(Tip.No);
-    AddNewRow(*Form.Session().Fis, std::make_unique<TAraToplamRow>(Form.Session().Fis->AraToplam()));
-    Form.Session().Fis->CalculatePromosyon();
-    if (const Currency promosyon = Form.Session().Fis->PromosyonTutar(); !promosyon.isZero())
-        AddNewRow(*Form.Session().Fis,
+    const Currency oncekiTicket = Session.Fis->TicketTutar();
+    if (!Session.Fis->PromosyonList().isEmpty())
+        Session.Fis->DeleteAraToplamIndirim();
+    Session.Fis->SetTicketTutar(oncekiTicket + Pay.Tutar);
+    Session.Fis->SetTicketKrediNo(Tip.No);
+    AddNewRow(*Session.Fis, std::make_unique<TAraToplamRow>(Session.Fis->AraToplam()));
+    Session.Fis->CalculatePromosyon();
+    if (const Currency promosyon = Session.Fis->PromosyonTutar(); !promosyon.isZero())
+        AddNewRow(*Session.Fis,
                   std::make_unique<TIndirimRow>(nullptr, QStringLiteral("06"), true, 0, -promosyon.abs()));
     Pay.Barkod = QStringLiteral("0");
     Pay.Tutar = Currency();
 }
 
-bool PaymentRoutine::AddPayment(TfrmMain& Form, const Odeme& Pay)
+bool PaymentRoutine::AddPayment(TSaleSession& Session, const Odeme& Pay)
 {
-    if (!AddNewRow(*Form.Session().Fis,
+    if (!AddNewRow(*Session.Fis,
                    std::make_unique<TOdemeRow>(Pay.KrediNo, Pay.Tutar, Pay.ParaUstu, Pay.PuvenixPhone, Pay.PuvenixSifre,
                                                Pay.DovizKodu, Pay.DovizKuru, Pay.DovizTutari)))
         return false;
     if (Pay.KrediNo == 0 && Pay.ParaUstu > Currency())
-        AddNewRow(*Form.Session().Fis, std::make_unique<TParaUstuRow>(Pay.ParaUstu, Pay.DovizKodu, Pay.DovizKuru));
+        AddNewRow(*Session.Fis, std::make_unique<TParaUstuRow>(Pay.ParaUstu, Pay.DovizKodu, Pay.DovizKuru));
     if (Pay.FarkliCekim) {
         Buzzer();
-        Form.ShowMyMessage(QStringLiteral("POS CİHAZINDN ÇEKİLN"), QStringLiteral("TUTARI KONTRL EDİNİZ"));
+        Session.Screen().ShowMyMessage(QStringLiteral("POS CİHAZINDN ÇEKİLN"), QStringLiteral("TUTARI KONTRL EDİNİZ"));
     }
     return true;
 }
 
-void PaymentRoutine::Complete(TfrmMain& Form)
+void PaymentRoutine::Complete(TSaleSession& Session)
 {
-    if (Form.Session().Fis->IsPuvenix() && !SpendVouchers(Form))
+    if (Session.Fis->IsPuvenix() && !SpendVouchers(Session))
         return;
-    if (!Register(Form))
+    if (!Register(Session))
         return;
-    if (Form.Adisyon() && m_tableBill.SaveAdisyon(Form.Session(), true) <= 0) {
-        Form.ResetBarkod();
+    if (Session.Screen().Adisyon() && m_tableBill.SaveAdisyon(Session, true) <= 0) {
+        Session.Screen().ResetBarkod();
         return;
     }
-    const int id = m_store.SaveFis(Form.Session(), -1, QString());
-    if (Form.Session().Fis->ParaUstu() > Currency()) {
-        TimeService::Delay(Form.Session().Ayarlar.KayitBeklemeSuresi * MsPerSecond);
+    const int id = m_store.SaveFis(Session, -1, QString());
+    if (Session.Fis->ParaUstu() > Currency()) {
+        TimeService::Delay(Session.Ayarlar.KayitBeklemeSuresi * MsPerSecond);
     }
     if (id <= 0) {
-        if (!Form.Session().Fis->IsPosKayitli())
-            TakeOffPayments(Form);
+        if (!Session.Fis->IsPosKayitli())
+            TakeOffPayments(Session);
         return;
     }
-    AfterStore(Form, id);
+    AfterStore(Session, id);
 }
 
-bool PaymentRoutine::SpendVouchers(TfrmMain& Form)
+bool PaymentRoutine::SpendVouchers(TSaleSession& Session)
 {
-    for (TOdemeRow* odeme : Form.Session().Fis->OdemeRows()) {
+    for (TOdemeRow* odeme : Session.Fis->OdemeRows()) {
         if (odeme->KrediNo() < 1 || odeme->PuvenixIslendi() || !ReadKrediTipi(odeme->KrediNo()).IsPuvenix)
             continue;
-        const TPuvenixCevap cevap = m_devices.PuvenixYAlisverisIsle(Form.Session(), odeme->PuvenixPhone(),
+        const TPuvenixCevap cevap = m_devices.PuvenixYAlisverisIsle(Session, odeme->PuvenixPhone(),
                                                                     odeme->Tutar().abs(), odeme->PuvenixSifre());
         if (cevap.Hata.isEmpty()) {
             odeme->SetPuvenixIslendi(true);
             continue;
         }
-        Form.ShowErrorDialog(cevap.Hata + "\r\n\r\nBAKİYE : " + cevap.Bakiye.display(2));
-        m_lineEdits.DeleteAraToplamRows(Form.Session());
-        m_lineEdits.btnAraToplamClick(Form.Session());
-        Form.ResetBarkod();
+        Session.Screen().ShowErrorDialog(cevap.Hata + "\r\n\r\nBAKİYE : " + cevap.Bakiye.display(2));
+        m_lineEdits.DeleteAraToplamRows(Session);
+        m_lineEdits.btnAraToplamClick(Session);
+        Session.Screen().ResetBarkod();
         return false;
     }
     return true;
 }
 
-bool PaymentRoutine::Register(TfrmMain& Form)
+bool PaymentRoutine::Register(TSaleSession& Session)
 {
     const int kasaTip = KasaTip();
-    const TYazarKasaDurumu durum {kasaTip, Form.Session().Fis->BelgeTipi(), Form.Session().Fis->IsAcikOdeme(),
-                                  IniFlag("SETTINGS", "VERESIYEYAZARKASA"), Form.Session().Ayarlar.IngenicoIade};
-    if (Form.Session().Fis->IsPosKayitli() || !YazarKasayaGonderilir(durum))
+    const TYazarKasaDurumu durum {kasaTip, Session.Fis->BelgeTipi(), Session.Fis->IsAcikOdeme(),
+                                  IniFlag("SETTINGS", "VERESIYEYAZARKASA"), Session.Ayarlar.IngenicoIade};
+    if (Session.Fis->IsPosKayitli() || !YazarKasayaGonderilir(durum))
         return true;
-    const QString satir2 = Form.Session().Fis->BelgeTipi() == 3
+    const QString satir2 = Session.Fis->BelgeTipi() == 3
         ? QStringLiteral(" BELGE İPTAL EDİLDİ ")
-        : "PARA ÜSTÜ" + PadLeftSpace(Form.Session().Fis->ParaUstu().display(2), 11);
+        : "PARA ÜSTÜ" + PadLeftSpace(Session.Fis->ParaUstu().display(2), 11);
     // Black on light yellow while the device prints, so that the cashier waits; the usual
     // lines again whatever the device answers.
-    Form.ShowPrinting(true);
-    const auto usual = qScopeGuard([&Form] { Form.ShowPrinting(false); });
-    Form.ShowMyMessage(QStringLiteral(" BELGE YAZDIRILIYOR "), satir2);
+    Session.Screen().ShowPrinting(true);
+    const auto usual = qScopeGuard([&Session] { Session.Screen().ShowPrinting(false); });
+    Session.Screen().ShowMyMessage(QStringLiteral(" BELGE YAZDIRILIYOR "), satir2);
     WriteLog("0-Yazarkasaya Gönderim Başlıyor..");
-    const bool sent = m_devices.SendToPOS(Form.Session());
-    Form.ShowPrinting(false);
+    const bool sent = m_devices.SendToPOS(Session);
+    Session.Screen().ShowPrinting(false);
     if (!sent) {
         if (kasaTip != KasaInpos)
-            Form.Session().Fis->SetIsPosError(true);
-        TakeOffPayments(Form);
-        Form.ShowMyMessage(QStringLiteral(" BELGE FİŞ YAZICIYA "), QStringLiteral("!  GÖNDERİLEMEDİ!  !"));
-        Form.ResetBarkod();
+            Session.Fis->SetIsPosError(true);
+        TakeOffPayments(Session);
+        Session.Screen().ShowMyMessage(QStringLiteral(" BELGE FİŞ YAZICIYA "), QStringLiteral("!  GÖNDERİLEMEDİ!  !"));
+        Session.Screen().ResetBarkod();
         return false;
     }
     WriteLog("Yazarkasaya Gönderimi Tamamlandı.");
-    Form.Session().Fis->SetIsPosKayitli(true);
-    Form.ShowMyMessage(QStringLiteral("  BELGE YAZDIRILDI  "), satir2);
+    Session.Fis->SetIsPosKayitli(true);
+    Session.Screen().ShowMyMessage(QStringLiteral("  BELGE YAZDIRILDI  "), satir2);
     return true;
 }
 
 // A voucher the loyalty service has debited stays paid: then only the other payments and the
 // change go, and the receipt's totals stay as they were made at its first payment.
-void PaymentRoutine::TakeOffPayments(TfrmMain& Form)
+void PaymentRoutine::TakeOffPayments(TSaleSession& Session)
 {
-    TFis& fis = *Form.Session().Fis;
+    TFis& fis = *Session.Fis;
     if (HasSpentVoucher(fis)) {
         RemoveUnspentPayments(fis);
     } else {
         RemoveAdded(fis);
-        m_lineEdits.btnAraToplamClick(Form.Session());
+        m_lineEdits.btnAraToplamClick(Session);
     }
-    Form.RefreshList();
+    Session.Screen().RefreshList();
 }
 
-void PaymentRoutine::TakeOffAdded(TfrmMain& Form)
+void PaymentRoutine::TakeOffAdded(TSaleSession& Session)
 {
-    RemoveAdded(*Form.Session().Fis);
-    Form.RefreshList();
-    Form.ShowLastMessage();
+    RemoveAdded(*Session.Fis);
+    Session.Screen().RefreshList();
+    Session.Screen().ShowLastMessage();
 }
 
 void PaymentRoutine::RemoveAdded(TFis& Fis)
@@ -590,80 +586,80 @@ void PaymentRoutine::RemoveAdded(TFis& Fis)
         Fis.Rows().Remove(row);
 }
 
-void PaymentRoutine::AfterStore(TfrmMain& Form, int FisID)
+void PaymentRoutine::AfterStore(TSaleSession& Session, int FisID)
 {
-    const bool tezgah = !Form.Adisyon();
-    if (!tezgah && Form.Adisyon()->AdisyonID().toInt() >= 1)
-        DeleteAdisyonOdeme(Form.Adisyon()->AdisyonID().toInt());
-    if (tezgah && Form.Session().Ayarlar.TezgahGrupPrint)
-        Form.PrintFisGrup(QString::number(FisID));
-    if (!Form.Session().PlatformSiparisID.isEmpty()) {
-        SetPlatformSiparisFis(Form.Session().PlatformSiparisID, FisID);
-        Form.Session().PlatformSiparisID.clear();
+    const bool tezgah = !Session.Screen().Adisyon();
+    if (!tezgah && Session.Screen().Adisyon()->AdisyonID().toInt() >= 1)
+        DeleteAdisyonOdeme(Session.Screen().Adisyon()->AdisyonID().toInt());
+    if (TillPrinter* printing = Session.Screen().Printing(); tezgah && Session.Ayarlar.TezgahGrupPrint && printing)
+        printing->PrintFisGrup(QString::number(FisID));
+    if (!Session.PlatformSiparisID.isEmpty()) {
+        SetPlatformSiparisFis(Session.PlatformSiparisID, FisID);
+        Session.PlatformSiparisID.clear();
     }
     if (!ReadIniValue("ORDER", "ORDERID").isEmpty())
         WriteIniValue("ORDER", "FISID", QString::number(FisID));
-    Print(Form, FisID);
-    Form.CreateHareketDosyasi();
-    Form.Clear();
-    m_entry.SetMode(Form.Session(), TKeypadMode::IsLockAllKeys, 0);
+    Print(Session, FisID);
+    Session.Screen().CreateHareketDosyasi();
+    Session.Screen().Clear();
+    m_entry.SetMode(Session, TKeypadMode::IsLockAllKeys, 0);
     if (tezgah)
-        LockCounter(Form);
-    Form.tmrMasa->start();
+        LockCounter(Session);
+    Session.Screen().ResumeMasaPlani();
 }
 
-void PaymentRoutine::Print(TfrmMain& Form, int FisID)
+void PaymentRoutine::Print(TSaleSession& Session, int FisID)
 {
-    const int kopya
-        = Form.Session().Ayarlar.DoubleTicket && (Form.Session().Fis->IsAcikOdeme() || Form.Session().Fis->IsTicket())
-        ? 2
-        : 1;
-    if (Form.Session().Ayarlar.PrintQuestion) {
+    const int kopya = Session.Ayarlar.DoubleTicket && (Session.Fis->IsAcikOdeme() || Session.Fis->IsTicket()) ? 2 : 1;
+    if (Session.Ayarlar.PrintQuestion) {
         TfrmQuestion soru(QStringLiteral("Yazdırma"), QStringLiteral("BELGEYİ YAZDIRMAK\r\n\r\nİSTİYOR MUSUNUZ ?"),
-                          QStringLiteral("Yazdır (Nakit)"), QStringLiteral("Yazdırma (İptal)"), &Form);
+                          QStringLiteral("Yazdır (Nakit)"), QStringLiteral("Yazdırma (İptal)"),
+                          Session.Screen().Form());
         if (soru.exec() != TfrmQuestion::Accepted)
             return;
     }
     for (int i = 0; i < kopya; ++i)
-        PrintDocument(Form, FisID);
-    if (!Form.Adisyon() && (Form.Session().Fis->BelgeTipi() == 0 || Form.Session().Fis->BelgeTipi() == 1)
-        && !Form.Session().Ayarlar.MarkaPrinter.isEmpty()) {
+        PrintDocument(Session, FisID);
+    TillPrinter* printing = Session.Screen().Printing();
+    if (printing && !Session.Screen().Adisyon() && (Session.Fis->BelgeTipi() == 0 || Session.Fis->BelgeTipi() == 1)
+        && !Session.Ayarlar.MarkaPrinter.isEmpty()) {
         TPrintItem pi(QStringLiteral("MARKA.FR3"), QString::fromLatin1(PrintSets::Fis), false, false, false);
-        pi.SetPrinterIndex(Form.Printer().PrinterIndexOf(ReadIniValue("SETTINGS", "MARKAPRINTER")));
-        Form.SendPrint(pi, QString::number(FisID));
+        pi.SetPrinterIndex(printing->PrinterIndexOf(ReadIniValue("SETTINGS", "MARKAPRINTER")));
+        printing->SendPrint(pi, QString::number(FisID));
     }
 }
 
-void PaymentRoutine::PrintDocument(TfrmMain& Form, int FisID)
+void PaymentRoutine::PrintDocument(TSaleSession& Session, int FisID)
 {
-    const TYazdirmaDurumu durum {
-        Form.Session().Fis->IsSaveToXML(), !ReadIniValue("EARCHIVE", "VKN").trimmed().isEmpty(),
-        Form.Session().Fis->ToplamTutar(), KasaTip(),
-        Form.Session().Fis->BelgeTipi(),   Form.Session().Ayarlar.TopluPrint};
+    const TYazdirmaDurumu durum {Session.Fis->IsSaveToXML(), !ReadIniValue("EARCHIVE", "VKN").trimmed().isEmpty(),
+                                 Session.Fis->ToplamTutar(), KasaTip(),
+                                 Session.Fis->BelgeTipi(),   Session.Ayarlar.TopluPrint};
     const TBelgeSablonu sablon = BelgeSablonu(durum);
     if (sablon == TBelgeSablonu::Yok)
         return;
-    const int yazici = Form.Printer().SettingPrinterIndex(SablonYazicisi(sablon));
+    TillPrinter* printing = Session.Screen().Printing();
+    const int yazici = printing ? printing->SettingPrinterIndex(SablonYazicisi(sablon)) : 0;
     if (yazici < 1)
         return;
     const auto print = [&](const QString& Sablon, const char* Sets, int Yazici) {
         TPrintItem pi(Sablon, QString::fromLatin1(Sets), false, false, false);
         pi.SetPrinterIndex(Yazici);
-        Form.SendPrint(pi, QString::number(FisID));
+        printing->SendPrint(pi, QString::number(FisID));
     };
     if (sablon == TBelgeSablonu::FaturaSorusu
-        && Form.ShowMyQuestionDialog(QStringLiteral("BELGEYİ NASIL YAZDIRMAK İSTİYORSUNUZ ?"),
-                                     QStringLiteral("Detaylı Yazdır (Nakit)"), QStringLiteral("Toplu Yazdır (İptal)"))
+        && Session.Screen().ShowMyQuestionDialog(QStringLiteral("BELGEYİ NASIL YAZDIRMAK İSTİYORSUNUZ ?"),
+                                                 QStringLiteral("Detaylı Yazdır (Nakit)"),
+                                                 QStringLiteral("Toplu Yazdır (İptal)"))
             == TfrmQuestion::Cancelled) {
         // The summary lines are typed in the editor, which frees itself when it closes.
-        (new TfrmFaturaPrint(Form.Session().Fis->ToplamTutar(), &Form))->exec();
+        (new TfrmFaturaPrint(Session.Fis->ToplamTutar(), Session.Screen().Form()))->exec();
         print(QStringLiteral("TOPLUFATURA.FR3"), PrintSets::TopluFatura, yazici);
         return;
     }
     print(SablonDosyasi(sablon), PrintSets::Fis, yazici);
     if (sablon != TBelgeSablonu::Fis)
         return;
-    for (const TOdemeRow* odeme : Form.Session().Fis->OdemeRows()) {
+    for (const TOdemeRow* odeme : Session.Fis->OdemeRows()) {
         if (odeme->KrediNo() < 1)
             continue;
         if (const int kopyaYazici = ReadKrediTipi(odeme->KrediNo()).CopyPrinter; kopyaYazici > 0) {
@@ -674,13 +670,13 @@ void PaymentRoutine::PrintDocument(TfrmMain& Form, int FisID)
 }
 
 // After a counter sale the till waits for a cashier's password when the settings lock it.
-void PaymentRoutine::LockCounter(TfrmMain& Form)
+void PaymentRoutine::LockCounter(TSaleSession& Session)
 {
     if (ReadIniValue("SETTINGS", "ISFIRSTSHOW").trimmed() == QLatin1String("0") && IniFlag("SETTINGS", "TEZGAHLOCK")) {
-        Form.IsTezgahLocked = true;
+        Session.Screen().SetIsTezgahLocked(true);
         SetAktifKasiyerOffline();
         for (;;) {
-            TfrmKasiyerPassword login(&Form);
+            TfrmKasiyerPassword login(Session.Screen().Form());
             if (login.exec() == QDialog::Accepted)
                 break;
         }

@@ -22,7 +22,6 @@ class IModeEntry;
 class IPaymentDevices;
 class ITableBill;
 class TFis;
-class TfrmMain;
 class TKrediTipi;
 class TRow;
 class TSaleSession;
@@ -33,41 +32,41 @@ public:
     PaymentRoutine(IItemEntry& Entry, ILineEdits& LineEdits, ITableBill& TableBill, IFisStore& Store,
                    IPaymentDevices& Devices, IModeEntry& ModeEntry);
 
-    // One press of payment key KrediNo (0 cash, n a payment type of [KREDI]) on the sale's
-    // form; KrediMenuTutari is the amount the payment menu fixed (0: none).
+    // One press of payment key KrediNo (0 cash, n a payment type of [KREDI]) for the sale, shown
+    // on its screen; KrediMenuTutari is the amount the payment menu fixed (0: none).
     void OdemeAl(TSaleSession& Session, int KrediNo, Currency KrediMenuTutari);
 
     // `TfrmMain.KrediLimitKontrol`: false, after telling the cashier, when a payment of Tutar
     // of type KrediNo would take the receipt's customer over the credit limit. The receipt's
     // earlier open-account payments count with it: they are not in the balance yet.
-    bool KrediLimitKontrol(TfrmMain& Form, int KrediNo, Currency Tutar);
+    bool KrediLimitKontrol(TSaleSession& Session, int KrediNo, Currency Tutar);
 
 private:
     struct Odeme;
 
-    bool EntryChecks(TfrmMain& Form, int KrediNo);
-    bool BillChecks(TfrmMain& Form);
-    void SaveOrder(TfrmMain& Form);
-    bool DocumentChecks(TfrmMain& Form, const TKrediTipi& Tip);
-    bool FirstPayment(TfrmMain& Form);
-    bool TakeAmount(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay);
-    bool CurrencyAmount(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay);
-    bool OpenAccount(TfrmMain& Form, const TKrediTipi& Tip, int KrediNo);
-    bool DeviceAndVouchers(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay);
-    void DiscountTicket(TfrmMain& Form, const TKrediTipi& Tip, Odeme& Pay);
-    bool AddPayment(TfrmMain& Form, const Odeme& Pay);
-    void Complete(TfrmMain& Form);
-    bool SpendVouchers(TfrmMain& Form);
-    bool Register(TfrmMain& Form);
+    bool EntryChecks(TSaleSession& Session, int KrediNo);
+    bool BillChecks(TSaleSession& Session);
+    void SaveOrder(TSaleSession& Session);
+    bool DocumentChecks(TSaleSession& Session, const TKrediTipi& Tip);
+    bool FirstPayment(TSaleSession& Session);
+    bool TakeAmount(TSaleSession& Session, const TKrediTipi& Tip, Odeme& Pay);
+    bool CurrencyAmount(TSaleSession& Session, const TKrediTipi& Tip, Odeme& Pay);
+    bool OpenAccount(TSaleSession& Session, const TKrediTipi& Tip, int KrediNo);
+    bool DeviceAndVouchers(TSaleSession& Session, const TKrediTipi& Tip, Odeme& Pay);
+    void DiscountTicket(TSaleSession& Session, const TKrediTipi& Tip, Odeme& Pay);
+    bool AddPayment(TSaleSession& Session, const Odeme& Pay);
+    void Complete(TSaleSession& Session);
+    bool SpendVouchers(TSaleSession& Session);
+    bool Register(TSaleSession& Session);
     // Takes the rows added since the first payment off the receipt again and rebuilds the list.
-    void TakeOffPayments(TfrmMain& Form);
+    void TakeOffPayments(TSaleSession& Session);
     // Takes off the rows a refused first payment added, keeping the refusal on the lines.
-    void TakeOffAdded(TfrmMain& Form);
+    void TakeOffAdded(TSaleSession& Session);
     void RemoveAdded(TFis& Fis);
-    void AfterStore(TfrmMain& Form, int FisID);
-    void Print(TfrmMain& Form, int FisID);
-    void PrintDocument(TfrmMain& Form, int FisID);
-    void LockCounter(TfrmMain& Form);
+    void AfterStore(TSaleSession& Session, int FisID);
+    void Print(TSaleSession& Session, int FisID);
+    void PrintDocument(TSaleSession& Session, int FisID);
+    void LockCounter(TSaleSession& Session);
 
     IItemEntry& m_entry;
     ILineEdits& m_lineEdits;

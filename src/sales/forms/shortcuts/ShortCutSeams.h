@@ -13,4 +13,6 @@ struct TShortCutSeams {
     IHeadOffice& HeadOffice;
     // The loyalty shortcut takes the payment the loyalty card settles.
     IPaymentKeys& PaymentKeys;
+    // The quick customer card's customer is entered by its code as the customer entry enters it.
+    IModeEntry& ModeEntry;
 };

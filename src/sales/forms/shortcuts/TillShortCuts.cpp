@@ -1,7 +1,6 @@
 #include "sales/forms/shortcuts/TillShortCuts.h"
 
 #include "sales/forms/keypad/FormKeys.h"
-#include "sales/forms/keypad/ReceiptCustomer.h"
 #include "sales/forms/keypad/TillKeyboard.h"
 #include "sales/forms/seams/SalesFormServices.h"
 #include "sales/forms/shortcuts/FunctionMenus.h"
@@ -479,12 +478,7 @@ void TillShortCuts::QuickCustomer()
     const QString cariKodu = m_seams.TablePlan.ShowHizliCariTanim(session);
     if (cariKodu.isEmpty())
         return;
-    // MÜŞTERİ takes the code here, whatever the cashier's setting has it open.
-    const TMusteriListeSecKapali listeKapali(session);
-    session.Screen().PressKey(QStringLiteral("btnMusteri"));
-    session.Screen().PressKey(QStringLiteral("btnMusteri"));
-    session.Barkod = cariKodu;
-    m_seams.ItemEntry.PressEnter(session);
+    m_seams.ModeEntry.EnterCariKodu(session, cariKodu);
 }
 
 // The keys are unlocked on every way out, refused or not: a park that failed must not leave

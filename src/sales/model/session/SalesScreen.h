@@ -22,6 +22,7 @@
 #include <memory>
 
 class ISerialPort;
+class QAbstractButton;
 class QWidget;
 class TAdisyon;
 class TRow;
@@ -286,6 +287,16 @@ public:
     virtual void SetKrediMenuNo(int /*KrediNo*/) { }
     // The card terminal's end of day, as its menu command runs it once the cashier confirmed.
     virtual void RunPosGunSonu() { }
+    // What the payment routine, the parked receipts and the keypad modes reach of the screen
+    // beyond the rest.
+    // The counter locked after a sale until a cashier logs in: the next table-plan tick then
+    // asks for no password again (`IsTezgahLocked`).
+    virtual void SetIsTezgahLocked(bool /*Value*/) { }
+    // The hold slot in use changed (see AskiNo).
+    virtual void SetAskiNo(int /*AskiNo*/) { }
+    // The keys of the screen itself, which a keypad mode or a panel switches off and on again:
+    // not those of the settings panel or of dialogs.
+    virtual QList<QAbstractButton*> ScreenKeys() const { return {}; }
 };
 
 // The screen of a sale that no form shows.
