@@ -10,6 +10,8 @@
 #include "sales/model/parked/FisRecall.h"
 #include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
+#include "sales/model/session/SalesScreen.h"
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
