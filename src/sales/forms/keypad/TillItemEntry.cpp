@@ -18,6 +18,8 @@
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
+#include "sales/model/session/SalesScreen.h"
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
