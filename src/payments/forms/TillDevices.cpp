@@ -13,6 +13,8 @@
 #include "sales/model/payment/PaymentRules.h"
 #include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
+#include "sales/model/session/SalesScreen.h"
 
 #include "core/data/SettingsKeys.h"
 #include "core/data/untIniSettings.h"

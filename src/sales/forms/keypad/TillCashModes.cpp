@@ -11,6 +11,8 @@
 #include "sales/model/parked/FisListHeader.h"
 #include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
+#include "sales/model/session/SalesScreen.h"
 
 #include "core/data/untPrintItem.h"
 #include "core/data/untTextHelpers.h"

@@ -5,6 +5,8 @@
 #include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
+#include "sales/model/session/SalesScreen.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untIniSettings.h"

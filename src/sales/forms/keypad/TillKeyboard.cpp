@@ -6,6 +6,8 @@
 #include "sales/forms/shortcuts/ShortCutButton.h"
 #include "sales/forms/shortcuts/ShortCutKeys.h"
 #include "sales/model/keypad/KeyMap.h"
+#include "sales/model/session/SaleSession.h"
+#include "sales/model/session/SalesScreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>

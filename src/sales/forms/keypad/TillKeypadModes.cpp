@@ -9,6 +9,8 @@
 #include "sales/model/keypad/CariList.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
+#include "sales/model/session/SalesScreen.h"
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untDoviz.h"

@@ -4,6 +4,8 @@
 #include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/till/KapatmaKomutu.h"
 #include "sales/model/till/SayimFile.h"
+#include "sales/model/session/SaleSession.h"
+#include "sales/model/session/SalesScreen.h"
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"

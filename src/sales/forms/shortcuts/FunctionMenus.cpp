@@ -5,6 +5,8 @@
 #include "sales/forms/shortcuts/ShortCutPanel.h"
 #include "sales/forms/widgets/WrapButton.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/session/SaleSession.h"
+#include "sales/model/session/SalesScreen.h"
 
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"

@@ -17,6 +17,8 @@
 #include "sales/model/shortcuts/ShortCutKind.h"
 #include "sales/model/shortcuts/ShortCutLayout.h"
 #include "sales/model/shortcuts/ShortCutLetters.h"
+#include "sales/model/session/SaleSession.h"
+#include "sales/model/session/SalesScreen.h"
 
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untKisiSayisi.h"
