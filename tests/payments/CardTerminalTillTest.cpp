@@ -45,11 +45,6 @@ protected:
         return withLinuxLibrary ? linuxParts.Services() : devicesParts.Services();
     }
 
-    void ring(const char* Code = "101")
-    {
-        TypeOnKeypad(*form, Code);
-        key("btnEnter")->click();
-    }
     QStringList lines() const { return MessageLines(*form); }
     QString storedCount() { return scalar("SELECT COUNT(*) FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID).toString(); }
     // The error dialog's text, closing it; the modal of another kind fails the case.
@@ -83,7 +78,7 @@ protected:
 TEST_F(CardTerminalTill, ASaleWhoseAnswerWasLostIsStoredOnceWithTheTerminalsInvoice)
 {
     openTill();
-    ring();
+    ring("101");
     const Currency due = ScreenFis()->ToplamTutar();
     service->failNext("/CompleteSale", PavoService::Fault::Drop);
     {
@@ -110,7 +105,7 @@ TEST_F(CardTerminalTill, ASaleWhoseAnswerWasLostIsStoredOnceWithTheTerminalsInvo
 TEST_F(CardTerminalTill, ASaleTheTerminalCannotDocumentStaysOpen)
 {
     openTill();
-    ring();
+    ring("101");
     service->setNextSaleStatus(8);
     QString shown;
     ModalScript modals({ReadError(shown)});
@@ -127,7 +122,7 @@ TEST_F(CardTerminalTill, ACompanyCustomerTakesTheBusinesssTaxOfficeAndAddressFro
     WriteIniValue("EARCHIVE", "IL", "İstanbul");
     WriteIniValue("EARCHIVE", "ILCE", "Moda");
     openTill();
-    ring();
+    ring("101");
     ScreenFis()->SetVKN("4840847211");
     ScreenFis()->SetMusteriAdi("ACME GIDA");
     ModalScript modals({});
@@ -147,7 +142,7 @@ TEST_F(CardTerminalTill, ACompanyCustomerTakesTheBusinesssTaxOfficeAndAddressFro
 TEST_F(CardTerminalTill, CancellingTheReceiptWithdrawsItsOrderFromTheTerminal)
 {
     openTill();
-    ring();
+    ring("101");
     service->failNext("/CompleteSale", PavoService::Fault::Drop);
     {
         QString shown;
@@ -261,7 +256,7 @@ TEST_F(CardTerminalTill, VerifoneChargeOfAnotherAmountIsRecordedWithAWarning)
         SCOPED_TRACE(c.name);
         form.reset();  // the till's sale goes to one form at a time
         openTill();
-        ring();
+        ring("101");
         verifone.calls.clear();
         verifone.answers = QStringList {ScriptedVerifone::Charged("62", c.tutar)};
         ModalScript modals({});
@@ -287,7 +282,7 @@ TEST_F(CardTerminalTill, WithoutTheVerifoneLibraryCardsAndTheEndOfDayAreRefused)
     CardType(1, "KART", "62");
     withLinuxLibrary = true;
     openTill();
-    ring();
+    ring("101");
     QString card;
     QString gunSonu;
     ModalScript modals({ReadError(card), ReadError(gunSonu)});

@@ -85,20 +85,21 @@ protected:
         TimeService::SetTimeScale(1.0);
         SalesFormTest::TearDown();
     }
-    TfrmMain& openForm()
+    TSalesFormServices ownParts() override
     {
-        TSalesFormServices seams = services.services();
-        seams.ItemEntry = &entry;
-        seams.ParkedReceipts = &parked;
-        seams.TableBill = &tableBill;
-        seams.ModeEntry = &modeEntry;
-        seams.FisStore = &store;
-        seams.HeadOffice = &devices;
-        form.reset();
-        form = std::make_unique<TfrmMain>(seams);
-        ShowActive(form.get());
+        return {.ItemEntry = &entry,
+                .TableBill = &tableBill,
+                .ParkedReceipts = &parked,
+                .HeadOffice = &devices,
+                .FisStore = &store,
+                .ModeEntry = &modeEntry};
+    }
+    // The form shown, printing receipts on "KASA".
+    TfrmMain& showPrinting()
+    {
+        TfrmMain& f = showForm();
         ChooseKasaPrinter();
-        return *form;
+        return f;
     }
     QAbstractButton* key(const char* name) const
     {
@@ -118,21 +119,9 @@ protected:
         ASSERT_EQ(list->currentRow(), item);
         key("btnBelgeTipiEnter")->click();
     }
-    void ring(const QString& code)
-    {
-        TypeOnKeypad(*form, code);
-        key("btnEnter")->click();
-    }
     QStringList lines() const { return {MessageLines(*form)[0].trimmed(), MessageLines(*form)[1].trimmed()}; }
     // The message pairs the pole display was sent, each as "line 1|line 2".
     QStringList shown() const { return services.callsOf("GostergeYaz "); }
-    QStringList sold() const
-    {
-        QStringList rows;
-        for (const TSatisRow* row : ScreenFis()->SatisRows())
-            rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString();
-        return rows;
-    }
     void loginAs(const char* id, const char* yetki)
     {
         AktifKasiyer = TKasiyer {id, QString(), id, QString(), yetki, QString::fromLatin1(yetki) == "A"};
@@ -167,7 +156,7 @@ protected:
 
 TEST_F(DocumentModes, BelgeOpensThePanelOnTheReceiptsTypeWithOnlyItsKeysAndIptalGivesTheScreenBack)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showPrinting();
     ScreenFis()->SetBelgeTipi(ItemFatura);
     key("btnCekmeceAc")->setEnabled(false);
 
@@ -202,7 +191,7 @@ TEST_F(DocumentModes, BelgeOpensThePanelOnTheReceiptsTypeWithOnlyItsKeysAndIptal
 
 TEST_F(DocumentModes, BelgeOnTheTableBillScreenIsRefused)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showPrinting();
     entry.SetIsAdisyon(f.Session(), true);
     f.ShowMyMessage("MASA 5", "");
     services.calls.clear();
@@ -232,7 +221,7 @@ TEST_F(DocumentModes, ReceiptInvoiceAndReturnSetTheTypeAndAskForTheDocumentNumbe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TfrmMain& f = openForm();
+        TfrmMain& f = showPrinting();
         ScreenFis()->SetBelgeTipi(c.item == ItemFis ? ItemIade : ItemFis);
         TypeOnKeypad(f, "12");
 
@@ -265,7 +254,7 @@ TEST_F(DocumentModes, AReturnOrCancellationWithoutThePermissionNeedsASupervisor)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         loginAs("2", "R");
-        TfrmMain& f = openForm();
+        TfrmMain& f = showPrinting();
 
         const bool prompted = WhileModal([&] { choose(c.item); }, supervisor(c.code, c.password));
 
@@ -280,7 +269,7 @@ TEST_F(DocumentModes, AReturnOrCancellationWithoutThePermissionNeedsASupervisor)
 
 TEST_F(DocumentModes, CancellingAnEmptyReceiptOnlySetsTheType)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showPrinting();
 
     choose(ItemIptal);
 
@@ -310,7 +299,7 @@ TEST_F(DocumentModes, ACancelledReceiptIsStoredAsACancellationPrintedAndANewOneS
         devices.calls.clear();
         store.stored.clear();
         store.answer = 80001;  // a stored demo receipt, which the printer finds
-        TfrmMain& f = openForm();
+        TfrmMain& f = showPrinting();
         SettingsCombo(f, "cbxYazarKasaTip")->setCurrentIndex(c.kasaTipi);
         ring("101");
         ScreenFis()->SetOrderNo(c.orderNo);
@@ -347,7 +336,7 @@ TEST_F(DocumentModes, ACancellationThatIsNotStoredKeepsTheReceiptAndItsType)
         SCOPED_TRACE(c.name);
         store.stored.clear();
         store.answer = c.storeAnswer;
-        TfrmMain& f = openForm();
+        TfrmMain& f = showPrinting();
         ASSERT_TRUE(f.SetAdisyon(Bill(5, "SALON 5")));
         ring("101");
         ScreenFis()->SetBelgeTipi(ItemFatura);
@@ -365,7 +354,7 @@ TEST_F(DocumentModes, ACancellationThatIsNotStoredKeepsTheReceiptAndItsType)
 
         EXPECT_EQ(store.stored.size(), c.stores);
         EXPECT_EQ(ScreenFis()->BelgeTipi(), ItemFatura) << "the type is the one before the cancellation";
-        EXPECT_EQ(sold(), QStringList({"101 1 x 15"}));
+        EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
         EXPECT_FALSE(f.tmrMasa->isActive());
         EXPECT_EQ(told.startsWith("Zeynep Şen Şu An"), c.heldElsewhere) << told.toStdString();
         dataModule->connDB.execute("DELETE FROM TBL_ADISYON_ISLEM");
@@ -394,7 +383,7 @@ TEST_F(DocumentModes, ThePriceKeyPicksAPriceTypeByTheTypedNumber)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteIniValue("SETTINGS", c.setting, c.value);
-        TfrmMain& f = openForm();
+        TfrmMain& f = showPrinting();
         entry.SetBelgeFiyatTipId(f.Session(), 9);
         TypeOnKeypad(f, c.typed);
         const QStringList before = lines();
@@ -434,7 +423,7 @@ TEST_F(DocumentModes, PriceAndAmountKeysStartTheirSaleWithThePermission)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         loginAs("2", c.yetki);
-        TfrmMain& f = openForm();
+        TfrmMain& f = showPrinting();
         f.ShowMyMessage(Idle, "");
         const auto press = [&] { key(c.key)->click(); };
         if (c.password && !*c.password)
@@ -468,14 +457,13 @@ TEST_F(DocumentModes, TheDocumentNumberIsKeptInSixDigitsThenTheCustomerIsAskedFo
         SCOPED_TRACE(c.name);
         WriteIniValue("SETTINGS", "FATURASERINO", "");
         WriteIniValue("SETTINGS", "IADESERINO", "");
-        TfrmMain& f = openForm();
+        TfrmMain& f = showPrinting();
         ScreenFis()->SetMusteriKodu(c.musteriKodu);
         choose(c.item);
         for (int i = 0; i < 6; ++i)
             key("btnBack")->click();
 
-        TypeOnKeypad(f, c.typed);
-        key("btnEnter")->click();
+        ring(c.typed);
 
         const QString expected = QString(c.typed).rightJustified(6, u'0');
         EXPECT_EQ(ScreenFis()->BelgeKodu(), expected);
@@ -489,7 +477,7 @@ TEST_F(DocumentModes, TheDocumentNumberIsKeptInSixDigitsThenTheCustomerIsAskedFo
 
 TEST_F(DocumentModes, AnEmptyDocumentNumberIsNotTaken)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showPrinting();
     choose(ItemFatura);
     for (int i = 0; i < 6; ++i)
         key("btnBack")->click();
@@ -509,7 +497,7 @@ TEST_F(DocumentModes, PersonsOutsideOneTo999AreRefusedAndTheModeStays)
 {
     for (const char* typed : {"0", "", "1000"}) {
         SCOPED_TRACE(typed);
-        TfrmMain& f = openForm();
+        TfrmMain& f = showPrinting();
         ASSERT_TRUE(f.SetAdisyon(Bill(5, "SALON 5")));
         entry.SetMode(f.Session(), KeyMode::IsKisi, 1);
         TypeOnKeypad(f, typed);
@@ -528,50 +516,46 @@ TEST_F(DocumentModes, PersonsOutsideOneTo999AreRefusedAndTheModeStays)
 
 TEST_F(DocumentModes, PersonsAreShownOnTheBillAndTheCoverFollowsThem)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showPrinting();
     ASSERT_EQ(f.KuverTipi, 2) << "the demo's cover is a price per person";
     ASSERT_TRUE(f.SetAdisyon(Bill(5, "SALON 5")));
     entry.SetMode(f.Session(), KeyMode::IsKisi, 1);
 
-    TypeOnKeypad(f, "3");
-    key("btnEnter")->click();
+    ring("3");
 
     EXPECT_EQ(f.Adisyon()->KisiSayisi(), 3);
     EXPECT_EQ(BesideList(f).MasaAdi, "SALON 5 - 3 KİŞİ");
     EXPECT_EQ(BesideList(f).MasaListesiKey, "MASA LİSTESİ SALON 5 - 3 KİŞİ");
     EXPECT_EQ(entry.Mode(KeyMode::IsKisi), 0);
     EXPECT_EQ(entry.Mode(KeyMode::IsFiyatliSatis), 0) << "the priced sale ends with the cover";
-    EXPECT_EQ(sold(), QStringList({"KUVER 3 x 30"})) << "an empty bill is sold its cover for each person";
+    EXPECT_EQ(sold(), QStringList({"KUVER 3 x 30 = 90"})) << "an empty bill is sold its cover for each person";
 
     ring("101");
     entry.SetMode(f.Session(), KeyMode::IsKisi, 1);
-    TypeOnKeypad(f, "4");
-    key("btnEnter")->click();
+    ring("4");
 
-    EXPECT_EQ(sold(), QStringList({"KUVER 4 x 30", "101 1 x 15"})) << "the cover line takes the new count";
+    EXPECT_EQ(sold(), QStringList({"KUVER 4 x 30 = 120", "101 1 x 15 = 15"})) << "the cover line takes the new count";
     EXPECT_EQ(BesideList(f).MasaAdi, "SALON 5 - 4 KİŞİ");
 }
 
 TEST_F(DocumentModes, ATableFeeIsSoldForTheSpendingLimitOfEveryPerson)
 {
     WriteIniValue("SETTINGS", "HARCAMALIMITI", "100");
-    TfrmMain& f = openForm();
+    TfrmMain& f = showPrinting();
     ASSERT_TRUE(f.SetAdisyon(Bill(5, "SALON 5")));
     entry.SetMode(f.Session(), KeyMode::IsKisi, 1);
 
-    TypeOnKeypad(f, "2");
-    key("btnEnter")->click();
+    ring("2");
 
-    EXPECT_EQ(sold(), QStringList({"KUVER 2 x 30", "MASABEDELI 1 x 200"}));
+    EXPECT_EQ(sold(), QStringList({"KUVER 2 x 30 = 60", "MASABEDELI 1 x 200 = 200"}));
 }
 
 TEST_F(DocumentModes, PersonsAtTheCounterEndTheModeAndSellNothing)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showPrinting();
     entry.SetMode(f.Session(), KeyMode::IsKisi, 1);
 
-    TypeOnKeypad(f, "3");
-    key("btnEnter")->click();
+    ring("3");
 
     EXPECT_EQ(entry.Mode(KeyMode::IsKisi), 0);
     EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
@@ -615,7 +599,7 @@ TEST_F(DocumentReprint, TheDocumentUnderTheCursorIsPrintedByItsType)
         SCOPED_TRACE(c.name);
         QFile::remove(app->file("VirtualPrinters/KASA/journal.txt"));
         storeDocument(c.tip, "000123", c.eFaturaKodu);
-        TfrmMain& f = openForm();
+        TfrmMain& f = showPrinting();
 
         choose(ItemYazdir);
         ASSERT_EQ(entry.Mode(KeyMode::IsBelgeTekrar), 1);
@@ -639,7 +623,7 @@ TEST_F(DocumentReprint, TheArrowsWalkTheDocumentsAndWrapRoundAtEitherEnd)
         = scalar("SELECT IFNULL(NULLIF(EFATURAKODU, ''), BELGEKODU) FROM (SELECT * FROM TBL_POS_FIS_MAIN ORDER BY ID "
                  "DESC LIMIT 100) ORDER BY ID LIMIT 1")
               .toString();
-    openForm();
+    showPrinting();
     choose(ItemYazdir);
     ASSERT_EQ(lines().at(0), "000303") << "the newest first";
 
@@ -657,7 +641,9 @@ TEST_F(DocumentReprint, TheArrowsWalkTheDocumentsAndWrapRoundAtEitherEnd)
 
 class DocumentModesWholeTill : public DocumentModes {
 protected:
-    TillParts parts {nullptr};
+    // The till's own parts, its head office the recording devices and its pole display the
+    // recording seams.
+    TillParts parts {{.PoleDisplay = &services, .HeadOffice = &devices}};
 };
 
 TEST_F(DocumentModesWholeTill, StoresAndPrintsACancelledReceipt)
@@ -677,6 +663,28 @@ TEST_F(DocumentModesWholeTill, StoresAndPrintsACancelledReceipt)
     EXPECT_EQ(PrintedOnKasa(), QStringList({"FIS.FR3"}));
     EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
     EXPECT_EQ(lines(), QStringList({"BELGE  İPTAL  EDİLDİ", ""}));
+    EXPECT_EQ(devices.calls, QStringList({"CreateHareketDosyasi"}))
+        << "the movement file goes to the given head office";
+    ASSERT_FALSE(shown().isEmpty()) << "the form shows the sale on the given pole display";
+    EXPECT_EQ(shown().last(), "GostergeYaz " + lines().join(u'|'));
+}
+
+// The till with its payment keys swapped for the recording seams: the form asks those for the
+// payment keys, and the till's own item entry sells.
+class DocumentModesSwappedKeys : public DocumentModes {
+protected:
+    TillParts parts {{.PaymentKeys = &services}};
+};
+
+TEST_F(DocumentModesSwappedKeys, TheFormAsksTheSwappedPartAndTheTillsOwnPartsSell)
+{
+    form = std::make_unique<TfrmMain>(parts.Services());
+    ShowActive(form.get());
+
+    EXPECT_EQ(services.callsOf("LoadKrediButtons"), QStringList({"LoadKrediButtons"}));
+    ring("101");
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+    EXPECT_TRUE(services.callsOf("btnEnterClick").isEmpty()) << "ENTER is the till's item entry's";
 }
 
 // ---- rules -------------------------------------------------------------------------------------------

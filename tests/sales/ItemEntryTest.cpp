@@ -59,32 +59,9 @@ public:
 
 class ItemEntryTest : public SalesFormTest {
 protected:
-    // The form with the till's own item entry and live copy; the other seams record.
-    TfrmMain& openForm()
-    {
-        TSalesFormServices seams = services.services();
-        seams.ItemEntry = &entry;
-        seams.ParkedReceipts = &liveCopy;
-        form.reset();
-        form = std::make_unique<TfrmMain>(seams);
-        ShowActive(form.get());
-        return *form;
-    }
-    // Clicks the keypad key of each character, then ENTER.
-    void ring(TfrmMain& f, const QString& keys)
-    {
-        TypeOnKeypad(f, keys);
-        PressEnter(f);
-    }
+    // The till's own item entry and live copy; the other seams record.
+    TSalesFormServices ownParts() override { return {.ItemEntry = &entry, .ParkedReceipts = &liveCopy}; }
     QStringList lines(TfrmMain& f) const { return MessageLines(f); }
-    QStringList sold() const
-    {
-        QStringList rows;
-        for (const TSatisRow* row : ScreenFis()->SatisRows())
-            rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " = "
-                    + row->GetTutar().toString();
-        return rows;
-    }
     QByteArray askiFile() const
     {
         QFile file(app->file("ASKI/ASKI.001"));
@@ -98,7 +75,7 @@ protected:
 
 TEST_F(ItemEntryTest, AProductTypedOnTheKeypadIsSoldWithItsLineTotalAndMessages)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
 
     f.Keypad().Key(1)->click();
     f.Keypad().Key(0)->click();
@@ -119,7 +96,7 @@ TEST_F(ItemEntryTest, AProductTypedOnTheKeypadIsSoldWithItsLineTotalAndMessages)
 
 TEST_F(ItemEntryTest, TheXKeyTakesTheQuantityAndSilTakesBackACharacter)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
 
     TypeOnKeypad(f, "3X1019<");
     EXPECT_EQ(lines(f), padded({"101_", "3 ADET"}));
@@ -135,9 +112,9 @@ TEST_F(ItemEntryTest, TheXKeyTakesTheQuantityAndSilTakesBackACharacter)
 
 TEST_F(ItemEntryTest, AnUnknownCodeEmptiesTheBufferAndKeepsTheQuantity)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
 
-    ring(f, "3X999");
+    ring("3X999");
 
     EXPECT_EQ(lines(f), padded({"999", "! ÜRÜN  BULUNAMADI !"}));
     EXPECT_TRUE(f.Session().Barkod.isEmpty());
@@ -161,11 +138,11 @@ TEST_F(ItemEntryTest, RefusalsLeaveTheReceiptAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteIniValue("SETTINGS", "FISLIMITI", QString::fromLatin1(c.fisLimiti));
-        TfrmMain& f = openForm();
-        ring(f, "101");
+        TfrmMain& f = showForm();
+        ring("101");
         ASSERT_EQ(sold().size(), 1);
 
-        ring(f, c.keys);
+        ring(c.keys);
 
         EXPECT_EQ(lines(f), c.messages);
         EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
@@ -177,9 +154,9 @@ TEST_F(ItemEntryTest, RefusalsLeaveTheReceiptAsItWas)
 TEST_F(ItemEntryTest, ALabelBarcodeSellsTheWeightOnTheLabel)
 {
     WriteIniValue("SETTINGS", "TARTFLAG", "2755");
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
 
-    ring(f, "2700605002505");
+    ring("2700605002505");
 
     EXPECT_EQ(sold(), QStringList({"2700605 0,25 x 1200 = 300"}));
     EXPECT_EQ(ScreenFis()->SatisRows().value(0)->BarkodType(), TBarkodType::btTarti);
@@ -188,7 +165,7 @@ TEST_F(ItemEntryTest, ALabelBarcodeSellsTheWeightOnTheLabel)
 
 TEST_F(ItemEntryTest, AMultiItemBarcodeSellsEachItem)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     f.Session().Barkod = "101*2\"101*1,5";
 
     PressEnter(f);
@@ -199,10 +176,10 @@ TEST_F(ItemEntryTest, AMultiItemBarcodeSellsEachItem)
 
 TEST_F(ItemEntryTest, ASeventeenCharacterCodeThatParksNothingKeepsTheOpenReceipt)
 {
-    TfrmMain& f = openForm();
-    ring(f, "101");
+    TfrmMain& f = showForm();
+    ring("101");
 
-    ring(f, "12345678901234567");
+    ring("12345678901234567");
 
     EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
     EXPECT_EQ(lines(f), padded({"12345678901234567", "! ÜRÜN  BULUNAMADI !"}))
@@ -216,9 +193,9 @@ TEST_F(ItemEntryTest, AParkingCodeFromThePickerIsRecalledWhateverItsLength)
     for (const bool picker : {true, false}) {
         liveCopy.kodGirisi = picker;
         liveCopy.tried.clear();
-        TfrmMain& f = openForm();
+        TfrmMain& f = showForm();
 
-        ring(f, "12345");
+        ring("12345");
 
         EXPECT_EQ(liveCopy.tried, picker ? QStringList({"12345"}) : QStringList()) << picker;
         EXPECT_EQ(lines(f), padded({"12345", "! ÜRÜN  BULUNAMADI !"})) << "nothing parked under it";
@@ -231,9 +208,9 @@ TEST_F(ItemEntryTest, AReplayedParkedLineIsNotReadAsALabel)
 {
     WriteIniValue("SETTINGS", "TARTFLAG", "2755");
     liveCopy.bekletme = true;
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
 
-    ring(f, "2700605002505");
+    ring("2700605002505");
 
     EXPECT_TRUE(sold().isEmpty());
     EXPECT_EQ(lines(f), padded({"2700605002505", "! ÜRÜN  BULUNAMADI !"}));
@@ -241,12 +218,12 @@ TEST_F(ItemEntryTest, AReplayedParkedLineIsNotReadAsALabel)
 
 TEST_F(ItemEntryTest, ALiveCopyThatCannotBeWrittenKeepsTheLineOff)
 {
-    TfrmMain& f = openForm();
-    ring(f, "101");
+    TfrmMain& f = showForm();
+    ring("101");
     const QByteArray before = askiFile();
     dataModule->connDB.execute("DROP TABLE TBL_POS_BEKLETME_MAIN");
 
-    ring(f, "101");
+    ring("101");
 
     EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
     EXPECT_EQ(ToplamTutar(f), "15,00");
@@ -256,21 +233,21 @@ TEST_F(ItemEntryTest, ALiveCopyThatCannotBeWrittenKeepsTheLineOff)
 
 TEST_F(ItemEntryTest, TheHoldSlotFileHoldsEveryLineInItsColumns)
 {
-    TfrmMain& f = openForm();
-    ring(f, "101");
-    ring(f, "2X101");
+    showForm();
+    ring("101");
+    ring("2X101");
 
     EXPECT_EQ(askiFile(), AskiKimlikLine(ScreenFis()->AskiKimligi()) + askiLine("1", "15") + askiLine("2", "30"));
 }
 
 TEST_F(ItemEntryTest, TheHoldSlotFileSurvivesAKillRightAfterEnter)
 {
-    TfrmMain& f = openForm();
-    ring(f, "101");
+    showForm();
+    ring("101");
 
     EXPECT_EXIT(
         {
-            ring(f, "2X101");
+            ring("2X101");
             std::raise(SIGKILL);
         },
         testing::KilledBySignal(SIGKILL), "");
@@ -296,7 +273,7 @@ protected:
 
 TEST_F(ScaleOnFormTest, TheWeightLabelShowsTheNetWeight)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
 
     ASSERT_TRUE(scale.write(" 0.755 \r"));
 
@@ -307,14 +284,14 @@ TEST_F(ScaleOnFormTest, TheWeightLabelShowsTheNetWeight)
 
 TEST_F(ScaleOnFormTest, EnterOfAWeighedProductAsksTheScaleAndHoldsOffTheCashier)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     // The scale answers while the till waits; a key the cashier presses meanwhile is held off.
     QTimer::singleShot(0, &f, [&] {
         QTest::mouseClick(f.Keypad().Key(7), Qt::LeftButton);
         scale.write(" 0.500 \r");
     });
 
-    ring(f, "2700605");
+    ring("2700605");
 
     EXPECT_EQ(scale.read(1), "$") << "the weight was asked for";
     EXPECT_EQ(sold(), QStringList({"2700605 0,5 x 1200 = 600"}));
@@ -326,8 +303,8 @@ TEST_F(ScaleOnFormTest, EnterOfAWeighedProductAsksTheScaleAndHoldsOffTheCashier)
 // A rung line is a row the cashier touches to edit it: finger-high.
 TEST_F(ItemEntryTest, ARungLineIsAFingerHighRow)
 {
-    TfrmMain& f = openForm();
-    ring(f, "101");
+    TfrmMain& f = showForm();
+    ring("101");
     QApplication::processEvents();
     ASSERT_GE(ScreenControl<QTableView>(f, "lstSatis")->model()->rowCount(), 1);
     EXPECT_GE(ScreenControl<QTableView>(f, "lstSatis")->rowHeight(0), 40);
@@ -338,11 +315,11 @@ TEST_F(ItemEntryTest, ARungLineIsAFingerHighRow)
 TEST_F(ScaleOnFormTest, EnterSellsTheWeightOfAScaleThatSendsUnasked)
 {
     WriteIniValue("SETTINGS", "TERAZITIPI", "DENSI PC-30");
-    TfrmMain& f = openForm();
+    showForm();
     ASSERT_TRUE(scale.write(" 0.625 kg\r"));
     ASSERT_TRUE(TimeService::WaitFor([&] { return entry.TeraziMiktar() > Currency(); }, 5000));
 
-    ring(f, "2700605");
+    ring("2700605");
 
     EXPECT_EQ(sold(), QStringList({"2700605 0,625 x 1200 = 750"}));
     EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "the sold weight is not used again";
@@ -356,11 +333,11 @@ TEST_F(ScaleOnFormTest, AReplayedLineIsNotWeighedAgain)
     for (const bool bekletme : {true, false}) {
         liveCopy.bekletme = bekletme;
         liveCopy.aski = !bekletme;
-        TfrmMain& f = openForm();
+        TfrmMain& f = showForm();
         ASSERT_TRUE(scale.write(" 0.500 \r"));
         ASSERT_TRUE(TimeService::WaitFor([&] { return entry.TeraziMiktar() > Currency(); }, 5000));
 
-        ring(f, "2700605");
+        ring("2700605");
 
         EXPECT_EQ(sold(), QStringList({"2700605 1 x 1200 = 1200"})) << bekletme;
         f.Clear();
@@ -371,7 +348,7 @@ TEST_F(ScaleOnFormTest, AReplayedLineIsNotWeighedAgain)
 // off as well, and both end with the line sold.
 TEST_F(ScaleOnFormTest, TheTaresComeOffTheWeightSoldAndEndWithTheLine)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     ASSERT_TRUE(scale.write(" 0.300 \r"));
     ASSERT_TRUE(TimeService::WaitFor([&] { return ScreenText(f, "lblTerazi") == "0,300 kg"; }, 5000));
 
@@ -382,7 +359,7 @@ TEST_F(ScaleOnFormTest, TheTaresComeOffTheWeightSoldAndEndWithTheLine)
     ASSERT_TRUE(TimeService::WaitFor([&] { return ScreenText(f, "lblTerazi") == "0,500 kg"; }, 5000))
         << ScreenText(f, "lblTerazi").toStdString();
     entry.SetUrunDara(Currency::fromString("0,1"));
-    ring(f, "2700605");
+    ring("2700605");
 
     EXPECT_EQ(sold(), QStringList({"2700605 0,4 x 1200 = 480"}));
     EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "no tare is left for the next product";
@@ -391,11 +368,11 @@ TEST_F(ScaleOnFormTest, TheTaresComeOffTheWeightSoldAndEndWithTheLine)
 // A portion shortcut's portion goes to the next line only.
 TEST_F(ItemEntryTest, APortionShortcutPortionsTheNextLine)
 {
-    TfrmMain& f = openForm();
+    showForm();
 
     entry.SetPorsiyon(Currency::fromString("0,5"));
-    ring(f, "101");
-    ring(f, "101");
+    ring("101");
+    ring("101");
 
     ASSERT_EQ(ScreenFis()->SatisRows().size(), 2);
     EXPECT_EQ(ScreenFis()->SatisRows()[0]->Porsiyon(), Currency::fromString("0,5"));
@@ -406,11 +383,11 @@ TEST_F(ItemEntryTest, APortionShortcutPortionsTheNextLine)
 // takes half, a line already stored is counted by the database, not again.
 TEST_F(ItemEntryTest, StockLeftTakesTheReceiptsUnstoredQuantityWithItsPortions)
 {
-    TfrmMain& f = openForm();
+    showForm();
     dataModule->connDB.execute("INSERT INTO TBL_DEPO_GIRIS (TARIH, STOKID, MIKTAR) VALUES (GETDATE(), 1, 10)");
-    ring(f, "2X101");
-    ring(f, "101");
-    ring(f, "3X101");
+    ring("2X101");
+    ring("101");
+    ring("3X101");
     const QList<TSatisRow*> rows = ScreenFis()->SatisRows();
     ASSERT_EQ(rows.size(), 3);
     rows[1]->SetPorsiyon(Currency::fromString("0.5"));

@@ -62,33 +62,22 @@ public:
 
 class KeypadModesOnFormTest : public SalesFormTest {
 protected:
-    TfrmMain& openForm()
+    // The test's recording in every seam, the mode entry too, but the till's own item entry and
+    // live copy.
+    TSalesFormServices ownParts() override
     {
-        TSalesFormServices seams = recording.services();
-        seams.ItemEntry = &entry;
-        seams.ParkedReceipts = &liveCopy;
-        seams.ModeEntry = &recording;
-        form.reset();
-        form = std::make_unique<TfrmMain>(seams);
-        ShowActive(form.get());
+        return WithOverrides(recording.services(),
+                             {.ItemEntry = &entry, .ParkedReceipts = &liveCopy, .ModeEntry = &recording});
+    }
+    // The form shown, with what its creation asked of the seams forgotten.
+    TfrmMain& showFresh()
+    {
+        TfrmMain& f = showForm();
         recording.calls.clear();
-        return *form;
+        return f;
     }
     void type(TfrmMain& f, const QString& keys) { TypeOnKeypad(f, keys); }
-    void ring(TfrmMain& f, const QString& keys)
-    {
-        type(f, keys);
-        PressEnter(f);
-    }
     QStringList lines(TfrmMain& f) const { return MessageLines(f); }
-    QStringList sold() const
-    {
-        QStringList rows;
-        for (const TSatisRow* row : ScreenFis()->SatisRows())
-            rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " = "
-                    + row->GetTutar().toString();
-        return rows;
-    }
 
     ModeRecording recording;
     TillLiveCopy liveCopy;
@@ -114,7 +103,7 @@ TEST_F(KeypadModesOnFormTest, EnteringAModeSetsTheTimerKeysAndPromptAndLeavingUn
         {KeyMode::IsSayimLoadSoru, 1, false, false, false, {"ÖNCKİ SAYIMI YÜKLMEK", "  İSTİYOR MUSUNUZ?  "}},
         {KeyMode::IsTutarliSatis, 1, false, false, true, {}},
     };
-    TfrmMain& f = openForm();
+    TfrmMain& f = showFresh();
     ASSERT_TRUE(f.tmrData->isActive());
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -182,7 +171,7 @@ TEST_F(KeypadModesOnFormTest, NumberAndDateModesProposeTheirValue)
         SCOPED_TRACE(c.name);
         WriteIniValue("SETTINGS", "FATURASERINO", QString::fromLatin1(c.faturaSeri));
         WriteIniValue("SETTINGS", "IADESERINO", QString::fromLatin1(c.iadeSeri));
-        TfrmMain& f = openForm();
+        TfrmMain& f = showFresh();
         ScreenFis()->SetBelgeTipi(c.belgeTipi);
 
         entry.SetMode(f.Session(), c.mode, c.value);
@@ -206,7 +195,7 @@ TEST_F(KeypadModesOnFormTest, TheKeypadKeepsToTheLengthOfTheModesValue)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        TfrmMain& f = openForm();
+        TfrmMain& f = showFresh();
         entry.SetMode(f.Session(), c.mode, 1);
         for (int i = 0; i < 8; ++i)
             f.Keypad().Key(KeypadPanel::BackKey)->click();
@@ -220,7 +209,7 @@ TEST_F(KeypadModesOnFormTest, TheKeypadKeepsToTheLengthOfTheModesValue)
 
 TEST_F(KeypadModesOnFormTest, LockingAllKeysLocksTheScreenUntilItIsLeft)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showFresh();
 
     entry.SetMode(f.Session(), KeyMode::IsLockAllKeys, 1);
 
@@ -243,13 +232,13 @@ TEST_F(KeypadModesOnFormTest, LockingAllKeysLocksTheScreenUntilItIsLeft)
 
 TEST_F(KeypadModesOnFormTest, AStockCountCountsTheItemInsteadOfSellingIt)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showFresh();
 
     entry.SetMode(f.Session(), KeyMode::IsSayim, 1);
     EXPECT_EQ(lines(f), padded({"*   SAYIM İŞLEMİ   *", ""}));
     EXPECT_FALSE(ScreenControl(f, "edtToplamTutar")->isVisible());
     EXPECT_EQ(ScreenText(f, "lblBelgeTipi"), "SAYIM");
-    ring(f, "3X101");
+    ring("3X101");
 
     EXPECT_TRUE(sold().isEmpty());
     EXPECT_EQ(recording.callsOf("AddSayim"), QStringList({"AddSayim 101 3"}));
@@ -263,7 +252,7 @@ TEST_F(KeypadModesOnFormTest, AStockCountCountsTheItemInsteadOfSellingIt)
 
 TEST_F(KeypadModesOnFormTest, AWarningStandsOnTheScreenUntilItIsEmptied)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showFresh();
 
     entry.SetWarningMessage(f.Session(), "E-ARŞİV GÖNDERİLEMEDİ");
     auto* panel = f.findChild<QLabel*>("pnlError");
@@ -288,7 +277,7 @@ TEST_F(KeypadModesOnFormTest, EnterInAModeOfAnotherOwnerIsHandedOver)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        TfrmMain& f = openForm();
+        TfrmMain& f = showFresh();
         entry.SetMode(f.Session(), c.mode, c.value);
         f.Session().Barkod = "101";
 
@@ -301,11 +290,11 @@ TEST_F(KeypadModesOnFormTest, EnterInAModeOfAnotherOwnerIsHandedOver)
 
 TEST_F(KeypadModesOnFormTest, EnterInRoundDownHandsTheTypedTotalToTheLineEdits)
 {
-    TfrmMain& f = openForm();
-    ring(f, "101");
+    TfrmMain& f = showFresh();
+    ring("101");
     entry.SetMode(f.Session(), KeyMode::IsYuvarlama, 1);
 
-    ring(f, "14");
+    ring("14");
 
     EXPECT_EQ(recording.callsOf("EnterYuvarlamaTutari"), QStringList({"EnterYuvarlamaTutari 14"}));
     EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
@@ -332,7 +321,7 @@ TEST_F(KeypadModesOnFormTest, PriceAndAmountSaleTakeTheValueThenSellTheNextProdu
     WriteIniValue("SETTINGS", "TARTFLAG", "2755");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TfrmMain& f = openForm();
+        TfrmMain& f = showFresh();
         entry.SetMode(f.Session(), c.mode, 1);
 
         type(f, c.value);
@@ -347,7 +336,7 @@ TEST_F(KeypadModesOnFormTest, PriceAndAmountSaleTakeTheValueThenSellTheNextProdu
         }
         EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
         EXPECT_TRUE(f.Keypad().Key(KeypadPanel::XKey)->isEnabled());
-        ring(f, c.product);
+        ring(c.product);
         EXPECT_EQ(sold(), QStringList({c.line}));
         EXPECT_EQ(entry.Mode(c.mode), 0) << "the mode ends with the line";
     }
@@ -358,11 +347,11 @@ TEST_F(KeypadModesOnFormTest, AWeighedProductWithoutPriceIsRefusedInAmountSale)
     WriteIniValue("SETTINGS", "TARTFLAG", "2755");
     dataModule->connDB.execute("UPDATE TBL_STOK_FIYAT SET FIYAT = 0 WHERE FIYATTIPID = 2 AND STOKID = "
                                "50");
-    TfrmMain& f = openForm();
+    TfrmMain& f = showFresh();
     entry.SetMode(f.Session(), KeyMode::IsTutarliSatis, 1);
-    ring(f, "50");
+    ring("50");
 
-    ring(f, "2700605");
+    ring("2700605");
 
     EXPECT_EQ(lines(f), padded({"!  FİYAT SIFIRDAN  !", "! BÜYÜK  OLMALIDIR !"}));
     EXPECT_TRUE(sold().isEmpty());
@@ -372,25 +361,25 @@ TEST_F(KeypadModesOnFormTest, AProductWithoutPriceNeedsThePermission)
 {
     dataModule->connDB.execute("UPDATE TBL_STOK_FIYAT SET FIYAT = 0 WHERE FIYATTIPID = 2 AND STOKID = "
                                "(SELECT ID FROM TBL_STOK_MAIN WHERE PLUNO = 101)");
-    TfrmMain& f = openForm();
+    TfrmMain& f = showFresh();
     AktifKasiyer.Yetki = "Z";
 
-    ring(f, "101");
+    ring("101");
 
     EXPECT_TRUE(sold().isEmpty());
     EXPECT_EQ(lines(f), padded({"BU İŞLEMİ YAPMK İÇİN", "! YETKİNİZ  YOKTUR !"}));
 
     AktifKasiyer.Yetki = "A";
-    ring(f, "101");
+    ring("101");
     EXPECT_EQ(sold(), QStringList({"101 1 x 0 = 0"}));
 }
 
 TEST_F(KeypadModesOnFormTest, AnAddedLineCarriesItsTimesAndPendingPortionAndAsksForOptions)
 {
-    TfrmMain& f = openForm();
+    showFresh();
     entry.SetBekleyenPorsiyon(Currency::fromString("0,5"));
 
-    ring(f, "101");
+    ring("101");
 
     ASSERT_EQ(ScreenFis()->SatisRows().size(), 1);
     const TSatisRow& line = *ScreenFis()->SatisRows().value(0);
@@ -400,14 +389,14 @@ TEST_F(KeypadModesOnFormTest, AnAddedLineCarriesItsTimesAndPendingPortionAndAsks
         EXPECT_FALSE(stamp.isEmpty());
     EXPECT_EQ(recording.callsOf("ShowOzellik"), QStringList({"ShowOzellik 1 1"}));
 
-    ring(f, "101");
+    ring("101");
     EXPECT_EQ(ScreenFis()->SatisRows().value(1)->Porsiyon(), Currency(1)) << "the portion was for one line only";
 }
 
 TEST_F(KeypadModesOnFormTest, ANewLineEndsTheSubtotalDiscountAndTheReceiptPromotions)
 {
-    TfrmMain& f = openForm();
-    ring(f, "101");
+    showFresh();
+    ring("101");
     TSatisRow* first = ScreenFis()->SatisRows().value(0);
     ScreenFis()->Rows().Add(new TIndirimRow(nullptr, "06", true, 10, -Currency::fromString("1,5")));
     ScreenFis()->SetIndirimTutar(Currency::fromString("1,5"));
@@ -415,7 +404,7 @@ TEST_F(KeypadModesOnFormTest, ANewLineEndsTheSubtotalDiscountAndTheReceiptPromot
     ScreenFis()->PromosyonList().AddPromosyon("U", Currency(5), Currency(), "ÜRÜN", first);
     ASSERT_TRUE(ScreenFis()->IsAraToplamIndirim());
 
-    ring(f, "102");
+    ring("102");
 
     EXPECT_FALSE(ScreenFis()->IsAraToplamIndirim());
     EXPECT_EQ(ScreenFis()->IndirimYuzde(), 0);
@@ -430,11 +419,11 @@ TEST_F(KeypadModesOnFormTest, ANewLineEndsTheSubtotalDiscountAndTheReceiptPromot
 
 TEST_F(KeypadModesOnFormTest, SilDropsAPendingPortion)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showFresh();
     entry.SetBekleyenPorsiyon(Currency::fromString("0,5"));
 
     f.Keypad().Key(KeypadPanel::BackKey)->click();
-    ring(f, "101");
+    ring("101");
 
     EXPECT_EQ(ScreenFis()->SatisRows().value(0)->Porsiyon(), Currency(1));
 }
@@ -442,9 +431,9 @@ TEST_F(KeypadModesOnFormTest, SilDropsAPendingPortion)
 TEST_F(KeypadModesOnFormTest, SingleItemSalePaysEachProductInCashAtTheCounter)
 {
     WriteIniValue("SETTINGS", "TEKURUNSATISI", "1");
-    TfrmMain& f = openForm();
+    showFresh();
 
-    ring(f, "101");
+    ring("101");
 
     EXPECT_EQ(recording.callsOf("OdemeAl"), QStringList({"OdemeAl 0"}));
 }
@@ -456,7 +445,7 @@ TEST_F(KeypadModesOnFormTest, TextEntryModesLendTheShortcutPageTheirLetterKeys)
     const TKeypadMode modes[]
         = {KeyMode::IsKasaGiris, KeyMode::IsKasaCikis, KeyMode::IsEMailGirisi, KeyMode::IsVergiDairesiGirisi};
     for (const TKeypadMode mode : modes) {
-        TfrmMain& f = openForm();
+        TfrmMain& f = showFresh();
 
         entry.SetMode(f.Session(), mode, 1);
         EXPECT_EQ(recording.shortCutCalls(), QStringList({"ShowLetterKeys"})) << int(mode);
@@ -464,7 +453,7 @@ TEST_F(KeypadModesOnFormTest, TextEntryModesLendTheShortcutPageTheirLetterKeys)
         entry.SetMode(f.Session(), mode, 0);
         EXPECT_EQ(recording.shortCutCalls(), QStringList({"LoadActiveShortCuts"})) << int(mode);
     }
-    TfrmMain& f = openForm();
+    TfrmMain& f = showFresh();
     entry.SetMode(f.Session(), KeyMode::IsKasaGiris, 1);
     recording.calls.clear();
     entry.SetMode(f.Session(), KeyMode::IsKasaGiris, 2);
@@ -473,7 +462,7 @@ TEST_F(KeypadModesOnFormTest, TextEntryModesLendTheShortcutPageTheirLetterKeys)
 
 TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showFresh();
     type(f, "12");
     f.Keypad().Iptal()->click();
     EXPECT_TRUE(f.Session().Barkod.isEmpty());
@@ -489,7 +478,7 @@ TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)
     EXPECT_EQ(lines(f), padded({"*** SATIŞ İŞLEMİ ***", ""}));
     EXPECT_TRUE(f.Komut().Cekmece()->isEnabled());
 
-    ring(f, "101");
+    ring("101");
     entry.SetMode(f.Session(), KeyMode::IsXRaporu, 1);
     f.Keypad().Iptal()->click();
     EXPECT_EQ(entry.Mode(KeyMode::IsXRaporu), 0);
@@ -498,7 +487,7 @@ TEST_F(KeypadModesOnFormTest, IptalLeavesTheActiveModeOrEmptiesTheBuffer)
 
 TEST_F(KeypadModesOnFormTest, IptalOnALoadedOnlineOrderChangesNothing)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showFresh();
     entry.SetMode(f.Session(), KeyMode::IsTahsilat, 2);
     ScreenForm()->Session().PlatformSiparisID = "TY-1";
 
@@ -513,7 +502,7 @@ TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)
 {
     WriteProgramIniValue("KREDI", "ADI1", "KREDİ KARTI");
     WriteProgramIniValue("KREDI", "ADI5", "YEMEK ÇEKİ BİLETİ UZUN");
-    TfrmMain& f = openForm();
+    TfrmMain& f = showFresh();
     entry.SetKrediMenuTutari(Currency::fromString("1234,5"));
 
     entry.SetMode(f.Session(), KeyMode::IsKrediMenu, 1);
@@ -534,10 +523,10 @@ TEST_F(KeypadModesOnFormTest, ThePaymentTypeMenuWalksTheDefinedTypes)
 
 TEST_F(KeypadModesOnFormTest, TheArrowsMoveThroughTheReceiptList)
 {
-    TfrmMain& f = openForm();
-    ring(f, "101");
-    ring(f, "102");
-    ring(f, "103");
+    TfrmMain& f = showFresh();
+    ring("101");
+    ring("102");
+    ring("103");
     ScreenControl<QTableView>(f, "lstSatis")->setCurrentIndex(QModelIndex());
 
     f.Keypad().Up()->click();

@@ -7,7 +7,6 @@
 
 #include "sales/forms/keypad/TillItemEntry.h"
 #include "sales/forms/parked/TillLiveCopy.h"
-#include "ui_untMain.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -22,15 +21,7 @@ constexpr int FingerPx = 40;
 // The form with the till's own item entry, whose keypad modes lay the counter screen out.
 class KeypadOnScreen : public SalesFormTest {
 protected:
-    TfrmMain& openForm()
-    {
-        TSalesFormServices seams = services.services();
-        seams.ItemEntry = &entry;
-        seams.ParkedReceipts = &liveCopy;
-        form = std::make_unique<TfrmMain>(seams);
-        ShowActive(form.get());
-        return *form;
-    }
+    TSalesFormServices ownParts() override { return {.ItemEntry = &entry, .ParkedReceipts = &liveCopy}; }
 
     TillLiveCopy liveCopy;
     TillItemEntry entry {liveCopy, {nullptr, &services, &services, &services, &services, &services}};
@@ -41,7 +32,7 @@ protected:
 // Run only by the test below, in a process of its own whose screen is a till's.
 TEST_F(KeypadOnScreen, DISABLED_EveryKeyFits)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     QApplication::processEvents();
     const char* const keys[]
         = {"btn0", "btn1",     "btn2",    "btn3", "btn4",     "btn5",  "btn6",    "btn7",    "btn8",

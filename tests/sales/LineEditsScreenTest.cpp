@@ -26,15 +26,9 @@ constexpr int BoundMs = 120000;
 
 class LineEditsOnScreen : public SalesFormTest {
 protected:
-    TfrmMain& openForm()
+    TSalesFormServices ownParts() override
     {
-        TSalesFormServices seams = services.services();
-        seams.ItemEntry = &entry;
-        seams.ParkedReceipts = &liveCopy;
-        seams.LineEdits = &edits;
-        form = std::make_unique<TfrmMain>(seams);
-        ShowActive(form.get());
-        return *form;
+        return {.ItemEntry = &entry, .LineEdits = &edits, .ParkedReceipts = &liveCopy};
     }
     void shoot(const char* what)
     {
@@ -67,7 +61,7 @@ TEST_F(LineEditsOnScreen, DISABLED_PopupAndOptionsFit)
              "(901, 1, 1, 'Limonlu', 1, 2.5, 0), (902, 1, 2, 'Tavşan Kanı Demlenmiş', 1, 12.75, 0), "
              "(903, 1, 3, 'Paket Servis', 1, 1, 1)");
     q.execSQL();
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     SettingsCheck(f, "chkMiktarDegistirilebilsin")->setChecked(true);
     TSatisRow* line = Satis("Çay", "2", "10", 10, 101);
     line->SetBarkod("101");

@@ -135,14 +135,11 @@ protected:
         ScreenForm()->Session().PlatformSiparisID.clear();
         SalesFormTest::TearDown();
     }
-    TfrmMain& openForm(const std::vector<Satir>& lines = {})
+    TSalesFormServices ownParts() override { return {.ItemEntry = &keypad, .LineEdits = &edits}; }
+    // The form shown with the lines on its receipt, the calls of its creation forgotten.
+    TfrmMain& showSelling(const std::vector<Satir>& lines = {})
     {
-        TSalesFormServices seams = services.services();
-        seams.ItemEntry = &keypad;
-        seams.LineEdits = &edits;
-        form.reset();
-        form = std::make_unique<TfrmMain>(seams);
-        ShowActive(form.get());
+        showForm();
         seenPairs = 0;
         services.calls.clear();
         for (const Satir& line : lines)
@@ -304,7 +301,7 @@ class WorkedCaseTest : public LineEditsTest, public ::testing::WithParamInterfac
 TEST_P(WorkedCaseTest, EachFigureIsExact)
 {
     const WorkedCase& c = GetParam();
-    openForm(c.lines);
+    showSelling(c.lines);
     run(QString::fromUtf8(c.script));
     EXPECT_EQ(ToplamTutar(*form), QString::fromUtf8(c.toplam));
     EXPECT_EQ(ScreenFis()->AraToplam().display(2), QString::fromUtf8(c.toplam));
@@ -421,7 +418,7 @@ class RefusalTest : public LineEditsTest, public ::testing::WithParamInterface<R
 TEST_P(RefusalTest, ShowsItsPairAndLeavesTheReceiptAsItWas)
 {
     const RefusalCase& c = GetParam();
-    openForm(c.lines);
+    showSelling(c.lines);
     run(QString::fromUtf8(c.setup));
     const QString before = rows();
     const QString toplam = ToplamTutar(*form);
@@ -597,7 +594,7 @@ INSTANTIATE_TEST_SUITE_P(
 // now shown, nothing rounded.
 TEST_F(LineEditsTest, RoundDownIsRefusedWhenTheCustomersDiscountTakesTheTotalBelowIt)
 {
-    openForm({{"A", "1", "100"}});
+    showSelling({{"A", "1", "100"}});
     run("cari:C0005 k:btnYuvarlama");
     shown();
 
@@ -623,7 +620,7 @@ class PaidBillRefusalTest : public LineEditsTest, public ::testing::WithParamInt
 TEST_P(PaidBillRefusalTest, PointsToTheBill)
 {
     const BillRefusalCase& c = GetParam();
-    SettingsCheck(openForm({{"A", "3", "15", 7}}), "chkMiktarDegistirilebilsin")->setChecked(true);
+    SettingsCheck(showSelling({{"A", "3", "15", 7}}), "chkMiktarDegistirilebilsin")->setChecked(true);
     SettingsCheck(*form, "chkAdisyonMiktar")->setChecked(false);
     run("adisyon odeme");
     const QString before = rows();
@@ -661,7 +658,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LineEditsTest, ARefusedAmountChangeLeavesTheCollectionPaymentAndCustomerModes)
 {
     for (const char* refusal : {"siparis", "odeme"}) {
-        openForm({{"A", "1", "15"}});
+        showSelling({{"A", "1", "15"}});
         run(QString::fromUtf8(refusal));
         for (TKeypadMode mode : {TKeypadMode::IsTahsilat, TKeypadMode::IsOdeme, TKeypadMode::IsMusteriGor})
             keypad.modes[mode] = 1;
@@ -692,7 +689,7 @@ TEST_F(LineEditsTest, RoundDownKeyRefusalsResetTheBufferAndQuantity)
     };
     for (const auto& c : cases) {
         IniWrite(app->file("Zentoria.ini"), "SETTINGS", "MAXYUVARLAMATUTARI", c.limit);
-        openForm(c.lines);
+        showSelling(c.lines);
         form->Session().Barkod = QStringLiteral("12");
         form->Session().Miktar = Currency(3);
         shown();
@@ -708,7 +705,7 @@ TEST_F(LineEditsTest, RoundDownKeyRefusalsResetTheBufferAndQuantity)
 
 TEST_F(LineEditsTest, ARefusedRoundDownAmountLeavesTheNextEnterToTheAmount)
 {
-    openForm({{"A", "1", "15"}});
+    showSelling({{"A", "1", "15"}});
     run("k:btnYuvarlama t:9,99 enter");
     EXPECT_TRUE(edits.YuvarlamaTutari().isZero());
     EXPECT_EQ(keypad.Mode(TKeypadMode::IsYuvarlama), 1);
@@ -723,7 +720,7 @@ TEST_F(LineEditsTest, ARefusedRoundDownAmountLeavesTheNextEnterToTheAmount)
 
 TEST_F(LineEditsTest, VoidOfANewLineShowsItsMessagePairAndTakesItsOptionsOut)
 {
-    openForm();
+    showSelling();
     TSatisRow* line = sell({"Mercimek Çorbası Büyük", "3", "10"});
     auto* ozellik = new TOzellikRow(line, 1, "Limon", 1, 3, false);
     line->AddOzellik(ozellik);
@@ -742,7 +739,7 @@ TEST_F(LineEditsTest, VoidOfANewLineShowsItsMessagePairAndTakesItsOptionsOut)
 
 TEST_F(LineEditsTest, VoidingPartOfAStoredLineSplitsIt)
 {
-    openForm({{"A", "3", "5", 12}});
+    showSelling({{"A", "3", "5", 12}});
     choose(0);
     const bool asked = WhileModal([this] { key("btnSatirIptal")->click(); },
                                   [](QWidget* modal) {
@@ -785,7 +782,7 @@ TEST_F(LineEditsTest, ADoubleTouchOnTheReasonBringsTheScreenKeyboardUpAfresh)
         SCOPED_TRACE(c.name);
         IniWrite(app->file("Zentoria.ini"), "SETTINGS", "EKRANKLAVYESIPROGRAMI", "/usr/bin/onboard --layout Compact");
         IniWrite(app->file("Zentoria.ini"), "SETTINGS", "EKRANKLAVYESI", c.ekranKlavyesi);
-        openForm({{"A", "1", "5", 12}});
+        showSelling({{"A", "1", "5", 12}});
         choose(0);
         key("btnSatirIptal")->click();
         ASSERT_TRUE(form->LinePopup().AciklamaPanel()->isVisible());
@@ -810,7 +807,7 @@ TEST_F(LineEditsTest, ADoubleTouchOnTheReasonBringsTheScreenKeyboardUpAfresh)
 
 TEST_F(LineEditsTest, ComplimentaryPartOfAPortionPricedLineKeepsThePortionRule)
 {
-    openForm();
+    showSelling();
     TSatisRow* line = sell({"Yarım", "3", "6"});
     line->SetPorsiyonFiyati(Currency(6));
     line->SetPorsiyon(M("0,5"));
@@ -834,7 +831,7 @@ TEST_F(LineEditsTest, ComplimentaryPartOfAPortionPricedLineKeepsThePortionRule)
 
 TEST_F(LineEditsTest, ComplimentaryCancelTakesTheMarkOffEverySelectedLine)
 {
-    openForm({{"A", "1", "5"}, {"B", "1", "6"}, {"C", "1", "7"}, {"D", "1", "8"}});
+    showSelling({{"A", "1", "5"}, {"B", "1", "6"}, {"C", "1", "7"}, {"D", "1", "8"}});
     for (int i : {0, 1, 2}) {
         auto* line = static_cast<TSatisRow*>(ScreenFis()->Rows()[i]);
         line->SetIsIkram(true);
@@ -884,7 +881,7 @@ TEST_P(SupervisorTest, ThePasswordLetsTheEditGoOnAndClosingLeavesAll)
 {
     const SupervisorCase& c = GetParam();
     AktifKasiyer = TKasiyer {"4", "4444", "4", "Stajyer", "Z", false};
-    SettingsCheck(openForm({{"A", "1", "15", 7}}), "chkMiktarDegistirilebilsin")->setChecked(true);
+    SettingsCheck(showSelling({{"A", "1", "15", 7}}), "chkMiktarDegistirilebilsin")->setChecked(true);
     SettingsCheck(*form, "chkAdisyonMiktar")->setChecked(false);
     const QString before = rows();
     const auto prompt = [&c](bool Allow) {
@@ -938,7 +935,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LineEditsTest, PriceChangeRecomputesThePercentDiscountAndIsBounded)
 {
-    openForm({{"A", "1", "10"}});
+    showSelling({{"A", "1", "10"}});
     run("t:10 k:btnIndYuzde =9,00");
     const auto priceTo = [this](const char* fiyat) {
         choose(0);
@@ -963,7 +960,7 @@ TEST_F(LineEditsTest, PriceChangeRecomputesThePercentDiscountAndIsBounded)
 
 TEST_F(LineEditsTest, QuantityChangeRoundsToKurusAndIsBounded)
 {
-    openForm({{"A", "1", "1,25"}});
+    showSelling({{"A", "1", "1,25"}});
     const auto quantityTo = [this](const char* miktar) {
         choose(0);
         return WhileModal([this] { key("btnMiktarDegistir")->click(); },
@@ -1006,7 +1003,7 @@ class AmountChangeTest : public LineEditsTest, public ::testing::WithParamInterf
 TEST_P(AmountChangeTest, TheLineCostsTheAmountAndItsPriceFollows)
 {
     const AmountCase& c = GetParam();
-    openForm();
+    showSelling();
     TSatisRow* line = sell({"A", c.miktar, c.fiyat});
     line->SetPorsiyonFiyati(M(c.porsiyonFiyati));
     line->SetPorsiyon(M(c.porsiyon));
@@ -1051,7 +1048,7 @@ TEST_F(LineEditsTest, AnAmountOutOfBoundsOrCancelledLeavesTheLine)
         {"10000000", "  TUTAR ÇOK  BÜYÜK  |"},
         {nullptr, nullptr},
     };
-    openForm({{"A", "2", "7,5"}});
+    showSelling({{"A", "2", "7,5"}});
     run("k:btnAraToplam t:10 k:btnIndYuzde");
     const QString before = rows();
     for (const auto& c : cases) {
@@ -1080,7 +1077,7 @@ TEST_F(LineEditsTest, AnAmountChangeAsksTheItemPromotionAgainAndWritesTheLiveCop
              "INSERT INTO TBL_POS_PROMOSYON_DETAY (BELGEID, STOKKODU, ARATOPLAM, MIKTAR, INDIRIMYUZDE, INDIRIMTUTAR) "
              "VALUES (50, 'STK0101', 0, 3, 10, 0)");
     q.execSQL();
-    openForm();
+    showSelling();
     TSatisRow* line = Satis("Çay", "3", "10", 10, 101);
     ScreenFis()->AddRow(line);
     ScreenFis()->UrunPromosyonKontrol(line);
@@ -1097,7 +1094,7 @@ TEST_F(LineEditsTest, AnAmountChangeAsksTheItemPromotionAgainAndWritesTheLiveCop
 
 TEST_F(LineEditsTest, AnAmountDiscountNeverExceedsTheLinesNewAmount)
 {
-    openForm({{"A", "1", "30"}});
+    showSelling({{"A", "1", "30"}});
     run("t:25 k:btnIndTutar =5,00");
 
     ASSERT_TRUE(answerValue(0, "btnTutarDegistir", "Tutar Değiştirme", "20"));
@@ -1109,7 +1106,7 @@ TEST_F(LineEditsTest, AnAmountDiscountNeverExceedsTheLinesNewAmount)
 
 TEST_F(LineEditsTest, WeighedLinesStepByAQuarterAndNeverReachZero)
 {
-    openForm();
+    showSelling();
     TSatisRow* line = Satis("Baklava", "1", "10", 10, 605);
     ScreenFis()->AddRow(line);
 
@@ -1126,7 +1123,7 @@ TEST_F(LineEditsTest, OptionsChosenOnThePanelArePricedByTheQuantity)
     q.setSQL("INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES "
              "(901, 1, 1, 'Limon', 1, 2), (902, 1, 2, '.', 1, 0), (903, 1, 3, 'Bal', 1, 1.5)");
     q.execSQL();
-    openForm();
+    showSelling();
     TSatisRow* line = sell({"Çay", "2", "10"});
     line->SetBarkod("101");
 
@@ -1156,7 +1153,7 @@ TEST_F(LineEditsTest, OptionsOfTheGeneralListAreBlueAndTheProductsOwnMaroon)
     q.setSQL("INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT, GENELOZELLIK) VALUES "
              "(901, 1, 1, 'Limon', 1, 2, 0), (902, 1, 2, 'Paket', 1, 1, 1)");
     q.execSQL();
-    openForm();
+    showSelling();
     TSatisRow* line = sell({"Çay", "1", "10"});
     line->SetBarkod("101");
 
@@ -1188,7 +1185,7 @@ TEST_F(LineEditsTest, RequiredOptionsKeepThePanelOpen)
     q.setSQL(
         "INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES (901, 1, 1, 'Limon', 1, 2)");
     q.execSQL();
-    openForm();
+    showSelling();
     TSatisRow* line = sell({"Çay", "1", "10"});
     line->SetBarkod("101");
     ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
@@ -1213,7 +1210,7 @@ TEST_F(LineEditsTest, TheItemPromotionFollowsTheChangedQuantity)
         "VALUES (50, 'STK0101', 0, 3, 0, 1); "
         "INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES (901, 1, 1, 'Limon', 1, 0)");
     q.execSQL();
-    openForm();
+    showSelling();
     TSatisRow* line = Satis("Çay", "2", "10", 10, 101);
     line->SetBarkod("101");
     ScreenFis()->AddRow(line);
@@ -1234,7 +1231,7 @@ TEST_F(LineEditsTest, TheItemPromotionFollowsTheChangedQuantity)
 
 TEST_F(LineEditsTest, ADiscountRecomputesTheCoverChargeAndWritesTheLiveCopy)
 {
-    openForm({{"A", "1", "10"}});
+    showSelling({{"A", "1", "10"}});
 
     run("t:5 k:btnIndYuzde");
 
@@ -1245,7 +1242,7 @@ TEST_F(LineEditsTest, ADiscountRecomputesTheCoverChargeAndWritesTheLiveCopy)
 
 TEST_F(LineEditsTest, ReceiptNoteAndNicknameShowTogether)
 {
-    openForm({{"A", "1", "5"}});
+    showSelling({{"A", "1", "5"}});
     const auto answerWith = [](const char* Answer) {
         return [Answer](QWidget* modal) { ClickButton(modal, QString::fromUtf8(Answer)); };
     };
@@ -1261,7 +1258,7 @@ TEST_F(LineEditsTest, ReceiptNoteAndNicknameShowTogether)
 
 TEST_F(LineEditsTest, LineNoteGoesOnTheChosenLine)
 {
-    openForm({{"A", "1", "5"}, {"B", "1", "6"}});
+    showSelling({{"A", "1", "5"}, {"B", "1", "6"}});
     choose(0);
 
     ASSERT_TRUE(AnswerModals([this] { key("btnUrunNotu")->click(); }, {TypeNote("Az pişmiş")}));

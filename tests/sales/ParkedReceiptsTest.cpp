@@ -51,30 +51,7 @@ protected:
         SalesFormTest::TearDown();
         SetNetworkTestEnabled(true);
     }
-    TfrmMain& openForm()
-    {
-        TSalesFormServices seams = services.services();
-        seams.ItemEntry = &entry;
-        seams.ParkedReceipts = &parked;
-        form.reset();
-        form = std::make_unique<TfrmMain>(seams);
-        ShowActive(form.get());
-        return *form;
-    }
-    void ring(TfrmMain& f, const QString& barkod, Currency miktar = Currency(1))
-    {
-        f.Session().Barkod = barkod;
-        f.Session().Miktar = miktar;
-        PressEnter(f);
-    }
-    QStringList sold() const
-    {
-        QStringList rows;
-        for (const TSatisRow* row : ScreenFis()->SatisRows())
-            rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " p"
-                    + row->Porsiyon().toString() + " = " + row->GetTutar().toString();
-        return rows;
-    }
+    TSalesFormServices ownParts() override { return {.ItemEntry = &entry, .ParkedReceipts = &parked}; }
     QStringList parkedRows(const QString& kod)
     {
         QStringList rows;
@@ -108,10 +85,10 @@ protected:
 
 TEST_F(ParkedReceiptsTest, ParkingWritesTheLiveLinesUnderACodeMadeOfTheServerTime)
 {
-    TfrmMain& f = openForm();
-    ring(f, "101");
-    ring(f, "102", Currency(2));
-    ring(f, "103");
+    TfrmMain& f = showForm();
+    ringCode("101");
+    ringCode("102", Currency(2));
+    ringCode("103");
     const QList<TSatisRow*> rows = ScreenFis()->SatisRows();
     ASSERT_EQ(rows.size(), 3);
     rows[0]->SetIsIptal(true);
@@ -131,8 +108,8 @@ TEST_F(ParkedReceiptsTest, AMadeCodeSkipsTheCodesAlreadyTakenInItsSecond)
     EXPECT_EQ(BekletmeKodu(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 2))), "25030709050200000");
     EXPECT_EQ(BekletmeKodu(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 2)), 1), "25030709050200001");
 
-    TfrmMain& f = openForm();
-    ring(f, "101");
+    TfrmMain& f = showForm();
+    ringCode("101");
     // Another till parked in this second and the next few.
     const QDateTime now = QDateTime::currentDateTime();
     for (int second = -1; second <= 5; ++second)
@@ -148,9 +125,9 @@ TEST_F(ParkedReceiptsTest, AMadeCodeSkipsTheCodesAlreadyTakenInItsSecond)
 
 TEST_F(ParkedReceiptsTest, AGivenCodeInUseIsRefusedAndNothingIsWritten)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     park("KART1", {{"102", Currency(1), Currency(1)}});
-    ring(f, "101");
+    ringCode("101");
 
     int result = -1;
     EXPECT_EQ(errorDialogOf([&] { result = parked.SaveBekletme(f.Session(), "KART1"); }),
@@ -162,7 +139,7 @@ TEST_F(ParkedReceiptsTest, AGivenCodeInUseIsRefusedAndNothingIsWritten)
 
 TEST_F(ParkedReceiptsTest, ParkingARecalledReceiptUnderANewCodeDeletesTheOldRowsInTheSameTransaction)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     park("KARTX", {{"101", Currency(1), Currency(1)}, {"102", Currency(2), Currency(1)}});
     ASSERT_TRUE(parked.LoadBekletme(f.Session(), "KARTX"));
     ASSERT_EQ(parked.AktifBekletmeKodu(), "KARTX");
@@ -186,10 +163,10 @@ TEST_F(ParkedReceiptsTest, ParkingARecalledReceiptUnderANewCodeDeletesTheOldRows
 
 TEST_F(ParkedReceiptsTest, ATableBillOrAnEmptyReceiptIsNotParked)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     const int before = scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME").toInt();
     EXPECT_EQ(parked.SaveBekletme(f.Session(), QString()), 0);
-    ring(f, "101");
+    ringCode("101");
     f.SetAdisyon(std::make_unique<TAdisyon>(TMasa(), "7", "A7", "", "", "", "", "", "", 0.0, 2, QDateTime(),
                                             QDateTime(), 0, false, Currency()));
     EXPECT_EQ(parked.SaveBekletme(f.Session(), QString()), 0);
@@ -201,15 +178,15 @@ TEST_F(ParkedReceiptsTest, TheParkingTicketPrintsOnThePackagePrinterAndAFailedTi
     ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
     QDir().mkpath(app->file("VirtualPrinters/PAKET"));
     WriteIniValue("SETTINGS", "PAKETPRINTER", "PAKET");
-    TfrmMain& f = openForm();
-    ring(f, "101");
+    TfrmMain& f = showForm();
+    ringCode("101");
     EXPECT_EQ(parked.SaveBekletme(f.Session(), "KART7"), 1);
     EXPECT_TRUE(app->readFile("VirtualPrinters/PAKET/journal.txt").contains("ADISYONBEKLETME.FR3"));
 
     QStringList notified;
     SetErrorNotifier([&](const QString& Text) { notified << Text; });
     QFile::remove(app->file("Print/ADISYONBEKLETME.FR3"));
-    ring(f, "102");
+    ringCode("102");
     EXPECT_EQ(parked.SaveBekletme(f.Session(), "KART8"), 1) << "the receipt is parked although its ticket failed";
     SetErrorNotifier(nullptr);
     EXPECT_EQ(parkedRows("KART8"), QStringList({"101 1 p1", "102 1 p1"}));
@@ -220,17 +197,17 @@ TEST_F(ParkedReceiptsTest, TheParkingTicketPrintsOnThePackagePrinterAndAFailedTi
 
 TEST_F(ParkedReceiptsTest, AScannedParkingCodeRingsTheLinesAgainAtTodaysPrice)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     park("25030709050200000",
          {{"101", Currency(2), Currency(1)},
           {"999999", Currency(1), Currency(1)},
           {"102", Currency::fromString("3"), Currency::fromString("1,5")}});
-    ring(f, "103");
+    ringCode("103");
 
-    ring(f, "25030709050200000");
+    ringCode("25030709050200000");
 
     // The unknown product is refused and left out; its portion goes to no other line.
-    EXPECT_EQ(sold(), QStringList({"101 2 x 15 p1 = 30", "102 2 x 25 p1,5 = 75"}));
+    EXPECT_EQ(sold(Porsiyon::Shown), QStringList({"101 2 x 15 p1 = 30", "102 2 x 25 p1,5 = 75"}));
     EXPECT_EQ(parked.AktifBekletmeKodu(), "25030709050200000");
     EXPECT_FALSE(parked.IsBekletmeYukleniyor());
     EXPECT_TRUE(f.Session().Barkod.isEmpty());
@@ -239,10 +216,10 @@ TEST_F(ParkedReceiptsTest, AScannedParkingCodeRingsTheLinesAgainAtTodaysPrice)
 
 TEST_F(ParkedReceiptsTest, ACodeOfNoParkedReceiptLeavesTheOpenReceipt)
 {
-    TfrmMain& f = openForm();
-    ring(f, "101");
+    TfrmMain& f = showForm();
+    ringCode("101");
     EXPECT_FALSE(parked.LoadBekletme(f.Session(), "12345678901234567"));
-    EXPECT_EQ(sold(), QStringList({"101 1 x 15 p1 = 15"}));
+    EXPECT_EQ(sold(Porsiyon::Shown), QStringList({"101 1 x 15 p1 = 15"}));
 }
 
 TEST_F(ParkedReceiptsTest, CardNumbersAreOnForANumberOtherThanZero)
@@ -263,7 +240,7 @@ TEST_F(ParkedReceiptsTest, WithCardNumbersTheRowsGoAtRecallOnlyWhenALineCameBack
     } cases[] = {{"1", "101", false}, {"1", "999999", true}, {"", "101", true}, {"0", "101", true}};
     for (const auto& c : cases) {
         WriteIniValue("SETTINGS", "BEKLETMEKARTNO", c.kartNo);
-        TfrmMain& f = openForm();
+        TfrmMain& f = showForm();
         park("KART", {{c.barkod, Currency(1), Currency(1)}});
         EXPECT_TRUE(parked.LoadBekletme(f.Session(), "KART"));
         EXPECT_EQ(!parkedRows("KART").isEmpty(), c.kept) << c.kartNo << " " << c.barkod;
@@ -310,7 +287,7 @@ protected:
 
 TEST_F(StoredReceiptRecallTest, AReturnFoldsTheLineDiscountIntoPriceAndAmount)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     const QString barkod = storeFis(7, 0, "Deniz Ltd");
     storeLine(7, 1, "SAT", "2", "10", "-1");
     storeLine(7, 2, "SAT", "1", "5", "0");
@@ -319,9 +296,10 @@ TEST_F(StoredReceiptRecallTest, AReturnFoldsTheLineDiscountIntoPriceAndAmount)
     storeLine(7, 5, "SAT", "3", "22,5", "0", "1,5");
     startReturn();
 
-    ring(f, barkod);
+    ringCode(barkod);
 
-    EXPECT_EQ(sold(), QStringList({"102 2 x 4,5 p1 = 9", "102 1 x 5 p1 = 5", "102 2 x 7,5 p1,5 = 22,5"}));
+    EXPECT_EQ(sold(Porsiyon::Shown),
+              QStringList({"102 2 x 4,5 p1 = 9", "102 1 x 5 p1 = 5", "102 2 x 7,5 p1,5 = 22,5"}));
     EXPECT_EQ(ScreenFis()->SatisRows()[0]->IndirimRow()->Tutar(), Currency()) << "no discount row";
     EXPECT_EQ(ScreenFis()->SatisRows()[0]->ToplamTutar(), Currency(9));
     EXPECT_EQ(ScreenFis()->BelgeTipi(), 2);
@@ -331,13 +309,13 @@ TEST_F(StoredReceiptRecallTest, AReturnFoldsTheLineDiscountIntoPriceAndAmount)
     EXPECT_EQ(ScreenText(f, "lblPlasiyer"), "Ayşe");
     EXPECT_TRUE(ScreenControl(f, "AdvErrorWindow")->isVisible()) << "the line of quantity 0 is named";
 
-    ring(f, "101");
+    ringCode("101");
     const TSatisRow* added = ScreenFis()->SatisRows().last();
     EXPECT_EQ(added->Barkod(), "101");
     EXPECT_EQ(added->PlasiyerKodu() + "/" + added->PlasiyerAdi(), "P1/Ayşe")
         << "a line rung after the recall has the recalled salesperson";
     f.Clear();
-    ring(f, "101");
+    ringCode("101");
     ASSERT_EQ(ScreenFis()->SatisRows().size(), 1);
     EXPECT_EQ(ScreenFis()->SatisRows()[0]->PlasiyerKodu() + ScreenFis()->SatisRows()[0]->PlasiyerAdi(), "")
         << "a new receipt has no salesperson";
@@ -350,7 +328,7 @@ TEST_F(StoredReceiptRecallTest, OnlySalesAndInvoicesComeBackAsAReturn)
         bool taken;
     } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}};
     for (const auto& c : cases) {
-        TfrmMain& f = openForm();
+        TfrmMain& f = showForm();
         const int id = 10 + c.tip;
         const QString barkod = storeFis(id, c.tip);
         storeLine(id, 1, "SAT", "1", "5", "0");
@@ -368,7 +346,7 @@ TEST_F(StoredReceiptRecallTest, OnlySalesAndInvoicesComeBackAsAReturn)
 // Scanned on ENTER, a refused document's reason stays on the message lines.
 TEST_F(StoredReceiptRecallTest, ARefusedReturnScannedOnEnterKeepsItsReason)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     const QString barkod = storeFis(30, 2);
     storeLine(30, 1, "SAT", "1", "5", "0");
     startReturn();
@@ -383,7 +361,7 @@ TEST_F(StoredReceiptRecallTest, ARefusedReturnScannedOnEnterKeepsItsReason)
 
 TEST_F(StoredReceiptRecallTest, AReceiptWithoutACustomerNameLeavesTheCustomerAsItWas)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     const QString barkod = storeFis(20, 0);
     storeLine(20, 1, "SAT", "1", "5", "0");
     startReturn();
@@ -398,7 +376,7 @@ TEST_F(StoredReceiptRecallTest, AReceiptWithoutACustomerNameLeavesTheCustomerAsI
 
 TEST_F(StoredReceiptRecallTest, TheReprintListHoldsTheHundredNewestDocumentsNewestFirst)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     // After the demo's own documents.
     const int first = scalar("SELECT MAX(ID) FROM TBL_POS_FIS_MAIN").toInt() + 1;
     for (int id = first; id < first + 105; ++id)
@@ -430,7 +408,7 @@ TEST_F(ParkedReceiptsTest, SwitchingToASlotRingsItsFileAgainAtTodaysPrice)
     app->writeFile("ASKI/ASKI.002",
                    askiLine("C1", "8690000000017", "2", "15.5") + "SAT bozuk satır\r\n"
                        + askiLine("C1", "102", "1", "25"));
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     AskiButtons* keys = parked.Buttons();
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->Picture(1), apCurrent);
@@ -439,7 +417,7 @@ TEST_F(ParkedReceiptsTest, SwitchingToASlotRingsItsFileAgainAtTodaysPrice)
 
     keys->Button(2)->click();
 
-    EXPECT_EQ(sold(), QStringList({"8690000000017 2 x 7,75 p1 = 15,5", "102 1 x 25 p1 = 25"}));
+    EXPECT_EQ(sold(Porsiyon::Shown), QStringList({"8690000000017 2 x 7,75 p1 = 15,5", "102 1 x 25 p1 = 25"}));
     EXPECT_EQ(f.AskiIndex, 2);
     EXPECT_EQ(ReadIniValue("SETTINGS", "ASKIINDEX"), "2");
     EXPECT_EQ(keys->Picture(2), apCurrent);
@@ -476,10 +454,10 @@ TEST_F(ParkedReceiptsTest, ABarcodeTheSlotFileCannotHoldIsRefusedAtEntryAndTheRe
         insert.addParam("@BARKOD", QString::fromUtf8(c.barkod));
         insert.execSQL();
     }
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.barkod);
-        ring(f, QString::fromUtf8(c.barkod));
+        ringCode(QString::fromUtf8(c.barkod));
         if (c.reason) {
             EXPECT_EQ(QStringList({lines(f)[0], lines(f)[1].trimmed()}),
                       QStringList({"BARKOD ASKIYA SIĞMAZ", QString::fromUtf8(c.reason)}));
@@ -487,12 +465,12 @@ TEST_F(ParkedReceiptsTest, ABarcodeTheSlotFileCannotHoldIsRefusedAtEntryAndTheRe
         } else {
             expected << QString::fromUtf8(c.barkod) + " 1 x 15 p1 = 15";
         }
-        EXPECT_EQ(sold(), expected);
+        EXPECT_EQ(sold(Porsiyon::Shown), expected);
     }
     parked.Buttons()->Button(2)->click();
     ASSERT_TRUE(ScreenFis()->Rows().isEmpty());
     parked.Buttons()->Button(1)->click();
-    EXPECT_EQ(sold(), expected);
+    EXPECT_EQ(sold(Porsiyon::Shown), expected);
     EXPECT_FALSE(ScreenControl(f, "AdvErrorWindow")->isVisible()) << "no line of the file was left out";
 }
 
@@ -508,49 +486,49 @@ TEST_F(ParkedReceiptsTest, AnAmountTheSlotFileCannotHoldIsRefusedAtEntry)
         {"12345678.91", "1", "TUTAR ÇOK BÜYÜK"},
         {"0.01", "123456.7891", "MİKTAR ÇOK BÜYÜK"},
     };
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fiyat);
         db::TQuery price(dataModule->connDB);
         price.setSQL("UPDATE TBL_STOK_FIYAT SET FIYAT = @FIYAT WHERE STOKID = 1 AND FIYATTIPID = 2");
         price.addParam("@FIYAT", Currency::fromString(c.fiyat));
         price.execSQL();
-        ring(f, "101", Currency::fromString(c.miktar));
+        ringCode("101", Currency::fromString(c.miktar));
         EXPECT_EQ(QStringList({lines(f)[0].trimmed(), lines(f)[1].trimmed()}),
                   QStringList({"SATIR ASKIYA SIĞMAZ", QString::fromUtf8(c.reason)}));
-        EXPECT_TRUE(sold().isEmpty());
+        EXPECT_TRUE(sold(Porsiyon::Shown).isEmpty());
     }
 }
 
 TEST_F(ParkedReceiptsTest, ATillKilledAfterEnterRingsTheOpenReceiptBackByItsCurrentSlot)
 {
-    TfrmMain& f = openForm();
-    ring(f, "101");
+    showForm();
+    ringCode("101");
 
     EXPECT_EXIT(
         {
-            ring(f, "102", Currency(2));
+            ringCode("102", Currency(2));
             std::raise(SIGKILL);
         },
         testing::KilledBySignal(SIGKILL), "");
 
-    TfrmMain& again = openForm();
+    TfrmMain& again = showForm();
     ASSERT_TRUE(ScreenFis()->Rows().isEmpty());
     parked.Buttons()->Button(again.AskiIndex)->click();
 
-    EXPECT_EQ(sold(), QStringList({"101 1 x 15 p1 = 15", "102 2 x 25 p1 = 50"}));
+    EXPECT_EQ(sold(Porsiyon::Shown), QStringList({"101 1 x 15 p1 = 15", "102 2 x 25 p1 = 50"}));
 }
 
 TEST_F(ParkedReceiptsTest, TheCurrentSlotPushesItsReceiptToTheSharedFolderWhenThatAnswers)
 {
     const QString share = app->file("HAREKET_PAYLASIM");
     WriteIniValue("SETTINGS", "PATHHAREKET", share);
-    TfrmMain& f = openForm();
-    ring(f, "101");
+    TfrmMain& f = showForm();
+    ringCode("101");
     AskiButtons* keys = parked.Buttons();
 
     keys->Button(1)->click();
-    EXPECT_EQ(sold().size(), 1) << "an unreachable share keeps the receipt on the screen";
+    EXPECT_EQ(sold(Porsiyon::Shown).size(), 1) << "an unreachable share keeps the receipt on the screen";
     EXPECT_EQ(lines(f), QStringList({"  VEVIZIDE HAREKET  ", "KLASÖRÜNE ERŞİLEMYOR"}));
     EXPECT_TRUE(app->exists("ASKI/ASKI.001"));
 
@@ -566,7 +544,7 @@ TEST_F(ParkedReceiptsTest, TheCurrentSlotPushesItsReceiptToTheSharedFolderWhenTh
     // Another till takes it by the same slot; a local copy beside it goes unread.
     app->writeFile("ASKI/ASKI.001", askiLine("", "103", "1", "60"));
     keys->Button(1)->click();
-    EXPECT_EQ(sold(), QStringList({"101 1 x 15 p1 = 15"}));
+    EXPECT_EQ(sold(Porsiyon::Shown), QStringList({"101 1 x 15 p1 = 15"}));
     EXPECT_FALSE(app->exists("HAREKET_PAYLASIM/ASKI.001"));
 }
 
@@ -575,7 +553,7 @@ TEST_F(ParkedReceiptsTest, TheTimerShowsTheSlotPicturesItsThreadDecided)
     const QString share = app->file("PAYLASIM");
     QDir().mkpath(share);
     WriteIniValue("SETTINGS", "PATHHAREKET", share);
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     AskiButtons* keys = parked.Buttons();
     app->writeFile("ASKI/ASKI.004", askiLine("", "101", "1", "15"));
     app->writeFile("PAYLASIM/ASKI.005", askiLine("", "101", "1", "15"));

@@ -1,7 +1,8 @@
 #pragma once
 // The sales form on the demo branch for the form tests: a fresh application folder and
 // database with the demo data, a window registry of its own, a shell that starts nothing, the
-// demo's administrator logged in, and seams that record what the form asks of them.
+// demo's administrator logged in, and seams that record what the form asks of them, but for the
+// parts a test puts in their place; items rung on it and the lines it sold.
 
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/ModalHelpers.h"
@@ -9,11 +10,13 @@
 #include "fixtures/ScopedRuntimeDir.h"
 #include "fixtures/UiHelpers.h"
 
+#include "sales/forms/TillParts.h"
 #include "sales/forms/keypad/KeypadPanel.h"
 #include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/settings/SettingsPanel.h"
 #include "sales/forms/untMain.h"
 #include "sales/model/payment/TillPrinter.h"
+#include "sales/model/receipt/untFis.h"
 
 #include "core/data/DefaultTemplates.h"
 #include "core/data/SettingsKeys.h"
@@ -375,11 +378,14 @@ protected:
         AktifKasiyer = TKasiyer();
         DbTest::TearDown();
     }
-    // Makes the form (its creation runs now) with the recording seams.
+    // The test's own parts that take the place of recording seams, wired to each other as the
+    // test needs (a real item entry over a live copy, say); none by default.
+    virtual TSalesFormServices ownParts() { return {}; }
+    // Makes the form (its creation runs now) with the test's own parts and the recording seams.
     TfrmMain& makeForm()
     {
         form.reset();
-        form = std::make_unique<TfrmMain>(services.services());
+        form = std::make_unique<TfrmMain>(WithOverrides(services.services(), ownParts()));
         return *form;
     }
     // Makes the form and shows it, as the start-up does.
@@ -388,6 +394,33 @@ protected:
         makeForm();
         ShowActive(form.get());
         return *form;
+    }
+    // Clicks the keypad key of each character on the open form (see TypeOnKeypad), then ENTER.
+    void ring(const QString& Keys)
+    {
+        TypeOnKeypad(*form, Keys);
+        PressEnter(*form);
+    }
+    // A code as a scanner hands it to the open form, with its quantity, then ENTER: for codes and
+    // quantities no keypad key types.
+    void ringCode(const QString& Barkod, Currency Miktar = Currency(1))
+    {
+        form->Session().Barkod = Barkod;
+        form->Session().Miktar = Miktar;
+        PressEnter(*form);
+    }
+    enum class Porsiyon { Hidden, Shown };
+    // The sold lines of the open receipt, each as "code quantity x price = amount"; with the
+    // portion shown, "code quantity x price pPORTION = amount".
+    QStringList sold(Porsiyon Show = Porsiyon::Hidden) const
+    {
+        QStringList rows;
+        for (const TSatisRow* row : ScreenFis()->SatisRows()) {
+            const QString porsiyon = Show == Porsiyon::Shown ? " p" + row->Porsiyon().toString() : QString();
+            rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + porsiyon + " = "
+                    + row->GetTutar().toString();
+        }
+        return rows;
     }
     // The default templates in "Print" and the virtual receipt printer "KASA".
     void InstallReceiptPrinter()

@@ -15,29 +15,7 @@ namespace {
 
 class SalesLookupsTest : public SalesFormTest {
 protected:
-    TfrmMain& openForm()
-    {
-        TSalesFormServices seams = services.services();
-        seams.ItemEntry = &entry;
-        seams.ParkedReceipts = &liveCopy;
-        form.reset();
-        form = std::make_unique<TfrmMain>(seams);
-        ShowActive(form.get());
-        return *form;
-    }
-    void ring(TfrmMain& f, const QString& keys)
-    {
-        TypeOnKeypad(f, keys);
-        PressEnter(f);
-    }
-    QStringList sold() const
-    {
-        QStringList rows;
-        for (const TSatisRow* row : ScreenFis()->SatisRows())
-            rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " = "
-                    + row->GetTutar().toString();
-        return rows;
-    }
+    TSalesFormServices ownParts() override { return {.ItemEntry = &entry, .ParkedReceipts = &liveCopy}; }
     TCariSecim cari(const QString& kod)
     {
         db::TQuery q(dataModule->connDB);
@@ -61,11 +39,11 @@ protected:
 
 TEST_F(SalesLookupsTest, APriceTypeChangeRepricesCatalogueLinesOnly)
 {
-    TfrmMain& f = openForm();
-    ring(f, "3X101");
+    TfrmMain& f = showForm();
+    ring("3X101");
     entry.SetIsFiyatliSatis(f.Session(), true, Currency(12));
-    ring(f, "102");
-    ring(f, "104");
+    ring("102");
+    ring("104");
     ScreenFis()->SatisRows().value(2)->SetPorsiyonFiyati(Currency(40));
 
     entry.SetBelgeFiyatTipId(f.Session(), 3);
@@ -75,14 +53,14 @@ TEST_F(SalesLookupsTest, APriceTypeChangeRepricesCatalogueLinesOnly)
     EXPECT_EQ(ScreenFis()->FiyatTipID(), 3);
     EXPECT_EQ(ScreenControl<QSpinBox>(f, "edtFiyatTipID")->value(), 3) << "the screen shows the receipt's price type";
     EXPECT_EQ(ToplamTutar(f), "134,50");
-    ring(f, "101");
+    ring("101");
     EXPECT_EQ(sold().value(3), "101 1 x 17,5 = 17,5") << "the next line is sold at the new price type";
 }
 
 TEST_F(SalesLookupsTest, AProductNoLongerFoundKeepsItsPrice)
 {
-    TfrmMain& f = openForm();
-    ring(f, "2X101");
+    TfrmMain& f = showForm();
+    ring("2X101");
     dataModule->connDB.execute("UPDATE TBL_STOK_MAIN SET SATISAKTIF = 0 WHERE PLUNO = 101");
 
     entry.SetBelgeFiyatTipId(f.Session(), 3);
@@ -109,7 +87,7 @@ TEST_F(SalesLookupsTest, AChosenCustomerBecomesTheReceiptsCustomer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kod) + " type " + std::to_string(c.belgeTipi));
-        TfrmMain& f = openForm();
+        TfrmMain& f = showForm();
         ScreenFis()->SetBelgeTipi(c.belgeTipi);
         const TCariSecim secim = cari(c.kod);
 
@@ -129,7 +107,7 @@ TEST_F(SalesLookupsTest, AChosenCustomerBecomesTheReceiptsCustomer)
 TEST_F(SalesLookupsTest, ACustomerCodeIsNeverPartOfTheStatement)
 {
     dataModule->connDB.execute("UPDATE TBL_CARI_MAIN SET CARIKODU = 'O''NEIL'' OR ''1''=''1' WHERE CARIKODU = 'C0002'");
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     ScreenFis()->SetMusteriKodu("O'NEIL' OR '1'='1");
 
     EXPECT_EQ(ScreenText(f, "lblPlasiyer"), "730,00 TL");
@@ -140,7 +118,7 @@ TEST_F(SalesLookupsTest, ACustomerCodeIsNeverPartOfTheStatement)
 
 TEST_F(SalesLookupsTest, TheNextTableBillCodeFollowsTheHighestOne)
 {
-    openForm();
+    showForm();
     const int next = entry.GetAdisyonKodu().toInt();
     ASSERT_GT(next, 0);
     const QString highest = QString::number(next + 40);
@@ -153,14 +131,14 @@ TEST_F(SalesLookupsTest, TheNextTableBillCodeFollowsTheHighestOne)
 
 TEST_F(SalesLookupsTest, ASaleIsUnderWayWithLinesOrACustomerUnlessTheKeysAreLockedOrALoginIsAwaited)
 {
-    TfrmMain& f = openForm();
+    TfrmMain& f = showForm();
     EXPECT_FALSE(entry.GetIsMasaProgress(f.Session())) << "an empty receipt";
 
     ScreenFis()->SetMusteriKodu("C0002");
     EXPECT_TRUE(entry.GetIsMasaProgress(f.Session())) << "a customer on the receipt";
 
     ScreenFis()->SetMusteriKodu(QString());
-    ring(f, "101");
+    ring("101");
     EXPECT_TRUE(entry.GetIsMasaProgress(f.Session())) << "a line on the receipt";
 
     f.IsKasiyerGiris = true;

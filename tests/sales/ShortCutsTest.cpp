@@ -760,14 +760,6 @@ protected:
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
         ASSERT_EQ(pages()->currentIndex(), index);
     }
-    QStringList sold() const
-    {
-        QStringList rows;
-        for (const TSatisRow* row : ScreenFis()->SatisRows())
-            rows << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString();
-        return rows;
-    }
-
     TillLiveCopy liveCopy;
     TillItemEntry entry {liveCopy, {nullptr, &seams, &seams, &cafeShortCuts, &seams, &seams}};
     TillShortCuts cafeShortCuts {{entry, seams, liveCopy, seams, seams, seams, seams, seams, modeEntry}};
@@ -789,9 +781,9 @@ TEST_F(CafeOrder, PagesGroupsAndAMenuSellByTouch)
     button("btnSc209")->click();
 
     // The breakfast menu of 330,00 shares its price over 320,00 + 20,00 + 15,00.
-    EXPECT_EQ(
-        sold(),
-        (QStringList {"101 2 x 15", "203 1 x 25", "501 1 x 380", "302 1 x 297,47", "306 1 x 18,59", "101 1 x 13,94"}));
+    EXPECT_EQ(sold(),
+              (QStringList {"101 2 x 15 = 30", "203 1 x 25 = 25", "501 1 x 380 = 380", "302 1 x 297,47 = 297,47",
+                            "306 1 x 18,59 = 18,59", "101 1 x 13,94 = 13,94"}));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_POS_BEKLETME_DETAY").toInt(), 6) << "the back office sees every line";
     EXPECT_TRUE(f.Session().Barkod.isEmpty());
 }

@@ -7,7 +7,6 @@
 #include "sales/forms/keypad/untGramaj.h"
 #include "sales/forms/parked/TillLiveCopy.h"
 #include "sales/model/receipt/untFis.h"
-#include "ui_untMain.h"
 
 #include "core/data/untIniSettings.h"
 #include "fixtures/PseudoTerminal.h"
@@ -32,16 +31,7 @@ protected:
                                          std::pair {"GRAMAJEKRAN", "1"}})
             WriteIniValue("SETTINGS", key, value);
     }
-    TfrmMain& openForm()
-    {
-        TSalesFormServices seams = services.services();
-        seams.ItemEntry = &entry;
-        seams.ParkedReceipts = &liveCopy;
-        form.reset();
-        form = std::make_unique<TfrmMain>(seams);
-        ShowActive(form.get());
-        return *form;
-    }
+    TSalesFormServices ownParts() override { return {.ItemEntry = &entry, .ParkedReceipts = &liveCopy}; }
 
     PseudoTerminal scale;
     TillLiveCopy liveCopy;
@@ -69,7 +59,7 @@ TEST_F(WeighingDialogTest, EnterOfAWeighedProductSellsTheWeightTheDialogGives)
     struct Case {
         const char* name;
         bool sell;
-        QStringList sold;
+        QStringList lines;
     };
     const Case cases[] = {
         {"SAT", true, {"2700605 0,5 x 1200 = 600"}},
@@ -77,7 +67,7 @@ TEST_F(WeighingDialogTest, EnterOfAWeighedProductSellsTheWeightTheDialogGives)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TfrmMain& f = openForm();
+        TfrmMain& f = showForm();
         f.Session().Barkod = "2700605";
         bool typedDuringWeighing = false;
 
@@ -95,11 +85,7 @@ TEST_F(WeighingDialogTest, EnterOfAWeighedProductSellsTheWeightTheDialogGives)
 
         ASSERT_TRUE(shown);
         EXPECT_FALSE(typedDuringWeighing) << "the keypad is held off while the dialog weighs";
-        QStringList sold;
-        for (const TSatisRow* row : ScreenFis()->SatisRows())
-            sold << row->Barkod() + " " + row->Miktar().toString() + " x " + row->Fiyat().toString() + " = "
-                    + row->GetTutar().toString();
-        EXPECT_EQ(sold, c.sold);
+        EXPECT_EQ(sold(), c.lines);
         EXPECT_TRUE(f.Session().Barkod.isEmpty());
     }
 }

@@ -43,11 +43,6 @@ protected:
         Exec("INSERT INTO TBL_CARI_ADRES (ID, CARIID, ADRES, TELEFON) VALUES (601, 501, 'Moda Cad. 5', "
              "'555 123 45 67 - 0216 111 22 33'), (602, 501, 'Bahariye Cad. 9', '555 123 45 67')");
     }
-    void ring(const char* Barkod)
-    {
-        form->Session().Barkod = QString::fromLatin1(Barkod);
-        key("btnEnter")->click();
-    }
     // A closed bill of Hakan's: 2 x Latte in portion 1,5 with options 5 and 7, and a Türk Kahvesi
     // with option 2.
     void GecmisAdisyon()

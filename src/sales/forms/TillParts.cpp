@@ -1,5 +1,15 @@
 #include "sales/forms/TillParts.h"
 
+namespace {
+
+template <typename T> void Override(T*& Seam, T* Replacement)
+{
+    if (Replacement)
+        Seam = Replacement;
+}
+
+}  // namespace
+
 TillParts::TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices, ISettingsCommands* SettingsCommands,
                      IHeadOffice* HeadOffice, ITablePlan* TablePlan, ILoyaltyCard* LoyaltyCard,
                      IEInvoiceUsers* EInvoiceUsers)
@@ -11,6 +21,13 @@ TillParts::TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices
     , m_loyaltyCard(LoyaltyCard)
     , m_eInvoiceUsers(EInvoiceUsers)
 {
+}
+
+TillParts::TillParts(const TSalesFormServices& Overrides, IPaymentDevices* Devices)
+    : TillParts(Overrides.EDocumentWriter, Devices, Overrides.SettingsCommands, Overrides.HeadOffice,
+                Overrides.TablePlan, Overrides.LoyaltyCard, Overrides.EInvoiceUsers)
+{
+    m_overrides = Overrides;
 }
 
 TSalesFormServices TillParts::Services()
@@ -30,5 +47,28 @@ TSalesFormServices TillParts::Services()
     services.HeadOffice = m_headOffice;
     services.LoyaltyCard = m_loyaltyCard;
     services.EInvoiceUsers = m_eInvoiceUsers;
-    return services;
+    return WithOverrides(services, m_overrides);
+}
+
+TSalesFormServices WithOverrides(TSalesFormServices Seams, const TSalesFormServices& Overrides)
+{
+    Override(Seams.PaymentKeys, Overrides.PaymentKeys);
+    Override(Seams.ItemEntry, Overrides.ItemEntry);
+    Override(Seams.LineEdits, Overrides.LineEdits);
+    Override(Seams.TableBill, Overrides.TableBill);
+    Override(Seams.ParkedReceipts, Overrides.ParkedReceipts);
+    Override(Seams.ShortCuts, Overrides.ShortCuts);
+    Override(Seams.LoyaltyCard, Overrides.LoyaltyCard);
+    Override(Seams.CustomerScreen, Overrides.CustomerScreen);
+    Override(Seams.PoleDisplay, Overrides.PoleDisplay);
+    Override(Seams.TablePlan, Overrides.TablePlan);
+    Override(Seams.CallerId, Overrides.CallerId);
+    Override(Seams.OnlineOrders, Overrides.OnlineOrders);
+    Override(Seams.EInvoiceUsers, Overrides.EInvoiceUsers);
+    Override(Seams.HeadOffice, Overrides.HeadOffice);
+    Override(Seams.SettingsCommands, Overrides.SettingsCommands);
+    Override(Seams.EDocumentWriter, Overrides.EDocumentWriter);
+    Override(Seams.FisStore, Overrides.FisStore);
+    Override(Seams.ModeEntry, Overrides.ModeEntry);
+    return Seams;
 }

@@ -29,13 +29,21 @@ public:
                        ISettingsCommands* SettingsCommands = nullptr, IHeadOffice* HeadOffice = nullptr,
                        ITablePlan* TablePlan = nullptr, ILoyaltyCard* LoyaltyCard = nullptr,
                        IEInvoiceUsers* EInvoiceUsers = nullptr);
+    // The till with some of its seams taken by other parts (a test's recording mode entry, say):
+    // the form is handed the seams Overrides names in place of the till's own parts, and the
+    // services from outside the till that it names (the e-document writer, the settings
+    // commands, the head office, the table plan, the loyalty card, the e-invoice users) are the
+    // parts' as in the constructor above. The till's own parts keep calling each other, and the
+    // sale stays the till's.
+    explicit TillParts(const TSalesFormServices& Overrides, IPaymentDevices* Devices = nullptr);
     TillParts(const TillParts&) = delete;
     TillParts& operator=(const TillParts&) = delete;
 
-    // The seams for the sales form, pointing at these parts.
+    // The seams for the sales form, pointing at these parts or at their overrides.
     TSalesFormServices Services();
 
 private:
+    TSalesFormServices m_overrides;
     // The sale the form enters and the parts work on; declared first, so it outlives them.
     TSaleSession m_session;
     IEDocumentWriter* m_eDocumentWriter;
@@ -59,3 +67,6 @@ private:
                                 ServiceOrNone(m_headOffice), ServiceOrNone(m_settingsCommands),
                                 ServiceOrNone(m_eInvoiceUsers)}};
 };
+
+// The seams with each one that Overrides names in place of the one in Seams; the sale is Seams'.
+TSalesFormServices WithOverrides(TSalesFormServices Seams, const TSalesFormServices& Overrides);
