@@ -687,6 +687,23 @@ TEST_F(DocumentModesSwappedKeys, TheFormAsksTheSwappedPartAndTheTillsOwnPartsSel
     EXPECT_TRUE(services.callsOf("btnEnterClick").isEmpty()) << "ENTER is the till's item entry's";
 }
 
+// The till with its line edits swapped: the till's own item entry hands a sold line to them for
+// its options, as it would hand it to the till's own.
+class DocumentModesSwappedLineEdits : public DocumentModes {
+protected:
+    TillParts parts {{.LineEdits = &services}};
+};
+
+TEST_F(DocumentModesSwappedLineEdits, TheTillsOwnPartsCallTheSwappedPart)
+{
+    form = std::make_unique<TfrmMain>(parts.Services());
+    ShowActive(form.get());
+
+    ring("101");
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+    EXPECT_EQ(services.callsOf("ShowOzellik").size(), 1) << services.calls.join(u'\n').toStdString();
+}
+
 // ---- rules -------------------------------------------------------------------------------------------
 
 TEST(DocumentModeRules, PersonsAreAWholeNumberFromOneTo999)

@@ -8,26 +8,40 @@ template <typename T> void Override(T*& Seam, T* Replacement)
         Seam = Replacement;
 }
 
+TSalesFormServices OutsideServices(IEDocumentWriter* EDocumentWriter, ISettingsCommands* SettingsCommands,
+                                   IHeadOffice* HeadOffice, ITablePlan* TablePlan, ILoyaltyCard* LoyaltyCard,
+                                   IEInvoiceUsers* EInvoiceUsers)
+{
+    TSalesFormServices services;
+    services.EDocumentWriter = EDocumentWriter;
+    services.SettingsCommands = SettingsCommands;
+    services.HeadOffice = HeadOffice;
+    services.TablePlan = TablePlan;
+    services.LoyaltyCard = LoyaltyCard;
+    services.EInvoiceUsers = EInvoiceUsers;
+    return services;
+}
+
 }  // namespace
 
 TillParts::TillParts(IEDocumentWriter* EDocumentWriter, IPaymentDevices* Devices, ISettingsCommands* SettingsCommands,
                      IHeadOffice* HeadOffice, ITablePlan* TablePlan, ILoyaltyCard* LoyaltyCard,
                      IEInvoiceUsers* EInvoiceUsers)
-    : m_eDocumentWriter(EDocumentWriter)
-    , m_devices(ServiceOrNone(Devices))
-    , m_settingsCommands(SettingsCommands)
-    , m_headOffice(HeadOffice)
-    , m_tablePlan(TablePlan)
-    , m_loyaltyCard(LoyaltyCard)
-    , m_eInvoiceUsers(EInvoiceUsers)
+    : TillParts(OutsideServices(EDocumentWriter, SettingsCommands, HeadOffice, TablePlan, LoyaltyCard, EInvoiceUsers),
+                Devices)
 {
 }
 
 TillParts::TillParts(const TSalesFormServices& Overrides, IPaymentDevices* Devices)
-    : TillParts(Overrides.EDocumentWriter, Devices, Overrides.SettingsCommands, Overrides.HeadOffice,
-                Overrides.TablePlan, Overrides.LoyaltyCard, Overrides.EInvoiceUsers)
+    : m_overrides(Overrides)
+    , m_eDocumentWriter(Overrides.EDocumentWriter)
+    , m_devices(ServiceOrNone(Devices))
+    , m_settingsCommands(Overrides.SettingsCommands)
+    , m_headOffice(Overrides.HeadOffice)
+    , m_tablePlan(Overrides.TablePlan)
+    , m_loyaltyCard(Overrides.LoyaltyCard)
+    , m_eInvoiceUsers(Overrides.EInvoiceUsers)
 {
-    m_overrides = Overrides;
 }
 
 TSalesFormServices TillParts::Services()

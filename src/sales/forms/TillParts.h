@@ -15,6 +15,8 @@
 #include "sales/forms/shortcuts/TillShortCuts.h"
 #include "sales/forms/tablebill/TillTableBill.h"
 
+#include <type_traits>
+
 class IEDocumentWriter;
 
 class TillParts {
@@ -30,11 +32,10 @@ public:
                        ITablePlan* TablePlan = nullptr, ILoyaltyCard* LoyaltyCard = nullptr,
                        IEInvoiceUsers* EInvoiceUsers = nullptr);
     // The till with some of its seams taken by other parts (a test's recording mode entry, say):
-    // the form is handed the seams Overrides names in place of the till's own parts, and the
-    // services from outside the till that it names (the e-document writer, the settings
-    // commands, the head office, the table plan, the loyalty card, the e-invoice users) are the
-    // parts' as in the constructor above. The till's own parts keep calling each other, and the
-    // sale stays the till's.
+    // the form and the till's other parts are handed the seams Overrides names in place of the
+    // till's own parts, and the services from outside the till that it names (the e-document
+    // writer, the settings commands, the head office, the table plan, the loyalty card, the
+    // e-invoice users) are the parts' as in the constructor above. The sale stays the till's.
     explicit TillParts(const TSalesFormServices& Overrides, IPaymentDevices* Devices = nullptr);
     TillParts(const TillParts&) = delete;
     TillParts& operator=(const TillParts&) = delete;
@@ -43,6 +44,13 @@ public:
     TSalesFormServices Services();
 
 private:
+    // The seam the other parts call: its override when one is given, else the till's own part.
+    template <typename Seam> static Seam& Pick(Seam* Override, std::type_identity_t<Seam>& Own)
+    {
+        return Override ? *Override : Own;
+    }
+
+    // Declared first: the parts below are handed what it names.
     TSalesFormServices m_overrides;
     // The sale the form enters and the parts work on; declared first, so it outlives them.
     TSaleSession m_session;
@@ -53,19 +61,28 @@ private:
     ITablePlan* m_tablePlan;
     ILoyaltyCard* m_loyaltyCard;
     IEInvoiceUsers* m_eInvoiceUsers;
-    TillParkedReceipts m_parked {m_itemEntry};
+    TillParkedReceipts m_parked {itemEntry()};
     TillItemEntry m_itemEntry {
-        m_parked, {&m_modeEntry, &m_lineEdits, &m_paymentKeys, &m_shortCuts, m_headOffice, m_eInvoiceUsers}};
-    TillTableBill m_tableBill {m_itemEntry, m_lineEdits, m_parked, m_modeEntry};
-    TillLineEdits m_lineEdits {m_itemEntry, m_tableBill, m_parked};
-    TillFisStore m_fisStore {m_itemEntry, m_parked, m_eDocumentWriter};
-    TillPaymentKeys m_paymentKeys {m_itemEntry, m_lineEdits, m_tableBill, m_fisStore, m_devices, m_modeEntry};
-    TillShortCuts m_shortCuts {{m_itemEntry, m_lineEdits, m_parked, ServiceOrNone(m_loyaltyCard),
+        parked(), {&modeEntry(), &lineEdits(), &paymentKeys(), &shortCuts(), m_headOffice, m_eInvoiceUsers}};
+    TillTableBill m_tableBill {itemEntry(), lineEdits(), parked(), modeEntry()};
+    TillLineEdits m_lineEdits {itemEntry(), tableBill(), parked()};
+    TillFisStore m_fisStore {itemEntry(), parked(), m_eDocumentWriter};
+    TillPaymentKeys m_paymentKeys {itemEntry(), lineEdits(), tableBill(), fisStore(), m_devices, modeEntry()};
+    TillShortCuts m_shortCuts {{itemEntry(), lineEdits(), parked(), ServiceOrNone(m_loyaltyCard),
                                 ServiceOrNone(m_tablePlan), ServiceOrNone(m_settingsCommands),
-                                ServiceOrNone(m_headOffice), m_paymentKeys, m_modeEntry}};
-    TillModeEntry m_modeEntry {{m_devices, m_itemEntry, m_shortCuts, m_paymentKeys, m_fisStore, m_tableBill, m_parked,
+                                ServiceOrNone(m_headOffice), paymentKeys(), modeEntry()}};
+    TillModeEntry m_modeEntry {{m_devices, itemEntry(), shortCuts(), paymentKeys(), fisStore(), tableBill(), parked(),
                                 ServiceOrNone(m_headOffice), ServiceOrNone(m_settingsCommands),
                                 ServiceOrNone(m_eInvoiceUsers)}};
+
+    IItemEntry& itemEntry() { return Pick(m_overrides.ItemEntry, m_itemEntry); }
+    IParkedReceipts& parked() { return Pick(m_overrides.ParkedReceipts, m_parked); }
+    ITableBill& tableBill() { return Pick(m_overrides.TableBill, m_tableBill); }
+    ILineEdits& lineEdits() { return Pick(m_overrides.LineEdits, m_lineEdits); }
+    IFisStore& fisStore() { return Pick(m_overrides.FisStore, m_fisStore); }
+    IPaymentKeys& paymentKeys() { return Pick(m_overrides.PaymentKeys, m_paymentKeys); }
+    IShortCuts& shortCuts() { return Pick(m_overrides.ShortCuts, m_shortCuts); }
+    IModeEntry& modeEntry() { return Pick(m_overrides.ModeEntry, m_modeEntry); }
 };
 
 // The seams with each one that Overrides names in place of the one in Seams; the sale is Seams'.
