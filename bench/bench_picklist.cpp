@@ -11,6 +11,8 @@
 // - storing a product with its barcode, one statement each in a transaction as a head-office
 //   import does, with and without the triggers that keep the indexes in step.
 // Searches report p50 and p99 over a cycle of typed texts.
+#include "DishWords.h"
+
 #include "core/data/untDataModule.h"
 #include "core/lists/untlstStok.h"
 #include "fixtures/ProductBrowseFullScan.h"
@@ -45,16 +47,6 @@ const char* const Products = R"(
 INSERT INTO TBL_STOK_GRUP (ID, GRUPNO, GRUPADI) VALUES
     (1, 1, 'Sıcak İçecekler'), (2, 2, 'Soğuk İçecekler'), (3, 3, 'Kahvaltı'), (4, 4, 'Çorbalar'),
     (5, 5, 'Ana Yemekler'), (6, 6, 'Tatlılar'), (7, 7, 'Şarküteri'), (8, 8, 'Ekmek ve Börek');
-CREATE TEMP TABLE W1 (I INTEGER PRIMARY KEY, W TEXT);
-CREATE TEMP TABLE W2 (I INTEGER PRIMARY KEY, W TEXT);
-INSERT INTO W1 (I, W) VALUES (0, 'Adana'), (1, 'Urfa'), (2, 'İskender'), (3, 'Şiş'), (4, 'Kuzu'),
-    (5, 'Tavuk'), (6, 'Dana'), (7, 'Izgara'), (8, 'Fırın'), (9, 'Güveç'), (10, 'Çıtır'), (11, 'Közlenmiş'),
-    (12, 'Ispanaklı'), (13, 'Peynirli'), (14, 'Kaşarlı'), (15, 'Sucuklu'), (16, 'Etli'), (17, 'Kıymalı'),
-    (18, 'Mantarlı'), (19, 'Acılı'), (20, 'Ev Yapımı'), (21, 'Bahçe'), (22, 'Yoğurtlu'), (23, 'Ballı'),
-    (24, 'Fıstıklı');
-INSERT INTO W2 (I, W) VALUES (0, 'Kebap'), (1, 'Köfte'), (2, 'Pide'), (3, 'Börek'), (4, 'Dürüm'),
-    (5, 'Salata'), (6, 'Çorba'), (7, 'Tost'), (8, 'Gözleme'), (9, 'Lahmacun'), (10, 'Pilav'),
-    (11, 'Makarna'), (12, 'Omlet'), (13, 'Tatlı'), (14, 'Baklava'), (15, 'Şerbet');
 WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < :COUNT)
 INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, GRUPID, BIRIM1, PERAKENDEKDV, PLUNO, TARTILI)
 SELECT I, 'STK' || printf('%07d', I),
@@ -106,7 +98,7 @@ public:
         m_module.connDB.open();
         QElapsedTimer loading;
         loading.start();
-        const QString products = QString::fromUtf8(Products);
+        const QString products = QString::fromUtf8(DishWordTables) + QString::fromUtf8(Products);
         m_module.connDB.executeScript(QString(products).replace(QStringLiteral(":COUNT"), QString::number(count)));
         m_loadSeconds = double(loading.elapsed()) / 1000;
         dmdPrj = &m_module;

@@ -2,6 +2,8 @@
 // till's start on it: adds products named from Turkish dish words (each with a barcode
 // "869" + 10 digits and a counter price) and fills the first page of shortcut buttons with them.
 // Usage: till_catalogue <folder> <products> <buttons on the first page>
+#include "DishWords.h"
+
 #include "core/data/untDataModule.h"
 #include "platform/db/DbCall.h"
 
@@ -20,16 +22,6 @@ namespace {
 const char* const Catalogue = R"(
 CREATE TEMP TABLE CATALOGUE_BASE AS
     SELECT IFNULL(MAX(ID), 0) AS ID, IFNULL(MAX(PLUNO), 0) AS PLUNO FROM TBL_STOK_MAIN;
-CREATE TEMP TABLE W1 (I INTEGER PRIMARY KEY, W TEXT);
-CREATE TEMP TABLE W2 (I INTEGER PRIMARY KEY, W TEXT);
-INSERT INTO W1 (I, W) VALUES (0, 'Adana'), (1, 'Urfa'), (2, 'İskender'), (3, 'Şiş'), (4, 'Kuzu'),
-    (5, 'Tavuk'), (6, 'Dana'), (7, 'Izgara'), (8, 'Fırın'), (9, 'Güveç'), (10, 'Çıtır'), (11, 'Közlenmiş'),
-    (12, 'Ispanaklı'), (13, 'Peynirli'), (14, 'Kaşarlı'), (15, 'Sucuklu'), (16, 'Etli'), (17, 'Kıymalı'),
-    (18, 'Mantarlı'), (19, 'Acılı'), (20, 'Ev Yapımı'), (21, 'Bahçe'), (22, 'Yoğurtlu'), (23, 'Ballı'),
-    (24, 'Fıstıklı');
-INSERT INTO W2 (I, W) VALUES (0, 'Kebap'), (1, 'Köfte'), (2, 'Pide'), (3, 'Börek'), (4, 'Dürüm'),
-    (5, 'Salata'), (6, 'Çorba'), (7, 'Tost'), (8, 'Gözleme'), (9, 'Lahmacun'), (10, 'Pilav'),
-    (11, 'Makarna'), (12, 'Omlet'), (13, 'Tatlı'), (14, 'Baklava'), (15, 'Şerbet');
 WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < :COUNT)
 INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, BIRIM1, PERAKENDEKDV, PLUNO, TARTILI)
 SELECT (SELECT ID FROM CATALOGUE_BASE) + I, 'KAT' || printf('%07d', I),
@@ -75,7 +67,7 @@ int main(int argc, char** argv)
         dm.connDB.setConnectionString("Provider=SQLite;Data Source=" + home.filePath("zentoria.db"));
         dm.connDB.open();
         db::TTransaction transaction(dm.connDB);
-        dm.connDB.executeScript(QString::fromUtf8(Catalogue)
+        dm.connDB.executeScript(QString(QString::fromUtf8(DishWordTables) + QString::fromUtf8(Catalogue))
                                     .replace(QStringLiteral(":COUNT"), QString::number(products))
                                     .replace(QStringLiteral(":BUTTONS"), QString::number(buttons)));
         transaction.commit();
