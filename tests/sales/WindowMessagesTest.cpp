@@ -3,8 +3,6 @@
 // the card-terminal program and the order programs send.
 #include "SalesFormSupport.h"
 
-#include "ui_untMain.h"
-
 #include "core/data/untIniSettings.h"
 
 #include <QProcess>
