@@ -1,6 +1,7 @@
 // The line pop-up and the option panel on a till's screen: at 1024x768 and at 1920x1080 every key
 // of the pop-up is whole, in view, inside the pop-up and not squeezed below what its caption
-// needs, and the option panel shows each option with its price whole. With ZENTORIA_SHOT_DIR
+// needs, the option panel shows each option with its price whole, and the reason panel shows three
+// reasons in finger-sized rows with both its keys. With ZENTORIA_SHOT_DIR
 // set, the form is also saved there with each of the two open, as pictures to look at.
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr int BoundMs = 120000;
+// A row a finger hits without touching its neighbours.
+constexpr int ReasonRowPx = 40;
 
 class LineEditsOnScreen : public SalesFormTest {
 protected:
@@ -108,6 +111,28 @@ TEST_F(LineEditsOnScreen, DISABLED_PopupAndOptionsFit)
         EXPECT_TRUE(Draws(list->viewport(), priceArea, item->foreground().color())) << what << " shows no price";
     }
     shoot("options");
+
+    // The reason panel of a complimentary mark: three reasons in view at once, each a row a finger
+    // can hit, and both keys whole.
+    f.LinePopup().HideOzellik();
+    f.LinePopup().ShowAciklama("Çay", {"Müdür İkramı", "Müşteri Memnuniyeti", "Doğum Günü", "Personel Yemeği"},
+                               "ikram");
+    QApplication::processEvents();
+    const QWidget* reasons = f.LinePopup().AciklamaPanel();
+    ASSERT_TRUE(reasons->isVisible());
+    EXPECT_TRUE(Inside(reasons, ScreenControl(f, "pnlForm"))) << "the reason panel leaves the screen";
+    for (const char* name : {"btnAciklamaOk", "btnAciklamaVazgec", "edtAciklama"}) {
+        const QWidget* part = ScreenControl(f, name);
+        EXPECT_TRUE(Inside(part, reasons)) << name;
+        EXPECT_EQ(part->visibleRegion().boundingRect(), part->rect()) << name << " not fully in view";
+    }
+    const auto* nedenler = ScreenControl<QListWidget>(f, "lstAciklama");
+    for (int i = 0; i < 3; ++i) {
+        const QRect row = nedenler->visualItemRect(nedenler->item(i));
+        EXPECT_TRUE(nedenler->viewport()->rect().contains(row)) << "reason " << i << " is not in view";
+        EXPECT_GE(row.height(), ReasonRowPx) << "reason " << i;
+    }
+    shoot("reasons");
 }
 
 class LineEditsScreen : public ::testing::TestWithParam<QSize> { };

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRect>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -138,7 +139,14 @@ QRect TLinePopup::ListeAlani(bool Alt) const
 
 void TLinePopup::ShowOver(QFrame* Panel, bool Alt)
 {
-    Panel->setGeometry(ListeAlani(Alt));
+    // A panel keeps room for all it holds: on a small screen it grows past its share of the list,
+    // downwards and then upwards, never out of the form.
+    QRect area = ListeAlani(Alt);
+    const QRect form = m_area->rect();
+    area.setHeight(std::min(std::max(area.height(), Panel->minimumSizeHint().height()), form.height()));
+    if (area.bottom() > form.bottom())
+        area.moveBottom(form.bottom());
+    Panel->setGeometry(area);
     Panel->raise();
     Panel->show();
 }
