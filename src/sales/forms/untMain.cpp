@@ -59,9 +59,9 @@
 #include "platform/WindowMessages.h"
 #include "platform/db/Database.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QBoxLayout>
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -1809,9 +1809,7 @@ void TfrmMain::tmrGostergeTimer()
 
 void TfrmMain::ShowSettingsRefusal(const QString& Mesaj1, const QString& Mesaj2)
 {
-    ShowMyMessage(Mesaj1, Mesaj2);
-    Buzzer();
-    ShowLastMessage();
+    RefuseOnLines(*this, Mesaj1, Mesaj2);
 }
 
 void TfrmMain::btnSettingsClick()

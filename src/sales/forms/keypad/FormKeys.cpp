@@ -25,10 +25,15 @@ bool PressFormKey(QWidget& Form, const QString& Name, bool EvenDisabled)
     return true;
 }
 
-void RefuseOnLines(ISalesScreen& Screen, const QString& Mesaj1, const QString& Mesaj2)
+void Refuse(ISalesScreen& Screen, const QString& Mesaj1, const QString& Mesaj2)
 {
     Screen.ShowMyMessage(Mesaj1, Mesaj2);
     Buzzer();
+}
+
+void RefuseOnLines(ISalesScreen& Screen, const QString& Mesaj1, const QString& Mesaj2)
+{
+    Refuse(Screen, Mesaj1, Mesaj2);
     Screen.ShowLastMessage();
 }
 

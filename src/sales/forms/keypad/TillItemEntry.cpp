@@ -1,6 +1,5 @@
 #include "sales/forms/keypad/TillItemEntry.h"
 
-
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/KeypadPanel.h"
 #include "sales/forms/keypad/KomutPanel.h"
@@ -219,7 +218,7 @@ void TillItemEntry::KeypadValue(TSaleSession& Session, int Key)
             return;
         const std::optional<Currency> miktar = KeypadXMiktar(Session.Barkod);
         if (!miktar) {
-            Refuse(Session, MiktarLimitMesaj1, MiktarLimitMesaj2);
+            Refuse(Session.Screen(), MiktarLimitMesaj1, MiktarLimitMesaj2);
             Session.Screen().ShowLastMessage();
             return;
         }
@@ -235,15 +234,9 @@ void TillItemEntry::RedrawKeypad(TSaleSession& Session)
     Session.Screen().ShowMyMessage(line1, line2);
 }
 
-void TillItemEntry::Refuse(TSaleSession& Session, const QString& Mesaj1, const QString& Mesaj2)
-{
-    Session.Screen().ShowMyMessage(Mesaj1, Mesaj2);
-    Buzzer();
-}
-
 void TillItemEntry::RefuseAndReset(TSaleSession& Session, const QString& Mesaj1, const QString& Mesaj2)
 {
-    Refuse(Session, Mesaj1, Mesaj2);
+    Refuse(Session.Screen(), Mesaj1, Mesaj2);
     Session.Screen().ResetBarkod();
 }
 
@@ -345,12 +338,13 @@ void TillItemEntry::TakeFiyatTutar(TSaleSession& Session)
     const bool fiyatli = m_modes.On(TKeypadMode::IsFiyatliSatis);
     const Currency value = Currency::fromString(Session.Barkod);
     if (value <= Currency()) {
-        Refuse(Session, fiyatli ? QStringLiteral("!  FİYAT SIFIRDAN  !") : QStringLiteral("!  TUTAR SIFIRDAN  !"),
+        Refuse(Session.Screen(),
+               fiyatli ? QStringLiteral("!  FİYAT SIFIRDAN  !") : QStringLiteral("!  TUTAR SIFIRDAN  !"),
                QStringLiteral("! BÜYÜK  OLMALIDIR !"));
         Session.Screen().ShowLastMessage();
     } else if (value > FiyatUstSinir) {
-        Refuse(Session, fiyatli ? QStringLiteral("  FİYAT ÇOK  BÜYÜK  ") : QStringLiteral("  TUTAR ÇOK  BÜYÜK  "),
-               QString());
+        Refuse(Session.Screen(),
+               fiyatli ? QStringLiteral("  FİYAT ÇOK  BÜYÜK  ") : QStringLiteral("  TUTAR ÇOK  BÜYÜK  "), QString());
         Session.Screen().ShowLastMessage();
     } else {
         (fiyatli ? m_modes.GirilenFiyat : m_modes.GirilenTutar) = value;
@@ -400,7 +394,7 @@ void TillItemEntry::EnterMultiBarkod(TSaleSession& Session)
     Session.Screen().ResetBarkod();
     for (const TMultiBarkodItem& item : items) {
         if (item.Miktar > KeypadMaxMiktar) {
-            Refuse(Session, MiktarLimitMesaj1, MiktarLimitMesaj2);
+            Refuse(Session.Screen(), MiktarLimitMesaj1, MiktarLimitMesaj2);
             continue;
         }
         Session.Barkod = item.Barkod;
@@ -450,7 +444,7 @@ void TillItemEntry::SellItem(TSaleSession& Session)
     const std::optional<TStokRec> stok = FindStok(Session.Barkod, m_fiyatTipId);
     const QDateTime dbSon = Now();
     if (!stok) {
-        Refuse(Session, Session.Barkod, QStringLiteral("! ÜRÜN  BULUNAMADI !"));
+        Refuse(Session.Screen(), Session.Barkod, QStringLiteral("! ÜRÜN  BULUNAMADI !"));
         Session.Barkod.clear();
         return;
     }

@@ -84,7 +84,6 @@ private:
                    Currency& Tutar);
     void AddLine(TSaleSession& Session, std::unique_ptr<TSatisRow> Row);
     void CountItem(TSaleSession& Session, const TStokRec& Stok);
-    void Refuse(TSaleSession& Session, const QString& Mesaj1, const QString& Mesaj2);
     void RefuseAndReset(TSaleSession& Session, const QString& Mesaj1, const QString& Mesaj2);
     void RedrawKeypad(TSaleSession& Session);
     void ShowTerazi(TSaleSession& Session);

@@ -145,12 +145,6 @@ void TillLineEdits::ClearPendingEdits(TSaleSession& /*Session*/)
 
 // Common steps ---------------------------------------------------------------------------------
 
-void TillLineEdits::Refuse(TSaleSession& Session, const QString& Mesaj1, const QString& Mesaj2)
-{
-    Session.Screen().ShowMyMessage(Mesaj1, Mesaj2);
-    Buzzer();
-}
-
 void TillLineEdits::SatisIdle(TSaleSession& Session, bool LeaveModes)
 {
     ISalesScreen& screen = Session.Screen();
@@ -169,7 +163,7 @@ bool TillLineEdits::SiparisRed(TSaleSession& Session, bool LeaveModes)
 {
     if (Session.PlatformSiparisID.isEmpty())
         return false;
-    Refuse(Session, QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("DEGISIKLIK YAPILAMAZ"));
+    Refuse(Session.Screen(), QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("DEGISIKLIK YAPILAMAZ"));
     SatisIdle(Session, LeaveModes);
     return true;
 }
@@ -379,7 +373,8 @@ void TillLineEdits::btnAciklamaOkClick(TSaleSession& Session)
     const QString yazilan = m_popup->YazilanNeden();
     const std::optional<QString> secilen = m_popup->SecilenNeden();
     if (yazilan.isEmpty() && !secilen) {
-        Refuse(Session, iptal ? QStringLiteral("LÜTFEN İPTAL  NEDENİ") : QStringLiteral("LÜTFEN İKRAM  NEDENİ"),
+        Refuse(Session.Screen(),
+               iptal ? QStringLiteral("LÜTFEN İPTAL  NEDENİ") : QStringLiteral("LÜTFEN İKRAM  NEDENİ"),
                QStringLiteral("      SEÇİNİZ!      "));
         Session.Screen().ShowLastMessage();
         return;
@@ -454,11 +449,11 @@ void TillLineEdits::btnTekrarClick(TSaleSession& Session)
     if (!PopupEditable(Session, line))
         return;
     if (line->Miktar() + Currency(1) > MiktarUstSiniri) {
-        Refuse(Session, QStringLiteral("!  MİKTAR BİLGİSİ  !"), QStringLiteral("999.99  BÜYÜK OLAMAZ"));
+        Refuse(Session.Screen(), QStringLiteral("!  MİKTAR BİLGİSİ  !"), QStringLiteral("999.99  BÜYÜK OLAMAZ"));
         return;
     }
     if (Session.Ayarlar.DepoGiris && m_entry.GetStokKalan(Session.Fis.get(), line->PluNo()) <= 0) {
-        Refuse(Session, QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
+        Refuse(Session.Screen(), QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
         Session.Screen().ResetBarkod();
         Session.Screen().ShowSatisIslemi();
         return;
@@ -507,12 +502,12 @@ void TillLineEdits::btnFiyatDegistirClick(TSaleSession& Session)
         return;
     const Currency fiyat = *deger;
     if (fiyat > FiyatUstSiniri) {
-        Refuse(Session, QStringLiteral("  FİYAT ÇOK  BÜYÜK  "), QString());
+        Refuse(Session.Screen(), QStringLiteral("  FİYAT ÇOK  BÜYÜK  "), QString());
         Session.Screen().ShowLastMessage();
         return;
     }
     if (fiyat < Currency() || (fiyat.isZero() && !YetkiKontrol(QStringLiteral("HEKRMR"), false))) {
-        Refuse(Session, QStringLiteral("!  FİYAT SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
+        Refuse(Session.Screen(), QStringLiteral("!  FİYAT SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
         Session.Screen().ShowLastMessage();
         return;
     }
@@ -541,12 +536,12 @@ void TillLineEdits::btnTutarDegistirClick(TSaleSession& Session)
         return;
     const Currency tutar = KurusYuvarla(*deger);
     if (tutar <= Currency()) {
-        Refuse(Session, QStringLiteral("!  TUTAR SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
+        Refuse(Session.Screen(), QStringLiteral("!  TUTAR SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
         Session.Screen().ShowLastMessage();
         return;
     }
     if (tutar > TutarUstSiniri) {
-        Refuse(Session, QStringLiteral("  TUTAR ÇOK  BÜYÜK  "), QString());
+        Refuse(Session.Screen(), QStringLiteral("  TUTAR ÇOK  BÜYÜK  "), QString());
         Session.Screen().ShowLastMessage();
         return;
     }
@@ -574,12 +569,12 @@ void TillLineEdits::btnMiktarDegistirClick(TSaleSession& Session)
         return;
     const Currency miktar = *deger;
     if (miktar <= Currency()) {
-        Refuse(Session, QStringLiteral("   MİKTAR BİLGİSİ   "), QStringLiteral("    SIFIR OLAMAZ    "));
+        Refuse(Session.Screen(), QStringLiteral("   MİKTAR BİLGİSİ   "), QStringLiteral("    SIFIR OLAMAZ    "));
         Session.Screen().ShowLastMessage();
         return;
     }
     if (miktar > MiktarUstSiniri) {
-        Refuse(Session, QStringLiteral("!  MİKTAR BİLGİSİ  !"), QStringLiteral("999.99  BÜYÜK OLAMAZ"));
+        Refuse(Session.Screen(), QStringLiteral("!  MİKTAR BİLGİSİ  !"), QStringLiteral("999.99  BÜYÜK OLAMAZ"));
         Session.Screen().ShowLastMessage();
         return;
     }

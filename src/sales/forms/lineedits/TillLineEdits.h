@@ -90,7 +90,6 @@ private:
     void SatisIdle(TSaleSession& Session, bool LeaveModes);
     static bool Yetki(TSaleSession& Session, const QString& Kod, bool ShowMessage);
     void CanliKopya(TSaleSession& Session);
-    static void Refuse(TSaleSession& Session, const QString& Mesaj1, const QString& Mesaj2);
     void HidePopup();
     TSatisRow* PopupSatiri(TSaleSession& Session) const;
     bool PopupEditable(TSaleSession& Session, TSatisRow*& Line);

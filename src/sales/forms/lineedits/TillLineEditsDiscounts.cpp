@@ -3,6 +3,7 @@
 
 #include "sales/forms/lineedits/TillLineEdits.h"
 
+#include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/lineedits/LinePopup.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/forms/seams/TableBill.h"
@@ -96,7 +97,7 @@ void TillLineEdits::btnIndYuzdeClick(TSaleSession& Session, int Tag, bool AskYet
     if (AskYetki && !Yetki(Session, YetkiKodu(tus, hedef.AraToplam), true))
         return;
     if (hedef.AraToplam && Session.Fis->IsAraToplamIndirim()) {
-        Refuse(Session, QStringLiteral(" İNDİRİM / ARTTIRIM "), QStringLiteral("BİRDEN FAZLA  OLAMAZ"));
+        Refuse(Session.Screen(), QStringLiteral(" İNDİRİM / ARTTIRIM "), QStringLiteral("BİRDEN FAZLA  OLAMAZ"));
         Session.Screen().ShowLastMessage();
         return;
     }
@@ -104,7 +105,7 @@ void TillLineEdits::btnIndYuzdeClick(TSaleSession& Session, int Tag, bool AskYet
         = hedef.Satis ? hedef.Satis->GetTutar() + hedef.Satis->OzellikTutar() : AraToplamSatiri(*Session.Fis);
     const TIndirimHesabi hesap = IndirimHesapla(tus, Currency::fromString(barkod), taban);
     if (hesap.Red) {
-        Refuse(Session, hesap.Red->Satir1, hesap.Red->Satir2);
+        Refuse(Session.Screen(), hesap.Red->Satir1, hesap.Red->Satir2);
         Session.Screen().ShowLastMessage();
         return;
     }
@@ -156,12 +157,12 @@ void TillLineEdits::btnIndirimIptalClick(TSaleSession& Session)
 void TillLineEdits::btnYuvarlamaClick(TSaleSession& Session)
 {
     if (MaxYuvarlama() <= Currency()) {
-        Refuse(Session, QStringLiteral("  AZAMİ  YUVARLAMA  "), QStringLiteral("TUTARI BELİRTİLMEMİŞ"));
+        Refuse(Session.Screen(), QStringLiteral("  AZAMİ  YUVARLAMA  "), QStringLiteral("TUTARI BELİRTİLMEMİŞ"));
         Session.Screen().ResetBarkod();
         return;
     }
     if (Session.Fis->ToplamTutar() <= Currency()) {
-        Refuse(Session, QStringLiteral(" BELGE TUTARI SIFIR "), QStringLiteral("YUVARLAMA  YAPILAMAZ"));
+        Refuse(Session.Screen(), QStringLiteral(" BELGE TUTARI SIFIR "), QStringLiteral("YUVARLAMA  YAPILAMAZ"));
         Session.Screen().ResetBarkod();
         return;
     }
@@ -182,19 +183,19 @@ void TillLineEdits::EnterYuvarlamaTutari(TSaleSession& Session)
     const Currency tutar = Currency::fromString(Session.Barkod);
     const Currency toplam = Session.Fis->ToplamTutar();
     if (tutar <= Currency()) {
-        Refuse(Session, QStringLiteral("!  TUTAR SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
+        Refuse(Session.Screen(), QStringLiteral("!  TUTAR SIFIRDAN  !"), QStringLiteral("! BÜYÜK  OLMALIDIR !"));
         Session.Screen().ShowLastMessage();
         return;
     }
     if (tutar >= toplam) {
-        Refuse(Session, QStringLiteral("TUTAR FİŞ TUTARINDAN"), QStringLiteral("! KÜÇÜK  OLMALIDIR !"));
+        Refuse(Session.Screen(), QStringLiteral("TUTAR FİŞ TUTARINDAN"), QStringLiteral("! KÜÇÜK  OLMALIDIR !"));
         Session.Screen().ShowLastMessage();
         return;
     }
     // The receipt checks the limit again on its recomputed total: the rounding row never
     // exceeds it, also when the promotions moved the total.
     if (toplam - tutar > MaxYuvarlama() || !Session.Fis->CalculateYuvarlama(tutar)) {
-        Refuse(Session, QStringLiteral("  AZAMİ  YUVARLAMA  "), QStringLiteral("  TUTARI AŞILAMAZ!  "));
+        Refuse(Session.Screen(), QStringLiteral("  AZAMİ  YUVARLAMA  "), QStringLiteral("  TUTARI AŞILAMAZ!  "));
         Session.Screen().ShowLastMessage();
         return;
     }
@@ -202,7 +203,7 @@ void TillLineEdits::EnterYuvarlamaTutari(TSaleSession& Session)
     // below that total rounds nothing, and the cashier is told so with the total now shown.
     if (Session.Fis->ToplamTutar() < tutar) {
         Session.Screen().ShowToplamTutar(Session.Fis->AraToplam());
-        Refuse(Session, QStringLiteral("TUTAR FİŞ TUTARINDAN"), QStringLiteral("! KÜÇÜK  OLMALIDIR !"));
+        Refuse(Session.Screen(), QStringLiteral("TUTAR FİŞ TUTARINDAN"), QStringLiteral("! KÜÇÜK  OLMALIDIR !"));
         Session.Screen().ShowLastMessage();
         return;
     }

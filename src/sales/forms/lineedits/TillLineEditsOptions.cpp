@@ -4,6 +4,7 @@
 
 #include "sales/forms/lineedits/TillLineEdits.h"
 
+#include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/lineedits/LinePopup.h"
 #include "sales/forms/lineedits/OzellikListDelegate.h"
 #include "sales/model/receipt/untFis.h"
@@ -142,7 +143,7 @@ void TillLineEdits::btnOzellikOkClick(TSaleSession& Session)
             secilenler << static_cast<TOzellikRow*>(list->item(i)->data(CandidateRole).value<void*>());
     }
     if (ZorunluOzellik() && secilenler.isEmpty()) {
-        Refuse(Session, CenterText(QStringLiteral("LÜTFEN ÖZELLİK"), u' ', MesajGenisligi),
+        Refuse(Session.Screen(), CenterText(QStringLiteral("LÜTFEN ÖZELLİK"), u' ', MesajGenisligi),
                CenterText(QStringLiteral("SEÇİNİZ"), u' ', MesajGenisligi));
         return;
     }
@@ -173,7 +174,7 @@ void TillLineEdits::btnOzellikCloseClick(TSaleSession& Session)
     TSatisRow* line = m_ozellikSatiri;
     const bool live = line && Session.Fis->Rows().Contains(line);
     if (ZorunluOzellik() && live && line->Ozellikler().isEmpty()) {
-        Refuse(Session, CenterText(QStringLiteral("LÜTFEN ÖZELLİK"), u' ', MesajGenisligi),
+        Refuse(Session.Screen(), CenterText(QStringLiteral("LÜTFEN ÖZELLİK"), u' ', MesajGenisligi),
                CenterText(QStringLiteral("SEÇİNİZ"), u' ', MesajGenisligi));
         return;
     }

@@ -60,7 +60,6 @@ private:
     void SwitchAski(TSaleSession& Session, int Slot);
     void ReplayAski(TSaleSession& Session, const QByteArray& Content);
     static bool StoredAlready(const QString& Kimlik);
-    void RingBekletme(TSaleSession& Session, const QString& Kod);
     void ShowQryTekrar(ISalesScreen& Screen);
     void SetAskiIndex(TSaleSession& Session, int Slot, const TShareTest& ShareAnswers);
     void ApplyPictures(int Current, const QList<int>& Pictures);

@@ -1,6 +1,7 @@
 #include "sales/forms/payment/PaymentRoutine.h"
 
 #include "sales/forms/keypad/AllKeysLocked.h"
+#include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/seams/FisStore.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/forms/seams/LineEdits.h"
@@ -46,12 +47,6 @@ int IniInt(const char* Section, const char* Key) { return ReadIniValue(Section, 
 int KasaTip() { return IniInt("SETTINGS", "KASATIP"); }
 
 QString Centered(const QString& Text) { return CenterText(Text, u' ', TMessageLines::Width); }
-
-void Refuse(ISalesScreen& Screen, const QString& Mesaj1, const QString& Mesaj2)
-{
-    Screen.ShowMyMessage(Mesaj1, Mesaj2);
-    Buzzer();
-}
 
 // The amount still due as the screen shows it.
 Currency Kalan(const TFis& Fis) { return Currency::fromString(Fis.AraToplam().fixed(2, false)); }
@@ -297,8 +292,7 @@ bool PaymentRoutine::FirstPayment(TSaleSession& Session)
         m_lineEdits.btnAraToplamClick(Session);
     if (FisLimitiAsildi(Session.Fis->BelgeTipi(), Session.Fis->ToplamTutar(),
                         FisLimiti(ReadIniValue("SETTINGS", "FISLIMITI")))) {
-        Refuse(Session.Screen(), QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
-        Session.Screen().ShowLastMessage();
+        RefuseOnLines(Session.Screen(), QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
         return false;
     }
     return AddNewRow(*Session.Fis, std::make_unique<TKDVToplamRow>(Session.Fis->KDVList().KDVToplami()))
