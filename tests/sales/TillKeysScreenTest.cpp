@@ -1,9 +1,9 @@
 // The keys of the sales screen that carry long captions on a till's screen: at 1024x768 and at
 // 1920x1080 every key of the function menu ("İŞLEM"), the report menu ("RAPOR"), the payment
 // keys, the payment-type menu and the table bill's key row is whole, in view, inside the form, apart from the others
-// and shows its caption whole, wrapped at word boundaries; so are the shortcut captions and the
-// fiscal device's question. With ZENTORIA_SHOT_DIR set, the form
-// is also saved there, as pictures to look at.
+// and shows its caption whole, wrapped at word boundaries, and the menus' tabs are finger-sized; so are the shortcut
+// captions and the fiscal device's question. With ZENTORIA_SHOT_DIR set, the form is also saved there, as pictures to
+// look at.
 #include "SalesFormSupport.h"
 #include "fixtures/ScreenChild.h"
 
@@ -26,6 +26,7 @@ namespace {
 
 constexpr int TillKeysBoundMs = 120000;
 constexpr int TillKeyCaptionMargin = 4;
+constexpr int TillKeyTabPx = 40;
 
 class TillKeysOnScreen : public SalesFormTest {
 protected:
@@ -73,6 +74,13 @@ protected:
         return shown;
     }
 
+    // Every tab of the pages is a target a finger hits.
+    static void expectTabsFit(const QTabWidget& Pages, const char* What)
+    {
+        for (int tab = 0; tab < Pages.count(); ++tab)
+            EXPECT_GE(Pages.tabBar()->tabRect(tab).height(), TillKeyTabPx) << What << " tab " << tab;
+    }
+
     TillParts parts {nullptr};
 };
 
@@ -89,6 +97,7 @@ TEST_F(TillKeysOnScreen, DISABLED_EveryMenuKeyFits)
     ASSERT_TRUE(menu->isVisible());
     auto* pages = menu->findChild<QTabWidget*>();
     ASSERT_NE(pages, nullptr);
+    expectTabsFit(*pages, "İŞLEM");
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
         QApplication::processEvents();
@@ -146,6 +155,7 @@ TEST_F(TillKeysOnScreen, DISABLED_PaymentAndBillKeysFit)
     ASSERT_TRUE(kredi->isVisible());
     EXPECT_TRUE(f.findChild<QPushButton*>("btnMenuKredi4")->text().startsWith("USD-"));
     EXPECT_EQ(expectKeysFit(kredi, QStringLiteral("KREDİLER")), 5);
+    expectTabsFit(*kredi->findChild<QTabWidget*>("pgKredi"), "KREDİLER");
     shoot(QStringLiteral("kredi"));
 }
 
@@ -214,8 +224,8 @@ TEST_F(TillKeysOnScreen, DISABLED_FiscalDeviceQuestionFits)
     }
     const QString shots = qEnvironmentVariable("ZENTORIA_SHOT_DIR");
     if (!shots.isEmpty())
-        question.grab().save(QDir(shots).filePath(
-            QStringLiteral("yazarkasa-%1x%2.png").arg(screen.width()).arg(screen.height())));
+        question.grab().save(
+            QDir(shots).filePath(QStringLiteral("yazarkasa-%1x%2.png").arg(screen.width()).arg(screen.height())));
 }
 
 class TillKeysScreen : public ::testing::TestWithParam<const char*> { };
