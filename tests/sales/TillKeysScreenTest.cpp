@@ -1,9 +1,9 @@
 // The keys of the sales screen that carry long captions on a till's screen: at 1024x768 and at
 // 1920x1080 every key of the function menu ("İŞLEM"), the report menu ("RAPOR"), the payment
-// keys, the payment-type menu and the table bill's key row is whole, in view, inside the form, apart from the others
-// and shows its caption whole, wrapped at word boundaries, and the menus' tabs are finger-sized; so are the shortcut
-// captions and the fiscal device's question. With ZENTORIA_SHOT_DIR set, the form is also saved there, as pictures to
-// look at.
+// keys, the payment-type menu and the table bill's key row is whole, in view, inside the form,
+// apart from the others and shows its caption whole, wrapped at word boundaries, and the menus'
+// tabs are finger-sized; so are the shortcut captions and the fiscal device's question. With
+// ZENTORIA_SHOT_DIR set, the form is also saved there, as pictures to look at.
 #include "SalesFormSupport.h"
 #include "fixtures/ScreenChild.h"
 
