@@ -44,6 +44,9 @@ TfrmKasiyerPassword::TfrmKasiyerPassword(QWidget* parent)
     Timer1->setSingleShot(true);
     Timer1->setInterval(FocusDelayMs);
     connect(Timer1, &QTimer::timeout, this, &TfrmKasiyerPassword::Timer1Timer);
+    // Sized to the screen before it turns full-screen: a window with no size of its own is first
+    // laid out at its natural size, only to be laid out again on the whole screen when shown.
+    fillScreen();
     setWindowState(Qt::WindowFullScreen);
 }
 
@@ -133,10 +136,15 @@ QWidget* TfrmKasiyerPassword::buildLogoPanel()
     return ImgLogo;
 }
 
-void TfrmKasiyerPassword::showEvent(QShowEvent* event)
+void TfrmKasiyerPassword::fillScreen()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
+}
+
+void TfrmKasiyerPassword::showEvent(QShowEvent* event)
+{
+    fillScreen();
     QDialog::showEvent(event);
     Timer1->start();
 }

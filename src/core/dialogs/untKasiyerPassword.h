@@ -47,6 +47,7 @@ private:
     void refuse(TEditState State);
     QWidget* buildPasswordPanel();
     QWidget* buildLogoPanel();
+    void fillScreen();
 
     std::unique_ptr<TMessageWindow> m_window;
 };
