@@ -98,6 +98,57 @@ TEST(SqliteSchema, AFailingSectionLeavesTheOlderVersion)
     EXPECT_FALSE(tableExists(connection, "TBL_B")) << "the failed section left nothing behind";
 }
 
+// How schema files are written in practice: Windows line ends, indented or lower-case markers,
+// a comment before the first section; and the two mistakes a file can hold.
+TEST(SqliteSchema, MarkersAreFoundAsWrittenAndMustAscend)
+{
+    struct Case {
+        const char* name;
+        QByteArray schema;
+        int version;  // -1: the opening fails
+        const char* error;
+    };
+    const Case cases[] = {
+        {"windows line ends",
+         "-- VERSION 1\r\nCREATE TABLE TBL_A (ID INTEGER);\r\n-- VERSION 2\r\n"
+         "CREATE TABLE TBL_B (ID INTEGER);\r\n",
+         2, ""},
+        {"indented, lower case, no last line end",
+         "  --  version 1  \nCREATE TABLE TBL_A (ID INTEGER);\n"
+         "\t-- Version 2\nCREATE TABLE TBL_B (ID INTEGER);",
+         2, ""},
+        {"text before the first marker is no section",
+         "CREATE TABLE NEVER (ID INTEGER);\n-- VERSION 1\n"
+         "CREATE TABLE TBL_A (ID INTEGER);\n",
+         1, ""},
+        {"a marker with more on its line is SQL",
+         "-- VERSION 1\nCREATE TABLE TBL_A (ID INTEGER);\n"
+         "-- VERSION 2 follows\n",
+         1, ""},
+        {"versions going back", "-- VERSION 2\nCREATE TABLE TBL_A (ID INTEGER);\n-- VERSION 1\n", -1,
+         "the versions must ascend (1 after 2)"},
+        {"a version twice", "-- VERSION 1\nCREATE TABLE TBL_A (ID INTEGER);\n-- VERSION 1\n", -1,
+         "the versions must ascend (1 after 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SqliteFolder folder;
+        folder.writeSchema(c.schema);
+        TDbConnection connection;
+        connection.setConnectionString(folder.connectionString());
+        const QString message = openError(connection);
+        if (c.version < 0) {
+            EXPECT_TRUE(message.contains(c.error)) << message.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(message.isEmpty()) << message.toStdString();
+        EXPECT_EQ(schemaVersion(connection), c.version);
+        EXPECT_TRUE(tableExists(connection, "TBL_A"));
+        EXPECT_EQ(tableExists(connection, "TBL_B"), c.version == 2);
+        EXPECT_FALSE(tableExists(connection, "NEVER"));
+    }
+}
+
 TEST(SqliteSchema, ADefinitionFolderWithoutSchemaIsNamed)
 {
     SqliteFolder folder;

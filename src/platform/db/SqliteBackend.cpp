@@ -10,12 +10,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace db {
 
@@ -202,28 +202,54 @@ QString bindParameterName(sqlite3_stmt* statement, int index)
 
 struct SchemaSection {
     int version;
-    QString sql;
+    QByteArrayView sql;  // within the schema's text
 };
 
-std::vector<SchemaSection> schemaSections(const QString& text, const QString& file)
+// A line "-- VERSION n", spaces and case as they come: its version, or nothing.
+std::optional<int> versionMarker(QByteArrayView line)
 {
-    static const QRegularExpression marker(QStringLiteral(R"(^--\s*VERSION\s+(\d+)\s*$)"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    line = line.trimmed();
+    if (!line.startsWith("--"))
+        return std::nullopt;
+    line = line.sliced(2).trimmed();
+    constexpr QByteArrayView Word = "VERSION";
+    if (line.size() <= Word.size() || line.first(Word.size()).compare(Word, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const QByteArrayView number = line.sliced(Word.size());
+    const QByteArrayView digits = number.trimmed();
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digits.size() == number.size() || digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit))
+        return std::nullopt;
+    bool ok = false;
+    const int version = digits.toInt(&ok);
+    return ok ? std::optional<int>(version) : std::nullopt;
+}
+
+// The schema is read at every opening: it is cut into sections as bytes, without a copy.
+std::vector<SchemaSection> schemaSections(QByteArrayView text, const QString& file)
+{
     std::vector<SchemaSection> sections;
-    for (const QString& line : text.split(u'\n')) {
-        const QRegularExpressionMatch m = marker.match(line.trimmed());
-        if (m.hasMatch()) {
-            const int version = m.captured(1).toInt();
-            if (!sections.empty() && version <= sections.back().version)
+    qsizetype sectionStart = 0;
+    const auto closeSection = [&](qsizetype end) {
+        if (!sections.empty())
+            sections.back().sql = text.sliced(sectionStart, end - sectionStart);
+    };
+    for (qsizetype lineStart = 0; lineStart < text.size();) {
+        const qsizetype newline = text.indexOf('\n', lineStart);
+        const qsizetype lineEnd = newline < 0 ? text.size() : newline + 1;
+        if (const std::optional<int> version = versionMarker(text.sliced(lineStart, lineEnd - lineStart))) {
+            if (!sections.empty() && *version <= sections.back().version)
                 throw EDatabaseError(QStringLiteral("'%1': the versions must ascend (%2 after %3).")
                                          .arg(file)
-                                         .arg(version)
+                                         .arg(*version)
                                          .arg(sections.back().version));
-            sections.push_back({version, QString()});
-        } else if (!sections.empty()) {
-            sections.back().sql += line + u'\n';
+            closeSection(lineStart);
+            sections.push_back({*version, {}});
+            sectionStart = lineEnd;
         }
+        lineStart = lineEnd;
     }
+    closeSection(text.size());
     return sections;
 }
 
@@ -451,7 +477,11 @@ void SqliteBackend::upgradeSchema()
     if (!file.open(QIODevice::ReadOnly))
         throw EDatabaseError(QStringLiteral("Cannot read the schema '%1'.").arg(file.fileName()));
     const int current = userVersion();
-    for (const SchemaSection& section : schemaSections(QString::fromUtf8(file.readAll()), file.fileName())) {
+    // Mapped where it can be (a file, or a resource kept uncompressed), read where it cannot.
+    const uchar* mapped = file.map(0, file.size());
+    const QByteArray read = mapped ? QByteArray() : file.readAll();
+    const QByteArrayView text = mapped ? QByteArrayView(mapped, file.size()) : QByteArrayView(read);
+    for (const SchemaSection& section : schemaSections(text, file.fileName())) {
         if (section.version > current)
             runSchemaSection(section.version, section.sql);
     }
@@ -459,13 +489,13 @@ void SqliteBackend::upgradeSchema()
 
 // One section in one write transaction. The version is read again inside it, so a till that
 // opens the file at the same moment as another does not run a section twice.
-void SqliteBackend::runSchemaSection(int version, const QString& sql)
+void SqliteBackend::runSchemaSection(int version, QByteArrayView sql)
 {
     const QString doing = QStringLiteral("upgrading '%1' to schema version %2").arg(m_file).arg(version);
     exec("BEGIN IMMEDIATE", doing);
     try {
         if (userVersion() < version) {
-            runScriptIn(sql.toUtf8(), doing);
+            runScriptIn(sql.toByteArray(), doing);
             exec(QStringLiteral("PRAGMA user_version = %1").arg(version).toUtf8().constData(), doing);
         }
         exec("COMMIT", doing);

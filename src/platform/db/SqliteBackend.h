@@ -74,7 +74,7 @@ private:
     void configure();
     void prepareSharedFile();
     void upgradeSchema();
-    void runSchemaSection(int version, const QString& sql);
+    void runSchemaSection(int version, QByteArrayView sql);
     int userVersion();
     bool walJournal();
     void setDurability(TDurability durability);
