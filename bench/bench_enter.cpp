@@ -4,11 +4,13 @@
 // the till does it. Next to it, in the same run, the least work the same ENTER must do straight
 // on SQLite and the file system, the same durable work as the till: foreign keys on (the old
 // header's lines go with it), the look-up, the header replaced and committed, every line written
-// again and committed (both commits not waiting for the disk, as the live copy's), and the
-// hold-slot text made from the lines and written beside the file, synced and renamed over it.
-// Each side has a database of its own, so neither pays for the other's log. Both report p50 and
-// p99 over the iterations and the lines the live copy holds at the end (101 on both); the
-// budget is p50 <= 2x raw and p99 <= 10 ms on a quiet disk.
+// again with the same values and committed (both commits not waiting for the disk, as the live
+// copy's), and the hold-slot text made from the lines and written beside the file, synced and
+// renamed over it. Each side has a database of its own, so neither pays for the other's log.
+// Both report p50 and p99 over the iterations, the lines the live copy holds at the end (101 on
+// both) and how often the log was copied into the database and begun again during the timed
+// ENTERs (wal_restarts: each such copy waits for the disk twice); the budget is p50 <= 2x raw
+// and p99 <= 10 ms on a quiet disk.
 //
 // Where the time went: each ENTER waited for the disk three times, once for each of the live
 // copy's two commits and once for the hold-slot file. Those waits, not the CPU (about 3 ms),
@@ -29,6 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -88,6 +91,15 @@ public:
     BenchBranch& operator=(const BenchBranch&) = delete;
 
     const QString& file() const { return m_file; }
+    // The log's checkpoint sequence number, which grows by one each time the log is begun again.
+    quint32 walSequence() const
+    {
+        QFile wal(m_file + QStringLiteral("-wal"));
+        if (!wal.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray header = wal.read(16);
+        return header.size() < 16 ? 0 : qFromBigEndian<quint32>(header.constData() + 12);
+    }
     QString askiPath() const { return QDir(m_dir.path()).filePath(QStringLiteral("ASKI/ASKI.001")); }
     // The lines of the live copy, reported after each side's run.
     int liveCopyLines()
@@ -164,6 +176,7 @@ void BM_EnterOnTheTill(benchmark::State& State)
     for (int i = 0; i < ReceiptLines; ++i)
         Enter(branch, fis, list, Barkod(next++));
     Latencies latencies;
+    const quint32 walBefore = branch.walSequence();
     for (auto _ : State) {
         QElapsedTimer timer;
         timer.start();
@@ -174,6 +187,7 @@ void BM_EnterOnTheTill(benchmark::State& State)
         fis.Rows().Remove(fis.Rows().Last());
         State.ResumeTiming();
     }
+    State.counters["wal_restarts"] = branch.walSequence() - walBefore;
     latencies.report(State);
     State.counters["live_copy_lines"] = branch.liveCopyLines();
 }
@@ -273,13 +287,20 @@ void BM_EnterRawSqlite(benchmark::State& State)
                       "LEFT JOIN TBL_STOK_FIYAT F ON F.STOKID = S.ID AND F.FIYATTIPID = 2 "
                       "WHERE B.BARKOD = ?1 AND S.AKTIF = 1 AND S.SATISAKTIF = 1");
     Statement deleteHeader(raw.get(), "DELETE FROM TBL_POS_BEKLETME_MAIN WHERE KASANO = 1");
-    Statement header(raw.get(),
-                     "INSERT INTO TBL_POS_BEKLETME_MAIN (KASANO, BELGEKODU, TARIH, TIP, ISBEKLETME, TUTAR) "
-                     "VALUES (1, '260101120000', CURRENT_TIMESTAMP, 0, 0, ?1)");
+    // The header and the lines hold what the till's hold them: its till code and cashier, and
+    // empty texts where the till has none, so both sides write rows of the same size.
+    Statement header(
+        raw.get(),
+        "INSERT INTO TBL_POS_BEKLETME_MAIN (KASANO, BELGEKODU, TARIH, TIP, ISBEKLETME, VERGINO, CARIKODU, "
+        "CARIADI, TUTAR, INDYUZDE, INDTUTAR, ARTYUZDE, ARTTUTAR, KASIYERKODU, KASIYERADI, ISEFATURA, ALIAS) "
+        "VALUES (1, strftime('%y%m%d%H%M%S', 'now'), strftime('%Y-%m-%d %H:%M:%f', 'now'), 0, 0, '', '', "
+        "'', ?1, 0, 0, 0, 0, '1', 'KASİYER', 0, '')");
     Statement line(raw.get(),
                    "INSERT INTO TBL_POS_BEKLETME_DETAY (FISID, SATIRNO, TIP, PLUNO, BARKOD, STOKADI, KDV, "
-                   "DEPARTMAN, MIKTAR, BIRIM, FIYAT, TUTAR) "
-                   "VALUES (?3, ?1, 'SAT', ?1, ?2, ?4, 10, 1, 1, 'ADET', ?5, ?5)");
+                   "DEPARTMAN, MIKTAR, BIRIM, FIYAT, TUTAR, INDYUZDE, INDTUTAR, ARTYUZDE, ARTTUTAR, KASIYERKODU, "
+                   "KASIYERADI, PLASIYERKODU, PLASIYERADI, BARKODTYPE, ACIKLAMA) "
+                   "VALUES (?3, ?1, 'SAT', ?1, ?2, ?4, 10, 1, 1, 'ADET', ?5, ?5, 0, 0, 0, 0, '1', 'KASİYER', '', '', "
+                   "0, '')");
     std::vector<RawLine> lines;
     const auto enter = [&](int Id) {
         const QByteArray code = Barkod(Id).toLatin1();
@@ -314,6 +335,7 @@ void BM_EnterRawSqlite(benchmark::State& State)
     for (int i = 0; i < ReceiptLines; ++i)
         enter(next++);
     Latencies latencies;
+    const quint32 walBefore = branch.walSequence();
     for (auto _ : State) {
         QElapsedTimer timer;
         timer.start();
@@ -322,6 +344,7 @@ void BM_EnterRawSqlite(benchmark::State& State)
         // Back to 100 lines, as the till's side.
         lines.pop_back();
     }
+    State.counters["wal_restarts"] = branch.walSequence() - walBefore;
     latencies.report(State);
     State.counters["live_copy_lines"] = branch.liveCopyLines();
 }
