@@ -16,7 +16,10 @@
 // copy's two commits and once for the hold-slot file. Those waits, not the CPU (about 3 ms),
 // made the time, and on a busy disk they grew to tens of milliseconds. The live copy is read by
 // nobody but the back office and written again by the next change, so its commits no longer
-// wait; the hold-slot file still does, as it is what a power cut must leave whole.
+// wait; the hold-slot file still does, as it is what a power cut must leave whole. Then the
+// slowest ENTERs, 9-13 ms, were the ones whose commit let the log pass SQLite's mark and copied
+// it back into the file there and then; the copy now runs on a thread of its own beside the
+// commits, in smaller steps, and the ENTER that meets one waits a little for the disk instead.
 #include "sales/model/keypad/ItemLookup.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/parked/LiveCopy.h"

@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
+#include <QtEndian>
 
 #include <csignal>
 
@@ -522,6 +524,34 @@ TEST_F(SqliteDatabase, ACommitWithoutTheWaitOutlastsAKill)
     connection.close();
     connection.open();
     EXPECT_EQ(count("TBL_MONEY"), 1);
+}
+
+// The log is copied back into the file beside the commits and then begun again, so on a till
+// that keeps its database open all day the log does not grow without end.
+TEST_F(SqliteDatabase, TheLogIsCopiedBackAndBegunAgain)
+{
+    QFile wal(folder.file("test.db-wal"));
+    // Its checkpoint sequence number grows by one each time the log is begun again.
+    const auto sequence = [&wal] {
+        if (!wal.open(QIODevice::ReadOnly))
+            return quint32(0);
+        const QByteArray header = wal.read(16);
+        wal.close();
+        return header.size() < 16 ? quint32(0) : qFromBigEndian<quint32>(header.constData() + 12);
+    };
+    const quint32 first = sequence();
+    // About fifteen pages a commit: the log passes the mark where it is copied within a few
+    // dozen, and would hold thousands of pages by the last had it never been copied.
+    constexpr int MostCommits = 400;
+    int commits = 0;
+    while (sequence() == first && commits < MostCommits) {
+        connection.execute("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
+                           "INSERT INTO TBL_MONEY (TUTAR, TARIH) SELECT I, '2024-03-05 10:11:12.000' FROM N");
+        ++commits;
+        QThread::msleep(5);
+    }
+    EXPECT_NE(sequence(), first) << "the log was never begun again after " << commits << " commits";
+    EXPECT_EQ(count("TBL_MONEY"), commits * 1000);
 }
 
 TEST_F(SqliteDatabase, ALockedDatabaseGivesAClearBusyErrorAfterTheTimeOut)

@@ -2,6 +2,7 @@
 
 #include "platform/db/ProcedureCatalog.h"
 #include "platform/db/RowCursor.h"
+#include "platform/db/SqliteCheckpointer.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include "platform/ValidText.h"
@@ -22,6 +23,9 @@ namespace db {
 namespace {
 
 constexpr int MinimumBusyTimeoutMs = 5000;
+// Pages in the log at which a commit asks for it to be copied back. SQLite's own mark is 1,000:
+// smaller copies wait less for the disk each, and so does an ENTER that meets one.
+constexpr int LogCopyPages = 250;
 constexpr qsizetype MaxCachedTexts = 256;
 constexpr int ReturnValueIndex = 0;  // "@RETURN_VALUE" leads every procedure's parameter list
 const QString ReturnValueColumn = QStringLiteral("RETURN_VALUE");
@@ -449,6 +453,8 @@ void SqliteBackend::prepareSharedFile()
             exec("PRAGMA journal_mode=WAL", QStringLiteral("switching '%1' to the WAL journal").arg(m_file));
             upgradeSchema();
             m_wal = walJournal();
+            if (m_wal)
+                copyLogBeside();
             return;
         } catch (const BusyError& e) {
             if (waited.elapsed() >= m_busyTimeoutMs)
@@ -529,8 +535,24 @@ bool SqliteBackend::walJournal()
     return qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)), "wal") == 0;
 }
 
+// SQLite's own copy of the log runs in the commit that passes the mark; this one is asked for
+// there and runs on the checkpointer's thread.
+void SqliteBackend::copyLogBeside()
+{
+    m_checkpointer = std::make_unique<SqliteCheckpointer>(m_file);
+    sqlite3_wal_hook(
+        m_db.get(),
+        [](void* checkpointer, sqlite3*, const char*, int pages) {
+            if (pages >= LogCopyPages)
+                static_cast<SqliteCheckpointer*>(checkpointer)->request();
+            return SQLITE_OK;
+        },
+        m_checkpointer.get());
+}
+
 void SqliteBackend::close()
 {
+    m_checkpointer.reset();
     m_reader.reset();
     m_procedures.clear();
     m_textStatements.clear();

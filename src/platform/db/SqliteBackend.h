@@ -1,6 +1,6 @@
 #pragma once
-// The embedded branch database on the sqlite3 C API: WAL journal, busy time-out, foreign
-// keys, the T-SQL built-ins, schema upgrades on open, procedures from the catalog run
+// The embedded branch database on the sqlite3 C API: WAL journal copied back beside the
+// commits, busy time-out, foreign keys, the T-SQL built-ins, schema upgrades on open, procedures from the catalog run
 // statement by statement with their statements prepared once per connection.
 
 #include "platform/db/Backend.h"
@@ -19,6 +19,7 @@ struct sqlite3_stmt;
 namespace db {
 
 class ProcedureCatalog;
+class SqliteCheckpointer;
 struct ProcedureDefinition;
 
 class SqliteBackend final : public IBackend {
@@ -77,6 +78,7 @@ private:
     void runSchemaSection(int version, QByteArrayView sql);
     int userVersion();
     bool walJournal();
+    void copyLogBeside();
     void setDurability(TDurability durability);
     void exec(const char* sql, const QString& doing);
     // Runs a control statement, prepared on its first use on this connection; false on failure,
@@ -104,6 +106,7 @@ private:
     // A commit waits for the disk unless a transaction asked otherwise and the journal is WAL.
     TDurability m_durability = TDurability::PowerCut;
     bool m_wal = false;
+    std::unique_ptr<SqliteCheckpointer> m_checkpointer;
     std::shared_ptr<ProcedureCatalog> m_catalog;
     QString m_definitions;
     SqliteSessionContext m_session;
