@@ -14,10 +14,13 @@
 
 #include "fixtures/AppFolderFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -28,6 +31,13 @@ QColor faceOf(QPushButton& button)
 {
     const QImage image = button.grab().toImage();
     return image.pixelColor(8, image.height() / 2);
+}
+
+// Within the rounding of the painter's colour conversions.
+bool nearColour(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2
+        && std::abs(a.blue() - b.blue()) <= 2;
 }
 
 TEST(TouchSkin, IsTheApplicationsStyleSheet) { EXPECT_TRUE(qApp->styleSheet().contains("QPushButton")); }
@@ -65,6 +75,30 @@ TEST(TouchSkin, ChangedRoleOrStateShowsAtOnce)
     EXPECT_EQ(button->property("state").toString(), "failed");
     SetTouchState(button.get(), "");
     EXPECT_EQ(faceOf(*button), QColor(0xc6, 0x28, 0x28));
+}
+
+// A list's pop-up is used with a finger: rows as tall as a field, and the entry the list holds
+// now marked so it can be read.
+TEST(TouchSkin, AListsPopUpHasFingerRowsAndShowsItsCurrentEntry)
+{
+    QComboBox list;
+    list.addItems({"Yazıcıya Gönderilmesin", "KASA", "MUTFAK"});
+    list.setCurrentIndex(1);
+    list.resize(300, 56);
+    list.show();
+    list.showPopup();
+    QAbstractItemView* view = list.view();
+    ASSERT_TRUE(view->isVisible());
+    const QImage rows = view->viewport()->grab().toImage();
+    for (int row = 0; row < list.count(); ++row) {
+        const QRect item = view->visualRect(list.model()->index(row, 0));
+        EXPECT_GE(item.height(), 40) << "row " << row;
+        const QColor background = rows.pixelColor(item.left() + 2, item.center().y());
+        const QColor expected = row == list.currentIndex() ? QColor(0x15, 0x65, 0xc0) : QColor(Qt::white);
+        EXPECT_TRUE(nearColour(background, expected)) << "row " << row << ": " << background.name().toStdString()
+                                                      << " instead of " << expected.name().toStdString();
+    }
+    list.hidePopup();
 }
 
 // Every look comes from the skin: a form that sets a sheet of its own escapes it.
