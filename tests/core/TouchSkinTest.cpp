@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
+#include <QTest>
 
 #include <cstdlib>
 #include <functional>
@@ -98,6 +99,20 @@ TEST(TouchSkin, AListsPopUpHasFingerRowsAndShowsItsCurrentEntry)
         EXPECT_TRUE(nearColour(background, expected)) << "row " << row << ": " << background.name().toStdString()
                                                       << " instead of " << expected.name().toStdString();
     }
+    list.hidePopup();
+}
+
+TEST(TouchSkin, AListsPopUpIsAsWideAsItsLongestEntry)
+{
+    QComboBox list;
+    list.addItems({"YOK", "INGENICO iWE280", "HUGIN VX675"});
+    list.setFixedWidth(120);
+    list.show();
+    QTest::mouseClick(&list, Qt::LeftButton);
+    QAbstractItemView* view = list.view();
+    ASSERT_TRUE(view->isVisible());
+    EXPECT_GE(view->viewport()->width(), view->fontMetrics().horizontalAdvance("INGENICO iWE280"))
+        << "the entry is cut";
     list.hidePopup();
 }
 

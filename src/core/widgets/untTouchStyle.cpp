@@ -1,8 +1,12 @@
 #include "core/widgets/untTouchStyle.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace {
@@ -26,6 +30,26 @@ void restyle(QWidget* widget)
     widget->update();
 }
 
+// A drop-down list's pop-up is as wide as its longest entry, not only as its field: device and
+// printer names were cut in the middle. Set as the list is touched, just before it opens.
+class FitListPopUps : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (auto* list = qobject_cast<QComboBox*>(watched)) {
+                QAbstractItemView* view = list->view();
+                view->ensurePolished();
+                view->setMinimumWidth(view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width());
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 bool LoadTouchSkin()
@@ -36,6 +60,12 @@ bool LoadTouchSkin()
     if (!sheet.open(QIODevice::ReadOnly))
         return false;
     qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const QString fitterName = QStringLiteral("fitListPopUps");
+    if (!qApp->findChild<QObject*>(fitterName, Qt::FindDirectChildrenOnly)) {
+        auto* fitter = new FitListPopUps(qApp);
+        fitter->setObjectName(fitterName);
+        qApp->installEventFilter(fitter);
+    }
     return true;
 }
 
