@@ -104,8 +104,9 @@ protected:
     QStringList Payments() { return rows("SELECT KREDINO, TUTAR FROM TBL_POS_FIS_ODEME WHERE FISID > " + lastFisID); }
 
     // Neither the account's password, a purchase password nor an SMS code is in a file the till
-    // wrote (its settings file, which holds the account, aside), on the message lines or in a
-    // dialog the test saw.
+    // wrote (its settings file, which holds the account, and the database aside), on the message
+    // lines or in a dialog the test saw. The database's log is the database too: it holds the
+    // receipts' document codes, made of the time (a receipt stored at 09:47:11 has "4711").
     void ExpectNoSecrets()
     {
         if (form)
@@ -113,7 +114,8 @@ protected:
         QDirIterator files(app->path(), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
-            if (!path.endsWith("/Zentoria.ini") && !path.endsWith(".db"))
+            const bool database = path.endsWith(".db") || path.endsWith(".db-wal") || path.endsWith(".db-shm");
+            if (!path.endsWith("/Zentoria.ini") && !database)
                 seenTexts << QString::fromUtf8(app->readFile(QDir(app->path()).relativeFilePath(path)));
         }
         for (const char* secret : {"gizli99", "5566", "4711", "9182"})
