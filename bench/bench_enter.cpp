@@ -1,16 +1,17 @@
 // What one ENTER of a scanned barcode costs on a branch of 100,000 products with a receipt of
 // 100 lines open: the product look-up, the new line, the back office's live copy of the
 // receipt (header and every line), the receipt list rebuilt and the hold-slot file written, as
-// the till does it. Next to it, in the same run, the least work the same ENTER must do straight
-// on SQLite and the file system, the same durable work as the till: foreign keys on (the old
-// header's lines go with it), the look-up, the header replaced and committed, every line written
-// again with the same values and committed (both commits not waiting for the disk, as the live
-// copy's), and the hold-slot text made from the lines and written beside the file, synced and
-// renamed over it. Each side has a database of its own, so neither pays for the other's log.
-// Both report p50 and p99 over the iterations, the lines the live copy holds at the end (101 on
-// both) and how often the log was copied into the database and begun again during the timed
-// ENTERs (wal_restarts: each such copy waits for the disk twice); the budget is p50 <= 2x raw
-// and p99 <= 10 ms on a quiet disk.
+// the till does it. Beside it, ENTER by ENTER in turn, the least work the same ENTER must do
+// straight on SQLite and the file system, the same durable work as the till: foreign keys on
+// (the old header's lines go with it), the look-up, the header replaced and committed, every
+// line written again with the same values and committed (both commits not waiting for the
+// disk, as the live copy's), and the hold-slot text made from the lines and written beside the
+// file, synced and renamed over it. Each side has a database of its own, so neither pays for
+// the other's log. Reported for each side: p50 and p99, the lines the live copy holds at the
+// end (101 on both), and how often the log was copied into the database and begun again during
+// the timed ENTERs (wal_restarts: each such copy waits for the disk twice); and ratio_p50, the
+// till's median over the raw side's. The budget is ratio_p50 <= 2 and the till's p99 <= 10 ms
+// on a quiet disk.
 //
 // Where the time went: each ENTER waited for the disk three times, once for each of the live
 // copy's two commits and once for the hold-slot file. Those waits, not the CPU (about 3 ms),
@@ -36,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "RawSqlite.h"
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -44,7 +47,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -119,16 +121,14 @@ private:
     TdmdPrj m_module;
 };
 
+// The time of each timed ENTER of one side, in milliseconds.
 class Latencies {
 public:
     void add(double Ms) { m_ms.push_back(Ms); }
-    void report(benchmark::State& State)
+    double at(double Quantile)
     {
         std::sort(m_ms.begin(), m_ms.end());
-        const auto at
-            = [this](double Q) { return m_ms[size_t(std::max(0.0, std::ceil(Q * double(m_ms.size())) - 1))]; };
-        State.counters["p50_ms"] = at(0.50);
-        State.counters["p99_ms"] = at(0.99);
+        return m_ms[size_t(std::max(0.0, std::ceil(Quantile * double(m_ms.size())) - 1))];
     }
 
 private:
@@ -153,94 +153,40 @@ private:
     QList<TReceiptListItem> m_items;
 };
 
-// One ENTER as the till runs it, minus the widgets.
-void Enter(BenchBranch& Branch, TFis& Fis, ListSink& List, const QString& Code)
-{
-    const std::optional<TStokRec> stok = FindStok(Code, 2);
-    if (!stok)
-        throw std::runtime_error("product not found");
-    const Currency miktar(1);
-    auto row = std::make_unique<TSatisRow>(Code, stok->StokAdi, stok->Birim, miktar, stok->Fiyat, stok->Fiyat * miktar,
-                                           stok->KDV, stok->PluNo, stok->Departman, QString(), QString(),
-                                           TBarkodType::btNormal);
-    const int fisId = SavePosBekletmeMain(Fis, Till);
-    Fis.AddRow(row.release());
-    SavePosBekletmeDetay(Fis, fisId, Till);
-    List.Rebuild(Fis);
-    WriteAskiFile(Branch.askiPath(), AskiFileContent(Fis));
-}
-
-void BM_EnterOnTheTill(benchmark::State& State)
-{
-    BenchBranch branch;
-    ListSink list;
-    TFis fis(&list);
-    int next = 1;
-    for (int i = 0; i < ReceiptLines; ++i)
-        Enter(branch, fis, list, Barkod(next++));
-    Latencies latencies;
-    const quint32 walBefore = branch.walSequence();
-    for (auto _ : State) {
-        QElapsedTimer timer;
-        timer.start();
-        Enter(branch, fis, list, Barkod(next++ % ProductCount + 1));
-        latencies.add(double(timer.nsecsElapsed()) / 1e6);
-        State.PauseTiming();
-        // Back to 100 lines; the receipt keeps owning the row it took.
-        fis.Rows().Remove(fis.Rows().Last());
-        State.ResumeTiming();
-    }
-    State.counters["wal_restarts"] = branch.walSequence() - walBefore;
-    latencies.report(State);
-    State.counters["live_copy_lines"] = branch.liveCopyLines();
-}
-BENCHMARK(BM_EnterOnTheTill)->Iterations(100)->Unit(benchmark::kMillisecond);
-
-// A statement prepared once on its own connection.
-class Statement {
+// The till's side: one ENTER as the till runs it, minus the widgets.
+class TillSide {
 public:
-    Statement(sqlite3* Db, const char* Sql)
+    explicit TillSide(BenchBranch& Branch)
+        : m_branch(Branch)
     {
-        if (sqlite3_prepare_v2(Db, Sql, -1, &m_stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(Db));
+        for (int i = 0; i < ReceiptLines; ++i)
+            enter();
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    sqlite3_stmt* get() const { return m_stmt; }
-    void run()
+
+    void enter()
     {
-        while (sqlite3_step(m_stmt) == SQLITE_ROW) { }
-        sqlite3_reset(m_stmt);
+        const QString code = Barkod(m_next++ % ProductCount + 1);
+        const std::optional<TStokRec> stok = FindStok(code, 2);
+        if (!stok)
+            throw std::runtime_error("product not found");
+        const Currency miktar(1);
+        auto row = std::make_unique<TSatisRow>(code, stok->StokAdi, stok->Birim, miktar, stok->Fiyat,
+                                               stok->Fiyat * miktar, stok->KDV, stok->PluNo, stok->Departman, QString(),
+                                               QString(), TBarkodType::btNormal);
+        const int fisId = SavePosBekletmeMain(m_fis, Till);
+        m_fis.AddRow(row.release());
+        SavePosBekletmeDetay(m_fis, fisId, Till);
+        m_list.Rebuild(m_fis);
+        WriteAskiFile(m_branch.askiPath(), AskiFileContent(m_fis));
     }
+    // Back to 100 lines; the receipt keeps owning the row it took.
+    void dropLast() { m_fis.Rows().Remove(m_fis.Rows().Last()); }
 
 private:
-    sqlite3_stmt* m_stmt = nullptr;
-};
-
-class RawConnection {
-public:
-    explicit RawConnection(const QString& File)
-    {
-        if (sqlite3_open(QFile::encodeName(File).constData(), &m_db) != SQLITE_OK)
-            throw std::runtime_error("raw connection failed");
-        exec("PRAGMA foreign_keys=ON");
-        // The schema's Turkish collation, as a plain byte order: the statements here only
-        // match whole codes.
-        sqlite3_create_collation(m_db, "TRCI", SQLITE_UTF8, nullptr,
-                                 [](void*, int L, const void* A, int R, const void* B) {
-                                     const int c = std::memcmp(A, B, size_t(std::min(L, R)));
-                                     return c != 0 ? c : L - R;
-                                 });
-    }
-    ~RawConnection() { sqlite3_close(m_db); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-    sqlite3* get() const { return m_db; }
-    void exec(const char* Sql) { sqlite3_exec(m_db, Sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* m_db = nullptr;
+    BenchBranch& m_branch;
+    ListSink m_list;
+    TFis m_fis {&m_list};
+    int m_next = 0;
 };
 
 // A line of the receipt as the raw side keeps it.
@@ -275,83 +221,134 @@ void WriteRaw(const QByteArray& Path, const QByteArray& Content)
         throw std::runtime_error("hold-slot file could not be written");
 }
 
-// The same ENTER's work straight on SQLite and the file system: the product, the header
-// replaced, every line of the receipt written again, the hold-slot file.
-void BM_EnterRawSqlite(benchmark::State& State)
-{
-    BenchBranch branch;
-    RawConnection raw(branch.file());
-    // The live copy's commits do not wait for the disk on the till either.
-    raw.exec("PRAGMA synchronous=NORMAL");
-    const QByteArray askiPath = QFile::encodeName(branch.askiPath());
-    Statement product(raw.get(),
-                      "SELECT IFNULL(F.FIYAT, 0), S.STOKADI, S.BIRIM1, S.PERAKENDEKDV, S.PLUNO, S.DEPTNO "
-                      "FROM TBL_STOK_BARKOD B JOIN TBL_STOK_MAIN S ON S.ID = B.STOKID "
-                      "LEFT JOIN TBL_STOK_FIYAT F ON F.STOKID = S.ID AND F.FIYATTIPID = 2 "
-                      "WHERE B.BARKOD = ?1 AND S.AKTIF = 1 AND S.SATISAKTIF = 1");
-    Statement deleteHeader(raw.get(), "DELETE FROM TBL_POS_BEKLETME_MAIN WHERE KASANO = 1");
-    // The header and the lines hold what the till's hold them: its till code and cashier, and
-    // empty texts where the till has none, so both sides write rows of the same size.
-    Statement header(
-        raw.get(),
-        "INSERT INTO TBL_POS_BEKLETME_MAIN (KASANO, BELGEKODU, TARIH, TIP, ISBEKLETME, VERGINO, CARIKODU, "
-        "CARIADI, TUTAR, INDYUZDE, INDTUTAR, ARTYUZDE, ARTTUTAR, KASIYERKODU, KASIYERADI, ISEFATURA, ALIAS) "
-        "VALUES (1, strftime('%y%m%d%H%M%S', 'now'), strftime('%Y-%m-%d %H:%M:%f', 'now'), 0, 0, '', '', "
-        "'', ?1, 0, 0, 0, 0, '1', 'KASİYER', 0, '')");
-    Statement line(raw.get(),
-                   "INSERT INTO TBL_POS_BEKLETME_DETAY (FISID, SATIRNO, TIP, PLUNO, BARKOD, STOKADI, KDV, "
-                   "DEPARTMAN, MIKTAR, BIRIM, FIYAT, TUTAR, INDYUZDE, INDTUTAR, ARTYUZDE, ARTTUTAR, KASIYERKODU, "
-                   "KASIYERADI, PLASIYERKODU, PLASIYERADI, BARKODTYPE, ACIKLAMA) "
-                   "VALUES (?3, ?1, 'SAT', ?1, ?2, ?4, 10, 1, 1, 'ADET', ?5, ?5, 0, 0, 0, 0, '1', 'KASİYER', '', '', "
-                   "0, '')");
-    std::vector<RawLine> lines;
-    const auto enter = [&](int Id) {
-        const QByteArray code = Barkod(Id).toLatin1();
-        sqlite3_bind_text(product.get(), 1, code.constData(), int(code.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(product.get()) != SQLITE_ROW)
-            throw std::runtime_error("product not found");
-        lines.push_back({code, QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(product.get(), 1))),
-                         sqlite3_column_double(product.get(), 0)});
-        sqlite3_reset(product.get());
-        double total = 0;
-        for (const RawLine& l : lines)
-            total += l.fiyat;
-        raw.exec("BEGIN");
-        deleteHeader.run();
-        sqlite3_bind_double(header.get(), 1, total);
-        header.run();
-        raw.exec("COMMIT");
-        const sqlite3_int64 fisId = sqlite3_last_insert_rowid(raw.get());
-        raw.exec("BEGIN");
-        for (size_t i = 0; i < lines.size(); ++i) {
-            sqlite3_bind_int(line.get(), 1, int(i) + 1);
-            sqlite3_bind_text(line.get(), 2, lines[i].barkod.constData(), int(lines[i].barkod.size()), SQLITE_STATIC);
-            sqlite3_bind_int64(line.get(), 3, fisId);
-            sqlite3_bind_text(line.get(), 4, lines[i].stokAdi.constData(), int(lines[i].stokAdi.size()), SQLITE_STATIC);
-            sqlite3_bind_double(line.get(), 5, lines[i].fiyat);
-            line.run();
-        }
-        raw.exec("COMMIT");
-        WriteRaw(askiPath, RawAskiContent(lines));
-    };
-    int next = 1;
-    for (int i = 0; i < ReceiptLines; ++i)
-        enter(next++);
-    Latencies latencies;
-    const quint32 walBefore = branch.walSequence();
-    for (auto _ : State) {
-        QElapsedTimer timer;
-        timer.start();
-        enter(next++ % ProductCount + 1);
-        latencies.add(double(timer.nsecsElapsed()) / 1e6);
-        // Back to 100 lines, as the till's side.
-        lines.pop_back();
+// The raw side: the same ENTER's work straight on SQLite and the file system, the product, the
+// header replaced, every line of the receipt written again, the hold-slot file.
+class RawSide {
+public:
+    explicit RawSide(BenchBranch& Branch)
+        : m_askiPath(QFile::encodeName(Branch.askiPath()))
+    {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(QFile::encodeName(Branch.file()).constData(), &db) != SQLITE_OK)
+            throw std::runtime_error("raw connection failed");
+        m_db.reset(db);
+        rawsqlite::Exec(db, "PRAGMA foreign_keys=ON");
+        // The live copy's commits do not wait for the disk on the till either.
+        rawsqlite::Exec(db, "PRAGMA synchronous=NORMAL");
+        sqlite3_create_collation(db, "TRCI", SQLITE_UTF8, nullptr, rawsqlite::CompareBytes);
+        m_product
+            = rawsqlite::Prepare(db,
+                                 "SELECT IFNULL(F.FIYAT, 0), S.STOKADI, S.BIRIM1, S.PERAKENDEKDV, S.PLUNO, S.DEPTNO "
+                                 "FROM TBL_STOK_BARKOD B JOIN TBL_STOK_MAIN S ON S.ID = B.STOKID "
+                                 "LEFT JOIN TBL_STOK_FIYAT F ON F.STOKID = S.ID AND F.FIYATTIPID = 2 "
+                                 "WHERE B.BARKOD = ?1 AND S.AKTIF = 1 AND S.SATISAKTIF = 1");
+        m_deleteHeader = rawsqlite::Prepare(db, "DELETE FROM TBL_POS_BEKLETME_MAIN WHERE KASANO = 1");
+        // The header and the lines hold what the till's hold them: its till code and cashier,
+        // and empty texts where the till has none, so both sides write rows of the same size.
+        m_header = rawsqlite::Prepare(
+            db,
+            "INSERT INTO TBL_POS_BEKLETME_MAIN (KASANO, BELGEKODU, TARIH, TIP, ISBEKLETME, VERGINO, CARIKODU, "
+            "CARIADI, TUTAR, INDYUZDE, INDTUTAR, ARTYUZDE, ARTTUTAR, KASIYERKODU, KASIYERADI, ISEFATURA, ALIAS) "
+            "VALUES (1, strftime('%y%m%d%H%M%S', 'now'), strftime('%Y-%m-%d %H:%M:%f', 'now'), 0, 0, '', '', "
+            "'', ?1, 0, 0, 0, 0, '1', 'KASİYER', 0, '')");
+        m_line = rawsqlite::Prepare(
+            db,
+            "INSERT INTO TBL_POS_BEKLETME_DETAY (FISID, SATIRNO, TIP, PLUNO, BARKOD, STOKADI, KDV, DEPARTMAN, "
+            "MIKTAR, BIRIM, FIYAT, TUTAR, INDYUZDE, INDTUTAR, ARTYUZDE, ARTTUTAR, KASIYERKODU, KASIYERADI, "
+            "PLASIYERKODU, PLASIYERADI, BARKODTYPE, ACIKLAMA) "
+            "VALUES (?3, ?1, 'SAT', ?1, ?2, ?4, 10, 1, 1, 'ADET', ?5, ?5, 0, 0, 0, 0, '1', 'KASİYER', '', '', 0, "
+            "'')");
+        for (int i = 0; i < ReceiptLines; ++i)
+            enter();
     }
-    State.counters["wal_restarts"] = branch.walSequence() - walBefore;
-    latencies.report(State);
-    State.counters["live_copy_lines"] = branch.liveCopyLines();
+
+    void enter()
+    {
+        sqlite3* db = m_db.get();
+        const QByteArray code = Barkod(m_next++ % ProductCount + 1).toLatin1();
+        sqlite3_bind_text(m_product.get(), 1, code.constData(), int(code.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(m_product.get()) != SQLITE_ROW)
+            throw std::runtime_error("product not found");
+        m_lines.push_back({code, QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(m_product.get(), 1))),
+                           sqlite3_column_double(m_product.get(), 0)});
+        sqlite3_reset(m_product.get());
+        double total = 0;
+        for (const RawLine& l : m_lines)
+            total += l.fiyat;
+        rawsqlite::Exec(db, "BEGIN");
+        rawsqlite::Step(m_deleteHeader.get());
+        sqlite3_bind_double(m_header.get(), 1, total);
+        rawsqlite::Step(m_header.get());
+        rawsqlite::Exec(db, "COMMIT");
+        const sqlite3_int64 fisId = sqlite3_last_insert_rowid(db);
+        rawsqlite::Exec(db, "BEGIN");
+        for (size_t i = 0; i < m_lines.size(); ++i) {
+            const RawLine& l = m_lines[i];
+            sqlite3_bind_int(m_line.get(), 1, int(i) + 1);
+            sqlite3_bind_text(m_line.get(), 2, l.barkod.constData(), int(l.barkod.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(m_line.get(), 3, fisId);
+            sqlite3_bind_text(m_line.get(), 4, l.stokAdi.constData(), int(l.stokAdi.size()), SQLITE_STATIC);
+            sqlite3_bind_double(m_line.get(), 5, l.fiyat);
+            rawsqlite::Step(m_line.get());
+        }
+        rawsqlite::Exec(db, "COMMIT");
+        WriteRaw(m_askiPath, RawAskiContent(m_lines));
+    }
+    void dropLast() { m_lines.pop_back(); }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* db) const { sqlite3_close(db); }
+    };
+    std::unique_ptr<sqlite3, Closer> m_db;
+    const QByteArray m_askiPath;
+    rawsqlite::Statement m_product {nullptr, sqlite3_finalize};
+    rawsqlite::Statement m_deleteHeader {nullptr, sqlite3_finalize};
+    rawsqlite::Statement m_header {nullptr, sqlite3_finalize};
+    rawsqlite::Statement m_line {nullptr, sqlite3_finalize};
+    std::vector<RawLine> m_lines;
+    int m_next = 0;
+};
+
+// The two sides in turn, ENTER by ENTER, each on a database of its own, so that both meet the
+// same disk and the same machine: on a shared machine the time a sync waits drifts by several
+// times within a second, and two benchmarks run one after the other compare two different
+// machines. The raw side's branch is made first: the till's is the one the program's data
+// module and settings folder point at.
+void BM_EnterInTurn(benchmark::State& State)
+{
+    BenchBranch rawBranch;
+    RawSide raw(rawBranch);
+    BenchBranch tillBranch;
+    TillSide till(tillBranch);
+    Latencies tillMs;
+    Latencies rawMs;
+    const quint32 tillWal = tillBranch.walSequence();
+    const quint32 rawWal = rawBranch.walSequence();
+    QElapsedTimer timer;
+    for (auto _ : State) {
+        timer.start();
+        till.enter();
+        tillMs.add(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
+        raw.enter();
+        rawMs.add(double(timer.nsecsElapsed()) / 1e6);
+        State.PauseTiming();
+        till.dropLast();
+        raw.dropLast();
+        State.ResumeTiming();
+    }
+    State.counters["till_p50_ms"] = tillMs.at(0.50);
+    State.counters["till_p99_ms"] = tillMs.at(0.99);
+    State.counters["raw_p50_ms"] = rawMs.at(0.50);
+    State.counters["raw_p99_ms"] = rawMs.at(0.99);
+    State.counters["ratio_p50"] = tillMs.at(0.50) / rawMs.at(0.50);
+    State.counters["till_wal_restarts"] = tillBranch.walSequence() - tillWal;
+    State.counters["raw_wal_restarts"] = rawBranch.walSequence() - rawWal;
+    State.counters["till_live_copy_lines"] = tillBranch.liveCopyLines();
+    State.counters["raw_live_copy_lines"] = rawBranch.liveCopyLines();
 }
-BENCHMARK(BM_EnterRawSqlite)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterInTurn)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
