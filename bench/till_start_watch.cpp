@@ -505,6 +505,10 @@ Run OneRun(Watcher& watcher, const Options& options, const std::string& app, con
     fs::create_directories(runtime);
     fs::copy(options.home, home, fs::copy_options::recursive);
     PointSettingsAt(options.home, home);
+    // On the disk before the till starts, as a till's own folder is: left in the page cache, the
+    // copy was written out by the till's first wait for the disk (closing the database to open
+    // it again as the sales screen is made), 100 ms of a large catalogue's copy timed as the till's.
+    ::sync();
 
     Run run;
     watcher.start(app, home, runtime);
