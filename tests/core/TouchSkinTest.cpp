@@ -17,8 +17,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <cstdlib>
@@ -76,6 +79,21 @@ TEST(TouchSkin, ChangedRoleOrStateShowsAtOnce)
     EXPECT_EQ(button->property("state").toString(), "failed");
     SetTouchState(button.get(), "");
     EXPECT_EQ(faceOf(*button), QColor(0xc6, 0x28, 0x28));
+}
+
+// Every kind of field a form can hold is as tall as a finger needs, whatever its class.
+TEST(TouchSkin, EveryFieldIsFingerHigh)
+{
+    const std::function<std::unique_ptr<QWidget>()> fields[] = {
+        [] { return std::make_unique<QLineEdit>(); },     [] { return std::make_unique<QSpinBox>(); },
+        [] { return std::make_unique<QDateEdit>(); },     [] { return std::make_unique<QTimeEdit>(); },
+        [] { return std::make_unique<QDateTimeEdit>(); }, [] { return std::make_unique<QComboBox>(); },
+    };
+    for (const auto& make : fields) {
+        const std::unique_ptr<QWidget> field = make();
+        field->ensurePolished();
+        EXPECT_GE(field->sizeHint().height(), 48) << field->metaObject()->className();
+    }
 }
 
 // A list's pop-up is used with a finger: rows as tall as a field, and the entry the list holds
