@@ -176,6 +176,19 @@ TEST_F(AdisyonRaporForm, TheFirstShowListsTodayAndTheCloseKeepsTheLayoutForTheNe
     EXPECT_TRUE(form->grdListModel->Gruplama().isEmpty());
 }
 
+// The report is used on the touch screen: a bill's row is picked and a page is changed by a finger.
+TEST_F(AdisyonRaporForm, RowsAndPagesAreFingerSized)
+{
+    AddBill(650, "SALON 5", 5, "A-30", "2025-04-03 12:00:00.000", "40", 0);
+    Open();
+    ASSERT_GT(form->grdListModel->rowCount(), 0);
+    const int shown = form->grdListModel->Sutun("MASAADI");
+    EXPECT_GE(form->grdList->visualRect(form->grdListModel->index(0, shown)).height(), 36);
+    const QTabBar* tabs = form->pgMain->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        EXPECT_GE(tabs->tabRect(tab).height(), 44) << tabs->tabText(tab).toStdString();
+}
+
 TEST_F(AdisyonRaporForm, TheCsvExportWritesTheVisibleColumnsOfEveryRecordInTheTurkishCodePage)
 {
     Open(1);
