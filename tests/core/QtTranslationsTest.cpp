@@ -1,4 +1,4 @@
-// Qt's own dialogs speak Turkish on the till whatever the machine's locale.
+// Qt's own dialogs and calendars speak Turkish on the till whatever the machine's locale.
 
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/ModalHelpers.h"
@@ -8,6 +8,8 @@
 #include "core/startup/QtTranslations.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
@@ -44,6 +46,17 @@ TEST(QtTranslations, TheSettingsDialogsFolderChooserIsTurkish)
     EXPECT_EQ(title, "Dizin Bul");
     EXPECT_TRUE(choose) << "the accept button reads \"&Seç\"";
     EXPECT_EQ(settings.edtPathData->text(), "C:\\VEVIZIDE\\DATA") << "cancelled: the folder stays";
+}
+
+TEST(QtTranslations, ADateFieldsCalendarNamesTheMonthAndDaysInTurkish)
+{
+    ASSERT_TRUE(LoadQtTranslations());
+    QDateTimeEdit field(QDateTime(QDate(2026, 12, 14), QTime(7, 5)));
+    field.setCalendarPopup(true);
+    const QCalendarWidget* calendar = field.calendarWidget();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->locale().monthName(12), "Aralık");
+    EXPECT_EQ(calendar->locale().dayName(1, QLocale::ShortFormat), "Pzt");
 }
 
 }  // namespace

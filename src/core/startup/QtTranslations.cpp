@@ -19,5 +19,8 @@ bool LoadQtTranslations()
     }
     QCoreApplication::installTranslator(translator);
     installed = translator;
+    // The names of months and days (a date field's calendar) come from the locale, not from
+    // the translations: on a machine set to English the calendar read "December", "Mon".
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     return true;
 }
