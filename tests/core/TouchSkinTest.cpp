@@ -16,6 +16,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QImage>
@@ -94,6 +95,17 @@ TEST(TouchSkin, EveryFieldIsFingerHigh)
         field->ensurePolished();
         EXPECT_GE(field->sizeHint().height(), 48) << field->metaObject()->className();
     }
+}
+
+// A date field's calendar is used with a finger: its days are as large as the field's type.
+TEST(TouchSkin, ACalendarsDaysAreFingerSized)
+{
+    QCalendarWidget calendar;
+    calendar.ensurePolished();
+    const QAbstractItemView* days = calendar.findChild<QAbstractItemView*>();
+    ASSERT_NE(days, nullptr);
+    EXPECT_GE(days->font().pixelSize(), 20);
+    EXPECT_GE(calendar.sizeHint().height(), 200);
 }
 
 // A list's pop-up is used with a finger: rows as tall as a field, and the entry the list holds
