@@ -4,6 +4,7 @@
 // machine's locale. The translations are Qt's, from the Debian package qt6-translations-l10n
 // that is installed with the program; the names of months and days are the Turkish locale's.
 
-// Installs them on the running application once and makes Turkish the default locale; false
-// when the translations are not there (Qt's texts then stay English).
+// Makes Turkish the default locale and installs the translations on the running application
+// once; false when the translations are not there (Qt's texts then stay English, the names of
+// months and days Turkish).
 bool LoadQtTranslations();

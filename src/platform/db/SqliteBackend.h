@@ -1,7 +1,8 @@
 #pragma once
 // The embedded branch database on the sqlite3 C API: WAL journal copied back beside the
-// commits, busy time-out, foreign keys, the T-SQL built-ins, schema upgrades on open, procedures from the catalog run
-// statement by statement with their statements prepared once per connection.
+// commits, busy time-out, foreign keys, the T-SQL built-ins, schema upgrades on open,
+// procedures from the catalog run statement by statement with their statements prepared once
+// per connection.
 
 #include "platform/db/Backend.h"
 #include "platform/db/SqlRewriter.h"
