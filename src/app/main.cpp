@@ -38,7 +38,7 @@ TSalesFormServices SalesFormServices()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    LoadTouchSkin();
+    LoadTouchSkin(TouchSkin::StartUp);
     if (!LoadQtTranslations())
         qWarning("Qt'nin Türkçe çevirileri bulunamadı (paket qt6-translations-l10n)");
     SetDesktopBell([] { QApplication::beep(); });

@@ -13,12 +13,15 @@
 #include "core/system/MappingBat.h"
 #include "core/system/untExitProgram.h"
 #include "core/system/untMyThread.h"
+#include "core/widgets/untTouchStyle.h"
 #include "platform/IniFile.h"
 #include "platform/WindowMessages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+
+#include <utility>
 
 namespace {
 
@@ -243,6 +246,7 @@ public:
         bool splashVisible = false;
         bool updateScriptGone = false;
         QString statusPanel3;
+        QString styleSheet;
     };
     StandInMainForm(Seen& seen, const TestAppFolder& app)
         : m_seen(seen)
@@ -250,6 +254,7 @@ public:
         m_seen.created = true;
         m_seen.splashVisible = frmSplashScreen && frmSplashScreen->isVisible();
         m_seen.updateScriptGone = !app.exists("ZENTORIAUPDATE.TXT");
+        m_seen.styleSheet = qApp->styleSheet();
         QTimer::singleShot(0, &m_form, [this] {
             FreeSplashScreen();
             m_form.close();
@@ -374,6 +379,86 @@ TEST_F(StartupSequenceTest, SplashIsHiddenDuringLoginAndShownAgainUntilTheSalesF
     EXPECT_EQ(splashSize, QSize(300, 200));
     EXPECT_TRUE(seen.splashVisible);
     EXPECT_EQ(frmSplashScreen, nullptr);
+}
+
+// The application's style sheet when a window of the class was first shown.
+class SheetAtShow : public QObject {
+public:
+    explicit SheetAtShow(const char* className)
+        : m_class(className)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~SheetAtShow() override { qApp->removeEventFilter(this); }
+    QString sheet;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && sheet.isNull() && watched->inherits(m_class))
+            sheet = qApp->styleSheet();
+        return false;
+    }
+
+private:
+    const char* m_class;
+};
+
+// The till starts with the start-up part of its skin (as the program's main does): the login is
+// made with it alone; the settings dialog and the sales form get the whole sheet.
+class StartupSkinTest : public StartupSequenceTest {
+protected:
+    void SetUp() override
+    {
+        StartupSequenceTest::SetUp();
+        ASSERT_TRUE(LoadTouchSkin(TouchSkin::Whole));
+        whole = qApp->styleSheet();
+        ASSERT_TRUE(LoadTouchSkin(TouchSkin::StartUp));
+        startUp = qApp->styleSheet();
+    }
+    void TearDown() override
+    {
+        LoadTouchSkin();
+        StartupSequenceTest::TearDown();
+    }
+    QString whole;
+    QString startUp;
+};
+
+TEST_F(StartupSkinTest, TheLoginIsMadeWithTheStartUpPartAndTheSalesFormWithTheWholeSheet)
+{
+    QString atLogin;
+    OnModal login("TfrmKasiyerPassword", [&](QWidget* form) {
+        atLogin = qApp->styleSheet();
+        TypeAndEnter(static_cast<TfrmKasiyerPassword*>(form)->edtPassword, "1234");
+    });
+
+    EXPECT_EQ(run(), 0);
+
+    ASSERT_NE(startUp, whole);
+    EXPECT_TRUE(atLogin == startUp);
+    EXPECT_TRUE(seen.created);
+    EXPECT_TRUE(seen.styleSheet == whole);
+}
+
+TEST_F(StartupSkinTest, TheSettingsDialogHasTheWholeSheet)
+{
+    // Asked for in the settings file, then a branch database that cannot be opened.
+    const std::pair<const char*, const char*> ways[] = {{"AYARLAR", "1"}, {"CONNSTR", "Provider=Yok;Data Source=x"}};
+    for (const auto& [key, value] : ways) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(LoadTouchSkin(TouchSkin::StartUp));
+        setting(key, QString::fromLatin1(value));
+        const SheetAtShow atSettings("TfrmSettings");
+        ModalAnswerer close("Kapat");
+        ModalAnswerer ok("Tamam");
+
+        EXPECT_EQ(run(), 0);
+
+        EXPECT_EQ(close.answered(), 1);
+        EXPECT_TRUE(atSettings.sheet == whole);
+        setting("AYARLAR", "0");
+    }
 }
 
 TEST_F(StartupSequenceTest, AyarlarShowsOnlyTheSettingsDialog)

@@ -21,6 +21,7 @@
 #include <QDateTimeEdit>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -169,6 +171,54 @@ TEST_F(FormsWithoutOwnSheets, NoWidgetOfTheCoreDialogsHasAStyleSheet)
         for (const QWidget* child : form->findChildren<QWidget*>())
             EXPECT_TRUE(child->styleSheet().isEmpty())
                 << form->metaObject()->className() << " " << child->objectName().toStdString();
+    }
+}
+
+// Before its sales screen the till parses only the first part of the sheet: every window it can
+// show then must look as the whole sheet draws it.
+class StartUpSkin : public DbTest {
+protected:
+    void TearDown() override
+    {
+        LoadTouchSkin();
+        DbTest::TearDown();
+    }
+
+    static QImage drawn(const std::function<std::unique_ptr<QWidget>()>& make)
+    {
+        const std::unique_ptr<QWidget> window = make();
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->setFixedSize(1024, 768);
+        window->show();
+        const QImage image = window->grab().toImage();
+        window->hide();
+        return image;
+    }
+};
+
+TEST_F(StartUpSkin, DrawsTheWindowsBeforeTheSalesScreenAsTheWholeSheetDoes)
+{
+    const std::function<std::unique_ptr<QWidget>()> windows[] = {
+        [] { return std::make_unique<TfrmKasiyerPassword>(); },
+        [] { return std::make_unique<TfrmMessage>("Kullanıcı Kodu Hatalı", mtWarning, true); },
+        [] { return std::make_unique<TfrmQuestion>("Çıkış", "Programdan çıkılsın mı?", "Evet", "Hayır"); },
+        [] { return std::make_unique<TfrmError>(); },
+        [] {
+            return std::make_unique<QMessageBox>(QMessageBox::Information, "Kelvora", "Bu Yazılım Sistemde Açık Durumda.!",
+                                                 QMessageBox::Ok);
+        },
+    };
+    ASSERT_TRUE(LoadTouchSkin(TouchSkin::Whole));
+    const QString whole = qApp->styleSheet();
+    std::vector<QImage> byWholeSheet;
+    for (const auto& make : windows)
+        byWholeSheet.push_back(drawn(make));
+
+    ASSERT_TRUE(LoadTouchSkin(TouchSkin::StartUp));
+    EXPECT_LT(qApp->styleSheet().size(), whole.size() / 3) << "the start-up part is most of the sheet";
+    for (size_t i = 0; i < std::size(windows); ++i) {
+        const QImage image = drawn(windows[i]);
+        EXPECT_TRUE(image == byWholeSheet[i]) << "window " << i << " looks different before the sales screen";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/dialogs/untSplashScreen.h"
 #include "core/system/MappingBat.h"
 #include "core/system/untMyThread.h"
+#include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
 #include "platform/Shell.h"
 #include "platform/WindowMessages.h"
@@ -143,6 +144,9 @@ int TStartupSequence::run(const TMainFormFactory& CreateMainForm)
         return 0;
     if (!login())
         return 0;
+    // The skin's rules for the sales screen and all it opens, parsed once the login is gone
+    // rather than matched against its widgets while it is made.
+    LoadTouchSkin();
     RunUpdateScript();
     return runMainForm(CreateMainForm);
 }
@@ -170,6 +174,7 @@ void TStartupSequence::startVerifoneService()
 
 void TStartupSequence::showSettings()
 {
+    LoadTouchSkin();
     TfrmSettings settings;
     settings.exec();
 }

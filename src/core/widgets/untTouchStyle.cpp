@@ -52,14 +52,24 @@ protected:
 
 }  // namespace
 
-bool LoadTouchSkin()
+bool LoadTouchSkin(TouchSkin Part)
 {
     // The sheet lives in a static library: its resources must be registered by name.
     Q_INIT_RESOURCE(TouchSkin);
-    QFile sheet(QStringLiteral(":/skin/zentoria.qss"));
-    if (!sheet.open(QIODevice::ReadOnly))
+    QFile file(QStringLiteral(":/skin/zentoria.qss"));
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    QByteArray sheet = file.readAll();
+    if (Part == TouchSkin::StartUp) {
+        // The sheet marks where its start-up part ends with a comment line of its own.
+        const qsizetype end = sheet.indexOf("\n/* ==== ");
+        if (end >= 0)
+            sheet.truncate(end + 1);
+    }
+    const QString text = QString::fromUtf8(sheet);
+    // A sheet set again would restyle every widget on the screen for nothing.
+    if (qApp->styleSheet() != text)
+        qApp->setStyleSheet(text);
     const QString fitterName = QStringLiteral("fitListPopUps");
     if (!qApp->findChild<QObject*>(fitterName, Qt::FindDirectChildrenOnly)) {
         auto* fitter = new FitListPopUps(qApp);
