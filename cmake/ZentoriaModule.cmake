@@ -78,3 +78,22 @@ function(zentoria_tests name)
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
+
+# zentoria_precompile(<owner> <header> USERS <targets...>)
+# With ZENTORIA_PCH (scripts/test turns it on), <owner> precompiles <header> and the given targets
+# use its precompiled header instead of parsing the same Qt and GoogleTest headers once per
+# batch. A user must see the owner's macros (the Qt modules it links): it links the owner's
+# libraries and more. Without ZENTORIA_PCH nothing is precompiled, so the program's own build keeps
+# checking that every unit includes what it uses.
+function(zentoria_precompile owner header)
+  cmake_parse_arguments(ARG "" "" "USERS" ${ARGN})
+  if(NOT ZENTORIA_PCH OR NOT TARGET ${owner})
+    return()
+  endif()
+  target_precompile_headers(${owner} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${header})
+  foreach(user ${ARG_USERS})
+    if(TARGET ${user})
+      target_precompile_headers(${user} REUSE_FROM ${owner})
+    endif()
+  endforeach()
+endfunction()

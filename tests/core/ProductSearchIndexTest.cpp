@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -175,7 +176,52 @@ struct PatternCase {
 
 void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.name; }
 
-class IndexedSearch : public ProductSearchIndex, public ::testing::WithParamInterface<PatternCase> { };
+// The pattern cases only read. Building their database (schema, demo data, the products above)
+// is most of what a case costs, so it is built once for the suite and each case opens a copy of
+// it in its own folder: what one case's search writes (index rows it catches up) never reaches
+// the next, which starts from the same database as the first.
+class IndexedSearch : public ProductSearchIndex, public ::testing::WithParamInterface<PatternCase> {
+public:
+    static void SetUpTestSuite()
+    {
+        built = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(built->isValid());
+        SearchDatabase().build(built->filePath(QStringLiteral("zentoria.db")));
+    }
+    static void TearDownTestSuite() { built.reset(); }
+
+protected:
+    bool withDemoData() const override { return false; }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        const QString file = app->databaseFile();
+        dataModule->connDB.close();
+        for (const char* const suffix : {"", "-wal", "-shm"})
+            QFile::remove(file + QString::fromLatin1(suffix));
+        ASSERT_TRUE(QFile::copy(built->filePath(QStringLiteral("zentoria.db")), file));
+        dataModule->connDB.open();
+    }
+
+private:
+    // The fixture's own database, closed and copied out once it is built.
+    class SearchDatabase : public ProductSearchIndex {
+    public:
+        void build(const QString& copy)
+        {
+            SetUp();
+            const QString file = app->databaseFile();
+            dataModule->connDB.close();
+            // Closed by its last connection, the database has nothing left in its journal.
+            EXPECT_FALSE(QFile::exists(file + QStringLiteral("-wal")));
+            EXPECT_TRUE(QFile::copy(file, copy));
+            TearDown();
+        }
+        void TestBody() override { }
+    };
+
+    static inline std::unique_ptr<QTemporaryDir> built;
+};
 
 TEST_P(IndexedSearch, AnswersRowForRowAsTheFullScan) { EXPECT_EQ(search(GetParam().parameters), GetParam().rows); }
 
