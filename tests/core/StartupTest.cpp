@@ -536,6 +536,21 @@ TEST_F(StartupSequenceTest, WrongUserCodeShowsTheMessageThenTheSettingsDialog)
     EXPECT_EQ(ReadIniValue("SETTINGS", "USERCODE"), "777");
 }
 
+// The program's user is looked up while the login is made; a database that fails there is
+// reported as any start-up error, and the login never shows.
+TEST_F(StartupSequenceTest, AFailingUserLookUpIsReportedAndNoLoginShows)
+{
+    dmdPrj->connDB.executeScript("DROP TABLE TBL_USER_MAIN;");
+    ModalAnswerer ok("Tamam");
+
+    EXPECT_EQ(run(), 1);
+
+    ASSERT_EQ(ok.seenTexts().size(), 1);
+    EXPECT_TRUE(ok.seenTexts().value(0).contains("TBL_USER_MAIN")) << ok.seenTexts().value(0).toStdString();
+    EXPECT_FALSE(windows.classes.contains("TfrmKasiyerPassword"));
+    EXPECT_FALSE(seen.created);
+}
+
 TEST_F(StartupSequenceTest, UnreachableHeadOfficeIsReportedAndTheLoginFollows)
 {
     setting("CONNSTRMRK", "Provider=SQLite;Data Source=" + app->file("yok/merkez.db"));
