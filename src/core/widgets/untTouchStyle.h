@@ -10,7 +10,7 @@ class QWidget;
 
 // How much of the sheet: its first part styles what a till shows before its sales screen (the
 // login, messages, the keypad and keyboard) and costs the login a fifth of the whole sheet's
-// parse and rule matching; the rest is added once the login is on the screen.
+// parse and rule matching; the rest is added once the login is gone.
 enum class TouchSkin { StartUp, Whole };
 
 // Sets the skin on the running application; the sheet comes from the program's resources.
