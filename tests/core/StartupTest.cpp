@@ -381,29 +381,6 @@ TEST_F(StartupSequenceTest, SplashIsHiddenDuringLoginAndShownAgainUntilTheSalesF
     EXPECT_EQ(frmSplashScreen, nullptr);
 }
 
-// The application's style sheet when a window of the class was first shown.
-class SheetAtShow : public QObject {
-public:
-    explicit SheetAtShow(const char* className)
-        : m_class(className)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~SheetAtShow() override { qApp->removeEventFilter(this); }
-    QString sheet;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && sheet.isNull() && watched->inherits(m_class))
-            sheet = qApp->styleSheet();
-        return false;
-    }
-
-private:
-    const char* m_class;
-};
-
 // The till starts with the start-up part of its skin (as the program's main does): the login is
 // made with it alone; the settings dialog and the sales form get the whole sheet.
 class StartupSkinTest : public StartupSequenceTest {
@@ -449,14 +426,16 @@ TEST_F(StartupSkinTest, TheSettingsDialogHasTheWholeSheet)
         SCOPED_TRACE(key);
         ASSERT_TRUE(LoadTouchSkin(TouchSkin::StartUp));
         setting(key, QString::fromLatin1(value));
-        const SheetAtShow atSettings("TfrmSettings");
+        windows.clear();
         ModalAnswerer close("Kapat");
         ModalAnswerer ok("Tamam");
 
         EXPECT_EQ(run(), 0);
 
         EXPECT_EQ(close.answered(), 1);
-        EXPECT_TRUE(atSettings.sheet == whole);
+        const qsizetype settings = windows.classes.indexOf("TfrmSettings");
+        ASSERT_GE(settings, 0);
+        EXPECT_TRUE(windows.styleSheets.at(settings) == whole);
         setting("AYARLAR", "0");
     }
 }
@@ -490,7 +469,7 @@ TEST_F(StartupSequenceTest, WrongConnectionStringLeadsToTheSettingsDialogAndNoth
     };
     for (const auto& [connStr, messages] : wrong) {
         setting("CONNSTR", connStr);
-        windows.classes.clear();
+        windows.clear();
         ModalAnswerer close("Kapat");
         ModalAnswerer ok("Tamam");
 
@@ -536,7 +515,7 @@ TEST_F(StartupSequenceTest, WrongUserCodeShowsTheMessageThenTheSettingsDialog)
     EXPECT_EQ(ReadIniValue("SETTINGS", "USERCODE"), "777");
 }
 
-// The program's user is looked up while the login is made; a database that fails there is
+// The program's user is looked up before the login is made; a database that fails there is
 // reported as any start-up error, and the login never shows.
 TEST_F(StartupSequenceTest, AFailingUserLookUpIsReportedAndNoLoginShows)
 {

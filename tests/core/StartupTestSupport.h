@@ -17,20 +17,29 @@
 
 #include <functional>
 
-// Records the class of every top-level window shown while it lives, in order.
+// Records the class of every top-level window shown while it lives, in order, and the
+// application's style sheet as each was shown.
 class ShownWindows : public QObject {
 public:
     ShownWindows() { qApp->installEventFilter(this); }
     ~ShownWindows() override { qApp->removeEventFilter(this); }
+    void clear()
+    {
+        classes.clear();
+        styleSheets.clear();
+    }
     QStringList classes;
+    QStringList styleSheets;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             const auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && !event->spontaneous())
+            if (widget->isWindow() && !event->spontaneous()) {
                 classes << QString::fromLatin1(widget->metaObject()->className());
+                styleSheets << qApp->styleSheet();
+            }
         }
         return false;
     }
