@@ -12,6 +12,7 @@
 namespace rawsqlite {
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 
 inline Statement Prepare(sqlite3* db, const char* sql)
 {

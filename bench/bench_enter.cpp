@@ -297,10 +297,7 @@ public:
     void dropLast() { m_lines.pop_back(); }
 
 private:
-    struct Closer {
-        void operator()(sqlite3* db) const { sqlite3_close(db); }
-    };
-    std::unique_ptr<sqlite3, Closer> m_db;
+    rawsqlite::Connection m_db {nullptr, sqlite3_close_v2};
     const QByteArray m_askiPath;
     rawsqlite::Statement m_product {nullptr, sqlite3_finalize};
     rawsqlite::Statement m_deleteHeader {nullptr, sqlite3_finalize};

@@ -164,7 +164,7 @@ public:
     }
 
 private:
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> m_connection {nullptr, sqlite3_close_v2};
+    rawsqlite::Connection m_connection {nullptr, sqlite3_close_v2};
     Statement m_header {nullptr, sqlite3_finalize};
     Statement m_line {nullptr, sqlite3_finalize};
     Statement m_payment {nullptr, sqlite3_finalize};

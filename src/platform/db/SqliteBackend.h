@@ -60,12 +60,12 @@ public:
     struct StatementFinalizer {
         void operator()(sqlite3_stmt* statement) const;
     };
-
-private:
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };
     using DatabasePtr = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+private:
     // The statements of transactions and of the savepoint around a procedure of several statements.
     enum class Control { Begin, Commit, Rollback, Savepoint, Release, RollbackToSavepoint, SyncNormal, SyncFull };
     static constexpr size_t ControlCount = size_t(Control::SyncFull) + 1;

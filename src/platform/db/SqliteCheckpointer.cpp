@@ -1,5 +1,7 @@
 #include "platform/db/SqliteCheckpointer.h"
 
+#include "platform/db/SqliteBackend.h"
+
 #include <QFile>
 
 #include <sqlite3.h>
@@ -10,10 +12,7 @@ namespace db {
 
 namespace {
 
-struct Closer {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using Connection = std::unique_ptr<sqlite3, Closer>;
+using Connection = SqliteBackend::DatabasePtr;
 
 // The copy's two waits for the disk are what a power cut needs; a connection states them
 // rather than leaving them to how the engine was built.
