@@ -7,6 +7,12 @@
 # With VS=/path/to/another/zentoria in the environment the two programs are timed in turn, with
 # their ratios pair by pair.
 set -euo pipefail
+# A till starts in a desktop session, which has a session bus; without one, Qt's accessibility
+# bridge has D-Bus try to launch a bus on every start (a fork and a walk of PATH), a cost no
+# till pays. So the timing runs on a bus of its own when it was started without one.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- bash "$0" "$@"
+fi
 build="$(cd "${1:?build folder}" && pwd)"
 number="${2:-75}"
 runs="${3:-9}"
