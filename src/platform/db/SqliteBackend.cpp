@@ -44,6 +44,17 @@ const char* const ControlStatements[] = {
     "PRAGMA synchronous=FULL",
 };
 
+// Set once, before the engine's first connection in the process. By default every page cache
+// the engine makes starts with a block of 20 pages, and a statement makes one for each of its
+// temporary tables: a product search with a dozen of them took some 1 MB of fresh memory at
+// each run, handed back to the system when it ended and faulted in again at the next one (most
+// of a search's time on a small catalogue). Pages are now taken one at a time, as used. Once
+// another part of the process has started the engine, it keeps its settings.
+void configureEngine()
+{
+    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+}
+
 QString snippet(const QString& sql) { return sql.simplified().left(200); }
 QString snippet(const char* sql, qsizetype bytes) { return snippet(QString::fromUtf8(sql, bytes)); }
 
@@ -402,6 +413,7 @@ void SqliteBackend::open()
     if (!info.absoluteDir().exists())
         throw EDatabaseError(QStringLiteral("Cannot open the database '%1': the folder '%2' does not exist.")
                                  .arg(m_file, info.absolutePath()));
+    configureEngine();
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(m_file).constData(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
