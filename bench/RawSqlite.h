@@ -14,6 +14,17 @@ namespace rawsqlite {
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 
+// A file that cannot be opened fails here, not as a puzzling error at its first statement.
+inline Connection Open(const char* file, int flags = SQLITE_OPEN_READWRITE)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file, &db, flags, nullptr);
+    Connection connection(db, sqlite3_close_v2);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error(db ? sqlite3_errmsg(db) : "out of memory");
+    return connection;
+}
+
 inline Statement Prepare(sqlite3* db, const char* sql)
 {
     sqlite3_stmt* prepared = nullptr;
@@ -41,6 +52,11 @@ inline int CompareBytes(void*, int lengthA, const void* a, int lengthB, const vo
 {
     const int common = std::memcmp(a, b, size_t(std::min(lengthA, lengthB)));
     return common != 0 ? common : lengthA - lengthB;
+}
+
+inline void CollateTrciAsBytes(sqlite3* db)
+{
+    sqlite3_create_collation_v2(db, "TRCI", SQLITE_UTF8, nullptr, CompareBytes, nullptr);
 }
 
 }  // namespace rawsqlite

@@ -1,5 +1,7 @@
 // What a stored-procedure call through the data layer costs next to the same statement on the
 // raw sqlite3 API: prepared once, three bound parameters, one row of three columns read.
+#include "RawSqlite.h"
+
 #include "platform/db/Database.h"
 
 #include <QDir>
@@ -71,13 +73,9 @@ int nextId(int i) { return i % RowCount + 1; }
 
 void BM_RawSqlite(benchmark::State& state)
 {
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(QFile::encodeName(benchDatabase().file()).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> connection(raw, sqlite3_close_v2);
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(raw, Statement, -1, &prepared, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(raw));
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
+    const rawsqlite::Connection connection = rawsqlite::Open(QFile::encodeName(benchDatabase().file()).constData());
+    const rawsqlite::Statement statement = rawsqlite::Prepare(connection.get(), Statement);
+    sqlite3_stmt* prepared = statement.get();
     int i = 0;
     for (auto _ : state) {
         const int id = nextId(i++);

@@ -228,14 +228,12 @@ public:
     explicit RawSide(BenchBranch& Branch)
         : m_askiPath(QFile::encodeName(Branch.askiPath()))
     {
-        sqlite3* db = nullptr;
-        if (sqlite3_open(QFile::encodeName(Branch.file()).constData(), &db) != SQLITE_OK)
-            throw std::runtime_error("raw connection failed");
-        m_db.reset(db);
+        m_db = rawsqlite::Open(QFile::encodeName(Branch.file()).constData());
+        sqlite3* db = m_db.get();
         rawsqlite::Exec(db, "PRAGMA foreign_keys=ON");
         // The live copy's commits do not wait for the disk on the till either.
         rawsqlite::Exec(db, "PRAGMA synchronous=NORMAL");
-        sqlite3_create_collation(db, "TRCI", SQLITE_UTF8, nullptr, rawsqlite::CompareBytes);
+        rawsqlite::CollateTrciAsBytes(db);
         m_product
             = rawsqlite::Prepare(db,
                                  "SELECT IFNULL(F.FIYAT, 0), S.STOKADI, S.BIRIM1, S.PERAKENDEKDV, S.PLUNO, S.DEPTNO "

@@ -103,9 +103,8 @@ void BM_RawSqliteProductInserts(benchmark::State& state)
         state.PauseTiming();
         FreshBranch();
         state.ResumeTiming();
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(QFile::encodeName(HomeFile("branch.db")).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> connection(raw, sqlite3_close_v2);
+        const rawsqlite::Connection connection = rawsqlite::Open(QFile::encodeName(HomeFile("branch.db")).constData());
+        sqlite3* raw = connection.get();
         db::RegisterSqliteFunctions(raw);
         Exec(raw, "PRAGMA foreign_keys = ON");
         Exec(raw, "BEGIN IMMEDIATE");

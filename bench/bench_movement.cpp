@@ -5,6 +5,8 @@
 // cost. Beside it the single-day refresh after one more receipt, where a kind whose lines did
 // not change is left untouched.
 
+#include "RawSqlite.h"
+
 #include "headoffice/model/HareketDosyalari.h"
 
 #include "core/data/untDataModule.h"
@@ -19,7 +21,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -62,7 +63,7 @@ void BM_HareketDosyasi(benchmark::State& state)
 }
 BENCHMARK(BM_HareketDosyasi)->Unit(benchmark::kMillisecond);
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+using rawsqlite::Statement;
 
 // The body of a shipped procedure: the statement after its comment lines.
 QByteArray ProcedureBody(const char* Name)
@@ -78,27 +79,11 @@ QByteArray ProcedureBody(const char* Name)
     return body;
 }
 
-Statement Prepare(sqlite3* db, const QByteArray& sql)
-{
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &prepared, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
-    return Statement(prepared, sqlite3_finalize);
-}
-
 void BindText(sqlite3_stmt* statement, const char* name, const QByteArray& value)
 {
     const int index = sqlite3_bind_parameter_index(statement, name);
     if (index > 0)
         sqlite3_bind_text(statement, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
-}
-
-// The schema's text columns compare with the data layer's Turkish collation; the raw
-// connection needs one of that name too, here a plain byte comparison.
-int CompareBytes(void*, int lengthA, const void* a, int lengthB, const void* b)
-{
-    const int common = std::memcmp(a, b, size_t(std::min(lengthA, lengthB)));
-    return common != 0 ? common : lengthA - lengthB;
 }
 
 QByteArray RawRows(sqlite3_stmt* statement)
@@ -118,12 +103,11 @@ QByteArray RawRows(sqlite3_stmt* statement)
 
 void BM_RawSqliteAndQFile(benchmark::State& state)
 {
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(QFile::encodeName(DatabaseFile()).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> connection(raw, sqlite3_close_v2);
-    sqlite3_create_collation_v2(raw, "TRCI", SQLITE_UTF8, nullptr, CompareBytes, nullptr);
-    const Statement kasalar = Prepare(raw, ProcedureBody("SP_POS_HAREKET_KASA_LIST"));
-    const Statement satirlar = Prepare(raw, ProcedureBody("SP_POS_HAREKET_LIST"));
+    const rawsqlite::Connection connection = rawsqlite::Open(QFile::encodeName(DatabaseFile()).constData());
+    sqlite3* raw = connection.get();
+    rawsqlite::CollateTrciAsBytes(raw);
+    const Statement kasalar = rawsqlite::Prepare(raw, ProcedureBody("SP_POS_HAREKET_KASA_LIST").constData());
+    const Statement satirlar = rawsqlite::Prepare(raw, ProcedureBody("SP_POS_HAREKET_LIST").constData());
     const QByteArray tarih = FormatDateTr(Gun).toUtf8();
     for (auto _ : state) {
         state.PauseTiming();

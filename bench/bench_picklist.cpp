@@ -12,6 +12,7 @@
 //   import does, with and without the triggers that keep the indexes in step.
 // Searches report p50 and p99 over a cycle of typed texts.
 #include "DishWords.h"
+#include "RawSqlite.h"
 
 #include "core/data/untDataModule.h"
 #include "core/lists/untlstStok.h"
@@ -222,45 +223,36 @@ void BM_BarcodeSearch_FullScan(benchmark::State& state) { FullScanSearch(state, 
 class RawSearchStatement {
 public:
     explicit RawSearchStatement(const QString& file)
+        : m_db(rawsqlite::Open(QFile::encodeName(file).constData()))
     {
         // Opened as the data layer opens the connection its lists read on.
-        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw std::runtime_error("raw connection failed");
-        sqlite3_exec(m_db, "PRAGMA query_only=ON; PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
-        db::RegisterSqliteFunctions(m_db);
+        sqlite3_exec(m_db.get(), "PRAGMA query_only=ON; PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+        db::RegisterSqliteFunctions(m_db.get());
         QFile body(QString::fromLatin1(BranchDbDefinitionDir) + QStringLiteral("/procedures/SP_STOK_MAIN_BROWSE.sql"));
         if (!body.open(QIODevice::ReadOnly))
             throw std::runtime_error("procedure file not found");
-        const QByteArray sql = body.readAll();
-        if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(m_db));
+        m_statement = rawsqlite::Prepare(m_db.get(), body.readAll().constData());
     }
-    ~RawSearchStatement()
-    {
-        sqlite3_finalize(m_statement);
-        sqlite3_close(m_db);
-    }
-    RawSearchStatement(const RawSearchStatement&) = delete;
-    RawSearchStatement& operator=(const RawSearchStatement&) = delete;
 
     // The first page's rows, every column read as the data layer reads it.
     int firstPage(const char* parameter, const char* text)
     {
-        sqlite3_clear_bindings(m_statement);
-        sqlite3_bind_int(m_statement, sqlite3_bind_parameter_index(m_statement, "@FIYATTIPID"), 2);
-        sqlite3_bind_text(m_statement, sqlite3_bind_parameter_index(m_statement, parameter), text, -1, SQLITE_STATIC);
+        sqlite3_clear_bindings(m_statement.get());
+        sqlite3_bind_int(m_statement.get(), sqlite3_bind_parameter_index(m_statement.get(), "@FIYATTIPID"), 2);
+        sqlite3_bind_text(m_statement.get(), sqlite3_bind_parameter_index(m_statement.get(), parameter), text, -1,
+                          SQLITE_STATIC);
         int rows = 0;
-        for (; rows < PageRows && sqlite3_step(m_statement) == SQLITE_ROW; ++rows) {
-            for (int c = 0; c < sqlite3_column_count(m_statement); ++c)
-                sqlite3_column_text(m_statement, c);
+        for (; rows < PageRows && sqlite3_step(m_statement.get()) == SQLITE_ROW; ++rows) {
+            for (int c = 0; c < sqlite3_column_count(m_statement.get()); ++c)
+                sqlite3_column_text(m_statement.get(), c);
         }
-        sqlite3_reset(m_statement);
+        sqlite3_reset(m_statement.get());
         return rows;
     }
 
 private:
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_statement = nullptr;
+    rawsqlite::Connection m_db;
+    rawsqlite::Statement m_statement {nullptr, sqlite3_finalize};
 };
 
 template <size_t N> void RawSearch(benchmark::State& state, const char* parameter, const char* const (&texts)[N])

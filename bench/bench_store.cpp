@@ -110,11 +110,10 @@ class RawStore {
 public:
     RawStore()
     {
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(QFile::encodeName(DatabaseFile()).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        m_connection.reset(raw);
+        m_connection = rawsqlite::Open(QFile::encodeName(DatabaseFile()).constData());
+        sqlite3* raw = m_connection.get();
         Exec(raw, "PRAGMA foreign_keys = ON");
-        sqlite3_create_collation_v2(raw, "TRCI", SQLITE_UTF8, nullptr, rawsqlite::CompareBytes, nullptr);
+        rawsqlite::CollateTrciAsBytes(raw);
         m_header = Prepare(raw,
                            "INSERT INTO TBL_POS_FIS_MAIN (KASANO, BELGEKODU, TARIH, TIP, TUTAR, "
                            "KASIYERKODU, KASIYERADI, ODENDI) VALUES (1, '000001', ?, 0, ?, '1', "

@@ -110,24 +110,29 @@ int ReadAll(sqlite3_stmt* statement)
 
 void BM_RawSqliteReads(benchmark::State& state)
 {
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(QFile::encodeName(DatabaseFile()).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> connection(raw, sqlite3_close_v2);
-    sqlite3_create_collation_v2(raw, "TRCI", SQLITE_UTF8, nullptr, rawsqlite::CompareBytes, nullptr);
-    const rawsqlite::Statement bolum = rawsqlite::Prepare(raw, "SELECT ID, BOLUMADI, RESIM FROM TBL_ADISYON_BOLUM ORDER BY SIRANO, ID");
-    const rawsqlite::Statement masa = rawsqlite::Prepare(raw, "SELECT * FROM TBL_ADISYON_MASA WHERE BOLUMID = ? ORDER BY ID");
-    const rawsqlite::Statement rezervasyon = rawsqlite::Prepare(raw,
-                                             "SELECT MASAID, MUSTERIADI, TELEFON FROM TBL_ADISYON_REZERVASYON WHERE "
-                                             "DURUM = 0 AND BASLANGICTARIHI <= datetime('now')");
-    const rawsqlite::Statement acik = rawsqlite::Prepare(raw,
-                                      "SELECT M.BUTTONNAME, A.*, V.DURUM, V.SONDURUMTARIHI FROM TBL_ADISYON_MAIN A "
-                                      "JOIN V_ADISYON_DURUM V ON V.ADISYONID = A.ID LEFT JOIN TBL_ADISYON_MASA M ON "
-                                      "M.ID = A.MASAID WHERE A.BELGETIPI = 9 AND A.ISIPTAL = 0 AND A.FISID IS NULL "
-                                      "ORDER BY A.ID");
-    const rawsqlite::Statement bos = rawsqlite::Prepare(raw,
-                                     "SELECT B.BOLUMADI, M.MASAADI, M.BUTTONNAME FROM TBL_ADISYON_MASA M JOIN "
-                                     "TBL_ADISYON_BOLUM B ON B.ID = M.BOLUMID WHERE NOT EXISTS (SELECT 1 FROM "
-                                     "TBL_ADISYON_MAIN A WHERE A.MASAID = M.ID AND A.ISIPTAL = 0 AND A.FISID IS NULL)");
+    const rawsqlite::Connection connection
+        = rawsqlite::Open(QFile::encodeName(DatabaseFile()).constData(), SQLITE_OPEN_READONLY);
+    sqlite3* raw = connection.get();
+    rawsqlite::CollateTrciAsBytes(raw);
+    const rawsqlite::Statement bolum
+        = rawsqlite::Prepare(raw, "SELECT ID, BOLUMADI, RESIM FROM TBL_ADISYON_BOLUM ORDER BY SIRANO, ID");
+    const rawsqlite::Statement masa
+        = rawsqlite::Prepare(raw, "SELECT * FROM TBL_ADISYON_MASA WHERE BOLUMID = ? ORDER BY ID");
+    const rawsqlite::Statement rezervasyon
+        = rawsqlite::Prepare(raw,
+                             "SELECT MASAID, MUSTERIADI, TELEFON FROM TBL_ADISYON_REZERVASYON WHERE "
+                             "DURUM = 0 AND BASLANGICTARIHI <= datetime('now')");
+    const rawsqlite::Statement acik
+        = rawsqlite::Prepare(raw,
+                             "SELECT M.BUTTONNAME, A.*, V.DURUM, V.SONDURUMTARIHI FROM TBL_ADISYON_MAIN A "
+                             "JOIN V_ADISYON_DURUM V ON V.ADISYONID = A.ID LEFT JOIN TBL_ADISYON_MASA M ON "
+                             "M.ID = A.MASAID WHERE A.BELGETIPI = 9 AND A.ISIPTAL = 0 AND A.FISID IS NULL "
+                             "ORDER BY A.ID");
+    const rawsqlite::Statement bos
+        = rawsqlite::Prepare(raw,
+                             "SELECT B.BOLUMADI, M.MASAADI, M.BUTTONNAME FROM TBL_ADISYON_MASA M JOIN "
+                             "TBL_ADISYON_BOLUM B ON B.ID = M.BOLUMID WHERE NOT EXISTS (SELECT 1 FROM "
+                             "TBL_ADISYON_MAIN A WHERE A.MASAID = M.ID AND A.ISIPTAL = 0 AND A.FISID IS NULL)");
     for (auto _ : state) {
         ReadAll(bolum.get());
         for (int b = 1; b <= 5; ++b) {
