@@ -15,6 +15,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -79,5 +80,43 @@ TEST_P(TouchDialogs, FirstFieldHasTheFocusEveryTimeTheDialogShows)
 
 INSTANTIATE_TEST_SUITE_P(Skeleton, TouchDialogs, ::testing::ValuesIn(dialogCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class KeptInFront : public DbTest {
+protected:
+    // Lets the dialog's keep-in-front timer run a few times, at once rather than each second.
+    static void LetTheTimerRun(TouchDialog& form)
+    {
+        int runs = 0;
+        const QMetaObject::Connection counting
+            = QObject::connect(form.raiseTimer(), &QTimer::timeout, &form, [&runs] { ++runs; });
+        form.raiseTimer()->start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(runs >= 3, 5000);
+        QObject::disconnect(counting);
+    }
+};
+
+// The pick list a dialog opens over itself (a product for a shortcut) is modal: raised and
+// activated every second, the dialog covered that list and took its keys away.
+TEST_F(KeptInFront, AWindowTheDialogOpensOverItselfKeepsTheFront)
+{
+    QWidget sales;
+    sales.show();
+    TfrmAciklama form("not");
+    ShowActive(&form);
+    ASSERT_TRUE(form.raiseTimer());
+    QDialog list(&form);
+    list.setWindowModality(Qt::ApplicationModal);
+    ShowActive(&list);
+    ASSERT_EQ(QApplication::activeWindow(), &list);
+
+    LetTheTimerRun(form);
+    EXPECT_EQ(QApplication::activeWindow(), &list);
+
+    list.close();
+    sales.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &sales);
+    LetTheTimerRun(form);
+    EXPECT_EQ(QApplication::activeWindow(), &form) << "kept in front of the sales form still";
+}
 
 }  // namespace
