@@ -226,9 +226,9 @@ void WriteRaw(const QByteArray& Path, const QByteArray& Content)
 class RawSide {
 public:
     explicit RawSide(BenchBranch& Branch)
-        : m_askiPath(QFile::encodeName(Branch.askiPath()))
+        : m_db(rawsqlite::Open(QFile::encodeName(Branch.file()).constData()))
+        , m_askiPath(QFile::encodeName(Branch.askiPath()))
     {
-        m_db = rawsqlite::Open(QFile::encodeName(Branch.file()).constData());
         sqlite3* db = m_db.get();
         rawsqlite::Exec(db, "PRAGMA foreign_keys=ON");
         // The live copy's commits do not wait for the disk on the till either.
@@ -295,7 +295,7 @@ public:
     void dropLast() { m_lines.pop_back(); }
 
 private:
-    rawsqlite::Connection m_db {nullptr, sqlite3_close_v2};
+    rawsqlite::Connection m_db;
     const QByteArray m_askiPath;
     rawsqlite::Statement m_product {nullptr, sqlite3_finalize};
     rawsqlite::Statement m_deleteHeader {nullptr, sqlite3_finalize};

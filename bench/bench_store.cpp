@@ -109,8 +109,8 @@ using rawsqlite::Step;
 class RawStore {
 public:
     RawStore()
+        : m_connection(rawsqlite::Open(QFile::encodeName(DatabaseFile()).constData()))
     {
-        m_connection = rawsqlite::Open(QFile::encodeName(DatabaseFile()).constData());
         sqlite3* raw = m_connection.get();
         Exec(raw, "PRAGMA foreign_keys = ON");
         rawsqlite::CollateTrciAsBytes(raw);
@@ -163,7 +163,7 @@ public:
     }
 
 private:
-    rawsqlite::Connection m_connection {nullptr, sqlite3_close_v2};
+    rawsqlite::Connection m_connection;
     Statement m_header {nullptr, sqlite3_finalize};
     Statement m_line {nullptr, sqlite3_finalize};
     Statement m_payment {nullptr, sqlite3_finalize};
