@@ -57,6 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase {"SELECT ID FROM T WHERE X IN (SELECT TOP 5 Y FROM U ORDER BY Y) AND Z = 1",
                      "SELECT ID FROM T WHERE X IN (SELECT Y FROM U ORDER BY Y LIMIT 5) AND Z = 1"},
         RewriteCase {"SELECT DISTINCT TOP (@N) KOD FROM T", "SELECT DISTINCT KOD FROM T LIMIT @N"},
+        RewriteCase {"SELECT COUNT(*) FROM T WHERE KOD = @KOD OR (LEN(KOD) = LEN(@KOD) + 2 AND LEFT(KOD, LEN(@KOD)) = "
+                     "@KOD AND SUBSTRING(KOD, LEN(@KOD) + 1, 1) = '-')",
+                     "SELECT COUNT(*) FROM T WHERE KOD = @KOD OR (LENGTH(RTRIM(KOD)) = LENGTH(RTRIM(@KOD)) + 2 AND "
+                     "SUBSTR(KOD, 1, LENGTH(RTRIM(@KOD))) = @KOD AND SUBSTR(KOD, LENGTH(RTRIM(@KOD)) + 1, 1) = '-')"},
+        RewriteCase {"SELECT LEFT( ISNULL(A, 'x'), 2) AS L FROM T LEFT JOIN U ON U.ID = T.ID",
+                     "SELECT SUBSTR(IFNULL(A, 'x'), 1, 2) AS L FROM T LEFT JOIN U ON U.ID = T.ID"},
         RewriteCase {"UPDATE T SET N = N + 1, S = 'a+b' WHERE ID = @ID",
                      "UPDATE T SET N = N + 1, S = 'a+b' WHERE ID = @ID"},
         RewriteCase {"SELECT 'WITH (NOLOCK) ISNULL(' AS T -- TOP 1", "SELECT 'WITH (NOLOCK) ISNULL(' AS T -- TOP 1"},
@@ -122,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase {"SELECT CAST(TUTAR AS decimal(18,2)) FROM T", "CAST(expression AS DECIMAL)"},
                       RefusalCase {"SELECT TOP 1 A FROM T UNION SELECT B FROM U", "compound"},
                       RefusalCase {"DELETE TOP (5) FROM T", "TOP outside"},
+                      RefusalCase {"SELECT LEFT(A) FROM T", "LEFT without two arguments"},
                       RefusalCase {"SELECT CAST(123456 AS decimal(5,2))", "overflow"},
                       RefusalCase {"SELECT 'unclosed", "Unclosed"}));
 

@@ -340,6 +340,14 @@ private:
             put(out, makeToken(Kind::Word, QStringLiteral("IFNULL"), t.prefix));
             return i + 1;
         }
+        if (isWord(i, "SUBSTRING") && isPunct(i + 1, "(")) {
+            put(out, makeToken(Kind::Word, QStringLiteral("SUBSTR"), t.prefix));
+            return i + 1;
+        }
+        if (isWord(i, "LEN") && isPunct(i + 1, "("))
+            return putLen(i, out);
+        if (isWord(i, "LEFT") && isPunct(i + 1, "("))
+            return putLeft(i, out);
         if (isWord(i, "SELECT"))
             return putSelect(i, end, out);
         if (isWord(i, "TOP"))
@@ -352,6 +360,38 @@ private:
             checkPlus(i);
         put(out, t);
         return i + 1;
+    }
+
+    // LEN(x) -> LENGTH(RTRIM(x)): the server counts a text without its trailing blanks.
+    size_t putLen(size_t i, Tokens& out)
+    {
+        const size_t close = matchingParen(i + 1);
+        put(out, makeToken(Kind::Word, QStringLiteral("LENGTH"), m_t[i].prefix));
+        put(out, makeToken(Kind::Punct, QStringLiteral("("), QString()));
+        put(out, makeToken(Kind::Word, QStringLiteral("RTRIM"), QString()));
+        put(out, makeToken(Kind::Punct, QStringLiteral("("), QString()));
+        putRange(i + 2, close, out);
+        put(out, makeToken(Kind::Punct, QStringLiteral(")"), QString()));
+        put(out, makeToken(Kind::Punct, QStringLiteral(")"), QString()));
+        return close + 1;
+    }
+
+    // LEFT(x, n) -> SUBSTR(x, 1, n)
+    size_t putLeft(size_t i, Tokens& out)
+    {
+        const size_t close = matchingParen(i + 1);
+        const auto args = arguments(i + 1, close);
+        if (args.size() != 2)
+            refuse(QStringLiteral("LEFT without two arguments"));
+        put(out, makeToken(Kind::Word, QStringLiteral("SUBSTR"), m_t[i].prefix));
+        put(out, makeToken(Kind::Punct, QStringLiteral("("), QString()));
+        putRange(args[0].first, args[0].second, out);
+        put(out, makeToken(Kind::Punct, QStringLiteral(","), QString()));
+        put(out, makeToken(Kind::Number, QStringLiteral("1")));
+        put(out, makeToken(Kind::Punct, QStringLiteral(","), QString()));
+        putRange(args[1].first, args[1].second, out);
+        put(out, makeToken(Kind::Punct, QStringLiteral(")"), QString()));
+        return close + 1;
     }
 
     // SELECT [DISTINCT|ALL] TOP n … -> SELECT [DISTINCT|ALL] … LIMIT n

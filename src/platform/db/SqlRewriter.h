@@ -23,6 +23,7 @@ QStringList SplitStatements(const QString& batch);
 // Rewrites a T-SQL statement or batch, one entry per statement:
 //   TOP n -> LIMIT n at the end of that SELECT; WITH (NOLOCK) and (NOLOCK) dropped;
 //   ISNULL( -> IFNULL(; CONVERT(BIT, x) -> CAST(x AS INTEGER) (its alias reported boolean);
+//   LEN(x) -> LENGTH(RTRIM(x)); LEFT(x, n) -> SUBSTR(x, 1, n); SUBSTRING( -> SUBSTR(;
 //   CAST(<number> AS decimal(p,s)) -> the number, rounded to s decimals, as a text literal;
 //   CAST(@P AS decimal(p,s)) -> ROUND(@P, s);
 //   dbo. dropped; TRUNCATE TABLE x -> DELETE FROM x;

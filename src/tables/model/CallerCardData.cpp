@@ -40,17 +40,17 @@ std::vector<TCariAdres> ReadCariAdresleri(const QString& CariID)
 
 std::optional<TGecmisAdisyon> SonCariAdisyonu(const QString& CariKodu)
 {
-    return IlkAdisyon("SELECT ID, TARIH FROM TBL_ADISYON_MAIN WHERE FISID IS NOT NULL AND CARIKODU = @CARIKODU ORDER "
-                      "BY ID DESC LIMIT 1",
+    return IlkAdisyon("SELECT TOP 1 ID, TARIH FROM TBL_ADISYON_MAIN WHERE FISID IS NOT NULL AND CARIKODU = @CARIKODU "
+                      "ORDER BY ID DESC",
                       CariKodu);
 }
 
 std::optional<TGecmisAdisyon> KomsuCariAdisyonu(const QString& CariKodu, int AdisyonID, bool Onceki)
 {
-    return IlkAdisyon(Onceki ? "SELECT ID, TARIH FROM TBL_ADISYON_MAIN WHERE ID < @ID AND FISID IS NOT NULL AND "
-                               "CARIKODU = @CARIKODU ORDER BY ID DESC LIMIT 1"
-                             : "SELECT ID, TARIH FROM TBL_ADISYON_MAIN WHERE ID > @ID AND FISID IS NOT NULL AND "
-                               "CARIKODU = @CARIKODU ORDER BY ID ASC LIMIT 1",
+    return IlkAdisyon(Onceki ? "SELECT TOP 1 ID, TARIH FROM TBL_ADISYON_MAIN WHERE ID < @ID AND FISID IS NOT NULL AND "
+                               "CARIKODU = @CARIKODU ORDER BY ID DESC"
+                             : "SELECT TOP 1 ID, TARIH FROM TBL_ADISYON_MAIN WHERE ID > @ID AND FISID IS NOT NULL AND "
+                               "CARIKODU = @CARIKODU ORDER BY ID ASC",
                       CariKodu, AdisyonID);
 }
 
@@ -110,7 +110,7 @@ QString AddCariAdres(const QString& CariID, const QString& Adres, const QString&
     if (Adres.trimmed().isEmpty())
         return QStringLiteral("Lütfen Adres Giriniz.!");
     db::TQuery bolge(dmdPrj->connDB);
-    bolge.setSQL("SELECT ID FROM TBL_BOLGE ORDER BY ID LIMIT 1");
+    bolge.setSQL("SELECT TOP 1 ID FROM TBL_BOLGE ORDER BY ID");
     bolge.open();
     if (bolge.isEmpty())
         return QStringLiteral("BÖLGE TANIMI YAPILMAMIŞ.!");

@@ -12,8 +12,8 @@ int AltAdisyonSayisi(db::TDbConnection& Connection, const QString& BelgeKodu)
 {
     db::TQuery query(Connection);
     query.setSQL(QStringLiteral("SELECT COUNT(*) FROM TBL_ADISYON_MAIN WHERE BELGEKODU = @KOD "
-                                "OR (LENGTH(BELGEKODU) = LENGTH(@KOD) + 2 "
-                                "AND SUBSTR(BELGEKODU, 1, LENGTH(@KOD) + 1) = @KOD || '-')"));
+                                "OR (LEN(BELGEKODU) = LEN(@KOD) + 2 AND LEFT(BELGEKODU, LEN(@KOD)) = @KOD "
+                                "AND SUBSTRING(BELGEKODU, LEN(@KOD) + 1, 1) = '-')"));
     query.addParam(QStringLiteral("@KOD"), BelgeKodu);
     query.open();
     return query.isEmpty() ? 0 : query.fields(0).value().toInt();

@@ -72,14 +72,13 @@ private:
 
 void MarkAdisyonLinesPrinted(const QString& AdisyonID, const QString& GrupIDs)
 {
-    QString sql = QStringLiteral("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ADISYONID = @ADISYONID");
-    if (!GrupIDs.isEmpty()) {
-        sql += QStringLiteral(" AND BARKOD IN (SELECT BARKOD FROM TBL_STOK_BARKOD WITH (NOLOCK) WHERE STOKID IN ("
-                              "SELECT ID FROM TBL_STOK_MAIN WITH (NOLOCK) WHERE GRUPID IN "
-                              "(SELECT CODE FROM dbo.GETPARAMS(@GRUPIDS))))");
-    }
     db::TQuery update(dmdPrj->connDB);
-    update.setSQL(sql);
+    update.setSQL(GrupIDs.isEmpty()
+                      ? QStringLiteral("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ADISYONID = @ADISYONID")
+                      : QStringLiteral("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ADISYONID = @ADISYONID AND "
+                                       "BARKOD IN (SELECT BARKOD FROM TBL_STOK_BARKOD WITH (NOLOCK) WHERE STOKID IN ("
+                                       "SELECT ID FROM TBL_STOK_MAIN WITH (NOLOCK) WHERE GRUPID IN "
+                                       "(SELECT CODE FROM dbo.GETPARAMS(@GRUPIDS))))"));
     update.addParam("@ADISYONID", AdisyonID);
     if (!GrupIDs.isEmpty())
         update.addParam("@GRUPIDS", GrupIDs);
