@@ -275,6 +275,40 @@ TEST_F(OdbcFreeTds, CommandTimeoutCancelsTheStatement)
     EXPECT_NO_THROW(connection.execute(QStringLiteral("SELECT 2")));
 }
 
+// A procedure or query waits as long as its own time-out says, not the connection's: a slow answer
+// within it completes, a server silent beyond it is cancelled with the driver's time-out message,
+// and the connection goes on.
+TEST_F(OdbcFreeTds, EachCallWaitsForItsOwnTimeout)
+{
+    connection.setCommandTimeout(1);
+    connection.open();
+    db::TQuery slow(connection);
+    slow.setSQL(QStringLiteral("SELECT 1 AS BIR"));
+    slow.setCommandTimeout(2);
+    peer.setReplyDelay(1500);
+    peer.queueReply({{{{"BIR", Type::Int}}, {{1}}}});
+    ASSERT_NO_THROW(slow.open());
+    EXPECT_EQ(slow.fieldByName(QStringLiteral("BIR")).asInteger(), 1);
+    EXPECT_EQ(peer.attentions(), 0);
+
+    peer.setReplyDelay(0);
+    peer.setAnswer(TdsPeer::Answer::Silence);
+    db::TQuery silent(connection);
+    silent.setSQL(QStringLiteral("SELECT 2 AS IKI"));
+    silent.setCommandTimeout(2);
+    const QString message = failureOf([&] { silent.open(); });
+    EXPECT_TRUE(message.contains(QStringLiteral("timeout"), Qt::CaseInsensitive)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("(statement: SELECT 2 AS IKI)"))) << message.toStdString();
+    EXPECT_EQ(peer.attentions(), 1);
+
+    peer.setAnswer(TdsPeer::Answer::Reply);
+    peer.queueReply({{{{"UC", Type::Int}}, {{3}}}});
+    db::TQuery after(connection);
+    after.setSQL(QStringLiteral("SELECT 3 AS UC"));
+    ASSERT_NO_THROW(after.open());
+    EXPECT_EQ(after.fieldByName(QStringLiteral("UC")).asInteger(), 3);
+}
+
 TEST_F(OdbcFreeTds, LoginTimeoutEndsTheOpen)
 {
     peer.setAnswerLogin(false);

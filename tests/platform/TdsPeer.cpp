@@ -522,6 +522,12 @@ void TdsPeer::setAnswer(Answer answer)
     m_answer = answer;
 }
 
+void TdsPeer::setReplyDelay(int milliseconds)
+{
+    const std::lock_guard lock(m_mutex);
+    m_replyDelayMs = milliseconds;
+}
+
 void TdsPeer::queueReply(std::vector<ResultSet> sets)
 {
     const std::lock_guard lock(m_mutex);
@@ -607,7 +613,14 @@ bool TdsPeer::handle(int socket, int type, const QByteArray& message)
         return false;
     if (m_answer == Answer::Silence)
         return true;
-    return sendMessage(socket, reply(type == RpcRequest));
+    const QByteArray answer = reply(type == RpcRequest);
+    if (const int delay = m_replyDelayMs; delay > 0) {
+        lock.unlock();
+        pollfd stop {m_stop[0], POLLIN, 0};
+        if (::poll(&stop, 1, delay) != 0)
+            return false;
+    }
+    return sendMessage(socket, answer);
 }
 
 // The next queued result sets, each ended by a DONE that says whether more follow; an RPC's

@@ -73,6 +73,9 @@ public:
     // Whether a driver's pre-login is answered; a silent peer lets the login time out.
     void setAnswerLogin(bool answer);
     void setAnswer(Answer answer);
+    // How long a Reply waits before it goes, as a busy server's answer does; an attention the
+    // driver sends meanwhile is answered when the reply has gone.
+    void setReplyDelay(int milliseconds);
     // The result sets of the reply to the next batch or RPC request; each further call queues the
     // reply to the request after. With none queued the reply is empty.
     void queueReply(std::vector<ResultSet> sets);
@@ -94,6 +97,7 @@ private:
     mutable std::mutex m_mutex;
     bool m_answerLogin = true;
     Answer m_answer = Answer::Reply;
+    int m_replyDelayMs = 0;
     std::deque<std::vector<ResultSet>> m_replies;
     Login m_login;
     std::vector<Request> m_requests;

@@ -154,6 +154,7 @@ TEST_F(AdisyonRaporForm, TheFirstShowListsTodayAndTheCloseKeepsTheLayoutForTheNe
     EXPECT_EQ(form->cbxAdisyon->currentText(), "KAPALI");
     EXPECT_EQ(CallsOf("SP_ADISYON_REPORT").size(), 1) << "the first show runs the report once";
     EXPECT_TRUE(CallsOf("SP_ADISYON_REPORT").value(0).contains("@ADISYONTIPI=2"));
+    EXPECT_EQ(form->spBrowse.proc().commandTimeout(), 60000) << "a report reads for as long as the server needs";
     const QStringList design = HeaderOrder();
     EXPECT_EQ(design.mid(0, 3), QStringList({"TARIH", "BELGEKODU", "MASAADI"})) << "version 0 keeps the design";
 

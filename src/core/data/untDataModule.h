@@ -25,3 +25,8 @@ extern TdmdPrj* dmdPrj;
 
 // Where the embedded database's schema, procedures and demo data are read from.
 inline constexpr const char* BranchDbDefinitionDir = ":/db/sqlite";
+
+// The command time-out, in seconds, of the sales form's own procedure and query objects on the
+// branch connection (its data, work, list and customer look-ups, the receipt's and the table
+// bill's headers, the data-file import): none of them is cut off on a busy server.
+inline constexpr int SalesFormCommandTimeout = 600000;

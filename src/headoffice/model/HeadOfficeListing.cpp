@@ -119,6 +119,7 @@ void THeadOfficeListing::callInto(const char* Procedure, const QStringList& Sets
                                   const QDateTime& SonTarih)
 {
     db::TDbCall call(m_merkez, QString::fromLatin1(Procedure));
+    call.setCommandTimeout(TransferCommandTimeout);
     db::TParameters& params = call.proc().parameters();
     const auto setIfDeclared = [&](const char* Name, const QVariant& Value) {
         if (params.findParam(QString::fromLatin1(Name)))
@@ -153,6 +154,7 @@ void THeadOfficeListing::matchDeleted(int Page)
     if (total == 0)
         return;
     db::TDbCall call(m_branch, QString::fromLatin1(lookup.procedure));
+    call.setCommandTimeout(TransferCommandTimeout);
     const db::TStoredProc& branchRows = call.open();
     const db::TRecordSet* rows = branchRows.currentRecordset();
     QHash<QString, size_t> byCode;

@@ -178,7 +178,7 @@ void TImportRun::runSteps(int Page, const TImporter& Importer)
         if (Importer.clearingIsStatement)
             m_branch.execute(clearing);
         else
-            db::TDbCall(m_branch, clearing).execute();
+            db::TDbCall(m_branch, clearing).setCommandTimeout(TransferCommandTimeout).execute();
     }
     for (const TImportStep& step : Importer.steps)
         runStep(Page, step);
@@ -196,6 +196,7 @@ void TImportRun::runStep(int Page, const TImportStep& Step)
     if (Step.source == TStepSource::HeadOffice) {
         try {
             db::TDbCall call(m_merkez, list);
+            call.setCommandTimeout(TransferCommandTimeout);
             if (Step.dates)
                 call.set("@ILKTARIH", m_options.ilkTarih).set("@SONTARIH", m_options.sonTarih);
             const db::TStoredProc& proc = call.open();
@@ -227,9 +228,10 @@ void TImportRun::walk(const TImportStep& Step, const TStepRows& Rows, const QStr
 {
     const std::vector<TParamField> fields = ParamFields(Step.params);
     db::TDbCall call(m_branch, QString::fromLatin1(Step.target));
+    call.setCommandTimeout(TransferCommandTimeout);
     std::optional<db::TDbCall> clear;
     if (Step.clearPerProduct)
-        clear.emplace(m_branch, QString::fromLatin1(Step.clearPerProduct));
+        clear.emplace(m_branch, QString::fromLatin1(Step.clearPerProduct)).setCommandTimeout(TransferCommandTimeout);
     QSet<qint64> cleared;
     const int count = Rows.count();
     TProgressLine progress(m_view, Step.total == TStepTotal::RowsPlusOne ? count + 1 : count);
@@ -310,6 +312,7 @@ void TImportRun::writePromotion(const TPromotionKind& Kind, const TListedSet& Ma
 {
     const TStepRows mainRows(&Mains.rows, nullptr);
     db::TDbCall main(m_branch, QString::fromLatin1(Kind.mainProcedure));
+    main.setCommandTimeout(TransferCommandTimeout);
     SetRowParams(main, ParamFields(Kind.mainParams), mainRows, Row);
     main.execute();
     const qint64 belgeId = main.returnValue().toLongLong();
@@ -317,6 +320,7 @@ void TImportRun::writePromotion(const TPromotionKind& Kind, const TListedSet& Ma
     const TStepRows detailRows(&Details.rows, nullptr);
     const std::vector<TParamField> fields = ParamFields(Kind.detailParams);
     db::TDbCall detail(m_branch, QString::fromLatin1(Kind.detailProcedure));
+    detail.setCommandTimeout(TransferCommandTimeout);
     for (int line = 0; line < Details.count(); ++line) {
         if (detailRows.value(line, "BELGEID") != headOfficeId)
             continue;
@@ -333,7 +337,7 @@ void TImportRun::updateIkinciFiyat()
         return;
     m_view.AddLog("2.Fiyatlar Güncelleniyor...");
     m_view.ServeEvents();
-    db::TDbCall(m_branch, "SP_UPDATE_FIYAT2;1").execute();
+    db::TDbCall(m_branch, "SP_UPDATE_FIYAT2;1").setCommandTimeout(TransferCommandTimeout).execute();
     m_view.AddLog("2.Fiyatlar Güncellendi...");
 }
 

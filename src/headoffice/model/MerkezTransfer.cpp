@@ -101,6 +101,7 @@ bool TMerkezTransfer::writeStatus(int Durum)
 {
     try {
         db::TDbCall(m_merkez, "SP_POS_SUBE_GONDERIM_LOG_DURUM_UPDATE;1")
+            .setCommandTimeout(TransferCommandTimeout)
             .set("@ID", m_logId)
             .set("@DURUM", Durum)
             .execute();
@@ -122,11 +123,13 @@ bool TMerkezTransfer::logBranchRequest()
         if (!isNumber)
             throw std::runtime_error(QStringLiteral("Şube ID \"%1\" bir sayı değil.").arg(subeText).toStdString());
         db::TQuery query(m_merkez);
+        query.setCommandTimeout(TransferCommandTimeout);
         query.setSQL("SELECT SUBEADI FROM TBL_SUBE_MAIN WITH (NOLOCK) WHERE ID = @ID");
         query.addParam("@ID", subeId);
         query.open();
         const QString subeAdi = query.isEmpty() ? QString() : query.fieldByName("SUBEADI").asString();
         db::TDbCall(m_merkez, "SP_POS_SUBE_GONDERIM_LOG_INSERT;1")
+            .setCommandTimeout(TransferCommandTimeout)
             .set("@ILKTARIH", m_ilkTarih)
             .set("@SONTARIH", m_sonTarih)
             .set("@DOSYATURU", QString::fromUtf8(TransferKind(m_page).dosyaTuru))
@@ -149,6 +152,7 @@ void TMerkezTransfer::RunAutomatic()
     if (m_logId > 0) {
         try {
             db::TDbCall(m_merkez, "SP_POS_SUBE_GONDERIM_LOG_DURUM_UPDATE;1")
+                .setCommandTimeout(TransferCommandTimeout)
                 .set("@ID", m_logId)
                 .set("@DURUM", 2)
                 .execute();
@@ -164,7 +168,11 @@ void TMerkezTransfer::AnswerOnClose()
     if (m_logId <= 0)
         return;
     try {
-        db::TDbCall(m_merkez, "SP_POS_SUBE_GONDERIM_LOG_DURUM_UPDATE;1").set("@ID", m_logId).set("@DURUM", 2).execute();
+        db::TDbCall(m_merkez, "SP_POS_SUBE_GONDERIM_LOG_DURUM_UPDATE;1")
+            .setCommandTimeout(TransferCommandTimeout)
+            .set("@ID", m_logId)
+            .set("@DURUM", 2)
+            .execute();
     } catch (const std::exception&) {
         ReconnectHeadOffice(m_merkez);
     }
@@ -179,16 +187,27 @@ void TMerkezTransfer::answerNotice(bool Reconnect)
     if (m_mesajId <= 0)
         return;
     try {
-        db::TDbCall(m_branch, "SP_POS_MESAJ_DELETE;1").set("@ID", m_mesajId).execute();
+        db::TDbCall(m_branch, "SP_POS_MESAJ_DELETE;1")
+            .setCommandTimeout(TransferCommandTimeout)
+            .set("@ID", m_mesajId)
+            .execute();
     } catch (const std::exception&) {
     }
     try {
         if (!SonHata().isEmpty())
-            db::TDbCall(m_merkez, "SP_POS_MESAJ_UPDATE;1").set("@ID", m_merkezId).set("@HATA", SonHata()).execute();
+            db::TDbCall(m_merkez, "SP_POS_MESAJ_UPDATE;1")
+                .setCommandTimeout(TransferCommandTimeout)
+                .set("@ID", m_merkezId)
+                .set("@HATA", SonHata())
+                .execute();
         else if (m_served)
-            db::TDbCall(m_merkez, "SP_POS_MESAJ_DELETE;1").set("@ID", m_merkezId).execute();
+            db::TDbCall(m_merkez, "SP_POS_MESAJ_DELETE;1")
+                .setCommandTimeout(TransferCommandTimeout)
+                .set("@ID", m_merkezId)
+                .execute();
         else
             db::TDbCall(m_merkez, "SP_POS_MESAJ_UPDATE;1")
+                .setCommandTimeout(TransferCommandTimeout)
                 .set("@ID", m_merkezId)
                 .set("@HATA", QStringLiteral("Kullanıcı Güncelleme Yapmadı.!"))
                 .execute();

@@ -10,6 +10,10 @@
 
 namespace headoffice {
 
+// The command time-out, in seconds, of every procedure and query of a transfer (listing, import,
+// its log and its answer to the notice): a head-office import of a large branch takes hours.
+inline constexpr int TransferCommandTimeout = 60000;
+
 QString SonHata();
 void SetSonHata(const QString& Text);
 

@@ -43,6 +43,11 @@ public:
     virtual void rollbackTrans() = 0;
     virtual bool inTransaction() const = 0;
 
+    // The time-out in seconds (0: none) of the procedures and statements run after it, as the
+    // data set or the connection that runs them has it; set before each run. An engine whose
+    // statements never wait on a server ignores it.
+    virtual void setCommandTimeout(int /*seconds*/) { }
+
     // The declared parameters, "@RETURN_VALUE" first; unknown procedure: EDatabaseError.
     virtual TParameters describeProcedure(const QString& name) = 0;
     // Runs a procedure with the set parameters of `params` (unset ones take their defaults).

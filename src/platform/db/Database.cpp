@@ -555,7 +555,12 @@ void TDbConnection::rollbackTrans() { backend().rollbackTrans(); }
 
 bool TDbConnection::inTransaction() const { return m_backend && m_backend->inTransaction(); }
 
-void TDbConnection::execute(const QString& sql) { backend().runStatement(sql, TParameters(), false); }
+void TDbConnection::execute(const QString& sql)
+{
+    IBackend& engine = backend();
+    engine.setCommandTimeout(m_commandTimeout);
+    engine.runStatement(sql, TParameters(), false);
+}
 
 void TDbConnection::executeScript(const QString& script) { backend().runScript(script); }
 
@@ -815,7 +820,9 @@ std::unique_ptr<IRowCursor> TStoredProc::openCursor()
     if (m_procedureName.trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("No procedure name is set."));
     m_returnValue = QVariant();
-    return connection().backend().openProcedureCursor(m_procedureName, m_parameters);
+    IBackend& engine = connection().backend();
+    engine.setCommandTimeout(commandTimeout());
+    return engine.openProcedureCursor(m_procedureName, m_parameters);
 }
 
 void TStoredProc::run(bool wantRows)
@@ -823,7 +830,9 @@ void TStoredProc::run(bool wantRows)
     if (m_procedureName.trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("No procedure name is set."));
     m_returnValue = QVariant();
-    ProcedureResult result = connection().backend().runProcedure(m_procedureName, m_parameters, wantRows);
+    IBackend& engine = connection().backend();
+    engine.setCommandTimeout(commandTimeout());
+    ProcedureResult result = engine.runProcedure(m_procedureName, m_parameters, wantRows);
     m_returnValue = result.returnValue;
     setResults(std::move(result.sets));
 }
@@ -861,7 +870,9 @@ void TQuery::run(bool wantRows)
 {
     if (m_sql.trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("No SQL statement is set."));
-    setResults(connection().backend().runStatement(m_sql, m_parameters, wantRows));
+    IBackend& engine = connection().backend();
+    engine.setCommandTimeout(commandTimeout());
+    setResults(engine.runStatement(m_sql, m_parameters, wantRows));
 }
 
 }  // namespace db

@@ -33,6 +33,10 @@ public:
 // connections opened later use it.
 void SetSqliteDefinitionDir(const QString& dir);
 
+// The command time-out of a procedure or query that sets none, in seconds, as the data-access
+// layer has it; a connection's own statements take the connection's.
+inline constexpr int DefaultCommandTimeout = 30;
+
 // Declared type of a parameter or column, as far as the callers care.
 enum class TFieldType { Unknown, String, Integer, Boolean, Float, Currency, DateTime };
 
@@ -175,7 +179,10 @@ public:
     // The connection string with the password blanked out, for anything shown or logged.
     QString safeConnectionString() const;
     void setConnectionTimeout(int seconds);
+    // The time-out of the connection's own statements (execute) and requests; a procedure or
+    // query has its own (TCustomDataSet::setCommandTimeout). 0: none.
     void setCommandTimeout(int seconds);
+    int commandTimeout() const { return m_commandTimeout; }
 
     void open();
     void close();
@@ -221,6 +228,11 @@ public:
 
     TParameters& parameters() { return m_parameters; }
     TParameter& paramByName(QAnyStringView name) { return m_parameters.paramByName(name); }
+
+    // How long a run may take on the server, in seconds (0: no limit); DefaultCommandTimeout
+    // unless set. A run beyond it is cancelled and raises EDatabaseError.
+    void setCommandTimeout(int seconds) { m_commandTimeout = seconds; }
+    int commandTimeout() const { return m_commandTimeout; }
 
     void open();  // runs and keeps the result sets; the first one is current
     void execSQL();  // runs and keeps output values only
@@ -271,6 +283,7 @@ protected:
     TParameters m_parameters;
 
 private:
+    int m_commandTimeout = DefaultCommandTimeout;
     const TRecordSet* rowSet() const;  // the current set; a closed data set raises
     int rowCount() const;
 

@@ -48,6 +48,14 @@ public:
     // Clears every parameter back to its declared default, for the next call of a loop.
     void reset();
 
+    // The call's time-out in seconds when it is not the data-access layer's default
+    // (DefaultCommandTimeout); 0 for none.
+    TDbCall& setCommandTimeout(int seconds)
+    {
+        m_proc.setCommandTimeout(seconds);
+        return *this;
+    }
+
     TStoredProc& proc() { return m_proc; }
     QVariant returnValue() const { return m_proc.returnValue(); }
 

@@ -101,6 +101,8 @@ OdbcCall BuildOdbcCall(const QString& procedure, const TParameters& params, cons
 OdbcBackend::OdbcBackend(ConnectionInfo info, int connectionTimeoutSeconds, int commandTimeoutSeconds)
     : m_dataSource(info.dataSource)
     , m_session(TranslateToOdbc(info, connectionTimeoutSeconds, commandTimeoutSeconds), info.password)
+    , m_connectionCommandTimeout(commandTimeoutSeconds)
+    , m_commandTimeout(commandTimeoutSeconds)
 {
 }
 
@@ -160,6 +162,13 @@ const OdbcBackend::Procedure& OdbcBackend::procedure(const QString& name)
     return *m_procedures.insert(key, proc).value();
 }
 
+std::optional<int> OdbcBackend::statementTimeout() const
+{
+    if (m_commandTimeout == m_connectionCommandTimeout)
+        return std::nullopt;
+    return m_commandTimeout;
+}
+
 TParameters OdbcBackend::describeProcedure(const QString& name) { return procedure(name).parameters; }
 
 ProcedureResult OdbcBackend::runProcedure(const QString& name, TParameters& params, bool wantRows)
@@ -172,8 +181,9 @@ ProcedureResult OdbcBackend::runProcedure(const QString& name, TParameters& para
                                      .arg(given.name(), ProcedureCatalog::baseName(name)));
     }
     const TParameters& callParams = params.count() > 0 ? params : proc.parameters;
-    std::vector<TRecordSet> sets = m_session.run(BuildOdbcCall(name, callParams, proc.sqlTypes), true,
-                                                 QStringLiteral("procedure %1").arg(ProcedureCatalog::baseName(name)));
+    std::vector<TRecordSet> sets
+        = m_session.run(BuildOdbcCall(name, callParams, proc.sqlTypes), true,
+                        QStringLiteral("procedure %1").arg(ProcedureCatalog::baseName(name)), statementTimeout());
     ProcedureResult result;
     if (sets.empty())
         return result;
@@ -194,7 +204,7 @@ ProcedureResult OdbcBackend::runProcedure(const QString& name, TParameters& para
 std::vector<TRecordSet> OdbcBackend::runStatement(const QString& sql, const TParameters& params, bool wantRows)
 {
     const OdbcCall call = params.count() > 0 ? BindOdbcPlaceholders(sql, params) : OdbcCall {sql, {}};
-    return m_session.run(call, wantRows, QStringLiteral("statement: ") + snippet(sql));
+    return m_session.run(call, wantRows, QStringLiteral("statement: ") + snippet(sql), statementTimeout());
 }
 
 void OdbcBackend::runScript(const QString& script)

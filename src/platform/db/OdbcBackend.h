@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace db {
 
@@ -42,6 +43,9 @@ public:
     std::vector<TRecordSet> runStatement(const QString& sql, const TParameters& params, bool wantRows) override;
     void runScript(const QString& script) override;
     void setSessionContext(const QString& key, const QVariant& value) override;
+    // The connection's command time-out is the driver's limit for every statement; a run with
+    // another time-out gives it to its statement as the statement's own query time-out.
+    void setCommandTimeout(int seconds) override { m_commandTimeout = seconds; }
 
 private:
     struct Procedure {
@@ -50,10 +54,14 @@ private:
     };
 
     const Procedure& procedure(const QString& name);
+    // The time-out the statement of a run needs for itself; none when the connection's is the same.
+    std::optional<int> statementTimeout() const;
 
     QString m_dataSource;
     OdbcSession m_session;
     QHash<QString, std::shared_ptr<const Procedure>> m_procedures;
+    const int m_connectionCommandTimeout;
+    int m_commandTimeout;
 };
 
 }  // namespace db

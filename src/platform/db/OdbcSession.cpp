@@ -4,7 +4,12 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
 #include <atomic>
 
 namespace db {
@@ -157,6 +162,19 @@ void OdbcSession::fail(const QSqlError& error, const QString& doing) const
     throw EDatabaseError(message + QStringLiteral(" (") + doing + u')');
 }
 
+void OdbcSession::setQueryTimeout(const QSqlQuery& query, int seconds, const QString& doing) const
+{
+    const QVariant handle = query.result()->handle();
+    SQLHSTMT statement = handle.isValid() ? *static_cast<SQLHSTMT const*>(handle.constData()) : nullptr;
+    if (!statement)
+        fail(QSqlError(QStringLiteral("The ODBC driver gave no statement handle.")), doing);
+    const SQLRETURN result = SQLSetStmtAttr(
+        statement, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(seconds, 0))), 0);
+    if (!SQL_SUCCEEDED(result))
+        fail(QSqlError(QStringLiteral("The ODBC driver refused the statement's time-out of %1 s.").arg(seconds)),
+             doing);
+}
+
 bool OdbcSession::inTransaction() const { return m_inTransaction; }
 
 void OdbcSession::beginTrans()
@@ -189,14 +207,19 @@ void OdbcSession::rollbackTrans()
         fail(db.lastError(), QStringLiteral("rolling back a transaction"));
 }
 
-std::vector<TRecordSet> OdbcSession::run(const OdbcCall& call, bool wantRows, const QString& doing)
+std::vector<TRecordSet> OdbcSession::run(const OdbcCall& call, bool wantRows, const QString& doing,
+                                         std::optional<int> timeoutSeconds)
 {
     QSqlQuery query(database());
     query.setForwardOnly(true);
     query.setNumericalPrecisionPolicy(QSql::HighPrecision);  // decimals as exact text
-    const bool ok = call.values.isEmpty() ? query.exec(call.sql) : [&] {
+    // A statement with a time-out of its own is prepared first: the driver's statement exists
+    // only from then on, and the time-out is an attribute of it.
+    const bool ok = call.values.isEmpty() && !timeoutSeconds ? query.exec(call.sql) : [&] {
         if (!query.prepare(call.sql))
             return false;
+        if (timeoutSeconds)
+            setQueryTimeout(query, *timeoutSeconds, doing);
         for (const QVariant& value : call.values)
             query.addBindValue(value);
         return query.exec();

@@ -11,9 +11,11 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
 #include <vector>
 
 class QSqlDatabase;
+class QSqlQuery;
 
 namespace db {
 
@@ -52,13 +54,17 @@ public:
     bool inTransaction() const;
 
     // Runs the call and reads every result set the driver gives; without wantRows only their
-    // columns are kept. A failure raises EDatabaseError naming `doing`.
-    std::vector<TRecordSet> run(const OdbcCall& call, bool wantRows, const QString& doing);
+    // columns are kept. A failure raises EDatabaseError naming `doing`. timeoutSeconds is the
+    // statement's own query time-out (0: none); without it the connection's applies.
+    std::vector<TRecordSet> run(const OdbcCall& call, bool wantRows, const QString& doing,
+                                std::optional<int> timeoutSeconds = std::nullopt);
     // The driver's message without the password, with what was being done.
     [[noreturn]] void fail(const QSqlError& error, const QString& doing) const;
 
 private:
     QSqlDatabase database() const;
+    // Sets the driver's query time-out on the prepared statement of `query`.
+    void setQueryTimeout(const QSqlQuery& query, int seconds, const QString& doing) const;
 
     OdbcConnectParams m_params;
     QString m_password;

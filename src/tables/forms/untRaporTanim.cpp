@@ -99,6 +99,8 @@ TfrmRaporTanim::TfrmRaporTanim(const QString& Name, const QString& Caption, cons
     , fName(Name)
 {
     setObjectName(Name);
+    // A report over a long date range reads for as long as the server needs.
+    spBrowse.setCommandTimeout(RaporCommandTimeout);
     BuildForm(Caption);
     ReportHeader = Caption;
 }

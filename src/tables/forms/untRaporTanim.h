@@ -26,6 +26,9 @@ class QTabWidget;
 class QTimer;
 class QTreeView;
 
+// The command time-out of a report's procedure, in seconds.
+inline constexpr int RaporCommandTimeout = 60000;
+
 class TfrmRaporTanim : public QDialog {
     Q_OBJECT
 public:

@@ -49,6 +49,7 @@ bool TCariList::Find(TCariArama By, const QString& Value)
 {
     Close();
     db::TDbCall call(dmdPrj->connDB, "SP_POS_CARI_MAIN_LIST;1");
+    call.setCommandTimeout(SalesFormCommandTimeout);
     call.set(QString::fromLatin1(ParameterOf(By)), SearchValue(By, Value)).set("@AKTIF", true);
     for (db::TStoredProc& sp = call.open(); !sp.eof(); sp.next())
         m_rows << ReadCari(sp);

@@ -24,5 +24,6 @@ double StokKalanMiktar(int pluNo, Currency kaydedilmemis)
 QString NextAdisyonKodu()
 {
     db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_FIS_COUNT;1");
+    call.setCommandTimeout(SalesFormCommandTimeout);
     return call.open().fieldByName("FISCOUNT").asString();
 }

@@ -37,6 +37,7 @@ QList<TStoredFisLine> ReadFisSatisLines(int fisId)
 std::optional<TStoredFisHeader> ReadFisByBarkod(const QString& barkod)
 {
     db::TDbCall call(dmdPrj->connDB, "SP_POS_FIS_MAIN_LIST;1");
+    call.setCommandTimeout(SalesFormCommandTimeout);
     db::TStoredProc& row = call.set("@FISBARKOD", barkod).open();
     if (row.isEmpty())
         return std::nullopt;

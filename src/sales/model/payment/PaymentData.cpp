@@ -34,7 +34,10 @@ QString ReadCariVergiDairesi(const QString& VKN)
 
 void DeleteAdisyonOdeme(int AdisyonID)
 {
-    db::TDbCall(dmdPrj->connDB, "SP_ADISYON_ODEME_DELETE;1").set("@ADISYONID", AdisyonID).execute();
+    db::TDbCall(dmdPrj->connDB, "SP_ADISYON_ODEME_DELETE;1")
+        .setCommandTimeout(SalesFormCommandTimeout)
+        .set("@ADISYONID", AdisyonID)
+        .execute();
 }
 
 void SetPlatformSiparisFis(const QString& PlatformSiparisID, int FisID)

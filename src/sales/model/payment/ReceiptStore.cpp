@@ -296,6 +296,7 @@ int ReceiptStore::InsertHeader()
         // takes the server's time rather than losing a receipt the device has registered.
         const QDateTime tarih = StrToDateTimeDefTrim(m_fis.OkcTarih(), QDateTime());
         db::TDbCall call(Conn(), QStringLiteral("SP_POS_FIS_MAIN_INSERT;1"));
+        call.setCommandTimeout(SalesFormCommandTimeout);
         call.set("@KASANO", KasaNo().toInt())
             .set("@BELGEKODU", m_fis.BelgeKodu())
             .set("@EFATURAKODU", m_fis.EFaturaKodu())
@@ -441,6 +442,7 @@ void ReceiptStore::CloseAdisyon(int FisID)
     const QString hata = QStringLiteral("ADISYON UPDATE HATA");
     Guarded(hata, [&] {
         db::TDbCall call(Conn(), QStringLiteral("SP_ADISYON_MAIN_INSERT_UPDATE;1"));
+        call.setCommandTimeout(SalesFormCommandTimeout);
         call.set("@ID", adisyon->AdisyonID().toInt()).set("@FISID", FisID).set("@BELGETIPI", m_fis.BelgeTipi());
         if (!m_fis.AdresID().isEmpty())
             call.set("@ADRESID", m_fis.AdresID().toInt());

@@ -82,6 +82,7 @@ bool OzelliklerDegisti(const TSatisRow& Line)
 int SaveBaslik(const TFis& Fis, const TAdisyon& Adisyon, const TAdisyonKayitBilgisi& Bilgi)
 {
     db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_MAIN_INSERT_UPDATE;1");
+    call.setCommandTimeout(SalesFormCommandTimeout);
     const bool kayitli = !Adisyon.AdisyonID().isEmpty();
     if (kayitli)
         call.set("@ID", Adisyon.AdisyonID().toInt());
@@ -170,6 +171,7 @@ void SaveSatir(db::TDbCall& Call, const TSatisRow& Line, int AdisyonID, int Sati
 void SaveSatirlar(const TFis& Fis, int AdisyonID, const TAdisyonKayitBilgisi& Bilgi)
 {
     db::TDbCall satir(dmdPrj->connDB, "SP_ADISYON_DETAY_INSERT_UPDATE;1");
+    satir.setCommandTimeout(SalesFormCommandTimeout);
     db::TDbCall ozellik(dmdPrj->connDB, "SP_ADISYON_DETAY_OZELLIK_INSERT;1");
     int satirNo = 0;
     for (const TRow* row : Fis.Rows()) {
@@ -331,6 +333,7 @@ std::vector<TAdisyonOzellik> ReadAdisyonOzellikleri(int AdisyonDetayID)
 {
     std::vector<TAdisyonOzellik> ozellikler;
     db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_DETAY_OZELLIK_LIST;1");
+    call.setCommandTimeout(SalesFormCommandTimeout);
     for (db::TStoredProc& o = call.set("@ADISYONDETAYID", AdisyonDetayID).open(); !o.eof(); o.next())
         ozellikler.push_back({o.fieldByName("ID").asInteger(), o.fieldByName("OZELLIKID").asInteger(),
                               Text(o, "ACIKLAMA"), o.fieldByName("FIYAT").asFloat(),
@@ -354,6 +357,7 @@ std::vector<TAdisyonOdeme> ReadAdisyonOdemeleri(const QString& AdisyonID)
     if (AdisyonID.isEmpty())
         return odemeler;
     db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_ODEME_LIST;1");
+    call.setCommandTimeout(SalesFormCommandTimeout);
     for (db::TStoredProc& o = call.set("@ADISYONID", AdisyonID.toInt()).open(); !o.eof(); o.next())
         odemeler.push_back({o.fieldByName("KREDINO").asInteger(), Para(o, "TUTAR")});
     return odemeler;
@@ -371,7 +375,10 @@ QString SaveAdisyonOdemeleri(const QString& AdisyonID, const std::vector<TAdisyo
 {
     try {
         db::TTransaction tx(dmdPrj->connDB);
-        db::TDbCall(dmdPrj->connDB, "SP_ADISYON_ODEME_DELETE;1").set("@ADISYONID", AdisyonID.toInt()).execute();
+        db::TDbCall(dmdPrj->connDB, "SP_ADISYON_ODEME_DELETE;1")
+            .setCommandTimeout(SalesFormCommandTimeout)
+            .set("@ADISYONID", AdisyonID.toInt())
+            .execute();
         db::TDbCall insert(dmdPrj->connDB, "SP_ADISYON_ODEME_INSERT;1");
         for (const TAdisyonOdeme& odeme : Odemeler) {
             insert.reset();
