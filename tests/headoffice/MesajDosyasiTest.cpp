@@ -262,3 +262,19 @@ TEST_F(MessageFile, TheEmbeddedProcedureRecordsTheRequest)
                      .execute(),
                  db::EDatabaseError);
 }
+
+// The embedded database's procedure reads the local copy on the till; a SQL Server gets the data
+// file on the share by the share's own name, or the local copy when the data folder is on no
+// network share.
+TEST(MesajDosyasiImportFileName, IsAPathTheDatabaseCanOpen)
+{
+    const QString mounts = QStringLiteral("//MERKEZ/DATA /mnt/merkez cifs rw 0 0\n");
+    const QString local = QStringLiteral("/opt/zentoria/URUN.DAT");
+    const QString sqlServer = QStringLiteral("Provider=SQLOLEDB.1;Data Source=SUBE,1433;Initial Catalog=DB");
+    EXPECT_EQ(ImportFileName(QStringLiteral("Provider=SQLite;Data Source=/var/lib/zentoria/sube.db"), local,
+                             QStringLiteral("/mnt/merkez/URUN.DAT"), mounts),
+              local);
+    EXPECT_EQ(ImportFileName(sqlServer, local, QStringLiteral("/mnt/merkez/URUN.DAT"), mounts),
+              QStringLiteral(R"(\\MERKEZ\DATA\URUN.DAT)"));
+    EXPECT_EQ(ImportFileName(sqlServer, local, QStringLiteral("/home/kasa/veri/URUN.DAT"), mounts), local);
+}

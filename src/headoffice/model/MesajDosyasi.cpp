@@ -3,10 +3,12 @@
 #include "core/data/untDataModule.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untTextHelpers.h"
+#include "core/system/ShareNames.h"
 #include "core/system/untNetDir.h"
 #include "headoffice/model/ClipTextFile.h"
 #include "platform/AppDir.h"
 #include "platform/TimeService.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/db/DbCall.h"
 #include "sales/model/session/SalesScreen.h"
 
@@ -83,7 +85,8 @@ QString Aktar(const TMesajKodu& Kod, const QString& Satir, const QString& VeriKl
         return Hatali + QStringLiteral("kopyalanamadı: ") + kopyaHatasi;
     try {
         db::TDbCall(dmdPrj->connDB, QStringLiteral("SP_POS_IMPORT_FILE;1"))
-            .set("@FILENAME", AppFile(dosya))
+            .setCommandTimeout(SalesFormCommandTimeout)
+            .set("@FILENAME", ImportFileName(dmdPrj->connDB.connectionString(), AppFile(dosya), kaynak, MountTable()))
             .set("@FILETYPE", Satir.endsWith(u'1') ? Kod.FileTypeSon1 : Kod.FileType)
             .execute();
     } catch (const std::exception& e) {
@@ -93,6 +96,15 @@ QString Aktar(const TMesajKodu& Kod, const QString& Satir, const QString& VeriKl
 }
 
 }  // namespace
+
+QString ImportFileName(const QString& ConnectionString, const QString& LocalCopy, const QString& ShareFile,
+                       const QString& Mounts)
+{
+    if (db::ParseConnectionString(ConnectionString).kind == db::BackendKind::Sqlite)
+        return LocalCopy;
+    const QString share = SharePathOf(ShareFile, Mounts);
+    return share.isEmpty() ? LocalCopy : share;
+}
 
 QStringList ProcessMesajDosyasi(ISalesScreen& Screen, const DeviceFilter& Filter)
 {

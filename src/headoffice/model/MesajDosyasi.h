@@ -26,3 +26,11 @@ class ISalesScreen;
 // or answered: tried again next time); none when all went well or there was nothing to do.
 // Filter: for tests, a device between the answer and its file.
 QStringList ProcessMesajDosyasi(ISalesScreen& Screen, const DeviceFilter& Filter = {});
+
+// The data file as "SP_POS_IMPORT_FILE;1" is handed it (@FILENAME), for the branch database the
+// connection string names. The embedded database's procedure runs on the till and reads the local
+// copy. A SQL Server reads the file itself, so it gets the one on the share by the share's own
+// name ("\\host\share\URUN.DAT", from the mount table given); the local copy only when no network
+// share holds the data folder (a server on the till's own computer reads it there).
+QString ImportFileName(const QString& ConnectionString, const QString& LocalCopy, const QString& ShareFile,
+                       const QString& Mounts);
