@@ -7,6 +7,7 @@
 #include "fixtures/UiHelpers.h"
 #include "sales/ModalScript.h"
 
+#include "core/widgets/ColorButton.h"
 #include "tables/forms/KartListesi.h"
 #include "tables/forms/MasaEtiketi.h"
 #include "tables/forms/MasaIslemleri.h"
