@@ -1,6 +1,7 @@
 #include "SqlServerContract.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -60,6 +61,27 @@ std::vector<ContractProcedure> ReadProcedureContract(const QString& proceduresDi
         if (!file.open(QIODevice::ReadOnly))
             continue;
         contract.push_back({name.chopped(4), headerParameters(QString::fromUtf8(file.readAll()))});
+    }
+    return contract;
+}
+
+std::vector<ContractProcedure> ReadNativeContract(const QString& sourceDir)
+{
+    static const QRegularExpression registration(QStringLiteral(
+        R"re(RegisterNativeProcedure\(\s*QStringLiteral\("(\w+)"\),\s*QStringLiteral\("((?:[^"\\]|\\.)*)"\))re"));
+    std::vector<ContractProcedure> contract;
+    QDirIterator it(sourceDir, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString source = QString::fromUtf8(file.readAll());
+        for (auto match = registration.globalMatch(source); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            QString declarations = found.captured(2);
+            declarations.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+            contract.push_back({found.captured(1), headerParameters(declarations)});
+        }
     }
     return contract;
 }

@@ -24,6 +24,9 @@ struct ContractProcedure {
 
 // The procedures of a folder of "<NAME>.sql" files, by name, with their header's parameters.
 std::vector<ContractProcedure> ReadProcedureContract(const QString& proceduresDir);
+// The procedures the embedded database has written in C++ (RegisterNativeProcedure with its
+// declarations), read from the units below sourceDir (the tree's src/).
+std::vector<ContractProcedure> ReadNativeContract(const QString& sourceDir);
 
 // The server's procedures and their parameters: one row per parameter (PROCEDURE, PARAMETER,
 // TYPE as TYPE_NAME gives it), one row with a null PARAMETER for a procedure without any.

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -92,6 +93,16 @@ TEST_F(SqlServerContract, IsReadFromTheShippedProcedures)
     EXPECT_EQ(fis->parameters[0].type, QStringLiteral("INTEGER"));
     EXPECT_EQ(fis->parameters[1].name, QStringLiteral("@BELGEKODU"));
     EXPECT_EQ(fis->parameters[1].type, QStringLiteral("TEXT"));
+
+    // and the declarations of those written in C++, which the server has as procedures too
+    const std::vector<ContractProcedure> native
+        = ReadNativeContract(qEnvironmentVariable("ZENTORIA_SOURCE_DIR") + QStringLiteral("/src"));
+    const auto import = std::find_if(native.begin(), native.end(),
+                                     [](const ContractProcedure& p) { return p.name == u"SP_POS_IMPORT_FILE"; });
+    ASSERT_NE(import, native.end());
+    ASSERT_EQ(import->parameters.size(), 2u);
+    EXPECT_EQ(import->parameters[0].name, QStringLiteral("@FILENAME"));
+    EXPECT_EQ(import->parameters[1].type, QStringLiteral("INTEGER"));
 }
 
 // A statement is compiled by the server's describer with each of its parameters declared, and
@@ -139,9 +150,11 @@ protected:
 
 TEST_F(SqlServerCheck, HoldsEveryProcedureTheTillCalls)
 {
-    Report(ContractGaps(
-        ReadProcedureContract(qEnvironmentVariable("ZENTORIA_SOURCE_DIR") + QStringLiteral("/db/sqlite/procedures")),
-        ReadServerCatalogue(connection)));
+    const QString source = qEnvironmentVariable("ZENTORIA_SOURCE_DIR");
+    std::vector<ContractProcedure> contract = ReadProcedureContract(source + QStringLiteral("/db/sqlite/procedures"));
+    for (ContractProcedure& native : ReadNativeContract(source + QStringLiteral("/src")))
+        contract.push_back(std::move(native));
+    Report(ContractGaps(contract, ReadServerCatalogue(connection)));
 }
 
 TEST_F(SqlServerCheck, CompilesEveryTextStatement)
