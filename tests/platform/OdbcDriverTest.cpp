@@ -250,6 +250,25 @@ TEST_P(OdbcDriver, SeveralResultSetsComeAsTheDriverGivesThem)
     EXPECT_EQ(query.fieldByName(QStringLiteral("IKI")).asString(), QStringLiteral("iki"));
 }
 
+// A query with a time-out other than the connection's gives the driver its own statement limit,
+// and runs as any other.
+TEST_P(OdbcDriver, AQueryWithATimeoutOfItsOwnRuns)
+{
+    db::TDbConnection other;
+    open(other, 5);
+    db::TQuery write(other);
+    write.setSQL(QStringLiteral("INSERT INTO %1 (ID, ADI) VALUES (@ID, @ADI)").arg(CheckTable));
+    write.setCommandTimeout(600000);
+    write.addParam(QStringLiteral("@ID"), 7);
+    write.addParam(QStringLiteral("@ADI"), QStringLiteral("Çay"));
+    ASSERT_NO_THROW(write.execSQL());
+    db::TQuery read(other);
+    read.setSQL(QStringLiteral("SELECT ADI FROM %1 WHERE ID = 7").arg(CheckTable));
+    read.setCommandTimeout(60000);
+    ASSERT_NO_THROW(read.open());
+    EXPECT_EQ(read.fieldByName(QStringLiteral("ADI")).asString(), QStringLiteral("Çay"));
+}
+
 TEST_P(OdbcDriver, OnlyCommittedWorkStays)
 {
     {
