@@ -154,8 +154,8 @@ QStringList NonTurkishCollations(db::TDbConnection& server, const QString& label
     db::TQuery query(server);
     query.setSQL(
         QStringLiteral("SELECT CONVERT(nvarchar(128), DATABASEPROPERTYEX(DB_NAME(), 'Collation')) AS COLLATION, "
-                       "COLLATIONPROPERTY(CONVERT(nvarchar(128), DATABASEPROPERTYEX(DB_NAME(), 'Collation')), "
-                       "'CodePage') AS CODEPAGE"));
+                       "CONVERT(int, COLLATIONPROPERTY(CONVERT(nvarchar(128), DATABASEPROPERTYEX(DB_NAME(), "
+                       "'Collation')), 'CodePage')) AS CODEPAGE"));
     query.open();
     const QString collation = query.fieldByName(QStringLiteral("COLLATION")).asString();
     if (query.fieldByName(QStringLiteral("CODEPAGE")).asInteger() == 1254)

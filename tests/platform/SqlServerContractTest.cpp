@@ -127,6 +127,19 @@ TEST_F(SqlServerContract, StatementIsCompiledWithItsParametersDeclared)
     EXPECT_FALSE(CompileOnServer(connection, statement).isEmpty());
 }
 
+// A database whose collation is not of Turkish's code page is one line, named by its role.
+TEST_F(SqlServerContract, ACollationOutsideTurkishsCodePageIsAGap)
+{
+    const std::vector<TdsPeer::Column> columns {{"COLLATION", CatalogueType::NVarChar},
+                                                {"CODEPAGE", CatalogueType::Int}};
+    peer.queueReply({{columns, {{QStringLiteral("Turkish_CI_AS"), 1254}}}});
+    EXPECT_EQ(NonTurkishCollations(connection, QStringLiteral("branch database")), QStringList());
+    peer.queueReply({{columns, {{QStringLiteral("Latin1_General_CI_AS"), 1252}}}});
+    EXPECT_EQ(NonTurkishCollations(connection, QStringLiteral("head-office database")),
+              QStringList {QStringLiteral("head-office database: the collation Latin1_General_CI_AS cannot hold "
+                                          "Turkish letters bound as varchar; use Turkish_CI_AS")});
+}
+
 // The checks on a real server (tools/check_sqlserver): every gap is printed, one line each.
 class SqlServerCheck : public ::testing::Test {
 protected:
