@@ -1898,6 +1898,10 @@ void TfrmMain::btnSettingsOkClick()
     case SaveOutcome::Saved: break;
     }
     m_session.Ayarlar = TTillSettings::FromValues(panel.values());
+    // Every part reads the settings when it starts: the till restarts, and says so first.
+    ShowMessageForm(QStringLiteral("Ayarlar kaydedildi. Yeni ayarların geçerli olması için program yeniden "
+                                   "başlatılıyor."),
+                    mtOk, true);
     CloseSerialPorts();
     ExitProgram(true);
 }
