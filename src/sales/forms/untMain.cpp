@@ -19,6 +19,7 @@
 #include "sales/model/keypad/AnswerMessages.h"
 #include "sales/model/keypad/CariLookup.h"
 #include "sales/model/lineedits/LineEditRules.h"
+#include "sales/model/parked/AskiSlots.h"
 #include "sales/model/payment/PaymentRules.h"
 #include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/ReceiptListModel.h"
@@ -348,6 +349,8 @@ void TfrmMain::FormCreate()
     if (!ok)
         AskiIndex = 1;
     QDir().mkpath(AppFile("ASKI"));
+    for (const QString& name : RemoveKilledAskiWrites())
+        WriteLog(QStringLiteral("Yarım kalan askı yazımı silindi: ") + name);
     CreateAskiButtons();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size());
