@@ -166,7 +166,7 @@ TEST_F(SettingsForm, ThePermissionPageShowsTheFirstTypesPermissionsFromTheStart)
     int ticked = 0;
     for (int i = 0; i < yetkiler->count(); ++i)
         ticked += yetkiler->item(i)->checkState() == Qt::Checked ? 1 : 0;
-    EXPECT_EQ(ticked, 10) << "the waiters' ten permissions of the demo";
+    EXPECT_EQ(ticked, 13) << "the waiters' thirteen permissions of the demo";
 }
 
 // The currencies the till takes, after the day's rates when the panel asks for them; a failed

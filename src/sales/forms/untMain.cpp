@@ -18,6 +18,7 @@
 #include "sales/model/edocs/UnstoredEDocuments.h"
 #include "sales/model/keypad/AnswerMessages.h"
 #include "sales/model/keypad/CariLookup.h"
+#include "sales/model/keypad/MessageLines.h"
 #include "sales/model/lineedits/LineEditRules.h"
 #include "sales/model/parked/AskiSlots.h"
 #include "sales/model/payment/PaymentRules.h"
@@ -84,6 +85,8 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -613,7 +616,11 @@ void TfrmMain::tmrMasaTimer()
     ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
     if (!m_session.Ayarlar.Masa && m_komut->MasaListesi()->property("Tag").toInt() != 1) {
         WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
-        ShowSatisIslemi();
+        if (std::exchange(m_session.YaziciyaGitmeyenSiparis, false))
+            ShowMyMessage(CenterText(QString::fromUtf8(YaziciyaGitmedi1), u' ', TMessageLines::Width),
+                          CenterText(QString::fromUtf8(YaziciyaGitmedi2), u' ', TMessageLines::Width));
+        else
+            ShowSatisIslemi();
         tmrCallerIdWeb->start();
         tmrSiparis->start();
         tmrOrder->start();
@@ -1682,9 +1689,13 @@ bool TfrmMain::SendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint,
     return m_printer->SendPrint(pi, AID, IsPrint, GrupID, GrupIDs).ok;
 }
 
-void TfrmMain::PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint)
+// The print queue's program routes the lines itself; here the routing is looked at before the
+// tickets mark the lines sent.
+bool TfrmMain::PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint)
 {
+    const bool reaches = ZentoriaPrint || !m_printer->OrderReachesNoPrinter(AdisyonID, IsPrint);
     m_printer->PrintAdisyonGrup(AdisyonID, IsPrint, ZentoriaPrint, AktifKasiyer.KasiyerAdi);
+    return reaches;
 }
 
 void TfrmMain::PrintFisGrup(const QString& FisID) { m_printer->PrintFisGrup(FisID); }
