@@ -6,6 +6,7 @@
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/CaseNames.h"
 
+#include "sales/forms/seams/TablePlan.h"
 #include "sales/model/payment/KrediTipi.h"
 #include "sales/model/payment/TillPrinter.h"
 
@@ -140,18 +141,23 @@ protected:
             IniWrite(app->file("Zentoria.ini"), current, m.captured(1), IniRead(ini, current, m.captured(1)));
         }
     }
+    // A new bill of a table (number 0: a delivery), as the plan makes it.
+    static std::unique_ptr<TAdisyon> newBill(int MasaNo, const QString& MasaAdi)
+    {
+        TMasa masa;
+        masa.SetID(MasaNo);
+        masa.SetMasaNo(MasaNo);
+        masa.SetMasaAdi(MasaAdi);
+        const QDateTime now = QDateTime::currentDateTime();
+        return std::make_unique<TAdisyon>(masa, "", "A" + QString::number(MasaNo), "", "", "", "", "", "", 0.0, 0, now,
+                                          now, 0, false, Currency());
+    }
     // A new bill of SALON 5 handed to the sales screen for order entry.
     void handOverNewBill()
     {
-        TMasa masa;
-        masa.SetID(5);
-        masa.SetMasaNo(5);
-        masa.SetMasaAdi("SALON 5");
         form->Clear();
         form->SetIsAdisyon(true);
-        ASSERT_TRUE(form->SetAdisyon(std::make_unique<TAdisyon>(masa, "", "A5", "", "", "", "", "", "", 0.0, 0,
-                                                                QDateTime::currentDateTime(),
-                                                                QDateTime::currentDateTime(), 0, false, Currency())));
+        ASSERT_TRUE(form->SetAdisyon(newBill(5, "SALON 5")));
     }
     // The templates a virtual printer printed, in order.
     QStringList printedOn(const QString& printer) const
@@ -231,5 +237,64 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DemoOrderCase {"KitchenAndBar", true, {"ADISYONGRUP.FR3"}, {"ADISYONGRUP.FR3"}, false},
                       DemoOrderCase {"NoGroupPrinter", false, {}, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The table plan as the till shows it, standing in for the plan's own window: it hands the bill
+// chosen over to the sales screen for order entry, as a touch on a table or a new delivery does.
+class PlanHandsOver : public ITablePlan {
+public:
+    void ShowMasa(TSaleSession& Session, bool, const QString&) override
+    {
+        if (!next)
+            return;
+        Session.Screen().Clear();
+        Session.Screen().SetIsAdisyon(true);
+        Session.Screen().SetAdisyon(std::move(next));
+    }
+    std::unique_ptr<TAdisyon> next;
+};
+
+struct DemoCoverCase {
+    const char* name;
+    int masaNo;  // 0: a delivery
+    const char* masaAdi;
+    const char* prompt;  // the first message line after the hand-over: a delivery asks for no guests
+};
+
+// The demo as a table till: the plan's timer hands a new bill over.
+class DemoCover : public DemoOrder, public ::testing::WithParamInterface<DemoCoverCase> {
+protected:
+    void SetUp() override
+    {
+        DemoOrder::SetUp();
+        WriteIniValue("SETTINGS", "MASA", IniRead(demo.filePath("Zentoria.ini"), "SETTINGS", "MASA"));
+    }
+    TSalesFormServices tillServices() override
+    {
+        TSalesFormServices services = parts.Services();
+        services.TablePlan = &plan;
+        return services;
+    }
+    PlanHandsOver plan;
+};
+
+TEST_P(DemoCover, ATableBillWaitsForItsGuestsAndADeliveryTakesNoCover)
+{
+    const DemoCoverCase& c = GetParam();
+    TfrmMain& f = openTill();
+    f.tmrMasa->stop();
+    plan.next = newBill(c.masaNo, QString::fromUtf8(c.masaAdi));
+
+    f.tmrMasaTimer();
+
+    ASSERT_NE(f.Adisyon(), nullptr);
+    EXPECT_EQ(f.Adisyon()->Masa().MasaNo(), c.masaNo);
+    EXPECT_TRUE(sold().isEmpty()) << "no cover yet: " << sold().join(", ").toStdString();
+    EXPECT_EQ(MessageLines(f)[0].trimmed(), QString::fromUtf8(c.prompt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoCover,
+                         ::testing::Values(DemoCoverCase {"Table", 5, "SALON 5", "KİŞİ SAYISINI GİRİNZ"},
+                                           DemoCoverCase {"Delivery", 0, "PAKET SERVİS", "*** SATIŞ İŞLEMİ ***"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
