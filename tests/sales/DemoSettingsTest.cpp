@@ -238,6 +238,25 @@ INSTANTIATE_TEST_SUITE_P(
                       DemoOrderCase {"NoGroupPrinter", false, {}, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DemoOrder, ADeliveryOrderGoesToTheKitchenWithoutAGuestCount)
+{
+    TfrmMain& f = openTill();
+    form->Clear();
+    form->SetIsAdisyon(true);
+    ASSERT_TRUE(form->SetAdisyon(newBill(0, "PAKET SERVİS")));
+    ring("402");
+    EXPECT_EQ(sold(), QStringList {"402 1 x 120 = 120"}) << "the delivery's price, no cover";
+
+    key("btnAdisyonKaydet")->click();
+
+    EXPECT_TRUE(f.tmrMasa->isActive()) << "the order went back to the tables";
+    ASSERT_EQ(printedOn("MUTFAK"), QStringList {"ADISYONGRUP.FR3"});
+    const QString ticket = firstTicket("MUTFAK");
+    EXPECT_TRUE(ticket.contains("PAKET") && ticket.contains("Ezogelin")) << ticket.toStdString();
+    EXPECT_FALSE(ticket.contains(QString::fromUtf8("Kişi")))
+        << "a delivery has no guests to count: " << ticket.toStdString();
+}
+
 // The table plan as the till shows it, standing in for the plan's own window: it hands the bill
 // chosen over to the sales screen for order entry, as a touch on a table or a new delivery does.
 class PlanHandsOver : public ITablePlan {
