@@ -37,6 +37,22 @@ void writePaymentTypes(const QString& programIni)
         throw std::runtime_error("the payment types could not be written");
 }
 
+// The printers of the product groups of 04_products.sql: the kitchen's tickets go to MUTFAK,
+// the drinks' to KASA, where the bar is. The services (the cover) are not prepared anywhere.
+void writeKitchenPrinters(const QString& ini)
+{
+    const QList<IniEntry> printers = {
+        {"PRINTERS", "1", "KASA"},  // Sıcak İçecekler
+        {"PRINTERS", "2", "KASA"},  // Soğuk İçecekler
+        {"PRINTERS", "3", "MUTFAK"},  // Kahvaltı
+        {"PRINTERS", "4", "MUTFAK"},  // Çorbalar
+        {"PRINTERS", "5", "MUTFAK"},  // Ana Yemekler
+        {"PRINTERS", "6", "MUTFAK"},  // Tatlılar
+    };
+    if (!IniWriteMany(ini, printers))
+        throw std::runtime_error("the printers of the product groups could not be written");
+}
+
 void writeSettings(const QDir& home, const QString& connectionString)
 {
     const QString ini = home.filePath("Zentoria.ini");
@@ -62,9 +78,18 @@ void writeSettings(const QDir& home, const QString& connectionString)
         {"KAYITBEKLEMESURESI", "3"},
         // The screen keyboard Debian ships for touch screens (scripts/install-deps).
         {"EKRANKLAVYESIPROGRAMI", "matchbox-keyboard"},
+        // The price types of 03_branch.sql: counter, tables, delivery.
+        {"FIYATTIPID1", "2"},
+        {"FIYATTIPID2", "3"},
+        {"FIYATTIPID3", "4"},
+        // A table bill asks for its guests, who each pay the cover; a delivery has none.
+        {"KISI", "1"},
+        // A delivery order is cooked too: its lines go to the kitchen as a table's do.
+        {"PAKETGRUPPRINT", "1"},
     };
     for (const auto& s : settings)
         IniWrite(ini, "SETTINGS", s.key, s.value);
+    writeKitchenPrinters(ini);
     writePaymentTypes(home.filePath("Program.ini"));
     IniWrite(home.filePath("Reklam.ini"), "FILES", "COUNT", "0");
 }

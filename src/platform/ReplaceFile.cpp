@@ -2,10 +2,15 @@
 
 #include "platform/FileDescriptor.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <atomic>
 #include <cerrno>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -26,6 +31,9 @@ bool WriteAll(int fd, const QByteArray& Bytes)
     return true;
 }
 
+// A process of that id runs (one of another user's included).
+bool ProcessRuns(pid_t Pid) { return ::kill(Pid, 0) == 0 || errno == EPERM; }
+
 }  // namespace
 
 bool ReplaceFile(const QString& Path, const QByteArray& Bytes, mode_t Mode, TReplaceSync Sync)
@@ -44,4 +52,25 @@ bool ReplaceFile(const QString& Path, const QByteArray& Bytes, mode_t Mode, TRep
         return false;
     }
     return true;
+}
+
+QStringList RemoveKilledReplaceWrites(const QString& Path)
+{
+    const QFileInfo file(Path);
+    QDir folder = file.absoluteDir();
+    const QRegularExpression staging(
+        QStringLiteral("^%1\\.(\\d+)\\.\\d+$").arg(QRegularExpression::escape(file.fileName())));
+    QStringList removed;
+    for (const QString& name : folder.entryList({file.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::System)) {
+        const QRegularExpressionMatch match = staging.match(name);
+        if (!match.hasMatch())
+            continue;
+        bool ok = false;
+        const long pid = match.captured(1).toLong(&ok);
+        if (!ok || pid <= 0 || (pid != ::getpid() && ProcessRuns(pid_t(pid))))
+            continue;
+        if (folder.remove(name))
+            removed << name;
+    }
+    return removed;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -15,3 +16,9 @@ enum class TReplaceSync {
 // Mode is the new file's, less the process's umask. False when a step failed, with errno of
 // that step; nothing is left beside the file then.
 bool ReplaceFile(const QString& Path, const QByteArray& Bytes, mode_t Mode, TReplaceSync Sync);
+
+// What writes killed before their rename left beside the file: ReplaceFile's own names for it
+// (the file's name, ".", a process id, ".", a number) whose process is this one (a process
+// before it had its id) or runs no more are removed. The file itself, any other name and a
+// write of a running process are left alone. The names removed.
+QStringList RemoveKilledReplaceWrites(const QString& Path);

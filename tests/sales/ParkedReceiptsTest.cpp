@@ -18,6 +18,7 @@
 #include "core/system/untNetDir.h"
 #include "platform/db/DbCall.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -26,6 +27,9 @@
 #include <QTest>
 
 #include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -517,6 +521,34 @@ TEST_F(ParkedReceiptsTest, ATillKilledAfterEnterRingsTheOpenReceiptBackByItsCurr
     parked.Buttons()->Button(again.AskiIndex)->click();
 
     EXPECT_EQ(sold(Porsiyon::Shown), QStringList({"101 1 x 15 p1 = 15", "102 2 x 25 p1 = 50"}));
+}
+
+TEST_F(ParkedReceiptsTest, TheStartClearsWhatKilledSlotWritesLeftAndNothingElse)
+{
+    // A process that ran and was reaped: its id names no running process any more.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const QString gone = QString::number(child);
+    const QString own = QString::number(QCoreApplication::applicationPid());
+    const QString running = QString::number(::getppid());
+    const QByteArray receipt = askiLine("", "101", "1", "15");
+    const QString left[] = {"ASKI.001", "ASKI.002." + running + ".4", "ASKI.003.tmp", "ASKI.011." + gone + ".1"};
+    const QString cleared[] = {"ASKI.001." + gone + ".3", "ASKI.010." + gone + ".12", "ASKI.002." + own + ".1"};
+    for (const QString& name : left)
+        app->writeFile("ASKI/" + name, receipt);
+    for (const QString& name : cleared)
+        app->writeFile("ASKI/" + name, receipt.left(17));
+
+    showForm();
+
+    for (const QString& name : left)
+        EXPECT_TRUE(app->exists("ASKI/" + name)) << name.toStdString() << ": a slot file, another name or a live write";
+    for (const QString& name : cleared)
+        EXPECT_FALSE(app->exists("ASKI/" + name)) << name.toStdString() << ": a write killed before its rename";
+    EXPECT_EQ(app->readFile("ASKI/ASKI.001"), receipt);
 }
 
 TEST_F(ParkedReceiptsTest, TheCurrentSlotPushesItsReceiptToTheSharedFolderWhenThatAnswers)

@@ -6,11 +6,14 @@
 #include "SalesFormSupport.h"
 
 #include "fixtures/LocalHttpServer.h"
+#include "fixtures/ModalHelpers.h"
 #include "fixtures/PseudoTerminal.h"
+#include "fixtures/UiHelpers.h"
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untDoviz.h"
 #include "core/data/untIniSettings.h"
+#include "core/dialogs/untMessage.h"
 #include "core/system/untNetDir.h"
 #include "platform/SerialPort.h"
 #include "platform/TimeService.h"
@@ -163,7 +166,7 @@ TEST_F(SettingsForm, ThePermissionPageShowsTheFirstTypesPermissionsFromTheStart)
     int ticked = 0;
     for (int i = 0; i < yetkiler->count(); ++i)
         ticked += yetkiler->item(i)->checkState() == Qt::Checked ? 1 : 0;
-    EXPECT_EQ(ticked, 10) << "the waiters' ten permissions of the demo";
+    EXPECT_EQ(ticked, 13) << "the waiters' thirteen permissions of the demo";
 }
 
 // The currencies the till takes, after the day's rates when the panel asks for them; a failed
@@ -430,6 +433,7 @@ TEST_F(SettingsForm, TheSaleWorksWithTheSettingsLoadedAndSavedNotWithTheControls
     EXPECT_EQ(ayarlar.YazarKasaTip, 0);
     EXPECT_TRUE(f.CurrentEDocumentSettings().VergiNo.isEmpty());
 
+    ModalAnswerer ok("Tamam");
     EXPECT_THROW(f.btnSettingsOkClick(), TerminateCalled);
     ASSERT_EQ(restarts(), 1u);
     EXPECT_TRUE(ayarlar.OdemeOnay);
@@ -483,7 +487,7 @@ TEST_F(SettingsForm, AFailedWriteIsReportedLeavesTheFileAndDoesNotRestart)
     EXPECT_TRUE(f.isVisible());
 }
 
-TEST_F(SettingsForm, ASaveWritesEveryValueClosesThePortsAndRestarts)
+TEST_F(SettingsForm, ASaveWritesEveryValueClosesThePortsAndRestartsSayingWhy)
 {
     PseudoTerminal scale;
     PseudoTerminal display;
@@ -498,8 +502,21 @@ TEST_F(SettingsForm, ASaveWritesEveryValueClosesThePortsAndRestarts)
     control<QCheckBox>(f, "chkMasa")->click();
     control<QLineEdit>(f, "edtFisLimiti")->setText("1250,5");
     shell->calls.clear();
+    bool told = false;
 
-    EXPECT_THROW(f.btnSettingsOkClick(), TerminateCalled);
+    EXPECT_THROW(WhileModal([&] { f.btnSettingsOkClick(); },
+                            [&](QWidget* modal) {
+                                auto* message = qobject_cast<TfrmMessage*>(modal);
+                                ASSERT_NE(message, nullptr);
+                                told = true;
+                                EXPECT_EQ(message->lblMessage->text(),
+                                          "Ayarlar kaydedildi. Yeni ayarların geçerli olması için program yeniden "
+                                          "başlatılıyor.");
+                                EXPECT_EQ(restarts(), 0u) << "the cashier is told before the till restarts";
+                                message->btnOk->click();
+                            }),
+                 TerminateCalled);
+    EXPECT_TRUE(told) << "the restart is not silent";
 
     EXPECT_EQ(ReadIniValue("SETTINGS", "MASA"), "1");
     EXPECT_EQ(ReadIniValue("SETTINGS", "FISLIMITI"), "1250,5");

@@ -3,10 +3,12 @@
 
 #include "tables/TablePlanFixture.h"
 
+#include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
 #include "fixtures/UiHelpers.h"
 
 #include "tables/forms/AdisyonListesi.h"
+#include "tables/forms/AktarimPenceresi.h"
 #include "tables/forms/untParcaliTahsilat.h"
 #include "tables/forms/untUrunTransfer.h"
 #include "tables/model/ParcaliTahsilat.h"
@@ -16,6 +18,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -115,5 +119,69 @@ TEST_F(AktarimPenceresiTest, TheTransferWindowShowsBothTablesAndStores)
     EXPECT_EQ(QueryRows(Db(), "SELECT MASAID, TUTAR FROM TBL_ADISYON_MAIN WHERE ISIPTAL = 0 AND MASAID IN (8, 9)"),
               QStringList {"9|108"});
 }
+
+// A table keeping its cover refuses to let items go without a cover, and the refusal tells the
+// waiter to move a cover too; with one moved, the same window stores.
+struct KuverliAktarim {
+    const char* name;
+    bool transfer;  // the item transfer to SALON 9, else the split payment of SALON 8
+    const char* red;
+};
+using CaseNames::PrintTo;
+
+class KuverliAktarimTest : public AktarimPenceresiTest, public ::testing::WithParamInterface<KuverliAktarim> {
+protected:
+    std::unique_ptr<QDialog> Pencere()
+    {
+        if (GetParam().transfer)
+            return std::make_unique<TfrmUrunTransfer>(Adisyon(8, "SALON 8", "4100"), Adisyon(9, "SALON 9", ""),
+                                                      kasiyer);
+        auto split
+            = std::make_unique<TfrmParcaliTahsilat>(Adisyon(8, "SALON 8", "4100"), Adisyon(8, "SALON 8", ""), kasiyer);
+        EXPECT_EQ(split->Ac(), std::nullopt);
+        return split;
+    }
+};
+
+TEST_P(KuverliAktarimTest, ItemsWithoutTheCoverAreRefusedSayingToMoveTheCoverToo)
+{
+    // The demo's cover: a line of the product "KUVER", 30,00 for each of two guests.
+    Exec("INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, MIKTAR, FIYAT, TUTAR) "
+         "VALUES (902, 4100, 2, 701, 'KUVER', 'Kuver', 2, 30, 60)");
+    const std::unique_ptr<QDialog> window = Pencere();
+    auto* form = static_cast<AktarimPenceresi*>(window.get());
+    ASSERT_EQ(form->lstKaynak->count(), 3);
+    form->lstKaynak->setCurrentRow(0);
+    form->btnRight->click();
+    ModalAnswerer answerer("Tamam");
+
+    form->btnOk->click();
+
+    EXPECT_EQ(answerer.seenTexts(), QStringList {QString::fromUtf8(GetParam().red)});
+    EXPECT_EQ(form->result(), 0) << "the window stays open";
+    EXPECT_EQ(QueryRows(Db(), "SELECT COUNT(*) FROM TBL_ADISYON_MAIN WHERE MASAID IN (8, 9)"), QStringList {"1"});
+
+    form->lstKaynak->setCurrentRow(2);
+    ASSERT_TRUE(form->lstKaynak->currentItem()->text().startsWith("2 X Kuver"));
+    form->btnRight->click();
+    form->btnOk->click();
+    EXPECT_EQ(answerer.seenTexts().size(), 1) << "nothing more to say";
+    EXPECT_EQ(form->result(), 1);
+    EXPECT_EQ(QueryRows(Db(),
+                        "SELECT D.STOKADI, D.MIKTAR FROM TBL_ADISYON_DETAY D JOIN TBL_ADISYON_MAIN M "
+                        "ON M.ID = D.ADISYONID WHERE D.ISIPTAL = 0 AND M.ID <> 4100 AND M.MASAID IN (8, 9) "
+                        "ORDER BY D.STOKADI"),
+              (QStringList {"Kuver|1", "PİDE|1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pencereler, KuverliAktarimTest,
+    ::testing::Values(KuverliAktarim {"UrunTransfer", true,
+                                      "HEDEF MASAYA KUVER ÜRÜNÜ EKLENMEMİŞ.!\nKuver satırını seçip \">\" ile hedef "
+                                      "masaya da kuver aktarınız."},
+                      KuverliAktarim {"ParcaliTahsilat", false,
+                                      "TAHSİL EDİLECEK ÜRÜNLERDE KUVER ÜRÜNÜ EKLENMEMİŞ.!\nKuver satırını seçip "
+                                      "\">\" ile tahsil edilecek ürünlere de kuver ekleyiniz."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -171,9 +171,12 @@ TEST_P(PlanAktarimParcaliOdeme, ABillThatTookAPartPaymentIsRefusedBeforeAnyForm)
 INSTANTIATE_TEST_SUITE_P(
     Komutlar, PlanAktarimParcaliOdeme,
     ::testing::Values(ParcaliOdemeliCase {"Split", &TfrmMasa::btnParcaliHesap1,
-                                          "Parçalı Tahsilat Yapılan Adisyon Ürün Olarak Parçalı Tahsilat Yapılamaz.!"},
+                                          "Parçalı Tahsilat Yapılan Adisyon Ürün Olarak Parçalı Tahsilat Yapılamaz.!\n"
+                                          "Kalanını HESAP AL ile tahsil ediniz."},
                       ParcaliOdemeliCase {"Transfer", &TfrmMasa::btnUrunTransfer1,
-                                          "Parçalı Tahsilat Yapılan Adisyondan Ürün Transferi Yapılamaz.!"}),
+                                          "Parçalı Tahsilat Yapılan Adisyondan Ürün Transferi Yapılamaz.!\n"
+                                          "Adisyonu MASA TRANSFER ile bütün olarak taşıyınız ya da kalanını HESAP AL "
+                                          "ile tahsil ediniz."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlanAktarim, TheNextPlanOpensTheSplitAgainOnTheRememberedTable)

@@ -13,6 +13,7 @@
 #include "tables/forms/AdisyonListesi.h"
 #include "tables/forms/MasaEtiketi.h"
 
+#include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untAdisyon.h"
@@ -143,15 +144,17 @@ TEST_F(TillMasaPlani, AFreeTableIsRungUpStoredAsItsBillAndThePlanComesBack)
     QStringList seen;
     const QStringList again = planTick({[&](QWidget* modal) {
         if (TfrmMasa* plan = Plan(modal)) {
-            seen << kilitler().join(',') << plan->Etiket("btnMasa1001")->text();
+            seen << kilitler().join(',') << plan->Etiket("btnMasa1001")->text() << plan->lblInfo->text();
             plan->btnHideClose->click();
         }
     }});
     EXPECT_TRUE(again.isEmpty()) << again.join(',').toStdString();
-    ASSERT_EQ(seen.size(), 2);
+    ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[0], "") << "the cashier's tables are free while the plan is up";
     EXPECT_TRUE(seen[1].contains("SALON 1")) << seen[1].toStdString();
     EXPECT_TRUE(seen[1].contains("<BR>60,00 ₺<BR>")) << "two teas and the demo's cover: " << seen[1].toStdString();
+    EXPECT_EQ(seen[2], QString::fromUtf8(YaziciyaGitmediBilgisi))
+        << "no product group of this till has a printer: the waiter is told the order printed nowhere";
     EXPECT_EQ(f.Adisyon(), nullptr);
     EXPECT_FALSE(isAdisyon());
 }

@@ -15,11 +15,12 @@ VALUES
     (2, '2', 'Zeynep Şen', '1111', 'R', 0, 0, 1, 0, '', '2025-01-02 09:00:00.000', 1),
     (3, '3', 'Burak Güler', '2222', 'X', 10, 50, 1, 0, '', '2025-01-02 09:00:00.000', 1);
 
--- Permission type 'R' (waiters): take and print orders at the tables.
+-- Permission type 'R' (waiters): take, print and move orders at the tables: merge bills, move
+-- a bill to another table and items to another bill.
 UPDATE TBL_ADISYON_YETKI_TIP SET AKTIF = 1
  WHERE TIP = 'R'
    AND YETKIKODU IN ('ADSADD', 'ADSPLS', 'ADSYAZ', 'HESYAZ', 'MFKYAZ', 'MSAKPT', 'MIKART',
-                     'SRVETM', 'RZVSYN', 'MSTSEC');
+                     'SRVETM', 'RZVSYN', 'MSTSEC', 'ADSTRN', 'MSADEG', 'URNTRN');
 
 -- Permission type 'X' (cashiers): the waiters' rights plus payments, voids, discounts and the
 -- X report. Closing the day, reopening bills and leaving the program stay with the administrator.

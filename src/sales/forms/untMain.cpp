@@ -18,7 +18,9 @@
 #include "sales/model/edocs/UnstoredEDocuments.h"
 #include "sales/model/keypad/AnswerMessages.h"
 #include "sales/model/keypad/CariLookup.h"
+#include "sales/model/keypad/MessageLines.h"
 #include "sales/model/lineedits/LineEditRules.h"
+#include "sales/model/parked/AskiSlots.h"
 #include "sales/model/payment/PaymentRules.h"
 #include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/ReceiptListModel.h"
@@ -83,6 +85,8 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -348,6 +352,8 @@ void TfrmMain::FormCreate()
     if (!ok)
         AskiIndex = 1;
     QDir().mkpath(AppFile("ASKI"));
+    for (const QString& name : RemoveKilledAskiWrites())
+        WriteLog(QStringLiteral("Yarım kalan askı yazımı silindi: ") + name);
     CreateAskiButtons();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->size());
@@ -610,7 +616,11 @@ void TfrmMain::tmrMasaTimer()
     ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
     if (!m_session.Ayarlar.Masa && m_komut->MasaListesi()->property("Tag").toInt() != 1) {
         WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
-        ShowSatisIslemi();
+        if (std::exchange(m_session.YaziciyaGitmeyenSiparis, false))
+            ShowMyMessage(CenterText(QString::fromUtf8(YaziciyaGitmedi1), u' ', TMessageLines::Width),
+                          CenterText(QString::fromUtf8(YaziciyaGitmedi2), u' ', TMessageLines::Width));
+        else
+            ShowSatisIslemi();
         tmrCallerIdWeb->start();
         tmrSiparis->start();
         tmrOrder->start();
@@ -1679,9 +1689,13 @@ bool TfrmMain::SendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint,
     return m_printer->SendPrint(pi, AID, IsPrint, GrupID, GrupIDs).ok;
 }
 
-void TfrmMain::PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint)
+// The print queue's program routes the lines itself; here the routing is looked at before the
+// tickets mark the lines sent.
+bool TfrmMain::PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint)
 {
+    const bool reaches = ZentoriaPrint || !m_printer->OrderReachesNoPrinter(AdisyonID, IsPrint);
     m_printer->PrintAdisyonGrup(AdisyonID, IsPrint, ZentoriaPrint, AktifKasiyer.KasiyerAdi);
+    return reaches;
 }
 
 void TfrmMain::PrintFisGrup(const QString& FisID) { m_printer->PrintFisGrup(FisID); }
@@ -1898,6 +1912,10 @@ void TfrmMain::btnSettingsOkClick()
     case SaveOutcome::Saved: break;
     }
     m_session.Ayarlar = TTillSettings::FromValues(panel.values());
+    // Every part reads the settings when it starts: the till restarts, and says so first.
+    ShowMessageForm(QStringLiteral("Ayarlar kaydedildi. Yeni ayarların geçerli olması için program yeniden "
+                                   "başlatılıyor."),
+                    mtOk, true);
     CloseSerialPorts();
     ExitProgram(true);
 }

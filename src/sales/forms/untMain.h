@@ -317,7 +317,7 @@ public:
     bool SendPrint(const TPrintItem& pi, const QString& AID = QString(), bool IsPrint = false, int GrupID = 0,
                    const QString& GrupIDs = QString());
     // Kitchen and bar tickets of a table bill (or its print-queue row with ZentoriaPrint).
-    void PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint) override;
+    bool PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint) override;
     // Group tickets of a stored counter receipt.
     void PrintFisGrup(const QString& FisID);
     // Reprint of a stored document; FisID 0 chooses from the receipt list. Tutar is not used.

@@ -2,10 +2,13 @@
 
 #include "tables/forms/untMasa.h"
 
+#include "sales/model/payment/TillPrinter.h"
 #include "sales/model/session/SaleSession.h"
 
 #include "core/data/untDataModule.h"
 #include "core/dialogs/ReportRunner.h"
+
+#include <utility>
 
 void TillMasaPlani::ShowMasa(TSaleSession& Session, bool IsParcaliTahsilat, const QString& ParcaliTahsilatButtonName)
 {
@@ -14,6 +17,8 @@ void TillMasaPlani::ShowMasa(TSaleSession& Session, bool IsParcaliTahsilat, cons
     TfrmMasa plan({&dmdPrj->connDB, AktifKasiyer, ReadMasaPlanAyarlari(), IsParcaliTahsilat, ParcaliTahsilatButtonName,
                    &printers},
                   screen.Form());
+    if (std::exchange(Session.YaziciyaGitmeyenSiparis, false))
+        plan.lblInfo->setText(QString::fromUtf8(YaziciyaGitmediBilgisi));
     plan.exec();
     switch (plan.Sonuc()) {
     case TMasaPlanSonucu::Kapat: screen.Clear(); return;

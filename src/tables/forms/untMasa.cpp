@@ -643,7 +643,8 @@ void TfrmMasa::btnParcali1Click()
     Komut([this] {
         const std::unique_ptr<TAdisyon> kaynak = AktarimKaynagi(
             QStringLiteral("PRCHSP"),
-            QStringLiteral("Parçalı Tahsilat Yapılan Adisyon Ürün Olarak Parçalı Tahsilat Yapılamaz.!"));
+            QStringLiteral("Parçalı Tahsilat Yapılan Adisyon Ürün Olarak Parçalı Tahsilat Yapılamaz.!\n"
+                           "Kalanını HESAP AL ile tahsil ediniz."));
         if (!kaynak)
             return;
         const QString buttonName = fSeciliMasa;
@@ -672,7 +673,10 @@ void TfrmMasa::btnTransfer1Click()
 {
     Komut([this] {
         fKaynakAdisyon = AktarimKaynagi(
-            QStringLiteral("URNTRN"), QStringLiteral("Parçalı Tahsilat Yapılan Adisyondan Ürün Transferi Yapılamaz.!"));
+            QStringLiteral("URNTRN"),
+            QStringLiteral(
+                "Parçalı Tahsilat Yapılan Adisyondan Ürün Transferi Yapılamaz.!\n"
+                "Adisyonu MASA TRANSFER ile bütün olarak taşıyınız ya da kalanını HESAP AL ile tahsil ediniz."));
         if (!fKaynakAdisyon)
             return;
         lblInfo->setText(QStringLiteral("Lütfen Ürünleri Transfer Edileceği Masayı Seçiniz.!"));

@@ -51,7 +51,9 @@ TAktarimKaydi TParcaliTahsilat::Kaydet()
         return {TAktarimSonucu::HedefBos, QStringLiteral("Tahsil Edilecek Ürünler Eklenmemiş.!")};
     if (!CanliSatisVar(*fKaynakFis))
         return {TAktarimSonucu::Tumu, QString()};
-    if (const auto red = KuverKontrolu(QStringLiteral("TAHSİL EDİLECEK ÜRÜNLERDE KUVER ÜRÜNÜ EKLENMEMİŞ.!")))
+    if (const auto red = KuverKontrolu(QStringLiteral("TAHSİL EDİLECEK ÜRÜNLERDE KUVER ÜRÜNÜ EKLENMEMİŞ.!\n"
+                                                      "Kuver satırını seçip \">\" ile tahsil edilecek "
+                                                      "ürünlere de kuver ekleyiniz.")))
         return {TAktarimSonucu::Reddedildi, *red};
     TAktarimKaydi kayit = TAdisyonAktarimi::Kaydet([this] { return AdisyonKontrol(*fKaynak, fKaynakSatirlari, true); },
                                                    [this] { Yaz(); });

@@ -22,7 +22,11 @@ void TUrunTransfer::TamamenTasindi(TSatisRow& Line) { Line.SetIsTransfer(true); 
 
 TAktarimKaydi TUrunTransfer::Kaydet()
 {
-    if (const auto red = KuverKontrolu(QStringLiteral("HEDEF MASAYA KUVER ÜRÜNÜ EKLENMEMİŞ.!")))
+    // The guests left at this table keep their cover, so those moving to the other table take
+    // theirs with them.
+    if (const auto red = KuverKontrolu(QStringLiteral("HEDEF MASAYA KUVER ÜRÜNÜ EKLENMEMİŞ.!\n"
+                                                      "Kuver satırını seçip \">\" ile hedef masaya da "
+                                                      "kuver aktarınız.")))
         return {TAktarimSonucu::Reddedildi, *red};
     return TAdisyonAktarimi::Kaydet([this] { return Kontrol(); }, [this] { Yaz(); });
 }

@@ -319,8 +319,8 @@ void TillTableBill::PrintTickets(TSaleSession& Session, const TAdisyon& Adisyon,
             printing->SendPrint(pi, id, Existing, 0, QString());
         }
     }
-    if (!paket || IniFlag("PAKETGRUPPRINT"))
-        Session.Screen().PrintAdisyonGrup(id, Existing);
+    if ((!paket || IniFlag("PAKETGRUPPRINT")) && !Session.Screen().PrintAdisyonGrup(id, Existing))
+        Session.YaziciyaGitmeyenSiparis = true;
 }
 
 Currency TillTableBill::ParcaliOdemeToplami(TSaleSession& Session)

@@ -3,6 +3,7 @@
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
 #include "platform/AppDir.h"
+#include "platform/ReplaceFile.h"
 #include "platform/TurkishLocale.h"
 #include "platform/db/DbCall.h"
 
@@ -84,6 +85,14 @@ TAskiPaths AskiPaths(int slot, const QString& shareFolder)
     paths.Local = AppFile(QStringLiteral("ASKI/") + AskiFileName(slot));
     paths.Share = sharePath(slot, shareFolder);
     return paths;
+}
+
+QStringList RemoveKilledAskiWrites()
+{
+    QStringList removed;
+    for (int slot = 1; slot <= AskiSlotCount; ++slot)
+        removed << RemoveKilledReplaceWrites(AskiPaths(slot, QString()).Local);
+    return removed;
 }
 
 QByteArray TakeAskiSlot(int slot, const QString& shareFolder, const TShareTest& shareAnswers)

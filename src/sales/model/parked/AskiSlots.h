@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -53,6 +54,10 @@ TAskiPaths AskiPaths(int slot, const QString& shareFolder);
 // Tells whether the shared folder answers; asked at most once per call below, since a dead
 // share makes each asking wait.
 using TShareTest = std::function<bool(const QString& folder)>;
+
+// The start clears what writes of the local slot files killed halfway left beside them (their
+// own temporary names only: a slot file is never touched). Gives the names removed.
+QStringList RemoveKilledAskiWrites();
 
 // Takes a slot's receipt out of its files: the shared copy when the share answers and the file
 // is there and free (the local copy is then deleted unread), else the local copy; what was

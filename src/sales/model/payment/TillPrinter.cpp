@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -240,6 +241,23 @@ bool TillPrinter::PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint, bool 
     if (allMainsPrinted)
         MarkAdisyonLinesPrinted(AdisyonID);
     return printed && allMainsPrinted;
+}
+
+bool TillPrinter::OrderReachesNoPrinter(const QString& AdisyonID, bool IsPrint)
+{
+    GroupRouting routing = adisyonRouting(AdisyonID);
+    routing.isPrint = IsPrint;
+    if (!hasLinesToPrint(routing, QString()))
+        return false;
+    QStringList routed;
+    for (const QString& grupID : groupIds("SP_ADISYON_DETAY_GRUP_LIST;1", "@ADISYONID", AdisyonID)) {
+        const bool hasPrinter = std::any_of(PrinterSections.begin(), PrinterSections.end(), [&](const char* section) {
+            return !configuredPrinter(QString::fromLatin1(section), grupID).isEmpty();
+        });
+        if (hasPrinter)
+            routed << grupID;
+    }
+    return routed.isEmpty() || !hasLinesToPrint(routing, routed.join(u','));
 }
 
 // "ADISYONKONTROL.FR3" with every group on KONTROLPRINTER; true when none is set.

@@ -52,6 +52,13 @@ struct TemplateDesignButton {
 // The fourteen buttons, in the panel's order.
 const std::vector<TemplateDesignButton>& TemplateDesignButtons();
 
+// What the waiter is told of an order that reached no printer: the two message lines of the
+// sales screen, and the line of the table plan, which names where the printers are set.
+inline constexpr const char* YaziciyaGitmedi1 = "MUTFAĞA FİŞ ÇIKMADI";
+inline constexpr const char* YaziciyaGitmedi2 = "GRUP YAZICISI YOK";
+inline constexpr const char* YaziciyaGitmediBilgisi
+    = "Fiş çıkmadı: ürün grubu yazıcılarını AYARLAR > Adisyon Grupları'nda seçiniz.";
+
 class TillPrinter {
 public:
     static constexpr const char* ReprintMarker = "**** FİŞ KOPYASIDIR ****";
@@ -93,6 +100,10 @@ public:
     // True when the control ticket and every main ticket printed (a failed copy is reported
     // but does not keep the lines from being marked). Database errors pass to the caller.
     bool PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint, bool ZentoriaPrint, const QString& GarsonAdi);
+    // Whether the bill has lines to send (with IsPrint only those not sent yet) and not one of
+    // them belongs to a product group with a printer in [PRINTERS] or a copy section: such an
+    // order reaches no kitchen or bar, though its lines are marked sent all the same.
+    bool OrderReachesNoPrinter(const QString& AdisyonID, bool IsPrint);
     // The kitchen tickets of a table bill again, for the product groups chosen (in their
     // order): the copies of [COPYPRINTERS] first, then the main tickets of [PRINTERS], each only
     // when its groups have lines on the bill; a printer that is not installed is passed over

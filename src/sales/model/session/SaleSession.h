@@ -37,6 +37,9 @@ public:
     QString FisListeCariKodu;
     QString SecilenFisIDs;
     Currency SecilenFisTutari;
+    // The order stored last went to no kitchen or bar printer: the screen the waiter comes back
+    // to (the idle message lines, or the table plan's line) says so once.
+    bool YaziciyaGitmeyenSiparis = false;
 
     // The till's settings that the sale works with, read when the form loads its settings: the
     // foreign currencies with today's rates (TL and rates of 0 left out) and the product code of

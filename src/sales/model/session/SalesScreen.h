@@ -275,9 +275,10 @@ public:
     // The cover-charge type the settings load read (0: no automatic cover charge).
     virtual int AktifKuverTipi() const { return 0; }
     // The till's printing (nullptr: a screen that prints nothing), and the kitchen and bar
-    // tickets of a table bill as the till sends them (the print queue with ZentoriaPrint).
+    // tickets of a table bill as the till sends them (the print queue with ZentoriaPrint):
+    // false when the order's lines reach no printer at all.
     virtual TillPrinter* Printing() { return nullptr; }
-    virtual void PrintAdisyonGrup(const QString& /*AdisyonID*/, bool /*IsPrint*/) { }
+    virtual bool PrintAdisyonGrup(const QString& /*AdisyonID*/, bool /*IsPrint*/) { return true; }
     // The numbered menus, by the number a command's caption starts with ("1 - KASA GİRİŞ" is
     // "1", never "10"): the function menu's first such command, every such report command.
     virtual void ChooseIslemMenu(const QString& /*Choice*/) { }
