@@ -7,6 +7,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
+#include "core/data/untIniSettings.h"
 #include "core/data/untTextHelpers.h"
 #include "platform/TimeService.h"
 #include "platform/TurkishLocale.h"
@@ -14,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <optional>
 
 namespace {
 
@@ -54,15 +57,56 @@ HuginItem ItemOf(const TFis& Fis, const TSatisRow& Line, const QString& KuverSto
 
 QString Number(Currency Value) { return Value.toDotString(); }
 
-// The text of an answer file; empty while it is missing, being written or still empty.
-QString ReadAnswer(const QString& FileName)
+// An answer is a receipt number or a refusal's reason of a few lines; a file past this is no
+// answer of the interface program's.
+constexpr qint64 AnswerBound = 4096;
+
+// An answer file the interface program has finished: its text, trimmed, or none past the bound.
+struct HuginAnswer {
+    std::optional<QString> Text;
+};
+
+// None while the file is missing or still being written; a file present and free is an answer
+// even when it is empty.
+std::optional<HuginAnswer> ReadAnswer(const QString& FileName)
 {
     if (!QFile::exists(FileName) || IsFileInUse(FileName))
-        return {};
+        return std::nullopt;
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return DecodeUtf8OrWindows1254(file.readAll()).trimmed();
+        return std::nullopt;
+    const QByteArray bytes = file.read(AnswerBound + 1);
+    if (bytes.size() > AnswerBound)
+        return HuginAnswer {};
+    return HuginAnswer {DecodeUtf8OrWindows1254(bytes).trimmed()};
+}
+
+// An accepted document: the receipt takes the device's number when it is one; "OK", a blank
+// answer or one that is no receipt number leaves the receipt its own.
+void TakeNumber(TFis& Fis, const HuginAnswer& Onay)
+{
+    if (!Onay.Text) {
+        AppendProgramLog(QStringLiteral("Yazarkasa onayı %1 baytı aşıyor, fiş numarası alınmadı").arg(AnswerBound));
+        return;
+    }
+    const QString number = QString(*Onay.Text).remove(u'\r').remove(u'\n');
+    if (number.isEmpty() || number == QStringLiteral("OK"))
+        return;
+    if (const std::optional<QString> belgeKodu = DeviceBelgeKodu(number))
+        Fis.SetBelgeKodu(*belgeKodu);
+    else
+        AppendProgramLog(QStringLiteral("Yazarkasa onayındaki fiş numarası geçersiz, alınmadı: ") + number.left(40));
+}
+
+FiscalResult Refusal(const HuginAnswer& Red)
+{
+    if (!Red.Text)
+        return FiscalResult::Error(
+            QStringLiteral("Belge Yazdırılamadı.! Yazarkasa arabiriminin ret cevabı %1 baytı aşıyor.")
+                .arg(AnswerBound));
+    if (Red.Text->isEmpty() || Red.Text->startsWith(QStringLiteral("OK")))
+        return FiscalResult::Error(QStringLiteral("Belge Yazdırılamadı.!"));
+    return FiscalResult::Error(*Red.Text);
 }
 
 QString BelgeText(const QString& Value) { return QString(Value).remove(u';').remove(u'\r').remove(u'\n'); }
@@ -193,15 +237,12 @@ QString THuginExchange::WriteFiles(const TFis& Fis, TJSonHugin& Json, Currency S
 FiscalResult THuginExchange::WaitForAnswer(TFis& Fis) const
 {
     for (int waited = 0;; waited += PollMs) {
-        if (QString onay = ReadAnswer(m_settings.PosFile(OnayFile)); !onay.isEmpty()) {
-            onay.remove(u'\r').remove(u'\n');
-            if (onay != QStringLiteral("OK"))
-                Fis.SetBelgeKodu(onay);
+        if (const std::optional<HuginAnswer> onay = ReadAnswer(m_settings.PosFile(OnayFile))) {
+            TakeNumber(Fis, *onay);
             return FiscalResult::Registered();
         }
-        if (const QString red = ReadAnswer(m_settings.PosFile(RedFile)); !red.isEmpty())
-            return FiscalResult::Error(red.startsWith(QStringLiteral("OK")) ? QStringLiteral("Belge Yazdırılamadı.!")
-                                                                            : red);
+        if (const std::optional<HuginAnswer> red = ReadAnswer(m_settings.PosFile(RedFile)))
+            return Refusal(*red);
         if (waited >= HuginCevapSuresiMs)
             return FiscalResult::Error(QStringLiteral("Hata : Yazarkasa Arabiriminden Cevap Alınamadı.!"));
         TimeService::Delay(PollMs);
