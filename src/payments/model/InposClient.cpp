@@ -10,10 +10,16 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
+#include <optional>
+
 namespace {
 
 const QString CevapYok = QStringLiteral("Hata : Arabirimden Bilgi Alınamadı.!");
 const QString BaglantiYok = QStringLiteral("Hata : Arabirim Bağlantısı Sağlanamadı.!");
+
+// An answer is "OK", a receipt number or an error text of a line or two.
+constexpr qsizetype AnswerBound = 1024;
+const QString CevapUzun = QStringLiteral("Hata : Arabirimin cevabı %1 baytı aşıyor.!").arg(AnswerBound);
 
 FiscalResult Refused(const QString& Answer) { return FiscalResult::Error(Answer, true); }
 
@@ -35,8 +41,10 @@ QString InposExchange(const QString& Host, quint16 Port, const QString& Request)
         return CevapYok;
     if (!socket.hasPendingDatagrams())
         return BaglantiYok;
-    const QString answer = QString::fromUtf8(socket.receiveDatagram().data());
-    return answer.isEmpty() ? CevapYok : answer;
+    const QByteArray answer = socket.receiveDatagram(AnswerBound + 1).data();
+    if (answer.size() > AnswerBound)
+        return CevapUzun;
+    return answer.isEmpty() ? CevapYok : QString::fromUtf8(answer);
 }
 
 FiscalResult SendInposRequest(TFis& Fis, const QString& Request, bool IsTahsilat, const FiscalSettings& Settings)
@@ -47,7 +55,10 @@ FiscalResult SendInposRequest(TFis& Fis, const QString& Request, bool IsTahsilat
     if (answer == QStringLiteral("OK"))
         return FiscalResult::Registered();
     if (answer.startsWith(u'#')) {
-        Fis.SetBelgeKodu(PadBelgeKodu(answer.mid(1)));
+        // The document is registered whatever follows; a number the receipt's field cannot take
+        // leaves the receipt its own.
+        if (const std::optional<QString> number = DeviceBelgeKodu(answer.mid(1)))
+            Fis.SetBelgeKodu(PadBelgeKodu(*number));
         return FiscalResult::Registered();
     }
     return Refused(answer);
