@@ -136,6 +136,60 @@ TEST_F(TaxpayerRegisterTest, AFailedPageKeepsTheDayAndTheNextRunLeavesNoDuplicat
         QStringList({"1111111111|urn:mail:a@x|Deniz Gıda A.Ş.|Ozel", "2222222222|urn:mail:b@x|Deniz Gıda A.Ş.|Ozel"}));
 }
 
+// A service that ignores the page number answers the same users for ever: the page that brings
+// nothing new ends the list. (The stand-in gives up after 300 pages, so a till that does not
+// stop fails here instead of hanging.)
+TEST_F(TaxpayerRegisterTest, APageThatBringsNothingNewEndsTheList)
+{
+    const QList<QByteArray> same = {UserJson("1111111111", "urn:mail:a@x"), UserJson("2222222222", "urn:mail:b@x")};
+    service.pageOf = [&same](int page) { return page <= 300 ? same : QList<QByteArray>(); };
+
+    Refresh();
+
+    EXPECT_EQ(service.pageQueries(), QStringList({Query("2025-03-10", 1), Query("2025-03-10", 2)}));
+    EXPECT_EQ(
+        Register(),
+        QStringList({"1111111111|urn:mail:a@x|Deniz Gıda A.Ş.|Ozel", "2222222222|urn:mail:b@x|Deniz Gıda A.Ş.|Ozel"}));
+    EXPECT_EQ(IniValue("EFATURAGUNCELTARIH"), "14.03.2025");
+    EXPECT_TRUE(screen.alerts.isEmpty());
+}
+
+// A list that keeps bringing new users is stopped at a hundred pages, or at ten minutes however
+// few pages came; the day stays, so the next refresh asks again, and the screen comes back on.
+TEST_F(TaxpayerRegisterTest, ARefreshStopsAtItsPageAndTimeBounds)
+{
+    const struct {
+        const char* name;
+        int secondsPerPage;
+        int pagesAsked;
+        const char* alert;
+    } cases[] = {
+        {"Pages", 0, 100, "Liste 100 sayfada bitmedi"},
+        {"Time", 150, 4, "Liste 10 dakikada alınamadı"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.pageOf = [](int page) {
+            return page <= 300
+                ? QList<QByteArray> {UserJson(QByteArray::number(1000000000 + page).constData(), "urn:mail:p@x")}
+                : QList<QByteArray>();
+        };
+        service.onRequest = [&c](const RecordedRequest&) { TimeService::SetFixedNow(Now().addSecs(c.secondsPerPage)); };
+        screen = EInvoiceScreenRecorder();
+        const qsizetype asked = service.pageQueries().size();
+
+        Refresh();
+
+        EXPECT_EQ(service.pageQueries().size() - asked, c.pagesAsked);
+        ASSERT_EQ(screen.alerts.size(), 1);
+        EXPECT_TRUE(
+            screen.alerts[0].startsWith("Efatura Müşterilerinin Alımı Sırasında Hata : " + QString::fromUtf8(c.alert)))
+            << screen.alerts[0].toStdString();
+        EXPECT_EQ(IniValue("EFATURAGUNCELTARIH"), "10.03.2025");
+        EXPECT_EQ(screen.switches, QStringList({"timer off", "buttons off", "buttons on", "timer on"}));
+    }
+}
+
 TEST_F(TaxpayerRegisterTest, AUserWithoutAMemberFailsTheRefreshAndTheRestOfItsPage)
 {
     service.pages[1] = {UserJson("1111111111", "urn:mail:a@x"), R"({"alias":"urn:mail:y@x","title":"Y"})",
