@@ -8,6 +8,7 @@
 
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/CaseNames.h"
+#include "fixtures/QtPrinters.h"
 #include "fixtures/QueryRows.h"
 
 #include "core/data/untDataModule.h"
@@ -307,6 +308,49 @@ TEST_F(TaxpayerRegisterTest, AnImportThatFailsHalfWayLeavesTheEarlierRegister)
     EXPECT_EQ(Register(), QStringList({"9999999999|urn:mail:z@x|Deniz Gıda A.Ş.|Ozel"}));
     EXPECT_TRUE(QFile::exists(app->file("EFATURACARILERI.txt")));
     EXPECT_EQ(screen.switches, QStringList({"timer off", "timer on"}));
+}
+
+// A file written in the Windows Turkish code page keeps its letters, as a settings file does;
+// a byte order mark is no part of the first tax number.
+TEST_F(TaxpayerRegisterTest, TheShippedFileIsReadInUtf8OrTheWindowsTurkishCodePage)
+{
+    WriteFile("EFATURACARILERI.txt",
+              "\xEF\xBB\xBF"
+              "1111111111\turn:mail:a@x\tAkın Ltd\tOzel\r\n");
+    Refresh();
+    EXPECT_EQ(Register(), QStringList({"1111111111|urn:mail:a@x|Akın Ltd|Ozel"}));
+    WriteFile("EFATURACARILERI.txt", "2222222222\turn:mail:b@x\tF\xDDRMA \xDD\xDELEM\tOzel\r\n");
+    Refresh();
+
+    EXPECT_EQ(Register(), QStringList({"2222222222|urn:mail:b@x|FİRMA İŞLEM|Ozel"}));
+}
+
+// A line with a control character or past its bound is refused with its line number, and the
+// register stays as it was.
+TEST_F(TaxpayerRegisterTest, AControlCharacterOrAnOverlongLineRefusesTheFile)
+{
+    service.taxpayers["9999999999"] = {UserJson("9999999999", "urn:mail:z@x")};
+    ASSERT_TRUE(LookUp("9999999999"));
+    const struct {
+        const char* name;
+        QByteArray line;
+        const char* refusal;
+    } cases[] = {
+        {"NulInAlias", QByteArray("2222222222\turn:mail:b\0@x\tKimsiz\tOzel\n", 37), "satır 2: kontrol karakteri"},
+        {"EscInAlias", "2222222222\turn:mail:\x1b[2Jb@x\tKimsiz\tOzel\n", "satır 2: kontrol karakteri"},
+        {"Overlong", "2222222222\turn:mail:b@x\t" + QByteArray(5000, 'A') + "\tOzel\n", "satır 2: 4096 bayttan uzun"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("EFATURACARILERI.txt", "1111111111\turn:mail:a@x\tAkın Ltd\tOzel\n" + c.line);
+        try {
+            Refresh();
+            ADD_FAILURE() << "the file was taken";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.refusal))) << e.what();
+        }
+        EXPECT_EQ(Register(), QStringList({"9999999999|urn:mail:z@x|Deniz Gıda A.Ş.|Ozel"}));
+    }
 }
 
 TEST_F(TaxpayerRegisterTest, ALookUpReplacesOneTaxpayersMailboxes)

@@ -3,9 +3,10 @@
 // database procedure "SP_IMPORT_FILE;1" with file type 999. On the embedded database that
 // procedure is written in C++ (SQLite's SQL cannot read a file) and registered here.
 //
-// Layout: UTF-8 text, one mailbox alias per line, four fields separated by TAB: the tax number
-// (identifier), the alias, the taxpayer's title and the user type. Blank lines are skipped;
-// a line without a tax number or an alias fails the import.
+// Layout: UTF-8 text (a line that is not valid UTF-8 is read in the Windows Turkish code page),
+// one mailbox alias per line, four fields separated by TAB: the tax number (identifier), the
+// alias, the taxpayer's title and the user type. Blank lines are skipped; a line without a tax
+// number or an alias, with a control character, or longer than 4096 bytes fails the import.
 
 #include <QString>
 
