@@ -6,12 +6,20 @@
 #include "ExchangeFixture.h"
 #include "fixtures/CaseNames.h"
 
+#include "core/system/untNetDir.h"
 #include "headoffice/model/DosyaTeslimi.h"
 #include "platform/AppDir.h"
+#include "platform/TimeService.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +28,15 @@ const QByteArray HrMetni = "1\tA\r\n";
 const QByteArray HdMetni = "1\t101\r\n2\t102\r\n";
 const QByteArray SymMetni = "101;\xC7"
                             "ay;BA;1\r\n";
+
+// The test time scale for a scope.
+class ScaledTime {
+public:
+    explicit ScaledTime(double Scale) { TimeService::SetTimeScale(Scale); }
+    ~ScaledTime() { TimeService::SetTimeScale(1.0); }
+    ScaledTime(const ScaledTime&) = delete;
+    ScaledTime& operator=(const ScaledTime&) = delete;
+};
 
 class HandOver : public ExchangeTest {
 protected:
@@ -84,6 +101,38 @@ TEST_F(HandOver, AShareThatIsAwayIsNotTouched)
         EXPECT_EQ(Ini("SERVER", "LASTUPLOADDATE"), "12/11/2025");
     }
     EXPECT_EQ(SharedFiles(), QStringList {"Hd131125.007"});
+}
+
+// A share whose file read never returns (a named pipe that nobody writes to opens as a hung
+// network share reads) holds the hand-over only for the share's bound: its files count as not
+// arrived, the upload date stays, and the share is away until the read comes back.
+TEST_F(HandOver, AShareWhoseReadNeverReturnsCountsAsAway)
+{
+    const ScaledTime noWaiting(0.0);  // the share's bound at its floor
+    const QByteArray pipe = QFile::encodeName(Shared("Hr121125.007"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+
+    const QStringList failures = SendHareketDosyalari(Bugun);
+
+    EXPECT_EQ(
+        failures,
+        QStringList({"Hr121125.007: paylaşım klasörü cevap vermiyor", "Hd131125.007: paylaşım klasörü cevap vermiyor",
+                     "Sym141125.007: paylaşım klasörü cevap vermiyor"}));
+    EXPECT_EQ(Ini("SERVER", "LASTUPLOADDATE"), "12.11.2025");
+    EXPECT_FALSE(PathHareketReachable());
+    EXPECT_FALSE(Exists(Shared("Sym141125.007")));
+
+    // The share answers again: the reads left behind end (each open of the pipe by a writer lets
+    // one come back) and the share is there again.
+    QDeadlineTimer deadline(20000);
+    bool back = false;
+    while (!back && !deadline.hasExpired()) {
+        if (const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
+            ::close(writer);
+        QCoreApplication::processEvents();
+        back = PathHareketReachable();
+    }
+    EXPECT_TRUE(back);
 }
 
 TEST_F(HandOver, UploadDateOfAFreshTillIsYesterdayAndAnUnreadableOneCopiesNothing)
