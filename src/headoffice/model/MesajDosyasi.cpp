@@ -37,6 +37,10 @@ const QString Islendi = QStringLiteral("300000000000000");
 const QString Hatali = QStringLiteral("400000000000000 ");
 constexpr int CevapBeklemesi = 1100;
 constexpr int KasaNoGenisligi = 3;
+// A message is a line of a few characters; a data file is a branch's whole product or customer
+// list, some tens of megabytes at most. A file past its bound is not read.
+constexpr qint64 MesajSiniri = 64 * 1024;
+constexpr qint64 VeriDosyasiSiniri = 64 * 1024 * 1024;
 
 std::optional<TMesajKodu> KodBul(const QString& Satir)
 {
@@ -64,7 +68,12 @@ TOkunan Oku(const QString& Yol)
 {
     QFile file(Yol);
     if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = file.read(MesajSiniri + 1);
+        if (bytes.size() > MesajSiniri)
+            return {{},
+                    QStringLiteral("%1 %2 KB sınırını aşıyor, okunmadı")
+                        .arg(QFileInfo(Yol).fileName())
+                        .arg(MesajSiniri / 1024)};
         if (file.error() == QFileDevice::NoError)
             return {TextLines(bytes), QString()};
     }
@@ -76,8 +85,11 @@ QString Aktar(const TMesajKodu& Kod, const QString& Satir, const QString& VeriKl
 {
     const QString dosya = QString::fromLatin1(Kod.Dosya);
     const QString kaynak = QDir(VeriKlasoru).filePath(dosya);
-    if (!QFileInfo(kaynak).isFile())
+    const QFileInfo bilgi(kaynak);
+    if (!bilgi.isFile())
         return Hatali + QStringLiteral("%1 veri klasöründe bulunamadı").arg(dosya);
+    if (bilgi.size() > VeriDosyasiSiniri)
+        return Hatali + QStringLiteral("%1 %2 MB sınırını aşıyor").arg(dosya).arg(VeriDosyasiSiniri / (1024 * 1024));
     const QString kopyaHatasi = CopyIntoFolder(kaynak, AppDir(), dosya);
     if (!kopyaHatasi.isEmpty())
         return Hatali + QStringLiteral("kopyalanamadı: ") + kopyaHatasi;

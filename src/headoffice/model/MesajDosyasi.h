@@ -12,8 +12,9 @@
 // ("KASIYER.DAT"), 126 shelves ("REYON.DAT"), 113 promotions ("PROMO.DAT"); any other code is
 // not for the till, and the file stays as it is.
 //
-// A message whose data folder is away is left for a later look. A data file that is missing or
-// cannot be copied is answered "400000000000000 " + why, and never imports an older local copy.
+// A message whose data folder is away is left for a later look. A data file that is missing,
+// past 64 MB or cannot be copied is answered "400000000000000 " + why, and never imports an
+// older local copy. A message file past 64 KB is not read: the cashier is told, and it stays.
 
 #include "einvoice/xml/AtomicFile.h"
 
