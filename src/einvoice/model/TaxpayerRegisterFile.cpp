@@ -41,18 +41,27 @@ QByteArray LineContent(QByteArray Bytes, int Number)
     return Bytes;
 }
 
-void InsertLine(db::IBackend& Engine, const QString& Path, int Number, const QString& Line)
+// A line's four fields, trimmed; raises naming the line when it is no mailbox.
+QStringList LineFields(const QString& Path, int Number, const QString& Line)
 {
     if (HasControlCharacter(Line))
         Fail(Path, Number, QStringLiteral("kontrol karakteri içeriyor"));
-    const QStringList fields = Line.split(u'\t');
+    QStringList fields = Line.split(u'\t');
     if (fields.size() < 2 || fields[0].trimmed().isEmpty() || fields[1].trimmed().isEmpty())
         Fail(Path, Number, QStringLiteral("vergi numarası ve posta kutusu gerekli"));
+    fields.resize(std::max<qsizetype>(fields.size(), 4));
+    for (QString& field : fields)
+        field = field.trimmed();
+    return fields.mid(0, 4);
+}
+
+void InsertLine(db::IBackend& Engine, const QStringList& Fields)
+{
     db::TParameters params = Engine.describeProcedure(EFaturaStatusInsert);
-    params.paramByName(QStringLiteral("@IDENTIFIER")).setValue(fields[0].trimmed());
-    params.paramByName(QStringLiteral("@ALIAS")).setValue(fields[1].trimmed());
-    params.paramByName(QStringLiteral("@TITLE")).setValue(fields.value(2).trimmed());
-    params.paramByName(QStringLiteral("@TYPE")).setValue(fields.value(3).trimmed());
+    params.paramByName(QStringLiteral("@IDENTIFIER")).setValue(Fields[0]);
+    params.paramByName(QStringLiteral("@ALIAS")).setValue(Fields[1]);
+    params.paramByName(QStringLiteral("@TITLE")).setValue(Fields[2]);
+    params.paramByName(QStringLiteral("@TYPE")).setValue(Fields[3]);
     params.paramByName(QStringLiteral("@CREATEDATE")).setValue(Now());
     Engine.runProcedure(EFaturaStatusInsert, params, false);
 }
@@ -66,21 +75,26 @@ void ImportFile(db::IBackend& Engine, const db::TParameters& Values)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw db::EDatabaseError(QStringLiteral("SP_IMPORT_FILE: %1 okunamadı: %2").arg(path, file.errorString()));
-    int number = 0;
-    while (!file.atEnd()) {
-        const QByteArray bytes = file.readLine(MaxLineBytes + 2);
-        ++number;
-        const QByteArray content = LineContent(bytes, number);
-        if (content.size() > MaxLineBytes || (!bytes.endsWith('\n') && !file.atEnd()))
-            Fail(path, number, QStringLiteral("%1 bayttan uzun").arg(MaxLineBytes));
-        // UTF-8 where it is valid, else the Windows Turkish code page, as the settings files are read.
-        const QString line = DecodeUtf8OrWindows1254(content);
-        if (!line.trimmed().isEmpty())
-            InsertLine(Engine, path, number, line);
-    }
+    ReadRegisterLines(file, path, [&Engine](const QStringList& Fields) { InsertLine(Engine, Fields); });
 }
 
 }  // namespace
+
+void ReadRegisterLines(QIODevice& File, const QString& Path, const std::function<void(const QStringList&)>& Take)
+{
+    int number = 0;
+    while (!File.atEnd()) {
+        const QByteArray bytes = File.readLine(MaxLineBytes + 2);
+        ++number;
+        const QByteArray content = LineContent(bytes, number);
+        if (content.size() > MaxLineBytes || (!bytes.endsWith('\n') && !File.atEnd()))
+            Fail(Path, number, QStringLiteral("%1 bayttan uzun").arg(MaxLineBytes));
+        // UTF-8 where it is valid, else the Windows Turkish code page, as the settings files are read.
+        const QString line = DecodeUtf8OrWindows1254(content);
+        if (!line.trimmed().isEmpty())
+            Take(LineFields(Path, number, line));
+    }
+}
 
 void RegisterImportFileProcedure()
 {

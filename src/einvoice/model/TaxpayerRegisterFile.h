@@ -8,7 +8,11 @@
 // alias, the taxpayer's title and the user type. Blank lines are skipped; a line without a tax
 // number or an alias, with a control character, or longer than 4096 bytes fails the import.
 
+#include <QIODevice>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // The one procedure the register is written through, by the import and the service alike.
 inline const QString EFaturaStatusInsert = QStringLiteral("SP_CARI_EFATURA_STATUS_INSERT;1");
@@ -16,6 +20,11 @@ inline const QString EFaturaStatusInsert = QStringLiteral("SP_CARI_EFATURA_STATU
 namespace db {
 class TDbConnection;
 }
+
+// Reads the file's lines from File, handing each mailbox's four fields (tax number, alias,
+// title, type; trimmed, empty where the line has none) to Take, in file order; raises
+// db::EDatabaseError naming Path and the line at the first line that fails.
+void ReadRegisterLines(QIODevice& File, const QString& Path, const std::function<void(const QStringList&)>& Take);
 
 // Registers "SP_IMPORT_FILE;1" for the embedded database; once per process is enough, more
 // does no harm.

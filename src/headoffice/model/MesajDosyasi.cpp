@@ -42,15 +42,6 @@ constexpr int KasaNoGenisligi = 3;
 constexpr qint64 MesajSiniri = 64 * 1024;
 constexpr qint64 VeriDosyasiSiniri = 64 * 1024 * 1024;
 
-std::optional<TMesajKodu> KodBul(const QString& Satir)
-{
-    for (const TMesajKodu& kod : MesajKodlari) {
-        if (Satir.left(KasaNoGenisligi) == QLatin1String(kod.Kod))
-            return kod;
-    }
-    return std::nullopt;
-}
-
 QString Klasor(const char* Key)
 {
     QString klasor = ReadIniValue("SETTINGS", Key).trimmed();
@@ -60,7 +51,7 @@ QString Klasor(const char* Key)
 }
 
 struct TOkunan {
-    QStringList Satirlar;
+    QByteArray Bytes;
     QString Hata;
 };
 
@@ -75,15 +66,15 @@ TOkunan Oku(const QString& Yol)
                         .arg(QFileInfo(Yol).fileName())
                         .arg(MesajSiniri / 1024)};
         if (file.error() == QFileDevice::NoError)
-            return {TextLines(bytes), QString()};
+            return {bytes, QString()};
     }
     return {{}, QStringLiteral("%1 okunamadı: %2").arg(QFileInfo(Yol).fileName(), file.errorString())};
 }
 
 // The data file copied beside the program and imported; the answer's text.
-QString Aktar(const TMesajKodu& Kod, const QString& Satir, const QString& VeriKlasoru)
+QString Aktar(const TMesajIstegi& Istek, const QString& VeriKlasoru)
 {
-    const QString dosya = QString::fromLatin1(Kod.Dosya);
+    const QString& dosya = Istek.Dosya;
     const QString kaynak = QDir(VeriKlasoru).filePath(dosya);
     const QFileInfo bilgi(kaynak);
     if (!bilgi.isFile())
@@ -96,7 +87,7 @@ QString Aktar(const TMesajKodu& Kod, const QString& Satir, const QString& VeriKl
     try {
         db::TDbCall(dmdPrj->connDB, QStringLiteral("SP_POS_IMPORT_FILE;1"))
             .set("@FILENAME", AppFile(dosya))
-            .set("@FILETYPE", Satir.endsWith(u'1') ? Kod.FileTypeSon1 : Kod.FileType)
+            .set("@FILETYPE", Istek.FileType)
             .execute();
     } catch (const std::exception& e) {
         return Hatali + QString::fromUtf8(e.what());
@@ -105,6 +96,22 @@ QString Aktar(const TMesajKodu& Kod, const QString& Satir, const QString& VeriKl
 }
 
 }  // namespace
+
+std::optional<TMesajIstegi> MesajIstegi(const QByteArray& Bytes)
+{
+    if (Bytes.size() > MesajSiniri)
+        return std::nullopt;
+    const QStringList satirlar = TextLines(Bytes);
+    if (satirlar.isEmpty())
+        return std::nullopt;
+    const QString& satir = satirlar.first();
+    for (const TMesajKodu& kod : MesajKodlari) {
+        if (satir.left(KasaNoGenisligi) == QLatin1String(kod.Kod))
+            return TMesajIstegi {QString::fromUtf8(kod.Tur), QString::fromLatin1(kod.Dosya),
+                                 satir.endsWith(u'1') ? kod.FileTypeSon1 : kod.FileType};
+    }
+    return std::nullopt;
+}
 
 QStringList ProcessMesajDosyasi(ISalesScreen& Screen, const DeviceFilter& Filter)
 {
@@ -117,22 +124,20 @@ QStringList ProcessMesajDosyasi(ISalesScreen& Screen, const DeviceFilter& Filter
     const TOkunan okunan = Oku(yol);
     if (!okunan.Hata.isEmpty())
         return {okunan.Hata};
-    const std::optional<TMesajKodu> kod = okunan.Satirlar.isEmpty() ? std::nullopt : KodBul(okunan.Satirlar.first());
-    if (!kod)
+    const std::optional<TMesajIstegi> istek = MesajIstegi(okunan.Bytes);
+    if (!istek)
         return {};
     const QString veriKlasoru = Klasor("PATHDATA");
     if (!NetDirectoryExists(veriKlasoru))
         return {QStringLiteral("%1 bekliyor: veri klasörüne (PATHDATA) \"%2\" ulaşılamadı").arg(ad, veriKlasoru)};
-    Screen.ShowMyMessage(QStringLiteral("** %1 BİLGİLERİ **").arg(QString::fromUtf8(kod->Tur)),
-                         QStringLiteral("**    ALINIYOR    **"));
+    Screen.ShowMyMessage(QStringLiteral("** %1 BİLGİLERİ **").arg(istek->Tur), QStringLiteral("**    ALINIYOR    **"));
     TimeService::Sleep(0);
-    const QString cevap = Aktar(*kod, okunan.Satirlar.first(), veriKlasoru);
+    const QString cevap = Aktar(*istek, veriKlasoru);
     Screen.ShowLastMessage();
     TimeService::Sleep(CevapBeklemesi);
     QStringList hatalar;
     if (cevap != Islendi)
-        hatalar
-            << QStringLiteral("%1 BİLGİLERİ ALINAMADI: %2").arg(QString::fromUtf8(kod->Tur), cevap.mid(Hatali.size()));
+        hatalar << QStringLiteral("%1 BİLGİLERİ ALINAMADI: %2").arg(istek->Tur, cevap.mid(Hatali.size()));
     const QString yazmaHatasi
         = PutFile(yol, AnsiBytes(cevap + QStringLiteral("\r\n")), db::TDurability::PowerCut, Filter);
     if (!yazmaHatasi.isEmpty())

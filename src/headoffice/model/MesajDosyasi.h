@@ -18,9 +18,25 @@
 
 #include "einvoice/xml/AtomicFile.h"
 
+#include <QByteArray>
+#include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class ISalesScreen;
+
+// The data file a message announces: the kind's word on the message lines, the file's name and
+// the file type the import is asked for.
+struct TMesajIstegi {
+    QString Tur;
+    QString Dosya;
+    int FileType = 0;
+};
+
+// What a message file's bytes (one past its 64 KB bound at most) announce; none for a file past
+// the bound or a text that is no message for the till.
+std::optional<TMesajIstegi> MesajIstegi(const QByteArray& Bytes);
 
 // One look at the message file, showing the import on the screen's message lines. The failures
 // the cashier must be told (an import or copy that failed, a message file that cannot be read

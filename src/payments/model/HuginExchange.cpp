@@ -57,61 +57,57 @@ HuginItem ItemOf(const TFis& Fis, const TSatisRow& Line, const QString& KuverSto
 
 QString Number(Currency Value) { return Value.toDotString(); }
 
-// An answer is a receipt number or a refusal's reason of a few lines; a file past this is no
-// answer of the interface program's.
-constexpr qint64 AnswerBound = 4096;
-
-// An answer file the interface program has finished: its text, trimmed, or none past the bound.
-struct HuginAnswer {
-    std::optional<QString> Text;
-};
-
-// None while the file is missing or still being written; a file present and free is an answer
-// even when it is empty.
-std::optional<HuginAnswer> ReadAnswer(const QString& FileName)
+// The bytes of an answer file the interface program has finished, no more than one past the
+// bound; none while the file is missing or still being written. A file present and free is an
+// answer even when it is empty.
+std::optional<QByteArray> ReadAnswer(const QString& FileName)
 {
     if (!QFile::exists(FileName) || IsFileInUse(FileName))
         return std::nullopt;
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.read(AnswerBound + 1);
-    if (bytes.size() > AnswerBound)
-        return HuginAnswer {};
-    return HuginAnswer {DecodeUtf8OrWindows1254(bytes).trimmed()};
+    return file.read(HuginCevapSiniri + 1);
 }
 
-// An accepted document: the receipt takes the device's number when it is one; "OK", a blank
-// answer or one that is no receipt number leaves the receipt its own.
-void TakeNumber(TFis& Fis, const HuginAnswer& Onay)
+// An accepted document: the receipt takes the device's number when it is one.
+void TakeNumber(TFis& Fis, const QByteArray& Onay)
 {
-    if (!Onay.Text) {
-        AppendProgramLog(QStringLiteral("Yazarkasa onayı %1 baytı aşıyor, fiş numarası alınmadı").arg(AnswerBound));
+    if (const std::optional<QString> belgeKodu = HuginOnayNumarasi(Onay)) {
+        Fis.SetBelgeKodu(*belgeKodu);
         return;
     }
-    const QString number = QString(*Onay.Text).remove(u'\r').remove(u'\n');
-    if (number.isEmpty() || number == QStringLiteral("OK"))
-        return;
-    if (const std::optional<QString> belgeKodu = DeviceBelgeKodu(number))
-        Fis.SetBelgeKodu(*belgeKodu);
-    else
-        AppendProgramLog(QStringLiteral("Yazarkasa onayındaki fiş numarası geçersiz, alınmadı: ") + number.left(40));
-}
-
-FiscalResult Refusal(const HuginAnswer& Red)
-{
-    if (!Red.Text)
-        return FiscalResult::Error(
-            QStringLiteral("Belge Yazdırılamadı.! Yazarkasa arabiriminin ret cevabı %1 baytı aşıyor.")
-                .arg(AnswerBound));
-    if (Red.Text->isEmpty() || Red.Text->startsWith(QStringLiteral("OK")))
-        return FiscalResult::Error(QStringLiteral("Belge Yazdırılamadı.!"));
-    return FiscalResult::Error(*Red.Text);
+    const QByteArray text = Onay.trimmed();
+    if (!text.isEmpty() && text != "OK")
+        AppendProgramLog(QStringLiteral("Yazarkasa onayında fiş numarası olarak alınamayan bir cevap var (%1 bayt), "
+                                        "fiş kendi numarasıyla kaldı")
+                             .arg(Onay.size()));
 }
 
 QString BelgeText(const QString& Value) { return QString(Value).remove(u';').remove(u'\r').remove(u'\n'); }
 
 }  // namespace
+
+std::optional<QString> HuginOnayNumarasi(const QByteArray& Bytes)
+{
+    if (Bytes.size() > HuginCevapSiniri)
+        return std::nullopt;
+    const QString number = DecodeUtf8OrWindows1254(Bytes).remove(u'\r').remove(u'\n').trimmed();
+    if (number == QStringLiteral("OK"))
+        return std::nullopt;
+    return DeviceBelgeKodu(number);
+}
+
+QString HuginRedMesaji(const QByteArray& Bytes)
+{
+    if (Bytes.size() > HuginCevapSiniri)
+        return QStringLiteral("Belge Yazdırılamadı.! Yazarkasa arabiriminin ret cevabı %1 baytı aşıyor.")
+            .arg(HuginCevapSiniri);
+    const QString text = DecodeUtf8OrWindows1254(Bytes).trimmed();
+    if (text.isEmpty() || text.startsWith(QStringLiteral("OK")))
+        return QStringLiteral("Belge Yazdırılamadı.!");
+    return text;
+}
 
 THuginExchange::THuginExchange(const FiscalSettings& Settings)
     : m_settings(Settings)
@@ -237,12 +233,12 @@ QString THuginExchange::WriteFiles(const TFis& Fis, TJSonHugin& Json, Currency S
 FiscalResult THuginExchange::WaitForAnswer(TFis& Fis) const
 {
     for (int waited = 0;; waited += PollMs) {
-        if (const std::optional<HuginAnswer> onay = ReadAnswer(m_settings.PosFile(OnayFile))) {
+        if (const std::optional<QByteArray> onay = ReadAnswer(m_settings.PosFile(OnayFile))) {
             TakeNumber(Fis, *onay);
             return FiscalResult::Registered();
         }
-        if (const std::optional<HuginAnswer> red = ReadAnswer(m_settings.PosFile(RedFile)))
-            return Refusal(*red);
+        if (const std::optional<QByteArray> red = ReadAnswer(m_settings.PosFile(RedFile)))
+            return FiscalResult::Error(HuginRedMesaji(*red));
         if (waited >= HuginCevapSuresiMs)
             return FiscalResult::Error(QStringLiteral("Hata : Yazarkasa Arabiriminden Cevap Alınamadı.!"));
         TimeService::Delay(PollMs);

@@ -17,10 +17,6 @@ namespace {
 const QString CevapYok = QStringLiteral("Hata : Arabirimden Bilgi Alınamadı.!");
 const QString BaglantiYok = QStringLiteral("Hata : Arabirim Bağlantısı Sağlanamadı.!");
 
-// An answer is "OK", a receipt number or an error text of a line or two.
-constexpr qsizetype AnswerBound = 1024;
-const QString CevapUzun = QStringLiteral("Hata : Arabirimin cevabı %1 baytı aşıyor.!").arg(AnswerBound);
-
 FiscalResult Refused(const QString& Answer) { return FiscalResult::Error(Answer, true); }
 
 }  // namespace
@@ -41,27 +37,39 @@ QString InposExchange(const QString& Host, quint16 Port, const QString& Request)
         return CevapYok;
     if (!socket.hasPendingDatagrams())
         return BaglantiYok;
-    const QByteArray answer = socket.receiveDatagram(AnswerBound + 1).data();
-    if (answer.size() > AnswerBound)
-        return CevapUzun;
-    return answer.isEmpty() ? CevapYok : QString::fromUtf8(answer);
+    return InposDatagramText(socket.receiveDatagram(InposCevapSiniri + 1).data());
+}
+
+QString InposDatagramText(const QByteArray& Datagram)
+{
+    if (Datagram.size() > InposCevapSiniri)
+        return QStringLiteral("Hata : Arabirimin cevabı %1 baytı aşıyor.!").arg(InposCevapSiniri);
+    return Datagram.isEmpty() ? CevapYok : QString::fromUtf8(Datagram);
+}
+
+TInposCevap InposCevabi(const QString& Answer)
+{
+    if (Answer == QStringLiteral("OK"))
+        return {true, std::nullopt, QString()};
+    // A "#" answer registers the document whatever follows; a number the receipt's field cannot
+    // take leaves the receipt its own.
+    if (Answer.startsWith(u'#')) {
+        const std::optional<QString> number = DeviceBelgeKodu(Answer.mid(1));
+        return {true, number ? std::optional<QString>(PadBelgeKodu(*number)) : std::nullopt, QString()};
+    }
+    return {false, std::nullopt, Answer};
 }
 
 FiscalResult SendInposRequest(TFis& Fis, const QString& Request, bool IsTahsilat, const FiscalSettings& Settings)
 {
     if (!IsTahsilat && Fis.ToplamTutar() <= Currency())
         return FiscalResult::Registered();
-    const QString answer = InposExchange(Settings.ArabirimIp, Settings.ArabirimPort, Request);
-    if (answer == QStringLiteral("OK"))
-        return FiscalResult::Registered();
-    if (answer.startsWith(u'#')) {
-        // The document is registered whatever follows; a number the receipt's field cannot take
-        // leaves the receipt its own.
-        if (const std::optional<QString> number = DeviceBelgeKodu(answer.mid(1)))
-            Fis.SetBelgeKodu(PadBelgeKodu(*number));
-        return FiscalResult::Registered();
-    }
-    return Refused(answer);
+    const TInposCevap cevap = InposCevabi(InposExchange(Settings.ArabirimIp, Settings.ArabirimPort, Request));
+    if (!cevap.Kabul)
+        return Refused(cevap.Hata);
+    if (cevap.BelgeKodu)
+        Fis.SetBelgeKodu(*cevap.BelgeKodu);
+    return FiscalResult::Registered();
 }
 
 FiscalResult SendInposXZRequest(bool IsZReport, const FiscalSettings& Settings)
