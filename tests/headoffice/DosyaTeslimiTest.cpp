@@ -216,5 +216,16 @@ INSTANTIATE_TEST_SUITE_P(Files, FileDifference,
                                            DifferenceCase {"MissingIsEmpty", std::nullopt, "", false},
                                            DifferenceCase {"MissingShareCopy", "a\r\n", std::nullopt, true},
                                            DifferenceCase {"OneLineChanged", "a\r\nb\r\n", "a\r\nc\r\n", true},
-                                           DifferenceCase {"AnEmptyLineMore", "a\r\n\r\n", "a\r\n", true}),
+                                           DifferenceCase {"AnEmptyLineMore", "a\r\n\r\n", "a\r\n", true},
+                                           // A UTF-16 file cut in the middle of a pair still has lines.
+                                           DifferenceCase {"LoneSurrogateKeepsTheLines",
+                                                           QByteArray("\xFF\xFE"
+                                                                      "a\0\n\0\x00\xDC"
+                                                                      "b\0",
+                                                                      10),
+                                                           QByteArray("\xFF\xFE"
+                                                                      "a\0\r\0\n\0\x00\xDC"
+                                                                      "b\0",
+                                                                      12),
+                                                           false}),
                          [](const auto& info) { return std::string(info.param.name); });

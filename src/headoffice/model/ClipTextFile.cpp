@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
@@ -112,8 +111,11 @@ bool SameLines(const QByteArray& A, const QByteArray& B) { return Lines(A) == Li
 QStringList TextLines(const QByteArray& Bytes)
 {
     const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(Bytes);
-    const QString text = bom ? QStringDecoder(*bom).decode(Bytes) : DecodeWindows1254(Bytes);
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
+    QString text = bom ? QStringDecoder(*bom).decode(Bytes) : DecodeWindows1254(Bytes);
+    // Split by hand: a regular expression finds nothing in a text with a lone surrogate (a
+    // UTF-16 file cut in the middle of a pair), which would then be one line.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList lines = text.split(u'\n');
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
