@@ -9,17 +9,10 @@
 #include "core/system/untNetDir.h"
 #include "headoffice/model/DosyaTeslimi.h"
 #include "platform/AppDir.h"
-#include "platform/TimeService.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,15 +21,6 @@ const QByteArray HrMetni = "1\tA\r\n";
 const QByteArray HdMetni = "1\t101\r\n2\t102\r\n";
 const QByteArray SymMetni = "101;\xC7"
                             "ay;BA;1\r\n";
-
-// The test time scale for a scope.
-class ScaledTime {
-public:
-    explicit ScaledTime(double Scale) { TimeService::SetTimeScale(Scale); }
-    ~ScaledTime() { TimeService::SetTimeScale(1.0); }
-    ScaledTime(const ScaledTime&) = delete;
-    ScaledTime& operator=(const ScaledTime&) = delete;
-};
 
 class HandOver : public ExchangeTest {
 protected:
@@ -109,8 +93,8 @@ TEST_F(HandOver, AShareThatIsAwayIsNotTouched)
 TEST_F(HandOver, AShareWhoseReadNeverReturnsCountsAsAway)
 {
     const ScaledTime noWaiting(0.0);  // the share's bound at its floor
-    const QByteArray pipe = QFile::encodeName(Shared("Hr121125.007"));
-    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    const StalledFile stalled(Shared("Hr121125.007"));
+    ASSERT_TRUE(stalled.ok());
 
     const QStringList failures = SendHareketDosyalari(Bugun);
 
@@ -121,18 +105,7 @@ TEST_F(HandOver, AShareWhoseReadNeverReturnsCountsAsAway)
     EXPECT_EQ(Ini("SERVER", "LASTUPLOADDATE"), "12.11.2025");
     EXPECT_FALSE(PathHareketReachable());
     EXPECT_FALSE(Exists(Shared("Sym141125.007")));
-
-    // The share answers again: the reads left behind end (each open of the pipe by a writer lets
-    // one come back) and the share is there again.
-    QDeadlineTimer deadline(20000);
-    bool back = false;
-    while (!back && !deadline.hasExpired()) {
-        if (const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
-            ::close(writer);
-        QCoreApplication::processEvents();
-        back = PathHareketReachable();
-    }
-    EXPECT_TRUE(back);
+    EXPECT_TRUE(stalled.ReleaseUntil(PathHareketReachable));
 }
 
 TEST_F(HandOver, UploadDateOfAFreshTillIsYesterdayAndAnUnreadableOneCopiesNothing)

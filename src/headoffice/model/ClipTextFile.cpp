@@ -2,6 +2,7 @@
 
 #include "core/data/untIniSettings.h"
 #include "core/data/untNotifier.h"
+#include "core/system/untNetDir.h"
 #include "platform/TurkishLocale.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -145,6 +147,24 @@ QString CopyIntoFolder(const QString& Source, const QString& Folder, const QStri
         return Source + QStringLiteral(": okunamadı");
     const QString error = PutFile(QDir(Folder).filePath(Name), *bytes);
     return error.isEmpty() ? error : Name + QStringLiteral(": ") + error;
+}
+
+QString ShareStalled(const QString& Name) { return Name + QStringLiteral(": paylaşım klasörü cevap vermiyor"); }
+
+QString CopyIntoShare(const QString& Source, const QString& Share, const QString& Name)
+{
+    auto error = std::make_shared<QString>();
+    const bool ended
+        = RunOnShare(Share, [Source, Share, Name, error] { *error = CopyIntoFolder(Source, Share, Name); });
+    return ended ? *error : ShareStalled(Name);
+}
+
+std::optional<QByteArray> ReadShareFile(const QString& Share, const QString& Path)
+{
+    auto bytes = std::make_shared<std::optional<QByteArray>>();
+    if (!RunOnShare(Share, [Path, bytes] { *bytes = ReadWholeFile(Path); }))
+        return std::nullopt;
+    return *bytes;
 }
 
 void LogExchange(const QString& Text)

@@ -40,7 +40,7 @@ QString DosyaTeslimEt(const QString& Paylasim, const QString& Yerel, const QStri
         if (IsFileDifferent(Yerel, QDir(Paylasim).filePath(Ad)))
             *hata = CopyIntoFolder(Yerel, Paylasim, Ad);
     });
-    return bitti ? *hata : Ad + QStringLiteral(": paylaşım klasörü cevap vermiyor");
+    return bitti ? *hata : ShareStalled(Ad);
 }
 
 // The failures of one day's files.

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -71,28 +72,61 @@ TOkunan Oku(const QString& Yol)
     return {{}, QStringLiteral("%1 okunamadı: %2").arg(QFileInfo(Yol).fileName(), file.errorString())};
 }
 
-// The data file copied beside the program and imported; the answer's text.
-QString Aktar(const TMesajIstegi& Istek, const QString& VeriKlasoru)
+// The data file copied beside the program from the data folder's share, off the UI thread within
+// the share's bound: a failure's answer, empty when it is here; none when the share stalled.
+std::optional<QString> VeriyiKopyala(const QString& VeriKlasoru, const QString& Dosya)
 {
-    const QString& dosya = Istek.Dosya;
-    const QString kaynak = QDir(VeriKlasoru).filePath(dosya);
-    const QFileInfo bilgi(kaynak);
-    if (!bilgi.isFile())
-        return Hatali + QStringLiteral("%1 veri klasöründe bulunamadı").arg(dosya);
-    if (bilgi.size() > VeriDosyasiSiniri)
-        return Hatali + QStringLiteral("%1 %2 MB sınırını aşıyor").arg(dosya).arg(VeriDosyasiSiniri / (1024 * 1024));
-    const QString kopyaHatasi = CopyIntoFolder(kaynak, AppDir(), dosya);
-    if (!kopyaHatasi.isEmpty())
-        return Hatali + QStringLiteral("kopyalanamadı: ") + kopyaHatasi;
+    auto cevap = std::make_shared<QString>();
+    const bool bitti = RunOnShare(VeriKlasoru, [kaynak = QDir(VeriKlasoru).filePath(Dosya), Dosya, cevap] {
+        const QFileInfo bilgi(kaynak);
+        if (!bilgi.isFile())
+            *cevap = Hatali + QStringLiteral("%1 veri klasöründe bulunamadı").arg(Dosya);
+        else if (bilgi.size() > VeriDosyasiSiniri)
+            *cevap
+                = Hatali + QStringLiteral("%1 %2 MB sınırını aşıyor").arg(Dosya).arg(VeriDosyasiSiniri / (1024 * 1024));
+        else if (const QString hata = CopyIntoFolder(kaynak, AppDir(), Dosya); !hata.isEmpty())
+            *cevap = Hatali + QStringLiteral("kopyalanamadı: ") + hata;
+    });
+    if (!bitti)
+        return std::nullopt;
+    return *cevap;
+}
+
+// The data file imported once it is here; the answer's text.
+QString Aktar(const TMesajIstegi& Istek)
+{
     try {
         db::TDbCall(dmdPrj->connDB, QStringLiteral("SP_POS_IMPORT_FILE;1"))
-            .set("@FILENAME", AppFile(dosya))
+            .set("@FILENAME", AppFile(Istek.Dosya))
             .set("@FILETYPE", Istek.FileType)
             .execute();
     } catch (const std::exception& e) {
         return Hatali + QString::fromUtf8(e.what());
     }
     return Islendi;
+}
+
+// The message file read off the UI thread within the share's bound: none when there is none, or
+// when the share stalled (Stalled set).
+std::optional<TOkunan> MesajiOku(const QString& Klasor, const QString& Yol, bool& Stalled)
+{
+    auto okunan = std::make_shared<std::optional<TOkunan>>();
+    Stalled = !RunOnShare(Klasor, [Yol, okunan] {
+        if (QFileInfo(Yol).isFile())
+            *okunan = Oku(Yol);
+    });
+    return Stalled ? std::nullopt : *okunan;
+}
+
+// The answer put in place of the message, within the share's bound; why it could not be.
+QString Cevapla(const QString& Klasor, const QString& Yol, const QString& Cevap, const DeviceFilter& Filter)
+{
+    auto hata = std::make_shared<QString>();
+    const QByteArray bytes = AnsiBytes(Cevap + QStringLiteral("\r\n"));
+    if (!RunOnShare(Klasor,
+                    [Yol, bytes, Filter, hata] { *hata = PutFile(Yol, bytes, db::TDurability::PowerCut, Filter); }))
+        return QStringLiteral("paylaşım klasörü cevap vermiyor");
+    return *hata;
 }
 
 }  // namespace
@@ -119,12 +153,17 @@ QStringList ProcessMesajDosyasi(ISalesScreen& Screen, const DeviceFilter& Filter
     const QString ad
         = QStringLiteral("MESAJ.") + PadLeftZero(ReadIniValue("SETTINGS", "KASANO").trimmed(), KasaNoGenisligi);
     const QString yol = QDir(mesajKlasoru).filePath(ad);
-    if (!NetDirectoryExists(mesajKlasoru) || !QFileInfo(yol).isFile())
+    if (!NetDirectoryExists(mesajKlasoru))
         return {};
-    const TOkunan okunan = Oku(yol);
-    if (!okunan.Hata.isEmpty())
-        return {okunan.Hata};
-    const std::optional<TMesajIstegi> istek = MesajIstegi(okunan.Bytes);
+    bool stalled = false;
+    const std::optional<TOkunan> okunan = MesajiOku(mesajKlasoru, yol, stalled);
+    if (stalled)
+        return {ShareStalled(ad)};
+    if (!okunan)
+        return {};
+    if (!okunan->Hata.isEmpty())
+        return {okunan->Hata};
+    const std::optional<TMesajIstegi> istek = MesajIstegi(okunan->Bytes);
     if (!istek)
         return {};
     const QString veriKlasoru = Klasor("PATHDATA");
@@ -132,15 +171,18 @@ QStringList ProcessMesajDosyasi(ISalesScreen& Screen, const DeviceFilter& Filter
         return {QStringLiteral("%1 bekliyor: veri klasörüne (PATHDATA) \"%2\" ulaşılamadı").arg(ad, veriKlasoru)};
     Screen.ShowMyMessage(QStringLiteral("** %1 BİLGİLERİ **").arg(istek->Tur), QStringLiteral("**    ALINIYOR    **"));
     TimeService::Sleep(0);
-    const QString cevap = Aktar(*istek, veriKlasoru);
+    const std::optional<QString> kopya = VeriyiKopyala(veriKlasoru, istek->Dosya);
+    if (!kopya) {
+        Screen.ShowLastMessage();
+        return {QStringLiteral("%1 bekliyor: %2").arg(ad, ShareStalled(istek->Dosya))};
+    }
+    const QString cevap = kopya->isEmpty() ? Aktar(*istek) : *kopya;
     Screen.ShowLastMessage();
     TimeService::Sleep(CevapBeklemesi);
     QStringList hatalar;
     if (cevap != Islendi)
         hatalar << QStringLiteral("%1 BİLGİLERİ ALINAMADI: %2").arg(istek->Tur, cevap.mid(Hatali.size()));
-    const QString yazmaHatasi
-        = PutFile(yol, AnsiBytes(cevap + QStringLiteral("\r\n")), db::TDurability::PowerCut, Filter);
-    if (!yazmaHatasi.isEmpty())
+    if (const QString yazmaHatasi = Cevapla(mesajKlasoru, yol, cevap, Filter); !yazmaHatasi.isEmpty())
         hatalar << QStringLiteral("%1 yazılamadı: %2").arg(ad, yazmaHatasi);
     return hatalar;
 }
