@@ -228,6 +228,22 @@ INSTANTIATE_TEST_SUITE_P(TaxpayerRegister, AnswerShapeTest,
                                            Shape {"LoginNotAnObject", R"(["a", "b", "c"])", "Hata : Token Alınamadı."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A control character in a member (NUL, ESC) is no mailbox's text: the user fails as one
+// without a member does.
+TEST_F(TaxpayerRegisterTest, AUserWithAControlCharacterFailsLikeOneWithoutAMember)
+{
+    service.pages[1] = {UserJson("1111111111", "urn:mail:a@x"), UserJson("2222222222", "urn:mail:\\u001b[2Jb@x"),
+                        UserJson("2222222222", "urn:mail:c\\u0000@x")};
+
+    Refresh();
+
+    EXPECT_EQ(Register(), QStringList({"1111111111|urn:mail:a@x|Deniz Gıda A.Ş.|Ozel"}));
+    ASSERT_EQ(screen.alerts.size(), 1);
+    EXPECT_TRUE(screen.alerts[0].startsWith("EFatura Listesinin Kaydı Sırasında Hata : "))
+        << screen.alerts[0].toStdString();
+    EXPECT_EQ(IniValue("EFATURAGUNCELTARIH"), "10.03.2025");
+}
+
 TEST_F(TaxpayerRegisterTest, APageWhoseFirstMemberIsNoArrayIsAFailedRequest)
 {
     service.pages[1] = {UserJson("1111111111", "urn:mail:a@x")};

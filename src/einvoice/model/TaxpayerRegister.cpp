@@ -138,7 +138,7 @@ bool TaxpayerRegister::SavePage(const QJsonArray& Users, int PageNumber)
         const std::optional<EFaturaUser> user = EFaturaUserOf(Users[i]);
         try {
             if (!user)
-                throw std::runtime_error("eksik alan");
+                throw std::runtime_error("eksik ya da geçersiz alan");
             Insert(call, *user);
         } catch (const std::exception& error) {
             KeepSavedSoFar(transaction);
