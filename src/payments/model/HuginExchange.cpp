@@ -60,7 +60,7 @@ QString Number(Currency Value) { return Value.toDotString(); }
 // The bytes of an answer file the interface program has finished, no more than one past the
 // bound; none while the file is missing or still being written. A file present and free is an
 // answer even when it is empty.
-std::optional<QByteArray> ReadAnswer(const QString& FileName)
+std::optional<QByteArray> ReadAnswerFile(const QString& FileName)
 {
     if (!QFile::exists(FileName) || IsFileInUse(FileName))
         return std::nullopt;
@@ -233,11 +233,11 @@ QString THuginExchange::WriteFiles(const TFis& Fis, TJSonHugin& Json, Currency S
 FiscalResult THuginExchange::WaitForAnswer(TFis& Fis) const
 {
     for (int waited = 0;; waited += PollMs) {
-        if (const std::optional<QByteArray> onay = ReadAnswer(m_settings.PosFile(OnayFile))) {
+        if (const std::optional<QByteArray> onay = ReadAnswerFile(m_settings.PosFile(OnayFile))) {
             TakeNumber(Fis, *onay);
             return FiscalResult::Registered();
         }
-        if (const std::optional<QByteArray> red = ReadAnswer(m_settings.PosFile(RedFile)))
+        if (const std::optional<QByteArray> red = ReadAnswerFile(m_settings.PosFile(RedFile)))
             return FiscalResult::Error(HuginRedMesaji(*red));
         if (waited >= HuginCevapSuresiMs)
             return FiscalResult::Error(QStringLiteral("Hata : Yazarkasa Arabiriminden Cevap Alınamadı.!"));
