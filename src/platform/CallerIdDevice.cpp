@@ -1,7 +1,8 @@
 #include "platform/CallerIdDevice.h"
 
 namespace {
-// A line longer than this is no line of the protocol: it is dropped.
+// A line longer than this (its LF and a CR before it not counted) is no line of the protocol:
+// it is dropped.
 constexpr int MaxLine = 256;
 }  // namespace
 
@@ -14,6 +15,7 @@ TCallerIdDevice::TCallerIdDevice(std::unique_ptr<ISerialPort> Port)
 TSerialResult TCallerIdDevice::Open(int PortNumber)
 {
     m_buffer.clear();
+    m_dropping = false;
     return m_port->open(PortNumber, QStringLiteral("9600,n,8,1"), {});
 }
 
@@ -26,15 +28,22 @@ void TCallerIdDevice::AskModel()
         m_port->write("devicemodel\n");
 }
 
+// A line past the bound is dropped whole: its tail up to the next LF is never read as a line
+// of its own.
 void TCallerIdDevice::Received(const QByteArray& Data)
 {
     m_buffer += Data;
     for (qsizetype end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n')) {
-        Line(m_buffer.left(end).trimmed());
+        const qsizetype length = end > 0 && m_buffer[end - 1] == '\r' ? end - 1 : end;
+        if (!m_dropping && length <= MaxLine)
+            Line(m_buffer.left(end).trimmed());
+        m_dropping = false;
         m_buffer.remove(0, end + 1);
     }
-    if (m_buffer.size() > MaxLine)
+    if (m_buffer.size() > MaxLine + 1) {  // room for the CR of a line at the bound
         m_buffer.clear();
+        m_dropping = true;
+    }
 }
 
 void TCallerIdDevice::Line(const QByteArray& Text)

@@ -6,8 +6,8 @@
 //   till -> box   "devicemodel"       the box answers "MODEL <its name>"
 //   box  -> till  "CALL <number>"     an incoming call, the number as the line delivered it
 //
-// Other lines are ignored. Errors are values: an open that fails says why, and a box that does
-// not answer gives an empty model. Nothing here raises.
+// Other lines are ignored, and so is a line of more than 256 bytes, up to its LF. Errors are values: an open that fails
+// says why, and a box that does not answer gives an empty model. Nothing here raises.
 
 #include "platform/SerialPort.h"
 
@@ -41,5 +41,6 @@ private:
     std::unique_ptr<ISerialPort> m_port;
     std::function<void(const QString&)> m_onCall;
     QByteArray m_buffer;
+    bool m_dropping = false;  // the rest of an overlong line is still coming: dropped up to its LF
     QString m_model;
 };

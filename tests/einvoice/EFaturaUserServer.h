@@ -48,6 +48,8 @@ public:
 
     QByteArray loginAnswer = R"({"success": true, "expires": 3600, "accessToken": "TKN-77", "user": "ADMIN"})";
     QMap<int, QList<QByteArray>> pages;  // missing: an empty page
+    // When set, the answer to every page number instead of pages (a service that ignores pageNumber).
+    std::function<QList<QByteArray>(int)> pageOf;
     QMap<int, int> failingPages;  // page → status
     QMap<QString, QList<QByteArray>> taxpayers;
     bool silent = false;
@@ -68,7 +70,7 @@ private:
             const int page = query.queryItemValue("pageNumber").toInt();
             if (failingPages.contains(page))
                 return CannedAnswer {failingPages[page], "sunucu hatası"};
-            return CannedAnswer {200, UsersAnswer(pages.value(page))};
+            return CannedAnswer {200, UsersAnswer(pageOf ? pageOf(page) : pages.value(page))};
         }
         if (path.startsWith("/api/EFatura/EFaturaUser?"))
             return CannedAnswer {200, UsersAnswer(taxpayers.value(query.queryItemValue("identifier")))};

@@ -8,6 +8,7 @@
 
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/CaseNames.h"
+#include "fixtures/QtPrinters.h"
 #include "fixtures/QueryRows.h"
 
 #include "core/data/untDataModule.h"
@@ -136,6 +137,60 @@ TEST_F(TaxpayerRegisterTest, AFailedPageKeepsTheDayAndTheNextRunLeavesNoDuplicat
         QStringList({"1111111111|urn:mail:a@x|Deniz Gıda A.Ş.|Ozel", "2222222222|urn:mail:b@x|Deniz Gıda A.Ş.|Ozel"}));
 }
 
+// A service that ignores the page number answers the same users for ever: the page that brings
+// nothing new ends the list. (The stand-in gives up after 300 pages, so a till that does not
+// stop fails here instead of hanging.)
+TEST_F(TaxpayerRegisterTest, APageThatBringsNothingNewEndsTheList)
+{
+    const QList<QByteArray> same = {UserJson("1111111111", "urn:mail:a@x"), UserJson("2222222222", "urn:mail:b@x")};
+    service.pageOf = [&same](int page) { return page <= 300 ? same : QList<QByteArray>(); };
+
+    Refresh();
+
+    EXPECT_EQ(service.pageQueries(), QStringList({Query("2025-03-10", 1), Query("2025-03-10", 2)}));
+    EXPECT_EQ(
+        Register(),
+        QStringList({"1111111111|urn:mail:a@x|Deniz Gıda A.Ş.|Ozel", "2222222222|urn:mail:b@x|Deniz Gıda A.Ş.|Ozel"}));
+    EXPECT_EQ(IniValue("EFATURAGUNCELTARIH"), "14.03.2025");
+    EXPECT_TRUE(screen.alerts.isEmpty());
+}
+
+// A list that keeps bringing new users is stopped at a hundred pages, or at ten minutes however
+// few pages came; the day stays, so the next refresh asks again, and the screen comes back on.
+TEST_F(TaxpayerRegisterTest, ARefreshStopsAtItsPageAndTimeBounds)
+{
+    const struct {
+        const char* name;
+        int secondsPerPage;
+        int pagesAsked;
+        const char* alert;
+    } cases[] = {
+        {"Pages", 0, 100, "Liste 100 sayfada bitmedi"},
+        {"Time", 150, 4, "Liste 10 dakikada alınamadı"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.pageOf = [](int page) {
+            return page <= 300
+                ? QList<QByteArray> {UserJson(QByteArray::number(1000000000 + page).constData(), "urn:mail:p@x")}
+                : QList<QByteArray>();
+        };
+        service.onRequest = [&c](const RecordedRequest&) { TimeService::SetFixedNow(Now().addSecs(c.secondsPerPage)); };
+        screen = EInvoiceScreenRecorder();
+        const qsizetype asked = service.pageQueries().size();
+
+        Refresh();
+
+        EXPECT_EQ(service.pageQueries().size() - asked, c.pagesAsked);
+        ASSERT_EQ(screen.alerts.size(), 1);
+        EXPECT_TRUE(
+            screen.alerts[0].startsWith("Efatura Müşterilerinin Alımı Sırasında Hata : " + QString::fromUtf8(c.alert)))
+            << screen.alerts[0].toStdString();
+        EXPECT_EQ(IniValue("EFATURAGUNCELTARIH"), "10.03.2025");
+        EXPECT_EQ(screen.switches, QStringList({"timer off", "buttons off", "buttons on", "timer on"}));
+    }
+}
+
 TEST_F(TaxpayerRegisterTest, AUserWithoutAMemberFailsTheRefreshAndTheRestOfItsPage)
 {
     service.pages[1] = {UserJson("1111111111", "urn:mail:a@x"), R"({"alias":"urn:mail:y@x","title":"Y"})",
@@ -172,6 +227,22 @@ INSTANTIATE_TEST_SUITE_P(TaxpayerRegister, AnswerShapeTest,
                                                   "Hata : Token Alınamadı."},
                                            Shape {"LoginNotAnObject", R"(["a", "b", "c"])", "Hata : Token Alınamadı."}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A control character in a member (NUL, ESC) is no mailbox's text: the user fails as one
+// without a member does.
+TEST_F(TaxpayerRegisterTest, AUserWithAControlCharacterFailsLikeOneWithoutAMember)
+{
+    service.pages[1] = {UserJson("1111111111", "urn:mail:a@x"), UserJson("2222222222", "urn:mail:\\u001b[2Jb@x"),
+                        UserJson("2222222222", "urn:mail:c\\u0000@x")};
+
+    Refresh();
+
+    EXPECT_EQ(Register(), QStringList({"1111111111|urn:mail:a@x|Deniz Gıda A.Ş.|Ozel"}));
+    ASSERT_EQ(screen.alerts.size(), 1);
+    EXPECT_TRUE(screen.alerts[0].startsWith("EFatura Listesinin Kaydı Sırasında Hata : "))
+        << screen.alerts[0].toStdString();
+    EXPECT_EQ(IniValue("EFATURAGUNCELTARIH"), "10.03.2025");
+}
 
 TEST_F(TaxpayerRegisterTest, APageWhoseFirstMemberIsNoArrayIsAFailedRequest)
 {
@@ -253,6 +324,49 @@ TEST_F(TaxpayerRegisterTest, AnImportThatFailsHalfWayLeavesTheEarlierRegister)
     EXPECT_EQ(Register(), QStringList({"9999999999|urn:mail:z@x|Deniz Gıda A.Ş.|Ozel"}));
     EXPECT_TRUE(QFile::exists(app->file("EFATURACARILERI.txt")));
     EXPECT_EQ(screen.switches, QStringList({"timer off", "timer on"}));
+}
+
+// A file written in the Windows Turkish code page keeps its letters, as a settings file does;
+// a byte order mark is no part of the first tax number.
+TEST_F(TaxpayerRegisterTest, TheShippedFileIsReadInUtf8OrTheWindowsTurkishCodePage)
+{
+    WriteFile("EFATURACARILERI.txt",
+              "\xEF\xBB\xBF"
+              "1111111111\turn:mail:a@x\tAkın Ltd\tOzel\r\n");
+    Refresh();
+    EXPECT_EQ(Register(), QStringList({"1111111111|urn:mail:a@x|Akın Ltd|Ozel"}));
+    WriteFile("EFATURACARILERI.txt", "2222222222\turn:mail:b@x\tF\xDDRMA \xDD\xDELEM\tOzel\r\n");
+    Refresh();
+
+    EXPECT_EQ(Register(), QStringList({"2222222222|urn:mail:b@x|FİRMA İŞLEM|Ozel"}));
+}
+
+// A line with a control character or past its bound is refused with its line number, and the
+// register stays as it was.
+TEST_F(TaxpayerRegisterTest, AControlCharacterOrAnOverlongLineRefusesTheFile)
+{
+    service.taxpayers["9999999999"] = {UserJson("9999999999", "urn:mail:z@x")};
+    ASSERT_TRUE(LookUp("9999999999"));
+    const struct {
+        const char* name;
+        QByteArray line;
+        const char* refusal;
+    } cases[] = {
+        {"NulInAlias", QByteArray("2222222222\turn:mail:b\0@x\tKimsiz\tOzel\n", 37), "satır 2: kontrol karakteri"},
+        {"EscInAlias", "2222222222\turn:mail:\x1b[2Jb@x\tKimsiz\tOzel\n", "satır 2: kontrol karakteri"},
+        {"Overlong", "2222222222\turn:mail:b@x\t" + QByteArray(5000, 'A') + "\tOzel\n", "satır 2: 4096 bayttan uzun"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("EFATURACARILERI.txt", "1111111111\turn:mail:a@x\tAkın Ltd\tOzel\n" + c.line);
+        try {
+            Refresh();
+            ADD_FAILURE() << "the file was taken";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.refusal))) << e.what();
+        }
+        EXPECT_EQ(Register(), QStringList({"9999999999|urn:mail:z@x|Deniz Gıda A.Ş.|Ozel"}));
+    }
 }
 
 TEST_F(TaxpayerRegisterTest, ALookUpReplacesOneTaxpayersMailboxes)

@@ -6,6 +6,7 @@
 #include "ExchangeFixture.h"
 #include "fixtures/CaseNames.h"
 
+#include "core/system/untNetDir.h"
 #include "headoffice/model/DosyaTeslimi.h"
 #include "platform/AppDir.h"
 
@@ -84,6 +85,27 @@ TEST_F(HandOver, AShareThatIsAwayIsNotTouched)
         EXPECT_EQ(Ini("SERVER", "LASTUPLOADDATE"), "12/11/2025");
     }
     EXPECT_EQ(SharedFiles(), QStringList {"Hd131125.007"});
+}
+
+// A share whose file read never returns (a named pipe that nobody writes to opens as a hung
+// network share reads) holds the hand-over only for the share's bound: its files count as not
+// arrived, the upload date stays, and the share is away until the read comes back.
+TEST_F(HandOver, AShareWhoseReadNeverReturnsCountsAsAway)
+{
+    const ScaledTime noWaiting(0.0);  // the share's bound at its floor
+    const StalledFile stalled(Shared("Hr121125.007"));
+    ASSERT_TRUE(stalled.ok());
+
+    const QStringList failures = SendHareketDosyalari(Bugun);
+
+    EXPECT_EQ(
+        failures,
+        QStringList({"Hr121125.007: paylaşım klasörü cevap vermiyor", "Hd131125.007: paylaşım klasörü cevap vermiyor",
+                     "Sym141125.007: paylaşım klasörü cevap vermiyor"}));
+    EXPECT_EQ(Ini("SERVER", "LASTUPLOADDATE"), "12.11.2025");
+    EXPECT_FALSE(PathHareketReachable());
+    EXPECT_FALSE(Exists(Shared("Sym141125.007")));
+    EXPECT_TRUE(stalled.ReleaseUntil(PathHareketReachable));
 }
 
 TEST_F(HandOver, UploadDateOfAFreshTillIsYesterdayAndAnUnreadableOneCopiesNothing)
@@ -167,5 +189,16 @@ INSTANTIATE_TEST_SUITE_P(Files, FileDifference,
                                            DifferenceCase {"MissingIsEmpty", std::nullopt, "", false},
                                            DifferenceCase {"MissingShareCopy", "a\r\n", std::nullopt, true},
                                            DifferenceCase {"OneLineChanged", "a\r\nb\r\n", "a\r\nc\r\n", true},
-                                           DifferenceCase {"AnEmptyLineMore", "a\r\n\r\n", "a\r\n", true}),
+                                           DifferenceCase {"AnEmptyLineMore", "a\r\n\r\n", "a\r\n", true},
+                                           // A UTF-16 file cut in the middle of a pair still has lines.
+                                           DifferenceCase {"LoneSurrogateKeepsTheLines",
+                                                           QByteArray("\xFF\xFE"
+                                                                      "a\0\n\0\x00\xDC"
+                                                                      "b\0",
+                                                                      10),
+                                                           QByteArray("\xFF\xFE"
+                                                                      "a\0\r\0\n\0\x00\xDC"
+                                                                      "b\0",
+                                                                      12),
+                                                           false}),
                          [](const auto& info) { return std::string(info.param.name); });

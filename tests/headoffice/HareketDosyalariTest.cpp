@@ -4,6 +4,7 @@
 #include "ExchangeFixture.h"
 #include "fixtures/CaseNames.h"
 
+#include "core/system/untNetDir.h"
 #include "headoffice/model/HareketDosyalari.h"
 #include "platform/TimeService.h"
 #include "platform/db/DbCall.h"
@@ -114,6 +115,27 @@ TEST_F(MovementFiles, ChangedFileGoesToTheShareAndMovesTheUploadDate)
     EXPECT_EQ(calls.first(),
               std::make_pair(QStringLiteral("SP_POS_HAREKET_KASA_LIST"), QStringLiteral("14.11.2025 7")));
     EXPECT_EQ(calls.at(1), std::make_pair(QStringLiteral("SP_POS_HAREKET_LIST;1"), QStringLiteral("14.11.2025 7")));
+}
+
+// A share whose file read never returns holds the export only for the share's bound: the files
+// are written locally, the failure is told, the upload date stays and the share counts as away
+// until the read comes back.
+TEST_F(MovementFiles, AShareWhoseReadNeverReturnsCountsAsAway)
+{
+    const ScaledTime noWaiting(0.0);
+    const StalledFile stalled(Shared("Hr141125.007"));
+    ASSERT_TRUE(stalled.ok());
+    const QString uploadDate = Ini("SERVER", "LASTUPLOADDATE");
+
+    EXPECT_FALSE(CreateHareketDosyasi(Gun));
+
+    EXPECT_EQ(Bytes(Local("Hr141125.007")), Expected(Hareket, "Hr141125.007"));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.first().contains("Hr141125.007: paylaşım klasörü cevap vermiyor"))
+        << alerts.first().toStdString();
+    EXPECT_EQ(Ini("SERVER", "LASTUPLOADDATE"), uploadDate);
+    EXPECT_FALSE(PathHareketReachable());
+    EXPECT_TRUE(stalled.ReleaseUntil(PathHareketReachable));
 }
 
 TEST_F(MovementFiles, EveryTillAsksTheTillListWithoutATillNumber)

@@ -207,6 +207,40 @@ TEST_F(MessageFile, AMessageFileThatCannotBeReadIsToldAndTriedAgainNextTime)
     EXPECT_EQ(Bytes(Message()), "300000000000000\r\n");
 }
 
+// A message file or a data file past its bound is not read: nothing is imported, the message
+// file past its bound stays for the head office to mend, the data file's is answered.
+TEST_F(MessageFile, AFilePastItsBoundIsRefusedUnread)
+{
+    const struct {
+        const char* name;
+        QByteArray message;
+        qint64 dataSize;
+        const char* alert;
+        QByteArray answer;
+    } cases[] = {
+        {"MessageFile", "107000000000000\r\n" + QByteArray(64 * 1024, 'x'), 3,
+         "MESAJ.045 64 KB sınırını aşıyor, okunmadı", "107000000000000\r\n" + QByteArray(64 * 1024, 'x')},
+        {"DataFile", "107000000000000\r\n", 64 * 1024 * 1024 + 1, "URUN.DAT 64 MB sınırını aşıyor",
+         "400000000000000 URUN.DAT 64 MB s\xFDn\xFDr\xFDn\xFD a\xFE\xFDyor\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(Message(), c.message);
+        // A file of that size with nothing written in it costs no disk.
+        QFile data(DataFile("URUN.DAT"));
+        ASSERT_TRUE(data.open(QIODevice::WriteOnly | QIODevice::Truncate) && data.resize(c.dataSize));
+        data.close();
+
+        const QStringList alerts = ProcessMesajDosyasi(screen);
+
+        EXPECT_EQ(calls, QStringList());
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_TRUE(alerts.first().contains(QString::fromUtf8(c.alert))) << alerts.first().toStdString();
+        EXPECT_EQ(Bytes(Message()), c.answer);
+        EXPECT_FALSE(Exists(app->file("URUN.DAT")));
+    }
+}
+
 TEST_F(MessageFile, AnAnswerThatCannotBeWrittenLeavesTheMessageAsItWas)
 {
     Write(Message(), "126000000000000\r\n");

@@ -2,6 +2,8 @@
 // and the export time that only a complete export moves.
 
 #include "ExchangeFixture.h"
+
+#include "core/system/untNetDir.h"
 #include "fixtures/CaseNames.h"
 
 #include "headoffice/model/PromosyonDosyalari.h"
@@ -144,4 +146,25 @@ TEST_F(PromotionFiles, AFileThatCannotBeWrittenIsShownOnceAndTheTimeStays)
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_TRUE(alerts.first().contains("PRM02.TXT")) << alerts.first().toStdString();
     EXPECT_EQ(Ini("CONTROL", "PROMOSYONKONTROLDATETIME"), "");
+}
+
+// A file of the data folder whose read never returns holds the export only for the share's
+// bound: the failure is told, the time stays and the data folder counts as away until the read
+// comes back.
+TEST_F(PromotionFiles, AFileWhoseReadNeverReturnsCountsTheShareAsAway)
+{
+    Open(QStringLiteral("promosyon"));
+    const ScaledTime noWaiting(0.0);
+    const StalledFile stalled(Data("PRM02.TXT"));
+    ASSERT_TRUE(stalled.ok());
+    bool done = true;
+    EXPECT_NO_THROW(Run(done));
+    EXPECT_FALSE(done);
+    EXPECT_EQ(Bytes(Data("PRM01.TXT")), Expected("promosyon", "PRM01.TXT"));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.first().contains("PRM02.TXT: paylaşım klasörü cevap vermiyor")) << alerts.first().toStdString();
+    EXPECT_EQ(Ini("CONTROL", "PROMOSYONKONTROLDATETIME"), "");
+    const QString folder = Data(QString()).chopped(1);
+    EXPECT_FALSE(NetDirectoryExists(folder));
+    EXPECT_TRUE(stalled.ReleaseUntil([&folder] { return NetDirectoryExists(folder); }));
 }

@@ -1,6 +1,7 @@
 #include "FiscalTestSupport.h"
 #include "HuginStandIn.h"
 
+#include "fixtures/CaseNames.h"
 #include "payments/model/HuginExchange.h"
 
 #include "platform/TurkishLocale.h"
@@ -151,6 +152,7 @@ struct HuginAnswerCase {
     QString belgeKodu;
     QString error;
 };
+using CaseNames::PrintTo;
 
 class HuginAnswerTest : public HuginExchangeTest, public ::testing::WithParamInterface<HuginAnswerCase> { };
 
@@ -170,13 +172,27 @@ TEST_P(HuginAnswerTest, AnswerFileDecidesTheResult)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, HuginAnswerTest,
-    ::testing::Values(HuginAnswerCase {"Number", Onay, "000517\r\n", false, true, "000517", ""},
-                      HuginAnswerCase {"OkKeepsNumber", Onay, "OK\r\n", false, true, "000100", ""},
-                      HuginAnswerCase {"EmptyFileIsNoAnswerYet", Onay, "000518", true, true, "000518", ""},
-                      HuginAnswerCase {"RefusedOk", Red, "OK", false, false, "000100", "Belge Yazdırılamadı.!"},
-                      HuginAnswerCase {"RefusedWithReason", Red, "KAGIT BITTI", false, false, "000100", "KAGIT BITTI"},
-                      HuginAnswerCase {"NoAnswer", "", "", false, false, "000100",
-                                       "Hata : Yazarkasa Arabiriminden Cevap Alınamadı.!"}),
+    ::testing::Values(
+        HuginAnswerCase {"Number", Onay, "000517\r\n", false, true, "000517", ""},
+        HuginAnswerCase {"OkKeepsNumber", Onay, "OK\r\n", false, true, "000100", ""},
+        HuginAnswerCase {"EmptyFileIsAnAcceptanceWithoutNumber", Onay, "000518", true, true, "000100", ""},
+        HuginAnswerCase {"NumberPastItsFieldIsNotTaken", Onay, "123456789012345678901\r\n", false, true, "000100", ""},
+        HuginAnswerCase {"NumberWithControlCharactersIsNotTaken", Onay,
+                         QByteArray("00\x00"
+                                    "5\x1b"
+                                    "17",
+                                    6),
+                         false, true, "000100", ""},
+        HuginAnswerCase {"NumberOfLettersAndDigitsIsTaken", Onay, " Z12-0517 \r\n", false, true, "Z12-0517", ""},
+        HuginAnswerCase {"HugeAcceptanceIsAnAcceptanceWithoutNumber", Onay, QByteArray(64 * 1024, '7'), false, true,
+                         "000100", ""},
+        HuginAnswerCase {"RefusedOk", Red, "OK", false, false, "000100", "Belge Yazdırılamadı.!"},
+        HuginAnswerCase {"RefusedBlank", Red, "\r\n", false, false, "000100", "Belge Yazdırılamadı.!"},
+        HuginAnswerCase {"RefusedWithReason", Red, "KAGIT BITTI", false, false, "000100", "KAGIT BITTI"},
+        HuginAnswerCase {"HugeRefusalIsReportedNotShown", Red, QByteArray(64 * 1024, 'x'), false, false, "000100",
+                         "Belge Yazdırılamadı.! Yazarkasa arabiriminin ret cevabı 4096 baytı aşıyor."},
+        HuginAnswerCase {"NoAnswer", "", "", false, false, "000100",
+                         "Hata : Yazarkasa Arabiriminden Cevap Alınamadı.!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HuginExchangeTest, DeviceInErrorRefusesAndWritesNothing)

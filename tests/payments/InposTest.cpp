@@ -1,6 +1,7 @@
 #include "FiscalTestSupport.h"
 #include "InposResponder.h"
 
+#include "fixtures/CaseNames.h"
 #include "payments/model/InposClient.h"
 #include "payments/model/InposRequests.h"
 
@@ -81,6 +82,7 @@ struct InposAnswerCase {
     QString belgeKodu;
     QString error;
 };
+using CaseNames::PrintTo;
 
 class InposAnswerTest : public InposTest, public ::testing::WithParamInterface<InposAnswerCase> { };
 
@@ -103,10 +105,18 @@ TEST_P(InposAnswerTest, AnswerDecidesTheResult)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, InposAnswerTest,
-    ::testing::Values(InposAnswerCase {"Ok", {"OK"}, true, "000100", ""},
-                      InposAnswerCase {"Number", {"#9"}, true, "000009", ""},
-                      InposAnswerCase {"Refused", {"KAGIT YOK"}, false, "000100", "KAGIT YOK"},
-                      InposAnswerCase {"NoAnswer", {}, false, "000100", "Hata : Arabirimden Bilgi Alınamadı.!"}),
+    ::testing::Values(
+        InposAnswerCase {"Ok", {"OK"}, true, "000100", ""}, InposAnswerCase {"Number", {"#9"}, true, "000009", ""},
+        InposAnswerCase {"NumberPastItsFieldIsAnAcceptanceWithoutIt", {"#" + QString(21, u'4')}, true, "000100", ""},
+        InposAnswerCase {
+            "NumberWithControlCharactersIsAnAcceptanceWithoutIt", {QStringLiteral("#12\x1b[2J")}, true, "000100", ""},
+        InposAnswerCase {"Refused", {"KAGIT YOK"}, false, "000100", "KAGIT YOK"},
+        InposAnswerCase {"AnswerPastItsBoundIsReportedNotShown",
+                         {QString(64000, u'x')},
+                         false,
+                         "000100",
+                         "Hata : Arabirimin cevabı 1024 baytı aşıyor.!"},
+        InposAnswerCase {"NoAnswer", {}, false, "000100", "Hata : Arabirimden Bilgi Alınamadı.!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InposTest, LateAnswerToAnAbandonedRequestIsNeverTheNextOnesAnswer)

@@ -132,6 +132,7 @@ void PavoService::onData(QTcpSocket* Socket)
     QByteArray text = QJsonDocument(answer).toJson(QJsonDocument::Compact);
     if (fault == Fault::BrokenJson)
         text.chop(1);
+    text += QByteArray(m_padding.take(path), ' ');
     const QByteArray status = fault == Fault::NotOk ? "500 Internal Server Error" : "200 OK";
     Socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: "
                   + QByteArray::number(text.size()) + "\r\nConnection: close\r\n\r\n" + text);

@@ -3,7 +3,8 @@
 // keeps a ledger of the sales it registered by order number (so that the check, cancel and
 // abandon answer what the earlier requests did), refuses a sale whose items, price effects and
 // payments do not add up, and can drop the connection after doing its work, answer with a
-// status other than 200, send broken JSON or give the next sale a chosen status.
+// status other than 200, send broken JSON, pad an answer with blanks or give the next sale a
+// chosen status.
 
 #include "platform/Currency.h"
 
@@ -46,6 +47,8 @@ public:
 
     // The next request to Path is handled, then answered with the fault.
     void failNext(const QString& Path, Fault What) { m_faults[Path] = What; }
+    // The next answer to Path is followed by that many blanks (still valid JSON, only larger).
+    void padNext(const QString& Path, qsizetype Blanks) { m_padding[Path] = Blanks; }
     // The status the next registered sale gets (5 otherwise).
     void setNextSaleStatus(int StatusId) { m_nextStatus = StatusId; }
     // The next request to Path is refused with Message.
@@ -81,6 +84,7 @@ private:
     QMap<QTcpSocket*, QByteArray> m_buffers;
     QMap<QString, Fault> m_faults;
     QMap<QString, QString> m_refusals;
+    QMap<QString, qsizetype> m_padding;
     QList<Card> m_cards;
     QStringList m_paths;
     QList<QPair<QString, QJsonObject>> m_bodies;

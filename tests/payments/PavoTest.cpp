@@ -8,6 +8,7 @@
 
 #include "core/data/DefaultTemplates.h"
 #include "core/data/untDataModule.h"
+#include "core/net/untHttpClients.h"
 #include "fixtures/QueryRows.h"
 #include "platform/TurkishLocale.h"
 #include "sales/PrintTestSupport.h"
@@ -16,6 +17,7 @@
 #include <QTimeZone>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 
 // The Pavo client and the sales-screen operations against the stand-in of the terminal's web
@@ -501,4 +503,19 @@ TEST_F(PavoGunSonuTest, ABrokenSummaryStoresNothing)
     EXPECT_FALSE(result.Ok);
     EXPECT_TRUE(result.ErrorText.startsWith("Hata : Json Parse Edilemedi. Hata : "));
     EXPECT_TRUE(QueryRows(dmdPrj->connDB, "SELECT ID FROM TBL_GMU_POS_GUN_SONU_MAIN").isEmpty());
+}
+
+// An answer past the terminal's bound is dropped as it comes: a clear refusal, nothing stored,
+// and no copy of it in "PosResponse.Txt" (trailing blanks keep it valid JSON, so only its size
+// refuses it).
+TEST_F(PavoGunSonuTest, AnAnswerPastItsBoundIsRefusedAndNotKept)
+{
+    service->setEndOfDayAnswer(EndOfDay(R"({"operationName":"İPTAL","transactionCount":"0","totalAmount":"0"})"));
+    service->padNext("/PerformEOD", PostJsonMaxBytes);
+    int id = 0;
+    const FiscalResult result = PavoGunSonu(till, id);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_TRUE(result.ErrorText.contains("Cevap 4 MB sınırını aşıyor, okunmadı")) << result.ErrorText.toStdString();
+    EXPECT_TRUE(QueryRows(dmdPrj->connDB, "SELECT ID FROM TBL_GMU_POS_GUN_SONU_MAIN").isEmpty());
+    EXPECT_FALSE(QFile::exists(app->file("PosResponse.Txt")));
 }

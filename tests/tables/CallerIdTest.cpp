@@ -1,6 +1,7 @@
 // Incoming calls without the screen: the number the look-up takes, the customer found by any
 // number of its addresses, the waiting numbers the tills take one at a time (also two tills at
-// once), the alert's text, and the caller-ID box on a pseudo terminal speaking its line protocol.
+// once), the alert's text, and the caller-ID box on a pseudo terminal speaking its line protocol,
+// a line past its bound dropped with its tail however the port hands it over.
 
 #include "tables/TablePlanFixture.h"
 #include "tables/TableTills.h"
@@ -18,6 +19,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +173,61 @@ TEST_F(CallerIdBox, AnswersTheModelQuestionAndAnnouncesCalls)
     device.AskModel();
     EXPECT_EQ(device.Model(), "") << "a new question forgets the old answer";
 }
+
+// The box's line as the port hands it over, in the pieces the test chooses.
+class HandedPort final : public ISerialPort {
+public:
+    TSerialResult open(int, const QString&, const TSerialOptions&) override
+    {
+        m_open = true;
+        return {true, {}};
+    }
+    void close() override { m_open = false; }
+    bool isOpen() const override { return m_open; }
+    TSerialResult write(const QByteArray&) override { return {true, {}}; }
+    void setReceiver(std::function<void(const QByteArray&)> Receiver) override { m_receiver = std::move(Receiver); }
+    void hand(const QByteArray& Piece) const { m_receiver(Piece); }
+
+private:
+    bool m_open = false;
+    std::function<void(const QByteArray&)> m_receiver;
+};
+
+struct LongLineCase {
+    const char* name;
+    QList<QByteArray> pieces;
+    QStringList calls;
+};
+void PrintTo(const LongLineCase& Case, std::ostream* Os) { *Os << Case.name; }
+
+class CallerIdLongLine : public ::testing::TestWithParam<LongLineCase> { };
+
+TEST_P(CallerIdLongLine, IsDroppedUpToItsLineFeed)
+{
+    auto port = std::make_unique<HandedPort>();
+    const HandedPort& handed = *port;
+    TCallerIdDevice device(std::move(port));
+    QStringList calls;
+    device.SetOnCall([&calls](const QString& Numara) { calls << Numara; });
+    ASSERT_TRUE(device.Open(5).ok);
+    for (const QByteArray& piece : GetParam().pieces)
+        handed.hand(piece);
+    handed.hand("CALL 02120000000\n");
+    EXPECT_EQ(calls, GetParam().calls + QStringList {"02120000000"}) << "the line after the long one counts";
+}
+
+const QByteArray Digits251(251, '5');
+INSTANTIATE_TEST_SUITE_P(
+    CallerId, CallerIdLongLine,
+    ::testing::Values(
+        LongLineCase {"WholeInOnePiece", {"CALL " + QByteArray(410, '5') + "\n"}, {}},
+        LongLineCase {"TailInTheNextPiece", {QByteArray(300, 'X'), "CALL 5551234567\n"}, {}},
+        LongLineCase {"TailAfterManyPieces", {QByteArray(200, 'X'), QByteArray(200, 'X'), "CALL 5551234567\r\n"}, {}},
+        LongLineCase {"OnePastTheBound", {"CALL 5" + Digits251 + "\r\n"}, {}},
+        LongLineCase {"AtTheBoundWithItsCarriageReturn",
+                      {"CALL " + Digits251.left(100), Digits251.mid(100) + "\r", "\n"},
+                      {QString::fromLatin1(Digits251)}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CallerIdBox, AMissingPortIsReportedNotRaised)
 {

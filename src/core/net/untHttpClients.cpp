@@ -76,6 +76,28 @@ struct RequestOptions {
     bool systemProxy = false;
     int idleTimeoutMs = 0;  // 0: only the whole exchange's time-out
     int timeoutMs = HttpTimeoutMs;  // the whole exchange
+    qint64 maxBytes = 0;  // 0: no bound on the answer's size
+};
+
+// Aborts an answer once it is past its bound, by what it announces or by what came of it.
+class SizeWatch {
+public:
+    SizeWatch(QNetworkReply& Reply, qint64 MaxBytes)
+    {
+        if (MaxBytes <= 0)
+            return;
+        QObject::connect(&Reply, &QNetworkReply::downloadProgress, &Reply,
+                         [this, &Reply, MaxBytes](qint64 Received, qint64 Total) {
+                             if (!m_tooLarge && (Received > MaxBytes || Total > MaxBytes)) {
+                                 m_tooLarge = true;
+                                 Reply.abort();
+                             }
+                         });
+    }
+    bool TooLarge() const { return m_tooLarge; }
+
+private:
+    bool m_tooLarge = false;
 };
 
 // Restarted whenever the server sends something, so a large answer that keeps coming loads
@@ -113,7 +135,13 @@ HttpAnswer send(const QNetworkRequest& request, const RequestOptions& options)
     }
     HttpAnswer answer;
     const IdleWatch idle(*reply, options.idleTimeoutMs);
+    const SizeWatch size(*reply, options.maxBytes);
     TimeService::WaitFor([&] { return reply->isFinished() || idle.Stalled(); }, options.timeoutMs);
+    if (size.TooLarge()) {
+        answer.transportError
+            = QStringLiteral("Cevap %1 MB sınırını aşıyor, okunmadı").arg(options.maxBytes / (1024 * 1024));
+        return answer;
+    }
     if (!reply->isFinished()) {
         // Aborting reports progress, which would count as data.
         const bool stalled = idle.Stalled();
@@ -163,8 +191,11 @@ void PostJson(const QString& Url, const QString& Data, const QString& Method, QS
     Error.clear();
     QNetworkRequest request {QUrl(Url)};
     setJsonHeaders(request, "application/json-patch+json");
-    const HttpAnswer answer
-        = send(request, {Method.toUtf8(), Data.toUtf8(), Url.startsWith(QLatin1String("https")), false});
+    const HttpAnswer answer = send(request,
+                                   {.method = Method.toUtf8(),
+                                    .body = Data.toUtf8(),
+                                    .ignoreCertificateErrors = Url.startsWith(QLatin1String("https")),
+                                    .maxBytes = PostJsonMaxBytes});
     if (!answer.delivered) {
         Error = QStringLiteral("Hata : Veri Alınamadı. Hata : ") + answer.transportError;
         return;

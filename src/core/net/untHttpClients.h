@@ -16,11 +16,14 @@
 // Time-out of one request (scaled by TimeService in tests).
 inline constexpr int HttpTimeoutMs = 500000;
 
+// The bound of a card terminal's answer to PostJson: a sale's or a day's end is kilobytes.
+inline constexpr qint64 PostJsonMaxBytes = 4 * 1024 * 1024;
+
 // Sends Data with Method to Url ("application/json-patch+json"). For an "https" address
 // certificate errors of an unknown authority, wrong usage, wrong host name and date are
 // ignored (the terminal serves a self-made certificate). The answer goes to Response and to
 // "PosResponse.Txt" beside the executable. Error stays empty on status 200; otherwise it
-// begins with "Hata : ".
+// begins with "Hata : ". An answer past PostJsonMaxBytes is dropped as it comes and is an error.
 void PostJson(const QString& Url, const QString& Data, const QString& Method, QString& Error, QString& Response);
 
 // Sends Body with Method to Url, with "Authorization: Bearer <Token>" when Token is not empty,

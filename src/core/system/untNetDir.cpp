@@ -1,6 +1,7 @@
 #include "core/system/untNetDir.h"
 
 #include "core/data/untIniSettings.h"
+#include "platform/TimeService.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QNetworkInterface>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -17,6 +19,8 @@
 namespace {
 
 constexpr int NetDirTimeoutMs = 300;
+// One read or write of a file on a share: a movement file is a few hundred kilobytes.
+constexpr int ShareCallTimeoutMs = 2000;
 
 std::atomic<bool> networkTestEnabled {false};
 
@@ -68,6 +72,17 @@ bool testOnThread(const QString& path)
     if (left->isFinished())  // ended before the connection: nobody else releases the folder
         releaseTest(path);
     return false;
+}
+
+// Frees a thread once it ends, and releases its share then.
+void LeaveRunning(QThread* Thread, const QString& Path)
+{
+    QObject::connect(Thread, &QThread::finished, Thread, &QObject::deleteLater);
+    QObject::connect(Thread, &QThread::finished, [Path] { releaseTest(Path); });
+    if (Thread->isFinished()) {  // ended before the connections: nobody else frees and releases it
+        Thread->deleteLater();
+        releaseTest(Path);
+    }
 }
 
 TNetDirThread::DirectoryTest currentTest()
@@ -130,6 +145,30 @@ bool NetDirectoryExists(const QString& Path)
     } catch (...) {
         return false;
     }
+}
+
+bool RunOnShare(const QString& Folder, std::function<void()> Work)
+{
+    if (Folder.isEmpty() || !claimTest(Folder))
+        return false;
+    auto failure = std::make_shared<std::exception_ptr>();
+    std::unique_ptr<QThread> thread(QThread::create([Work = std::move(Work), failure] {
+        try {
+            Work();
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+    }));
+    thread->start();
+    const int timeoutMs = std::max(NetDirTimeoutMs, int(ShareCallTimeoutMs * TimeService::TimeScale()));
+    if (!thread->wait(QDeadlineTimer(timeoutMs))) {
+        LeaveRunning(thread.release(), Folder);
+        return false;
+    }
+    releaseTest(Folder);
+    if (*failure)
+        std::rethrow_exception(*failure);
+    return true;
 }
 
 bool PathHareketReachable()

@@ -43,6 +43,14 @@ private:
 // once, without a new test: a share that hangs holds no caller and piles up no threads.
 bool NetDirectoryExists(const QString& Path);
 
+// Runs Work, a read or write on the share Folder, on a worker thread of its own and waits for
+// it at most 2000 ms (times the test time scale, never under the folder test's 300 ms). False
+// when the share is away: its folder test or an earlier call on it has not come back, or this
+// call did not end in time; the share then stays away, for NetDirectoryExists too, until the
+// call left behind ends. Work owns what it needs and what it gives (it may outlive the caller);
+// an exception it raises in time is raised again here.
+bool RunOnShare(const QString& Folder, std::function<void()> Work);
+
 // The back-office share's state: [SETTINGS] PATHHAREKET set and answering.
 bool PathHareketReachable();
 

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 // The service's own log-in, written exactly as it expects it.
@@ -34,8 +36,14 @@ std::optional<EFaturaUser> EFaturaUserOf(const QJsonValue& Value)
     const auto type = FindJsonPair(user, QStringLiteral("type"));
     if (!alias || !identifier || !title || !type)
         return std::nullopt;
-    return EFaturaUser {JsonPairText(*alias), JsonPairText(*identifier), FixTurkishUtf8(JsonPairText(*title)),
-                        JsonPairText(*type)};
+    EFaturaUser read {JsonPairText(*alias), JsonPairText(*identifier), FixTurkishUtf8(JsonPairText(*title)),
+                      JsonPairText(*type)};
+    const auto control = [](const QString& Text) {
+        return std::any_of(Text.cbegin(), Text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    };
+    if (control(read.Alias) || control(read.Identifier) || control(read.Title) || control(read.Type))
+        return std::nullopt;
+    return read;
 }
 
 EFaturaUserService::EFaturaUserService(const QString& BaseUrl)

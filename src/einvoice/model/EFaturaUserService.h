@@ -25,7 +25,8 @@ struct EFaturaUser {
 };
 
 // The members of one user object, each as its JSON text without double quotes, the title with
-// its Turkish letters repaired; none when a member is missing or the value is no object.
+// its Turkish letters repaired; none when a member is missing or holds a control character (NUL,
+// ESC: no mailbox's text) or the value is no object.
 std::optional<EFaturaUser> EFaturaUserOf(const QJsonValue& Value);
 
 class EFaturaUserService {

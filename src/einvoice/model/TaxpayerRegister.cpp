@@ -12,6 +12,7 @@
 #include "platform/db/DbCall.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <filesystem>
 
@@ -31,6 +32,17 @@ const QString Baslik = QStringLiteral("  EFATURA  LİSTESİ  ");
 const QString GuncelTarihKey = QStringLiteral("EFATURAGUNCELTARIH");
 constexpr int ProgressStep = 1000;
 constexpr int GuncellendiMessageMs = 2000;
+
+// Bounds of one refresh. The whole register is some forty pages; a list of changes that runs
+// past a hundred, or past ten minutes of a till whose buttons are off, is no list of changes.
+constexpr int EnFazlaSayfa = 100;
+constexpr qint64 EnUzunAlimSaniye = 10 * 60;
+const QString Alinamadi = QStringLiteral("Efatura Müşterilerinin Alımı Sırasında Hata : ");
+const QString SayfaSiniri
+    = QStringLiteral("Liste %1 sayfada bitmedi, alım durduruldu. Ertesi alım aynı günden başlar.").arg(EnFazlaSayfa);
+const QString SureSiniri
+    = QStringLiteral("Liste %1 dakikada alınamadı, alım durduruldu. Ertesi alım aynı günden başlar.")
+          .arg(EnUzunAlimSaniye / 60);
 
 // The shipped file's own day: the service is asked for the changes since then.
 const QDate ShippedFileDate(2024, 7, 2);
@@ -71,6 +83,17 @@ QString Progress(int PageNumber, int Index, int Size)
     const int before = (PageNumber - 1) * EFaturaUserPageSize;
     const int shown = Index == 0 ? before + std::min(Size, ProgressStep) : before + Index + ProgressStep;
     return PadRightSpace(QString::number(shown), 8) + QStringLiteral("KAYDEDİLİYOR");
+}
+
+// The mailboxes a page names, each as its tax number and alias.
+QSet<QString> UserKeys(const QJsonArray& Users)
+{
+    QSet<QString> keys;
+    for (const QJsonValue& value : Users) {
+        const std::optional<EFaturaUser> user = EFaturaUserOf(value);
+        keys.insert(user ? user->Identifier + u'\t' + user->Alias : QString());
+    }
+    return keys;
 }
 
 void Insert(db::TDbCall& Call, const EFaturaUser& User)
@@ -115,7 +138,7 @@ bool TaxpayerRegister::SavePage(const QJsonArray& Users, int PageNumber)
         const std::optional<EFaturaUser> user = EFaturaUserOf(Users[i]);
         try {
             if (!user)
-                throw std::runtime_error("eksik alan");
+                throw std::runtime_error("eksik ya da geçersiz alan");
             Insert(call, *user);
         } catch (const std::exception& error) {
             KeepSavedSoFar(transaction);
@@ -138,18 +161,28 @@ bool TaxpayerRegister::FetchChanges(EFaturaUserService& Service, QDate Since)
             QStringLiteral("Hata : Token Alınamadı. İnternet Bağlantınızı Kontrol Ediniz. ") + error, nullptr);
         return false;
     }
+    const QDateTime started = Now();
+    QSet<QString> previous;
     bool ok = true;
     for (int page = 1;; ++page) {
+        if (page > EnFazlaSayfa || started.secsTo(Now()) >= EnUzunAlimSaniye) {
+            m_screen.ShowErrorAlert(Alinamadi + (page > EnFazlaSayfa ? SayfaSiniri : SureSiniri), nullptr);
+            return false;
+        }
         m_screen.ShowMyMessage(
             Baslik, QStringLiteral("    ALINIYOR ") + PadLeftSpace(QString::number(page), 3) + QStringLiteral("    "));
         const std::optional<QJsonArray> users = Service.Page(Since, page, error);
         if (!users) {
-            m_screen.ShowErrorAlert(QStringLiteral("Efatura Müşterilerinin Alımı Sırasında Hata : ") + error, nullptr);
+            m_screen.ShowErrorAlert(Alinamadi + error, nullptr);
             return false;
         }
-        if (users->isEmpty())
+        QSet<QString> keys = UserKeys(*users);
+        // The list's end, or a page that brings nothing the one before did not (a service that does
+        // not turn its pages): either way the rest brings nothing.
+        if (users->isEmpty() || previous.contains(keys))
             return ok;
         ok = SavePage(*users, page) && ok;
+        previous = std::move(keys);
     }
 }
 

@@ -4,9 +4,10 @@
 //
 // The refresh (`TfrmMain.EFaturaListesiGuncelle`) imports the register file shipped with the
 // installation once, then asks the maker's service at most once a day for the changes since
-// the last day it succeeded, page by page. The look-up (`TfrmMain.EFaturaMukellefKontrol`)
-// replaces one taxpayer's mailboxes at once. Both run only when [EARCHIVE] VKN is set; the
-// callers see to that for the look-up.
+// the last day it succeeded, page by page until an empty page or one that brings nothing new,
+// within 100 pages and 10 minutes (past either the refresh fails and keeps its day). The look-up
+// (`TfrmMain.EFaturaMukellefKontrol`) replaces one taxpayer's mailboxes at once. Both run only when [EARCHIVE] VKN is
+// set; the callers see to that for the look-up.
 
 #include "einvoice/model/EInvoiceScreen.h"
 
@@ -33,7 +34,7 @@ public:
 
 private:
     void ImportShippedFile();
-    // The changes since the day; false when a request or a row failed.
+    // The changes since the day; false when a request or a row failed or a bound was passed.
     bool FetchChanges(EFaturaUserService& Service, QDate Since);
     // Inserts a page's users; false, with the alert shown, at the first that fails.
     bool SavePage(const QJsonArray& Users, int PageNumber);

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 // The same folder however it is written (trailing separators, "..", links).
@@ -21,12 +24,21 @@ QList<FolderFileResult> HandOverXmlFiles(const QString& XmlPath)
 {
     const QString xml = AppFile(QStringLiteral("XML"));
     // An empty "XML" costs no test of the pick-up folder, which may be a share that hangs.
-    if (XmlPath.trimmed().isEmpty() || FolderFiles(xml).isEmpty() || SameFolder(XmlPath, xml)
-        || !NetDirectoryExists(XmlPath))
+    if (XmlPath.trimmed().isEmpty() || FolderFiles(xml).isEmpty() || !NetDirectoryExists(XmlPath))
+        return {};
+    // Even the folder's name is looked up on the share, off the UI thread.
+    auto copies = std::make_shared<std::optional<QList<FolderFileResult>>>();
+    const bool ended = RunOnShare(XmlPath, [xml, target = QDir::cleanPath(XmlPath), copies] {
+        if (!SameFolder(target, xml))
+            *copies = CopyFolder(xml, target);
+    });
+    if (!ended)
+        return {{XmlPath, false, QStringLiteral("aktarım klasörü cevap vermiyor")}};
+    if (!*copies)
         return {};
     QList<FolderFileResult> results;
     QStringList arrived;
-    for (const FolderFileResult& copy : CopyFolder(xml, QDir::cleanPath(XmlPath))) {
+    for (const FolderFileResult& copy : **copies) {
         if (copy.Ok)
             arrived << copy.Name;
         else

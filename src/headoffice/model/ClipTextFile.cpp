@@ -2,13 +2,13 @@
 
 #include "core/data/untIniSettings.h"
 #include "core/data/untNotifier.h"
+#include "core/system/untNetDir.h"
 #include "platform/TurkishLocale.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -112,8 +113,11 @@ bool SameLines(const QByteArray& A, const QByteArray& B) { return Lines(A) == Li
 QStringList TextLines(const QByteArray& Bytes)
 {
     const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(Bytes);
-    const QString text = bom ? QStringDecoder(*bom).decode(Bytes) : DecodeWindows1254(Bytes);
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
+    QString text = bom ? QStringDecoder(*bom).decode(Bytes) : DecodeWindows1254(Bytes);
+    // Split by hand: a regular expression finds nothing in a text with a lone surrogate (a
+    // UTF-16 file cut in the middle of a pair), which would then be one line.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList lines = text.split(u'\n');
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
@@ -143,6 +147,24 @@ QString CopyIntoFolder(const QString& Source, const QString& Folder, const QStri
         return Source + QStringLiteral(": okunamadı");
     const QString error = PutFile(QDir(Folder).filePath(Name), *bytes);
     return error.isEmpty() ? error : Name + QStringLiteral(": ") + error;
+}
+
+QString ShareStalled(const QString& Name) { return Name + QStringLiteral(": paylaşım klasörü cevap vermiyor"); }
+
+QString CopyIntoShare(const QString& Source, const QString& Share, const QString& Name)
+{
+    auto error = std::make_shared<QString>();
+    const bool ended
+        = RunOnShare(Share, [Source, Share, Name, error] { *error = CopyIntoFolder(Source, Share, Name); });
+    return ended ? *error : ShareStalled(Name);
+}
+
+std::optional<QByteArray> ReadShareFile(const QString& Share, const QString& Path)
+{
+    auto bytes = std::make_shared<std::optional<QByteArray>>();
+    if (!RunOnShare(Share, [Path, bytes] { *bytes = ReadWholeFile(Path); }))
+        return std::nullopt;
+    return *bytes;
 }
 
 void LogExchange(const QString& Text)

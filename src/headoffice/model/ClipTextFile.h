@@ -47,6 +47,15 @@ QString PutFile(const QString& Target, const QByteArray& Bytes, db::TDurability 
 // Copies Source into Folder under Name (overwriting), the same way. Empty on success.
 QString CopyIntoFolder(const QString& Source, const QString& Folder, const QString& Name);
 
+// The text of a share that stalls (`RunOnShare`): "<name>: paylaşım klasörü cevap vermiyor".
+QString ShareStalled(const QString& Name);
+// CopyIntoFolder onto the share Share, off the UI thread within the share's bound; a share that
+// stalls gives ShareStalled(Name).
+QString CopyIntoShare(const QString& Source, const QString& Share, const QString& Name);
+// ReadWholeFile of Path on the share Share, off the UI thread within the share's bound; none
+// also when the share stalls.
+std::optional<QByteArray> ReadShareFile(const QString& Share, const QString& Path);
+
 // A line of the program log for what nobody must be shown; a log that cannot be written is
 // not worth failing an export for.
 void LogExchange(const QString& Text);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -30,6 +31,18 @@ QStringList XmlTeslimi()
     return hatalar;
 }
 
+// One file to the share when its lines differ from the share's copy, off the UI thread and
+// within the share's bound; the failure, empty when the file is there.
+QString DosyaTeslimEt(const QString& Paylasim, const QString& Yerel, const QString& Ad)
+{
+    auto hata = std::make_shared<QString>();
+    const bool bitti = RunOnShare(Paylasim, [Paylasim, Yerel, Ad, hata] {
+        if (IsFileDifferent(Yerel, QDir(Paylasim).filePath(Ad)))
+            *hata = CopyIntoFolder(Yerel, Paylasim, Ad);
+    });
+    return bitti ? *hata : ShareStalled(Ad);
+}
+
 // The failures of one day's files.
 QStringList GunuTeslimEt(const QString& Paylasim, const QString& KasaNo, QDate Gun)
 {
@@ -38,8 +51,8 @@ QStringList GunuTeslimEt(const QString& Paylasim, const QString& KasaNo, QDate G
     for (TDosyaAdi dosyaAdi : TillDosyalari) {
         const QString ad = dosyaAdi(KasaNo, Gun);
         const QString yerel = hareket.filePath(ad);
-        if (QFileInfo::exists(yerel) && IsFileDifferent(yerel, QDir(Paylasim).filePath(ad)))
-            hatalar << CopyIntoFolder(yerel, Paylasim, ad);
+        if (QFileInfo::exists(yerel))
+            hatalar << DosyaTeslimEt(Paylasim, yerel, ad);
     }
     hatalar.removeAll(QString());
     return hatalar;

@@ -7,7 +7,9 @@
 //
 // Every file has its own result: a failed copy does not stop the others, and LASTUPLOADDATE
 // never moves past the first day whose files did not all arrive, so the next hand-over tries
-// that day again. With the share away nothing of it is touched.
+// that day again. With the share away nothing of it is touched. Each file's comparison and copy
+// runs off the UI thread within the share's bound (`RunOnShare`): a share that stalls counts as
+// away, its file and those after it as not arrived.
 
 #include <QDate>
 #include <QString>

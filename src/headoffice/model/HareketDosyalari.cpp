@@ -129,7 +129,7 @@ QStringList GunuPaylas(const TAyarlar& Ayarlar, QDate Gun)
         for (TDosyaAdi dosyaAdi : PaylasilanDosyalar) {
             const QString ad = dosyaAdi(kasa.Adi, Gun);
             if (QFileInfo::exists(YerelDosya(ad)))
-                hatalar += CopyIntoFolder(YerelDosya(ad), Ayarlar.PathHareket, ad);
+                hatalar += CopyIntoShare(YerelDosya(ad), Ayarlar.PathHareket, ad);
         }
     }
     hatalar.removeAll(QString());
@@ -175,10 +175,10 @@ void Yetistir(const TAyarlar& Ayarlar, QDate Bugun, TTeslim& Teslim)
 void PaylasimaYaz(const TAyarlar& Ayarlar, const QString& Ad, const QByteArray& Metin, QDate Gun, TTeslim& Teslim)
 {
     const QString paylasilan = QDir(Ayarlar.PathHareket).filePath(Ad);
-    if (SameLines(ReadWholeFile(paylasilan).value_or(QByteArray()), Metin))
+    if (SameLines(ReadShareFile(Ayarlar.PathHareket, paylasilan).value_or(QByteArray()), Metin))
         return;
     Basarili(PutFile(YerelDosya(Ad), Metin, db::TDurability::ProgramEnd));
-    const QString hata = CopyIntoFolder(YerelDosya(Ad), Ayarlar.PathHareket, Ad);
+    const QString hata = CopyIntoShare(YerelDosya(Ad), Ayarlar.PathHareket, Ad);
     if (hata.isEmpty())
         Teslim.Kopyalandi = true;
     else

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -39,15 +40,10 @@ const QString Islendi = QStringLiteral("300000000000000");
 const QString Hatali = QStringLiteral("400000000000000 ");
 constexpr int CevapBeklemesi = 1100;
 constexpr int KasaNoGenisligi = 3;
-
-std::optional<TMesajKodu> KodBul(const QString& Satir)
-{
-    for (const TMesajKodu& kod : MesajKodlari) {
-        if (Satir.left(KasaNoGenisligi) == QLatin1String(kod.Kod))
-            return kod;
-    }
-    return std::nullopt;
-}
+// A message is a line of a few characters; a data file is a branch's whole product or customer
+// list, some tens of megabytes at most. A file past its bound is not read.
+constexpr qint64 MesajSiniri = 64 * 1024;
+constexpr qint64 VeriDosyasiSiniri = 64 * 1024 * 1024;
 
 QString Klasor(const char* Key)
 {
@@ -58,7 +54,7 @@ QString Klasor(const char* Key)
 }
 
 struct TOkunan {
-    QStringList Satirlar;
+    QByteArray Bytes;
     QString Hata;
 };
 
@@ -66,33 +62,75 @@ TOkunan Oku(const QString& Yol)
 {
     QFile file(Yol);
     if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = file.read(MesajSiniri + 1);
+        if (bytes.size() > MesajSiniri)
+            return {{},
+                    QStringLiteral("%1 %2 KB sınırını aşıyor, okunmadı")
+                        .arg(QFileInfo(Yol).fileName())
+                        .arg(MesajSiniri / 1024)};
         if (file.error() == QFileDevice::NoError)
-            return {TextLines(bytes), QString()};
+            return {bytes, QString()};
     }
     return {{}, QStringLiteral("%1 okunamadı: %2").arg(QFileInfo(Yol).fileName(), file.errorString())};
 }
 
-// The data file copied beside the program and imported; the answer's text.
-QString Aktar(const TMesajKodu& Kod, const QString& Satir, const QString& VeriKlasoru)
+// The data file copied beside the program from the data folder's share, off the UI thread within
+// the share's bound: a failure's answer, empty when it is here; none when the share stalled.
+std::optional<QString> VeriyiKopyala(const QString& VeriKlasoru, const QString& Dosya)
 {
-    const QString dosya = QString::fromLatin1(Kod.Dosya);
-    const QString kaynak = QDir(VeriKlasoru).filePath(dosya);
-    if (!QFileInfo(kaynak).isFile())
-        return Hatali + QStringLiteral("%1 veri klasöründe bulunamadı").arg(dosya);
-    const QString kopyaHatasi = CopyIntoFolder(kaynak, AppDir(), dosya);
-    if (!kopyaHatasi.isEmpty())
-        return Hatali + QStringLiteral("kopyalanamadı: ") + kopyaHatasi;
+    auto cevap = std::make_shared<QString>();
+    const bool bitti = RunOnShare(VeriKlasoru, [kaynak = QDir(VeriKlasoru).filePath(Dosya), Dosya, cevap] {
+        const QFileInfo bilgi(kaynak);
+        if (!bilgi.isFile())
+            *cevap = Hatali + QStringLiteral("%1 veri klasöründe bulunamadı").arg(Dosya);
+        else if (bilgi.size() > VeriDosyasiSiniri)
+            *cevap
+                = Hatali + QStringLiteral("%1 %2 MB sınırını aşıyor").arg(Dosya).arg(VeriDosyasiSiniri / (1024 * 1024));
+        else if (const QString hata = CopyIntoFolder(kaynak, AppDir(), Dosya); !hata.isEmpty())
+            *cevap = Hatali + QStringLiteral("kopyalanamadı: ") + hata;
+    });
+    if (!bitti)
+        return std::nullopt;
+    return *cevap;
+}
+
+// The data file imported once it is here; the answer's text.
+QString Aktar(const TMesajIstegi& Istek, const QString& VeriKlasoru)
+{
     try {
         db::TDbCall(dmdPrj->connDB, QStringLiteral("SP_POS_IMPORT_FILE;1"))
             .setCommandTimeout(SalesFormCommandTimeout)
-            .set("@FILENAME", ImportFileName(dmdPrj->connDB.connectionString(), AppFile(dosya), kaynak, MountTable()))
-            .set("@FILETYPE", Satir.endsWith(u'1') ? Kod.FileTypeSon1 : Kod.FileType)
+            .set("@FILENAME", ImportFileName(dmdPrj->connDB.connectionString(), AppFile(Istek.Dosya),
+                                             QDir(VeriKlasoru).filePath(Istek.Dosya), MountTable()))
+            .set("@FILETYPE", Istek.FileType)
             .execute();
     } catch (const std::exception& e) {
         return Hatali + QString::fromUtf8(e.what());
     }
     return Islendi;
+}
+
+// The message file read off the UI thread within the share's bound: none when there is none, or
+// when the share stalled (Stalled set).
+std::optional<TOkunan> MesajiOku(const QString& Klasor, const QString& Yol, bool& Stalled)
+{
+    auto okunan = std::make_shared<std::optional<TOkunan>>();
+    Stalled = !RunOnShare(Klasor, [Yol, okunan] {
+        if (QFileInfo(Yol).isFile())
+            *okunan = Oku(Yol);
+    });
+    return Stalled ? std::nullopt : *okunan;
+}
+
+// The answer put in place of the message, within the share's bound; why it could not be.
+QString Cevapla(const QString& Klasor, const QString& Yol, const QString& Cevap, const DeviceFilter& Filter)
+{
+    auto hata = std::make_shared<QString>();
+    const QByteArray bytes = AnsiBytes(Cevap + QStringLiteral("\r\n"));
+    if (!RunOnShare(Klasor,
+                    [Yol, bytes, Filter, hata] { *hata = PutFile(Yol, bytes, db::TDurability::PowerCut, Filter); }))
+        return QStringLiteral("paylaşım klasörü cevap vermiyor");
+    return *hata;
 }
 
 }  // namespace
@@ -106,36 +144,58 @@ QString ImportFileName(const QString& ConnectionString, const QString& LocalCopy
     return share.isEmpty() ? LocalCopy : share;
 }
 
+std::optional<TMesajIstegi> MesajIstegi(const QByteArray& Bytes)
+{
+    if (Bytes.size() > MesajSiniri)
+        return std::nullopt;
+    const QStringList satirlar = TextLines(Bytes);
+    if (satirlar.isEmpty())
+        return std::nullopt;
+    const QString& satir = satirlar.first();
+    for (const TMesajKodu& kod : MesajKodlari) {
+        if (satir.left(KasaNoGenisligi) == QLatin1String(kod.Kod))
+            return TMesajIstegi {QString::fromUtf8(kod.Tur), QString::fromLatin1(kod.Dosya),
+                                 satir.endsWith(u'1') ? kod.FileTypeSon1 : kod.FileType};
+    }
+    return std::nullopt;
+}
+
 QStringList ProcessMesajDosyasi(ISalesScreen& Screen, const DeviceFilter& Filter)
 {
     const QString mesajKlasoru = Klasor("PATHMESAJ");
     const QString ad
         = QStringLiteral("MESAJ.") + PadLeftZero(ReadIniValue("SETTINGS", "KASANO").trimmed(), KasaNoGenisligi);
     const QString yol = QDir(mesajKlasoru).filePath(ad);
-    if (!NetDirectoryExists(mesajKlasoru) || !QFileInfo(yol).isFile())
+    if (!NetDirectoryExists(mesajKlasoru))
         return {};
-    const TOkunan okunan = Oku(yol);
-    if (!okunan.Hata.isEmpty())
-        return {okunan.Hata};
-    const std::optional<TMesajKodu> kod = okunan.Satirlar.isEmpty() ? std::nullopt : KodBul(okunan.Satirlar.first());
-    if (!kod)
+    bool stalled = false;
+    const std::optional<TOkunan> okunan = MesajiOku(mesajKlasoru, yol, stalled);
+    if (stalled)
+        return {ShareStalled(ad)};
+    if (!okunan)
+        return {};
+    if (!okunan->Hata.isEmpty())
+        return {okunan->Hata};
+    const std::optional<TMesajIstegi> istek = MesajIstegi(okunan->Bytes);
+    if (!istek)
         return {};
     const QString veriKlasoru = Klasor("PATHDATA");
     if (!NetDirectoryExists(veriKlasoru))
         return {QStringLiteral("%1 bekliyor: veri klasörüne (PATHDATA) \"%2\" ulaşılamadı").arg(ad, veriKlasoru)};
-    Screen.ShowMyMessage(QStringLiteral("** %1 BİLGİLERİ **").arg(QString::fromUtf8(kod->Tur)),
-                         QStringLiteral("**    ALINIYOR    **"));
+    Screen.ShowMyMessage(QStringLiteral("** %1 BİLGİLERİ **").arg(istek->Tur), QStringLiteral("**    ALINIYOR    **"));
     TimeService::Sleep(0);
-    const QString cevap = Aktar(*kod, okunan.Satirlar.first(), veriKlasoru);
+    const std::optional<QString> kopya = VeriyiKopyala(veriKlasoru, istek->Dosya);
+    if (!kopya) {
+        Screen.ShowLastMessage();
+        return {QStringLiteral("%1 bekliyor: %2").arg(ad, ShareStalled(istek->Dosya))};
+    }
+    const QString cevap = kopya->isEmpty() ? Aktar(*istek, veriKlasoru) : *kopya;
     Screen.ShowLastMessage();
     TimeService::Sleep(CevapBeklemesi);
     QStringList hatalar;
     if (cevap != Islendi)
-        hatalar
-            << QStringLiteral("%1 BİLGİLERİ ALINAMADI: %2").arg(QString::fromUtf8(kod->Tur), cevap.mid(Hatali.size()));
-    const QString yazmaHatasi
-        = PutFile(yol, AnsiBytes(cevap + QStringLiteral("\r\n")), db::TDurability::PowerCut, Filter);
-    if (!yazmaHatasi.isEmpty())
+        hatalar << QStringLiteral("%1 BİLGİLERİ ALINAMADI: %2").arg(istek->Tur, cevap.mid(Hatali.size()));
+    if (const QString yazmaHatasi = Cevapla(mesajKlasoru, yol, cevap, Filter); !yazmaHatasi.isEmpty())
         hatalar << QStringLiteral("%1 yazılamadı: %2").arg(ad, yazmaHatasi);
     return hatalar;
 }

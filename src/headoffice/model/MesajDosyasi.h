@@ -12,14 +12,31 @@
 // ("KASIYER.DAT"), 126 shelves ("REYON.DAT"), 113 promotions ("PROMO.DAT"); any other code is
 // not for the till, and the file stays as it is.
 //
-// A message whose data folder is away is left for a later look. A data file that is missing or
-// cannot be copied is answered "400000000000000 " + why, and never imports an older local copy.
+// A message whose data folder is away is left for a later look. A data file that is missing,
+// past 64 MB or cannot be copied is answered "400000000000000 " + why, and never imports an
+// older local copy. A message file past 64 KB is not read: the cashier is told, and it stays.
 
 #include "einvoice/xml/AtomicFile.h"
 
+#include <QByteArray>
+#include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class ISalesScreen;
+
+// The data file a message announces: the kind's word on the message lines, the file's name and
+// the file type the import is asked for.
+struct TMesajIstegi {
+    QString Tur;
+    QString Dosya;
+    int FileType = 0;
+};
+
+// What a message file's bytes (one past its 64 KB bound at most) announce; none for a file past
+// the bound or a text that is no message for the till.
+std::optional<TMesajIstegi> MesajIstegi(const QByteArray& Bytes);
 
 // One look at the message file, showing the import on the screen's message lines. The failures
 // the cashier must be told (an import or copy that failed, a message file that cannot be read

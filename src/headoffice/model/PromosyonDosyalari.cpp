@@ -10,6 +10,7 @@
 
 #include <QDir>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -39,11 +40,14 @@ bool DuzDosyaAdi(const QString& Ad)
     return !Ad.isEmpty() && !Ad.contains(u'/') && !Ad.contains(u'\\') && Ad != u"." && Ad != u"..";
 }
 
-void Yaz(const QString& Yol, const QByteArray& Bytes)
+// One file put in the data folder's share, off the UI thread within the share's bound.
+void Yaz(const QString& Klasor, const QString& Ad, const QByteArray& Bytes)
 {
-    const QString hata = PutFile(Yol, Bytes);
-    if (!hata.isEmpty())
-        throw std::runtime_error(hata.toStdString());
+    auto hata = std::make_shared<QString>();
+    if (!RunOnShare(Klasor, [yol = QDir(Klasor).filePath(Ad), Bytes, hata] { *hata = PutFile(yol, Bytes); }))
+        throw std::runtime_error(ShareStalled(Ad).toStdString());
+    if (!hata->isEmpty())
+        throw std::runtime_error(hata->toStdString());
 }
 
 void PromosyonDosyasiYaz(const QString& Klasor, const QString& Ad, const db::TRecordSet& Satirlar)
@@ -52,9 +56,8 @@ void PromosyonDosyasiYaz(const QString& Klasor, const QString& Ad, const db::TRe
         LogExchange(QStringLiteral("Promosyon dosyası yazılmadı, dosya adı geçersiz: \"%1\"").arg(Ad));
         return;
     }
-    const QDir klasor(Klasor);
-    Yaz(klasor.filePath(Ad), AnsiBytes(ClipText(Satirlar)));
-    Yaz(klasor.filePath(QStringLiteral("MESAJ.") + PadLeftZero(ReadIniValue("SETTINGS", "KASANO").trimmed(), 3)),
+    Yaz(Klasor, Ad, AnsiBytes(ClipText(Satirlar)));
+    Yaz(Klasor, QStringLiteral("MESAJ.") + PadLeftZero(ReadIniValue("SETTINGS", "KASANO").trimmed(), 3),
         AnsiBytes(PromosyonMesaji));
 }
 

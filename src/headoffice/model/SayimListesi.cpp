@@ -86,6 +86,6 @@ bool TSayimListesi::SayimBitir(QDate SunucuTarihi)
     const QString paylasim = ReadIniValue("SETTINGS", "PATHHAREKET").trimmed();
     if (!NetDirectoryExists(paylasim))
         return true;
-    const QString hata = CopyIntoFolder(hedef, paylasim, ad);
+    const QString hata = CopyIntoShare(hedef, paylasim, ad);
     return hata.isEmpty() || Bildir(hata);
 }

@@ -2,6 +2,8 @@
 
 #include "core/data/untTextHelpers.h"
 
+#include <algorithm>
+
 namespace {
 
 qint64 DivideHalfUp(qint64 Value, qint64 Divisor)
@@ -25,6 +27,18 @@ Currency RoundHalfUp(Currency Value, int Digits)
 bool HasFraction(Currency Value) { return Value.raw() % Currency::Scale != 0; }
 
 QString PadBelgeKodu(const QString& Number) { return Number.trimmed().rightJustified(6, u'0'); }
+
+std::optional<QString> DeviceBelgeKodu(const QString& Number)
+{
+    constexpr qsizetype BelgeKoduLength = 20;
+    const QString number = Number.trimmed();
+    const auto allowed = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'-';
+    };
+    if (number.isEmpty() || number.size() > BelgeKoduLength || !std::all_of(number.begin(), number.end(), allowed))
+        return std::nullopt;
+    return number;
+}
 
 QString DeviceItemName(const QString& Name)
 {

@@ -7,6 +7,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
+#include "core/data/untIniSettings.h"
 #include "core/data/untTextHelpers.h"
 #include "platform/TimeService.h"
 #include "platform/TurkishLocale.h"
@@ -14,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <optional>
 
 namespace {
 
@@ -54,20 +57,57 @@ HuginItem ItemOf(const TFis& Fis, const TSatisRow& Line, const QString& KuverSto
 
 QString Number(Currency Value) { return Value.toDotString(); }
 
-// The text of an answer file; empty while it is missing, being written or still empty.
-QString ReadAnswer(const QString& FileName)
+// The bytes of an answer file the interface program has finished, no more than one past the
+// bound; none while the file is missing or still being written. A file present and free is an
+// answer even when it is empty.
+std::optional<QByteArray> ReadAnswerFile(const QString& FileName)
 {
     if (!QFile::exists(FileName) || IsFileInUse(FileName))
-        return {};
+        return std::nullopt;
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return DecodeUtf8OrWindows1254(file.readAll()).trimmed();
+        return std::nullopt;
+    return file.read(HuginCevapSiniri + 1);
+}
+
+// An accepted document: the receipt takes the device's number when it is one.
+void TakeNumber(TFis& Fis, const QByteArray& Onay)
+{
+    if (const std::optional<QString> belgeKodu = HuginOnayNumarasi(Onay)) {
+        Fis.SetBelgeKodu(*belgeKodu);
+        return;
+    }
+    const QByteArray text = Onay.trimmed();
+    if (!text.isEmpty() && text != "OK")
+        AppendProgramLog(QStringLiteral("Yazarkasa onayında fiş numarası olarak alınamayan bir cevap var (%1 bayt), "
+                                        "fiş kendi numarasıyla kaldı")
+                             .arg(Onay.size()));
 }
 
 QString BelgeText(const QString& Value) { return QString(Value).remove(u';').remove(u'\r').remove(u'\n'); }
 
 }  // namespace
+
+std::optional<QString> HuginOnayNumarasi(const QByteArray& Bytes)
+{
+    if (Bytes.size() > HuginCevapSiniri)
+        return std::nullopt;
+    const QString number = DecodeUtf8OrWindows1254(Bytes).remove(u'\r').remove(u'\n').trimmed();
+    if (number == QStringLiteral("OK"))
+        return std::nullopt;
+    return DeviceBelgeKodu(number);
+}
+
+QString HuginRedMesaji(const QByteArray& Bytes)
+{
+    if (Bytes.size() > HuginCevapSiniri)
+        return QStringLiteral("Belge Yazdırılamadı.! Yazarkasa arabiriminin ret cevabı %1 baytı aşıyor.")
+            .arg(HuginCevapSiniri);
+    const QString text = DecodeUtf8OrWindows1254(Bytes).trimmed();
+    if (text.isEmpty() || text.startsWith(QStringLiteral("OK")))
+        return QStringLiteral("Belge Yazdırılamadı.!");
+    return text;
+}
 
 THuginExchange::THuginExchange(const FiscalSettings& Settings)
     : m_settings(Settings)
@@ -193,15 +233,12 @@ QString THuginExchange::WriteFiles(const TFis& Fis, TJSonHugin& Json, Currency S
 FiscalResult THuginExchange::WaitForAnswer(TFis& Fis) const
 {
     for (int waited = 0;; waited += PollMs) {
-        if (QString onay = ReadAnswer(m_settings.PosFile(OnayFile)); !onay.isEmpty()) {
-            onay.remove(u'\r').remove(u'\n');
-            if (onay != QStringLiteral("OK"))
-                Fis.SetBelgeKodu(onay);
+        if (const std::optional<QByteArray> onay = ReadAnswerFile(m_settings.PosFile(OnayFile))) {
+            TakeNumber(Fis, *onay);
             return FiscalResult::Registered();
         }
-        if (const QString red = ReadAnswer(m_settings.PosFile(RedFile)); !red.isEmpty())
-            return FiscalResult::Error(red.startsWith(QStringLiteral("OK")) ? QStringLiteral("Belge Yazdırılamadı.!")
-                                                                            : red);
+        if (const std::optional<QByteArray> red = ReadAnswerFile(m_settings.PosFile(RedFile)))
+            return FiscalResult::Error(HuginRedMesaji(*red));
         if (waited >= HuginCevapSuresiMs)
             return FiscalResult::Error(QStringLiteral("Hata : Yazarkasa Arabiriminden Cevap Alınamadı.!"));
         TimeService::Delay(PollMs);

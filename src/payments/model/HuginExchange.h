@@ -9,6 +9,9 @@
 
 #include "platform/Currency.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <optional>
 
 class TFis;
@@ -17,6 +20,16 @@ class TJSonHugin;
 
 // How long the till waits for the interface program's answer.
 inline constexpr int HuginCevapSuresiMs = 120000;
+// How much of an answer file is read: an answer is a receipt number or a refusal's reason of a
+// few lines; a file past this is no answer of the interface program's.
+inline constexpr qint64 HuginCevapSiniri = 4096;
+
+// What the bytes of an answer file (one past the bound at most) say. An acceptance gives the
+// receipt number to take: none for "OK", a blank answer, one past the bound or one that is no
+// receipt number (`DeviceBelgeKodu`), and the receipt keeps its own. A refusal gives the text the
+// cashier is shown: "Belge Yazdırılamadı.!" for a blank one or one starting "OK".
+std::optional<QString> HuginOnayNumarasi(const QByteArray& Bytes);
+QString HuginRedMesaji(const QByteArray& Bytes);
 
 class THuginExchange {
 public:

@@ -10,6 +10,8 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
+#include <optional>
+
 namespace {
 
 const QString CevapYok = QStringLiteral("Hata : Arabirimden Bilgi Alınamadı.!");
@@ -35,22 +37,39 @@ QString InposExchange(const QString& Host, quint16 Port, const QString& Request)
         return CevapYok;
     if (!socket.hasPendingDatagrams())
         return BaglantiYok;
-    const QString answer = QString::fromUtf8(socket.receiveDatagram().data());
-    return answer.isEmpty() ? CevapYok : answer;
+    return InposDatagramText(socket.receiveDatagram(InposCevapSiniri + 1).data());
+}
+
+QString InposDatagramText(const QByteArray& Datagram)
+{
+    if (Datagram.size() > InposCevapSiniri)
+        return QStringLiteral("Hata : Arabirimin cevabı %1 baytı aşıyor.!").arg(InposCevapSiniri);
+    return Datagram.isEmpty() ? CevapYok : QString::fromUtf8(Datagram);
+}
+
+TInposCevap InposCevabi(const QString& Answer)
+{
+    if (Answer == QStringLiteral("OK"))
+        return {true, std::nullopt, QString()};
+    // A "#" answer registers the document whatever follows; a number the receipt's field cannot
+    // take leaves the receipt its own.
+    if (Answer.startsWith(u'#')) {
+        const std::optional<QString> number = DeviceBelgeKodu(Answer.mid(1));
+        return {true, number ? std::optional<QString>(PadBelgeKodu(*number)) : std::nullopt, QString()};
+    }
+    return {false, std::nullopt, Answer};
 }
 
 FiscalResult SendInposRequest(TFis& Fis, const QString& Request, bool IsTahsilat, const FiscalSettings& Settings)
 {
     if (!IsTahsilat && Fis.ToplamTutar() <= Currency())
         return FiscalResult::Registered();
-    const QString answer = InposExchange(Settings.ArabirimIp, Settings.ArabirimPort, Request);
-    if (answer == QStringLiteral("OK"))
-        return FiscalResult::Registered();
-    if (answer.startsWith(u'#')) {
-        Fis.SetBelgeKodu(PadBelgeKodu(answer.mid(1)));
-        return FiscalResult::Registered();
-    }
-    return Refused(answer);
+    const TInposCevap cevap = InposCevabi(InposExchange(Settings.ArabirimIp, Settings.ArabirimPort, Request));
+    if (!cevap.Kabul)
+        return Refused(cevap.Hata);
+    if (cevap.BelgeKodu)
+        Fis.SetBelgeKodu(*cevap.BelgeKodu);
+    return FiscalResult::Registered();
 }
 
 FiscalResult SendInposXZRequest(bool IsZReport, const FiscalSettings& Settings)
