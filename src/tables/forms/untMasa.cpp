@@ -25,6 +25,7 @@
 #include "core/dialogs/untMasaAcma.h"
 #include "core/dialogs/untMessage.h"
 #include "core/system/untProcessHelpers.h"
+#include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/TimeService.h"
 #include "platform/TurkishLocale.h"
@@ -127,10 +128,8 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     tmrParcali->setSingleShot(true);
     connect(tmrRefresh, &QTimer::timeout, this, &TfrmMasa::tmrRefreshTimer);
     connect(tmrBringToFront, &QTimer::timeout, this, [this] {
-        if (!fIsDialogOpen) {
-            raise();
-            activateWindow();
-        }
+        if (!fIsDialogOpen)
+            BringToFront(*this);
         if (fIsParcaliTahsilat && !fParcaliTahsilatButtonName.isEmpty())
             tmrParcali->start();
     });
