@@ -631,6 +631,7 @@ void TfrmMain::tmrMasaTimer()
     m_masaOpen = true;
     ServiceOrNone(m_services.TablePlan).ShowMasa(m_session, parcaliTahsilat, parcaliButton);
     m_masaOpen = false;
+    ShowKasiyer();
     ShowBillCaptions();
     if (fAdisyon)
         SellKuver();
@@ -663,8 +664,11 @@ void TfrmMain::AskCashierAgain()
                 break;
         }
     }
+    ShowKasiyer();
     ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
 }
+
+void TfrmMain::ShowKasiyer() { sBarPanels[3]->setText(KasiyerStatusText()); }
 
 void TfrmMain::ShowBillCaptions()
 {
