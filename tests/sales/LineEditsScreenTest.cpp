@@ -1,8 +1,8 @@
-// The line pop-up and the option panel on a till's screen: at 1024x768 and at 1920x1080 every key
-// of the pop-up is whole, in view, inside the pop-up and not squeezed below what its caption
-// needs, the option panel shows each option with its price whole, and the reason panel shows three
-// reasons in finger-sized rows with both its keys. With ZENTORIA_SHOT_DIR
-// set, the form is also saved there with each of the two open, as pictures to look at.
+// The line pop-up and the option panel on a till's screen: at 1024x768 and at 1920x1080 the
+// pop-up opens beside the list and over none of the keypad's keys, every key of the pop-up is
+// whole, in view, inside the pop-up and not squeezed below what its caption needs, the option panel shows each option
+// with its price whole, and the reason panel shows three reasons in finger-sized rows with both its keys. With
+// ZENTORIA_SHOT_DIR set, the form is also saved there with each of the two open, as pictures to look at.
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
 #include "ScreenPixels.h"
@@ -76,6 +76,12 @@ TEST_F(LineEditsOnScreen, DISABLED_PopupAndOptionsFit)
     const QWidget* popup = f.LinePopup().Popup();
     ASSERT_TRUE(popup->isVisible());
     EXPECT_TRUE(Inside(popup, ScreenControl(f, "pnlForm"))) << "the pop-up leaves the screen";
+    const QWidget* area = ScreenControl(f, "pnlForm");
+    const QWidget* keypad = ScreenControl(f, "pnlButtons");
+    EXPECT_FALSE(QRect(popup->mapTo(area, QPoint(0, 0)), popup->size())
+                     .intersects(QRect(keypad->mapTo(area, QPoint(0, 0)), keypad->size())))
+        << "the pop-up covers keypad keys";
+    EXPECT_EQ(popup->x(), ScreenControl(f, "pnlLeft")->geometry().right() + 1) << "beside the list";
     const char* const keys[] = {"btnIkram",          "btnOzellikler",    "btnTekrar",         "btnAzalt",
                                 "btnPorsiyonArttir", "btnPorsiyonAzalt", "btnSatirIptal",     "btnUrunNotu",
                                 "btnFiyatDegistir",  "btnTutarDegistir", "btnMiktarDegistir", "btnPopupClose"};

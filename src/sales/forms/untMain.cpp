@@ -911,14 +911,16 @@ void TfrmMain::ChooseListItem(int Row, bool FromClick)
 }
 
 // Places the panel at the right edge of the receipt area, vertically centred on the list, and
-// never past the form's bottom edge.
+// never over the keypad and command keys below it: a stray touch on the panel must not be a
+// touch meant for a key.
 void TfrmMain::ShowBeside(QWidget* Panel)
 {
     Panel->adjustSize();
     const QRect list(ui->lstSatis->mapTo(ui->pnlForm, QPoint(0, 0)), ui->lstSatis->size());
     const int left = ui->pnlLeft->geometry().right() + 1;
-    const int lowest = std::max(0, ui->pnlForm->height() - Panel->height());
-    Panel->move(left, std::min(list.top() + list.height() / 2 - Panel->height() / 2, lowest));
+    const int keysTop = ui->pnlButtons->mapTo(ui->pnlForm, QPoint(0, 0)).y();
+    const int lowest = std::max(0, keysTop - Panel->height());
+    Panel->move(left, std::max(0, std::min(list.top() + list.height() / 2 - Panel->height() / 2, lowest)));
     Panel->raise();
     Panel->show();
 }
