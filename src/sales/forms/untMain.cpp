@@ -252,8 +252,12 @@ void TfrmMain::BindList()
     list->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // A row is what the cashier touches to edit a line: finger-high, however small the font.
     list->verticalHeader()->setMinimumSectionSize(MinTouchRowHeight);
-    connect(lstSatisModel, &TReceiptListModel::makeVisibleRequested, list,
-            [list, this](int Index) { list->scrollTo(lstSatisModel->index(Index, 0)); });
+    // The view lays a new row out only on its next layout pass: scrolled to before it, within the
+    // scroll range of the rows before, the newest line of a long receipt stayed partly below.
+    connect(lstSatisModel, &TReceiptListModel::makeVisibleRequested, list, [list, this](int Index) {
+        list->doItemsLayout();
+        list->scrollTo(lstSatisModel->index(Index, 0));
+    });
     connect(lstSatisModel, &TReceiptListModel::selectionClearRequested, list, [list] {
         list->clearSelection();
         list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);

@@ -1,0 +1,71 @@
+// The receipt list on a till's screen, at 1024x768 and at 1920x1080: after each of many items
+// rung up one after the other, the newest line is whole in view at the bottom of the list. With ZENTORIA_SHOT_DIR set,
+// the form is also saved there.
+#include "SalesFormSupport.h"
+#include "fixtures/QtPrinters.h"
+#include "fixtures/ScreenChild.h"
+
+#include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/parked/TillLiveCopy.h"
+#include "sales/model/receipt/ReceiptListModel.h"
+
+#include <QDir>
+#include <QScreen>
+#include <QTableView>
+
+namespace {
+
+constexpr int ListBoundMs = 120000;
+
+class ReceiptListOnScreen : public SalesFormTest {
+protected:
+    TSalesFormServices ownParts() override { return {.ItemEntry = &entry, .ParkedReceipts = &liveCopy}; }
+
+    TillLiveCopy liveCopy;
+    TillItemEntry entry {liveCopy, {nullptr, &services, &services, &services, &services, &services}};
+};
+
+}  // namespace
+
+// Run only by the test below, in a process of its own whose screen is a till's.
+TEST_F(ReceiptListOnScreen, DISABLED_TheNewestLineStaysInView)
+{
+    TfrmMain& f = showForm();
+    QApplication::processEvents();
+    auto* list = ScreenControl<QTableView>(f, "lstSatis");
+    for (int n = 1; n <= 24; ++n) {
+        SCOPED_TRACE(n);
+        ring(n % 3 == 0 ? "2X101" : "101");
+        QApplication::processEvents();
+        const int last = f.lstSatisModel->ItemCount() - 1;
+        ASSERT_GE(last, 0);
+        const QRect shown = list->visualRect(f.lstSatisModel->index(last, 0));
+        EXPECT_TRUE(list->viewport()->rect().contains(shown))
+            << "the newest line at " << shown.top() << ".." << shown.bottom() << " of a list "
+            << list->viewport()->height() << " high";
+    }
+    const QString shots = qEnvironmentVariable("ZENTORIA_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        const QSize screen = f.screen()->geometry().size();
+        f.grab().save(QDir(shots).filePath(QStringLiteral("list-%1x%2.png").arg(screen.width()).arg(screen.height())));
+    }
+}
+
+namespace {
+
+class ReceiptListScreen : public ::testing::TestWithParam<QSize> { };
+
+TEST_P(ReceiptListScreen, TheNewestLineStaysInView)
+{
+    const ScreenChildRun run
+        = RunDisabledTestOnScreen("ReceiptListOnScreen.DISABLED_TheNewestLineStaysInView", GetParam(), ListBoundMs);
+    ASSERT_TRUE(run.finished) << run.output.toStdString();
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Till, ReceiptListScreen, ::testing::Values(QSize(1024, 768), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+}  // namespace
