@@ -1,6 +1,7 @@
-// The receipt list on a till's screen, at 1024x768 and at 1920x1080: after each of many items
-// rung up one after the other, the newest line is whole in view at the bottom of the list. With ZENTORIA_SHOT_DIR set,
-// the form is also saved there.
+// The receipt list and the display above it on a till's screen, at 1024x768 and at 1920x1080:
+// after each of many items rung up one after the other, the newest line is whole in view at the
+// bottom of the list, and the display's captions (document kind, table, price type) read whole. With ZENTORIA_SHOT_DIR
+// set, the form is also saved there.
 #include "SalesFormSupport.h"
 #include "fixtures/QtPrinters.h"
 #include "fixtures/ScreenChild.h"
@@ -10,7 +11,9 @@
 #include "sales/model/receipt/ReceiptListModel.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTableView>
 
 namespace {
@@ -51,6 +54,35 @@ TEST_F(ReceiptListOnScreen, DISABLED_TheNewestLineStaysInView)
     }
 }
 
+// A delivery bill of a table with guests: the document kind, the table and the price type each
+// read whole above the display.
+TEST_F(ReceiptListOnScreen, DISABLED_TheDisplaysCaptionsReadWhole)
+{
+    TfrmMain& f = showForm();
+    for (const char* belge : {"ADİSYON", "PAKET SERVİS"}) {
+        SCOPED_TRACE(belge);
+        f.SetBelgeTipiCaption(QString::fromUtf8(belge));
+        f.ShowMasaAdi("SALON 2 - 4 KİŞİ");
+        f.ShowFiyatTipi(2);
+        QApplication::processEvents();
+        for (const char* name : {"lblBelgeTipi", "lblMasaAdi"}) {
+            const auto* label = ScreenControl<QLabel>(f, name);
+            EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << name << " cuts \"" << label->text().toStdString() << "\"";
+            EXPECT_EQ(label->visibleRegion().boundingRect(), label->rect()) << name << " not fully in view";
+        }
+        const auto* fiyatTipi = ScreenControl<QSpinBox>(f, "edtFiyatTipID");
+        EXPECT_GE(fiyatTipi->width(), fiyatTipi->minimumSizeHint().width()) << "the price type is cut";
+        EXPECT_EQ(fiyatTipi->visibleRegion().boundingRect(), fiyatTipi->rect()) << "the price type is not in view";
+    }
+    const QString shots = qEnvironmentVariable("ZENTORIA_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        const QSize screen = f.screen()->geometry().size();
+        f.grab().save(
+            QDir(shots).filePath(QStringLiteral("captions-%1x%2.png").arg(screen.width()).arg(screen.height())));
+    }
+}
+
 namespace {
 
 class ReceiptListScreen : public ::testing::TestWithParam<QSize> { };
@@ -59,6 +91,14 @@ TEST_P(ReceiptListScreen, TheNewestLineStaysInView)
 {
     const ScreenChildRun run
         = RunDisabledTestOnScreen("ReceiptListOnScreen.DISABLED_TheNewestLineStaysInView", GetParam(), ListBoundMs);
+    ASSERT_TRUE(run.finished) << run.output.toStdString();
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
+}
+
+TEST_P(ReceiptListScreen, TheDisplaysCaptionsReadWhole)
+{
+    const ScreenChildRun run
+        = RunDisabledTestOnScreen("ReceiptListOnScreen.DISABLED_TheDisplaysCaptionsReadWhole", GetParam(), ListBoundMs);
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();
 }
