@@ -9,6 +9,7 @@
 #include "tables/forms/untParcaliTahsilat.h"
 #include "tables/forms/untUrunTransfer.h"
 #include "tables/forms/untlstAcikAdisyon.h"
+#include "tables/model/MasaDuzeni.h"
 #include "tables/model/ParcaliHedef.h"
 #include "tables/model/ParcaliTahsilat.h"
 
@@ -218,6 +219,7 @@ void TfrmMasa::CreateSayfa(const TBolumSayfasi& Bolum)
     pgMasa->setTabToolTip(Bolum.PageIndex, Bolum.Bolum.BolumAdi);
     pgMasa->setTabVisible(Bolum.PageIndex, !Bolum.Gizli);
     CreateEtiketler(Bolum);
+    page->installEventFilter(this);
 }
 
 // The table's stored font size goes on the page for the size most of its tables have, and on a
@@ -250,6 +252,21 @@ void TfrmMasa::CreateEtiketler(const TBolumSayfasi& Bolum)
         fEtiketler[name] = etiket;
         fDuzen->EtiketEkle(*etiket);
     }
+    EtiketleriYerlestir(*page);
+}
+
+void TfrmMasa::EtiketleriYerlestir(QWidget& Sayfa)
+{
+    const QList<MasaEtiketi*> etiketler = Sayfa.findChildren<MasaEtiketi*>();
+    QList<QRect> yerler;
+    for (const MasaEtiketi* etiket : etiketler) {
+        const TMasaDurumu* durum = fPlan.Masa(etiket->objectName());
+        yerler << (durum ? QRect(durum->Masa.Left(), durum->Masa.Top(), durum->Masa.Width(), durum->Masa.Height())
+                         : etiket->geometry());
+    }
+    const double olcek = fDuzen->KonumModu() ? 1.0 : MasaOlcegi(yerler, Sayfa.size());
+    for (int i = 0; i < etiketler.size(); ++i)
+        etiketler[i]->setGeometry(OlcekliMasa(yerler[i], olcek));
 }
 
 // The section pages go and come again in the sections' order; the page shown stays shown.
@@ -783,6 +800,9 @@ bool TfrmMasa::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == edtMasaAdi || watched == edtMasaAdiBos) && event->type() == QEvent::MouseButtonPress)
         ShowScreenKeyboard();
+    // A section page's tables grow with the page.
+    if (event->type() == QEvent::Resize && watched->objectName().startsWith(QLatin1String("tbsMasa")))
+        EtiketleriYerlestir(*static_cast<QWidget*>(watched));
     return QDialog::eventFilter(watched, event);
 }
 
