@@ -919,10 +919,14 @@ void TfrmMain::ChooseListItem(int Row, bool FromClick)
 // touch meant for a key.
 void TfrmMain::ShowBeside(QWidget* Panel)
 {
+    Panel->ensurePolished();  // sized by the skin's rules, which a panel not yet shown lacks
     Panel->adjustSize();
     const QRect list(ui->lstSatis->mapTo(ui->pnlForm, QPoint(0, 0)), ui->lstSatis->size());
     const int left = ui->pnlLeft->geometry().right() + 1;
     const int keysTop = ui->pnlButtons->mapTo(ui->pnlForm, QPoint(0, 0)).y();
+    // Taller than the room above the keys (large fonts), its keys give up height first.
+    if (Panel->height() > keysTop)
+        Panel->resize(Panel->width(), std::max(keysTop, Panel->minimumSizeHint().height()));
     const int lowest = std::max(0, keysTop - Panel->height());
     Panel->move(left, std::max(0, std::min(list.top() + list.height() / 2 - Panel->height() / 2, lowest)));
     Panel->raise();
