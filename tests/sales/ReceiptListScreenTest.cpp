@@ -54,15 +54,19 @@ TEST_F(ReceiptListOnScreen, DISABLED_TheNewestLineStaysInView)
     }
 }
 
-// A delivery bill of a table with guests: the document kind, the table and the price type each
-// read whole above the display.
+// A table bill with guests and a delivery bill: the document kind, the table and the price type
+// each read whole above the display.
 TEST_F(ReceiptListOnScreen, DISABLED_TheDisplaysCaptionsReadWhole)
 {
     TfrmMain& f = showForm();
-    for (const char* belge : {"ADİSYON", "PAKET SERVİS"}) {
-        SCOPED_TRACE(belge);
-        f.SetBelgeTipiCaption(QString::fromUtf8(belge));
-        f.ShowMasaAdi("SALON 2 - 4 KİŞİ");
+    const struct {
+        const char* belge;
+        const char* masa;
+    } bills[] = {{"ADİSYON", "SALON 2 - 4 KİŞİ"}, {"ADİSYON", "PAKET SERVİS - 2 KİŞİ"}, {"FATURA", "BAHÇE 21"}};
+    for (const auto& bill : bills) {
+        SCOPED_TRACE(bill.masa);
+        f.SetBelgeTipiCaption(QString::fromUtf8(bill.belge));
+        f.ShowMasaAdi(QString::fromUtf8(bill.masa));
         f.ShowFiyatTipi(2);
         QApplication::processEvents();
         for (const char* name : {"lblBelgeTipi", "lblMasaAdi"}) {
