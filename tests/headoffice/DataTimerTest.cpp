@@ -77,6 +77,14 @@ protected:
     QString panel() const { return form->sBarPanels[1]->text(); }
     int image() const { return form->findChild<QLabel*>("sBarImage1")->property("image").toInt(); }
     bool alertShown() const { return ScreenControl(*form, "AdvErrorWindow")->isVisible(); }
+    // The lines of the program's log that hold the text.
+    int logLines(const char* Text) const
+    {
+        return int(QString::fromUtf8(bytes(app->file("Zentoria_log.txt")))
+                       .split(u'\n')
+                       .filter(QString::fromUtf8(Text))
+                       .size());
+    }
 
     QTemporaryDir share;
     QTemporaryDir mesaj;
@@ -114,6 +122,28 @@ TEST_F(DataTimer, AFailingPromotionExportStopsNeitherTheHandOverNorTheMessageFil
     EXPECT_EQ(bytes(shared(hrFile())), "1\tA\r\n");
     EXPECT_EQ(bytes(message()), "300000000000000\r\n");
     EXPECT_EQ(scalar("SELECT FILETYPE FROM TBL_POS_IMPORT_FILE_LOG").toInt(), 113);
+    EXPECT_EQ(logLines("TBL_PROMOSYON_MISSING"), 1) << "logged when it started, not on every tick";
+}
+
+// A data folder that is away keeps the promotion files from being written on every tick while
+// promotions wait: the log says so when it starts and when it ends, not every three seconds.
+TEST_F(DataTimer, ADataFolderThatIsAwayIsLoggedWhenItGoesAndWhenItComesBack)
+{
+    openTill();
+    ASSERT_GT(scalar("SELECT COUNT(*) FROM TBL_POS_PROMOSYON_MAIN").toInt(), 0) << "promotions wait to go out";
+    const QString folder = QDir(data.path()).filePath("PROMO");
+    WriteIniValue("SETTINGS", "PATHDATA", folder);
+    for (int number = 1; number <= 5; ++number)
+        tick();
+    EXPECT_EQ(logLines("Promosyon dosyaları yazılmadı"), 1);
+    EXPECT_FALSE(alertShown()) << "a folder that is away is the log's, not the cashier's";
+
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int number = 1; number <= 3; ++number)
+        tick();
+    EXPECT_EQ(logLines("Promosyon dosyaları yazılmadı"), 2);
+    EXPECT_EQ(logLines("Giderildi: Promosyon dosyaları yazılmadı"), 1);
+    EXPECT_FALSE(ReadIniValue("CONTROL", "PROMOSYONKONTROLDATETIME").isEmpty()) << "the export ran once it could";
 }
 
 TEST_F(DataTimer, AShareThatIsAwayTouchesNoFileAndRunsTheMappingScriptAtOnceThenAfterFiveWholeMinutes)

@@ -78,11 +78,11 @@ TEST_F(DemoProcedures, PromotionFileOfTheProductPromotionsChangedSinceTheLastExp
     SetIni("CONTROL", "PROMOSYONKONTROLDATETIME", "14.11.2025 10:00:00");
     const QDateTime simdi(QDate(2025, 11, 14), QTime(12, 0));
 
-    EXPECT_TRUE(PromosyonKontrol(1, simdi));
+    EXPECT_TRUE(PromosyonKontrol(1, simdi).Tamam);
     EXPECT_TRUE(QDir(QDir(share.path()).filePath("DATA")).isEmpty());
 
     SetIni("CONTROL", "PROMOSYONKONTROLDATETIME", "14.11.2025 08:00:00");
-    EXPECT_TRUE(PromosyonKontrol(1, simdi));
+    EXPECT_TRUE(PromosyonKontrol(1, simdi).Tamam);
     EXPECT_EQ(Bytes(QDir(share.path()).filePath("DATA/PROMOSYON.TXT")),
               Ansi("P1\tS869\t2,000\t50,00\t0,00\tÇay 2 al 1 öde\r\n"));
     EXPECT_EQ(Bytes(QDir(share.path()).filePath("DATA/MESAJ.007")), "113000000000000\r\n");

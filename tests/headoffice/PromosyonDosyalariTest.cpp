@@ -37,7 +37,7 @@ protected:
             if (Name.startsWith(u"SP_PROMOSYON_DATE_KONTROL"))
                 asked = Parameters.findParam(QStringLiteral("@TARIH"))->value().toDateTime();
         });
-        Done = PromosyonKontrol(1, SunucuZamani);
+        Done = PromosyonKontrol(1, SunucuZamani).Tamam;
         db::SetCallListener({});
         return asked;
     }

@@ -1,8 +1,8 @@
-// The line pop-up and the option panel on a till's screen: at 1024x768 and at 1920x1080 every key
-// of the pop-up is whole, in view, inside the pop-up and not squeezed below what its caption
-// needs, the option panel shows each option with its price whole, and the reason panel shows three
-// reasons in finger-sized rows with both its keys. With ZENTORIA_SHOT_DIR
-// set, the form is also saved there with each of the two open, as pictures to look at.
+// The line pop-up and the option panel on a till's screen: at 1024x768 and at 1920x1080 the
+// pop-up opens beside the list and over none of the keypad's keys, every key of the pop-up is
+// whole, in view, inside the pop-up and not squeezed below what its caption needs, the option panel shows each option
+// with its price whole, and the reason panel shows three reasons in finger-sized rows with both its keys. With
+// ZENTORIA_SHOT_DIR set, the form is also saved there with each of the two open, as pictures to look at.
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
 #include "ScreenPixels.h"
@@ -62,7 +62,8 @@ TEST_F(LineEditsOnScreen, DISABLED_PopupAndOptionsFit)
     db::TQuery q(dataModule->connDB);
     q.setSQL("INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT, GENELOZELLIK) VALUES "
              "(901, 1, 1, 'Limonlu', 1, 2.5, 0), (902, 1, 2, 'Tavşan Kanı Demlenmiş', 1, 12.75, 0), "
-             "(903, 1, 3, 'Paket Servis', 1, 1, 1)");
+             "(903, 1, 3, 'Paket Servis', 1, 1, 1), (904, 1, 4, 'Bol Şekerli', 1, 0.5, 0), "
+             "(905, 1, 5, 'Ekstra Limon', 1, 1.5, 0)");
     q.execSQL();
     TfrmMain& f = showForm();
     SettingsCheck(f, "chkMiktarDegistirilebilsin")->setChecked(true);
@@ -76,6 +77,12 @@ TEST_F(LineEditsOnScreen, DISABLED_PopupAndOptionsFit)
     const QWidget* popup = f.LinePopup().Popup();
     ASSERT_TRUE(popup->isVisible());
     EXPECT_TRUE(Inside(popup, ScreenControl(f, "pnlForm"))) << "the pop-up leaves the screen";
+    const QWidget* area = ScreenControl(f, "pnlForm");
+    const QWidget* keypad = ScreenControl(f, "pnlButtons");
+    EXPECT_FALSE(QRect(popup->mapTo(area, QPoint(0, 0)), popup->size())
+                     .intersects(QRect(keypad->mapTo(area, QPoint(0, 0)), keypad->size())))
+        << "the pop-up covers keypad keys";
+    EXPECT_EQ(popup->x(), ScreenControl(f, "pnlLeft")->geometry().right() + 1) << "beside the list";
     const char* const keys[] = {"btnIkram",          "btnOzellikler",    "btnTekrar",         "btnAzalt",
                                 "btnPorsiyonArttir", "btnPorsiyonAzalt", "btnSatirIptal",     "btnUrunNotu",
                                 "btnFiyatDegistir",  "btnTutarDegistir", "btnMiktarDegistir", "btnPopupClose"};
@@ -100,11 +107,14 @@ TEST_F(LineEditsOnScreen, DISABLED_PopupAndOptionsFit)
     EXPECT_FALSE(popup->isVisible());
     EXPECT_TRUE(Inside(f.LinePopup().OzellikPanel(), ScreenControl(f, "pnlForm")))
         << "the option panel leaves the screen";
-    ASSERT_EQ(list->count(), 3);
+    ASSERT_EQ(list->count(), 5);
     for (int i = 0; i < list->count(); ++i) {
         const QListWidgetItem* item = list->item(i);
         const QRect shown = list->visualItemRect(item);
         const std::string what = item->text().toStdString();
+        EXPECT_GE(shown.height(), ReasonRowPx) << what << ": a row a finger hits";
+        if (i >= 4)
+            continue;  // the list scrolls to the options past the fourth
         EXPECT_TRUE(list->viewport()->rect().contains(shown)) << what;
         // The price is drawn in the item's colour in the last quarter of the visible row.
         const QRect priceArea(shown.left() + shown.width() * 3 / 4, shown.top(), shown.width() / 4, shown.height());

@@ -291,7 +291,10 @@ TEST_F(SalesFormList, ClickingASaleLineOpensThePopupBesideTheList)
     EXPECT_EQ(popup->x(), ScreenControl(f, "pnlLeft")->geometry().right() + 1);
     const QRect list(ScreenControl<QTableView>(f, "lstSatis")->mapTo(ScreenControl(f, "pnlForm"), QPoint(0, 0)),
                      ScreenControl<QTableView>(f, "lstSatis")->size());
-    EXPECT_EQ(popup->y() + popup->height() / 2, list.top() + list.height() / 2);
+    // Centred on the list, unless that would put it over the keypad: then as low as the keys allow.
+    const int keysTop = ScreenControl(f, "pnlButtons")->mapTo(ScreenControl(f, "pnlForm"), QPoint(0, 0)).y();
+    const int centred = list.top() + list.height() / 2 - popup->height() / 2;
+    EXPECT_EQ(popup->y(), centred + popup->height() <= keysTop ? centred : keysTop - popup->height());
 
     services.hasOzellik = false;
     SettingsCheck(f, "chkMiktarDegistirilebilsin")->setChecked(false);

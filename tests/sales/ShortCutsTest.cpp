@@ -19,6 +19,7 @@
 #include "sales/forms/shortcuts/TillShortCuts.h"
 #include "sales/forms/shortcuts/untShortCutUrunTanim.h"
 #include "sales/forms/widgets/InputBox.h"
+#include "sales/forms/widgets/MessageDialog.h"
 #include "sales/forms/widgets/ShortCutTabBar.h"
 #include "sales/model/keypad/KasiyerYetki.h"
 #include "sales/model/receipt/untFis.h"
@@ -30,6 +31,7 @@
 #include "core/lists/untlstStok.h"
 #include "core/startup/untStartup.h"
 #include "fixtures/CaseNames.h"
+#include "fixtures/ModalHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
@@ -546,6 +548,27 @@ TEST_F(ShortCuts, MoneyAndExitCommandsRefuseWhileTheReceiptHasRows)
     // The report menu does not open at all.
     form->findChild<QPushButton*>("btnRaporMenu")->click();
     EXPECT_FALSE(form->findChild<QWidget*>("pnlRapor")->isVisible());
+}
+
+// "12 - PROGRAMDAN ÇIKIŞ" asks first, as the table plan's exit does: only "Evet" ends the till.
+TEST_F(ShortCuts, TheExitCommandAsksBeforeTheTillCloses)
+{
+    for (const bool evet : {false, true}) {
+        SCOPED_TRACE(evet ? "Evet" : "Hayır");
+        open();
+        form->findChild<QPushButton*>("btnMenu")->click();
+        QString asked;
+        const bool shown = WhileModal([&] { form->findChild<QPushButton*>("btnExit")->click(); },
+                                      [&](QWidget* modal) {
+                                          auto* question = qobject_cast<MessageDialog*>(modal);
+                                          ASSERT_NE(question, nullptr) << modal->metaObject()->className();
+                                          asked = question->lblText->text();
+                                          (evet ? question->okButton() : question->cancelButton())->click();
+                                      });
+        EXPECT_TRUE(shown) << "the till closed without asking";
+        EXPECT_EQ(asked, "Programdan Çıkmak İstiyor musunuz?");
+        EXPECT_EQ(form->isVisible(), !evet);
+    }
 }
 
 TEST_F(ShortCuts, TheMenuKeyOfThePosKeyboardTurnsTheMenusPage)

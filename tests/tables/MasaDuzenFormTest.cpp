@@ -417,7 +417,9 @@ TEST_F(MasaDuzenForm, TheLayoutModeDragsResizesAndKeepsThePlacesOnTheSecondPress
 
     plan.reset();
     auto next = Plan();
-    EXPECT_EQ(next->Etiket("btnMasa1001")->geometry(), QRect(30, 40, 21, 21)) << "the next plan shows the place";
+    next->Duzen()->mnuPosition->trigger();
+    EXPECT_EQ(next->Etiket("btnMasa1001")->geometry(), QRect(30, 40, 21, 21))
+        << "the next plan's layout mode shows the place as kept";
 }
 
 TEST_F(MasaDuzenForm, ArrangingPutsTheSectionsTablesOnTheGridOfThisTerminal)

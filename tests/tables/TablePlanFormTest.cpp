@@ -77,7 +77,11 @@ TEST_F(TablePlanForm, SectionsAreTabsBetweenTheOpenTablesAndTheFixedPages)
     EXPECT_EQ(salon2->parentWidget(), tabs->widget(1));
     EXPECT_TRUE(salon2->text().contains("<B>SALON 2</B><BR>1.055,00 ₺")) << salon2->text().toStdString();
     EXPECT_EQ(salon2->property("state").toString(), "bekliyor");
-    EXPECT_EQ(salon2->geometry(), QRect(150, 0, 150, 110));
+    // Stored 150 x 110 beside SALON 1; drawn grown with the page, still beside it and as large.
+    const QRect salon1 = plan->Etiket("btnMasa1001")->geometry();
+    EXPECT_EQ(salon2->geometry(), QRect(salon1.right() + 1, 0, salon1.width(), salon1.height()));
+    EXPECT_GE(salon2->width(), 150);
+    EXPECT_EQ(salon2->width() * 110 / 150, salon2->height()) << "in its stored proportions";
     EXPECT_EQ(plan->grdAcikMasalar->Kartlar()->rowCount(), 2);
 }
 

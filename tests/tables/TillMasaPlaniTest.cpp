@@ -18,6 +18,8 @@
 
 #include "core/data/untAdisyon.h"
 #include "core/dialogs/untAciklama.h"
+#include "core/dialogs/untKasiyerPassword.h"
+#include "core/startup/untStartup.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +159,31 @@ TEST_F(TillMasaPlani, AFreeTableIsRungUpStoredAsItsBillAndThePlanComesBack)
         << "no product group of this till has a printer: the waiter is told the order printed nowhere";
     EXPECT_EQ(f.Adisyon(), nullptr);
     EXPECT_FALSE(isAdisyon());
+}
+
+// Another cashier logs in at the plan's lock: back on the sales screen, the status bar names
+// them, not the cashier before.
+TEST_F(TillMasaPlani, TheStatusBarNamesTheCashierWhoLoggedInAtTheLock)
+{
+    TfrmMain& f = openTableTill();
+    f.SetStatusPanelText(3, KasiyerStatusText());  // as the start-up does
+    ASSERT_EQ(f.sBarPanels[3]->text(), "KASİYER ADI : Kemal Aksoy (A)  ");
+    bool loggedIn = false;
+    const QStringList unexpected = planTick({[&](QWidget* modal) {
+        if (TfrmMasa* plan = Plan(modal)) {
+            Answer<TfrmKasiyerPassword> login([](TfrmKasiyerPassword& dialog) {
+                dialog.edtPassword->setText("2222");
+                dialog.btnGiris->click();
+            });
+            plan->btnKilit->click();
+            loggedIn = login.answered();
+            plan->btnClose->click();
+        }
+    }});
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(',').toStdString();
+    ASSERT_TRUE(loggedIn);
+    EXPECT_EQ(AktifKasiyer.KasiyerAdi, "Burak Güler");
+    EXPECT_EQ(f.sBarPanels[3]->text(), "KASİYER ADI : Burak Güler (X)  ");
 }
 
 TEST_F(TillMasaPlani, ClosingThePlanLeavesAnEmptyCounterScreen)

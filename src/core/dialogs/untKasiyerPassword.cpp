@@ -4,6 +4,7 @@
 #include "core/data/untKasiyer.h"
 #include "core/dialogs/untMessage.h"
 #include "core/system/untExitProgram.h"
+#include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchKeypad.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/AppDir.h"
@@ -151,8 +152,8 @@ void TfrmKasiyerPassword::showEvent(QShowEvent* event)
 
 void TfrmKasiyerPassword::Timer1Timer()
 {
-    raise();
-    activateWindow();
+    if (!BringToFront(*this))
+        return;
     edtPassword->setFocus();
 }
 

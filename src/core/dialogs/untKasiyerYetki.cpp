@@ -2,7 +2,7 @@
 
 #include "core/data/untKasiyer.h"
 #include "core/data/untYetki.h"
-#include "core/dialogs/untMessage.h"
+#include "core/widgets/untFormHelpers.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -29,10 +29,8 @@ TfrmKasiyerYetki::TfrmKasiyerYetki(const QString& AYetkiKodu, QWidget* parent)
 
 void TfrmKasiyerYetki::tmrBringToFrontTimer()
 {
-    if (YetkiKeyBusy)
-        return;
-    raise();
-    activateWindow();
+    if (!YetkiKeyBusy)
+        BringToFront(*this);
 }
 
 void TfrmKasiyerYetki::TusBasildi() { YetkiKeyBusy = true; }
@@ -58,7 +56,7 @@ void TfrmKasiyerYetki::SifreGirildi(const QString& Sifre)
 void TfrmKasiyerYetki::reddet(const QString& Mesaj)
 {
     YetkiKeyBusy = false;
-    ShowMessageForm(Mesaj, mtWarning, true);
+    Reddet(Mesaj);
 }
 
 bool YetkiVeyaYetkiliOnayi(const QString& AYetkiKodu, QWidget* Parent, bool ShowMessage)

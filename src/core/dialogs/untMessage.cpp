@@ -1,7 +1,9 @@
 #include "core/dialogs/untMessage.h"
 
+#include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -77,7 +79,7 @@ QPixmap MessagePicture(TMessageType AMessageType)
 }
 
 TfrmMessage::TfrmMessage(const QString& AMessage, TMessageType AMessageType, bool AFocusButton, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , fMessage(AMessage)
     , fFocusButton(AFocusButton)
 {
@@ -109,7 +111,7 @@ TfrmMessage::TfrmMessage(const QString& AMessage, TMessageType AMessageType, boo
     auto* pnlBottom = new QFrame(this);
     pnlBottom->setFixedHeight(BottomPanelHeight);
     btnOk = new QPushButton(QStringLiteral("Tamam"), pnlBottom);
-    btnOk->setMinimumWidth(220);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
     SetTouchRole(btnOk, TouchRole::Ok);
     auto* buttons = new QHBoxLayout(pnlBottom);
     buttons->addStretch();
@@ -133,11 +135,7 @@ TfrmMessage::TfrmMessage(const QString& AMessage, TMessageType AMessageType, boo
 
 void TfrmMessage::btnOkClick() { done(QDialog::Accepted); }
 
-void TfrmMessage::tmrBringToFrontTimer()
-{
-    raise();
-    activateWindow();
-}
+void TfrmMessage::tmrBringToFrontTimer() { BringToFront(*this); }
 
 void TfrmMessage::showEvent(QShowEvent* event)
 {
@@ -157,6 +155,8 @@ void TfrmMessage::keyPressEvent(QKeyEvent* event)
 
 void ShowMessageForm(const QString& AMessage, TMessageType AMessageType, bool AFocusButton)
 {
-    auto* form = new TfrmMessage(AMessage, AMessageType, AFocusButton);
+    // Raised from a dialog (a refused password), the message belongs to it: it stands in front of
+    // the dialog and takes the touches until "Tamam", however the dialog keeps itself in front.
+    auto* form = new TfrmMessage(AMessage, AMessageType, AFocusButton, QApplication::activeModalWidget());
     form->exec();  // deletes the form on its way out (WA_DeleteOnClose)
 }

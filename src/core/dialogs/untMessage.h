@@ -40,7 +40,8 @@ private:
     bool fFocusButton;
 };
 
-// Shows the message modally, centred on the screen, and returns when it is closed.
+// Shows the message modally, centred on the screen, or in front of the modal dialog that raised
+// it and centred over it, and returns when it is closed.
 void ShowMessageForm(const QString& AMessage, TMessageType AMessageType, bool AFocusButton);
 
 // The 64 x 64 picture of a message type (also used by other dialogs).

@@ -70,8 +70,7 @@ void TfrmQuestion::reject() { done(Cancelled); }
 void TfrmQuestion::Timer1Timer()
 {
     Timer1->stop();
-    raise();
-    activateWindow();
+    BringToFront(*this);
     Timer1->start();
 }
 

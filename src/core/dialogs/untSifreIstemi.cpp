@@ -73,6 +73,13 @@ void TfrmSifreIstemi::edtPasswordKeyDown()
     }
 }
 
+void TfrmSifreIstemi::Reddet(const QString& Mesaj)
+{
+    edtPassword->clear();
+    ShowMessageForm(Mesaj, mtWarning, true);
+    edtPassword->setFocus();
+}
+
 void TfrmSifreIstemi::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -28,6 +28,8 @@ protected:
     virtual void SifreGirildi(const QString& Sifre) = 0;
     // Every key typed into the password field, from the keyboard or the keypad.
     virtual void TusBasildi() { }
+    // A refused password: the field is emptied for the next try and the message says why.
+    void Reddet(const QString& Mesaj);
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

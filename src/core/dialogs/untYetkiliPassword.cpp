@@ -1,7 +1,6 @@
 #include "core/dialogs/untYetkiliPassword.h"
 
 #include "core/data/untYetki.h"
-#include "core/dialogs/untMessage.h"
 
 #include <QLineEdit>
 
@@ -19,14 +18,12 @@ TfrmYetkiliPassword::TfrmYetkiliPassword(const QString& AYetkiName, QWidget* par
 void TfrmYetkiliPassword::SifreGirildi(const QString& Sifre)
 {
     if (Sifre.trimmed().isEmpty()) {
-        ShowMessageForm("Lütfen Yetkili Şifresini Girin.!", mtWarning, true);
+        Reddet("Lütfen Yetkili Şifresini Girin.!");
         return;
     }
     switch (UserSettingGrant(Sifre, edtYetkiID->text().toInt())) {
-    case TUserGrant::UnknownPassword: ShowMessageForm("Şifre Geçerli Değil.!", mtWarning, true); return;
-    case TUserGrant::Refused:
-        ShowMessageForm("Girmiş Olduğunu Şifreye Ait Kullanıcı Yetkili Değil.!", mtWarning, true);
-        return;
+    case TUserGrant::UnknownPassword: Reddet("Şifre Geçerli Değil.!"); return;
+    case TUserGrant::Refused: Reddet("Girmiş Olduğunu Şifreye Ait Kullanıcı Yetkili Değil.!"); return;
     case TUserGrant::Granted: accept(); return;
     }
 }

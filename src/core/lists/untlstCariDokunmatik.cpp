@@ -181,8 +181,7 @@ void TfrmlstCariDokunmatik::btnFilterClearClick()
 void TfrmlstCariDokunmatik::Timer1Timer()
 {
     Timer1->stop();
-    raise();
-    activateWindow();
+    BringToFront(*this);
 }
 
 bool TfrmlstCariDokunmatik::FormKeyDown(QKeyEvent* Key)

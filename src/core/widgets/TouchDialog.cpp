@@ -5,7 +5,6 @@
 #include "core/widgets/untTouchStyle.h"
 
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,11 +85,7 @@ void TouchDialog::showEvent(QShowEvent* event)
 void TouchDialog::keepInFront()
 {
     // A window opened over the dialog (a pick list, a question) keeps the front and the keys.
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != this)
-        return;
     m_raiseTimer->stop();
-    raise();
-    activateWindow();
+    BringToFront(*this);
     m_raiseTimer->start();
 }

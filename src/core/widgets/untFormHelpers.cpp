@@ -76,3 +76,13 @@ QString KeyboardChar(const QKeyEvent& Event)
     const int key = Event.key();
     return key >= Qt::Key_0 && key <= Qt::Key_9 ? QString(QChar(u'0' + (key - Qt::Key_0))) : QString();
 }
+
+bool BringToFront(QWidget& Window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != Window.window())
+        return false;
+    Window.raise();
+    Window.activateWindow();
+    return true;
+}

@@ -34,6 +34,11 @@ private:
     Handler m_onKey;
 };
 
+// Raises and activates a window that keeps itself in front of the till (a prompt a touch must
+// not lose behind another window), unless a modal window stands over it: the message or
+// question it opened keeps the front and the touches. True when the window was raised.
+bool BringToFront(QWidget& Window);
+
 // The digit a key stands for inside a key sequence of the programmable POS keyboard: "0".."9"
 // for the digit keys of the main row and of the numeric pad, "" for every other key.
 QString KeyboardChar(const QKeyEvent& Event);

@@ -34,6 +34,16 @@ TScopedErrorNotifier AlertsOn(TSaleSession& Session)
 constexpr qint64 MappingBeklemesiDakika = 5;
 constexpr qint64 DakikaSaniye = 60;
 
+// A failure or condition of the tick goes to the log when it starts and when it ends, not on
+// every tick while it lasts.
+void LogChange(const TTickChange& Change)
+{
+    for (const QString& text : Change.Started)
+        LogExchange(text);
+    for (const QString& text : Change.Ended)
+        LogExchange(QStringLiteral("Giderildi: ") + text);
+}
+
 void ShowAlerts(TSaleSession& Session, const QStringList& Texts)
 {
     if (!Texts.isEmpty())
@@ -55,21 +65,19 @@ void TillHeadOffice::tmrDataTimer(TSaleSession& Session)
         return;
     }
     const auto resume = qScopeGuard([&screen] { screen.SetDataTimerEnabled(true); });
-    QStringList alerts = Step(
-        QStringLiteral("promosyon"),
-        [this] {
-            PromosyonKontrol(SubeID(), GetServerDate());
-            return QStringList();
-        },
-        false);
+    QStringList alerts = Step(QStringLiteral("promosyon"), [this] {
+        const QString engel = PromosyonKontrol(SubeID(), GetServerDate()).Engel;
+        LogChange(
+            m_alerts.Change(QStringLiteral("promosyon-klasör"), engel.isEmpty() ? QStringList() : QStringList {engel}));
+        return QStringList();
+    });
     const bool online = PathHareketReachable();
     screen.SetOnlineState(online);
     if (online)
         alerts += HandOver(Session);
     else
         MappingBatTekrar();
-    alerts += Step(
-        QStringLiteral("mesaj"), [&screen] { return ProcessMesajDosyasi(screen); }, true);
+    alerts += Step(QStringLiteral("mesaj"), [&screen] { return ProcessMesajDosyasi(screen); });
     ShowAlerts(Session, alerts);
 }
 
@@ -80,11 +88,10 @@ QStringList TillHeadOffice::HandOver(TSaleSession& Session)
 {
     if (Session.Fis && !Session.Fis->Rows().isEmpty())
         return {};
-    return Step(
-        QStringLiteral("teslim"), [] { return ::SendHareketDosyalari(Now().date()); }, true);
+    return Step(QStringLiteral("teslim"), [] { return ::SendHareketDosyalari(Now().date()); });
 }
 
-QStringList TillHeadOffice::Step(const QString& Name, const std::function<QStringList()>& Work, bool Log)
+QStringList TillHeadOffice::Step(const QString& Name, const std::function<QStringList()>& Work)
 {
     QStringList failures;
     {
@@ -95,12 +102,9 @@ QStringList TillHeadOffice::Step(const QString& Name, const std::function<QStrin
             failures << QString::fromUtf8(e.what());
         }
     }
-    const QStringList fresh = m_alerts.Fresh(Name, failures);
-    if (Log) {
-        for (const QString& failure : fresh)
-            LogExchange(failure);
-    }
-    return fresh;
+    const TTickChange change = m_alerts.Change(Name, failures);
+    LogChange(change);
+    return change.Started;
 }
 
 void TillHeadOffice::MappingBatTekrar()

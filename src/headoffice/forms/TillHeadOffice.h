@@ -37,9 +37,9 @@ private:
     // The branch of this till (`AktifSubeID`), read once it is known.
     int SubeID();
     // Runs one step of the tick: each step stands alone, so a step that fails or raises does not
-    // stop the others. The failures its last run did not report; logged when Log is set (the
-    // promotion export logs its own).
-    QStringList Step(const QString& Name, const std::function<QStringList()>& Work, bool Log);
+    // stop the others. The failures its last run did not report; the log gets a failure when it
+    // starts and when it ends.
+    QStringList Step(const QString& Name, const std::function<QStringList()>& Work);
     QStringList HandOver(TSaleSession& Session);
     // "Mapping.Bat" while the share is away: at once the first time, then once more than five
     // whole minutes have passed since the last attempt.

@@ -2,6 +2,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/data/untIniSettings.h"
+#include "core/data/untNotifier.h"
 #include "core/data/untTextHelpers.h"
 #include "core/system/untNetDir.h"
 #include "headoffice/model/ClipTextFile.h"
@@ -79,30 +80,28 @@ void PromosyonlariYaz(const QString& Klasor, int AktifSubeID)
     } while (dsBrowse.nextRecordset());
 }
 
-bool Kontrol(int AktifSubeID, const QDateTime& Simdi)
+TPromosyonKontrolu Kontrol(int AktifSubeID, const QDateTime& Simdi)
 {
     db::TDbCall spPromosyonKontrol(dmdPrj->connDB, QStringLiteral("SP_PROMOSYON_DATE_KONTROL;1"));
     const db::TStoredProc& kontrol = spPromosyonKontrol.set("@TARIH", SonAktarim(Simdi)).open();
     if (kontrol.isEmpty() || kontrol.fieldByName(QStringLiteral("ADET")).asInteger() <= 0)
-        return true;
+        return {true, QString()};
     const QString klasor = VeriKlasoru();
-    if (!NetDirectoryExists(klasor)) {
-        LogExchange(QStringLiteral("Promosyon dosyaları yazılmadı: veri klasörü (PATHDATA) \"%1\" yok").arg(klasor));
-        return false;
-    }
+    if (!NetDirectoryExists(klasor))
+        return {false, QStringLiteral("Promosyon dosyaları yazılmadı: veri klasörü (PATHDATA) \"%1\" yok").arg(klasor)};
     PromosyonlariYaz(klasor, AktifSubeID);
     WriteIniValue("CONTROL", "PROMOSYONKONTROLDATETIME", FormatDateTimeTr(Simdi));
-    return true;
+    return {true, QString()};
 }
 
 }  // namespace
 
-bool PromosyonKontrol(int AktifSubeID, const QDateTime& SunucuZamani)
+TPromosyonKontrolu PromosyonKontrol(int AktifSubeID, const QDateTime& SunucuZamani)
 {
     try {
         return Kontrol(AktifSubeID, SunucuZamani);
     } catch (const std::exception& e) {
-        ReportExchangeError(QStringLiteral("Promosyon dosyaları yazılamadı: ") + QString::fromUtf8(e.what()));
-        return false;
+        NotifyError(QStringLiteral("Promosyon dosyaları yazılamadı: ") + QString::fromUtf8(e.what()));
+        return {false, QString()};
     }
 }

@@ -9,9 +9,15 @@
 // made during the export goes out next time.
 //
 // Never raises: with PATHDATA empty or away nothing is written and the time stays, so the next
-// tick tries again; a procedure or file error is logged and shown once. A name that is not a
-// plain file name is skipped (and logged) while the other files go out. False when the export
-// did not complete.
+// tick tries again, and the result says why (the tick logs it while it lasts, not each time);
+// a procedure or file error goes to the error signal. A name that is not a plain file name is
+// skipped (and logged) while the other files go out.
 #include <QDateTime>
+#include <QString>
 
-bool PromosyonKontrol(int AktifSubeID, const QDateTime& SunucuZamani);
+struct TPromosyonKontrolu {
+    bool Tamam = false;  // false when the export did not complete
+    QString Engel;  // why the export was not tried: the data folder is away
+};
+
+TPromosyonKontrolu PromosyonKontrol(int AktifSubeID, const QDateTime& SunucuZamani);

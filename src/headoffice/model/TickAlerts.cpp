@@ -1,16 +1,20 @@
 #include "headoffice/model/TickAlerts.h"
 
-QStringList TTickAlerts::Fresh(const QString& Step, const QStringList& Failures)
+TTickChange TTickAlerts::Change(const QString& Step, const QStringList& Failures)
 {
     const QStringList last = m_last.value(Step);
-    QStringList fresh;
+    TTickChange change;
     for (const QString& failure : Failures) {
         if (!last.contains(failure))
-            fresh << failure;
+            change.Started << failure;
+    }
+    for (const QString& failure : last) {
+        if (!Failures.contains(failure))
+            change.Ended << failure;
     }
     if (Failures.isEmpty())
         m_last.remove(Step);
     else
         m_last.insert(Step, Failures);
-    return fresh;
+    return change;
 }

@@ -256,8 +256,12 @@ void TfrmMain::BindList()
     list->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // A row is what the cashier touches to edit a line: finger-high, however small the font.
     list->verticalHeader()->setMinimumSectionSize(MinTouchRowHeight);
-    connect(lstSatisModel, &TReceiptListModel::makeVisibleRequested, list,
-            [list, this](int Index) { list->scrollTo(lstSatisModel->index(Index, 0)); });
+    // The view lays a new row out only on its next layout pass: scrolled to before it, within the
+    // scroll range of the rows before, the newest line of a long receipt stayed partly below.
+    connect(lstSatisModel, &TReceiptListModel::makeVisibleRequested, list, [list, this](int Index) {
+        list->doItemsLayout();
+        list->scrollTo(lstSatisModel->index(Index, 0));
+    });
     connect(lstSatisModel, &TReceiptListModel::selectionClearRequested, list, [list] {
         list->clearSelection();
         list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
@@ -641,6 +645,7 @@ void TfrmMain::tmrMasaTimer()
     m_masaOpen = true;
     ServiceOrNone(m_services.TablePlan).ShowMasa(m_session, parcaliTahsilat, parcaliButton);
     m_masaOpen = false;
+    ShowKasiyer();
     ShowBillCaptions();
     if (fAdisyon)
         SellKuver();
@@ -673,8 +678,11 @@ void TfrmMain::AskCashierAgain()
                 break;
         }
     }
+    ShowKasiyer();
     ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
 }
+
+void TfrmMain::ShowKasiyer() { sBarPanels[3]->setText(KasiyerStatusText()); }
 
 void TfrmMain::ShowBillCaptions()
 {
@@ -917,14 +925,20 @@ void TfrmMain::ChooseListItem(int Row, bool FromClick)
 }
 
 // Places the panel at the right edge of the receipt area, vertically centred on the list, and
-// never past the form's bottom edge.
+// never over the keypad and command keys below it: a stray touch on the panel must not be a
+// touch meant for a key.
 void TfrmMain::ShowBeside(QWidget* Panel)
 {
+    Panel->ensurePolished();  // sized by the skin's rules, which a panel not yet shown lacks
     Panel->adjustSize();
     const QRect list(ui->lstSatis->mapTo(ui->pnlForm, QPoint(0, 0)), ui->lstSatis->size());
     const int left = ui->pnlLeft->geometry().right() + 1;
-    const int lowest = std::max(0, ui->pnlForm->height() - Panel->height());
-    Panel->move(left, std::min(list.top() + list.height() / 2 - Panel->height() / 2, lowest));
+    const int keysTop = ui->pnlButtons->mapTo(ui->pnlForm, QPoint(0, 0)).y();
+    // Taller than the room above the keys (large fonts), its keys give up height first.
+    if (Panel->height() > keysTop)
+        Panel->resize(Panel->width(), std::max(keysTop, Panel->minimumSizeHint().height()));
+    const int lowest = std::max(0, keysTop - Panel->height());
+    Panel->move(left, std::max(0, std::min(list.top() + list.height() / 2 - Panel->height() / 2, lowest)));
     Panel->raise();
     Panel->show();
 }

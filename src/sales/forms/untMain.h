@@ -451,6 +451,9 @@ private:
     bool ServePendingCallerID();
     void AskCashierAgain();
     void ShowBillCaptions();
+    // The logged-in cashier on the status bar, after every login: the table plan's lock and the
+    // login after a bill change the cashier while the form stays.
+    void ShowKasiyer();
     void SellKuver();
     QTimer* NewTimer(const char* Name, int Interval, bool Active);
     void ReadKuverStokKodu();

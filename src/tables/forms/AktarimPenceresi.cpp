@@ -4,6 +4,7 @@
 #include "tables/model/AdisyonAktarimi.h"
 
 #include "core/dialogs/untShowMessage.h"
+#include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 
 #include <QGridLayout>
@@ -65,10 +66,8 @@ AktarimPenceresi::AktarimPenceresi(std::unique_ptr<TAdisyonAktarimi> Aktarim, co
     tmrBringToFront = new QTimer(this);
     tmrBringToFront->setInterval(OneGetirMs);
     connect(tmrBringToFront, &QTimer::timeout, this, [this] {
-        if (!fMesajAcik) {
-            raise();
-            activateWindow();
-        }
+        if (!fMesajAcik)
+            BringToFront(*this);
     });
     tmrBringToFront->start();
 }

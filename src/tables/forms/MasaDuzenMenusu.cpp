@@ -440,6 +440,7 @@ void MasaDuzenMenusu::mnuPositionClick()
     if (!KonumModu()) {
         mnuPosition->setProperty("Tag", 1);
         mnuPosition->setText(QStringLiteral("Masaların Boyut ve Yerlerini Sabitle"));
+        EtiketleriYerlestir();
         return;
     }
     Komut([this] {
@@ -461,6 +462,17 @@ void MasaDuzenMenusu::mnuPositionClick()
     });
     mnuPosition->setProperty("Tag", 0);
     mnuPosition->setText(QStringLiteral("Masaların Boyut ve Yerlerini Değiştir"));
+    EtiketleriYerlestir();
+}
+
+// The tables move and are saved at their stored size in the layout mode and grow with the page
+// out of it.
+void MasaDuzenMenusu::EtiketleriYerlestir()
+{
+    for (int i = 0; i < fForm.pgMasa->count(); ++i) {
+        if (QWidget* page = fForm.pgMasa->widget(i); page->objectName().startsWith(QLatin1String("tbsMasa")))
+            fForm.EtiketleriYerlestir(*page);
+    }
 }
 
 void MasaDuzenMenusu::M3Click()

@@ -86,6 +86,7 @@ protected:
 
 private:
     void MenuleriKur();
+    void EtiketleriYerlestir();
     void BolumBasligiUygula();
     // The shown page's section; none (refused with the section message) on a fixed page.
     std::optional<TBolumSayfasi> SeciliBolum(bool Uyar);

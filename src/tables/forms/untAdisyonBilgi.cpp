@@ -6,6 +6,7 @@
 #include "core/data/untAdisyon.h"
 #include "core/data/untNotifier.h"
 #include "core/dialogs/untKasiyerYetki.h"
+#include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 
 #include <QHBoxLayout>
@@ -165,8 +166,6 @@ void TfrmAdisyonBilgi::btnCloseClick()
 
 void TfrmAdisyonBilgi::Timer1Timer()
 {
-    if (fDialogAcik)
-        return;
-    raise();
-    activateWindow();
+    if (!fDialogAcik)
+        BringToFront(*this);
 }

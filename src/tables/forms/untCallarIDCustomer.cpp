@@ -9,6 +9,7 @@
 #include "platform/TurkishLocale.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -110,9 +111,10 @@ TfrmCallarIDCustomer::~TfrmCallarIDCustomer() = default;
 
 QWidget* TfrmCallarIDCustomer::BuildButtons()
 {
+    // Three keys to a row: six in one row were cut on a 1024x768 screen.
     auto* panel = new QWidget(this);
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
     btnPrior = CardKey(panel, "btnPrior", QStringLiteral("Önceki Kayıt"));
     btnNext = CardKey(panel, "btnNext", QStringLiteral("Sonraki Kayıt"));
     btnNewAdres = CardKey(panel, "btnNewAdres", QStringLiteral("Yeni Adres"));
@@ -121,8 +123,11 @@ QWidget* TfrmCallarIDCustomer::BuildButtons()
     btnNewSiparis = CardKey(panel, "btnNewSiparis", QStringLiteral("Yeni Sipariş"));
     btnCancel->setProperty("role", QStringLiteral("cancel"));
     btnNewSiparis->setProperty("role", QStringLiteral("ok"));
-    for (QPushButton* b : {btnPrior, btnNext, btnNewAdres, btnCancel, btnRepeat, btnNewSiparis})
-        row->addWidget(b);
+    int index = 0;
+    for (QPushButton* b : {btnPrior, btnNext, btnNewAdres, btnCancel, btnRepeat, btnNewSiparis}) {
+        grid->addWidget(b, index / 3, index % 3);
+        ++index;
+    }
     connect(btnPrior, &QPushButton::clicked, this, &TfrmCallarIDCustomer::btnPriorClick);
     connect(btnNext, &QPushButton::clicked, this, &TfrmCallarIDCustomer::btnNextClick);
     connect(btnNewAdres, &QPushButton::clicked, this, &TfrmCallarIDCustomer::btnNewAdresClick);

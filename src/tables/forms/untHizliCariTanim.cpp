@@ -12,6 +12,7 @@
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untYetkiliPassword.h"
 #include "core/lists/untlstCariDokunmatik.h"
+#include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchKeyboard.h"
 
 #include <QGridLayout>
@@ -44,8 +45,7 @@ TfrmHizliCariTanim::TfrmHizliCariTanim(QWidget* parent)
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] {
         Timer1->stop();
-        raise();
-        activateWindow();
+        BringToFront(*this);
     });
     Timer1->start();
     connect(edtID, &QLineEdit::textChanged, this, [this] { LoadCari(); });

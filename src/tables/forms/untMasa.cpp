@@ -9,6 +9,7 @@
 #include "tables/forms/untParcaliTahsilat.h"
 #include "tables/forms/untUrunTransfer.h"
 #include "tables/forms/untlstAcikAdisyon.h"
+#include "tables/model/MasaDuzeni.h"
 #include "tables/model/ParcaliHedef.h"
 #include "tables/model/ParcaliTahsilat.h"
 
@@ -25,6 +26,7 @@
 #include "core/dialogs/untMasaAcma.h"
 #include "core/dialogs/untMessage.h"
 #include "core/system/untProcessHelpers.h"
+#include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/TimeService.h"
 #include "platform/TurkishLocale.h"
@@ -127,10 +129,8 @@ TfrmMasa::TfrmMasa(const TMasaPlanBaglami& Baglam, QWidget* parent)
     tmrParcali->setSingleShot(true);
     connect(tmrRefresh, &QTimer::timeout, this, &TfrmMasa::tmrRefreshTimer);
     connect(tmrBringToFront, &QTimer::timeout, this, [this] {
-        if (!fIsDialogOpen) {
-            raise();
-            activateWindow();
-        }
+        if (!fIsDialogOpen)
+            BringToFront(*this);
         if (fIsParcaliTahsilat && !fParcaliTahsilatButtonName.isEmpty())
             tmrParcali->start();
     });
@@ -219,6 +219,7 @@ void TfrmMasa::CreateSayfa(const TBolumSayfasi& Bolum)
     pgMasa->setTabToolTip(Bolum.PageIndex, Bolum.Bolum.BolumAdi);
     pgMasa->setTabVisible(Bolum.PageIndex, !Bolum.Gizli);
     CreateEtiketler(Bolum);
+    page->installEventFilter(this);
 }
 
 // The table's stored font size goes on the page for the size most of its tables have, and on a
@@ -251,6 +252,21 @@ void TfrmMasa::CreateEtiketler(const TBolumSayfasi& Bolum)
         fEtiketler[name] = etiket;
         fDuzen->EtiketEkle(*etiket);
     }
+    EtiketleriYerlestir(*page);
+}
+
+void TfrmMasa::EtiketleriYerlestir(QWidget& Sayfa)
+{
+    const QList<MasaEtiketi*> etiketler = Sayfa.findChildren<MasaEtiketi*>();
+    QList<QRect> yerler;
+    for (const MasaEtiketi* etiket : etiketler) {
+        const TMasaDurumu* durum = fPlan.Masa(etiket->objectName());
+        yerler << (durum ? QRect(durum->Masa.Left(), durum->Masa.Top(), durum->Masa.Width(), durum->Masa.Height())
+                         : etiket->geometry());
+    }
+    const double olcek = fDuzen->KonumModu() ? 1.0 : MasaOlcegi(yerler, Sayfa.size());
+    for (int i = 0; i < etiketler.size(); ++i)
+        etiketler[i]->setGeometry(OlcekliMasa(yerler[i], olcek));
 }
 
 // The section pages go and come again in the sections' order; the page shown stays shown.
@@ -788,6 +804,9 @@ bool TfrmMasa::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == edtMasaAdi || watched == edtMasaAdiBos) && event->type() == QEvent::MouseButtonPress)
         ShowScreenKeyboard();
+    // A section page's tables grow with the page.
+    if (event->type() == QEvent::Resize && watched->objectName().startsWith(QLatin1String("tbsMasa")))
+        EtiketleriYerlestir(*static_cast<QWidget*>(watched));
     return QDialog::eventFilter(watched, event);
 }
 

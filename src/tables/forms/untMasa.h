@@ -75,6 +75,9 @@ public:
     bool IsDialogOpen() const { return fIsDialogOpen; }
     int AcikMasaAdisyonID() const { return fAcikMasaAdisyonID; }
     MasaEtiketi* Etiket(const QString& ButtonName) const;
+    // Places the tables of a section page as stored, grown with the page; in the layout mode at
+    // their stored size, which is what the mode moves and saves.
+    void EtiketleriYerlestir(QWidget& Sayfa);
     TMasaPlani& Plan() { return fPlan; }
     // The table whose action panel is up.
     const QString& SeciliMasa() const { return fSeciliMasa; }

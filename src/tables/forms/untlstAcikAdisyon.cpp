@@ -3,6 +3,7 @@
 #include "tables/forms/KartListesi.h"
 #include "tables/model/MasaPlanData.h"
 
+#include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 
 #include <QHBoxLayout>
@@ -54,10 +55,7 @@ TfrmlstAcikAdisyon::TfrmlstAcikAdisyon(db::TDbConnection& Connection, int AMasaI
 
     tmrBringToFront = new QTimer(this);
     tmrBringToFront->setInterval(3000);
-    connect(tmrBringToFront, &QTimer::timeout, this, [this] {
-        raise();
-        activateWindow();
-    });
+    connect(tmrBringToFront, &QTimer::timeout, this, [this] { BringToFront(*this); });
     tmrBringToFront->start();
 }
 

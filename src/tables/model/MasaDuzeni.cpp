@@ -8,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "platform/db/DbCall.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -80,6 +81,26 @@ std::optional<TMasaIzgarasi> MasaIzgarasi(int Count, int Columns, QSize Sayfa)
 }
 
 QString MasaButtonName(int MasaNo, int BolumID) { return QStringLiteral("btnMasa%1").arg(MasaNo + BolumID * 1000); }
+
+double MasaOlcegi(const QList<QRect>& Masalar, QSize Sayfa)
+{
+    int sag = 0;
+    int alt = 0;
+    for (const QRect& masa : Masalar) {
+        sag = std::max(sag, masa.x() + masa.width());
+        alt = std::max(alt, masa.y() + masa.height());
+    }
+    if (sag <= 0 || alt <= 0)
+        return 1.0;
+    return std::max(1.0, std::min(double(Sayfa.width()) / sag, double(Sayfa.height()) / alt));
+}
+
+QRect OlcekliMasa(const QRect& Masa, double Olcek)
+{
+    const int sol = int(Masa.x() * Olcek);
+    const int ust = int(Masa.y() * Olcek);
+    return QRect(sol, ust, int((Masa.x() + Masa.width()) * Olcek) - sol, int((Masa.y() + Masa.height()) * Olcek) - ust);
+}
 
 QSize SurukBoyutu(QSize Boyut, QPoint Fare)
 {

@@ -6,6 +6,7 @@
 // of its write, so a bill opened on another till a moment ago is never left without a table.
 // Database errors pass to the caller with the transaction rolled back.
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -36,6 +37,14 @@ std::optional<TMasaIzgarasi> MasaIzgarasi(int Count, int Columns, QSize Sayfa);
 // A table's button name: its number and its section id, so that the tables of different
 // sections never share a label name (generated and renumbered tables alike).
 QString MasaButtonName(int MasaNo, int BolumID);
+
+// How much a section's stored layout grows on a page of that size: the tables keep their places
+// and proportions and grow until the layout fills the page one way, so a plan laid out on a
+// small screen fills a large one; never below 1 (a layout larger than the page stays as it is).
+double MasaOlcegi(const QList<QRect>& Masalar, QSize Sayfa);
+
+// A stored table rectangle drawn at that scale.
+QRect OlcekliMasa(const QRect& Masa, double Olcek);
 
 // A table resized by dragging to the mouse position in its own coordinates: each of width and
 // height changes only to a value above 20.

@@ -140,12 +140,16 @@ QRect TLinePopup::ListeAlani(bool Alt) const
 void TLinePopup::ShowOver(QFrame* Panel, bool Alt)
 {
     // A panel keeps room for all it holds: on a small screen it grows past its share of the list,
-    // downwards and then upwards, never out of the form.
+    // downwards to the list's bottom edge and then upwards over the display, never over the
+    // keys below the list nor out of the form.
     QRect area = ListeAlani(Alt);
     const QRect form = m_area->rect();
+    const int listBottom = m_liste->mapTo(m_area, QPoint(0, m_liste->height() - 1)).y();
     area.setHeight(std::min(std::max(area.height(), Panel->minimumSizeHint().height()), form.height()));
-    if (area.bottom() > form.bottom())
-        area.moveBottom(form.bottom());
+    if (area.bottom() > listBottom)
+        area.moveBottom(listBottom);
+    if (area.top() < 0)
+        area.moveTop(0);
     Panel->setGeometry(area);
     Panel->raise();
     Panel->show();

@@ -346,8 +346,7 @@ void FunctionMenus::btnSayimClick()
     const QString file = AppFile(QStringLiteral("HAREKET/")
                                  + GetSymFileName(ReadIniValue("SETTINGS", "KASANO"), GetServerDate().date()));
     ShowMenu(false);
-    entry.SetMode(m_session, QFileInfo::exists(file) ? TKeypadMode::IsSayimLoadSoru : TKeypadMode::IsSayim,
-                  1);
+    entry.SetMode(m_session, QFileInfo::exists(file) ? TKeypadMode::IsSayimLoadSoru : TKeypadMode::IsSayim, 1);
 }
 
 void FunctionMenus::btnSettingsClick()
@@ -403,6 +402,11 @@ void FunctionMenus::btnExitClick()
         return;
     CloseMenuAndReset();
     if (RefusedWithReceipt(Text(CikisYapilamaz)))
+        return;
+    // As on the table plan: one stray touch does not end the till.
+    if (m_session.Screen().ShowMyQuestionDialog(QStringLiteral("Programdan Çıkmak İstiyor musunuz?"),
+                                                QStringLiteral("Evet"), QStringLiteral("Hayır"))
+        != 1)
         return;
     if (QWidget* form = Form())
         form->close();
