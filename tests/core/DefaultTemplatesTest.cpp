@@ -20,7 +20,8 @@ namespace {
 // The documents the templates print: receipts, an invoice long enough for two A4 pages, a return,
 // a cash movement, a batch invoice, a table bill, a delivery bill and a parked receipt.
 const char* const Documents = R"(
--- A receipt paid by cash and card with change: a line with a discount and options, a voided
+-- A receipt paid by cash and card with change (the cash row as the till stores it: 500 handed,
+-- 50 back): a line with a discount and options, a voided
 -- line, three VAT rates and a discount on the subtotal; its card slip and the day's rates.
 INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, EFATURAKODU, UUID, TARIH, TIP, TUTAR, INDYUZDE, INDTUTAR,
                               PARAUSTU, VERGINO, CARIKODU, CARIADI, KASIYERKODU, KASIYERADI)
@@ -37,7 +38,7 @@ VALUES (1, 1, 1, 'SAT', 101, '101', 'Çay', 'BARDAK', 10, 2, 2, 15, 30, 0, 0, '3
        (7, 1, 7, 'SAT', 210, '210', 'Fıçı Bira 50 cl', 'BARDAK', 20, 3, 1, 150, 150, 0, 0, '3', 'Burak Güler');
 INSERT INTO TBL_POS_FIS_DETAY_OZELLIK (POSFISDETAYID, OZELLIKID, FIYAT, ACIKLAMA)
 VALUES (2, NULL, 0, 'Orta şekerli'), (3, NULL, 0, 'Acılı'), (3, NULL, 10, 'Ekstra lavaş');
-INSERT INTO TBL_POS_FIS_ODEME (FISID, KREDINO, KREDITIPI, TUTAR) VALUES (1, 0, 'NAKİT', -500), (1, 1, 'KREDİ KARTI', -200);
+INSERT INTO TBL_POS_FIS_ODEME (FISID, KREDINO, KREDITIPI, TUTAR) VALUES (1, 0, 'NAKİT', -450), (1, 1, 'KREDİ KARTI', -200);
 INSERT INTO TBL_POS_FIS_PROMOSYON (FISID, PROMOSYONTIPI, ACIKLAMA, INDYUZDE, INDTUTAR)
 VALUES (1, '97', 'Öğle menüsü indirimi', 0, -35);
 INSERT INTO TBL_POS_FIS_SLIP (FISID, SIRANO, DATA)
@@ -212,7 +213,7 @@ const std::vector<TemplateCase> Cases = {
          "Fiş No: 000123 Kasa: 001", "Kasiyer: Burak Güler", "Müşteri: Işıl Ünal", "Çay %10 30,00", "2 BARDAK x 15,00",
          "Adana Kebap %10 350,00", "İndirim %10 -35,00", "+ Ekstra lavaş 10,00", "İPTAL Su 0,5 L %1 -10,00",
          "ARA TOPLAM 685,00", "İNDİRİM -35,00", "Kampanya: Öğle menüsü indirimi", "TOPLAM 650,00",
-         "Yalnız: ALTIYÜZELLİ TL", "%10 461,51 46,15", "%20 118,62 23,72", "TOPLAM KDV 69,87", "NAKİT 500,00",
+         "Yalnız: ALTIYÜZELLİ TL", "%10 461,51 46,15", "%20 118,62 23,72", "TOPLAM KDV 69,87", "NAKİT 450,00",
          "KREDİ KARTI 200,00", "PARA ÜSTÜ 50,00", "KART: 5400 61** **** 1234", "||| 00125030700000001 |||"},
         {"%1 0,00"}},
     TemplateCase{"EARSIV.FR3", ReceiptSets, {{"@ID", 1}, {"@GONDERENVKN", "1111111111"}}, 1,
@@ -282,9 +283,10 @@ const std::vector<TemplateCase> Cases = {
          "İşyeri: 000111 Terminal: T0001", "KREDİ SATIŞ 4 12.345,60", "KREDİ İADE 1 10,00", "GARANTİ BBVA",
          "BANKA SATIŞ 2 250,50"},
         {}},
-    // The till's reports over the day of the documents above (the X since the last Z: all of them).
+    // The till's reports over the day of the documents above (the X since the demo's Z that closed
+    // its history: all of them).
     TemplateCase{"XRAPORU.FR3", "SP_POS_XZ_REPORT", {{"@KASANO", "1"}, {"@KASIYERADI", "Kemal Aksoy"}, {"@TIP", "X"}}, 1,
-        {"X RAPORU", "Rapor No: 0001 Kasa: 001", "Kasiyer: Kemal Aksoy", "Başlangıç: ilk kayıt", "İADE TOPLAMI 150,00",
+        {"X RAPORU", "Rapor No: 0001 Kasa: 001", "Kasiyer: Kemal Aksoy", "Başlangıç: 22.01.2025 23:59:59", "İADE TOPLAMI 150,00",
          "KASA ÇIKIŞ 1.250,50", "BİLGİ FİŞİDİR - MALİ DEĞERİ YOKTUR"},
         {}},
     TemplateCase{"ZRAPORU.FR3", "SP_POS_XZ_REPORT", {{"@KASANO", "1"}, {"@KASIYERADI", "Kemal Aksoy"}, {"@TIP", "Z"},
