@@ -118,6 +118,25 @@ VALUES (2, 1, 507, '507', 'Lahmacun', 'ADET', 10, 3, 130, 390, 'Burak Güler'),
        (2, 2, 203, '203', 'Ayran', 'BARDAK', 10, 2, 40, 80, 'Burak Güler'),
        (2, 3, 602, '602', 'Sütlaç', 'PORSİYON', 10, 1, 60, 60, 'Burak Güler');
 
+-- A receipt and the bill it paid, each with an option on one and a half portions: Adana at its
+-- portion price of 560,00 with "Ekstra Lavaş" at 15,00, which charges 15,00 x 1,5; the receipt
+-- also sells a beer at another VAT rate.
+INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, TARIH, TIP, TUTAR, KASIYERKODU, KASIYERADI)
+VALUES (6, 1, '000128', '2025-03-08 12:00:00.000', 0, 732.5, '1', 'Kemal Aksoy');
+INSERT INTO TBL_POS_FIS_DETAY (FISID, SATIRNO, TIP, PLUNO, BARKOD, STOKADI, BIRIM, KDV, DEPARTMAN, MIKTAR, PORSIYON,
+                               FIYAT, TUTAR)
+VALUES (6, 1, 'SAT', 501, '501', 'Adana Kebap', 'PORSİYON', 10, 2, 1.5, 1.5, 560, 560),
+       (6, 2, 'SAT', 210, '210', 'Fıçı Bira 50 cl', 'BARDAK', 20, 3, 1, 1, 150, 150);
+INSERT INTO TBL_POS_FIS_DETAY_OZELLIK (POSFISDETAYID, OZELLIKID, FIYAT, ACIKLAMA)
+SELECT ID, NULL, 15, 'Ekstra Lavaş' FROM TBL_POS_FIS_DETAY WHERE FISID = 6 AND SATIRNO = 1;
+INSERT INTO TBL_POS_FIS_ODEME (FISID, KREDINO, KREDITIPI, TUTAR) VALUES (6, 0, 'NAKİT', -732.5);
+INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, TARIH, KASANO, MASAID, MASANO, MASAADI, KISISAYISI, TUTAR, FISID)
+VALUES (3, '1044', 0, '2025-03-08 11:30:00.000', 1, 4, 4, 'SALON 4', 1, 582.5, 6);
+INSERT INTO TBL_ADISYON_DETAY (ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, BIRIM, KDV, MIKTAR, PORSIYON, FIYAT, TUTAR)
+VALUES (3, 1, 501, '501', 'Adana Kebap', 'PORSİYON', 10, 1, 1.5, 560, 560);
+INSERT INTO TBL_ADISYON_DETAY_OZELLIK (ADISYONDETAYID, OZELLIKID, FIYAT, ACIKLAMA)
+SELECT ID, NULL, 15, 'Ekstra Lavaş' FROM TBL_ADISYON_DETAY WHERE ADISYONID = 3;
+
 -- A parked receipt.
 INSERT INTO TBL_ADISYON_BEKLETME (ISLEMKODU, ISLEMTARIHI, SIRANO, BARKOD, MIKTAR, PORSIYON)
 VALUES ('25030714050000000', '2025-03-07 14:05:00.000', 1, '101', 2, 1),
@@ -319,6 +338,22 @@ const std::vector<TemplateCase> Cases = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Print, ShippedTemplate, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<TemplateCase>& info) {
+                             return QString::fromLatin1(info.param.file).section(u'.', 0, 0).toStdString();
+                         });
+
+// An option prints what it charged on its line, its price for every piece and portion, so that
+// the lines add up to the total; and the receipt's VAT table shares the total over the rates by
+// the same amounts (582,50 at 10 %, 150,00 at 20 %).
+// clang-format off
+const std::vector<TemplateCase> OptionOnAPortionCases = {
+    TemplateCase{"FIS.FR3", ReceiptSets, {{"@ID", 6}}, 1, {"+ Ekstra Lavaş 22,50", "TOPLAM 732,50", "%10 529,55 52,95", "%20 125,00 25,00"}, {"15,00"}},
+    TemplateCase{"ADISYON.FR3", BillSets, {{"@ID", 3}}, 1, {"+ Ekstra Lavaş 22,50"}, {"15,00"}},
+    TemplateCase{"HESAP.FR3", BillSets, {{"@ID", 3}}, 1, {"+ Ekstra Lavaş 22,50", "TOPLAM 582,50"}, {"15,00"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(OptionOnAPortion, ShippedTemplate, ::testing::ValuesIn(OptionOnAPortionCases),
                          [](const ::testing::TestParamInfo<TemplateCase>& info) {
                              return QString::fromLatin1(info.param.file).section(u'.', 0, 0).toStdString();
                          });
