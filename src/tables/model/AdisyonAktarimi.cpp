@@ -32,9 +32,10 @@ TSatisRow* SatisSatiri(const TAdisyonSatir& Satir, bool PorsiyonFiyati)
     line->SetIsPrint(Satir.IsPrint);
     line->SetAciklama(Satir.Aciklama);
     line->SetID(Satir.ID);
+    // An option amounts to its price for every unit and portion, as on the receipt.
     for (const TAdisyonOzellik& o : Satir.Ozellikler)
         line->AddOzellik(
-            new TOzellikRow(line, o.OzellikID, o.Aciklama, o.Fiyat, o.Fiyat * Satir.Miktar.toDouble(), o.IsGenel));
+            new TOzellikRow(line, o.OzellikID, o.Aciklama, o.Fiyat, o.Fiyat * line->NetMiktar().toDouble(), o.IsGenel));
     return line;
 }
 
@@ -107,10 +108,12 @@ void TAdisyonAktarimi::LoadAdisyon(const TAdisyon& Adisyon, TFis& Fis, std::vect
     }
 }
 
+bool TAdisyonAktarimi::Eslesir(const TSatisRow& Moved, const TSatisRow& Line) const { return AyniSatis(Moved, Line); }
+
 TSatisRow* TAdisyonAktarimi::Bul(const TSatisRow& Moved)
 {
     for (TSatisRow* line : TumSatislar(*fHedefFis)) {
-        if (AyniSatis(Moved, *line))
+        if (Eslesir(Moved, *line))
             return line;
     }
     return nullptr;
@@ -128,8 +131,8 @@ void TAdisyonAktarimi::YeniSatir(const TSatisRow& Moved, Currency Adim, Currency
     line->SetIsPrint(Moved.IsPrint());
     line->SetAciklama(Moved.Aciklama());
     for (const TOzellikRow* o : Moved.Ozellikler())
-        line->AddOzellik(new TOzellikRow(line, o->OzellikID(), o->Aciklama(), o->Fiyat(), o->Fiyat() * Adim.toDouble(),
-                                         o->IsGenel()));
+        line->AddOzellik(new TOzellikRow(line, o->OzellikID(), o->Aciklama(), o->Fiyat(),
+                                         o->Fiyat() * line->NetMiktar().toDouble(), o->IsGenel()));
     fHedefFis->AddRow(line);
     const TIndirimRow* eski = Moved.IndirimRow();
     const Currency tutar = eski && Moved.Miktar() > Currency() ? eski->Tutar() / Moved.Miktar() * Adim : Currency();

@@ -6,8 +6,8 @@
 // transaction each bill must still be open and as it was read; otherwise nothing is stored and
 // both are read again.
 
-#include "sales/model/till/TillData.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/till/TillData.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untKasiyer.h"
@@ -67,6 +67,8 @@ protected:
     virtual void KuverTasindi() { }
     // A line moved as a whole onto a new target line (the transfer deletes it from the source).
     virtual void TamamenTasindi(TSatisRow& /*Line*/) { }
+    // Whether a moved unit joins this line of the target: the same sale (AyniSatis).
+    virtual bool Eslesir(const TSatisRow& Moved, const TSatisRow& Line) const;
     // The cover recomputed on both receipts; the refusal when the source keeps its cover line
     // and the target has none.
     std::optional<QString> KuverKontrolu(const QString& Mesaj);

@@ -20,6 +20,11 @@ void TUrunTransfer::Ac()
 
 void TUrunTransfer::TamamenTasindi(TSatisRow& Line) { Line.SetIsTransfer(true); }
 
+bool TUrunTransfer::Eslesir(const TSatisRow& Moved, const TSatisRow& Line) const
+{
+    return Moved.Ozellikler().size() < 2 && TAdisyonAktarimi::Eslesir(Moved, Line);
+}
+
 TAktarimKaydi TUrunTransfer::Kaydet()
 {
     if (const auto red = KuverKontrolu(QStringLiteral("HEDEF MASAYA KUVER ÜRÜNÜ EKLENMEMİŞ.!")))
