@@ -162,6 +162,22 @@ TEST_F(UrunTransfer, LinesWithTwoOrMoreOptionsNeverJoin)
     }
 }
 
+// A bill's own discount never stays whole on what is left of it: the source's amount shrinks with
+// its total (160,00 to 100,00 when a PİDE of 60,00 leaves), a percentage is worked out on what
+// each bill holds after the move; the target keeps its own discount, not the source's.
+TEST_F(UrunTransfer, EachBillsDiscountFollowsWhatTheBillHoldsAfterTheMove)
+{
+    Exec("UPDATE TBL_ADISYON_MAIN SET INDTUTAR = -16 WHERE ID = 3100");
+    Exec("UPDATE TBL_ADISYON_MAIN SET INDYUZDE = 10, INDTUTAR = -3 WHERE ID = 3200");
+    auto transfer = Ac();
+    transfer->Sag(Satir(transfer->KaynakFis(), "PİDE"));
+    ASSERT_EQ(transfer->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
+    EXPECT_EQ(
+        QueryRows(Db(),
+                  "SELECT ID, TUTAR, INDYUZDE, INDTUTAR FROM TBL_ADISYON_MAIN WHERE ID IN (3100, 3200) ORDER BY ID"),
+        (QStringList {"3100|100|0|-10", "3200|90|10|-9"}));
+}
+
 TEST_F(UrunTransfer, AnEmptiedSourceIsCancelledAndANewTargetBillMade)
 {
     auto transfer = Ac(QString());
