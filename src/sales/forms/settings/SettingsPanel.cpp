@@ -3,9 +3,11 @@
 #include "core/data/SettingsKeys.h"
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "core/dialogs/untFiyatDegisiklik.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untQuestion.h"
 #include "core/dialogs/untYetkiAyarlari.h"
+#include "core/widgets/untCurrencyEdit.h"
 #include "core/widgets/untPrintHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/Currency.h"
@@ -144,6 +146,7 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     cbxYazarKasaTipChange();
     addPrintingControls();
     makePagesScroll();
+    attachKeypads();
 }
 
 SettingsPanel::~SettingsPanel() = default;
@@ -512,8 +515,48 @@ void SettingsPanel::resizeEvent(QResizeEvent* event)
     placeSearchList();
 }
 
+// A till is worked by touch: the field of a money or number setting asks its value on the screen
+// keypad when a finger lifts from it, unless the screen keyboard is not to open by itself
+// ("Ekran Klavyesi Otomatik Açılmasın").
+void SettingsPanel::attachKeypads()
+{
+    for (const SettingKey& key : SettingsKeys()) {
+        if (key.kind != SettingKind::Money && key.kind != SettingKind::Spin)
+            continue;
+        QWidget* widget = control(key.control);
+        auto* field
+            = key.kind == SettingKind::Money ? qobject_cast<QLineEdit*>(widget) : widget->findChild<QLineEdit*>();
+        field->installEventFilter(this);
+        m_keypadFields.insert(field, &key);
+    }
+}
+
+void SettingsPanel::askNumber(const SettingKey& Key)
+{
+    if (findChild<QCheckBox*>(QStringLiteral("chkKeyboard"))->isChecked())
+        return;
+    QWidget* widget = control(Key.control);
+    auto* spin = qobject_cast<QSpinBox*>(widget);
+    TfrmFiyatDegisiklik dialog(this);
+    dialog.setWindowTitle(*Key.caption ? QString::fromUtf8(Key.caption) : QStringLiteral("Değer Giriniz"));
+    dialog.edtFiyat->SetValue(spin ? Currency(spin->value())
+                                   : Currency::fromString(qobject_cast<QLineEdit*>(widget)->text().trimmed()));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Currency value = dialog.edtFiyat->Value();
+    if (spin)
+        spin->setValue(int(value.raw() / Currency::Scale));
+    else
+        qobject_cast<QLineEdit*>(widget)->setText(value.toString());
+}
+
 bool SettingsPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (const SettingKey* key = m_keypadFields.value(watched))
+            askNumber(*key);
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -9,6 +9,7 @@
 #include "core/data/SettingsStore.h"
 
 #include <QDate>
+#include <QHash>
 #include <QWidget>
 
 #include <memory>
@@ -19,6 +20,7 @@ class SettingsPanel;
 
 class QListWidget;
 class QPushButton;
+struct SettingKey;
 class QTableWidget;
 class QTabWidget;
 class TYetkiAyarlari;
@@ -108,9 +110,14 @@ private:
     void showDerinova();
     void addPrintingControls();
     void makePagesScroll();
+    void attachKeypads();
+    void askNumber(const SettingKey& Key);
 
     std::unique_ptr<Ui::SettingsPanel> ui;
     QListWidget* m_lstSearch;
     TYetkiAyarlari* m_yetkiler = nullptr;
     QStringList m_printers;
+    // The text fields of the money and number settings, each with its key: a touch on one asks
+    // its value on the screen keypad.
+    QHash<const QObject*, const SettingKey*> m_keypadFields;
 };
