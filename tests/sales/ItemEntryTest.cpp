@@ -9,6 +9,8 @@
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untIniSettings.h"
+#include "core/dialogs/untError.h"
+#include "fixtures/ModalHelpers.h"
 #include "fixtures/PseudoTerminal.h"
 #include "platform/TimeService.h"
 
@@ -129,11 +131,20 @@ TEST_F(ItemEntryTest, RefusalsLeaveTheReceiptAsItWas)
         const char* fisLimiti;
         QString keys;
         QStringList messages;
+        QString box;  // the amounts the error box gives; empty: no box
     };
     const Case cases[] = {
-        {"receipt limit", "20", "101", {" FİŞ LİMİTİ  AŞILDI ", " BELGE KAYDEDİLEMEZ "}},
-        {"default limit 900,00", "yok", "61X101", {" FİŞ LİMİTİ  AŞILDI ", " BELGE KAYDEDİLEMEZ "}},
-        {"quantity 0", "", "0X101", {"   MİKTAR BİLGİSİ   ", "    SIFIR OLAMAZ    "}},
+        {"receipt limit",
+         "20",
+         "101",
+         {" FİŞ LİMİTİ  AŞILDI ", " BELGE KAYDEDİLEMEZ "},
+         "Belge tutarı 30,00, fiş limiti 20,00."},
+        {"default limit 900,00",
+         "yok",
+         "61X101",
+         {" FİŞ LİMİTİ  AŞILDI ", " BELGE KAYDEDİLEMEZ "},
+         "Belge tutarı 930,00, fiş limiti 900,00."},
+        {"quantity 0", "", "0X101", {"   MİKTAR BİLGİSİ   ", "    SIFIR OLAMAZ    "}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,8 +153,21 @@ TEST_F(ItemEntryTest, RefusalsLeaveTheReceiptAsItWas)
         ring("101");
         ASSERT_EQ(sold().size(), 1);
 
-        ring(c.keys);
-
+        // A receipt over the limit is also refused in a box that names the setting.
+        if (c.box.isEmpty()) {
+            ring(c.keys);
+        } else {
+            QString box;
+            EXPECT_TRUE(WhileModal([&] { ring(c.keys); },
+                                   [&](QWidget* modal) {
+                                       auto* error = qobject_cast<TfrmError*>(modal);
+                                       ASSERT_NE(error, nullptr) << modal->metaObject()->className();
+                                       box = error->Label1->text();
+                                       error->btnClose->click();
+                                   }));
+            EXPECT_TRUE(box.contains(c.box)) << box.toStdString();
+            EXPECT_TRUE(box.contains("\"Fiş Limiti\"")) << box.toStdString();
+        }
         EXPECT_EQ(lines(f), c.messages);
         EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
         EXPECT_EQ(ToplamTutar(f), "15,00");
