@@ -227,6 +227,8 @@ TEST_F(SettingsPanelTest, MoneyAndNumberFieldsTakeTheScreenKeypadWhenTouched)
         {"edtFisLimiti", "Fiş Limiti", "15000", "15000"},
         {"edtMaxYuvarlamaTutari", "Azami Yuvarlama Tutarı", "2,5", "2,5"},
         {"edtParaUstuSuresi", "Para Üstü Süresi", "7", "7"},
+        {"edtArabirimPortNo", "Pos - Arabirim Ip / Port No", "6667", "6667"},
+        {"edtDerinovaMinOrderPrice", "Minimum Sipariş Tutarı", "150", "150"},
     };
     auto panel = loadedPanel();
     panel->show();
@@ -236,6 +238,11 @@ TEST_F(SettingsPanelTest, MoneyAndNumberFieldsTakeTheScreenKeypadWhenTouched)
         auto* field
             = qobject_cast<QLineEdit*>(control) ? qobject_cast<QLineEdit*>(control) : control->findChild<QLineEdit*>();
         ASSERT_NE(field, nullptr);
+        QTabWidget* pages = panel->pgSettings();
+        for (int i = 0; i < pages->count(); ++i) {
+            if (pages->widget(i)->isAncestorOf(field))
+                pages->setCurrentIndex(i);
+        }
         QString title;
         EXPECT_TRUE(WhileModal([&] { QTest::mouseClick(field, Qt::LeftButton); },
                                [&](QWidget* modal) {
@@ -247,7 +254,7 @@ TEST_F(SettingsPanelTest, MoneyAndNumberFieldsTakeTheScreenKeypadWhenTouched)
                                    keypad->btnNakit->click();
                                }));
         EXPECT_EQ(title, QString::fromUtf8(c.caption));
-        EXPECT_EQ(panel->values().value(c.control), c.saved);
+        EXPECT_EQ(panel->values().value(c.control, field->text()), c.saved);
     }
 
     qobject_cast<QCheckBox*>(panel->control("chkKeyboard"))->setChecked(true);

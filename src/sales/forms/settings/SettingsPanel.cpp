@@ -527,34 +527,39 @@ void SettingsPanel::attachKeypads()
         auto* field
             = key.kind == SettingKind::Money ? qobject_cast<QLineEdit*>(widget) : widget->findChild<QLineEdit*>();
         field->installEventFilter(this);
-        m_keypadFields.insert(field, &key);
+        // The one number without a caption of its own, the interface's port, shares its row's label
+        // with the interface's address.
+        m_keypadFields.insert(
+            field, {widget, *key.caption ? QString::fromUtf8(key.caption) : ui->lblArabirimIpAdresi->text()});
     }
+    ui->edtDerinovaMinOrderPrice->installEventFilter(this);
+    m_keypadFields.insert(ui->edtDerinovaMinOrderPrice,
+                          {ui->edtDerinovaMinOrderPrice, ui->lblDerinovaMinOrderPrice->text()});
 }
 
-void SettingsPanel::askNumber(const SettingKey& Key)
+void SettingsPanel::askNumber(const KeypadField& Field)
 {
     if (findChild<QCheckBox*>(QStringLiteral("chkKeyboard"))->isChecked())
         return;
-    QWidget* widget = control(Key.control);
-    auto* spin = qobject_cast<QSpinBox*>(widget);
+    auto* spin = qobject_cast<QSpinBox*>(Field.control);
+    auto* edit = qobject_cast<QLineEdit*>(Field.control);
     TfrmFiyatDegisiklik dialog(this);
-    dialog.setWindowTitle(*Key.caption ? QString::fromUtf8(Key.caption) : QStringLiteral("Değer Giriniz"));
-    dialog.edtFiyat->SetValue(spin ? Currency(spin->value())
-                                   : Currency::fromString(qobject_cast<QLineEdit*>(widget)->text().trimmed()));
+    dialog.setWindowTitle(Field.caption);
+    dialog.edtFiyat->SetValue(spin ? Currency(spin->value()) : Currency::fromString(edit->text().trimmed()));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Currency value = dialog.edtFiyat->Value();
     if (spin)
         spin->setValue(int(value.raw() / Currency::Scale));
     else
-        qobject_cast<QLineEdit*>(widget)->setText(value.toString());
+        edit->setText(value.toString());
 }
 
 bool SettingsPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (const SettingKey* key = m_keypadFields.value(watched))
-            askNumber(*key);
+        if (const auto field = m_keypadFields.constFind(watched); field != m_keypadFields.cend())
+            askNumber(*field);
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() != QEvent::KeyPress)

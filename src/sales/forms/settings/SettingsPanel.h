@@ -20,7 +20,6 @@ class SettingsPanel;
 
 class QListWidget;
 class QPushButton;
-struct SettingKey;
 class QTableWidget;
 class QTabWidget;
 class TYetkiAyarlari;
@@ -110,8 +109,13 @@ private:
     void showDerinova();
     void addPrintingControls();
     void makePagesScroll();
+    // A money or number field: the control that holds the value and the caption it is asked with.
+    struct KeypadField {
+        QWidget* control;
+        QString caption;
+    };
     void attachKeypads();
-    void askNumber(const SettingKey& Key);
+    void askNumber(const KeypadField& Field);
 
     std::unique_ptr<Ui::SettingsPanel> ui;
     QListWidget* m_lstSearch;
@@ -119,5 +123,5 @@ private:
     QStringList m_printers;
     // The text fields of the money and number settings, each with its key: a touch on one asks
     // its value on the screen keypad.
-    QHash<const QObject*, const SettingKey*> m_keypadFields;
+    QHash<const QObject*, KeypadField> m_keypadFields;
 };
