@@ -1,6 +1,7 @@
 // Ringing items on the real sales form: keys clicked on the keypad, ENTER, and what the
 // cashier sees (the line, the total, the message lines), the back office's live copy and the
 // hold-slot file.
+#include "ModalScript.h"
 #include "SalesFormSupport.h"
 
 #include "sales/forms/keypad/TillItemEntry.h"
@@ -10,7 +11,6 @@
 
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untError.h"
-#include "fixtures/ModalHelpers.h"
 #include "fixtures/PseudoTerminal.h"
 #include "platform/TimeService.h"
 
@@ -154,20 +154,22 @@ TEST_F(ItemEntryTest, RefusalsLeaveTheReceiptAsItWas)
         ASSERT_EQ(sold().size(), 1);
 
         // A receipt over the limit is also refused in a box that names the setting.
-        if (c.box.isEmpty()) {
-            ring(c.keys);
-        } else {
-            QString box;
-            EXPECT_TRUE(WhileModal([&] { ring(c.keys); },
-                                   [&](QWidget* modal) {
-                                       auto* error = qobject_cast<TfrmError*>(modal);
-                                       ASSERT_NE(error, nullptr) << modal->metaObject()->className();
-                                       box = error->Label1->text();
-                                       error->btnClose->click();
-                                   }));
-            EXPECT_TRUE(box.contains(c.box)) << box.toStdString();
+        QString box;
+        std::deque<ModalScript::Step> steps;
+        if (!c.box.isEmpty())
+            steps.push_back([&box](QWidget* modal) {
+                auto* error = qobject_cast<TfrmError*>(modal);
+                ASSERT_NE(error, nullptr) << modal->metaObject()->className();
+                box = error->Label1->text();
+                error->btnClose->click();
+            });
+        ModalScript modals(std::move(steps));
+        ring(c.keys);
+        EXPECT_EQ(modals.answered(), c.box.isEmpty() ? 0 : 1);
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+        EXPECT_TRUE(box.contains(c.box)) << box.toStdString();
+        if (!c.box.isEmpty())
             EXPECT_TRUE(box.contains("\"Fiş Limiti\"")) << box.toStdString();
-        }
         EXPECT_EQ(lines(f), c.messages);
         EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
         EXPECT_EQ(ToplamTutar(f), "15,00");
