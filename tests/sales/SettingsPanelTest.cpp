@@ -249,6 +249,9 @@ TEST_F(SettingsPanelTest, MoneyAndNumberFieldsTakeTheScreenKeypadWhenTouched)
                                    auto* keypad = qobject_cast<TfrmFiyatDegisiklik*>(modal);
                                    ASSERT_NE(keypad, nullptr) << modal->metaObject()->className();
                                    title = keypad->windowTitle();
+                                   const auto* shown = keypad->findChild<QLabel*>("lblAyarAdi");
+                                   ASSERT_NE(shown, nullptr);
+                                   EXPECT_EQ(shown->text(), title) << "the name is on the screen, not only in a title";
                                    for (const QChar key : QString::fromUtf8(c.keys))
                                        keypad->TouchKeyboard1->Key(key)->click();
                                    keypad->btnNakit->click();

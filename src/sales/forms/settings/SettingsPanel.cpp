@@ -16,6 +16,7 @@
 #include "ui_SettingsPanel.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -545,6 +546,10 @@ void SettingsPanel::askNumber(const KeypadField& Field)
     auto* edit = qobject_cast<QLineEdit*>(Field.control);
     TfrmFiyatDegisiklik dialog(this);
     dialog.setWindowTitle(Field.caption);
+    // A till's screen shows no window titles: the setting's name stands over its value.
+    auto* caption = new QLabel(Field.caption, &dialog);
+    caption->setObjectName(QStringLiteral("lblAyarAdi"));
+    qobject_cast<QBoxLayout*>(dialog.layout())->insertWidget(0, caption);
     dialog.edtFiyat->SetValue(spin ? Currency(spin->value()) : Currency::fromString(edit->text().trimmed()));
     if (dialog.exec() != QDialog::Accepted)
         return;
