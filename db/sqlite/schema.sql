@@ -1914,3 +1914,16 @@ END;
 -- Every product placed afresh with all three indexes written; nothing waits after that.
 INSERT INTO TBL_STOK_SIRA_YENIDEN (ISTEK) VALUES (1);
 DELETE FROM TBL_STOK_ARAMA_BEKLEYEN;
+
+-- VERSION 13
+
+-- A line's options count what they charged on it: their price for every piece and portion (a
+-- stored line's MIKTAR is quantity × portion, negative on the void that follows a voided line,
+-- which so takes its options out as well), as the receipt and its total count them.
+DROP VIEW V_POS_FIS_DETAY_NET;
+CREATE VIEW V_POS_FIS_DETAY_NET AS
+SELECT D.ID, D.FISID, D.KDV,
+       D.TUTAR - ABS(D.INDTUTAR) + ABS(D.ARTTUTAR)
+       + IFNULL((SELECT SUM(O.FIYAT) FROM TBL_POS_FIS_DETAY_OZELLIK O WHERE O.POSFISDETAYID = D.ID), 0) * D.MIKTAR
+         AS NET
+  FROM TBL_POS_FIS_DETAY D;

@@ -76,6 +76,9 @@ void writeSettings(const QDir& home, const QString& connectionString)
         {"PATHRESIM", home.filePath("Resimler") + "/"},
         // The change due stays on the message lines long enough to be read.
         {"KAYITBEKLEMESURESI", "3"},
+        // A receipt may be as large as a crowded table's bill of the demo's menu; without it the
+        // 900,00 default refused most of the demo's own table bills.
+        {"FISLIMITI", "20000"},
         // The screen keyboard Debian ships for touch screens (scripts/install-deps).
         {"EKRANKLAVYESIPROGRAMI", "matchbox-keyboard"},
         // The price types of 03_branch.sql: counter, tables, delivery.
@@ -139,9 +142,8 @@ bool writeIcon(const QDir& home)
 void bringOpenBillsToToday(db::TDbConnection& connection)
 {
     static const char* const times[][2] = {
-        {"TBL_ADISYON_MAIN", "TARIH"},          {"TBL_ADISYON_DETAY", "CREATEDATE"},
-        {"TBL_ADISYON_DETAY", "SONDURUMZAMANI"}, {"TBL_ADISYON_ODEME", "TARIH"},
-        {"TBL_ADISYON_DETAY_DURUM", "TARIH"},
+        {"TBL_ADISYON_MAIN", "TARIH"},  {"TBL_ADISYON_DETAY", "CREATEDATE"},  {"TBL_ADISYON_DETAY", "SONDURUMZAMANI"},
+        {"TBL_ADISYON_ODEME", "TARIH"}, {"TBL_ADISYON_DETAY_DURUM", "TARIH"},
     };
     QString script = QStringLiteral(
         "CREATE TEMP TABLE DEMO_KAYMA AS SELECT CAST(strftime('%s', 'now', 'localtime', '-10 minutes') AS INTEGER)"

@@ -20,7 +20,8 @@ namespace {
 // The documents the templates print: receipts, an invoice long enough for two A4 pages, a return,
 // a cash movement, a batch invoice, a table bill, a delivery bill and a parked receipt.
 const char* const Documents = R"(
--- A receipt paid by cash and card with change: a line with a discount and options, a voided
+-- A receipt paid by cash and card with change (the cash row as the till stores it: 500 handed,
+-- 50 back): a line with a discount and options, a voided
 -- line, three VAT rates and a discount on the subtotal; its card slip and the day's rates.
 INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, EFATURAKODU, UUID, TARIH, TIP, TUTAR, INDYUZDE, INDTUTAR,
                               PARAUSTU, VERGINO, CARIKODU, CARIADI, KASIYERKODU, KASIYERADI)
@@ -37,7 +38,7 @@ VALUES (1, 1, 1, 'SAT', 101, '101', 'Çay', 'BARDAK', 10, 2, 2, 15, 30, 0, 0, '3
        (7, 1, 7, 'SAT', 210, '210', 'Fıçı Bira 50 cl', 'BARDAK', 20, 3, 1, 150, 150, 0, 0, '3', 'Burak Güler');
 INSERT INTO TBL_POS_FIS_DETAY_OZELLIK (POSFISDETAYID, OZELLIKID, FIYAT, ACIKLAMA)
 VALUES (2, NULL, 0, 'Orta şekerli'), (3, NULL, 0, 'Acılı'), (3, NULL, 10, 'Ekstra lavaş');
-INSERT INTO TBL_POS_FIS_ODEME (FISID, KREDINO, KREDITIPI, TUTAR) VALUES (1, 0, 'NAKİT', -500), (1, 1, 'KREDİ KARTI', -200);
+INSERT INTO TBL_POS_FIS_ODEME (FISID, KREDINO, KREDITIPI, TUTAR) VALUES (1, 0, 'NAKİT', -450), (1, 1, 'KREDİ KARTI', -200);
 INSERT INTO TBL_POS_FIS_PROMOSYON (FISID, PROMOSYONTIPI, ACIKLAMA, INDYUZDE, INDTUTAR)
 VALUES (1, '97', 'Öğle menüsü indirimi', 0, -35);
 INSERT INTO TBL_POS_FIS_SLIP (FISID, SIRANO, DATA)
@@ -116,6 +117,25 @@ INSERT INTO TBL_ADISYON_DETAY (ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, BIRIM
 VALUES (2, 1, 507, '507', 'Lahmacun', 'ADET', 10, 3, 130, 390, 'Burak Güler'),
        (2, 2, 203, '203', 'Ayran', 'BARDAK', 10, 2, 40, 80, 'Burak Güler'),
        (2, 3, 602, '602', 'Sütlaç', 'PORSİYON', 10, 1, 60, 60, 'Burak Güler');
+
+-- A receipt and the bill it paid, each with an option on one and a half portions: Adana at its
+-- portion price of 560,00 with "Ekstra Lavaş" at 15,00, which charges 15,00 x 1,5; the receipt
+-- also sells a beer at another VAT rate.
+INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, TARIH, TIP, TUTAR, KASIYERKODU, KASIYERADI)
+VALUES (6, 1, '000128', '2025-03-08 12:00:00.000', 0, 732.5, '1', 'Kemal Aksoy');
+INSERT INTO TBL_POS_FIS_DETAY (FISID, SATIRNO, TIP, PLUNO, BARKOD, STOKADI, BIRIM, KDV, DEPARTMAN, MIKTAR, PORSIYON,
+                               FIYAT, TUTAR)
+VALUES (6, 1, 'SAT', 501, '501', 'Adana Kebap', 'PORSİYON', 10, 2, 1.5, 1.5, 560, 560),
+       (6, 2, 'SAT', 210, '210', 'Fıçı Bira 50 cl', 'BARDAK', 20, 3, 1, 1, 150, 150);
+INSERT INTO TBL_POS_FIS_DETAY_OZELLIK (POSFISDETAYID, OZELLIKID, FIYAT, ACIKLAMA)
+SELECT ID, NULL, 15, 'Ekstra Lavaş' FROM TBL_POS_FIS_DETAY WHERE FISID = 6 AND SATIRNO = 1;
+INSERT INTO TBL_POS_FIS_ODEME (FISID, KREDINO, KREDITIPI, TUTAR) VALUES (6, 0, 'NAKİT', -732.5);
+INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, TARIH, KASANO, MASAID, MASANO, MASAADI, KISISAYISI, TUTAR, FISID)
+VALUES (3, '1044', 0, '2025-03-08 11:30:00.000', 1, 4, 4, 'SALON 4', 1, 582.5, 6);
+INSERT INTO TBL_ADISYON_DETAY (ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, BIRIM, KDV, MIKTAR, PORSIYON, FIYAT, TUTAR)
+VALUES (3, 1, 501, '501', 'Adana Kebap', 'PORSİYON', 10, 1, 1.5, 560, 560);
+INSERT INTO TBL_ADISYON_DETAY_OZELLIK (ADISYONDETAYID, OZELLIKID, FIYAT, ACIKLAMA)
+SELECT ID, NULL, 15, 'Ekstra Lavaş' FROM TBL_ADISYON_DETAY WHERE ADISYONID = 3;
 
 -- A parked receipt.
 INSERT INTO TBL_ADISYON_BEKLETME (ISLEMKODU, ISLEMTARIHI, SIRANO, BARKOD, MIKTAR, PORSIYON)
@@ -212,7 +232,7 @@ const std::vector<TemplateCase> Cases = {
          "Fiş No: 000123 Kasa: 001", "Kasiyer: Burak Güler", "Müşteri: Işıl Ünal", "Çay %10 30,00", "2 BARDAK x 15,00",
          "Adana Kebap %10 350,00", "İndirim %10 -35,00", "+ Ekstra lavaş 10,00", "İPTAL Su 0,5 L %1 -10,00",
          "ARA TOPLAM 685,00", "İNDİRİM -35,00", "Kampanya: Öğle menüsü indirimi", "TOPLAM 650,00",
-         "Yalnız: ALTIYÜZELLİ TL", "%10 461,51 46,15", "%20 118,62 23,72", "TOPLAM KDV 69,87", "NAKİT 500,00",
+         "Yalnız: ALTIYÜZELLİ TL", "%10 461,51 46,15", "%20 118,62 23,72", "TOPLAM KDV 69,87", "NAKİT 450,00",
          "KREDİ KARTI 200,00", "PARA ÜSTÜ 50,00", "KART: 5400 61** **** 1234", "||| 00125030700000001 |||"},
         {"%1 0,00"}},
     TemplateCase{"EARSIV.FR3", ReceiptSets, {{"@ID", 1}, {"@GONDERENVKN", "1111111111"}}, 1,
@@ -282,9 +302,10 @@ const std::vector<TemplateCase> Cases = {
          "İşyeri: 000111 Terminal: T0001", "KREDİ SATIŞ 4 12.345,60", "KREDİ İADE 1 10,00", "GARANTİ BBVA",
          "BANKA SATIŞ 2 250,50"},
         {}},
-    // The till's reports over the day of the documents above (the X since the last Z: all of them).
+    // The till's reports over the day of the documents above (the X since the demo's Z that closed
+    // its history: all of them).
     TemplateCase{"XRAPORU.FR3", "SP_POS_XZ_REPORT", {{"@KASANO", "1"}, {"@KASIYERADI", "Kemal Aksoy"}, {"@TIP", "X"}}, 1,
-        {"X RAPORU", "Rapor No: 0001 Kasa: 001", "Kasiyer: Kemal Aksoy", "Başlangıç: ilk kayıt", "İADE TOPLAMI 150,00",
+        {"X RAPORU", "Rapor No: 0001 Kasa: 001", "Kasiyer: Kemal Aksoy", "Başlangıç: 22.01.2025 23:59:59", "İADE TOPLAMI 150,00",
          "KASA ÇIKIŞ 1.250,50", "BİLGİ FİŞİDİR - MALİ DEĞERİ YOKTUR"},
         {}},
     TemplateCase{"ZRAPORU.FR3", "SP_POS_XZ_REPORT", {{"@KASANO", "1"}, {"@KASIYERADI", "Kemal Aksoy"}, {"@TIP", "Z"},
@@ -317,6 +338,22 @@ const std::vector<TemplateCase> Cases = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Print, ShippedTemplate, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<TemplateCase>& info) {
+                             return QString::fromLatin1(info.param.file).section(u'.', 0, 0).toStdString();
+                         });
+
+// An option prints what it charged on its line, its price for every piece and portion, so that
+// the lines add up to the total; and the receipt's VAT table shares the total over the rates by
+// the same amounts (582,50 at 10 %, 150,00 at 20 %).
+// clang-format off
+const std::vector<TemplateCase> OptionOnAPortionCases = {
+    TemplateCase{"FIS.FR3", ReceiptSets, {{"@ID", 6}}, 1, {"+ Ekstra Lavaş 22,50", "TOPLAM 732,50", "%10 529,55 52,95", "%20 125,00 25,00"}, {"15,00"}},
+    TemplateCase{"ADISYON.FR3", BillSets, {{"@ID", 3}}, 1, {"+ Ekstra Lavaş 22,50"}, {"15,00"}},
+    TemplateCase{"HESAP.FR3", BillSets, {{"@ID", 3}}, 1, {"+ Ekstra Lavaş 22,50", "TOPLAM 582,50"}, {"15,00"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(OptionOnAPortion, ShippedTemplate, ::testing::ValuesIn(OptionOnAPortionCases),
                          [](const ::testing::TestParamInfo<TemplateCase>& info) {
                              return QString::fromLatin1(info.param.file).section(u'.', 0, 0).toStdString();
                          });

@@ -21,8 +21,9 @@
 
 namespace {
 
-// Receipts of till 1: a sale on 1 March paid in cash with change, a sale and a return on
-// 3 March; a sale of till 2 on 3 March that no report of till 1 counts.
+// Receipts of till 1: a sale on 1 March paid in cash with change (the till stores the cash row
+// net of it), a sale and a return on 3 March; a sale of till 2 on 3 March that no report of
+// till 1 counts.
 const char* const XZDocuments = R"(
 INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, TARIH, TIP, TUTAR, PARAUSTU)
 VALUES (1, 1, '000001', '2025-03-01 10:00:00.000', 0, 110, 40),
@@ -35,7 +36,7 @@ VALUES (1, 1, 'SAT', 101, 'Çay', 10, 2, 55, 110),
        (3, 1, 'SAT', 101, 'Çay', 10, 1, 55, 55),
        (4, 1, 'SAT', 101, 'Çay', 10, 1, 999, 999);
 INSERT INTO TBL_POS_FIS_ODEME (FISID, KREDINO, KREDITIPI, TUTAR)
-VALUES (1, 0, 'NAKİT', -150), (2, 1, 'KREDİ KARTI', -240), (3, 0, 'NAKİT', -55), (4, 0, 'NAKİT', -999);
+VALUES (1, 0, 'NAKİT', -110), (2, 1, 'KREDİ KARTI', -240), (3, 0, 'NAKİT', -55), (4, 0, 'NAKİT', -999);
 )";
 
 const TXZKasa Kasa1 {"1", "Ali"};

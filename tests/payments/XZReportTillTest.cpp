@@ -8,6 +8,8 @@
 #include "payments/forms/TillDevices.h"
 #include "payments/model/IngenicoTransport.h"
 #include "payments/model/InposRequests.h"
+#include "payments/model/XZLog.h"
+#include "payments/model/XZReportLines.h"
 
 #include "sales/ModalScript.h"
 #include "sales/WholeTillSupport.h"
@@ -20,6 +22,7 @@
 #include "core/dialogs/untError.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untTarihKriter.h"
+#include "platform/IniFile.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -90,6 +93,7 @@ protected:
         WriteIniValue("SETTINGS", "ZPOSGUNSONU", "1");
         // The demo's open table bills would be asked about first.
         dataModule->connDB.executeScript("UPDATE TBL_ADISYON_MAIN SET ISIPTAL = 1 WHERE BELGETIPI = 9;");
+        demoLogID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_XZ_LOG").toString();
     }
     void TearDown() override
     {
@@ -114,7 +118,8 @@ protected:
         key(Key)->click();
     }
     int mode(TKeypadMode Mode) const { return form->Services().ItemEntry->Mode(Mode); }
-    QStringList logged() { return rows("SELECT TIP FROM TBL_POS_XZ_LOG ORDER BY ID"); }
+    // The reports of the test; the demo's history ends with a Z of its own.
+    QStringList logged() { return rows("SELECT TIP FROM TBL_POS_XZ_LOG WHERE ID > " + demoLogID + " ORDER BY ID"); }
     QStringList pdfs() const { return QDir(app->file("XZReports")).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
     QStringList listed() const
     {
@@ -133,6 +138,27 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return FindWindow(QString(), caption) != 0; }, 15000));
     }
 
+    // Rings the demo's Çay (15,00) and Ayran (25,00) by their codes and subtotals: 40,00 due.
+    void sellCayAndAyran()
+    {
+        for (const char* code : {"101", "203"}) {
+            TypeOnKeypad(*form, code);
+            key("btnEnter")->click();
+        }
+        key("btnAraToplam")->click();
+        ASSERT_EQ(ToplamTutar(*form), "40,00");
+    }
+    // Types the amount and presses the payment key; a key of the payment-type menu is reached
+    // through the menu's own key.
+    void pay(const char* Typed, const QString& Key)
+    {
+        TypeOnKeypad(*form, Typed);
+        if (Key.startsWith("btnMenuKredi"))
+            key("btnKrediMenu")->click();
+        key(Key)->click();
+    }
+
+    QString demoLogID;
     TillDevices devices;
     MovementFiles movement;
     TillParts reportsParts {nullptr, &devices, &devices, &movement};
@@ -331,7 +357,7 @@ VALUES (1, 'R1', '2025-03-01 10:00:00.000', 0, 50), (1, 'R3', '2025-03-03 10:00:
               "Belirtilen Tarih Aralığındaki Tüm Z ve X Raporlarını Silerek Tekrar Almak İstiyor "
               "musunuz?|Evet|Hayır");
     EXPECT_EQ(done, "İşlem Tamamlandı");
-    EXPECT_EQ(rows("SELECT TIP, TARIH FROM TBL_POS_XZ_LOG ORDER BY TARIH"),
+    EXPECT_EQ(rows("SELECT TIP, TARIH FROM TBL_POS_XZ_LOG WHERE ID > " + demoLogID + " ORDER BY TARIH"),
               (QStringList {"Z/01.03.2025 23:59:59", "Z/03.03.2025 23:59:59"}));
     EXPECT_EQ(PrintedOnKasa(), (QStringList {"ZRAPORU.FR3", "ZRAPORU.FR3"}));
     ASSERT_EQ(pdfs().size(), 2);
@@ -358,6 +384,63 @@ TEST_F(XZReportTill, TheDayEndPrintsTheRangeAndExportsTheLastThreeDays)
               QStringList {"CreateHareketDosyalari " + bugun.addDays(-2).toString(Qt::ISODate) + " "
                            + bugun.toString(Qt::ISODate)});
     EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
+// The cash line of the X is what the drawer keeps: a payment row holds what it paid of the
+// receipt, its change already left out, so the report takes the rows as they are. Three sales of
+// 40,00: 50 TL in cash (10,00 back); 2 USD (more than due, the change given in TL); 15,00 by card
+// and 30 TL in cash (5,00 back). The drawer keeps 40 + 40 + 25 = 105,00 of cash.
+TEST_F(XZReportTill, TheCashLineIsWhatTheDrawerKeepsWithChangeCurrencyAndPartPayments)
+{
+    const QString program = app->file("Program.ini");
+    IniWrite(program, "KREDI", "ADI1", "KREDİ KARTI");
+    IniWrite(program, "KREDI", "BKM1", "62");
+    IniWrite(program, "KREDI", "ADI4", "USD");
+    IniWrite(program, "KREDI", "DOVIZ4", "USD");
+    open(false);
+    ModalScript modals({});
+    ASSERT_NO_FATAL_FAILURE(sellCayAndAyran());
+    pay("50", "btnNakit");
+    ASSERT_NO_FATAL_FAILURE(sellCayAndAyran());
+    pay("2", "btnMenuKredi4");
+    ASSERT_NO_FATAL_FAILURE(sellCayAndAyran());
+    pay("15", "btnKredi1");
+    pay("30", "btnNakit");
+    EXPECT_EQ(rows("SELECT TUTAR, PARAUSTU FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID + " ORDER BY ID"),
+              (QStringList {"40/10", "40/30,82", "40/5"}))
+        << "2 USD at the demo's rate of 35,4117 are 70,82 TL";
+
+    report("sBitBtn3");
+    const QStringList lines = listed();
+    EXPECT_TRUE(lines.contains(XZListeSatiri("2", "SATIŞ BELGESİ ADEDİ : 3", Currency())));
+    EXPECT_TRUE(lines.contains(XZListeSatiri("1", "SATIŞ TOPLAMI", Currency(120)))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(XZListeSatiri("1", "NAKİT", Currency(105)))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(XZListeSatiri("1", "KREDİ KARTI", Currency(15)))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
+// The demo's stored documents are its history, closed by a Z of their own: the first X of a
+// new user counts nothing until something is sold, and that Z holds the totals of the history.
+TEST_F(XZReportTill, TheDemosFirstPeriodStartsAfterItsHistory)
+{
+    open(false);
+    ModalScript modals({});
+    report("sBitBtn3");
+    const QStringList lines = listed();
+    EXPECT_TRUE(lines.contains(XZListeSatiri("2", "SATIŞ BELGESİ ADEDİ : 0", Currency())))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(XZListeSatiri("1", "SATIŞ TOPLAMI", Currency()))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+
+    const QStringList demoZ
+        = rows("SELECT TIP, TARIH, TOPLAM, TOPKDV, KDVHRC, ADET FROM TBL_POS_XZ_LOG WHERE ID <= " + demoLogID);
+    ASSERT_EQ(demoZ.size(), 1);
+    EXPECT_EQ(demoZ[0], "Z/22.01.2025 23:59:59/4600/418,2/4181,8/13");
+    const QDateTime sonu = QDateTime(QDate(2025, 1, 22), QTime(23, 59, 59));
+    SaveXZLog("Z", TXZKasa {"1", "ADMIN"}, TXZAralik {QDateTime(QDate(2025, 1, 1), QTime(0, 0)), sonu}, sonu);
+    EXPECT_EQ(rows("SELECT TIP, TARIH, TOPLAM, TOPKDV, KDVHRC, ADET FROM TBL_POS_XZ_LOG WHERE ID > " + demoLogID),
+              demoZ)
+        << "the history's totals as the program works them out";
 }
 
 // The sales counts are always previewed; the design entries open the editor on their template.

@@ -8,6 +8,7 @@
 
 #include "sales/forms/seams/TablePlan.h"
 #include "sales/model/payment/KrediTipi.h"
+#include "sales/model/payment/PaymentRules.h"
 #include "sales/model/payment/TillPrinter.h"
 
 #include "core/data/untAdisyon.h"
@@ -96,6 +97,29 @@ TEST_F(DemoSettings, TheDemoTillPaysByCardVoucherAndAccountAndShowsTheChange)
     const QString klavye = IniRead(demo.filePath("Zentoria.ini"), "SETTINGS", "EKRANKLAVYESIPROGRAMI");
     EXPECT_FALSE(QStandardPaths::findExecutable(klavye).isEmpty())
         << klavye.toStdString() << ": the screen keyboard the demo names is installed with the other packages";
+}
+
+// The demo's receipt limit fits its own menu: every bill and receipt of the demo can be paid by a
+// receipt, and so can a table of twenty guests.
+TEST_F(DemoSettings, TheReceiptLimitFitsTheDemosBills)
+{
+    const Currency limit = FisLimiti(IniRead(demo.filePath("Zentoria.ini"), "SETTINGS", "FISLIMITI"));
+    db::TDbConnection demoDb;
+    demoDb.setConnectionString("Provider=SQLite;Data Source=" + demo.filePath("zentoria.db"));
+    demoDb.open();
+    db::TQuery most(demoDb);
+    most.setSQL("SELECT MAX(TUTAR) FROM (SELECT TUTAR FROM TBL_ADISYON_MAIN UNION ALL SELECT TUTAR FROM "
+                "TBL_POS_FIS_MAIN WHERE TIP = 0)");
+    most.open();
+    const Currency largest = most.fields(0).asCurrency();
+    EXPECT_GT(largest, Currency(900)) << "the demo has bills the default limit refuses";
+    EXPECT_FALSE(FisLimitiAsildi(0, largest, limit)) << largest.toString().toStdString();
+    db::TQuery kebap(demoDb);
+    kebap.setSQL("SELECT MAX(F.FIYAT) FROM TBL_STOK_FIYAT F JOIN TBL_STOK_MAIN S ON S.ID = F.STOKID "
+                 "WHERE F.FIYATTIPID = 3 AND S.TARTILI = 'H'");
+    kebap.open();
+    EXPECT_FALSE(FisLimitiAsildi(0, kebap.fields(0).asCurrency() * Currency(20), limit))
+        << "twenty guests at a table, each with the dearest item of the menu at the table price";
 }
 
 TEST_F(DemoSettings, TheWaiterMovesOrdersWithoutASupervisorAsTheReadmeSays)

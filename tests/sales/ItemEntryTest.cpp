@@ -1,6 +1,7 @@
 // Ringing items on the real sales form: keys clicked on the keypad, ENTER, and what the
 // cashier sees (the line, the total, the message lines), the back office's live copy and the
 // hold-slot file.
+#include "ModalScript.h"
 #include "SalesFormSupport.h"
 
 #include "sales/forms/keypad/TillItemEntry.h"
@@ -9,6 +10,7 @@
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untIniSettings.h"
+#include "core/dialogs/untError.h"
 #include "fixtures/PseudoTerminal.h"
 #include "platform/TimeService.h"
 
@@ -129,11 +131,20 @@ TEST_F(ItemEntryTest, RefusalsLeaveTheReceiptAsItWas)
         const char* fisLimiti;
         QString keys;
         QStringList messages;
+        QString box;  // the amounts the error box gives; empty: no box
     };
     const Case cases[] = {
-        {"receipt limit", "20", "101", {" FİŞ LİMİTİ  AŞILDI ", " BELGE KAYDEDİLEMEZ "}},
-        {"default limit 900,00", "yok", "61X101", {" FİŞ LİMİTİ  AŞILDI ", " BELGE KAYDEDİLEMEZ "}},
-        {"quantity 0", "", "0X101", {"   MİKTAR BİLGİSİ   ", "    SIFIR OLAMAZ    "}},
+        {"receipt limit",
+         "20",
+         "101",
+         {" FİŞ LİMİTİ  AŞILDI ", " BELGE KAYDEDİLEMEZ "},
+         "Belge tutarı 30,00, fiş limiti 20,00."},
+        {"default limit 900,00",
+         "yok",
+         "61X101",
+         {" FİŞ LİMİTİ  AŞILDI ", " BELGE KAYDEDİLEMEZ "},
+         "Belge tutarı 930,00, fiş limiti 900,00."},
+        {"quantity 0", "", "0X101", {"   MİKTAR BİLGİSİ   ", "    SIFIR OLAMAZ    "}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,8 +153,23 @@ TEST_F(ItemEntryTest, RefusalsLeaveTheReceiptAsItWas)
         ring("101");
         ASSERT_EQ(sold().size(), 1);
 
+        // A receipt over the limit is also refused in a box that names the setting.
+        QString box;
+        std::deque<ModalScript::Step> steps;
+        if (!c.box.isEmpty())
+            steps.push_back([&box](QWidget* modal) {
+                auto* error = qobject_cast<TfrmError*>(modal);
+                ASSERT_NE(error, nullptr) << modal->metaObject()->className();
+                box = error->Label1->text();
+                error->btnClose->click();
+            });
+        ModalScript modals(std::move(steps));
         ring(c.keys);
-
+        EXPECT_EQ(modals.answered(), c.box.isEmpty() ? 0 : 1);
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+        EXPECT_TRUE(box.contains(c.box)) << box.toStdString();
+        if (!c.box.isEmpty())
+            EXPECT_TRUE(box.contains("\"Fiş Limiti\"")) << box.toStdString();
         EXPECT_EQ(lines(f), c.messages);
         EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
         EXPECT_EQ(ToplamTutar(f), "15,00");

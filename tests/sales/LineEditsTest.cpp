@@ -1147,6 +1147,47 @@ TEST_F(LineEditsTest, OptionsChosenOnThePanelArePricedByTheQuantity)
     EXPECT_EQ(rows(), "Çay 2x10=20,00|OZ Limon 4,00|OZ Bal 3,00") << "taking them again adds nothing";
 }
 
+// The panel's unit price is what a piece of the line will cost: Adana at its portion price of
+// 560,00 for 1,5 portions with "Ekstra Lavaş" at 15,00 is 560,00 + 15,00 x 1,5 = 582,50, the
+// amount the receipt then charges; a half Çay at 10,00 with the same option, 5,00 + 7,50.
+TEST_F(LineEditsTest, TheUnitPriceOfOptionsOnAPortionIsWhatTheReceiptCharges)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES "
+             "(901, 1, 1, 'Ekstra Lavaş', 1, 15)");
+    q.execSQL();
+    const struct {
+        const char* name;
+        const char* porsiyonFiyati;
+        const char* porsiyon;
+        const char* fiyat;
+        const char* birimFiyat;
+        const char* satirlar;
+        const char* toplam;
+    } cases[] = {
+        {"Adana", "560", "1,5", "560", "BİRİM FİYAT   582,50", "Adana 1x560=560,00|OZ Ekstra Lavaş 22,50", "582,50"},
+        {"Çay", "0", "0,5", "10", "BİRİM FİYAT    12,50", "Çay 1x10=5,00|OZ Ekstra Lavaş 7,50", "12,50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showSelling();
+        TSatisRow* line = sell({c.name, "1", c.fiyat});
+        line->SetBarkod("101");
+        line->SetPorsiyonFiyati(M(c.porsiyonFiyati));
+        line->SetPorsiyon(M(c.porsiyon));
+
+        ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
+        QListWidget* list = form->LinePopup().OzellikListesi();
+        ASSERT_EQ(list->count(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        EXPECT_EQ(form->findChild<QLabel*>("lblBirimFiyat")->text(), c.birimFiyat);
+        key("btnOzellikOk")->click();
+
+        EXPECT_EQ(rows(), c.satirlar);
+        EXPECT_EQ(ToplamTutar(*form), c.toplam);
+    }
+}
+
 TEST_F(LineEditsTest, OptionsOfTheGeneralListAreBlueAndTheProductsOwnMaroon)
 {
     db::TQuery q(dataModule->connDB);

@@ -250,8 +250,6 @@ TEST_F(PaymentKeysTest, PaymentCases)
          "!  HATALI GİRİLDİ  !"},
         {"a card payment of nothing is refused", "btnKredi1", "0,00", "17,5", 0, "", "!   ÖDEME TUTARI   !",
          "!  HATALI GİRİLDİ  !"},
-        {"a receipt over the default limit is refused", "btnNakit", "", "900,01", 0, "", " FİŞ LİMİTİ  AŞILDI ",
-         " BELGE KAYDEDİLEMEZ "},
         {"an invoice is never limited", "btnNakit", "", "900,01", 1,
          "-1: SAT 900,01, ARA 900,01, KDV, TOP 900,01, ODE 0 -900,01 TL 1 -900,01", "", ""},
     };
@@ -280,6 +278,49 @@ TEST_F(PaymentKeysTest, PaymentCases)
             EXPECT_EQ(pay.stored, QStringList {c.stored});
             EXPECT_TRUE(ScreenFis()->Rows().isEmpty()) << "a stored receipt leaves an empty screen";
         }
+        expectUnlocked();
+    }
+}
+
+// A receipt over the limit is refused on the lines, which stay, and in a box the cashier must
+// touch, which gives both amounts and names the setting that holds the limit: the default
+// 900,00 when none is set, else the setting's.
+TEST_F(PaymentKeysTest, AReceiptOverTheLimitIsRefusedInABoxThatNamesTheSetting)
+{
+    const struct {
+        const char* fisLimiti;
+        const char* fiyat;
+        const char* tutarlar;
+    } cases[] = {
+        {"", "900,01", "Belge tutarı 900,01, fiş limiti 900,00."},
+        {"1000", "1055", "Belge tutarı 1.055,00, fiş limiti 1.000,00."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fiyat);
+        setting("FISLIMITI", c.fisLimiti);
+        pay.stored.clear();
+        pay.locks.clear();
+        TSalesFormServices s = pay.services();
+        s.PaymentKeys = &keys;
+        s.FisStore = &pay;
+        form = std::make_unique<TfrmMain>(s);
+        sell(c.fiyat);
+        QString seen;
+        EXPECT_TRUE(WhileModal([&] { press("btnNakit"); },
+                               [&](QWidget* modal) {
+                                   auto* box = qobject_cast<TfrmError*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   seen = box->Label1->text();
+                                   box->btnClose->click();
+                               }));
+        EXPECT_EQ(seen,
+                  QStringLiteral("FİŞ LİMİTİ AŞILDI, BELGE KAYDEDİLEMEZ.\n") + c.tutarlar
+                      + "\nLimit, ayarların \"Ayarlar - 1\" sayfasındaki \"Fiş Limiti\" ayarıdır; limiti aşan "
+                        "satış fatura ile yapılır.");
+        EXPECT_TRUE(pay.stored.isEmpty());
+        EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty());
+        EXPECT_EQ(MessageLines(*form), (QStringList {" FİŞ LİMİTİ  AŞILDI ", " BELGE KAYDEDİLEMEZ "}))
+            << "the refusal stays on the lines once the box is closed";
         expectUnlocked();
     }
 }

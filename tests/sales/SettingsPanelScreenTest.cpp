@@ -4,6 +4,7 @@
 // check box, field, key and grid row is a finger high, and a page taller than the panel follows a
 // finger's drag. With ZENTORIA_SHOT_DIR set, each page is also saved there as a picture to look at.
 #include "SalesFormSupport.h"
+#include "fixtures/ModalHelpers.h"
 #include "fixtures/QtPrinters.h"
 #include "fixtures/ScreenChild.h"
 
@@ -215,6 +216,25 @@ TEST_F(SettingsPanelOnScreen, DISABLED_EveryPageFits)
                 << button->objectName().toStdString() << " not fully in view";
         }
     }
+    // A touch on a money field brings up the screen keypad, whole on the screen, with keys a
+    // finger can hit.
+    pages->setCurrentIndex(0);
+    auto* limit = panel->findChild<QLineEdit*>("edtFisLimiti");
+    ASSERT_NE(limit, nullptr);
+    bringIntoView(limit, pages->widget(0));
+    QApplication::processEvents();
+    EXPECT_TRUE(WhileModal([&] { QTest::mouseClick(limit, Qt::LeftButton); },
+                           [&](QWidget* modal) {
+                               EXPECT_EQ(modal->windowTitle(), "Fiş Limiti");
+                               EXPECT_TRUE(f.screen()->geometry().contains(modal->frameGeometry()))
+                                   << modal->x() << "," << modal->y() << " " << modal->width() << "x"
+                                   << modal->height();
+                               for (const QAbstractButton* key : modal->findChildren<QAbstractButton*>()) {
+                                   if (key->isVisible())
+                                       EXPECT_GE(key->height(), FingerHeight) << key->text().toStdString();
+                               }
+                               modal->close();
+                           }));
 }
 
 class SettingsPanelScreen : public ::testing::TestWithParam<QSize> { };

@@ -4,7 +4,11 @@
 #include "core/data/SettingsKeys.h"
 #include "core/data/SettingsStore.h"
 #include "core/data/untDataModule.h"
+#include "core/dialogs/untFiyatDegisiklik.h"
+#include "core/widgets/untCurrencyEdit.h"
+#include "core/widgets/untTouchKeyboard.h"
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/ModalHelpers.h"
 #include "platform/IniFile.h"
 #include "sales/model/session/TillSettings.h"
 
@@ -17,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -206,6 +211,59 @@ TEST_F(SettingsPanelTest, TheSalesSettingsReadWithoutThePanelAsItsControlsShowTh
         EXPECT_EQ(read.EBelge.Entegrator, c.entegrator);
         EXPECT_TRUE(read == TTillSettings::FromValues(loadedPanel()->values())) << "as the loaded panel gives it";
     }
+}
+
+// A touch on the field of a money or number setting asks its value on the screen keypad, under
+// the setting's caption; the keys typed replace the value. With "Ekran Klavyesi Otomatik
+// Açılmasın" ticked the field is left to a keyboard.
+TEST_F(SettingsPanelTest, MoneyAndNumberFieldsTakeTheScreenKeypadWhenTouched)
+{
+    const struct {
+        const char* control;
+        const char* caption;
+        const char* keys;
+        const char* saved;
+    } cases[] = {
+        {"edtFisLimiti", "Fiş Limiti", "15000", "15000"},
+        {"edtMaxYuvarlamaTutari", "Azami Yuvarlama Tutarı", "2,5", "2,5"},
+        {"edtParaUstuSuresi", "Para Üstü Süresi", "7", "7"},
+        {"edtArabirimPortNo", "Pos - Arabirim Ip / Port No", "6667", "6667"},
+        {"edtDerinovaMinOrderPrice", "Minimum Sipariş Tutarı", "150", "150"},
+    };
+    auto panel = loadedPanel();
+    panel->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        QWidget* control = panel->control(c.control);
+        auto* field
+            = qobject_cast<QLineEdit*>(control) ? qobject_cast<QLineEdit*>(control) : control->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        QTabWidget* pages = panel->pgSettings();
+        for (int i = 0; i < pages->count(); ++i) {
+            if (pages->widget(i)->isAncestorOf(field))
+                pages->setCurrentIndex(i);
+        }
+        QString title;
+        EXPECT_TRUE(WhileModal([&] { QTest::mouseClick(field, Qt::LeftButton); },
+                               [&](QWidget* modal) {
+                                   auto* keypad = qobject_cast<TfrmFiyatDegisiklik*>(modal);
+                                   ASSERT_NE(keypad, nullptr) << modal->metaObject()->className();
+                                   title = keypad->windowTitle();
+                                   const auto* shown = keypad->findChild<QLabel*>("lblAyarAdi");
+                                   ASSERT_NE(shown, nullptr);
+                                   EXPECT_EQ(shown->text(), title) << "the name is on the screen, not only in a title";
+                                   for (const QChar key : QString::fromUtf8(c.keys))
+                                       keypad->TouchKeyboard1->Key(key)->click();
+                                   keypad->btnNakit->click();
+                               }));
+        EXPECT_EQ(title, QString::fromUtf8(c.caption));
+        EXPECT_EQ(panel->values().value(c.control, field->text()), c.saved);
+    }
+
+    qobject_cast<QCheckBox*>(panel->control("chkKeyboard"))->setChecked(true);
+    QLineEdit* fisLimiti = qobject_cast<QLineEdit*>(panel->control("edtFisLimiti"));
+    EXPECT_FALSE(
+        WhileModal([&] { QTest::mouseClick(fisLimiti, Qt::LeftButton); }, [](QWidget* modal) { modal->close(); }));
 }
 
 TEST_F(SettingsPanelTest, EmptyFileShowsTheDefaults)

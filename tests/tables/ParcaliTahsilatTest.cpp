@@ -92,6 +92,48 @@ TEST_F(ParcaliTahsilat, MovedItemsGoToANewBillAndTheRestStays)
     EXPECT_EQ(QueryRows(Db(), "SELECT TUTAR FROM TBL_ADISYON_MAIN WHERE ID = 2310"), QStringList {"45"});
 }
 
+// The bill's own discount follows the split: a percentage is worked out again on each part, an
+// amount is shared in proportion to the parts (315,00: 225,00 stay, 90,00 are paid now), so the
+// rest of the bill never carries it whole.
+TEST_F(ParcaliTahsilat, TheBillsDiscountIsSharedByThePartsOrWorkedOutOnEach)
+{
+    const struct {
+        const char* yuzde;
+        const char* tutar;
+        const char* kalan;
+        const char* odenen;
+    } cases[] = {
+        {"0", "-31.5", "0|-22,5", "0|-9"},
+        {"0", "-10", "0|-7,14", "0|-2,86"},
+        {"5", "-15.75", "5|-11,25", "5|-4,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tutar);
+        Exec(QStringLiteral("UPDATE TBL_ADISYON_MAIN SET INDYUZDE = %1, INDTUTAR = %2 WHERE ID = 2310")
+                 .arg(QString::fromLatin1(c.yuzde), QString::fromLatin1(c.tutar)));
+        auto split = Ac();
+        for (const char* ad : {"LAHMACUN", "LAHMACUN"})
+            ASSERT_TRUE(split->Sag(Satir(split->KaynakFis(), QString::fromUtf8(ad))));
+        ASSERT_EQ(split->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
+        const int yeni = split->HedefAdisyon().AdisyonID().toInt();
+        EXPECT_EQ(QueryRows(Db(), "SELECT TUTAR, INDYUZDE, INDTUTAR FROM TBL_ADISYON_MAIN WHERE ID = 2310"),
+                  QStringList {QStringLiteral("225|") + c.kalan});
+        EXPECT_EQ(
+            QueryRows(Db(),
+                      QStringLiteral("SELECT TUTAR, INDYUZDE, INDTUTAR FROM TBL_ADISYON_MAIN WHERE ID = %1").arg(yeni)),
+            QStringList {QStringLiteral("90|") + c.odenen});
+        // The next case splits the bill as it was.
+        split.reset();
+        Exec(QStringLiteral("DELETE FROM TBL_ADISYON_MAIN WHERE ID = %1").arg(yeni));
+        Exec(QStringLiteral("DELETE FROM TBL_ADISYON_DETAY WHERE ADISYONID IN (2310, %1)").arg(yeni));
+        Exec("DELETE FROM TBL_ADISYON_ISLEM");
+        Exec("INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, MIKTAR, FIYAT, TUTAR, "
+             "ISPRINT) VALUES (701, 2310, 1, 601, '601', 'LAHMACUN', 3, 45, 135, 1), (702, 2310, 2, 602, '602', "
+             "'KÜNEFE', 1.5, 120, 180, 0)");
+        Exec("UPDATE TBL_ADISYON_MAIN SET TUTAR = 315 WHERE ID = 2310");
+    }
+}
+
 TEST_F(ParcaliTahsilat, AFailedLineLeavesBothBillsAsTheyWere)
 {
     const QStringList once = Hepsi();

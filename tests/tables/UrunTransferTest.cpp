@@ -101,13 +101,81 @@ TEST_F(UrunTransfer, ItemsMoveToTheOtherTablesBillAndItsLinesFollowTheSources)
     const TAktarimKaydi kayit = transfer->Kaydet();
     ASSERT_EQ(kayit.Sonuc, TAktarimSonucu::Kaydedildi) << kayit.Mesaj.toStdString();
     // The first unit of PİDE made a new line and the second joined it: the source line goes
-    // back cancelled.
+    // back cancelled. A moved line keeps its printed flag (AYRAN was never sent to the kitchen
+    // and still is not marked sent), so that a transfer never keeps an item from its ticket.
     EXPECT_EQ(Satirlar(3100), (QStringList {"1|PİDE|0|0|True|False|True", "2|AYRAN|1|20|False|False|False"}));
     EXPECT_EQ(
         Satirlar(3200),
         (QStringList {"3|ÇAY|2|30|False|True|True", "4|AYRAN|1|20|False|True|False", "5|PİDE|2|120|False|True|True"}));
     HerSatirBirAdisyonda({"AYRAN|2", "ÇAY|2", "PİDE|2"});
     EXPECT_TRUE(QueryRows(Db(), "SELECT * FROM TBL_ADISYON_ISLEM").isEmpty()) << "the transfer holds no table";
+}
+
+// An option amounts to its price for every unit and every portion, on the bill read and on a
+// line made on the target: ADANA 2 x 1,5 portion at 100,00 with "Ekstra Lavaş" at 15,00 is
+// 300,00 + 45,00; one unit moved is 150,00 + 22,50 on each side.
+TEST_F(UrunTransfer, AnOptionOnAPortionCountsItsPriceForEveryUnitAndPortion)
+{
+    Exec("INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, MIKTAR, PORSIYON, FIYAT, "
+         "TUTAR, ISPRINT) VALUES (804, 3100, 3, 614, '614', 'ADANA', 2, 1.5, 100, 300, 1)");
+    Exec("INSERT INTO TBL_ADISYON_DETAY_OZELLIK (ADISYONDETAYID, OZELLIKID, FIYAT, ACIKLAMA) "
+         "VALUES (804, 0, 15, 'Ekstra Lavaş')");
+    auto transfer = Ac();
+    ASSERT_EQ(Satir(transfer->KaynakFis(), "ADANA")->OzellikTutar(), Currency(45));
+    EXPECT_EQ(transfer->KaynakFis().AraToplam(), Currency(120 + 40 + 345));
+
+    transfer->Sag(Satir(transfer->KaynakFis(), "ADANA"));
+    const TSatisRow* hedef = Satir(transfer->HedefFis(), "ADANA");
+    ASSERT_NE(hedef, nullptr);
+    EXPECT_EQ(hedef->Tutar(), Currency(150));
+    EXPECT_EQ(hedef->OzellikTutar(), Currency::fromString("22,5"));
+    EXPECT_EQ(Satir(transfer->KaynakFis(), "ADANA")->OzellikTutar(), Currency::fromString("22,5"));
+    EXPECT_EQ(transfer->HedefFis().AraToplam(), Currency::fromString("202,5")) << "ÇAY 30,00 and the moved unit";
+    EXPECT_EQ(transfer->KaynakFis().AraToplam(), Currency::fromString("332,5"));
+}
+
+// Units of a line with one option join the target line with the same option; a line with two
+// or more options never joins another, so each unit moved becomes a line of its own.
+TEST_F(UrunTransfer, LinesWithTwoOrMoreOptionsNeverJoin)
+{
+    const struct {
+        int secenek;
+        int hedefSatiri;
+    } cases[] = {{1, 1}, {2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secenek);
+        Exec("DELETE FROM TBL_ADISYON_DETAY_OZELLIK");
+        Exec("DELETE FROM TBL_ADISYON_DETAY WHERE ID = 804");
+        Exec("INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, MIKTAR, PORSIYON, FIYAT, "
+             "TUTAR, ISPRINT) VALUES (804, 3100, 3, 615, '615', 'KÖFTE', 2, 1, 50, 100, 1)");
+        for (int i = 1; i <= c.secenek; ++i)
+            Exec(QStringLiteral("INSERT INTO TBL_ADISYON_DETAY_OZELLIK (ADISYONDETAYID, OZELLIKID, FIYAT, ACIKLAMA) "
+                                "VALUES (804, %1, 0, 'Seçenek %1')")
+                     .arg(i));
+        auto transfer = Ac();
+        transfer->Sag(Satir(transfer->KaynakFis(), "KÖFTE"));
+        transfer->Sag(Satir(transfer->KaynakFis(), "KÖFTE"));
+        int satirlar = 0;
+        for (const TSatisRow* line : transfer->HedefFis().SatisRows())
+            satirlar += line->StokAdi() == "KÖFTE" ? 1 : 0;
+        EXPECT_EQ(satirlar, c.hedefSatiri);
+    }
+}
+
+// A bill's own discount never stays whole on what is left of it: the source's amount shrinks with
+// its total (160,00 to 100,00 when a PİDE of 60,00 leaves), a percentage is worked out on what
+// each bill holds after the move; the target keeps its own discount, not the source's.
+TEST_F(UrunTransfer, EachBillsDiscountFollowsWhatTheBillHoldsAfterTheMove)
+{
+    Exec("UPDATE TBL_ADISYON_MAIN SET INDTUTAR = -16 WHERE ID = 3100");
+    Exec("UPDATE TBL_ADISYON_MAIN SET INDYUZDE = 10, INDTUTAR = -3 WHERE ID = 3200");
+    auto transfer = Ac();
+    transfer->Sag(Satir(transfer->KaynakFis(), "PİDE"));
+    ASSERT_EQ(transfer->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
+    EXPECT_EQ(
+        QueryRows(Db(),
+                  "SELECT ID, TUTAR, INDYUZDE, INDTUTAR FROM TBL_ADISYON_MAIN WHERE ID IN (3100, 3200) ORDER BY ID"),
+        (QStringList {"3100|100|0|-10", "3200|90|10|-9"}));
 }
 
 TEST_F(UrunTransfer, AnEmptiedSourceIsCancelledAndANewTargetBillMade)

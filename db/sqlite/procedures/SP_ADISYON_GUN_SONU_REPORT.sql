@@ -5,7 +5,8 @@
 --   TUTAR), '3' a count alone (ADET).
 --   Closed bills are the bills paid by a stored receipt in the range (by closing time), with
 --   their guests and total; counter sales are the sale receipts and invoices of the range that
---   closed no bill; the payments of both by payment type (cash less the change given); bills
+--   closed no bill; the payments of both by payment type, as stored (cash already net of its
+--   change); bills
 --   cancelled in the range; the bills open now. GENEL TOPLAM is closed bills plus counter sales.
 --   Every row also carries ILKTARIH, SONTARIH ("dd.mm.yyyy hh:nn:ss"), KASANO and ISLETMEADI for the header.
 -- @KASANO INTEGER = 0
@@ -15,7 +16,7 @@ WITH DONEM AS (
     SELECT IFNULL(@KASANO, 0) AS KASANO, substr(@ILKTARIH, 1, 19) AS ILK, substr(@SONTARIH, 1, 19) AS SON
 ),
 FIS AS (
-    SELECT F.ID, F.TUTAR, F.PARAUSTU,
+    SELECT F.ID, F.TUTAR,
            EXISTS (SELECT 1 FROM TBL_ADISYON_MAIN A WHERE A.FISID = F.ID) AS ADISYONLU
       FROM TBL_POS_FIS_MAIN F, DONEM D
      WHERE F.TIP IN (0, 1) AND (D.KASANO = 0 OR F.KASANO = D.KASANO)
@@ -47,10 +48,7 @@ ODEMEFIS AS (
 ODEME AS (
     SELECT O.KREDINO,
            UPPER(IFNULL(MAX(NULLIF(O.KREDITIPI, '')), IFNULL(MAX(K.ACIKLAMA), 'NAKİT'))) AS ADI,
-           SUM(ABS(O.TUTAR)) - CASE WHEN O.KREDINO = 0
-                                    THEN IFNULL((SELECT SUM(F.PARAUSTU) FROM TBL_POS_FIS_MAIN F
-                                                  WHERE F.ID IN (SELECT ID FROM ODEMEFIS)), 0)
-                                    ELSE 0 END AS TUTAR
+           SUM(ABS(O.TUTAR)) AS TUTAR
       FROM TBL_POS_FIS_ODEME O
       LEFT JOIN TBL_POS_KREDI K ON K.KREDINO = O.KREDINO
      WHERE O.FISID IN (SELECT ID FROM ODEMEFIS)

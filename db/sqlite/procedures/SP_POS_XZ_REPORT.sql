@@ -4,7 +4,8 @@
 -- Times compare to the second.
 --   TIP '0' a heading, '1' a line with an amount (TUTAR), '2' a count (ADET; ACIKLAMA says it).
 --   Sale receipts and invoices (document types 0 and 1) are the sales: their total, their
---   payments by payment type (cash less the change given) and their VAT by rate (the document
+--   payments by payment type (as stored: a payment row holds what it paid of the document, so
+--   cash is what stays in the drawer, its change already left out) and their VAT by rate (the document
 --   total shared over the rates as on the receipt, base and VAT rounded to 2 decimals); returns
 --   (2) and cancellations (3) are counted and summed apart; cash in and out (4, 5), collections
 --   (6) and payments (7) are the cash movements. NET SATIŞ is sales less returns.
@@ -24,7 +25,7 @@ WITH DONEM AS (
            substr(IFNULL(@SONTARIH, GETDATE()), 1, 19) AS SON
 ),
 F AS (
-    SELECT F.ID, F.TIP, F.TUTAR, F.PARAUSTU, CAST(F.INDYUZDE AS INTEGER) AS KREDINO
+    SELECT F.ID, F.TIP, F.TUTAR, CAST(F.INDYUZDE AS INTEGER) AS KREDINO
       FROM TBL_POS_FIS_MAIN F, DONEM D
      WHERE F.KASANO = D.KASANO
        AND substr(F.TARIH, 1, 19) <= D.SON
@@ -34,8 +35,7 @@ SATIS AS (SELECT * FROM F WHERE TIP IN (0, 1)),
 ODEME AS (
     SELECT O.KREDINO,
            UPPER(IFNULL(MAX(NULLIF(O.KREDITIPI, '')), IFNULL(MAX(K.ACIKLAMA), 'NAKİT'))) AS ADI,
-           SUM(ABS(O.TUTAR)) - CASE WHEN O.KREDINO = 0
-                                    THEN IFNULL((SELECT SUM(PARAUSTU) FROM SATIS), 0) ELSE 0 END AS TUTAR
+           SUM(ABS(O.TUTAR)) AS TUTAR
       FROM TBL_POS_FIS_ODEME O
       JOIN SATIS S ON S.ID = O.FISID
       LEFT JOIN TBL_POS_KREDI K ON K.KREDINO = O.KREDINO

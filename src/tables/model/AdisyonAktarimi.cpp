@@ -7,6 +7,7 @@
 #include "sales/model/tablebill/AdisyonData.h"
 
 #include "core/data/untDataModule.h"
+#include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
 #include "platform/db/DbCall.h"
 
@@ -32,9 +33,10 @@ TSatisRow* SatisSatiri(const TAdisyonSatir& Satir, bool PorsiyonFiyati)
     line->SetIsPrint(Satir.IsPrint);
     line->SetAciklama(Satir.Aciklama);
     line->SetID(Satir.ID);
+    // An option amounts to its price for every unit and portion, as on the receipt.
     for (const TAdisyonOzellik& o : Satir.Ozellikler)
         line->AddOzellik(
-            new TOzellikRow(line, o.OzellikID, o.Aciklama, o.Fiyat, o.Fiyat * Satir.Miktar.toDouble(), o.IsGenel));
+            new TOzellikRow(line, o.OzellikID, o.Aciklama, o.Fiyat, o.Fiyat * line->NetMiktar().toDouble(), o.IsGenel));
     return line;
 }
 
@@ -52,6 +54,15 @@ void Indirimle(TFis& Fis, TSatisRow* Line, int Yuzde, Currency Tutar, const QStr
 }
 
 }  // namespace
+
+TAdisyonIndirimi KalanIndirim(const TAdisyonIndirimi& Indirim, Currency IlkToplam, Currency Toplam)
+{
+    if (Indirim.Yuzde > Currency())
+        return {Indirim.Yuzde, -RoundMoney(Toplam * Indirim.Yuzde / Currency(100), 2)};
+    if (Indirim.Tutar.isZero() || IlkToplam <= Currency())
+        return Indirim;
+    return {Currency(), RoundMoney(Indirim.Tutar * Toplam / IlkToplam, 2)};
+}
 
 bool CanliSatisVar(const TFis& Fis) { return !Fis.SatisRows().isEmpty(); }
 
@@ -80,18 +91,22 @@ void TAdisyonAktarimi::Load()
 {
     fKaynakFis = std::make_unique<TFis>();
     fHedefFis = std::make_unique<TFis>();
-    LoadAdisyon(*fKaynak, *fKaynakFis, fKaynakSatirlari);
-    LoadAdisyon(*fHedef, *fHedefFis, fHedefSatirlari);
+    LoadAdisyon(*fKaynak, *fKaynakFis, fKaynakSatirlari, fKaynakIndirim);
+    LoadAdisyon(*fHedef, *fHedefFis, fHedefSatirlari, fHedefIndirim);
+    fKaynakIlkToplam = fKaynakFis->ToplamTutar();
 }
 
-void TAdisyonAktarimi::LoadAdisyon(const TAdisyon& Adisyon, TFis& Fis, std::vector<TKayitliSatir>& Satirlar)
+void TAdisyonAktarimi::LoadAdisyon(const TAdisyon& Adisyon, TFis& Fis, std::vector<TKayitliSatir>& Satirlar,
+                                   TAdisyonIndirimi& Indirim)
 {
     Satirlar.clear();
+    Indirim = {};
     if (Adisyon.AdisyonID().toInt() <= 0)
         return;
     const std::optional<TAdisyonBaslik> baslik = ReadAdisyonBaslik(Adisyon.AdisyonID());
     if (!baslik)
         return;
+    Indirim = {baslik->IndYuzde, -baslik->IndTutar};
     Fis.SetBelgeTipi(9);
     Fis.SetIsEFatura(baslik->IsEFatura);
     Fis.SetVKN(baslik->VergiNo);
@@ -107,10 +122,12 @@ void TAdisyonAktarimi::LoadAdisyon(const TAdisyon& Adisyon, TFis& Fis, std::vect
     }
 }
 
+bool TAdisyonAktarimi::Eslesir(const TSatisRow& Moved, const TSatisRow& Line) const { return AyniSatis(Moved, Line); }
+
 TSatisRow* TAdisyonAktarimi::Bul(const TSatisRow& Moved)
 {
     for (TSatisRow* line : TumSatislar(*fHedefFis)) {
-        if (AyniSatis(Moved, *line))
+        if (Eslesir(Moved, *line))
             return line;
     }
     return nullptr;
@@ -128,8 +145,8 @@ void TAdisyonAktarimi::YeniSatir(const TSatisRow& Moved, Currency Adim, Currency
     line->SetIsPrint(Moved.IsPrint());
     line->SetAciklama(Moved.Aciklama());
     for (const TOzellikRow* o : Moved.Ozellikler())
-        line->AddOzellik(new TOzellikRow(line, o->OzellikID(), o->Aciklama(), o->Fiyat(), o->Fiyat() * Adim.toDouble(),
-                                         o->IsGenel()));
+        line->AddOzellik(new TOzellikRow(line, o->OzellikID(), o->Aciklama(), o->Fiyat(),
+                                         o->Fiyat() * line->NetMiktar().toDouble(), o->IsGenel()));
     fHedefFis->AddRow(line);
     const TIndirimRow* eski = Moved.IndirimRow();
     const Currency tutar = eski && Moved.Miktar() > Currency() ? eski->Tutar() / Moved.Miktar() * Adim : Currency();
@@ -223,7 +240,13 @@ TAktarimKaydi TAdisyonAktarimi::Kaydet(const std::function<std::optional<TAktari
     return *red;
 }
 
-int TAdisyonAktarimi::YazBaslik(const TAdisyon& Adisyon, const TFis& Fis, const QDateTime& Tarih, bool Kasiyerli)
+TAdisyonIndirimi TAdisyonAktarimi::KaynakIndirimi() const
+{
+    return KalanIndirim(fKaynakIndirim, fKaynakIlkToplam, fKaynakFis->ToplamTutar());
+}
+
+int TAdisyonAktarimi::YazBaslik(const TAdisyon& Adisyon, const TFis& Fis, const QDateTime& Tarih, bool Kasiyerli,
+                                const TAdisyonIndirimi& Indirim)
 {
     db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_MAIN_INSERT_UPDATE;1");
     if (!Adisyon.AdisyonID().isEmpty())
@@ -246,6 +269,8 @@ int TAdisyonAktarimi::YazBaslik(const TAdisyon& Adisyon, const TFis& Fis, const 
         .set("@ACIKLAMA", Adisyon.Aciklama())
         .set("@RUMUZ", Adisyon.Rumuz())
         .set("@HARCAMALIMITI", Adisyon.HarcamaLimiti())
+        .set("@INDYUZDE", Indirim.Yuzde)
+        .set("@INDTUTAR", Indirim.Tutar)
         .set("@INDIRIMKASIYERKODU", Adisyon.IndirimKasiyerKodu())
         .set("@INDIRIMKASIYERADI", Adisyon.IndirimKasiyerAdi())
         .set("@APPNAME", QStringLiteral("EXE"));

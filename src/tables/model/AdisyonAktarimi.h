@@ -6,8 +6,8 @@
 // transaction each bill must still be open and as it was read; otherwise nothing is stored and
 // both are read again.
 
-#include "sales/model/till/TillData.h"
 #include "sales/model/receipt/untFis.h"
+#include "sales/model/till/TillData.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untKasiyer.h"
@@ -35,6 +35,18 @@ struct TAktarimKaydi {
 QList<TSatisRow*> TumSatislar(const TFis& Fis);
 // Whether the receipt still has a line that is not cancelled.
 bool CanliSatisVar(const TFis& Fis);
+
+// A bill's own discount (on its subtotal, stored with its header): a percentage, or else an
+// amount (stored negative, as the receipt's discount row holds it).
+struct TAdisyonIndirimi {
+    Currency Yuzde;
+    Currency Tutar;
+};
+
+// The discount of a bill whose total went from IlkToplam to Toplam by moves: a percentage stays and
+// its amount is worked out on the new total; an amount is shared in proportion to the total, so
+// that no part of a bill carries it whole. Both to kuruş.
+TAdisyonIndirimi KalanIndirim(const TAdisyonIndirimi& Indirim, Currency IlkToplam, Currency Toplam);
 
 class TAdisyonAktarimi {
 public:
@@ -67,6 +79,8 @@ protected:
     virtual void KuverTasindi() { }
     // A line moved as a whole onto a new target line (the transfer deletes it from the source).
     virtual void TamamenTasindi(TSatisRow& /*Line*/) { }
+    // Whether a moved unit joins this line of the target: the same sale (AyniSatis).
+    virtual bool Eslesir(const TSatisRow& Moved, const TSatisRow& Line) const;
     // The cover recomputed on both receipts; the refusal when the source keeps its cover line
     // and the target has none.
     std::optional<QString> KuverKontrolu(const QString& Mesaj);
@@ -78,7 +92,11 @@ protected:
     // with; otherwise the bill changed (Degisti), or was paid in part (Reddedildi).
     std::optional<TAktarimKaydi> AdisyonKontrol(const TAdisyon& Adisyon, const std::vector<TKayitliSatir>& Yuklenen,
                                                 bool OdemesizOlmali) const;
-    int YazBaslik(const TAdisyon& Adisyon, const TFis& Fis, const QDateTime& Tarih, bool Kasiyerli);
+    // The header with the bill's own discount as given (see KalanIndirim).
+    int YazBaslik(const TAdisyon& Adisyon, const TFis& Fis, const QDateTime& Tarih, bool Kasiyerli,
+                  const TAdisyonIndirimi& Indirim);
+    // The source's discount for what it keeps of the total it was read with.
+    TAdisyonIndirimi KaynakIndirimi() const;
     void YazSatir(const TSatisRow& Line, int AdisyonID, int SatirNo, bool IsTransfer);
 
     std::unique_ptr<TAdisyon> fKaynak;
@@ -89,11 +107,16 @@ protected:
     std::optional<TKuverTanim> fKuverTanim;
     std::vector<TKayitliSatir> fKaynakSatirlari;
     std::vector<TKayitliSatir> fHedefSatirlari;
+    // Each bill's own discount as read, and the source's total when read.
+    TAdisyonIndirimi fKaynakIndirim;
+    TAdisyonIndirimi fHedefIndirim;
+    Currency fKaynakIlkToplam;
     bool fPorsiyonFiyati = true;  // a line with a portion price is priced by it
     QString fHataOnEki;  // what a failure of the step being written is told with
 
 private:
-    void LoadAdisyon(const TAdisyon& Adisyon, TFis& Fis, std::vector<TKayitliSatir>& Satirlar);
+    void LoadAdisyon(const TAdisyon& Adisyon, TFis& Fis, std::vector<TKayitliSatir>& Satirlar,
+                     TAdisyonIndirimi& Indirim);
     TSatisRow* Bul(const TSatisRow& Moved);
     void YeniSatir(const TSatisRow& Moved, Currency Adim, Currency Carpan);
 };

@@ -69,8 +69,14 @@ TAktarimKaydi TParcaliTahsilat::Kaydet()
 // moved away as a whole leaves the source.
 void TParcaliTahsilat::Yaz()
 {
-    const int kaynakID = YazBaslik(*fKaynak, *fKaynakFis, fKaynak->CreateDate(), true);
-    fHedef->SetAdisyonID(QString::number(YazBaslik(*fHedef, *fHedefFis, GetServerDate(), true)));
+    // The guest paying the part takes its share of the bill's discount: the same percentage, or
+    // what the amount left on the rest of the bill does not take.
+    const TAdisyonIndirimi kalan = KaynakIndirimi();
+    const TAdisyonIndirimi pay = fKaynakIndirim.Yuzde > Currency()
+        ? KalanIndirim(fKaynakIndirim, fKaynakIlkToplam, fHedefFis->ToplamTutar())
+        : TAdisyonIndirimi {Currency(), fKaynakIndirim.Tutar - kalan.Tutar};
+    const int kaynakID = YazBaslik(*fKaynak, *fKaynakFis, fKaynak->CreateDate(), true, kalan);
+    fHedef->SetAdisyonID(QString::number(YazBaslik(*fHedef, *fHedefFis, GetServerDate(), true, pay)));
     int satirNo = 0;
     for (const TSatisRow* line : TumSatislar(*fKaynakFis)) {
         if (line->ID() > 0 && line->IsIptal())

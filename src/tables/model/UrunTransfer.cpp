@@ -20,6 +20,11 @@ void TUrunTransfer::Ac()
 
 void TUrunTransfer::TamamenTasindi(TSatisRow& Line) { Line.SetIsTransfer(true); }
 
+bool TUrunTransfer::Eslesir(const TSatisRow& Moved, const TSatisRow& Line) const
+{
+    return Moved.Ozellikler().size() < 2 && TAdisyonAktarimi::Eslesir(Moved, Line);
+}
+
 TAktarimKaydi TUrunTransfer::Kaydet()
 {
     // The guests left at this table keep their cover, so those moving to the other table take
@@ -70,7 +75,7 @@ int TUrunTransfer::YazKaynak()
         fHataOnEki = QStringLiteral("HATA : ");
         return 0;
     }
-    const int kaynakID = YazBaslik(*fKaynak, *fKaynakFis, fKaynak->CreateDate(), false);
+    const int kaynakID = YazBaslik(*fKaynak, *fKaynakFis, fKaynak->CreateDate(), false, KaynakIndirimi());
     int satirNo = 0;
     for (const TSatisRow* line : TumSatislar(*fKaynakFis)) {
         if (line->IsTransfer() && line->ID() > 0)
@@ -88,7 +93,10 @@ void TUrunTransfer::YazHedef(int SatirNo)
         Iptal(*fHedef, QStringLiteral("URUN TRANSFERI YENI ADISYON IPTAL EDILDI"));
         return;
     }
-    const int hedefID = YazBaslik(*fHedef, *fHedefFis, fHedef->CreateDate(), true);
+    // The target keeps its own discount: a percentage now counts the items it took too; the
+    // source's discount stays with the source's guests, in proportion to what they kept.
+    const int hedefID = YazBaslik(*fHedef, *fHedefFis, fHedef->CreateDate(), true,
+                                  KalanIndirim(fHedefIndirim, Currency(), fHedefFis->ToplamTutar()));
     fHedef->SetAdisyonID(QString::number(hedefID));
     for (const TSatisRow* line : TumSatislar(*fHedefFis))
         YazSatir(*line, hedefID, ++SatirNo, true);

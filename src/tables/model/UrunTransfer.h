@@ -18,6 +18,9 @@ public:
 
 private:
     void TamamenTasindi(TSatisRow& Line) override;
+    // A line with two or more options never joins another on the target: each unit moved
+    // becomes a line of its own.
+    bool Eslesir(const TSatisRow& Moved, const TSatisRow& Line) const override;
     std::optional<TAktarimKaydi> Kontrol() const;
     void Yaz();
     int YazKaynak();

@@ -15,6 +15,7 @@
 #include "sales/model/keypad/LabelBarcode.h"
 #include "sales/model/keypad/MultiBarcode.h"
 #include "sales/model/parked/AskiFile.h"
+#include "sales/model/payment/PaymentRules.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/session/SaleSession.h"
@@ -44,18 +45,10 @@ namespace {
 
 constexpr int ParkingCodeLength = 17;
 constexpr int LabelBarcodeLength = 13;
-const Currency FisLimitiVarsayilan = Currency(900);
 const Currency FiyatUstSinir = Currency(9'999'999);
 
 const QString MiktarLimitMesaj1 = QStringLiteral("!  MİKTAR BİLGİSİ  !");
 const QString MiktarLimitMesaj2 = QStringLiteral("999.99  BÜYÜK OLAMAZ");
-
-// [SETTINGS] FISLIMITI: the largest receipt total; 900,00 when empty or not a number.
-Currency FisLimiti()
-{
-    Currency limit;
-    return Currency::tryParse(ReadIniValue("SETTINGS", "FISLIMITI").trimmed(), limit) ? limit : FisLimitiVarsayilan;
-}
 
 // The hold slot in use; one outside the slots writes slot 1.
 int AskiSlot(int AskiIndex) { return AskiIndex >= 1 && AskiIndex <= AskiSlotCount ? AskiIndex : 1; }
@@ -489,8 +482,10 @@ void TillItemEntry::SellItem(TSaleSession& Session)
         Session.Screen().ResetBarkod();
         return;
     }
-    if (Session.Fis->BelgeTipi() == 0 && FisLimiti() < Session.Fis->ToplamTutar() + tutar) {
+    const Currency limit = FisLimiti(ReadIniValue("SETTINGS", "FISLIMITI"));
+    if (FisLimitiAsildi(Session.Fis->BelgeTipi(), Session.Fis->ToplamTutar() + tutar, limit)) {
         RefuseAndReset(Session, QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
+        Session.Screen().ShowErrorDialog(FisLimitiMesaji(Session.Fis->ToplamTutar() + tutar, limit));
         return;
     }
     if (Session.Ayarlar.DepoGiris && GetStokKalan(Session.Fis.get(), stok->PluNo) <= 0) {

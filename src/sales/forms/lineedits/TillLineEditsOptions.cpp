@@ -7,6 +7,7 @@
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/lineedits/LinePopup.h"
 #include "sales/forms/lineedits/OzellikListDelegate.h"
+#include "sales/model/lineedits/LineEditRules.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/session/SaleSession.h"
 
@@ -122,7 +123,7 @@ void TillLineEdits::SetBirimFiyat()
         if (item->checkState() == Qt::Checked)
             secilen += static_cast<TOzellikRow*>(item->data(CandidateRole).value<void*>())->Fiyat();
     }
-    m_popup->SetBirimFiyat(BirimFiyat(m_ozellikSatiri->Fiyat() + Currency::fromDouble(secilen)));
+    m_popup->SetBirimFiyat(BirimFiyat(OzellikliBirimFiyat(*m_ozellikSatiri, Currency::fromDouble(secilen))));
 }
 
 void TillLineEdits::lstOzellikClick(TSaleSession& /*Session*/)

@@ -290,9 +290,12 @@ bool PaymentRoutine::FirstPayment(TSaleSession& Session)
     const bool ingenicoIndirim = KasaTip() == KasaIngenico && !Session.Fis->IndirimTutar().isZero();
     if (!ingenicoIndirim && !dynamic_cast<TAraToplamRow*>(Session.Fis->LastRow()))
         m_lineEdits.btnAraToplamClick(Session);
-    if (FisLimitiAsildi(Session.Fis->BelgeTipi(), Session.Fis->ToplamTutar(),
-                        FisLimiti(ReadIniValue("SETTINGS", "FISLIMITI")))) {
-        RefuseOnLines(Session.Screen(), QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
+    const Currency limit = FisLimiti(ReadIniValue("SETTINGS", "FISLIMITI"));
+    if (FisLimitiAsildi(Session.Fis->BelgeTipi(), Session.Fis->ToplamTutar(), limit)) {
+        // The refusal stays on the lines, and a box the cashier must touch says which setting
+        // holds the limit: a flash of the lines alone left the cashier with nothing to go on.
+        Refuse(Session.Screen(), QStringLiteral(" FİŞ LİMİTİ  AŞILDI "), QStringLiteral(" BELGE KAYDEDİLEMEZ "));
+        Session.Screen().ShowErrorDialog(FisLimitiMesaji(Session.Fis->ToplamTutar(), limit));
         return false;
     }
     return AddNewRow(*Session.Fis, std::make_unique<TKDVToplamRow>(Session.Fis->KDVList().KDVToplami()))

@@ -3,9 +3,11 @@
 #include "core/data/SettingsKeys.h"
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "core/dialogs/untFiyatDegisiklik.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untQuestion.h"
 #include "core/dialogs/untYetkiAyarlari.h"
+#include "core/widgets/untCurrencyEdit.h"
 #include "core/widgets/untPrintHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/Currency.h"
@@ -14,6 +16,7 @@
 #include "ui_SettingsPanel.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -144,6 +147,7 @@ SettingsPanel::SettingsPanel(QWidget* parent)
     cbxYazarKasaTipChange();
     addPrintingControls();
     makePagesScroll();
+    attachKeypads();
 }
 
 SettingsPanel::~SettingsPanel() = default;
@@ -512,8 +516,57 @@ void SettingsPanel::resizeEvent(QResizeEvent* event)
     placeSearchList();
 }
 
+// A till is worked by touch: the field of a money or number setting asks its value on the screen
+// keypad when a finger lifts from it, unless the screen keyboard is not to open by itself
+// ("Ekran Klavyesi Otomatik Açılmasın").
+void SettingsPanel::attachKeypads()
+{
+    for (const SettingKey& key : SettingsKeys()) {
+        if (key.kind != SettingKind::Money && key.kind != SettingKind::Spin)
+            continue;
+        QWidget* widget = control(key.control);
+        auto* field
+            = key.kind == SettingKind::Money ? qobject_cast<QLineEdit*>(widget) : widget->findChild<QLineEdit*>();
+        field->installEventFilter(this);
+        // The one number without a caption of its own, the interface's port, shares its row's label
+        // with the interface's address.
+        m_keypadFields.insert(
+            field, {widget, *key.caption ? QString::fromUtf8(key.caption) : ui->lblArabirimIpAdresi->text()});
+    }
+    ui->edtDerinovaMinOrderPrice->installEventFilter(this);
+    m_keypadFields.insert(ui->edtDerinovaMinOrderPrice,
+                          {ui->edtDerinovaMinOrderPrice, ui->lblDerinovaMinOrderPrice->text()});
+}
+
+void SettingsPanel::askNumber(const KeypadField& Field)
+{
+    if (findChild<QCheckBox*>(QStringLiteral("chkKeyboard"))->isChecked())
+        return;
+    auto* spin = qobject_cast<QSpinBox*>(Field.control);
+    auto* edit = qobject_cast<QLineEdit*>(Field.control);
+    TfrmFiyatDegisiklik dialog(this);
+    dialog.setWindowTitle(Field.caption);
+    // A till's screen shows no window titles: the setting's name stands over its value.
+    auto* caption = new QLabel(Field.caption, &dialog);
+    caption->setObjectName(QStringLiteral("lblAyarAdi"));
+    qobject_cast<QBoxLayout*>(dialog.layout())->insertWidget(0, caption);
+    dialog.edtFiyat->SetValue(spin ? Currency(spin->value()) : Currency::fromString(edit->text().trimmed()));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Currency value = dialog.edtFiyat->Value();
+    if (spin)
+        spin->setValue(int(value.raw() / Currency::Scale));
+    else
+        edit->setText(value.toString());
+}
+
 bool SettingsPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (const auto field = m_keypadFields.constFind(watched); field != m_keypadFields.cend())
+            askNumber(*field);
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -9,6 +9,7 @@
 #include "core/data/SettingsStore.h"
 
 #include <QDate>
+#include <QHash>
 #include <QWidget>
 
 #include <memory>
@@ -108,9 +109,19 @@ private:
     void showDerinova();
     void addPrintingControls();
     void makePagesScroll();
+    // A money or number field: the control that holds the value and the caption it is asked with.
+    struct KeypadField {
+        QWidget* control;
+        QString caption;
+    };
+    void attachKeypads();
+    void askNumber(const KeypadField& Field);
 
     std::unique_ptr<Ui::SettingsPanel> ui;
     QListWidget* m_lstSearch;
     TYetkiAyarlari* m_yetkiler = nullptr;
     QStringList m_printers;
+    // The text fields of the money and number settings, each with its key: a touch on one asks
+    // its value on the screen keypad.
+    QHash<const QObject*, KeypadField> m_keypadFields;
 };

@@ -113,6 +113,12 @@ bool ArttirimEkle(TFis& Fis, TSatisRow* Line, const TIndirimHesabi& Hesap, const
 
 }  // namespace
 
+Currency OzellikliBirimFiyat(const TSatisRow& Line, Currency OzellikFiyatlari)
+{
+    const Currency satir = Line.PorsiyonFiyati() > Currency() ? Line.Fiyat() : Line.Fiyat() * Line.Porsiyon();
+    return satir + OzellikFiyatlari * Line.Porsiyon();
+}
+
 Currency KurusYuvarla(Currency Value)
 {
     const int64_t raw = Value.raw();

@@ -28,6 +28,11 @@ Currency KurusYuvarla(Currency Value);
 // quantity × price, any other quantity × portion × price.
 void SetSatirMiktari(TSatisRow& Line, Currency Miktar);
 
+// What one piece of the line costs with options of these prices (their sum): its own amount
+// for a piece (its portion price, or its price for its portion) and each option's price for
+// the portion, as the receipt counts an option: price × quantity × portion.
+Currency OzellikliBirimFiyat(const TSatisRow& Line, Currency OzellikFiyatlari);
+
 // The amount change: the line costs the amount given, to kuruş, and its unit price becomes
 // that amount per piece, to kuruş: per piece and portion, or per piece alone for a line priced
 // by its portion (so that a later quantity change prices it as before). A percentage discount

@@ -42,6 +42,14 @@ bool FisLimitiAsildi(int BelgeTipi, Currency ToplamTutar, Currency Limit)
     return BelgeTipi == 0 && ToplamTutar > Limit;
 }
 
+QString FisLimitiMesaji(Currency ToplamTutar, Currency Limit)
+{
+    return QStringLiteral("FİŞ LİMİTİ AŞILDI, BELGE KAYDEDİLEMEZ.\nBelge tutarı %1, fiş limiti %2.\nLimit, ayarların "
+                          "\"Ayarlar - 1\" sayfasındaki \"Fiş Limiti\" ayarıdır; limiti aşan satış fatura ile "
+                          "yapılır.")
+        .arg(ToplamTutar.display(2), Limit.display(2));
+}
+
 bool IsVknPlaceholder(const QString& VKN)
 {
     static const QStringList placeholders = {

@@ -30,6 +30,9 @@ bool OdemeBos(Currency Tutar, Currency Kalan);
 Currency FisLimiti(const QString& IniValue);
 // Only a receipt (document type 0) is limited, never an invoice.
 bool FisLimitiAsildi(int BelgeTipi, Currency ToplamTutar, Currency Limit);
+// What the cashier is told of a receipt over the limit: the two amounts and the setting that
+// holds the limit, by its caption on the settings panel.
+QString FisLimitiMesaji(Currency ToplamTutar, Currency Limit);
 
 // A tax number that only stands in for a real one: not 10 or 11 characters long, or one of the
 // numbers tills type when the customer has none.
