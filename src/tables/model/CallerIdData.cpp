@@ -15,14 +15,17 @@ std::optional<TArayanCari> FindArayanCari(const QString& Telefon)
 
 std::optional<QString> TakeBekleyenCagri()
 {
-    db::TDbCall list(dmdPrj->connDB, "SP_CALLER_ID_LIST");
-    const db::TStoredProc& sp = list.set("@RECORDCOUNT", 1).open();
-    if (sp.isEmpty())
-        return std::nullopt;
-    const int id = sp.fieldByName("ID").asInteger();
-    const QString numara = sp.fieldByName("TELEFONNUMARASI").asString();
-    db::TDbCall claim(dmdPrj->connDB, "SP_CALLER_ID_CLAIM");
-    if (claim.set("@ID", id).firstValue().toInt() != 1)
-        return std::nullopt;
-    return numara;
+    // A row another till claimed first is handled when the list is read again: each turn
+    // either takes a row or finds it gone.
+    for (;;) {
+        db::TDbCall list(dmdPrj->connDB, "SP_CALLER_ID_LIST");
+        const db::TStoredProc& sp = list.set("@RECORDCOUNT", 1).open();
+        if (sp.isEmpty())
+            return std::nullopt;
+        const int id = sp.fieldByName("ID").asInteger();
+        const QString numara = sp.fieldByName("TELEFONNUMARASI").asString();
+        db::TDbCall claim(dmdPrj->connDB, "SP_CALLER_ID_CLAIM");
+        if (claim.set("@ID", id).firstValue().toInt() == 1)
+            return numara;
+    }
 }
