@@ -346,8 +346,7 @@ void FunctionMenus::btnSayimClick()
     const QString file = AppFile(QStringLiteral("HAREKET/")
                                  + GetSymFileName(ReadIniValue("SETTINGS", "KASANO"), GetServerDate().date()));
     ShowMenu(false);
-    entry.SetMode(m_session, QFileInfo::exists(file) ? TKeypadMode::IsSayimLoadSoru : TKeypadMode::IsSayim,
-                  1);
+    entry.SetMode(m_session, QFileInfo::exists(file) ? TKeypadMode::IsSayimLoadSoru : TKeypadMode::IsSayim, 1);
 }
 
 void FunctionMenus::btnSettingsClick()
@@ -515,16 +514,4 @@ void FunctionMenus::sBarDblClick(int Panel)
         return;
     TfrmLogs logs(Form());
     logs.exec();
-}
-
-bool FunctionMenus::SayimRaporuMesaj(bool Printed)
-{
-    if (Printed)
-        m_session.Screen().ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "),
-                                         QStringLiteral("     YAZDIRILDI     "));
-    else
-        m_session.Screen().ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "),
-                                         QStringLiteral(" !  YAZDIRILAMADI ! "));
-    m_seams.ItemEntry.SetMode(m_session, TKeypadMode::IsLockAllKeys, 0);
-    return Printed;
 }
