@@ -273,19 +273,22 @@ TEST_F(CallerIdTill, DuringASaleOneCallWaitsOnTheScreenAndTheOthersInTheTable)
 TEST_F(CallerIdTill, ASecondUnlistedCallerWaitsForTheOpenQuickCard)
 {
     TfrmMain& f = openTill();
-    int kartlar = 0;
+    QStringList ikinciKart;
     QString bekleyen;
     bool uyari = false;
     ModalScript script({[&](QWidget* modal) {
-        ++kartlar;
+        // A card the second call would open on top is closed by a script of its own and counted.
+        ModalScript ustteki({});
         tables.ShowCallerID(f.Session(), "05324445566");
+        ikinciKart = ustteki.unexpected();
         bekleyen = f.PendingCallerID;
         uyari = f.AlertSMS && f.AlertSMS->isVisible() && f.AlertSMS->text().contains("&lt;BİLİNMİYOR&gt;");
         modal->close();
     }});
     tables.ShowCallerID(f.Session(), "05329998877");
-    EXPECT_EQ(kartlar, 1);
+    EXPECT_EQ(script.answered(), 1);
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_TRUE(ikinciKart.isEmpty()) << ikinciKart.join(", ").toStdString();
     EXPECT_EQ(bekleyen, "5324445566");
     EXPECT_TRUE(uyari);
 }

@@ -112,6 +112,8 @@ TEST_F(OnlineOrderTill, AMailboxOrderIsImportedWhileTheTablePlanIsUp)
         EXPECT_TRUE(f.tmrSiparis->isActive());
         WriteIniValue("SIPARIS", "SIPARISID", "5012");
         mailboxRead = QTest::qWaitFor([] { return ReadIniValue("SIPARIS", "SIPARISID").isEmpty(); }, 5000);
+        if (!mailboxRead)
+            qobject_cast<TfrmMasa*>(modal)->btnHideCloseClick();
     }});
     f.tmrMasaTimer();
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
