@@ -115,7 +115,7 @@ void TillCallerId::tmrCallerIdWebTimer(TSaleSession& Session)
         // sale on the screen: the rest stay in the table for the next pass or another till, so
         // that the one waiting call is not overwritten by a later one.
         while (!Session.Screen().HasPendingCallerID()) {
-            const std::optional<QString> numara = TakeBekleyenCagri();
+            const std::optional<QString> numara = TakeBekleyenCagri(dmdPrj->connDB);
             if (!numara)
                 return;
             if (QWidget* form = Session.Screen().Form()) {

@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace db {
+class TDbConnection;
+}
+
 struct TArayanCari {
     QString CariID;
     QString CariKodu;
@@ -20,5 +24,6 @@ struct TArayanCari {
 std::optional<TArayanCari> FindArayanCari(const QString& Telefon);
 
 // The oldest waiting number that no other till took first, taken for this till (marked
-// handled); none when no number waits. Numbers that arrived after it stay waiting.
-std::optional<QString> TakeBekleyenCagri();
+// handled) on the till's connection; none when no number waits. Numbers that arrived after it
+// stay waiting.
+std::optional<QString> TakeBekleyenCagri(db::TDbConnection& Connection);
