@@ -455,7 +455,10 @@ TEST_F(SettingsForm, TheCardTerminalKindIsShownBesideTheDeviceTypeAndSaved)
         auto* posTipi = control<QComboBox>(f, "cbxPosTipi");
         ASSERT_NE(posTipi, nullptr);
         EXPECT_EQ(posTipi->currentText(), c.shown);
-        EXPECT_EQ(posTipi->parentWidget(), control<QComboBox>(f, "cbxYazarKasaTip")->parentWidget());
+        const QWidget* yazarKasa = control<QComboBox>(f, "cbxYazarKasaTip");
+        EXPECT_EQ(posTipi->parentWidget(), yazarKasa->parentWidget());
+        EXPECT_LE(std::abs(posTipi->geometry().center().y() - yazarKasa->geometry().center().y()), 2)
+            << "on the device type's row";
         click(f, "btnSettingsClose");
     }
     TfrmMain& f = openPanel();
