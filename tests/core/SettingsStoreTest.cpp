@@ -17,7 +17,7 @@ QString Text(const char* text) { return QString::fromUtf8(text); }
 TEST(SettingsKeysTable, HoldsEveryKeyOnceWithAControlOnAPage)
 {
     const std::vector<SettingKey>& keys = SettingsKeys();
-    EXPECT_EQ(keys.size(), 113u);
+    EXPECT_EQ(keys.size(), 114u);
     EXPECT_EQ(std::count_if(keys.begin(), keys.end(), [](const SettingKey& k) { return k.kind == SettingKind::Check; }),
               56);
     QSet<QString> controls;
@@ -30,7 +30,8 @@ TEST(SettingsKeysTable, HoldsEveryKeyOnceWithAControlOnAPage)
         names.insert(QString(key.section) + '/' + key.key);
         EXPECT_TRUE(SettingsPages().contains(Text(key.page)));
         EXPECT_EQ(SettingKeyOfControl(key.control), &key);
-        const bool choice = key.kind == SettingKind::ChoiceIndex || key.kind == SettingKind::ChoiceText;
+        const bool choice = key.kind == SettingKind::ChoiceIndex || key.kind == SettingKind::ChoiceText
+            || key.kind == SettingKind::ChoiceNumber;
         EXPECT_EQ(choice, !key.items.isEmpty());
     }
 }
@@ -141,6 +142,7 @@ SettingValues ChangedValues()
         case SettingKind::Text: value = Text("değer ") + QString::number(n); break;
         case SettingKind::ChoiceText: value = key.items.last(); break;
         case SettingKind::ChoiceIndex: value = QString::number(key.items.size() - 1); break;
+        case SettingKind::ChoiceNumber: value = QString::number(ChoiceNumberOf(key.items.last())); break;
         case SettingKind::PrinterIndex: value = "2"; break;
         case SettingKind::PrinterName: value = Text("Yazıcı ") + QString::number(n); break;
         }

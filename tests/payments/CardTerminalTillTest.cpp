@@ -102,6 +102,33 @@ TEST_F(CardTerminalTill, ASaleWhoseAnswerWasLostIsStoredOnceWithTheTerminalsInvo
     EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
 }
 
+// A Pavo till whose card-terminal kind is not the Pavo terminal refuses the sale, naming the
+// setting, sends nothing and stores nothing; set to the Pavo terminal, the same sale registers.
+TEST_F(CardTerminalTill, APavoTillWithoutThePavoTerminalRefusesTheSaleNamingTheSetting)
+{
+    WriteIniValue("POS", "POSTIPI", "0");
+    openTill();
+    ring("101");
+    {
+        QString shown;
+        ModalScript modals({ReadError(shown)});
+        key("btnNakit")->click();
+        EXPECT_TRUE(shown.contains("Kart Pos Tipi")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("[POS] POSTIPI")) << shown.toStdString();
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    }
+    EXPECT_EQ(service->count("/CompleteSale"), 0);
+    EXPECT_EQ(storedCount(), "0");
+    EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty()) << "the payment is taken back";
+
+    WriteIniValue("POS", "POSTIPI", "4");
+    ModalScript modals({});
+    key("btnNakit")->click();
+    EXPECT_EQ(service->count("/CompleteSale"), 1);
+    EXPECT_EQ(storedCount(), "1");
+    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
 TEST_F(CardTerminalTill, ASaleTheTerminalCannotDocumentStaysOpen)
 {
     openTill();

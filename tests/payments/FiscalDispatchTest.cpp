@@ -138,8 +138,26 @@ TEST_F(FiscalDispatchTest, PavoRegistersSalesAndReturnsOnTheTerminal)
     EXPECT_EQ(pavo.paths(), (QStringList {"/CompleteSale", "/CancelSale"}));
     fis->SetBelgeTipi(3);
     EXPECT_TRUE(Dispatch(5).Ok);
-    WriteIniValue("POS", "POSTIPI", "0");
-    fis->SetBelgeTipi(0);
-    EXPECT_TRUE(Dispatch(5).Ok);
-    EXPECT_EQ(pavo.paths().size(), 2);
+}
+
+// Without the Pavo terminal as its card-terminal kind a Pavo till has nothing that registers a
+// sale: it is refused, naming the setting, and nothing goes to the terminal.
+TEST_F(FiscalDispatchTest, PavoTillWithoutThePavoTerminalRefusesTheSale)
+{
+    PavoService pavo;
+    WriteIniValue("SETTINGS", "ARABIRIMIP", "http://127.0.0.1");
+    WriteIniValue("SETTINGS", "ARABIRIMPORTNO", QString::number(pavo.port()));
+    TimeService::SetTimeScale(0.01);
+    for (const char* posTipi : {"", "0", "3"}) {
+        SCOPED_TRACE(posTipi);
+        WriteIniValue("POS", "POSTIPI", posTipi);
+        for (const int belgeTipi : {0, 2}) {
+            fis->SetBelgeTipi(belgeTipi);
+            const FiscalResult result = Dispatch(5);
+            EXPECT_FALSE(result.Ok);
+            EXPECT_TRUE(result.ErrorText.contains("[POS] POSTIPI")) << result.ErrorText.toStdString();
+            EXPECT_TRUE(result.ErrorText.contains("Kart Pos Tipi")) << result.ErrorText.toStdString();
+        }
+    }
+    EXPECT_TRUE(pavo.paths().isEmpty());
 }

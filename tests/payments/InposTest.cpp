@@ -5,6 +5,10 @@
 #include "payments/model/InposClient.h"
 #include "payments/model/InposRequests.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 class InposTest : public FiscalTest {
 protected:
     void SetUp() override
@@ -63,7 +67,7 @@ TEST_F(InposTest, CustomerAndQuotesGoAsTheDeviceReadsThem)
     EXPECT_TRUE(request.contains("{\"Note\":\"Müşteri :ONeil Gıda\\r\\nKasiyer :Ayşe\"}")) << request.toStdString();
 }
 
-TEST_F(InposTest, CollectionIsOneItemOfTheCollectedAmount)
+TEST_F(InposTest, CollectionOfAOneRowReceiptIsOneItemOfTheCollectedAmount)
 {
     Sell("Su", "1", "4", 1, "8690001");
     EXPECT_EQ(GetInposTahsilatRequest(*fis, 2, "A123456", "46", "03.03.2025", M("250")),
@@ -73,6 +77,26 @@ TEST_F(InposTest, CollectionIsOneItemOfTheCollectedAmount)
               "\"Departman\":1,\"Kdv\":0,\"Miktar\":1000,\"Fiyat\":25000,\"IndirimYuzdesi\":0,\"IndirimTutari\":0,"
               "\"Tutar\":25000}],"
               "\"Odemeler\":[{\"IsTicket\":false,\"KrediNo\":2,\"Tutar\":25000,\"BkmNo\":\"46\"}],\"Notlar\":[]}");
+}
+
+// One identical item of the collected amount per row of the receipt, whatever the rows are.
+TEST_F(InposTest, CollectionHasOneItemPerRowOfTheReceipt)
+{
+    const auto urunler = [this] {
+        const QJsonObject request
+            = QJsonDocument::fromJson(
+                  GetInposTahsilatRequest(*fis, 2, "A123456", "46", "03.03.2025", M("250")).toUtf8())
+                  .object();
+        QStringList items;
+        for (const QJsonValue item : request.value("Urunler").toArray())
+            items << item.toObject().value("UrunAdi").toString() + "/"
+                    + QString::number(item.toObject().value("Tutar").toInt());
+        return items;
+    };
+    EXPECT_TRUE(urunler().isEmpty()) << "an empty receipt";
+    RingUpSale();
+    ASSERT_EQ(fis->Rows().Count(), 3);
+    EXPECT_EQ(urunler(), QStringList({"Tahsilat/25000", "Tahsilat/25000", "Tahsilat/25000"}));
 }
 
 struct InposAnswerCase {

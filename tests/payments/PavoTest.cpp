@@ -200,9 +200,25 @@ TEST_F(PavoTest, UnitAndVatCodes)
     const struct {
         const char* birim;
         const char* kod;
-    } units[] = {{"Adet", "C62"},  {"Kilogram", "KGM"}, {"KG", "KGM"}, {"Kilo", "KGM"}, {"Paket", "PA"},
-                 {"Metre", "MTR"}, {"mt", "MTR"},       {"M2", "MTK"}, {"Kutu", "BX"},  {"Çuval", "SA"},
-                 {"gram", "GRM"},  {"Litre", "LTR"},    {"LT", "LTR"}, {"", "C62"},     {"Koli", "C62"}};
+    } units[] = {{"Adet", "C62"},
+                 {"Kilogram", "KGM"},
+                 {"KG", "KGM"},
+                 {"Kilo", "KGM"},
+                 {"Paket", "PA"},
+                 {"Metre", "MTR"},
+                 {"mt", "MTR"},
+                 {"M2", "MTK"},
+                 {"Kutu", "BX"},
+                 {"Çuval", "SA"},
+                 {"gram", "GRM"},
+                 {"Litre", "LTR"},
+                 {"LT", "LTR"},
+                 {"", "C62"},
+                 {"Koli", "C62"},
+                 // Read without regard to letter case: a kilogram is never sent as a piece.
+                 {"kg", "KGM"},
+                 {"paket", "PA"},
+                 {"kilo", "KGM"}};
     for (const auto& u : units)
         EXPECT_EQ(TCompleteSaleRequest::GetBirimKodu(QString::fromUtf8(u.birim)), u.kod) << u.birim;
     const struct {

@@ -78,6 +78,7 @@ public:
             return;
         switch (m_key->kind) {
         case SettingKind::ChoiceText: save(m_key->items.value(index)); break;
+        case SettingKind::ChoiceNumber: save(QString::number(ChoiceNumberOf(m_key->items.value(index)))); break;
         case SettingKind::PrinterName:
             save(index == 0 ? QString::fromUtf8(NoPrinter) : printers().value(index - 1));
             break;

@@ -444,6 +444,35 @@ TEST_F(SettingsForm, TheSaleWorksWithTheSettingsLoadedAndSavedNotWithTheControls
     EXPECT_EQ(f.CurrentEDocumentSettings().VergiNo, "9876543210") << "what the e-documents are written with";
 }
 
+// The card terminal that charges cards sits beside the device type, its values named: what the
+// file holds is shown, any value that names no terminal shows none, and the choice is saved.
+TEST_F(SettingsForm, TheCardTerminalKindIsShownBesideTheDeviceTypeAndSaved)
+{
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"4", "4 - PAVO"}, {"3", "3 - VERIFONE"}, {"", "0 - YOK"}, {"7", "0 - YOK"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        WriteIniValue("POS", "POSTIPI", c.stored);
+        TfrmMain& f = openPanel();
+        auto* posTipi = control<QComboBox>(f, "cbxPosTipi");
+        ASSERT_NE(posTipi, nullptr);
+        EXPECT_EQ(posTipi->currentText(), c.shown);
+        const QWidget* yazarKasa = control<QComboBox>(f, "cbxYazarKasaTip");
+        EXPECT_EQ(posTipi->parentWidget(), yazarKasa->parentWidget());
+        EXPECT_LE(std::abs(posTipi->geometry().center().y() - yazarKasa->geometry().center().y()), 2)
+            << "on the device type's row";
+        click(f, "btnSettingsClose");
+    }
+    TfrmMain& f = openPanel();
+    control<QComboBox>(f, "cbxYazarKasaTip")->setCurrentIndex(5);
+    control<QComboBox>(f, "cbxPosTipi")->setCurrentIndex(2);
+    EXPECT_THROW(f.btnSettingsOkClick(), TerminateCalled);
+    EXPECT_EQ(ReadIniValue("SETTINGS", "KASATIP"), "5");
+    EXPECT_EQ(ReadIniValue("POS", "POSTIPI"), "4");
+}
+
 TEST_F(SettingsForm, AnUnknownTillWritesNothingAndSaysSo)
 {
     TfrmMain& f = openPanel();

@@ -36,6 +36,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -224,6 +225,72 @@ TEST_F(AdisyonRaporForm, TheCsvExportWritesTheVisibleColumnsOfEveryRecordInTheTu
     QFile expected(qEnvironmentVariable("ZENTORIA_SOURCE_DIR") + "/tests/tables/expected/nisan.csv.csv");
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), expected.readAll());
+}
+
+// "Excel Export Et" writes the grid as the cashier sees it (the visible columns in their order,
+// the filtered records) as a workbook whose one sheet carries the report's title; a file that
+// cannot be written is told.
+TEST_F(AdisyonRaporForm, TheExcelExportWritesTheVisibleGridAsAWorkbook)
+{
+    Open(1);
+    form->btnRapor->click();
+    for (int i = 0; i < form->lstColumns->count(); ++i) {
+        QListWidgetItem* item = form->lstColumns->item(i);
+        const QString caption = item->text();
+        item->setCheckState(caption == "Fiş No" || caption == "Masa" ? Qt::Checked : Qt::Unchecked);
+    }
+    form->btnColumnsOk->click();
+    ASSERT_EQ(form->grdListModel->KayitSayisi(), 3);
+    QTemporaryDir dir;
+    const auto dosyaSec = [](const QString& Ad) {
+        return [Ad](QWidget* modal) {
+            auto* dialog = As<QFileDialog>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            dialog->selectFile(Ad);
+            static_cast<QDialog*>(dialog)->accept();
+        };
+    };
+    {
+        ModalScript script({dosyaSec(dir.filePath("nisan"))});
+        form->actExcel->trigger();
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    }
+    QFile written(dir.filePath("nisan.xls"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the workbook's suffix is added";
+    QXmlStreamReader xml(&written);
+    QString sayfa;
+    QList<QStringList> satirlar;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"Worksheet")
+            sayfa = xml.attributes().value("urn:schemas-microsoft-com:office:spreadsheet", "Name").toString();
+        else if (xml.name() == u"Row")
+            satirlar.append(QStringList());
+        else if (xml.name() == u"Data" && !satirlar.isEmpty())
+            satirlar.last() << xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(sayfa, form->windowTitle().left(31));
+    ASSERT_EQ(satirlar.size(), 4) << "the captions and every record";
+    ASSERT_EQ(satirlar[0].size(), 2);
+    const qsizetype masa = satirlar[0].indexOf("Masa");
+    ASSERT_GE(masa, 0) << satirlar[0].join('|').toStdString();
+    EXPECT_TRUE(satirlar[0].contains("Fiş No")) << satirlar[0].join('|').toStdString();
+    QStringList masalar;
+    for (const QStringList& satir : satirlar.mid(1)) {
+        EXPECT_EQ(satir.size(), 2);
+        masalar << satir.value(masa);
+    }
+    EXPECT_TRUE(masalar.contains("BAHÇE 2")) << masalar.join('|').toStdString();
+
+    QString hata;
+    ModalScript script({dosyaSec(dir.filePath("yok/klasor/nisan.xls")), Acknowledge(&hata)});
+    form->actExcel->trigger();
+    EXPECT_TRUE(hata.contains("yazılamadı")) << hata.toStdString();
 }
 
 TEST_F(AdisyonRaporForm, ABillClosedByAReceiptIsOpenedAgainAfterItsQuestion)

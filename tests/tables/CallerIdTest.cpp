@@ -95,10 +95,10 @@ TEST_F(CallerIdData, OnePollTakesOneNumberAndLeavesTheOthersWaiting)
 {
     Exec("INSERT INTO TBL_CALLER_ID (ID, TELEFONNUMARASI, DURUM, TARIH) VALUES (7, '05442223344', 0, "
          "'2026-01-01 10:00:00.000'), (8, '02124445566', 0, '2026-01-01 10:00:01.000')");
-    EXPECT_EQ(TakeBekleyenCagri(), "05442223344");
+    EXPECT_EQ(TakeBekleyenCagri(Db()), "05442223344");
     EXPECT_EQ(QueryRows(Db(), "SELECT ID, DURUM FROM TBL_CALLER_ID ORDER BY ID"), QStringList({"7|1", "8|0"}));
-    EXPECT_EQ(TakeBekleyenCagri(), "02124445566");
-    EXPECT_EQ(TakeBekleyenCagri(), std::nullopt);
+    EXPECT_EQ(TakeBekleyenCagri(Db()), "02124445566");
+    EXPECT_EQ(TakeBekleyenCagri(Db()), std::nullopt);
     EXPECT_EQ(QueryRows(Db(), "SELECT ID, DURUM FROM TBL_CALLER_ID ORDER BY ID"), QStringList({"7|1", "8|1"}));
 }
 

@@ -8,16 +8,25 @@
 
 #include "tables/forms/PaketServis.h"
 #include "tables/forms/SiparisTekrari.h"
+#include "tables/forms/untAdresKayit.h"
 #include "tables/forms/untCallarIDCustomer.h"
 #include "tables/forms/untHizliCariTanim.h"
+#include "tables/forms/untMasa.h"
 
 #include "sales/forms/shortcuts/ShortCutButton.h"
 #include "sales/forms/shortcuts/ShortCutPopup.h"
+#include "sales/model/keypad/KeypadMode.h"
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untAdisyon.h"
+#include "core/data/untKasiyer.h"
 #include "core/dialogs/untError.h"
+#include "core/dialogs/untMessage.h"
+#include "core/dialogs/untPorsiyon.h"
+#include "core/dialogs/untYetkiliPassword.h"
+#include "core/widgets/ColorButton.h"
 
+#include "fixtures/CaseNames.h"
 #include "fixtures/PseudoTerminal.h"
 
 #include "core/data/untIniSettings.h"
@@ -27,8 +36,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +79,97 @@ protected:
         };
     }
 };
+
+// A call taken while the table plan is the idle screen: the plan closes and is forgotten, and
+// the delivery bill the call started stays on the sales screen in order entry, with the lines
+// of a repeated order.
+struct PlanCall {
+    const char* name;
+    const char* telefon;
+    std::vector<ModalScript::Step> kartlar;  // the card, then what the order asks
+    const char* cariKodu;
+    QStringList satirlar;  // barcodes of the receipt's sale lines that must be there
+};
+using CaseNames::PrintTo;
+
+void YeniSiparis(QWidget* modal)
+{
+    if (auto* card = As<TfrmCallarIDCustomer>(modal))
+        card->btnNewSiparis->click();
+}
+
+void Tekrarla(QWidget* modal)
+{
+    if (auto* card = As<TfrmCallarIDCustomer>(modal))
+        card->btnRepeat->click();
+}
+
+// A line entered again from a call asks its portion: the first is taken.
+void IlkPorsiyon(QWidget* modal)
+{
+    auto* porsiyon = As<TfrmPorsiyon>(modal);
+    if (porsiyon && !porsiyon->Buttons().empty())
+        porsiyon->Buttons().front()->click();
+    else
+        modal->close();
+}
+
+void YeniMusteri(QWidget* modal)
+{
+    auto* kart = As<TfrmHizliCariTanim>(modal);
+    if (!kart)
+        return;
+    kart->edtCariKodu->setText("YENİ1");
+    kart->edtCariAdi->setText("Zeynep Şahin");
+    kart->edtCariAdres->setPlainText("Fenerbahçe Mah. 3");
+    kart->btnSave->click();
+}
+
+class CallDuringThePlan : public CallerIdTill, public ::testing::WithParamInterface<PlanCall> { };
+
+TEST_P(CallDuringThePlan, KeepsTheDeliveryBillTheCallStarted)
+{
+    GecmisAdisyon();
+    TfrmMain& f = openTill();
+    f.tmrMasa->stop();
+    SettingsCheck(f, "chkMasa")->setChecked(true);
+    Exec(QString("INSERT INTO TBL_CALLER_ID (ID, TELEFONNUMARASI, DURUM) VALUES (7, '%1', 0)").arg(GetParam().telefon));
+    bool planAcik = false;
+    int kartlar = 0;
+    QStringList beklenmeyen;
+    ModalScript script({[&](QWidget* modal) {
+        planAcik = qobject_cast<TfrmMasa*>(modal) != nullptr;
+        // The card opens inside the plan's step: a script of its own answers it.
+        ModalScript kart({GetParam().kartlar.begin(), GetParam().kartlar.end()});
+        // The database poll's tick, as it comes while the plan is up.
+        tables.tmrCallerIdWebTimer(f.Session());
+        kartlar = kart.answered();
+        beklenmeyen = kart.unexpected();
+    }});
+    f.tmrMasaTimer();
+    EXPECT_TRUE(planAcik);
+    EXPECT_EQ(kartlar, int(GetParam().kartlar.size()));
+    EXPECT_TRUE(beklenmeyen.isEmpty()) << beklenmeyen.join(", ").toStdString();
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    ASSERT_NE(f.Adisyon(), nullptr) << "the plan's close dropped the bill";
+    EXPECT_EQ(f.Adisyon()->Masa().ButtonName(), "btnPaket");
+    EXPECT_EQ(f.Adisyon()->AdisyonCariKodu(), GetParam().cariKodu);
+    EXPECT_NE(f.Services().ItemEntry->Mode(TKeypadMode::IsAdisyon), 0) << "order entry";
+    QStringList satirlar;
+    for (const TSatisRow* line : ScreenFis()->SatisRows())
+        satirlar << line->Barkod();
+    for (const QString& barkod : GetParam().satirlar)
+        EXPECT_TRUE(satirlar.contains(barkod)) << barkod.toStdString() << " in " << satirlar.join(',').toStdString();
+    EXPECT_EQ(rows("SELECT DURUM FROM TBL_CALLER_ID"), QStringList({"1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CallerIdTill, CallDuringThePlan,
+    ::testing::Values(PlanCall {"KnownCallerNewOrder", "05551234567", {YeniSiparis}, "HE01", {}},
+                      PlanCall {
+                          "KnownCallerRepeatsAnOrder", "05551234567", {Tekrarla, IlkPorsiyon}, "HE01", {"108", "103"}},
+                      PlanCall {"UnlistedCaller", "05329998877", {YeniMusteri}, "YENİ1", {}}),
+    [](const ::testing::TestParamInfo<PlanCall>& info) { return std::string(info.param.name); });
 
 TEST_F(CallerIdTill, AKnownCallerDuringASaleWaitsAndIsServedAtTheNextTableTick)
 {
@@ -121,6 +223,74 @@ TEST_F(CallerIdTill, ANumberFromTheDatabaseOpensTheCardAndCancelLeavesTheScreenA
     EXPECT_EQ(rows("SELECT DURUM FROM TBL_CALLER_ID"), QStringList({"1"}));
     tables.tmrCallerIdWebTimer(f.Session());
     EXPECT_EQ(script.answered(), 1) << "a handled number is not served again";
+}
+
+// Calls written into the database within one poll are all served in that poll, oldest first.
+TEST_F(CallerIdTill, OnePollServesEveryWaitingCallInTurn)
+{
+    TfrmMain& f = openTill();
+    Exec("INSERT INTO TBL_CALLER_ID (ID, TELEFONNUMARASI, DURUM, TARIH) VALUES (9, '05551234567', 0, "
+         "'2026-01-01 10:00:02.000'), (7, '02161112233', 0, '2026-01-01 10:00:00.000'), (8, '05329998877', 0, "
+         "'2026-01-01 10:00:01.000')");
+    QStringList sirayla;
+    const auto kart = [&sirayla](QWidget* modal) {
+        if (auto* card = qobject_cast<TfrmCallarIDCustomer*>(modal)) {
+            sirayla << card->lblTitle->text();
+            card->btnCancel->click();
+        } else if (auto* hizli = As<TfrmHizliCariTanim>(modal)) {
+            sirayla << hizli->edtCariTelefon->text();
+            modal->close();
+        }
+    };
+    ModalScript script({kart, kart, kart});
+    tables.tmrCallerIdWebTimer(f.Session());
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_EQ(sirayla, QStringList({"Hakan Er [ 2161112233 ]", "5329998877", "Hakan Er [ 5551234567 ]"}));
+    EXPECT_EQ(rows("SELECT ID, DURUM FROM TBL_CALLER_ID ORDER BY ID"), QStringList({"7/1", "8/1", "9/1"}));
+    EXPECT_EQ(f.PendingCallerID, "");
+}
+
+// While a sale is under way the oldest call waits on the screen; the later ones wait in the
+// table, for this till's next polls or another till, and none takes the waiting one's place.
+TEST_F(CallerIdTill, DuringASaleOneCallWaitsOnTheScreenAndTheOthersInTheTable)
+{
+    TfrmMain& f = openTill();
+    ring("101");
+    Exec("INSERT INTO TBL_CALLER_ID (ID, TELEFONNUMARASI, DURUM, TARIH) VALUES (7, '05551234567', 0, "
+         "'2026-01-01 10:00:00.000'), (8, '05329998877', 0, '2026-01-01 10:00:01.000')");
+    ModalScript script({});
+    for (int poll = 1; poll <= 2; ++poll) {
+        SCOPED_TRACE(poll);
+        tables.tmrCallerIdWebTimer(f.Session());
+        EXPECT_EQ(f.PendingCallerID, "5551234567");
+        EXPECT_EQ(rows("SELECT ID, DURUM FROM TBL_CALLER_ID ORDER BY ID"), QStringList({"7/1", "8/0"}));
+    }
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+}
+
+// A second unlisted caller while the first one's quick card is open waits, announced, instead of
+// opening a second card over it.
+TEST_F(CallerIdTill, ASecondUnlistedCallerWaitsForTheOpenQuickCard)
+{
+    TfrmMain& f = openTill();
+    QStringList ikinciKart;
+    QString bekleyen;
+    bool uyari = false;
+    ModalScript script({[&](QWidget* modal) {
+        // A card the second call would open on top is closed by a script of its own and counted.
+        ModalScript ustteki({});
+        tables.ShowCallerID(f.Session(), "05324445566");
+        ikinciKart = ustteki.unexpected();
+        bekleyen = f.PendingCallerID;
+        uyari = f.AlertSMS && f.AlertSMS->isVisible() && f.AlertSMS->text().contains("&lt;BİLİNMİYOR&gt;");
+        modal->close();
+    }});
+    tables.ShowCallerID(f.Session(), "05329998877");
+    EXPECT_EQ(script.answered(), 1);
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_TRUE(ikinciKart.isEmpty()) << ikinciKart.join(", ").toStdString();
+    EXPECT_EQ(bekleyen, "5324445566");
+    EXPECT_TRUE(uyari);
 }
 
 TEST_F(CallerIdTill, AnUnlistedCallerDuringASaleIsAnnouncedAsUnknown)
@@ -256,6 +426,113 @@ TEST_F(CallerIdTill, ABoxThatCannotBeOpenedIsReportedOnTheScreen)
     WriteIniValue("SETTINGS", "CALLERIDPORT", "");
     TfrmMain& f = openTill();
     EXPECT_EQ(f.findChild<QLabel*>("lblInfo")->text(), "Caller ID Hatası, Cihaz kurulumu yapılmamış olabilir.");
+}
+
+// "Yeni Adres" on the card stores the address for the customer in the branch's first region and
+// makes it the card's current address; without an address it warns and stays, without a region
+// it warns and stores nothing.
+TEST_F(CallerIdTill, ANewAddressOnTheCardIsStoredAndBecomesTheCurrentOne)
+{
+    TfrmMain& f = openTill();
+    TfrmCallarIDCustomer card("501", "HE01", "Hakan Er", "5551234567", Currency(), &f);
+    ASSERT_EQ(card.grdAdres->rowCount(), 2);
+    QStringList uyarilar;
+    const auto uyari = [&uyarilar](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            uyarilar << box->text();
+        else if (auto* message = As<TfrmMessage>(modal))
+            uyarilar << message->lblMessage->text();
+        modal->close();
+    };
+    const auto adres = [&uyari](QWidget* modal) {
+        auto* dialog = As<TfrmAdresKayit>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        {
+            // The warning opens inside this step: a script of its own answers it.
+            ModalScript bos({uyari});
+            dialog->btnSave->click();
+        }
+        dialog->edtCariAdres->setPlainText("Caferağa Mah. 12");
+        dialog->edtCariIlce->setText("KADIKÖY");
+        dialog->edtCariIl->setText("İSTANBUL");
+        dialog->edtCariTelefon->setText("0532 111 22 33");
+        dialog->btnSave->click();
+    };
+    {
+        ModalScript script({adres});
+        card.btnNewAdres->click();
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    }
+    EXPECT_EQ(uyarilar, QStringList({"Lütfen Adres Giriniz.!"}));
+    const QString bolge = rows("SELECT MIN(ID) FROM TBL_BOLGE").value(0);
+    const QStringList yeni = rows("SELECT ID, ADRES, ILCE, IL, TELEFON, BOLGEID, ISMERKEZ, ROTANO FROM TBL_CARI_ADRES "
+                                  "WHERE CARIID = 501 AND ID NOT IN (601, 602)");
+    ASSERT_EQ(yeni.size(), 1);
+    EXPECT_EQ(yeni[0].section(u'/', 1), "Caferağa Mah. 12/KADIKÖY/İSTANBUL/0532 111 22 33/" + bolge + "/True/0");
+    ASSERT_EQ(card.grdAdres->rowCount(), 3);
+    EXPECT_EQ(card.AdresID(), yeni[0].section(u'/', 0, 0)) << "the new address is the current one";
+
+    Exec("DELETE FROM TBL_BOLGE");
+    uyarilar.clear();
+    {
+        ModalScript script({[&uyari](QWidget* modal) {
+            auto* dialog = As<TfrmAdresKayit>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            dialog->edtCariAdres->setPlainText("Moda Cad. 40");
+            {
+                ModalScript bolgesiz({uyari});
+                dialog->btnSave->click();
+            }
+            dialog->btnCancel->click();
+        }});
+        card.btnNewAdres->click();
+    }
+    EXPECT_EQ(uyarilar, QStringList({"BÖLGE TANIMI YAPILMAMIŞ.!"}));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM TBL_CARI_ADRES WHERE CARIID = 501"), QStringList({"3"}));
+}
+
+// Changing a customer on the quick card needs the back-office permission "UPDATEYETKI": a user
+// without it is asked for an authorised password, and without one nothing changes.
+TEST_F(CallerIdTill, TheQuickCardChangesACustomerOnlyWithTheEditPermission)
+{
+    Exec("INSERT INTO TBL_USER_MAIN (ID, USERCODE, PASSWORD, DESCRIPTION, ADMIN) VALUES (3, '003', '7777', 'Garson', "
+         "0)");
+    AktifUser = std::make_unique<TUser>(3, QString(), QString(), QString(), false);
+    TfrmMain& f = openTill();
+    const auto kaydet = [&f](const QString& Ad, const QString& Sifre) {
+        TfrmHizliCariTanim kart(&f);
+        kart.edtID->setText("501");
+        EXPECT_EQ(kart.edtCariAdi->text(), "Hakan Er");
+        kart.edtCariAdi->setText(Ad);
+        QStringList gorulen;
+        ModalScript script({[&](QWidget* modal) {
+                                auto* sifre = As<TfrmYetkiliPassword>(modal);
+                                gorulen << modal->windowTitle();
+                                if (sifre && !Sifre.isEmpty()) {
+                                    QTest::keyClicks(sifre->edtPassword, Sifre);
+                                    QTest::mouseClick(sifre->btnGiris, Qt::LeftButton);
+                                } else
+                                    modal->close();
+                            },
+                            [&](QWidget* modal) {
+                                if (auto* message = As<TfrmMessage>(modal))
+                                    gorulen << message->lblMessage->text();
+                                modal->close();
+                            }});
+        kart.btnSave->click();
+        return gorulen;
+    };
+    EXPECT_EQ(kaydet("Hakan Eren", QString()), QStringList({"Yetkili Şifresi", "Belge Düzenleme Yetkiniz Yok.!"}));
+    EXPECT_EQ(rows("SELECT CARIADI FROM TBL_CARI_MAIN WHERE ID = 501"), QStringList({"Hakan Er"}));
+    kaydet("Hakan Eren", "5555");
+    EXPECT_EQ(rows("SELECT CARIADI FROM TBL_CARI_MAIN WHERE ID = 501"), QStringList({"Hakan Eren"}));
+    AktifUser.reset();
 }
 
 // Also when MÜŞTERİ opens the customer list for the cashier: the new card's code is entered

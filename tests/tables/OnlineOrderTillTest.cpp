@@ -6,6 +6,8 @@
 #include "sales/ModalScript.h"
 #include "tables/TablesTillSupport.h"
 
+#include "tables/forms/untMasa.h"
+
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untIniSettings.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,32 @@ TEST_F(OnlineOrderTill, TheOrderIsRungUpExactlyAsSold)
     EXPECT_EQ(f.Session().PlatformSiparisID, "5012");
     EXPECT_EQ(ScreenFis()->MusteriKodu(), "HE01");
     EXPECT_EQ(ReadIniValue("SIPARIS", "SIPARISID"), "") << "the mailbox is emptied";
+}
+
+// On a table till the plan is the idle screen: the mailbox is read while it is up, and the
+// order closes the plan and is rung up.
+TEST_F(OnlineOrderTill, AMailboxOrderIsImportedWhileTheTablePlanIsUp)
+{
+    Siparis();
+    TfrmMain& f = openTill();
+    f.tmrMasa->stop();
+    f.tmrSiparis->stop();
+    SettingsCheck(f, "chkMasa")->setChecked(true);
+    bool mailboxRead = false;
+    ModalScript script({[&](QWidget* modal) {
+        ASSERT_NE(qobject_cast<TfrmMasa*>(modal), nullptr);
+        EXPECT_TRUE(f.tmrSiparis->isActive());
+        WriteIniValue("SIPARIS", "SIPARISID", "5012");
+        mailboxRead = QTest::qWaitFor([] { return ReadIniValue("SIPARIS", "SIPARISID").isEmpty(); }, 5000);
+        if (!mailboxRead)
+            qobject_cast<TfrmMasa*>(modal)->btnHideCloseClick();
+    }});
+    f.tmrMasaTimer();
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_TRUE(mailboxRead);
+    EXPECT_EQ(ScreenFis()->SatisRows().size(), 1);
+    EXPECT_EQ(f.Session().PlatformSiparisID, "5012");
+    EXPECT_FALSE(f.IsMasaOpen());
 }
 
 TEST_F(OnlineOrderTill, AnUnknownProductLeavesTheReceiptEmptyAndIsNamed)
@@ -171,6 +200,9 @@ TEST_F(OnlineOrderTill, TheDerinovaKeyRegistersAfterBothQuestionsAndKeepsTheFirm
                            "Sunucu hatası"}));
     EXPECT_EQ(ReadIniValue("DERINOVA", "FIRMAID"), "") << "an HTTP 500 registers nothing";
 
+    EXPECT_FALSE(f.findChild<QPushButton*>("btnSiparis")->isVisibleTo(&f)) << "no order program at the start";
+    // The marketplace's order program is installed beside the till while it runs.
+    app->writeFile("KelvoraOnlineSiparis.exe", "");
     shown.clear();
     marketplace.setAnswer(200, "\"F-77\"");
     {
@@ -185,6 +217,7 @@ TEST_F(OnlineOrderTill, TheDerinovaKeyRegistersAfterBothQuestionsAndKeepsTheFirm
     EXPECT_EQ(shown.last(), "Derinova Firma Kaydı Tamamlandı");
     EXPECT_EQ(ReadIniValue("DERINOVA", "FIRMAID"), "F-77");
     EXPECT_EQ(f.findChild<QLineEdit*>("edtDerinovaFirmaId")->text(), "F-77");
+    EXPECT_TRUE(f.findChild<QPushButton*>("btnSiparis")->isVisibleTo(&f)) << "shown without a restart";
     {
         ModalScript script({answer("Tamam")});
         kaydet->click();

@@ -12,6 +12,7 @@
 #include "tables/forms/untKasiyerListesi.h"
 #include "tables/forms/untMasa.h"
 #include "tables/forms/untlstAcikAdisyon.h"
+#include "tables/model/MasaPlanData.h"
 
 #include "sales/forms/widgets/InputBox.h"
 #include "sales/forms/widgets/MessageDialog.h"
@@ -238,6 +239,64 @@ TEST_F(TablePlanForm, TheRefreshLeavesTheLabelsWhileThePanelIsUpAndNeverStops)
     plan->tmrRefreshTimer();
     EXPECT_EQ(errors.size(), 1) << "told once";
     EXPECT_TRUE(plan->tmrRefresh->isActive());
+}
+
+// The dashboard page shows the day's rows with their captions, amounts as money and each kind's
+// face; a cashier without "DASBRD" does not get the page.
+TEST_F(TablePlanForm, TheDashboardShowsTheDaysRowsToThoseAllowedToSeeIt)
+{
+    auto plan = Plan();
+    const int page = plan->pgMasa->indexOf(plan->tbsDashBoard);
+    ASSERT_TRUE(plan->pgMasa->isTabVisible(page));
+    const auto* model = qobject_cast<const QStandardItemModel*>(plan->grdDashMasa->model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->columnCount(), int(DashboardSutunlari().size()));
+    EXPECT_EQ(model->horizontalHeaderItem(0)->text(), "İşlem Türü");
+    EXPECT_EQ(model->horizontalHeaderItem(4)->text(), "Adisyon Tutarı");
+    ASSERT_EQ(model->rowCount(), 3);
+    QStringList acik;
+    for (int c = 0; c < 7; ++c)
+        acik << model->item(0, c)->text();
+    EXPECT_EQ(acik.join(u'|'), "ACIK|2|3|7|1.655,00|1|485,00");
+    EXPECT_EQ(model->item(0, 0)->background().color(), TillRengi(0xFFA8D3));
+    EXPECT_EQ(model->item(1, 0)->text(), "KAPALI");
+    EXPECT_EQ(model->item(1, 3)->font().pointSize(), 18);
+    EXPECT_EQ(model->item(1, 3)->background().color(), TillRengi(0xFF8080));
+    EXPECT_TRUE(model->item(2, 5)->font().bold()) << "the totals";
+
+    AktifKasiyer = TKasiyer {"2", "1111", "2", "Zeynep Şen", "R", true};
+    auto garson = Plan();
+    EXPECT_FALSE(garson->pgMasa->isTabVisible(garson->pgMasa->indexOf(garson->tbsDashBoard)));
+}
+
+// The open tables' cards page by the grid's arrows: forward shows the cards past the first page
+// and makes the first card in view current, back returns to the first.
+TEST_F(TablePlanForm, TheOpenTablesCardsPageForwardAndBack)
+{
+    for (int i = 0; i < 40; ++i)
+        AddAdisyon(AddMasa(QString("BAHÇE %1").arg(100 + i), QString("btnMasa9%1").arg(100 + i)), 10, 1);
+    auto plan = Plan();
+    plan->resize(1024, 768);
+    plan->show();
+    plan->pgMasa->setCurrentIndex(0);
+    KartListesi* grid = plan->grdAcikMasalar;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plan.get()));
+    ASSERT_GT(grid->Kartlar()->rowCount(), 40);
+    const QRect view = grid->viewport()->rect();
+    const auto ilkGorunen = [&] { return grid->indexAt(QPoint(grid->spacing() + 1, grid->spacing() + 1)).row(); };
+    ASSERT_EQ(ilkGorunen(), 0);
+    int gorunen = 0;
+    for (int r = 0; r < grid->Kartlar()->rowCount(); ++r)
+        gorunen += view.contains(grid->visualRect(grid->Kartlar()->index(r, 0))) ? 1 : 0;
+    ASSERT_LT(gorunen, grid->Kartlar()->rowCount()) << "more cards than one page";
+
+    plan->btnNext->click();
+    const int ikinci = ilkGorunen();
+    EXPECT_GT(ikinci, 0);
+    EXPECT_EQ(grid->currentIndex().row(), ikinci);
+    plan->btnPrevious->click();
+    EXPECT_EQ(ilkGorunen(), 0);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
 }
 
 TEST_F(TablePlanForm, ClosingNeedsThePermissionAndGivesNoBill)

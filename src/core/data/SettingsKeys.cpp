@@ -13,6 +13,9 @@ QStringList Scales()
 
 QStringList YazarKasaTipleri() { return {"YOK", "INGENICO iWE280", "HUGIN FP300", "HUGIN VX675", "INPOS", "PAVO GMU"}; }
 
+// [POS] POSTIPI, the card terminal that charges cards: none, the Verifone or the Pavo terminal.
+QStringList PosTipleri() { return {"0 - YOK", "3 - VERIFONE", "4 - PAVO"}; }
+
 QStringList PaperSizes() { return {"58 mm", "80 mm"}; }
 
 QStringList Entegratorler()
@@ -206,8 +209,22 @@ const std::vector<SettingKey>& SettingsKeys()
          SettingKind::PrinterName},
         {"SETTINGS", "MARKAPRINTER", "cbxMarkaPrinter", "Marka Yazıcısı", "Adisyon Grupları", SettingKind::PrinterName},
         {"SETTINGS", "HESAPPRINTER", "cbxHesapPrinter", "Hesap Yazıcısı", "Adisyon Grupları", SettingKind::PrinterName},
+        // Shown beside "Yazarkasa Tipi"; saved last.
+        {"POS", "POSTIPI", "cbxPosTipi", "Kart Pos Tipi", "Ayarlar - 1", SettingKind::ChoiceNumber, "",
+         WhenEmpty::ShowDefault, PosTipleri()},
     };
     return keys;
+}
+
+int ChoiceNumberOf(const QString& item) { return item.section(QLatin1Char(' '), 0, 0).toInt(); }
+
+int ChoiceNumberIndex(const SettingKey& key, int number)
+{
+    for (qsizetype i = 0; i < key.items.size(); ++i) {
+        if (ChoiceNumberOf(key.items.at(i)) == number)
+            return int(i);
+    }
+    return 0;
 }
 
 const SettingKey* SettingKeyOfControl(const QString& control)

@@ -16,6 +16,7 @@ enum class SettingKind {
     Text,  // the text itself
     ChoiceText,  // the chosen item's text; read by finding that text, else nothing chosen
     ChoiceIndex,  // the chosen item's index
+    ChoiceNumber,  // the number the chosen item's text starts with ("4 - PAVO"); any other shows the first
     PrinterIndex,  // index in "Yazıcıya Gönderilmesin" + the printers; written only when chosen
     PrinterName,  // the chosen printer's name ("Yazıcıya Gönderilmesin" for none)
 };
@@ -36,6 +37,11 @@ struct SettingKey {
     WhenEmpty whenEmpty = WhenEmpty::ShowDefault;
     QStringList items = {};  // of a choice list
 };
+
+// The number a ChoiceNumber item stands for: its text up to the first blank.
+int ChoiceNumberOf(const QString& item);
+// The index of the item of key that stands for number; 0 when none does.
+int ChoiceNumberIndex(const SettingKey& key, int number);
 
 // In the order the panel saves them.
 const std::vector<SettingKey>& SettingsKeys();

@@ -30,6 +30,9 @@ QString shownValue(const SettingKey& key, const QString& stored)
     case SettingKind::Spin:
     case SettingKind::ChoiceIndex:
     case SettingKind::PrinterIndex: return QString::number(wholeNumber(stored, wholeNumber(def, 0)));
+    case SettingKind::ChoiceNumber:
+        return QString::number(
+            ChoiceNumberOf(key.items.value(ChoiceNumberIndex(key, wholeNumber(stored, wholeNumber(def, 0))))));
     case SettingKind::Money: return Currency::fromString(stored.trimmed(), Currency::fromString(def)).toString();
     case SettingKind::Text:
     case SettingKind::ChoiceText:

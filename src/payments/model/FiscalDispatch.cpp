@@ -14,11 +14,17 @@ constexpr int PosTipiPavo = 4;
 
 constexpr int BelgeTipiIade = 2;
 
-FiscalResult SendToPavo(TFis& Fis, const PavoTill& Till)
+// A Pavo till whose card-terminal kind is not the Pavo terminal has nothing that registers its
+// sales: it refuses them rather than count them registered.
+FiscalResult SendToPavo(TFis& Fis, const FiscalSettings& Settings)
 {
     if (Fis.BelgeTipi() > BelgeTipiIade || Fis.IsTicket())
         return FiscalResult::Registered();
-    return Fis.BelgeTipi() == BelgeTipiIade ? SendIadePavoGmuCihazi(Fis, Till) : SendPavoGmuCihazi(Fis, Till);
+    if (Settings.PosTipi != PosTipiPavo)
+        return FiscalResult::Error(QStringLiteral("Hata : Yazarkasa Tipi PAVO GMU iken Kart Pos Tipi \"4 - PAVO\" "
+                                                  "seçilmemiş ([POS] POSTIPI). Satış yazarkasaya gönderilemedi."));
+    return Fis.BelgeTipi() == BelgeTipiIade ? SendIadePavoGmuCihazi(Fis, Settings.Pavo)
+                                            : SendPavoGmuCihazi(Fis, Settings.Pavo);
 }
 
 }  // namespace
@@ -33,8 +39,8 @@ FiscalResult SendToPOS(TFis& Fis, const FiscalSettings& Settings, IFiscalScreen&
             Settings.KuverStokKodu, [&Screen](const QString& Record) { return Screen.SendMessageToIngenico(Record); });
         return records.SendToIngenico(Fis);
     }
-    if (tip == TKasaTip::Pavo && Settings.PosTipi == PosTipiPavo)
-        return SendToPavo(Fis, Settings.Pavo);
+    if (tip == TKasaTip::Pavo)
+        return SendToPavo(Fis, Settings);
     if (Fis.IsPosError() && !Screen.TekrarYazdir())
         return FiscalResult::Registered();
     if (tip == TKasaTip::Inpos) {

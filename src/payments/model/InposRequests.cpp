@@ -91,7 +91,9 @@ QString GetInposTahsilatRequest(const TFis& Fis, int KrediNo, const QString& Fat
     const QString vkn = GecerliVkn(Fis.VKN()) ? Fis.VKN() : QStringLiteral("11111111111");
     const QString cari = Fis.MusteriAdi().isEmpty() ? QStringLiteral("Nihai Tüketici") : Fis.MusteriAdi();
     TYazarkasaRequest request("9", FaturaSeri, vkn, cari, Tarih, Currency(), Tutar);
-    request.UrunEkle("0", "1", "Tahsilat", "H", "Adet", 1, 0, Tutar, Currency(1), Currency(), Currency(), Tutar);
+    // The interface program takes the collection as one identical item per row of the receipt.
+    for (int i = 0; i < Fis.Rows().Count(); ++i)
+        request.UrunEkle("0", "1", "Tahsilat", "H", "Adet", 1, 0, Tutar, Currency(1), Currency(), Currency(), Tutar);
     request.OdemeEkle(false, KrediNo, Tutar, BkmNo);
     return request.ToString();
 }

@@ -401,6 +401,8 @@ void TfrmMain::SetSiparisButtonVisibility()
     ui->btnSiparis->setVisible(visible);
 }
 
+void TfrmMain::ShowSiparisButton(bool Visible) { ui->btnSiparis->setVisible(Visible); }
+
 void TfrmMain::LoadPictures()
 {
     const struct {
@@ -642,6 +644,8 @@ void TfrmMain::tmrMasaTimer()
     IsTezgahLocked = false;
     WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
     tmrCallerIdWeb->start();
+    // Orders handed over through the mailbox come in while the plan is up as well.
+    tmrSiparis->start();
     m_masaOpen = true;
     ServiceOrNone(m_services.TablePlan).ShowMasa(m_session, parcaliTahsilat, parcaliButton);
     m_masaOpen = false;

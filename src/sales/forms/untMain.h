@@ -187,6 +187,7 @@ public:
     bool PressKey(const QString& Name) override;
     bool IsMasaProgress() const override;
     void SetPendingCallerID(const QString& Telefon) override { PendingCallerID = Telefon; }
+    bool HasPendingCallerID() const override { return !PendingCallerID.isEmpty(); }
     void ShowCallerAlert(const QString& Html) override;
     void SetIsRepeatOrderCallerID(bool Value) override { IsRepeatOrderCallerID = Value; }
     int OzellikSayisi() const override;
@@ -195,6 +196,7 @@ public:
     void SetPlatformSiparisSatiri(const QString& SiparisID, Currency Tutar) override;
     void SetCari(const TCariSecim& Cari) override;
     void ShowPlatformSiparis(const QString& SiparisID) override;
+    void ShowSiparisButton(bool Visible) override;
     // What the payment keys and the parked receipts show (ISalesScreen).
     void SetCariInfo(const QString& Text) override;
     void ShowCariAdi(const QString& CariAdi) override;

@@ -344,14 +344,6 @@ bool MasaKomutlari::OnlineSayfaReddi(int Index) const
     return fPlan.pgMasa->widget(Index) == fPlan.tbsOnlineSiparis && !QarvoSiparis();
 }
 
-bool MasaKomutlari::pgMasaPageChanging(int Index)
-{
-    if (!OnlineSayfaReddi(Index))
-        return true;
-    btnSiparisClick();
-    return false;
-}
-
 // A refused page change is taken back before the command runs.
 void MasaKomutlari::pgMasaCurrentChanged(int Index)
 {

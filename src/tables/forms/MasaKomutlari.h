@@ -48,9 +48,6 @@ public:
     void M5Click(const QString& ButtonName);
     void btnSiparisClick();
     void tmrSiparisButtonTimer();
-    // Whether the plan may turn to that page: the online page without the back-office program
-    // is refused, and the button's command runs instead.
-    bool pgMasaPageChanging(int Index);
     void WndProc(quint32 Msg, qint64 WParam, qint64 LParam);
     // With IsLock, "KİLİTLE": the screen is locked until a cashier logs in.
     void Kilitle(bool IsLock);

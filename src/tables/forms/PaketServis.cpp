@@ -10,20 +10,33 @@
 
 #include <QApplication>
 
-void CloseMasaPlani()
+namespace {
+
+TfrmMasa* ShownMasaPlani()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* plan = qobject_cast<TfrmMasa*>(window); plan && plan->isVisible())
-            plan->btnHideCloseClick();
+            return plan;
     }
+    return nullptr;
+}
+
+}  // namespace
+
+void CloseMasaPlani()
+{
+    if (TfrmMasa* plan = ShownMasaPlani())
+        plan->btnHideCloseClick();
 }
 
 bool YeniPaketAdisyonu(TSaleSession& Session, const TPaketMusterisi& Musteri)
 {
     ISalesScreen& screen = Session.Screen();
     screen.Clear();
-    if (screen.IsMasaOpen())
-        CloseMasaPlani();
+    // The plan returns only after the bill below is set: it is forgotten, so that its close
+    // leaves the bill on the screen.
+    if (TfrmMasa* plan = screen.IsMasaOpen() ? ShownMasaPlani() : nullptr)
+        plan->Birak();
     TMasa masa;
     masa.SetMasaAdi(QStringLiteral("PAKET SERVİS"));
     masa.SetButtonName(QStringLiteral("btnPaket"));

@@ -1,7 +1,7 @@
 #pragma once
 // A new delivery bill for a customer, handed to the sales screen in order entry: the table
-// plan, if open, closes first, the screen starts a new receipt, and the bill stands on the
-// delivery pseudo table ("PAKET SERVİS", table 0). A new bill no other till can see takes no
+// plan, if open, closes and is forgotten (its close leaves this bill on the screen), the screen starts a new receipt,
+// and the bill stands on the delivery pseudo table ("PAKET SERVİS", table 0). A new bill no other till can see takes no
 // table lock.
 
 #include <QString>

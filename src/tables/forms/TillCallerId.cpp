@@ -110,16 +110,20 @@ void TillCallerId::tmrCallerIdWebTimer(TSaleSession& Session)
         return;
     m_polling = true;
     const FlagDown done {m_polling};
-    std::optional<QString> numara;
     try {
-        numara = TakeBekleyenCagri();
-        if (!numara)
-            return;
-        if (QWidget* form = Session.Screen().Form()) {
-            form->activateWindow();
-            form->raise();
+        // Every waiting call is served in this pass, oldest first, until one has to wait for the
+        // sale on the screen: the rest stay in the table for the next pass or another till, so
+        // that the one waiting call is not overwritten by a later one.
+        while (!Session.Screen().HasPendingCallerID()) {
+            const std::optional<QString> numara = TakeBekleyenCagri(dmdPrj->connDB);
+            if (!numara)
+                return;
+            if (QWidget* form = Session.Screen().Form()) {
+                form->activateWindow();
+                form->raise();
+            }
+            ShowCallerID(Session, *numara);
         }
-        ShowCallerID(Session, *numara);
     } catch (...) {
         // Polling stays off until the screen starts it again: one error box, not one a second.
         if (QWidget* form = Session.Screen().Form()) {
@@ -163,10 +167,13 @@ void TillCallerId::ShowKnownCaller(TSaleSession& Session, const QString& Telefon
 void TillCallerId::ShowUnlistedCaller(TSaleSession& Session, const QString& Telefon)
 {
     ISalesScreen& screen = Session.Screen();
-    if (screen.IsMasaProgress()) {
+    // As for a known caller: one card of a call at a time, the next call waits for it.
+    if (screen.IsMasaProgress() || m_cardOpen) {
         Bekleyen(Session, Telefon, QStringLiteral("<BİLİNMİYOR>"));
         return;
     }
+    m_cardOpen = true;
+    const FlagDown closed {m_cardOpen};
     TfrmHizliCariTanim kart(screen.Form());
     kart.edtCariTelefon->setText(Telefon);
     kart.exec();

@@ -3,8 +3,8 @@
 // CALLERIDPORT, the port number as the other serial devices take it), the numbers an outside
 // component writes into the database, and serving one number: a known caller gets the
 // caller-ID customer card, an unlisted one the quick customer card, and either becomes a new
-// delivery bill on the screen. A call that comes while a sale is under way waits, announced in
-// the screen's alert.
+// delivery bill on the screen. A call that comes while a sale is under way or a call's card is
+// open waits, announced in the screen's alert.
 
 #include "sales/forms/seams/CallerId.h"
 
@@ -23,7 +23,8 @@ public:
     void tmrCallerIDTimer(TSaleSession& Session) override;
     void tmrCallerIdWebTimer(TSaleSession& Session) override;
 
-    // The caller-ID customer card opened by a call is on screen.
+    // A card opened by a call (the caller-ID customer card or the quick customer card) is on
+    // screen.
     bool IsCallerIDCustomerOpen() const { return m_cardOpen; }
 
 private:

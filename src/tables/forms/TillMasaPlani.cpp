@@ -22,6 +22,7 @@ void TillMasaPlani::ShowMasa(TSaleSession& Session, bool IsParcaliTahsilat, cons
     plan.exec();
     switch (plan.Sonuc()) {
     case TMasaPlanSonucu::Kapat: screen.Clear(); return;
+    case TMasaPlanSonucu::Birakildi: return;
     case TMasaPlanSonucu::GizliKapat:
         screen.SetIsAdisyon(false);
         screen.SetAdisyon(nullptr);

@@ -198,7 +198,7 @@ void TillOnlineOrders::btnSiparisClick(TSaleSession& /*Session*/)
         Shell().shellExecute("open", program, QString(), QString(), TShowMode::Normal);
 }
 
-void TillOnlineOrders::btnDerinovaSaveClick(TSaleSession& /*Session*/, QWidget& Page)
+void TillOnlineOrders::btnDerinovaSaveClick(TSaleSession& Session, QWidget& Page)
 {
     const auto text = [&Page](const char* Name) {
         const auto* edit = Page.findChild<QLineEdit*>(QString::fromLatin1(Name));
@@ -238,6 +238,11 @@ void TillOnlineOrders::btnDerinovaSaveClick(TSaleSession& /*Session*/, QWidget& 
         if (auto* id = Page.findChild<QLineEdit*>(QStringLiteral("edtDerinovaFirmaId")))
             id->setText(cevap.FirmaID);
         SaveDerinovaAyarlari(firma, cevap.FirmaID);
+        // A registered firm takes its orders through the marketplace's order program.
+        const QString kelvora = QStringLiteral("KelvoraOnlineSiparis.Exe");
+        const bool test = ReadIniValue("DERINOVA", "TEST") == "1";
+        Session.Screen().ShowSiparisButton(
+            QFileInfo::exists(test ? ResolvePath(QStringLiteral("/opt/zentoria-dev"), kelvora) : AppFile(kelvora)));
     }
     ShowMessage(cevap.Mesaj, &Page);
 }

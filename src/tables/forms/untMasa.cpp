@@ -785,6 +785,13 @@ void TfrmMasa::btnHideCloseClick()
     close();
 }
 
+void TfrmMasa::Birak()
+{
+    fGizliKapat = true;
+    fSonuc = TMasaPlanSonucu::Birakildi;
+    close();
+}
+
 void TfrmMasa::reject() { close(); }
 
 // "KAPAT" and the window's own close need permission MSAKPT; the hidden close does not.

@@ -45,6 +45,7 @@ struct TMasaPlanBaglami {
 enum class TMasaPlanSonucu {
     Kapat,  // "KAPAT": the sales screen is cleared and holds no bill
     GizliKapat,  // closed from outside (an online order came in): no bill, nothing cleared
+    Birakildi,  // closed and forgotten for a phone order: the delivery bill the call gave stays
     Teslim,  // a bill was chosen
 };
 
@@ -113,6 +114,9 @@ public:
     const TAdisyon* KaynakAdisyon() const { return fKaynakAdisyon.get(); }
     void btnCloseClick();
     void btnHideCloseClick();
+    // Closes the plan for a phone order, without a question, leaving the sales screen as the
+    // call left it.
+    void Birak();
     void tmrRefreshTimer();
 
     // The delivery page.

@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace db {
+class TDbConnection;
+}
+
 struct TArayanCari {
     QString CariID;
     QString CariKodu;
@@ -19,7 +23,7 @@ struct TArayanCari {
 // "SP_CARI_MAIN_PHONE_FIND" with the number as `ArananTelefon` gives it; the first customer.
 std::optional<TArayanCari> FindArayanCari(const QString& Telefon);
 
-// The oldest waiting number, taken for this till: marked handled only if no other till took it
-// first (then none, and the number is another till's). Numbers that arrived with it stay
-// waiting for the next poll.
-std::optional<QString> TakeBekleyenCagri();
+// The oldest waiting number that no other till took first, taken for this till (marked
+// handled) on the till's connection; none when no number waits. Numbers that arrived after it
+// stay waiting.
+std::optional<QString> TakeBekleyenCagri(db::TDbConnection& Connection);

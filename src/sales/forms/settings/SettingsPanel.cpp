@@ -252,6 +252,9 @@ void SettingsPanel::showValues(const SettingValues& values)
             list->setCurrentIndex(index < list->count() ? index : -1);
             break;
         }
+        case SettingKind::ChoiceNumber:
+            static_cast<QComboBox*>(widget)->setCurrentIndex(ChoiceNumberIndex(key, value.toInt()));
+            break;
         case SettingKind::PrinterName: choosePrinter(static_cast<QComboBox*>(widget), value); break;
         }
     }
@@ -281,6 +284,10 @@ SettingValues SettingsPanel::values() const
             break;
         case SettingKind::ChoiceIndex:
             values.insert(key.control, QString::number(static_cast<const QComboBox*>(widget)->currentIndex()));
+            break;
+        case SettingKind::ChoiceNumber:
+            values.insert(key.control,
+                          QString::number(ChoiceNumberOf(static_cast<const QComboBox*>(widget)->currentText())));
             break;
         case SettingKind::PrinterIndex:
             if (static_cast<const QComboBox*>(widget)->currentIndex() >= 0)

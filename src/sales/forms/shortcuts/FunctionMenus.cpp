@@ -520,15 +520,3 @@ void FunctionMenus::sBarDblClick(int Panel)
     TfrmLogs logs(Form());
     logs.exec();
 }
-
-bool FunctionMenus::SayimRaporuMesaj(bool Printed)
-{
-    if (Printed)
-        m_session.Screen().ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "),
-                                         QStringLiteral("     YAZDIRILDI     "));
-    else
-        m_session.Screen().ShowMyMessage(QStringLiteral("    SAYIM RAPORU    "),
-                                         QStringLiteral(" !  YAZDIRILAMADI ! "));
-    m_seams.ItemEntry.SetMode(m_session, TKeypadMode::IsLockAllKeys, 0);
-    return Printed;
-}

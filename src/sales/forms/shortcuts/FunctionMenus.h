@@ -51,10 +51,6 @@ public:
     void sBarClick();
     void sBarDblClick(int Panel);
 
-    // `SayimRaporuMesaj`: the message lines after a stock-count report; unlocks every key and
-    // gives back whether it was printed.
-    bool SayimRaporuMesaj(bool Printed);
-
 private:
     QWidget* Form() const;
     void SizeMenuPanel(QWidget* Panel) const;

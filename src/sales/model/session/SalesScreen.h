@@ -110,6 +110,7 @@ public:
     // A call that must wait until the sale on the screen is done (`PendingCallerID`), and the
     // alert that announces it (`AlertSMS`, rich text).
     virtual void SetPendingCallerID(const QString& /*Telefon*/) { }
+    virtual bool HasPendingCallerID() const { return false; }
     virtual void ShowCallerAlert(const QString& /*Html*/) { }
     // While an earlier order is entered again, a new line asks for no portion.
     virtual void SetIsRepeatOrderCallerID(bool /*Value*/) { }
@@ -125,6 +126,8 @@ public:
     virtual void SetCari(const TCariSecim& /*Cari*/) { }
     // The online order on the receipt, shown where the table's name goes.
     virtual void ShowPlatformSiparis(const QString& /*SiparisID*/) { }
+    // The "ONLINE SİPARİŞ" key shown or hidden.
+    virtual void ShowSiparisButton(bool /*Visible*/) { }
 
     // What the payment keys and the parked receipts show of the receipt's customer: the line
     // under the customer's name (the credit left, or a recalled receipt's tax number).

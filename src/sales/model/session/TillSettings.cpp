@@ -57,6 +57,7 @@ SettingValues shownByPanel(const SettingValues& loaded, const QStringList& print
             if (value != noPrinter && !printers.contains(value))
                 shown.insert(control, noPrinter);
             break;
+        case SettingKind::ChoiceNumber:
         case SettingKind::Check:
         case SettingKind::Money:
         case SettingKind::Text: break;
