@@ -468,6 +468,7 @@ TEST_F(SettingsForm, TheCardTerminalKindIsShownBesideTheDeviceTypeAndSaved)
     TfrmMain& f = openPanel();
     control<QComboBox>(f, "cbxYazarKasaTip")->setCurrentIndex(5);
     control<QComboBox>(f, "cbxPosTipi")->setCurrentIndex(2);
+    ModalAnswerer ok("Tamam");
     EXPECT_THROW(f.btnSettingsOkClick(), TerminateCalled);
     EXPECT_EQ(ReadIniValue("SETTINGS", "KASATIP"), "5");
     EXPECT_EQ(ReadIniValue("POS", "POSTIPI"), "4");
