@@ -1,8 +1,13 @@
+#include "core/dialogs/untError.h"
 #include "core/dialogs/untMessage.h"
+#include "core/dialogs/untShowMessage.h"
 
+#include "fixtures/AppFolderFixture.h"
+#include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -102,5 +107,52 @@ TEST(MessageForm, ComesBackInFrontOfAnotherWindowEveryThreeSeconds)
     EXPECT_EQ(QApplication::activeWindow(), form);
     form->close();
 }
+
+struct ShownCase {
+    const char* name;
+    QString text;
+    QString shown;  // what a dialog shows of it
+};
+using CaseNames::PrintTo;
+
+const QString Emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character of two UTF-16 units
+
+const ShownCase ShownCases[] = {
+    {"ShortTextWhole", "Ürün bulunamadı\r\nBarkod : 869", "Ürün bulunamadı\r\nBarkod : 869"},
+    {"FullSizeWhole", QString(ShownMessageChars, u'x'), QString(ShownMessageChars, u'x')},
+    {"LongTextCut", QString(64 * 1024, u'x'), QString(ShownMessageChars, u'x') + u'…'},
+    {"ManyLinesCut", QString("satır\r\n").repeated(500), QString("satır\r\n").repeated(5) + "satır…"},
+    {"ASurrogatePairIsNotSplit", QString(ShownMessageChars - 1, u'x') + Emoji + "yy",
+     QString(ShownMessageChars - 1, u'x') + u'…'},
+};
+
+class ShownMessages : public ::testing::TestWithParam<ShownCase> {
+protected:
+    QString log() const { return QString::fromUtf8(app.readFile("Zentoria_log.txt")); }
+    TestAppFolder app;
+};
+
+// Every message dialog shows the cut text; what is cut is in the program's log whole.
+TEST_P(ShownMessages, ADialogShowsWhatItCanAndTheLogHasTheRest)
+{
+    const ShownCase& c = GetParam();
+    EXPECT_EQ(ShownMessage(c.text), c.shown);
+    QStringList shown;
+    const auto read = [&shown](QWidget* modal) {
+        if (auto* form = qobject_cast<TfrmMessage*>(modal))
+            shown << form->lblMessage->text();
+        else if (auto* box = qobject_cast<QMessageBox*>(modal))
+            shown << box->text();
+        modal->close();
+    };
+    EXPECT_TRUE(WhileModal([&] { ShowMessageForm(c.text, mtError, true); }, read));
+    EXPECT_TRUE(WhileModal([&] { ShowMessage(c.text); }, read));
+    EXPECT_TRUE(WhileModal([&] { ConfirmYesNo(nullptr, c.text); }, read));
+    EXPECT_EQ(shown, QStringList({c.shown, c.shown, c.shown}));
+    EXPECT_EQ(log().contains(c.text), c.shown != c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShownMessages, ::testing::ValuesIn(ShownCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

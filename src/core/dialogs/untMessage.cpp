@@ -1,5 +1,6 @@
 #include "core/dialogs/untMessage.h"
 
+#include "core/data/untIniSettings.h"
 #include "core/widgets/untTouchStyle.h"
 
 #include <QFrame>
@@ -12,6 +13,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -61,6 +65,26 @@ void drawOk(QPainter& p)
 
 }  // namespace
 
+QString ShownMessage(const QString& Text)
+{
+    qsizetype end = std::min<qsizetype>(Text.size(), ShownMessageChars);
+    int lines = 1;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (Text[i] == u'\n' && ++lines > ShownMessageLines)
+            end = i;
+    }
+    if (end == Text.size())
+        return Text;
+    if (Text[end - 1].isHighSurrogate())
+        --end;
+    try {
+        AppendProgramLog(QStringLiteral("Kısaltılarak gösterilen mesajın tamamı : ") + Text);
+    } catch (const std::runtime_error&) {
+        // A log that cannot be written does not keep the message from the cashier.
+    }
+    return QStringView(Text).left(end).trimmed().toString() + u'…';
+}
+
 QPixmap MessagePicture(TMessageType AMessageType)
 {
     QPixmap pixmap(PictureSize, PictureSize);
@@ -78,7 +102,7 @@ QPixmap MessagePicture(TMessageType AMessageType)
 
 TfrmMessage::TfrmMessage(const QString& AMessage, TMessageType AMessageType, bool AFocusButton, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , fMessage(AMessage)
+    , fMessage(ShownMessage(AMessage))
     , fFocusButton(AFocusButton)
 {
     setAttribute(Qt::WA_DeleteOnClose);  // the form frees itself once its modal loop has ended
