@@ -24,6 +24,7 @@
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/dialogs/untQuestion.h"
 #include "core/lists/untlstRezervasyon.h"
+#include "core/widgets/ColorButton.h"
 #include "platform/db/DbCall.h"
 
 #include <QLabel>
