@@ -6,6 +6,7 @@
 #include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -116,14 +117,20 @@ struct ShownCase {
 using CaseNames::PrintTo;
 
 const QString Emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character of two UTF-16 units
+const QString Zwsp(QChar(0x200B));  // where a word too long for a line may wrap
+const QString ShortWords = QString("xxxxxxxxx ").repeated(30);
+const QString Words = QString("KAĞIT BİTTİ ").repeated(30);
 
 const ShownCase ShownCases[] = {
     {"ShortTextWhole", "Ürün bulunamadı\r\nBarkod : 869", "Ürün bulunamadı\r\nBarkod : 869"},
-    {"FullSizeWhole", QString(ShownMessageChars, u'x'), QString(ShownMessageChars, u'x')},
-    {"LongTextCut", QString(64 * 1024, u'x'), QString(ShownMessageChars, u'x') + u'…'},
+    {"FullSizeWhole", Words.left(ShownMessageChars), Words.left(ShownMessageChars)},
+    {"LongTextCut", Words.repeated(100), Words.left(ShownMessageChars).trimmed() + u'…'},
     {"ManyLinesCut", QString("satır\r\n").repeated(500), QString("satır\r\n").repeated(5) + "satır…"},
-    {"ASurrogatePairIsNotSplit", QString(ShownMessageChars - 1, u'x') + Emoji + "yy",
-     QString(ShownMessageChars - 1, u'x') + u'…'},
+    {"ALongWordIsCutAndMayWrap", QString(300, u'x'), (QString(30, u'x') + Zwsp).repeated(6) + QString(20, u'x') + u'…'},
+    {"ASurrogatePairIsNotCut", ShortWords.left(ShownMessageChars - 1) + Emoji + "yy",
+     ShortWords.left(ShownMessageChars - 1).trimmed() + u'…'},
+    {"ASurrogatePairIsNotSplitToWrap", QString(29, u'x') + Emoji + QString(300, u'y'),
+     QString(29, u'x') + Emoji + Zwsp + (QString(30, u'y') + Zwsp).repeated(5) + QString(19, u'y') + u'…'},
 };
 
 class ShownMessages : public ::testing::TestWithParam<ShownCase> {
@@ -150,6 +157,20 @@ TEST_P(ShownMessages, ADialogShowsWhatItCanAndTheLogHasTheRest)
     EXPECT_TRUE(WhileModal([&] { ConfirmYesNo(nullptr, c.text); }, read));
     EXPECT_EQ(shown, QStringList({c.shown, c.shown, c.shown}));
     EXPECT_EQ(log().contains(c.text), c.shown != c.text);
+}
+
+// What is shown fits the smallest box: no line wider than its label, no more lines than it holds.
+TEST_P(ShownMessages, FitsTheMessageBox)
+{
+    TfrmMessage form(GetParam().text, mtError, true);
+    ShowActive(&form);
+    const QLabel& label = *form.lblMessage;
+    const QRect needed
+        = QFontMetrics(label.font())
+              .boundingRect(QRect(0, 0, label.width(), 100000), Qt::AlignCenter | Qt::TextWordWrap, label.text());
+    EXPECT_LE(needed.width(), label.width());
+    EXPECT_LE(needed.height(), label.height());
+    form.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ShownMessages, ::testing::ValuesIn(ShownCases),

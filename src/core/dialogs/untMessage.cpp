@@ -65,6 +65,33 @@ void drawOk(QPainter& p)
 
 }  // namespace
 
+namespace {
+
+// About what a line of the smallest box holds.
+constexpr int LongestUnbrokenRun = 30;
+
+// A word wraps only where it may break: in a text cut for the box (an answer from outside, often
+// an encoded one) a run longer than a line without a blank gets a zero-width space after every
+// line's worth, where the box may wrap it.
+QString Breakable(QStringView Text)
+{
+    QString text;
+    text.reserve(Text.size() + Text.size() / LongestUnbrokenRun);
+    int run = 0;
+    for (const QChar c : Text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (++run > LongestUnbrokenRun && !c.isLowSurrogate()) {
+            text += QChar(0x200B);
+            run = 1;
+        }
+        text += c;
+    }
+    return text;
+}
+
+}  // namespace
+
 QString ShownMessage(const QString& Text)
 {
     qsizetype end = std::min<qsizetype>(Text.size(), ShownMessageChars);
@@ -82,7 +109,7 @@ QString ShownMessage(const QString& Text)
     } catch (const std::runtime_error&) {
         // A log that cannot be written does not keep the message from the cashier.
     }
-    return QStringView(Text).left(end).trimmed().toString() + u'…';
+    return Breakable(QStringView(Text).left(end).trimmed()) + u'…';
 }
 
 QPixmap MessagePicture(TMessageType AMessageType)
