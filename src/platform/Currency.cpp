@@ -18,7 +18,7 @@ constexpr uint64_t MaxMagnitude = uint64_t(1) << 63;  // |INT64_MIN|
 constexpr int MaxDecimals = 4;
 constexpr uint64_t Pow10[] = {1, 10, 100, 1000, 10000};
 
-[[noreturn]] void throwOverflow() { throw std::overflow_error("Currency value out of range"); }
+[[noreturn]] void throwOverflow() { throw std::overflow_error("Tutar sınırların dışında"); }
 
 int64_t toInt64(int128 value)
 {
@@ -167,6 +167,16 @@ Currency Currency::fromDouble(double value)
     return fromRaw(raw);
 }
 
+bool Currency::tryFromDouble(double value, Currency& out)
+{
+    try {
+        out = fromDouble(value);
+        return true;
+    } catch (const std::overflow_error&) {
+        return false;
+    }
+}
+
 bool Currency::tryParse(const QString& text, Currency& out)
 {
     const QStringView trimmed = QStringView(text).trimmed();
@@ -241,7 +251,7 @@ Currency& Currency::operator*=(Currency other)
 Currency& Currency::operator/=(Currency other)
 {
     if (other.m_raw == 0)
-        throw std::domain_error("Currency division by zero");
+        throw std::domain_error("Tutar sıfıra bölünemez");
     m_raw = toInt64(divideHalfEven(int128(m_raw) * Scale, other.m_raw));
     return *this;
 }

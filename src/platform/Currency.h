@@ -28,6 +28,9 @@ public:
     }
     // Nearest 4-decimal value (halves to even, as the fixed-point type converts a float).
     static Currency fromDouble(double value);
+    // As fromDouble, false (out untouched) for a value that is not finite or does not fit: a
+    // number that comes from outside is checked this way before it becomes money.
+    static bool tryFromDouble(double value, Currency& out);
     // Exact decimal text, "," or "." as the decimal mark, optional sign and blanks around it:
     // "1234,5", "1234.5", "-0,005". More than 4 decimals round half to even. Thousand
     // separators are not accepted. Returns false (and leaves out untouched) on bad text,

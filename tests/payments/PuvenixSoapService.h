@@ -74,6 +74,9 @@ public:
 
     QMap<QString, Member> members;
     QMap<QString, double> vouchers;  // phone → balance
+    // When set, the balance every answer gives, as written: what a service sends for a balance it
+    // cannot compute ("NaN"), or anything else.
+    QString answeredBalance;
     QList<Discount> discounts;
     QString voucherPassword = QStringLiteral("4711");  // sent by SifreGonder tip 3
     QString purchasePassword = QStringLiteral("5566");  // sent by SifreGonder tip 0
@@ -181,12 +184,21 @@ private:
             return CannedAnswer {500,
                                  Envelope("<s:Fault><faultcode>s:Server</faultcode><faultstring>"
                                           "Sunucu meşgul</faultstring></s:Fault>")};
-        case Fault::Hata: return CannedAnswer {200, Result(operation, Xml({{"hata", pending.Hata}}))};
+        case Fault::Hata: return CannedAnswer {200, Result(operation, Xml(WithBalance({{"hata", pending.Hata}})))};
         case Fault::None: break;
         }
         if (call["kadi"] != account || call["sifre"] != accountPassword)
             return CannedAnswer {200, Result(operation, Xml({{"hata", "Kullanıcı adı veya şifre hatalı"}}))};
-        return CannedAnswer {200, Result(operation, Xml(Serve(call)))};
+        return CannedAnswer {200, Result(operation, Xml(WithBalance(Serve(call))))};
+    }
+
+    Fields WithBalance(Fields Values) const
+    {
+        if (answeredBalance.isNull())
+            return Values;
+        Values.removeIf([](const auto& field) { return field.first == "bakiye"; });
+        Values.prepend({"bakiye", answeredBalance});
+        return Values;
     }
 
     Fields Serve(const Call& C)

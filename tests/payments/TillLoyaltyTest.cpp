@@ -13,12 +13,14 @@
 #include "sales/forms/shortcuts/ShortCutButton.h"
 
 #include "core/dialogs/untError.h"
+#include "core/dialogs/untMessage.h"
 #include "core/dialogs/untQuestion.h"
 #include "fixtures/CaseNames.h"
 
 #include <QDirIterator>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -282,4 +284,131 @@ TEST_F(TillLoyaltyTest, AVoucherTheServiceRefusesKeepsThePaymentsAndStoresNothin
     EXPECT_EQ(form->Session().Fis->OdemeRows().size(), 2);
     EXPECT_EQ(Payments(), QStringList());
     EXPECT_DOUBLE_EQ(service.vouchers[Member], 100);
+}
+
+namespace {
+
+// A balance that is no amount: what a .NET service writes for one it cannot compute, and worse.
+struct UnreadableBalance {
+    const char* name;
+    const char* bakiye;
+};
+using CaseNames::PrintTo;
+
+class TillLoyaltyBalance : public TillLoyaltyTest, public ::testing::WithParamInterface<UnreadableBalance> { };
+
+const UnreadableBalance UnreadableBalances[] = {
+    {"NotANumber", "NaN"}, {"MinusInfinite", "-INF"}, {"TooLargeForMoney", "1e300"}, {"Text", "on iki lira"},
+    {"Empty", ""},
+};
+
+}  // namespace
+
+// The voucher is debited once: the service booked the spend (no error text), so the payment is
+// spent and the receipt stored whatever balance came with it; a second NAKİT finds nothing to
+// debit.
+TEST_P(TillLoyaltyBalance, ABookedSpendIsSpentWhateverTheBalanceSays)
+{
+    service.vouchers[Member] = 100;
+    openTill();
+    RingAbove(Currency(40));
+    const Currency toplam = form->Session().Fis->ToplamTutar();
+    {
+        ModalScript modals({Voucher()});
+        TypeOnKeypad(*form, "30");
+        key("btnKredi1")->click();
+    }
+    service.answeredBalance = QString::fromUtf8(GetParam().bakiye);
+    ModalScript modals({});
+    key("btnNakit")->click();
+    key("btnNakit")->click();
+    EXPECT_EQ(service.calls("PuvenixYAlisverisIsle").size(), 1);
+    EXPECT_DOUBLE_EQ(service.vouchers[Member], 70);
+    EXPECT_EQ(Payments(), QStringList({"1/-30", "0/-" + (toplam - Currency(30)).toString()}));
+    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
+// A refused spend with a balance that is no amount is the service's refusal, shown in Turkish.
+TEST_P(TillLoyaltyBalance, ARefusedSpendShowsTheRefusal)
+{
+    service.vouchers[Member] = 100;
+    openTill();
+    RingAbove(Currency(40));
+    {
+        ModalScript modals({Voucher()});
+        TypeOnKeypad(*form, "30");
+        key("btnKredi1")->click();
+    }
+    service.answeredBalance = QString::fromUtf8(GetParam().bakiye);
+    service.failNext("PuvenixYAlisverisIsle", PuvenixSoapService::Fault::Hata, "Çek kullanılamaz");
+    QString shown;
+    ModalScript modals({ErrorShown(shown)});
+    key("btnNakit")->click();
+    EXPECT_EQ(shown, "Çek kullanılamaz\r\n\r\nBAKİYE : 0,00");
+    EXPECT_EQ(Payments(), QStringList());
+    EXPECT_DOUBLE_EQ(service.vouchers[Member], 100);
+    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
+// "Devam" of the voucher form with such a balance says so and keeps the form open: the cashier
+// can cancel; no payment is added.
+TEST_P(TillLoyaltyBalance, TheVoucherFormRefusesTheBalance)
+{
+    service.vouchers[Member] = 100;
+    service.answeredBalance = QString::fromUtf8(GetParam().bakiye);
+    openTill();
+    RingAbove(Currency(40));
+    QString shown;
+    bool openAfter = false;
+    ModalScript modals({[&](QWidget* modal) {
+        auto* ticket = As<TfrmPuvenixTicket>(modal);
+        ASSERT_NE(ticket, nullptr);
+        QTest::keyClicks(ticket->edtPhone, Member);
+        QTest::keyClicks(ticket->edtSmsSifre, "4711");
+        // The script's own timer waits for this step: the message box "Devam" opens is closed
+        // by a timer of its own.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&shown] {
+            if (auto* message = qobject_cast<TfrmMessage*>(QApplication::activeModalWidget())) {
+                shown = message->lblMessage->text();
+                message->close();
+            }
+        });
+        closer.start(10);
+        ticket->btnSifreDevam->click();
+        openAfter = ticket->isVisible() && !ticket->pnlTutar->isVisible();
+        ticket->btnSifreIptal->click();
+    }});
+    TypeOnKeypad(*form, "30");
+    key("btnKredi1")->click();
+    EXPECT_EQ(shown, "PUVENIX BAKİYESİ OKUNAMADI.!");
+    EXPECT_TRUE(openAfter);
+    EXPECT_TRUE(form->Session().Fis->OdemeRows().isEmpty());
+    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Puvenix, TillLoyaltyBalance, ::testing::ValuesIn(UnreadableBalances),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A refusal longer than a dialog can show is cut there; the whole text is in the program's log.
+TEST_F(TillLoyaltyTest, ALongRefusalIsCutInTheDialogAndLoggedWhole)
+{
+    service.vouchers[Member] = 100;
+    openTill();
+    RingAbove(Currency(40));
+    {
+        ModalScript modals({Voucher()});
+        TypeOnKeypad(*form, "30");
+        key("btnKredi1")->click();
+    }
+    const QString hata = "Çek kullanılamaz " + QString("ayrıntı ").repeated(1500) + "son";
+    service.failNext("PuvenixYAlisverisIsle", PuvenixSoapService::Fault::Hata, hata);
+    QString shown;
+    ModalScript modals({ErrorShown(shown)});
+    key("btnNakit")->click();
+    EXPECT_TRUE(shown.startsWith("Çek kullanılamaz ayrıntı")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+    EXPECT_LE(shown.size(), ShownMessageChars + 1);
+    EXPECT_TRUE(QString::fromUtf8(app->readFile("Zentoria_log.txt")).contains(hata));
+    EXPECT_EQ(Payments(), QStringList());
 }

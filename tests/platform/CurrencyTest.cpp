@@ -168,10 +168,15 @@ TEST(CurrencyFromDouble, NearestFourDecimalValue)
 {
     for (const DoubleCase& c : doubleCases) {
         SCOPED_TRACE(c.value);
-        if (c.outcome == Outcome::Overflow)
+        Currency checked = Currency::fromRaw(-7);
+        EXPECT_EQ(Currency::tryFromDouble(c.value, checked), c.outcome != Outcome::Overflow);
+        if (c.outcome == Outcome::Overflow) {
             EXPECT_THROW(Currency::fromDouble(c.value), std::overflow_error);
-        else
+            EXPECT_EQ(checked.raw(), -7) << "left untouched";
+        } else {
             EXPECT_EQ(Currency::fromDouble(c.value).raw(), c.expected);
+            EXPECT_EQ(checked.raw(), c.expected);
+        }
     }
 }
 

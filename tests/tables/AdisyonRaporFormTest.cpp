@@ -356,7 +356,8 @@ TEST_F(AdisyonRaporForm, AReportThatFailsSaysWhyAndShowsNoRows)
     form->btnRapor->click();
 
     EXPECT_TRUE(form->lblInfo->text().startsWith("Hata : ")) << form->lblInfo->text().toStdString();
-    EXPECT_TRUE(form->lblInfo->text().contains(shown));
+    // The box shows what it can hold of a long error (its end cut with "…"); the line has it whole.
+    EXPECT_TRUE(form->lblInfo->text().contains(shown.endsWith(u'…') ? shown.chopped(1) : shown));
     EXPECT_EQ(form->grdListModel->KayitSayisi(), 0);
     EXPECT_TRUE(form->lblNoData->isVisibleTo(form->grdList));
     EXPECT_EQ(form->ReportHeader, " [ 01.04.2025 - 30.04.2025 ]") << "the header of the last good run stays";

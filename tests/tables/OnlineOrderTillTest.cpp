@@ -2,6 +2,7 @@
 // order's amounts with their options, the price change through the subtotal keys, the customer
 // by phone, the order's id on the screen; an order that cannot be rung up as sold is refused.
 
+#include "fixtures/CaseNames.h"
 #include "fixtures/LocalHttpServer.h"
 #include "sales/ModalScript.h"
 #include "tables/TablesTillSupport.h"
@@ -156,6 +157,69 @@ TEST_F(OnlineOrderTill, AMailboxThatHoldsNoOrderIdIsIgnored)
         tables.LoadPlatformSiparis(f.Session(), QString::fromLatin1(kutu));
         EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
     }
+}
+
+// A line that is not a sale, or a discount the lines cannot carry, refuses the whole order in
+// Turkish with the order's id and the line; nothing is rung up. The values stand as the order
+// program may write them, in SQL.
+struct BadOrder {
+    const char* name;
+    const char* changeInTotal;
+    const char* miktar;
+    const char* tutar;
+    const char* shown;
+};
+using CaseNames::PrintTo;
+
+class OnlineOrderRefused : public OnlineOrderTill, public ::testing::WithParamInterface<BadOrder> { };
+
+TEST_P(OnlineOrderRefused, NothingIsRungUpAndTheLineIsNamed)
+{
+    const BadOrder& c = GetParam();
+    Exec(QStringLiteral("INSERT INTO TBL_SIPARIS_PLATFORM_MAIN (ID, CUSTOMERPHONE, CUSTOMERNAME, CHANGEINTOTAL) "
+                        "VALUES (5012, '5551234567', 'Hakan Er', %1)")
+             .arg(c.changeInTotal));
+    Exec(QStringLiteral("INSERT INTO TBL_SIPARIS_PLATFORM_DETAY (SIPARISID, SIRANO, TIP, BARKOD, MIKTAR, TUTAR) "
+                        "VALUES (5012, 1, 'U', '8690200', 1, 20), (5012, 2, 'O', '907', 'bir', -5), "
+                        "(5012, 3, 'U', '8690100', %1, %2)")
+             .arg(c.miktar, c.tutar));
+    TfrmMain& f = openTill();
+    WriteIniValue("SIPARIS", "SIPARISID", "5012");
+    EXPECT_EQ(ShownError([&] { f.tmrSiparisTimer(); }), QString::fromUtf8(c.shown));
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
+    EXPECT_EQ(f.Session().PlatformSiparisID, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Online, OnlineOrderRefused,
+    ::testing::Values(BadOrder {"NegativeQuantity", "0", "-3", "100",
+                                "SİPARİŞ SATIRI SATIŞ DEĞİL : 5012\r\n3. SATIR (8690100) MİKTAR GEÇERSİZ : -3"},
+                      BadOrder {"NegativeAmount", "0", "1", "-100",
+                                "SİPARİŞ SATIRI SATIŞ DEĞİL : 5012\r\n3. SATIR (8690100) TUTAR GEÇERSİZ : -100"},
+                      BadOrder {"QuantityAsText", "0", "'üç'", "100",
+                                "SİPARİŞ SATIRI SATIŞ DEĞİL : 5012\r\n3. SATIR (8690100) MİKTAR GEÇERSİZ : üç"},
+                      BadOrder {"AmountOutOfRange", "0", "1", "1e300",
+                                "SİPARİŞ SATIRI SATIŞ DEĞİL : 5012\r\n3. SATIR (8690100) TUTAR GEÇERSİZ : 1e+300"},
+                      BadOrder {"DiscountAboveTheTotal", "-15000", "3", "100",
+                                "SİPARİŞ İNDİRİMİ TOPLAMDAN BÜYÜK : 5012\r\nİNDİRİM 150,00 / TOPLAM 120,00"},
+                      BadOrder {"PriceChangeAsText", "'on beş'", "3", "100",
+                                "SİPARİŞ FİYAT FARKI GEÇERSİZ : 5012\r\non beş"},
+                      BadOrder {"PriceChangeOutOfRange", "99999999999", "3", "100",
+                                "SİPARİŞ FİYAT FARKI GEÇERSİZ : 5012\r\n99999999999"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A discount of the whole total is still a sale.
+TEST_F(OnlineOrderTill, ADiscountOfTheWholeTotalIsTaken)
+{
+    Exec("INSERT INTO TBL_SIPARIS_PLATFORM_MAIN (ID, CUSTOMERPHONE, CUSTOMERNAME, ADDRESS, CHANGEINTOTAL) VALUES "
+         "(5012, '+90 555 123 45 67', 'Hakan Er', 'Moda', -10000)");
+    Exec("INSERT INTO TBL_SIPARIS_PLATFORM_DETAY (SIPARISID, SIRANO, TIP, BARKOD, MIKTAR, TUTAR) VALUES "
+         "(5012, 1, 'U', '8690100', 1, 100)");
+    TfrmMain& f = openTill();
+    EXPECT_EQ(ShownError([&] { tables.LoadPlatformSiparis(f.Session(), "5012"); }), "");
+    EXPECT_EQ(ScreenFis()->SatisRows().size(), 1);
+    EXPECT_EQ(ScreenFis()->AraToplam(), Currency());
+    EXPECT_EQ(f.Session().PlatformSiparisID, "5012");
 }
 
 TEST_F(OnlineOrderTill, TheDerinovaKeyRegistersAfterBothQuestionsAndKeepsTheFirmOnAFailure)

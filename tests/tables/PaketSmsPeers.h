@@ -10,6 +10,7 @@
 #include "core/data/untIniSettings.h"
 
 #include <QDomDocument>
+#include <QMap>
 
 #include <deque>
 #include <map>
@@ -26,6 +27,8 @@ public:
                 return CannedAnswer {200, Next(saglayici), false};
             if (r.path == WebSmsServicePath) {
                 const QString islem = IslemAdi(r.body);
+                if (servisGovdesi.contains(islem))
+                    return CannedAnswer {200, servisGovdesi[islem], false};
                 return CannedAnswer {200, Zarf(islem, QString::fromUtf8(Next(servis[islem]))), false};
             }
             return CannedAnswer {404, QByteArray(), false};
@@ -62,6 +65,8 @@ public:
     LocalHttpServer server;
     std::deque<QByteArray> saglayici;
     std::map<QString, std::deque<QByteArray>> servis;
+    // An operation's whole answer body as the service sends it, instead of a result in an envelope.
+    QMap<QString, QByteArray> servisGovdesi;
 
 private:
     static QByteArray Next(std::deque<QByteArray>& Script)

@@ -164,6 +164,42 @@ TEST_F(PaketSms, TheCreditCheckShowsTheCaptionOrWhyNotSending)
     EXPECT_EQ(kredi.method, "POST");
 }
 
+// What the cashier reads when the service's answer is not one, or a setting is missing: Turkish,
+// with the operation named where its result is missing.
+TEST_F(PaketSms, AnAnswerThatIsNoResultOrAMissingAddressIsToldInTurkish)
+{
+    const struct {
+        const char* govde;  // the service's answer to the credit query; null: its address is not set
+        const char* info;
+    } cases[] = {
+        {"<html>Bakımdayız</html", "Kelvora Sms Web Servisine Erişimde Hata : SMS servisinin cevabı okunamadı"},
+        {"<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><SmsKontorResponse/>"
+         "</soap:Body></soap:Envelope>",
+         "Kelvora Sms Web Servisine Erişimde Hata : SMS servisinin cevabında SmsKontorResult yok"},
+        {"<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><soap:Fault/>"
+         "</soap:Body></soap:Envelope>",
+         "Kelvora Sms Web Servisine Erişimde Hata : SMS servisi hata bildirdi"},
+        {"<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><soap:Fault><soap:Reason>"
+         "<soap:Text> </soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>",
+         "Kelvora Sms Web Servisine Erişimde Hata : SMS servisi hata bildirdi"},
+        {nullptr, "Kelvora Sms Web Servisine Erişimde Hata : SMS servis adresi ayarlanmamış"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.info);
+        peers.saglayici = {"250\r\n"};
+        if (c.govde)
+            peers.servisGovdesi["SmsKontor"] = c.govde;
+        else
+            WriteIniValue("SMS", "SERVISADRESI", QString());
+        const TSmsKontrolu kontrol = sms.CheckSms();
+        EXPECT_FALSE(kontrol.Gonderilebilir);
+        EXPECT_EQ(kontrol.Gosterim.Info, QString::fromUtf8(c.info));
+    }
+    WriteIniValue("SMS", "SAGLAYICIADRESI", QString());
+    EXPECT_EQ(sms.CheckSms().Gosterim.Info,
+              "Sms Şirketinin Web Servisine Erişimde Hata : Error on request: \r\nSMS firmasının adresi ayarlanmamış");
+}
+
 TEST_F(PaketSms, WithoutTheSettingsNoRequestIsMade)
 {
     for (const auto& [baslik, sifre] : {std::pair {"KEBAPCI", ""}, std::pair {"", "kebap-sifre"}}) {

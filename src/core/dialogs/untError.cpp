@@ -1,5 +1,6 @@
 #include "core/dialogs/untError.h"
 
+#include "core/dialogs/untMessage.h"
 #include "core/system/untExitProgram.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/Shell.h"
@@ -23,7 +24,8 @@ std::function<void()>& restartHandler()
 
 bool ConfirmYesNo(QWidget* Parent, const QString& Question)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Onay"), Question, QMessageBox::NoButton, Parent);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Onay"), ShownMessage(Question), QMessageBox::NoButton,
+                    Parent);
     box.setObjectName(QStringLiteral("dlgOnay"));
     QPushButton* yes = box.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Hayır"), QMessageBox::NoRole);

@@ -1,5 +1,6 @@
 #include "core/dialogs/untMessage.h"
 
+#include "core/data/untIniSettings.h"
 #include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 
@@ -14,6 +15,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -63,6 +67,53 @@ void drawOk(QPainter& p)
 
 }  // namespace
 
+namespace {
+
+// About what a line of the smallest box holds.
+constexpr int LongestUnbrokenRun = 30;
+
+// A word wraps only where it may break: in a text cut for the box (an answer from outside, often
+// an encoded one) a run longer than a line without a blank gets a zero-width space after every
+// line's worth, where the box may wrap it.
+QString Breakable(QStringView Text)
+{
+    QString text;
+    text.reserve(Text.size() + Text.size() / LongestUnbrokenRun);
+    int run = 0;
+    for (const QChar c : Text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (++run > LongestUnbrokenRun && !c.isLowSurrogate()) {
+            text += QChar(0x200B);
+            run = 1;
+        }
+        text += c;
+    }
+    return text;
+}
+
+}  // namespace
+
+QString ShownMessage(const QString& Text)
+{
+    qsizetype end = std::min<qsizetype>(Text.size(), ShownMessageChars);
+    int lines = 1;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (Text[i] == u'\n' && ++lines > ShownMessageLines)
+            end = i;
+    }
+    if (end == Text.size())
+        return Text;
+    if (Text[end - 1].isHighSurrogate())
+        --end;
+    try {
+        AppendProgramLog(QStringLiteral("Kısaltılarak gösterilen mesajın tamamı : ") + Text);
+    } catch (const std::runtime_error&) {
+        // A log that cannot be written does not keep the message from the cashier.
+    }
+    return Breakable(QStringView(Text).left(end).trimmed()) + u'…';
+}
+
 QPixmap MessagePicture(TMessageType AMessageType)
 {
     QPixmap pixmap(PictureSize, PictureSize);
@@ -80,7 +131,7 @@ QPixmap MessagePicture(TMessageType AMessageType)
 
 TfrmMessage::TfrmMessage(const QString& AMessage, TMessageType AMessageType, bool AFocusButton, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
-    , fMessage(AMessage)
+    , fMessage(ShownMessage(AMessage))
     , fFocusButton(AFocusButton)
 {
     setAttribute(Qt::WA_DeleteOnClose);  // the form frees itself once its modal loop has ended

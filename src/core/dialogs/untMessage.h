@@ -40,6 +40,15 @@ private:
     bool fFocusButton;
 };
 
+// What a dialog shows of a message. The smallest of the till's message boxes (this one: 22 px
+// bold in 540 x 190) holds seven lines of about thirty capitals; a longer text (a service's or a
+// device's answer can be megabytes) is cut there with "…", and the whole text goes to the
+// program's log ("Zentoria_log.txt"); a word of it too long for a line may wrap anywhere. Every
+// dialog that shows a text from outside shows this.
+inline constexpr int ShownMessageChars = 200;
+inline constexpr int ShownMessageLines = 6;
+QString ShownMessage(const QString& Text);
+
 // Shows the message modally, centred on the screen, or in front of the modal dialog that raised
 // it and centred over it, and returns when it is closed.
 void ShowMessageForm(const QString& AMessage, TMessageType AMessageType, bool AFocusButton);

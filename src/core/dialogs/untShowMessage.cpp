@@ -1,5 +1,6 @@
 #include "core/dialogs/untShowMessage.h"
 
+#include "core/dialogs/untMessage.h"
 #include "core/widgets/untTouchStyle.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 
 void ShowMessage(const QString& Text, QWidget* Parent)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zentoria"), Text, QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zentoria"), ShownMessage(Text), QMessageBox::NoButton,
                     Parent ? Parent : QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     QPushButton* ok = box.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);

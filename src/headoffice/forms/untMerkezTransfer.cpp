@@ -2,6 +2,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/data/untlstRecordModel.h"
+#include "core/dialogs/GuardedHandler.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untShowMessage.h"
 #include "core/widgets/untFormHelpers.h"
@@ -93,11 +94,12 @@ TfrmMerkezTransfer::TfrmMerkezTransfer(int AMesajID, int AMerkezID, int ALogID, 
         ui->pgMain->setTabVisible(page, m_transfer->PageVisible(page));
     ui->pgMain->setCurrentIndex(m_transfer->ActivePage());
     showRange();
-    connect(ui->btnList, &QPushButton::clicked, this, &TfrmMerkezTransfer::btnListClick);
-    connect(ui->btnImport, &QPushButton::clicked, this, &TfrmMerkezTransfer::btnImportClick);
+    connect(ui->btnList, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnListClick(); }); });
+    connect(ui->btnImport, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnImportClick(); }); });
     connect(ui->btnClose, &QPushButton::clicked, this, &TfrmMerkezTransfer::btnCloseClick);
     connect(ui->btnFormClose, &QPushButton::clicked, this, &TfrmMerkezTransfer::btnCloseClick);
-    connect(ui->pgMain, &QTabWidget::currentChanged, this, &TfrmMerkezTransfer::pgMainChange);
+    connect(ui->pgMain, &QTabWidget::currentChanged, this,
+            [this](int Page) { RunGuarded([this, Page] { pgMainChange(Page); }); });
     TKeyPreview::EnterMovesFocus(this);
     Timer1->setInterval(1000);
     Timer1->setSingleShot(true);

@@ -70,5 +70,8 @@ TPuvenixCevap TillLoyalty::PuvenixYAlisverisIsle(const QString& Phone, Currency 
         hesap.Kadi, hesap.Sifre, Phone, Tutar.toDouble(), SmsSifre, PuvenixKayitYeriYemekCeki);
     if (!answer.Delivered())
         return {answer.Error, Currency()};
-    return {answer.Hata(), Currency::fromDouble(answer.Result.Number("bakiye"))};
+    // The error text alone says whether the voucher was debited: a booked spend is spent
+    // whatever balance came with it, so that the payment is never debited again. A balance
+    // that is no amount is shown as 0 beside a refusal.
+    return {answer.Hata(), answer.Result.Amount("bakiye").value_or(Currency())};
 }

@@ -3,6 +3,7 @@
 #include "payments/forms/PuvenixFormHelpers.h"
 #include "payments/model/PuvenixService.h"
 
+#include "core/dialogs/GuardedHandler.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untShowMessage.h"
 #include "core/widgets/untFormHelpers.h"
@@ -22,12 +23,12 @@ TfrmPuvenixMain::TfrmPuvenixMain(QWidget* parent)
     pnlSmsSifre->hide();
     AdvKeboard->hide();
     TKeyPreview::EnterMovesFocus(this);
-    connect(ColorButton1, &QPushButton::clicked, this, &TfrmPuvenixMain::ColorButton1Click);
+    connect(ColorButton1, &QPushButton::clicked, this, [this] { RunGuarded([this] { ColorButton1Click(); }); });
     connect(ColorButton2, &QPushButton::clicked, this, [this] { done(mrIptal); });
     connect(ColorButton3, &QPushButton::clicked, this, [this] { done(mrIptal); });
-    connect(ColorButton4, &QPushButton::clicked, this, &TfrmPuvenixMain::ColorButton4Click);
-    connect(btnSifreGonder, &QPushButton::clicked, this, &TfrmPuvenixMain::btnSifreGonderClick);
-    connect(btnSifreDevam, &QPushButton::clicked, this, &TfrmPuvenixMain::btnSifreDevamClick);
+    connect(ColorButton4, &QPushButton::clicked, this, [this] { RunGuarded([this] { ColorButton4Click(); }); });
+    connect(btnSifreGonder, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnSifreGonderClick(); }); });
+    connect(btnSifreDevam, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnSifreDevamClick(); }); });
     connect(btnSifreIptal, &QPushButton::clicked, pnlSmsSifre, &QWidget::hide);
     connect(cbxIndirimOraniSave, &QComboBox::currentIndexChanged, this, &TfrmPuvenixMain::cbxIndirimOraniSaveChange);
     for (QLineEdit* name : {edtAdSave, edtSoyadSave})

@@ -3,6 +3,7 @@
 #include "payments/forms/PuvenixFormHelpers.h"
 #include "payments/model/PuvenixService.h"
 
+#include "core/dialogs/GuardedHandler.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untShowMessage.h"
 #include "core/widgets/untFormHelpers.h"
@@ -19,9 +20,9 @@ TfrmPuvenixTicket::TfrmPuvenixTicket(const QString& APhone, Currency ATutar, QWi
     edtPhone->setText(APhone);
     lblTutar->setText(ATutar.display(2));
     TKeyPreview::EnterMovesFocus(this);
-    connect(btnSifreGonder, &QPushButton::clicked, this, &TfrmPuvenixTicket::btnSifreGonderClick);
-    connect(btnSifreDevam, &QPushButton::clicked, this, &TfrmPuvenixTicket::btnSifreDevamClick);
-    connect(ColorButton1, &QPushButton::clicked, this, &TfrmPuvenixTicket::ColorButton1Click);
+    connect(btnSifreGonder, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnSifreGonderClick(); }); });
+    connect(btnSifreDevam, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnSifreDevamClick(); }); });
+    connect(ColorButton1, &QPushButton::clicked, this, [this] { RunGuarded([this] { ColorButton1Click(); }); });
     for (QPushButton* iptal : {static_cast<QPushButton*>(btnSifreIptal), static_cast<QPushButton*>(ColorButton2)})
         connect(iptal, &QPushButton::clicked, this, [this] { done(mrIptal); });
 }
@@ -53,7 +54,7 @@ void TfrmPuvenixTicket::btnSifreGonderClick()
 }
 
 // A balance the service refuses to give (a wrong password, say) is shown as its error, not as a
-// balance of 0.
+// balance of 0; so is a balance that is no amount.
 void TfrmPuvenixTicket::btnSifreDevamClick()
 {
     if (edtSmsSifre->text().isEmpty())
@@ -65,9 +66,13 @@ void TfrmPuvenixTicket::btnSifreDevamClick()
         ShowMessageForm(hata, mtError, true);
         return;
     }
-    const Currency bakiye = Currency::fromDouble(answer.Result.Number("bakiye"));
-    lblHesapBakiyesi->setText(bakiye.display(2));
-    FYetersiz = FTutar > bakiye;
+    const std::optional<Currency> bakiye = answer.Result.Amount("bakiye");
+    if (!bakiye) {
+        ShowMessageForm(QStringLiteral("PUVENIX BAKİYESİ OKUNAMADI.!"), mtError, true);
+        return;
+    }
+    lblHesapBakiyesi->setText(bakiye->display(2));
+    FYetersiz = FTutar > *bakiye;
     SetTouchState(pnlHesapBakiyesi, FYetersiz ? "yetersiz" : "yeterli");
     lblHeader->setText(FYetersiz ? QStringLiteral("HESAP BAKİYESİ YETERSİZ") : QStringLiteral("HESAP BAKİYESİ"));
     ShowInFront(this, pnlTutar);

@@ -27,7 +27,12 @@ QVariant WireValue(TSoapType Type, const QString& Text)
 {
     const QString text = Text.trimmed();
     switch (Type) {
-    case TSoapType::Double: return text.toDouble();
+    case TSoapType::Double: {
+        // Text that is no number is kept as it came, so that an amount can tell it from 0.
+        bool number = false;
+        const double value = text.toDouble(&number);
+        return number ? QVariant(value) : QVariant(Text);
+    }
     case TSoapType::Int:
     case TSoapType::Long: return text.toLongLong();
     case TSoapType::UnsignedByte: return std::clamp(text.toLongLong(), 0LL, 255LL);
@@ -90,6 +95,16 @@ void TSoapObject::Add(const char* Array, const TSoapObject& Item)
 bool TSoapObject::Specified(const char* Field) const { return SlotOf(Field).Specified; }
 QString TSoapObject::Text(const char* Field) const { return SlotOf(Field).Value.toString(); }
 double TSoapObject::Number(const char* Field) const { return SlotOf(Field).Value.toDouble(); }
+std::optional<Currency> TSoapObject::Amount(const char* Field) const
+{
+    const Slot& slot = SlotOf(Field);
+    if (!slot.Specified)
+        return Currency();
+    Currency amount;
+    if (slot.Value.typeId() != QMetaType::Double || !Currency::tryFromDouble(slot.Value.toDouble(), amount))
+        return std::nullopt;
+    return amount;
+}
 qint64 TSoapObject::Integer(const char* Field) const { return SlotOf(Field).Value.toLongLong(); }
 bool TSoapObject::Flag(const char* Field) const { return SlotOf(Field).Value.toBool(); }
 QDateTime TSoapObject::Time(const char* Field) const { return SlotOf(Field).Value.toDateTime(); }

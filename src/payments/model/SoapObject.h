@@ -6,12 +6,15 @@
 // and a field found in an answer is marked. Numbers go on the wire in the XML Schema forms (a
 // point before the decimals), whatever the till's locale.
 
+#include "platform/Currency.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QDomElement;
@@ -48,6 +51,9 @@ public:
     // The field's value; the type's empty value when it is not specified.
     QString Text(const char* Field) const;
     double Number(const char* Field) const;
+    // A money field: 0 when it is not specified; none when the service wrote something that is
+    // no amount (not a number, "NaN", "INF", or too large for the till's money).
+    std::optional<Currency> Amount(const char* Field) const;
     qint64 Integer(const char* Field) const;
     bool Flag(const char* Field) const;
     QDateTime Time(const char* Field) const;

@@ -473,6 +473,11 @@ Currency TField::asCurrency() const
     return *money;
 }
 
+std::optional<Currency> CurrencyOf(const QVariant& Value)
+{
+    return Value.isNull() ? std::optional<Currency>(Currency()) : toCurrency(Value);
+}
+
 QDateTime TField::asDateTime() const
 {
     const QVariant& v = cell();

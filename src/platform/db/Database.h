@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -153,6 +154,10 @@ private:
     int m_column;
     int m_row;
 };
+
+// A value as a money field reads it (TField::asCurrency), NULL as 0; none where asCurrency would
+// raise. For values from outside that are checked before they are used.
+std::optional<Currency> CurrencyOf(const QVariant& Value);
 
 struct ConnectionInfo;
 class IBackend;

@@ -855,13 +855,13 @@ void TfrmMain::ShowLastMessage()
 void TfrmMain::ShowErrorDialog(const QString& Text)
 {
     TfrmError dialog(this);
-    dialog.Label1->setText(Text);
+    dialog.Label1->setText(ShownMessage(Text));
     dialog.exec();
 }
 
 void TfrmMain::ShowErrorAlert(const QString& Text, const std::exception* Error)
 {
-    ui->lblErrorAlert->setText(Error ? Text + QString::fromUtf8(Error->what()) : Text);
+    ui->lblErrorAlert->setText(ShownMessage(Error ? Text + QString::fromUtf8(Error->what()) : Text));
     ui->AdvErrorWindow->setGeometry(0, ErrorAlertTop, ui->pnlLeft->width(), ErrorAlertHeight);
     ui->AdvErrorWindow->raise();
     ui->AdvErrorWindow->show();

@@ -14,6 +14,7 @@
 #include "core/data/untIniSettings.h"
 #include "core/data/untNotifier.h"
 #include "core/data/untPrintItem.h"
+#include "core/dialogs/GuardedHandler.h"
 #include "core/dialogs/untAciklama.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/dialogs/untMessage.h"
@@ -92,11 +93,11 @@ PaketSayfasi::PaketSayfasi(TfrmMasa& Masa, TillPrinter* Printer)
     page->addWidget(pnlPaketMenu);
     page->addWidget(pnlYolda, 1);
 
-    connect(btnPaketYeni, &QPushButton::clicked, this, &PaketSayfasi::btnPaketYeniClick);
-    connect(btnPaketHesap, &QPushButton::clicked, this, &PaketSayfasi::btnPaketHesapClick);
-    connect(btnPaketUrunEkle, &QPushButton::clicked, this, &PaketSayfasi::btnPaketUrunEkleClick);
-    connect(btnPaketPrint, &QPushButton::clicked, this, &PaketSayfasi::btnPaketPrintClick);
-    connect(btnPaketIptal, &QPushButton::clicked, this, &PaketSayfasi::btnPaketIptalClick);
+    connect(btnPaketYeni, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnPaketYeniClick(); }); });
+    connect(btnPaketHesap, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnPaketHesapClick(); }); });
+    connect(btnPaketUrunEkle, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnPaketUrunEkleClick(); }); });
+    connect(btnPaketPrint, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnPaketPrintClick(); }); });
+    connect(btnPaketIptal, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnPaketIptalClick(); }); });
 }
 
 QWidget* PaketSayfasi::ListePaneli(const char* Name, const QString& Baslik, KartListesi* Grid)
@@ -147,7 +148,8 @@ void PaketSayfasi::CreateKuryeButtons()
         button->setToolTip(kurye.KuryeAdi);
         button->setProperty("Tag", kurye.ID);
         button->setProperty("role", "kurye");
-        connect(button, &QPushButton::clicked, this, [this, button] { KuryeButtonClick(button); });
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { RunGuarded([this, button] { KuryeButtonClick(button); }); });
         fKuryeButonlari.push_back(button);
     }
     FormResize();

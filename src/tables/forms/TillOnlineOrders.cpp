@@ -138,6 +138,11 @@ void TillOnlineOrders::LoadPlatformSiparis(TSaleSession& Session, const QString&
         screen.ShowErrorDialog(QStringLiteral("SİPARİŞ DAHA ÖNCE SATILMIŞ : ") + SiparisID);
         return;
     }
+    if (!siparis->Red.isEmpty()) {
+        Buzzer();
+        screen.ShowErrorDialog(siparis->Red);
+        return;
+    }
     const QString id = QString::number(no);
     if (const QString eksik = BilinmeyenSiparisUrunu(*siparis, Session.Fis->FiyatTipID()); !eksik.isEmpty()) {
         screen.ShowErrorDialog(QStringLiteral("SİPARİŞTEKİ ÜRÜN BULUNAMADI : ") + eksik);

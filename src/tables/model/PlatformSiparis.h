@@ -6,6 +6,7 @@
 #include "platform/Currency.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 #include <vector>
@@ -20,6 +21,14 @@ struct TSiparisSatiri {
     int OzellikID() const { return Barkod.trimmed().toInt(); }
 };
 
+// One row of "SP_SIPARIS_PLATFORM_GET_DETAY_LIST;1" as the database gave it.
+struct TSiparisSatirDegerleri {
+    QVariant Tip;
+    QVariant Barkod;
+    QVariant Miktar;
+    QVariant Tutar;
+};
+
 struct TPlatformSiparis {
     QString Telefon;
     QString MusteriAdi;
@@ -29,13 +38,23 @@ struct TPlatformSiparis {
     int FiyatFarki = 0;  // CHANGEINTOTAL in hundredths: above 0 a surcharge, below 0 a discount
     bool Satildi = false;  // a receipt was stored for it already
     std::vector<TSiparisSatiri> Satirlar;
+    // Why the order cannot be rung up as sold, for the cashier; empty when it can.
+    QString Red;
 };
+
+// The order's lines and price change from the rows as the database gave them. Every product line
+// must be a sale: an amount of 0 or more (0: not rung up) and, when it is rung up, a quantity
+// above 0, numbers that fit the till's money; and a discount no larger than the lines' total. The first row that is not
+// makes Red, with the order's id and the line's number and barcode; the lines read until then
+// stay.
+void SiparisSatirlariniOku(TPlatformSiparis& Siparis, int SiparisID, const QVariant& FiyatFarki,
+                           const std::vector<TSiparisSatirDegerleri>& Satirlar);
 
 // The order id a mailbox holds: a positive whole number, or 0 for anything else.
 int PlatformSiparisNo(const QString& Text);
 
 // "SP_SIPARIS_PLATFORM_MAIN_LIST;1" and "SP_SIPARIS_PLATFORM_GET_DETAY_LIST;1"; none when the
-// order is unknown.
+// order is unknown. An order whose values are not a sale comes with its Red.
 std::optional<TPlatformSiparis> ReadPlatformSiparis(int SiparisID);
 
 // The barcode of the first product to be rung up that the catalogue does not know at the price

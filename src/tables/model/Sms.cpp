@@ -36,7 +36,7 @@ private:
 TSmsCevap Gonder(const TSmsAyarlari& Ayarlar, const QByteArray& Govde)
 {
     if (Ayarlar.SaglayiciAdresi.isEmpty())
-        return {QString(), IstekHatasi + QStringLiteral("SMS provider address is not set")};
+        return {QString(), IstekHatasi + QStringLiteral("SMS firmasının adresi ayarlanmamış")};
     const HttpPostAnswer cevap = PostWithHeaders(Ayarlar.SaglayiciAdresi, Govde,
                                                  {{"Content-Type", "application/xml; charset=utf-8"}}, SmsTimeoutMs);
     if (cevap.Status == 0)

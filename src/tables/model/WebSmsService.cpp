@@ -81,15 +81,16 @@ TSoapCevap SoapCevabi(const QByteArray& Zarf, const QString& Islem)
 {
     QDomDocument doc;
     if (!doc.setContent(Zarf, true))
-        return {QString(), QStringLiteral("The service's answer is not XML")};
+        return {QString(), QStringLiteral("SMS servisinin cevabı okunamadı")};
     const QDomElement body = Eleman(doc, QStringLiteral("Body"));
     if (const QDomElement fault = Eleman(body, QStringLiteral("Fault")); !fault.isNull()) {
-        const QDomElement reason = Eleman(fault, QStringLiteral("Text"));
-        return {QString(), reason.isNull() ? QStringLiteral("SOAP fault") : reason.text().trimmed()};
+        // A fault is a failure even when its reason says nothing.
+        const QString reason = Eleman(fault, QStringLiteral("Text")).text().trimmed();
+        return {QString(), reason.isEmpty() ? QStringLiteral("SMS servisi hata bildirdi") : reason};
     }
     const QDomElement result = Eleman(body, Islem + QStringLiteral("Result"));
     if (result.isNull())
-        return {QString(), QStringLiteral("The service's answer has no %1Result").arg(Islem)};
+        return {QString(), QStringLiteral("SMS servisinin cevabında %1Result yok").arg(Islem)};
     return {result.text(), QString()};
 }
 
@@ -101,7 +102,7 @@ WebSmsServiceSoap::WebSmsServiceSoap(TSmsAyarlari Ayarlar)
 TSoapCevap WebSmsServiceSoap::Cagir(const char* Ad, const std::vector<TSoapDeger>& Degerler) const
 {
     if (fAyarlar.ServisAdresi.isEmpty() || fAyarlar.ServisNamespace.isEmpty())
-        return {QString(), QStringLiteral("SMS service address is not set")};
+        return {QString(), QStringLiteral("SMS servis adresi ayarlanmamış")};
     const TSoapIslemi& islem = Islem(Ad);
     const QByteArray action = (fAyarlar.ServisNamespace + QString::fromLatin1(islem.Ad)).toUtf8();
     const HttpPostAnswer cevap = PostWithHeaders(

@@ -3,8 +3,6 @@
 #include "sales/model/session/SalesScreen.h"
 
 #include "core/data/untSystemHelpers.h"
-#include "core/dialogs/untMessage.h"
-#include "platform/db/Database.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -51,15 +49,4 @@ void MoveInList(QAbstractItemView& List, bool Up)
         row = Up ? std::max(0, current - 1) : std::min(rows - 1, current + 1);
     List.setCurrentIndex(model->index(row, 0));
     List.setFocus();
-}
-
-void RunGuarded(const std::function<void()>& Handler)
-{
-    try {
-        Handler();
-    } catch (const db::EDatabaseError& e) {
-        ShowMessageForm(e.message(), mtError, true);
-    } catch (const std::exception& e) {
-        ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
-    }
 }

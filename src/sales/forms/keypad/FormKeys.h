@@ -2,9 +2,9 @@
 // Pressing the sales form's keys by their names, as the keyboards, the menus and the shortcut
 // buttons do: a key that the till does not have (yet) is not pressed.
 
-#include <QString>
+#include "core/dialogs/GuardedHandler.h"
 
-#include <functional>
+#include <QString>
 
 class QAbstractButton;
 class ISalesScreen;
@@ -21,6 +21,3 @@ void RefuseOnLines(ISalesScreen& Screen, const QString& Mesaj1, const QString& M
 // Moves the selection of a list one row up or down; with none selected Up takes the last row
 // and Down the first.
 void MoveInList(QAbstractItemView& List, bool Up);
-// Runs a handler as the form runs an event: an error it raises is shown in the error box and
-// the till goes on.
-void RunGuarded(const std::function<void()>& Handler);
