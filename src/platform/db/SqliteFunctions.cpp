@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 #include <algorithm>
 #include <charconv>
@@ -458,31 +460,171 @@ std::vector<std::u32string> patternRuns(sqlite3_value* pattern)
     return runs;
 }
 
-// searchmatch(column, pattern[, column, pattern ...]): the full-text query that finds, in a
-// trigram index over searchtext() of the columns, every row whose column matches
-// "%pattern%" with the LIKE above, and a few more that the LIKE then drops. The runs of
-// three letters or more become phrases of the query, shorter ones cannot be looked up. NULL
-// when no pattern has such a run: then every row must be read.
+// How densely a full-text query's matches lie in an index: the stretch of rowids its first
+// DensitySample matches cover, set against the stretch the index's first DensitySample rows
+// cover. A dense query ("000" or "869" in every barcode, "STK" in every code) has a list of rows
+// that takes milliseconds to read at half a million products; each probe reads at most
+// DensitySample rows. A query of fewer matches than that is never dense.
+constexpr int DensitySample = 256;
+// Dense: at least one row in this many matches.
+constexpr int DenseOneIn = 20;
+
+using StatementHandle = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+StatementHandle prepareOn(sqlite3_context* context, const QString& sql)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(sqlite3_context_db_handle(context), utf8.constData(), int(utf8.size()), &statement, nullptr)
+        != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    return StatementHandle(statement, sqlite3_finalize);
+}
+
+class IndexDensity {
+public:
+    // Null when the index cannot be read (the error is then the connection's).
+    static std::unique_ptr<IndexDensity> open(sqlite3_context* context, const QString& index)
+    {
+        const QString table = u'"' + QString(index).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        StatementHandle probe = prepareOn(context, sample(table, QStringLiteral("WHERE %1 MATCH ?1").arg(table)));
+        if (!probe)
+            return nullptr;
+        return std::unique_ptr<IndexDensity>(new IndexDensity(context, table, std::move(probe)));
+    }
+
+    bool isDense(const QString& query)
+    {
+        const auto known = m_known.constFind(query);
+        if (known != m_known.cend())
+            return known.value();
+        const QByteArray utf8 = query.toUtf8();
+        sqlite3_bind_text(m_probe.get(), 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        const bool sampled
+            = sqlite3_step(m_probe.get()) == SQLITE_ROW && sqlite3_column_int(m_probe.get(), 0) == DensitySample;
+        const double span = sampled ? sqlite3_column_double(m_probe.get(), 1) : 0;
+        sqlite3_reset(m_probe.get());
+        const bool dense = sampled && span <= indexSpan() * DenseOneIn;
+        m_known.insert(query, dense);
+        return dense;
+    }
+
+private:
+    IndexDensity(sqlite3_context* context, QString table, StatementHandle probe)
+        : m_context(context)
+        , m_table(std::move(table))
+        , m_probe(std::move(probe))
+    {
+    }
+
+    // The count and the stretch of rowids of the first DensitySample rows that `where` keeps.
+    static QString sample(const QString& table, const QString& where)
+    {
+        return QStringLiteral("SELECT COUNT(*), MAX(rowid) - MIN(rowid) + 1 FROM (SELECT rowid FROM %1 %2 LIMIT %3)")
+            .arg(table, where)
+            .arg(DensitySample);
+    }
+
+    // The stretch of the index's first DensitySample rows; 0 when it cannot be read.
+    double indexSpan()
+    {
+        if (m_indexSpan < 0) {
+            const StatementHandle rows = prepareOn(m_context, sample(m_table, QString()));
+            m_indexSpan = rows && sqlite3_step(rows.get()) == SQLITE_ROW ? sqlite3_column_double(rows.get(), 1) : 0;
+        }
+        return m_indexSpan;
+    }
+
+    sqlite3_context* m_context;
+    QString m_table;
+    StatementHandle m_probe;
+    double m_indexSpan = -1;
+    QHash<QString, bool> m_known;
+};
+
+QString columnPhrase(const QString& column, const std::u32string& text)
+{
+    return column + QStringLiteral(" : ") + ftsPhrase(text);
+}
+
+// The phrases of one typed run: the stretches of the run whose trigrams are each not dense, or
+// the whole run when all of its trigrams are dense. A text that holds the run holds each
+// stretch, so the query still finds every row the run finds; the LIKE drops the few more.
+QStringList runPhrases(IndexDensity& density, const QString& column, const std::u32string& run)
+{
+    if (run.size() == TrigramLength)
+        return {columnPhrase(column, run)};
+    QStringList phrases;
+    size_t stretch = 0;  // first trigram of the current stretch of sparse ones
+    const size_t trigrams = run.size() - TrigramLength + 1;
+    for (size_t i = 0; i <= trigrams; ++i) {
+        if (i < trigrams && !density.isDense(columnPhrase(column, run.substr(i, TrigramLength))))
+            continue;
+        if (i > stretch)
+            phrases << columnPhrase(column, run.substr(stretch, i - stretch + TrigramLength - 1));
+        stretch = i + 1;
+    }
+    if (phrases.isEmpty())
+        phrases << columnPhrase(column, run);
+    return phrases;
+}
+
+void resultIndexError(sqlite3_context* context)
+{
+    sqlite3_result_error(context, sqlite3_errmsg(sqlite3_context_db_handle(context)), -1);
+}
+
+// searchmatch(index, column, pattern[, column, pattern ...]): the full-text query that finds, in
+// the trigram index `index` over searchtext() of the columns, every row whose column matches
+// "%pattern%" with the LIKE above, and a few more that the LIKE then drops. The runs of three
+// letters or more become phrases of the query (runPhrases), shorter ones cannot be looked up.
+// NULL when no pattern has such a run: then every row must be read.
 void sqlSearchMatch(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
-    if (argc % 2 != 0) {
-        sqlite3_result_error(context, "searchmatch takes pairs of a column and a pattern", -1);
+    if (argc % 2 != 1) {
+        sqlite3_result_error(context, "searchmatch takes an index and pairs of a column and a pattern", -1);
         return;
     }
+    std::unique_ptr<IndexDensity> density;
     QStringList phrases;
-    for (int i = 0; i < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         if (sqlite3_value_type(argv[i + 1]) == SQLITE_NULL)
             continue;
         const QString column = valueQString(argv[i]);
         for (const std::u32string& run : patternRuns(argv[i + 1])) {
-            if (run.size() >= TrigramLength)
-                phrases << column + QStringLiteral(" : ") + ftsPhrase(run);
+            if (run.size() < TrigramLength)
+                continue;
+            if (!density && !(density = IndexDensity::open(context, valueQString(argv[0])))) {
+                resultIndexError(context);
+                return;
+            }
+            phrases << runPhrases(*density, column, run);
         }
     }
     if (phrases.isEmpty())
         sqlite3_result_null(context);
     else
         resultQString(context, phrases.join(QStringLiteral(" AND ")));
+}
+
+// searchsparse(index, query): the full-text query, or NULL when its matches are dense in the
+// index (IndexDensity): then reading the rows in the list's order finds a page sooner than
+// reading every match.
+void sqlSearchSparse(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const std::unique_ptr<IndexDensity> density = IndexDensity::open(context, valueQString(argv[0]));
+    if (!density)
+        resultIndexError(context);
+    else if (density->isDense(valueQString(argv[1])))
+        sqlite3_result_null(context);
+    else
+        sqlite3_result_value(context, argv[1]);
 }
 
 // searchbigrams(pattern): the full-text query that finds, in an index of the "bigram" tokenizer
@@ -582,6 +724,7 @@ const Registration Registrations[] = {
     {"CHECKEMAILFORMAT", 1, true, sqlCheckEmailFormat},
     {"SEARCHTEXT", 1, true, sqlSearchText},
     {"SEARCHMATCH", -1, true, sqlSearchMatch},
+    {"SEARCHSPARSE", 2, true, sqlSearchSparse},
     {"SEARCHBIGRAMS", 1, true, sqlSearchBigrams},
 };
 
