@@ -550,10 +550,12 @@ QString columnPhrase(const QString& column, const std::u32string& text)
 }
 
 // The phrases of one typed run: the stretches of the run whose trigrams are each not dense, or
-// the whole run when all of its trigrams are dense. A text that holds the run holds each
-// stretch, so the query still finds every row the run finds; the LIKE drops the few more.
-QStringList runPhrases(IndexDensity& density, const QString& column, const std::u32string& run)
+// the whole run when all of its trigrams are dense (then `whole` is set). A text that holds the
+// run holds each stretch, so the query still finds every row the run finds; the LIKE drops the
+// few more. A run of one trigram is its own phrase, dense or not.
+QStringList runPhrases(IndexDensity& density, const QString& column, const std::u32string& run, bool& whole)
 {
+    whole = true;
     if (run.size() == TrigramLength)
         return {columnPhrase(column, run)};
     QStringList phrases;
@@ -566,14 +568,44 @@ QStringList runPhrases(IndexDensity& density, const QString& column, const std::
             phrases << columnPhrase(column, run.substr(stretch, i - stretch + TrigramLength - 1));
         stretch = i + 1;
     }
-    if (phrases.isEmpty())
+    whole = phrases.isEmpty();
+    if (whole)
         phrases << columnPhrase(column, run);
     return phrases;
 }
 
-void resultIndexError(sqlite3_context* context)
+// searchmatch and searchsparse: the arguments are an index and pairs of a column and a pattern.
+// With `sparse`, NULL also when the query is made of whole runs only and its matches are dense.
+void searchQuery(sqlite3_context* context, int argc, sqlite3_value** argv, bool sparse)
 {
-    sqlite3_result_error(context, sqlite3_errmsg(sqlite3_context_db_handle(context)), -1);
+    if (argc % 2 != 1) {
+        sqlite3_result_error(context, "search functions take an index and pairs of a column and a pattern", -1);
+        return;
+    }
+    std::unique_ptr<IndexDensity> density;
+    QStringList phrases;
+    bool wholeRunsOnly = true;
+    for (int i = 1; i < argc; i += 2) {
+        if (sqlite3_value_type(argv[i + 1]) == SQLITE_NULL)
+            continue;
+        const QString column = valueQString(argv[i]);
+        for (const std::u32string& run : patternRuns(argv[i + 1])) {
+            if (run.size() < TrigramLength)
+                continue;
+            if (!density && !(density = IndexDensity::open(context, valueQString(argv[0])))) {
+                sqlite3_result_error(context, sqlite3_errmsg(sqlite3_context_db_handle(context)), -1);
+                return;
+            }
+            bool whole = true;
+            phrases << runPhrases(*density, column, run, whole);
+            wholeRunsOnly = wholeRunsOnly && whole;
+        }
+    }
+    const QString query = phrases.join(QStringLiteral(" AND "));
+    if (phrases.isEmpty() || (sparse && wholeRunsOnly && density->isDense(query)))
+        sqlite3_result_null(context);
+    else
+        resultQString(context, query);
 }
 
 // searchmatch(index, column, pattern[, column, pattern ...]): the full-text query that finds, in
@@ -583,48 +615,15 @@ void resultIndexError(sqlite3_context* context)
 // NULL when no pattern has such a run: then every row must be read.
 void sqlSearchMatch(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
-    if (argc % 2 != 1) {
-        sqlite3_result_error(context, "searchmatch takes an index and pairs of a column and a pattern", -1);
-        return;
-    }
-    std::unique_ptr<IndexDensity> density;
-    QStringList phrases;
-    for (int i = 1; i < argc; i += 2) {
-        if (sqlite3_value_type(argv[i + 1]) == SQLITE_NULL)
-            continue;
-        const QString column = valueQString(argv[i]);
-        for (const std::u32string& run : patternRuns(argv[i + 1])) {
-            if (run.size() < TrigramLength)
-                continue;
-            if (!density && !(density = IndexDensity::open(context, valueQString(argv[0])))) {
-                resultIndexError(context);
-                return;
-            }
-            phrases << runPhrases(*density, column, run);
-        }
-    }
-    if (phrases.isEmpty())
-        sqlite3_result_null(context);
-    else
-        resultQString(context, phrases.join(QStringLiteral(" AND ")));
+    searchQuery(context, argc, argv, false);
 }
 
-// searchsparse(index, query): the full-text query, or NULL when its matches are dense in the
-// index (IndexDensity): then reading the rows in the list's order finds a page sooner than
-// reading every match.
-void sqlSearchSparse(sqlite3_context* context, int, sqlite3_value** argv)
+// searchsparse(index, column, pattern[, column, pattern ...]): searchmatch, or NULL when its
+// matches are dense in the index (IndexDensity): then reading the rows in the list's order finds
+// a page sooner than reading every match.
+void sqlSearchSparse(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
-    if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const std::unique_ptr<IndexDensity> density = IndexDensity::open(context, valueQString(argv[0]));
-    if (!density)
-        resultIndexError(context);
-    else if (density->isDense(valueQString(argv[1])))
-        sqlite3_result_null(context);
-    else
-        sqlite3_result_value(context, argv[1]);
+    searchQuery(context, argc, argv, true);
 }
 
 // searchbigrams(pattern): the full-text query that finds, in an index of the "bigram" tokenizer
@@ -724,7 +723,7 @@ const Registration Registrations[] = {
     {"CHECKEMAILFORMAT", 1, true, sqlCheckEmailFormat},
     {"SEARCHTEXT", 1, true, sqlSearchText},
     {"SEARCHMATCH", -1, true, sqlSearchMatch},
-    {"SEARCHSPARSE", 2, true, sqlSearchSparse},
+    {"SEARCHSPARSE", -1, true, sqlSearchSparse},
     {"SEARCHBIGRAMS", 1, true, sqlSearchBigrams},
 };
 
