@@ -13,6 +13,7 @@
 #include "fixtures/UiHelpers.h"
 #include "sales/ModalScript.h"
 
+#include "tables/forms/MasaEtiketi.h"
 #include "tables/forms/MasaKomutlari.h"
 #include "tables/forms/untMasa.h"
 
