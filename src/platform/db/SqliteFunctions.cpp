@@ -544,10 +544,14 @@ private:
     QHash<QString, bool> m_known;
 };
 
-// A code or barcode as typed: digits among its letters, no blank.
+// The shortest run whose trigrams are probed: a code or barcode typed whole or nearly so. A PLU
+// number is shorter and shares no prefix with the others; probing it only cost time.
+constexpr size_t ProbedRunLength = 7;
+
+// A code or barcode as typed: digits among its letters, no blank, long enough to be probed.
 bool isCodeLike(const std::u32string& run)
 {
-    return run.find(U' ') == std::u32string::npos
+    return run.size() >= ProbedRunLength && run.find(U' ') == std::u32string::npos
         && std::any_of(run.begin(), run.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
 }
 
@@ -559,14 +563,13 @@ QString columnPhrase(const QString& column, const std::u32string& text)
 // The phrases of one typed run: the stretches of the run whose trigrams are each not dense, or
 // the whole run when all of its trigrams are dense (then `whole` is set). A text that holds the
 // run holds each stretch, so the query still finds every row the run finds; the LIKE drops the
-// few more. A run of one trigram is its own phrase, dense or not, and so is a run that is no
-// code: the trigrams most rows hold are those of the codes' and barcodes' shared prefixes and
-// zeros, while a word of a name is in a few products in a hundred at most, and probing each
-// trigram of a name cost more than it saved.
+// few more. A run that is no code (isCodeLike) is its own phrase: the trigrams most rows hold
+// are those of the codes' and barcodes' shared prefixes and zeros, while a word of a name is in
+// a few products in a hundred at most, and probing each trigram of a name cost more than it saved.
 QStringList runPhrases(IndexDensity& density, const QString& column, const std::u32string& run, bool& whole)
 {
     whole = true;
-    if (run.size() == TrigramLength || !isCodeLike(run))
+    if (!isCodeLike(run))
         return {columnPhrase(column, run)};
     QStringList phrases;
     size_t stretch = 0;  // first trigram of the current stretch of sparse ones
