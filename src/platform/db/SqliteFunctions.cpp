@@ -563,14 +563,9 @@ QString columnPhrase(const QString& column, const std::u32string& text)
 // The phrases of one typed run: the stretches of the run whose trigrams are each not dense, or
 // the whole run when all of its trigrams are dense (then `whole` is set). A text that holds the
 // run holds each stretch, so the query still finds every row the run finds; the LIKE drops the
-// few more. A run that is no code (isCodeLike) is its own phrase: the trigrams most rows hold
-// are those of the codes' and barcodes' shared prefixes and zeros, while a word of a name is in
-// a few products in a hundred at most, and probing each trigram of a name cost more than it saved.
+// few more.
 QStringList runPhrases(IndexDensity& density, const QString& column, const std::u32string& run, bool& whole)
 {
-    whole = true;
-    if (!isCodeLike(run))
-        return {columnPhrase(column, run)};
     QStringList phrases;
     size_t stretch = 0;  // first trigram of the current stretch of sparse ones
     const size_t trigrams = run.size() - TrigramLength + 1;
@@ -596,6 +591,7 @@ void searchQuery(sqlite3_context* context, int argc, sqlite3_value** argv, bool 
         return;
     }
     std::unique_ptr<IndexDensity> density;
+    const auto opened = [&] { return density || (density = IndexDensity::open(context, valueQString(argv[0]))); };
     QStringList phrases;
     bool wholeRunsOnly = true;
     for (int i = 1; i < argc; i += 2) {
@@ -605,7 +601,15 @@ void searchQuery(sqlite3_context* context, int argc, sqlite3_value** argv, bool 
         for (const std::u32string& run : patternRuns(argv[i + 1])) {
             if (run.size() < TrigramLength)
                 continue;
-            if (!density && !(density = IndexDensity::open(context, valueQString(argv[0])))) {
+            // A run that is no code is its own phrase: the trigrams most rows hold are those of
+            // the codes' and barcodes' shared prefixes and zeros, while a word of a name is in a
+            // few products in a hundred at most, and probing a name's trigrams cost more than it
+            // saved.
+            if (!isCodeLike(run)) {
+                phrases << columnPhrase(column, run);
+                continue;
+            }
+            if (!opened()) {
                 sqlite3_result_error(context, sqlite3_errmsg(sqlite3_context_db_handle(context)), -1);
                 return;
             }
@@ -615,6 +619,10 @@ void searchQuery(sqlite3_context* context, int argc, sqlite3_value** argv, bool 
         }
     }
     const QString query = phrases.join(QStringLiteral(" AND "));
+    if (!phrases.isEmpty() && sparse && wholeRunsOnly && !opened()) {
+        sqlite3_result_error(context, sqlite3_errmsg(sqlite3_context_db_handle(context)), -1);
+        return;
+    }
     if (phrases.isEmpty() || (sparse && wholeRunsOnly && density->isDense(query)))
         sqlite3_result_null(context);
     else
