@@ -1,7 +1,7 @@
 // What the product pick list costs over branches of 10,000, 100,000 and 500,000 products, each
 // figure next to the way the list worked before, in the same run:
-// - a typed name search, a search of one or two letters, names no product has, PLU numbers and a
-//   barcode search through the data layer: the procedure through its indexes opened as the list
+// - a typed name search, a search of one or two letters, names no product has, PLU numbers, a
+//   product code and a barcode search through the data layer: the procedure through its indexes opened as the list
 //   opens it (its first page), against the former statement that read and filtered every
 //   product, all its rows read into memory as the list read them; for the short, unknown and PLU
 //   searches also the procedure's statement stepped straight on sqlite3 (Raw);
@@ -76,6 +76,10 @@ const char* const UnknownNames[] = {"w", "qx", "yokböyleürün", "x%q"};
 // PLU numbers typed into the list's code filter (matched anywhere in the number): whole numbers
 // of one product, parts that many share, and numbers beyond the branch's last product.
 const char* const TypedPlus[] = {"4321", "98765", "42", "7", "100001", "31415", "250000", "999999"};
+// Product codes typed into the list's code filter: whole codes, whose first letters and zeros
+// every product's code holds, and parts of them.
+const char* const TypedCodes[]
+    = {"STK0004321", "STK0123456", "0004321", "STK00", "STK0012", "4321", "STK9999999", "STK049"};
 // Whole barcodes scanned into the filter and parts of them typed: digits inside a barcode, a
 // prefix every product shares, and one that no product has.
 const char* const TypedBarcodes[]
@@ -216,6 +220,7 @@ void BM_NameSearch_UnknownFullScan(benchmark::State& state) { FullScanSearch(sta
 void BM_PluSearch_Index(benchmark::State& state) { IndexSearch(state, "@PLUNO", TypedPlus); }
 void BM_PluSearch_FullScan(benchmark::State& state) { FullScanSearch(state, "@PLUNO", TypedPlus); }
 void BM_BarcodeSearch_Index(benchmark::State& state) { IndexSearch(state, "@BARKOD", TypedBarcodes); }
+void BM_CodeSearch_Index(benchmark::State& state) { IndexSearch(state, "@STOKKODU", TypedCodes); }
 void BM_BarcodeSearch_FullScan(benchmark::State& state) { FullScanSearch(state, "@BARKOD", TypedBarcodes); }
 
 // The procedure's statement stepped straight on the sqlite3 API, as the list's first page reads
@@ -408,6 +413,7 @@ void Register()
         add("PluSearch/FullScan", BM_PluSearch_FullScan, FullScanRuns(size));
         add("BarcodeSearch/Index", BM_BarcodeSearch_Index, 240);
         add("BarcodeSearch/FullScan", BM_BarcodeSearch_FullScan, FullScanRuns(size));
+        add("CodeSearch/Index", BM_CodeSearch_Index, 240);
         add("List/NameSearch", BM_List_NameSearch, 120);
         add("List/BarcodeSearch", BM_List_BarcodeSearch, 120);
         add("List/AllRows", BM_List_AllRows, 50);

@@ -262,6 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase {"BarcodeTwoDigits", {{"@BARKOD", "12"}}, 4 + 140},  // 140 of TPLB0001..TPLB2100
         PatternCase {"BarcodeOneDigit", {{"@BARKOD", "7"}}, 21 + 561},
         PatternCase {"BarcodeNoMatch", {{"@BARKOD", "999999999999"}}, 0},
+        // Whole texts of the many, whose first letters every one of them holds: looked up by
+        // their rarer part.
+        PatternCase {"WholeBarcodeOfMany", {{"@BARKOD", "tplb0012"}}, 1},
+        PatternCase {"WholeCodeOfMany", {{"@STOKKODU", "tpl1234"}}, 1},
+        PatternCase {"BarcodeOfManyAroundWildcard", {{"@BARKOD", "tplb%012"}}, 13},  // 0120..0129, 0012, 1012, 2012
         PatternCase {"NameAndBarcode", {{"@STOKADI", "kırmızı"}, {"@BARKOD", "000024"}}, 1},
         PatternCase {"NameAndGroup", {{"@STOKADI", "çorba"}, {"@GRUPADI", "çorbalar"}}, 4},
         PatternCase {"MenuButton", {{"@ADISYONDETAYID", 31}}, 6},

@@ -24,6 +24,7 @@
 #include "core/dialogs/untAciklama.h"
 #include "core/dialogs/untKasiyerYetki.h"
 #include "core/dialogs/untQuestion.h"
+#include "core/widgets/ColorButton.h"
 #include "core/lists/untlstRezervasyon.h"
 #include "core/widgets/ColorButton.h"
 #include "platform/db/DbCall.h"

@@ -16,8 +16,12 @@
 --   products match. Products changed since the indexes were last brought up to date are taken
 --   from V_STOK_ARAMA_BEKLEYEN, each at a place between its neighbours, and merged in.
 -- * Otherwise a search narrows the products down to candidates (ADAY): those of the menu button,
---   else those with a barcode that holds the typed runs (TBL_STOK_BARKOD_ARAMA) and the barcodes
---   changed since that index was last brought up to date.
+--   else those with a barcode that matches (looked up in TBL_STOK_BARKOD_ARAMA) and the barcodes
+--   changed since that index was last brought up to date. A barcode that one product in twenty
+--   or more would match ("8690000") takes no candidates: the walk in name order (TUMU) fills a
+--   page sooner than reading them.
+-- The index queries leave out the trigrams that most rows hold (SEARCHMATCH): a full barcode or
+-- code is found by its rarer part, whose list of rows is short.
 -- * Fewer than 2000 candidates: they are read and sorted by name (SIRALA).
 -- * 2000 to 24999: the names are read in order from the first candidate's name on (ILKADDAN);
 --   that many matches fill a page long before the end, and the names before are skipped.
@@ -39,8 +43,9 @@ WITH ARAMA AS (
          SELECT URUN, BARKOD, ADI, PLU,
                 @ADISYONDETAYID IS NULL AND URUN IS NULL AND BARKOD IS NULL
                     AND (ADI IS NOT NULL OR PLU IS NOT NULL) AS KISA
-           FROM (SELECT SEARCHMATCH('STOKADI', @STOKADI, 'STOKKODU', @STOKKODU, 'PLUNO', @PLUNO) AS URUN,
-                        SEARCHMATCH('BARKOD', @BARKOD) AS BARKOD, SEARCHBIGRAMS(@STOKADI) AS ADI,
+           FROM (SELECT SEARCHMATCH('TBL_STOK_ARAMA', 'STOKADI', @STOKADI, 'STOKKODU', @STOKKODU, 'PLUNO', @PLUNO) AS URUN,
+                        SEARCHSPARSE('TBL_STOK_BARKOD_ARAMA', 'BARKOD', @BARKOD) AS BARKOD,
+                        SEARCHBIGRAMS(@STOKADI) AS ADI,
                         SEARCHBIGRAMS(@PLUNO) AS PLU)),
      LISTE AS NOT MATERIALIZED (
          SELECT S.AKTIF, S.ID AS ID, S.STOKKODU, S.STOKADI AS STOKADI,
@@ -75,6 +80,7 @@ WITH ARAMA AS (
            FROM ARAMA CROSS JOIN TBL_STOK_BARKOD_ARAMA K CROSS JOIN TBL_STOK_BARKOD B
           WHERE @ADISYONDETAYID IS NULL AND ARAMA.URUN IS NULL AND ARAMA.BARKOD IS NOT NULL
             AND TBL_STOK_BARKOD_ARAMA MATCH ARAMA.BARKOD AND B.ID = K.rowid
+            AND B.BARKOD LIKE '%' || @BARKOD || '%'
          UNION ALL
          SELECT B.STOKID, 1
            FROM ARAMA CROSS JOIN TBL_STOK_BARKOD_ARAMA_BEKLEYEN P CROSS JOIN TBL_STOK_BARKOD B
@@ -140,10 +146,19 @@ SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM
      ORDER BY SIRA
      LIMIT IFNULL(@RECORDCOUNT, -1))
 UNION ALL
+-- The candidates sorted by name alone (the LIMIT keeps the sort in the subquery); each row's
+-- columns are then read only as far as the list reads.
 SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM (
-    SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM LISTE
-     WHERE +AKTIF = 1 AND ID IN (SELECT I.ID FROM YOL CROSS JOIN ILK I WHERE YOL.KIP = 'SIRALA')
-    UNION ALL
+    SELECT L.ID, L.STOKKODU, L.STOKADI, L.BARKOD, L.GRUPADI, L.FIYAT, L.PLUNO, L.TARTILI, L.KDV, L.BIRIM, L.GRUPID
+      FROM (SELECT S.ID FROM TBL_STOK_MAIN S
+             WHERE S.ID IN (SELECT I.ID FROM YOL CROSS JOIN ILK I WHERE YOL.KIP = 'SIRALA') AND +S.AKTIF = 1
+             ORDER BY S.STOKADI, S.ID
+             LIMIT 2000) O
+     CROSS JOIN LISTE L
+     WHERE L.ID = O.ID
+     LIMIT IFNULL(@RECORDCOUNT, -1))
+UNION ALL
+SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM (
     SELECT ID, STOKKODU, STOKADI, BARKOD, GRUPADI, FIYAT, PLUNO, TARTILI, KDV, BIRIM, GRUPID FROM LISTE
      WHERE AKTIF = (SELECT CASE WHEN KIP = 'ILKADDAN' THEN 1 END FROM YOL) AND STOKADI >= (SELECT ILKAD FROM YOL)
     UNION ALL

@@ -93,6 +93,9 @@ bool TAdisyonList::IsHesapPrint() const
 
 bool TAdisyonList::IsMesgul(const QDateTime& ServerZamani) const
 {
+    // A table without bills is never late: the settings file is not read for it.
+    if (fItems.empty())
+        return false;
     bool ok = false;
     const int limit = ReadIniValue("SETTINGS", "MASAUYARISURESI").trimmed().toInt(&ok);
     if (!ok || limit < 1)

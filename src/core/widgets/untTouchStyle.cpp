@@ -23,8 +23,12 @@ const char* roleName(TouchRole role)
 }
 
 // Property selectors are matched when a widget is polished: a changed property needs a new one.
+// A widget not polished yet (not shown since it was made) is polished with the property it then
+// has; polishing it now as well made each table of a plan of 200 cost its style twice.
 void restyle(QWidget* widget)
 {
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 #include <algorithm>
 #include <charconv>
@@ -458,31 +460,191 @@ std::vector<std::u32string> patternRuns(sqlite3_value* pattern)
     return runs;
 }
 
-// searchmatch(column, pattern[, column, pattern ...]): the full-text query that finds, in a
-// trigram index over searchtext() of the columns, every row whose column matches
-// "%pattern%" with the LIKE above, and a few more that the LIKE then drops. The runs of
-// three letters or more become phrases of the query, shorter ones cannot be looked up. NULL
-// when no pattern has such a run: then every row must be read.
-void sqlSearchMatch(sqlite3_context* context, int argc, sqlite3_value** argv)
+// How densely a full-text query's matches lie in an index: the stretch of rowids its first
+// DensitySample matches cover, set against the stretch the index's first DensitySample rows
+// cover. A dense query ("000" or "869" in every barcode, "STK" in every code) has a list of rows
+// that takes milliseconds to read at half a million products; each probe reads at most
+// DensitySample rows. A query of fewer matches than that is never dense.
+constexpr int DensitySample = 256;
+// Dense: at least one row in this many matches.
+constexpr int DenseOneIn = 20;
+
+using StatementHandle = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+StatementHandle prepareOn(sqlite3_context* context, const QString& sql)
 {
-    if (argc % 2 != 0) {
-        sqlite3_result_error(context, "searchmatch takes pairs of a column and a pattern", -1);
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(sqlite3_context_db_handle(context), utf8.constData(), int(utf8.size()), &statement, nullptr)
+        != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    return StatementHandle(statement, sqlite3_finalize);
+}
+
+class IndexDensity {
+public:
+    // Null when the index cannot be read (the error is then the connection's).
+    static std::unique_ptr<IndexDensity> open(sqlite3_context* context, const QString& index)
+    {
+        const QString table = u'"' + QString(index).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        StatementHandle probe = prepareOn(context, sample(table, QStringLiteral("WHERE %1 MATCH ?1").arg(table)));
+        if (!probe)
+            return nullptr;
+        return std::unique_ptr<IndexDensity>(new IndexDensity(context, table, std::move(probe)));
+    }
+
+    bool isDense(const QString& query)
+    {
+        const auto known = m_known.constFind(query);
+        if (known != m_known.cend())
+            return known.value();
+        const QByteArray utf8 = query.toUtf8();
+        sqlite3_bind_text(m_probe.get(), 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        const bool sampled
+            = sqlite3_step(m_probe.get()) == SQLITE_ROW && sqlite3_column_int(m_probe.get(), 0) == DensitySample;
+        const double span = sampled ? sqlite3_column_double(m_probe.get(), 1) : 0;
+        sqlite3_reset(m_probe.get());
+        const bool dense = sampled && span <= indexSpan() * DenseOneIn;
+        m_known.insert(query, dense);
+        return dense;
+    }
+
+private:
+    IndexDensity(sqlite3_context* context, QString table, StatementHandle probe)
+        : m_context(context)
+        , m_table(std::move(table))
+        , m_probe(std::move(probe))
+    {
+    }
+
+    // The count and the stretch of rowids of the first DensitySample rows that `where` keeps.
+    static QString sample(const QString& table, const QString& where)
+    {
+        return QStringLiteral("SELECT COUNT(*), MAX(rowid) - MIN(rowid) + 1 FROM (SELECT rowid FROM %1 %2 LIMIT %3)")
+            .arg(table, where)
+            .arg(DensitySample);
+    }
+
+    // The stretch of the index's first DensitySample rows; 0 when it cannot be read.
+    double indexSpan()
+    {
+        if (m_indexSpan < 0) {
+            const StatementHandle rows = prepareOn(m_context, sample(m_table, QString()));
+            m_indexSpan = rows && sqlite3_step(rows.get()) == SQLITE_ROW ? sqlite3_column_double(rows.get(), 1) : 0;
+        }
+        return m_indexSpan;
+    }
+
+    sqlite3_context* m_context;
+    QString m_table;
+    StatementHandle m_probe;
+    double m_indexSpan = -1;
+    QHash<QString, bool> m_known;
+};
+
+// The shortest run whose trigrams are probed: a code or barcode typed whole or nearly so. A PLU
+// number is shorter and shares no prefix with the others; probing it only cost time.
+constexpr size_t ProbedRunLength = 7;
+
+// A code or barcode as typed: digits among its letters, no blank, long enough to be probed.
+bool isCodeLike(const std::u32string& run)
+{
+    return run.size() >= ProbedRunLength && run.find(U' ') == std::u32string::npos
+        && std::any_of(run.begin(), run.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; });
+}
+
+QString columnPhrase(const QString& column, const std::u32string& text)
+{
+    return column + QStringLiteral(" : ") + ftsPhrase(text);
+}
+
+// The phrases of one typed run: the stretches of the run whose trigrams are each not dense, or
+// the whole run when all of its trigrams are dense (then `whole` is set). A text that holds the
+// run holds each stretch, so the query still finds every row the run finds; the LIKE drops the
+// few more.
+QStringList runPhrases(IndexDensity& density, const QString& column, const std::u32string& run, bool& whole)
+{
+    QStringList phrases;
+    size_t stretch = 0;  // first trigram of the current stretch of sparse ones
+    const size_t trigrams = run.size() - TrigramLength + 1;
+    for (size_t i = 0; i <= trigrams; ++i) {
+        if (i < trigrams && !density.isDense(columnPhrase(column, run.substr(i, TrigramLength))))
+            continue;
+        if (i > stretch)
+            phrases << columnPhrase(column, run.substr(stretch, i - stretch + TrigramLength - 1));
+        stretch = i + 1;
+    }
+    whole = phrases.isEmpty();
+    if (whole)
+        phrases << columnPhrase(column, run);
+    return phrases;
+}
+
+// searchmatch and searchsparse: the arguments are an index and pairs of a column and a pattern.
+// With `sparse`, NULL also when the query is made of whole runs only and its matches are dense.
+void searchQuery(sqlite3_context* context, int argc, sqlite3_value** argv, bool sparse)
+{
+    if (argc % 2 != 1) {
+        sqlite3_result_error(context, "search functions take an index and pairs of a column and a pattern", -1);
         return;
     }
+    std::unique_ptr<IndexDensity> density;
+    const auto opened = [&] { return density || (density = IndexDensity::open(context, valueQString(argv[0]))); };
     QStringList phrases;
-    for (int i = 0; i < argc; i += 2) {
+    bool wholeRunsOnly = true;
+    for (int i = 1; i < argc; i += 2) {
         if (sqlite3_value_type(argv[i + 1]) == SQLITE_NULL)
             continue;
         const QString column = valueQString(argv[i]);
         for (const std::u32string& run : patternRuns(argv[i + 1])) {
-            if (run.size() >= TrigramLength)
-                phrases << column + QStringLiteral(" : ") + ftsPhrase(run);
+            if (run.size() < TrigramLength)
+                continue;
+            // A run that is no code is its own phrase: the trigrams most rows hold are those of
+            // the codes' and barcodes' shared prefixes and zeros, while a word of a name is in a
+            // few products in a hundred at most, and probing a name's trigrams cost more than it
+            // saved.
+            if (!isCodeLike(run)) {
+                phrases << columnPhrase(column, run);
+                continue;
+            }
+            if (!opened()) {
+                sqlite3_result_error(context, sqlite3_errmsg(sqlite3_context_db_handle(context)), -1);
+                return;
+            }
+            bool whole = true;
+            phrases << runPhrases(*density, column, run, whole);
+            wholeRunsOnly = wholeRunsOnly && whole;
         }
     }
-    if (phrases.isEmpty())
+    const QString query = phrases.join(QStringLiteral(" AND "));
+    if (!phrases.isEmpty() && sparse && wholeRunsOnly && !opened()) {
+        sqlite3_result_error(context, sqlite3_errmsg(sqlite3_context_db_handle(context)), -1);
+        return;
+    }
+    if (phrases.isEmpty() || (sparse && wholeRunsOnly && density->isDense(query)))
         sqlite3_result_null(context);
     else
-        resultQString(context, phrases.join(QStringLiteral(" AND ")));
+        resultQString(context, query);
+}
+
+// searchmatch(index, column, pattern[, column, pattern ...]): the full-text query that finds, in
+// the trigram index `index` over searchtext() of the columns, every row whose column matches
+// "%pattern%" with the LIKE above, and a few more that the LIKE then drops. The runs of three
+// letters or more become phrases of the query (runPhrases), shorter ones cannot be looked up.
+// NULL when no pattern has such a run: then every row must be read.
+void sqlSearchMatch(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    searchQuery(context, argc, argv, false);
+}
+
+// searchsparse(index, column, pattern[, column, pattern ...]): searchmatch, or NULL when its
+// matches are dense in the index (IndexDensity): then reading the rows in the list's order finds
+// a page sooner than reading every match.
+void sqlSearchSparse(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    searchQuery(context, argc, argv, true);
 }
 
 // searchbigrams(pattern): the full-text query that finds, in an index of the "bigram" tokenizer
@@ -582,6 +744,7 @@ const Registration Registrations[] = {
     {"CHECKEMAILFORMAT", 1, true, sqlCheckEmailFormat},
     {"SEARCHTEXT", 1, true, sqlSearchText},
     {"SEARCHMATCH", -1, true, sqlSearchMatch},
+    {"SEARCHSPARSE", -1, true, sqlSearchSparse},
     {"SEARCHBIGRAMS", 1, true, sqlSearchBigrams},
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The T-SQL built-ins the program's statements and procedure bodies rely on, registered on
 // every embedded connection: GETDATE(), a decimal-exact ROUND, Turkish UPPER/LOWER and LIKE,
-// the "TRCI" collation and CHECKEMAILFORMAT(); SEARCHTEXT()/SEARCHMATCH()/SEARCHBIGRAMS() and the
+// the "TRCI" collation and CHECKEMAILFORMAT(); SEARCHTEXT()/SEARCHMATCH()/SEARCHSPARSE()/SEARCHBIGRAMS() and the
 // full-text tokenizer "bigram" of the product search indexes; and the list-splitting table
 // function GETPARAMS (SqliteGetParams.h).
 

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 
 #include <QMap>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -151,10 +152,21 @@ bool TRaporIzgarasi::Gecer(int Kayit) const
 }
 
 // Only the rows are built again: the columns stay, and with them what the view keeps of them
-// (order, widths, hidden ones).
+// (order, widths, hidden ones). The new rows go in unannounced and are mapped once, at the end:
+// announced one at a time, each made the sorting, the filter and the view catch up, which took
+// a quarter of opening the bill report on a day of 600 bills.
 void TRaporIzgarasi::Kur()
 {
     fKaynak.removeRows(0, fKaynak.rowCount());
+    {
+        const QSignalBlocker sessiz(fKaynak);
+        SatirlariEkle();
+    }
+    invalidate();
+}
+
+void TRaporIzgarasi::SatirlariEkle()
+{
     const int grup = Sutun(fGruplama);
     if (grup < 0) {
         for (int k = 0; k < KayitSayisi(); ++k)

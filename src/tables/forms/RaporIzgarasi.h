@@ -70,6 +70,7 @@ protected:
 
 private:
     void Kur();
+    void SatirlariEkle();
     QList<QStandardItem*> KayitSatiri(int Kayit) const;
     QList<QStandardItem*> GrupSatiri(const QString& Deger, const std::vector<int>& Kayitlar) const;
     QString Ozet(int Sutun, const std::vector<int>& Kayitlar) const;

@@ -45,10 +45,10 @@ void TMasaPlani::CreateBolumler()
         CreateMasalar(sayfa);
 }
 
-TMasa TMasaPlani::Geometri(TMasa Masa, int BolumID, int PageIndex) const
+TMasa TMasaPlani::Geometri(TMasa Masa, bool Yerel, int PageIndex) const
 {
     Masa.SetPageIndex(PageIndex);
-    if (ReadIniValue("BOLUM", QString::number(BolumID)).trimmed() == QLatin1String("1")) {
+    if (Yerel) {
         Masa.SetTop(YerelDeger(Masa.ID(), "TOP", Masa.Top()));
         Masa.SetLeft(YerelDeger(Masa.ID(), "LEFT", Masa.Left()));
         Masa.SetWidth(YerelDeger(Masa.ID(), "WIDTH", Masa.Width()));
@@ -63,10 +63,12 @@ void TMasaPlani::CreateMasalar(TBolumSayfasi& Bolum)
         fMasalar.erase(name);
     Bolum.Masalar.clear();
     const QDateTime serverZamani = GetServerDate();
+    const QDateTime simdi = Now();
+    const bool yerel = ReadIniValue("BOLUM", QString::number(Bolum.Bolum.ID)).trimmed() == QLatin1String("1");
     for (const TMasa& masa : fData.ReadMasalar(Bolum.Bolum.ID)) {
         auto durum = std::make_unique<TMasaDurumu>();
-        durum->Masa = Geometri(masa, Bolum.Bolum.ID, Bolum.PageIndex);
-        Draw(*durum, {-1, serverZamani, {}, false, {}});
+        durum->Masa = Geometri(masa, yerel, Bolum.PageIndex);
+        Draw(*durum, {-1, serverZamani, {}, false, {}}, simdi);
         Bolum.Masalar.push_back(masa.ButtonName());
         fMasalar[masa.ButtonName()] = std::move(durum);
     }
@@ -87,26 +89,27 @@ TMasaDurumu* TMasaPlani::Masa(const QString& ButtonName)
     return it == fMasalar.end() ? nullptr : it->second.get();
 }
 
-void TMasaPlani::Draw(TMasaDurumu& Durum, const TMasaCizimIstegi& Istek)
+void TMasaPlani::Draw(TMasaDurumu& Durum, const TMasaCizimIstegi& Istek, const QDateTime& Simdi)
 {
-    Durum.Cizim = DrawMasa(Durum.Masa, Durum.Adisyonlar, Istek, fAyarlar.MasaTutar, Now());
+    Durum.Cizim = DrawMasa(Durum.Masa, Durum.Adisyonlar, Istek, fAyarlar.MasaTutar, Simdi);
 }
 
 // A table is drawn once per bill as its list grows: it shows the guests and amount of all its
 // bills and the state, cashier and note of the last one.
-void TMasaPlani::AddAdisyon(TMasaDurumu& Durum, const TAcikAdisyon& Satir)
+void TMasaPlani::AddAdisyon(TMasaDurumu& Durum, const TAcikAdisyon& Satir, const QDateTime& Simdi)
 {
     Durum.Adisyonlar.Add(std::make_unique<TAdisyon>(
         Durum.Masa, QString::number(Satir.ID), Satir.BelgeKodu, Satir.CariID, Satir.CariKodu, Satir.CariAdi,
         Satir.AdresID, Satir.Aciklama, Satir.Rumuz, Satir.Tutar, Satir.KisiSayisi, Satir.SonDurumTarihi, Satir.Tarih,
         Satir.Durum, Satir.IsHesapPrint, Satir.HarcamaLimiti));
-    Draw(Durum, {Satir.Durum, Satir.ServerZamani, Satir.KasiyerAdi, Satir.Tarih.isValid(), Satir.Aciklama});
+    Draw(Durum, {Satir.Durum, Satir.ServerZamani, Satir.KasiyerAdi, Satir.Tarih.isValid(), Satir.Aciklama}, Simdi);
 }
 
 void TMasaPlani::RefreshMasalar()
 {
     const std::vector<TRezervasyonKontrol> rezervasyonlar = fData.ReadRezervasyonlar();
     const QDateTime serverZamani = GetServerDate();
+    const QDateTime simdi = Now();
     for (auto& [name, durum] : fMasalar) {
         durum->Adisyonlar.Clear();
         durum->Masa.SetIsRezervasyon(false);
@@ -114,16 +117,16 @@ void TMasaPlani::RefreshMasalar()
         const auto rezervasyon = std::find_if(rezervasyonlar.begin(), rezervasyonlar.end(),
                                               [masaId](const auto& r) { return r.MasaID == masaId; });
         if (rezervasyon == rezervasyonlar.end()) {
-            Draw(*durum, {-1, serverZamani, {}, false, {}});
+            Draw(*durum, {-1, serverZamani, {}, false, {}}, simdi);
             continue;
         }
         durum->Masa.SetIsRezervasyon(true);
-        Draw(*durum, {5, serverZamani, rezervasyon->MusteriAdi + "<BR>" + rezervasyon->Telefon, false, {}});
+        Draw(*durum, {5, serverZamani, rezervasyon->MusteriAdi + "<BR>" + rezervasyon->Telefon, false, {}}, simdi);
     }
     fAcikAdisyonlar = fData.ReadAcikAdisyonlar();
     for (const TAcikAdisyon& satir : fAcikAdisyonlar) {
         if (TMasaDurumu* durum = Masa(satir.ButtonName))
-            AddAdisyon(*durum, satir);
+            AddAdisyon(*durum, satir, simdi);
     }
     fBosMasalar = fData.ReadBosMasalar();
 }
@@ -135,9 +138,10 @@ void TMasaPlani::ReloadMasa(const QString& ButtonName)
         return;
     durum->Adisyonlar.Clear();
     const std::vector<TAcikAdisyon> satirlar = fData.ReadMasaAdisyonlari(durum->Masa.ID());
-    Draw(*durum, {-1, GetServerDate(), {}, false, {}});
+    const QDateTime simdi = Now();
+    Draw(*durum, {-1, GetServerDate(), {}, false, {}}, simdi);
     for (const TAcikAdisyon& satir : satirlar)
-        AddAdisyon(*durum, satir);
+        AddAdisyon(*durum, satir, simdi);
     RefreshKartlar();
 }
 

@@ -10,6 +10,8 @@
 
 #include "core/data/untAdisyon.h"
 
+#include <QDateTime>
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -58,9 +60,11 @@ public:
     static int IlkSayfa(int SayfaSayisi, int DefaultBolum, int AktifBolum);
 
 private:
-    TMasa Geometri(TMasa Masa, int BolumID, int PageIndex) const;
-    void Draw(TMasaDurumu& Durum, const TMasaCizimIstegi& Istek);
-    void AddAdisyon(TMasaDurumu& Durum, const TAcikAdisyon& Satir);
+    // Yerel: the till keeps the section's places itself ([BOLUM]).
+    TMasa Geometri(TMasa Masa, bool Yerel, int PageIndex) const;
+    // Simdi: the till's clock, read once for all the tables drawn together.
+    void Draw(TMasaDurumu& Durum, const TMasaCizimIstegi& Istek, const QDateTime& Simdi);
+    void AddAdisyon(TMasaDurumu& Durum, const TAcikAdisyon& Satir, const QDateTime& Simdi);
     void RefreshKartlar();
 
     TMasaPlanData fData;
