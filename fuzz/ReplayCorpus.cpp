@@ -44,7 +44,9 @@ int main(int argc, char** argv)
         }
         for (const auto& file : CorpusFiles(argv[i])) {
             const std::vector<uint8_t> bytes = ReadAll(file);
-            LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+            // libFuzzer hands an empty input over at a valid address too, never a null one.
+            static const uint8_t none = 0;
+            LLVMFuzzerTestOneInput(bytes.empty() ? &none : bytes.data(), bytes.size());
             ++inputs;
         }
     }
