@@ -2,6 +2,8 @@
 // receipt's identity and a line of a customer code, a barcode and amounts that entry lets
 // through comes back with the identity and every column as written.
 
+#include "FuzzCheck.h"
+
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/parked/AskiSlots.h"
 
@@ -10,12 +12,6 @@
 #include <cstring>
 
 namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 // The input as UTF-16 code units (lone surrogates included), cut into two codes at the first 0.
 struct Codes {

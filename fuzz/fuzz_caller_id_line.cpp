@@ -2,6 +2,8 @@
 // calls it announces and the model it reads are the same however the bytes are cut, and each
 // comes from a line of at most 256 bytes.
 
+#include "FuzzCheck.h"
+
 #include "platform/CallerIdDevice.h"
 
 #include <QStringList>
@@ -12,12 +14,6 @@
 #include <memory>
 
 namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 // The port of the box: what the reader is handed is what the input says.
 class HandedPort final : public ISerialPort {

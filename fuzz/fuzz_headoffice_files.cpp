@@ -2,6 +2,8 @@
 // known data files or nothing, and only within its bound; the lines the import counts in a
 // data file carry no line end, and reading them again as a file gives the same lines.
 
+#include "FuzzCheck.h"
+
 #include "headoffice/model/ClipTextFile.h"
 #include "headoffice/model/MesajDosyasi.h"
 
@@ -10,16 +12,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,6 +2,8 @@
 // only as the receipt's field holds it, a refusal always gives the cashier a text of its own
 // size at most, and a file past the bound gives no number and the bound's refusal.
 
+#include "FuzzCheck.h"
+
 #include "payments/model/DeviceNumbers.h"
 #include "payments/model/HuginExchange.h"
 
@@ -10,12 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 bool FieldCharacter(QChar c)
 {

@@ -2,21 +2,13 @@
 // the client's own error, "OK" and "#" accept (the latter with a receipt number only as the
 // receipt's field holds it, six characters at least), anything else is refused with its text.
 
+#include "FuzzCheck.h"
+
 #include "payments/model/InposClient.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,6 +3,8 @@
 // text reads back as written, with U+FFFD for what XML cannot hold and line ends as XML reads
 // them; the elements after it keep their names.
 
+#include "FuzzCheck.h"
+
 #include "einvoice/xml/InvoiceXmlWriter.h"
 #include "einvoice/xml/UBLInvoice21.h"
 #include "platform/ValidText.h"
@@ -14,12 +16,6 @@
 #include <cstring>
 
 namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 // The input as UTF-16 code units (lone surrogates included), cut into a note and an attribute
 // value at the first 0.

@@ -3,6 +3,8 @@
 // object's members. Both sides read the same text: the bytes decoded as the reader gets them
 // (a byte that is no UTF-8 becomes U+FFFD), which Qt's parser is then given as UTF-8 again.
 
+#include "FuzzCheck.h"
+
 #include "core/data/untTextHelpers.h"
 
 #include <QJsonDocument>
@@ -10,16 +12,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

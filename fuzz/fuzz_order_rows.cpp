@@ -4,6 +4,8 @@
 // is read or refused with its id, never with an exception; one that is read is a sale: no line
 // rung up with a quantity of 0 or below or an amount below 0, and a discount within its total.
 
+#include "FuzzCheck.h"
+
 #include "tables/model/PlatformSiparis.h"
 
 #include <QList>
@@ -14,12 +16,6 @@
 namespace {
 
 constexpr int SiparisID = 5012;
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 QVariant Value(const QString& Text)
 {

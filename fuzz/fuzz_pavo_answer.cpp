@@ -2,6 +2,8 @@
 // readers either read it or fail with the reason, never otherwise; and the card brand hidden
 // in a payment's additional data comes back as written.
 
+#include "FuzzCheck.h"
+
 #include "payments/model/PavoAnswer.h"
 #include "payments/model/PavoGunSonu.h"
 
@@ -10,12 +12,6 @@
 #include <stdexcept>
 
 namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 void ReadEverything(const QString& text)
 {

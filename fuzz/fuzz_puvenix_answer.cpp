@@ -2,6 +2,8 @@
 // picks the operation): the reader gives an answer or its error, never both and never an
 // exception; every money field reads as an amount the till can hold, or as none.
 
+#include "FuzzCheck.h"
+
 #include "payments/model/PuvenixService.h"
 
 #include <cmath>
@@ -9,12 +11,6 @@
 #include <cstdlib>
 
 namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 void ReadFields(const TSoapObject& Object)
 {

@@ -2,6 +2,8 @@
 // refuses the file naming a line, and every mailbox it takes has a tax number and an alias, no
 // control character and no field longer than its line's bound.
 
+#include "FuzzCheck.h"
+
 #include "einvoice/model/TaxpayerRegisterFile.h"
 
 #include "platform/db/Database.h"
@@ -12,12 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 bool Clean(const QString& Field)
 {

@@ -1,6 +1,8 @@
 // The settings file decoder and the INI layer on any bytes: Windows-1254 text comes back byte
 // for byte; any file takes a new key and gives it back while the keys it had read as before.
 
+#include "FuzzCheck.h"
+
 #include "platform/IniFile.h"
 #include "platform/TurkishLocale.h"
 #include "platform/ValidText.h"
@@ -12,12 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 QString fileWith(const QByteArray& bytes)
 {

@@ -2,6 +2,8 @@
 // operation): a result only from a document that holds the operation's result element, and a
 // fault in the body is never a result.
 
+#include "FuzzCheck.h"
+
 #include "tables/model/WebSmsService.h"
 
 #include <QDomDocument>
@@ -10,12 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 // The first element with the local name, depth first, at or below Node.
 QDomElement Find(const QDomNode& Node, const QString& LocalName)
