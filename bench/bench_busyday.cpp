@@ -10,6 +10,7 @@
 // now, so a run just after midnight crowds it into a few minutes.
 
 #include "RawSqlite.h"
+#include "ShippedProcedures.h"
 
 #include "headoffice/model/HareketDosyalari.h"
 #include "payments/model/ReportRun.h"
@@ -36,6 +37,10 @@
 #include <vector>
 
 namespace {
+
+using rawsqlite::BindInt;
+using rawsqlite::BindText;
+using rawsqlite::ProcedureBody;
 
 constexpr int Bills = 600;
 
@@ -103,34 +108,6 @@ void InTurn(benchmark::State& state, const std::function<void()>& till, const st
     state.counters["till_p90_ms"] = tillMs.at(0.9);
     state.counters["raw_ms"] = rawMs.at(0.5);
     state.counters["ratio"] = tillMs.at(0.5) / rawMs.at(0.5);
-}
-
-// The body of a shipped procedure: the statement after its comment lines.
-QByteArray ProcedureBody(const char* Name)
-{
-    QFile file(QStringLiteral(":/db/sqlite/procedures/%1.sql").arg(QString::fromLatin1(Name)));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("procedure missing");
-    QByteArray body;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        if (!line.startsWith("--"))
-            body += line + '\n';
-    }
-    return body;
-}
-
-void BindText(sqlite3_stmt* statement, const char* name, const QByteArray& value)
-{
-    const int index = sqlite3_bind_parameter_index(statement, name);
-    if (index > 0)
-        sqlite3_bind_text(statement, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
-}
-
-void BindInt(sqlite3_stmt* statement, const char* name, int value)
-{
-    const int index = sqlite3_bind_parameter_index(statement, name);
-    if (index > 0)
-        sqlite3_bind_int(statement, index, value);
 }
 
 // Every row stepped and every column read as text; the row count.

@@ -6,6 +6,7 @@
 // not change is left untouched.
 
 #include "RawSqlite.h"
+#include "ShippedProcedures.h"
 
 #include "headoffice/model/HareketDosyalari.h"
 
@@ -25,6 +26,9 @@
 #include <stdexcept>
 
 namespace {
+
+using rawsqlite::BindText;
+using rawsqlite::ProcedureBody;
 
 const QDate Gun(2025, 11, 14);
 const char* const Turler[] = {"HR", "HD", "HI", "TO"};
@@ -64,27 +68,6 @@ void BM_HareketDosyasi(benchmark::State& state)
 BENCHMARK(BM_HareketDosyasi)->Unit(benchmark::kMillisecond);
 
 using rawsqlite::Statement;
-
-// The body of a shipped procedure: the statement after its comment lines.
-QByteArray ProcedureBody(const char* Name)
-{
-    QFile file(QStringLiteral(":/db/sqlite/procedures/%1.sql").arg(QString::fromLatin1(Name)));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("procedure missing");
-    QByteArray body;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        if (!line.startsWith("--"))
-            body += line + '\n';
-    }
-    return body;
-}
-
-void BindText(sqlite3_stmt* statement, const char* name, const QByteArray& value)
-{
-    const int index = sqlite3_bind_parameter_index(statement, name);
-    if (index > 0)
-        sqlite3_bind_text(statement, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
-}
 
 QByteArray RawRows(sqlite3_stmt* statement)
 {
