@@ -59,6 +59,16 @@ protected:
         }
         ASSERT_GT(form->Session().Fis->ToplamTutar(), Above);
     }
+    // A receipt above 40 with 30 of it paid by a voucher of the member's 100.
+    void PayThirtyByVoucher()
+    {
+        service.vouchers[Member] = 100;
+        openTill();
+        RingAbove(Currency(40));
+        ModalScript modals({Voucher()});
+        TypeOnKeypad(*form, "30");
+        key("btnKredi1")->click();
+    }
     ShortCutButton* loyaltyButton() const { return form->findChild<ShortCutButton*>("btnSc034"); }
 
     // The member form's steps: the number, then points to use with the purchase password.
@@ -268,14 +278,7 @@ TEST_F(TillLoyaltyTest, AVoucherIsDebitedOnceWhenTheDeviceRefusesAndThenTakesThe
 
 TEST_F(TillLoyaltyTest, AVoucherTheServiceRefusesKeepsThePaymentsAndStoresNothing)
 {
-    service.vouchers[Member] = 100;
-    openTill();
-    RingAbove(Currency(40));
-    {
-        ModalScript modals({Voucher()});
-        TypeOnKeypad(*form, "30");
-        key("btnKredi1")->click();
-    }
+    PayThirtyByVoucher();
     service.failNext("PuvenixYAlisverisIsle", PuvenixSoapService::Fault::Hata, "Çek kullanılamaz");
     QString shown;
     ModalScript modals({ErrorShown(shown)});
@@ -331,14 +334,7 @@ TEST_P(TillLoyaltyBalance, ABookedSpendIsSpentWhateverTheBalanceSays)
 // A refused spend with a balance that is no amount is the service's refusal, shown in Turkish.
 TEST_P(TillLoyaltyBalance, ARefusedSpendShowsTheRefusal)
 {
-    service.vouchers[Member] = 100;
-    openTill();
-    RingAbove(Currency(40));
-    {
-        ModalScript modals({Voucher()});
-        TypeOnKeypad(*form, "30");
-        key("btnKredi1")->click();
-    }
+    PayThirtyByVoucher();
     service.answeredBalance = QString::fromUtf8(GetParam().bakiye);
     service.failNext("PuvenixYAlisverisIsle", PuvenixSoapService::Fault::Hata, "Çek kullanılamaz");
     QString shown;
@@ -393,14 +389,7 @@ INSTANTIATE_TEST_SUITE_P(Puvenix, TillLoyaltyBalance, ::testing::ValuesIn(Unread
 // A refusal longer than a dialog can show is cut there; the whole text is in the program's log.
 TEST_F(TillLoyaltyTest, ALongRefusalIsCutInTheDialogAndLoggedWhole)
 {
-    service.vouchers[Member] = 100;
-    openTill();
-    RingAbove(Currency(40));
-    {
-        ModalScript modals({Voucher()});
-        TypeOnKeypad(*form, "30");
-        key("btnKredi1")->click();
-    }
+    PayThirtyByVoucher();
     const QString hata = "Çek kullanılamaz " + QString("ayrıntı ").repeated(1500) + "son";
     service.failNext("PuvenixYAlisverisIsle", PuvenixSoapService::Fault::Hata, hata);
     QString shown;
