@@ -17,6 +17,7 @@
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
+#include "fixtures/ScreenChild.h"
 #include "fixtures/UiHelpers.h"
 #include "platform/IniFile.h"
 
@@ -29,6 +30,8 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
 
@@ -938,5 +941,41 @@ TEST_F(PickList, ParkedReceiptDetailFollowsTheCurrentRow)
     SearchFor(list, "ISLEMKODU", "yok");
     EXPECT_EQ(list.spDetay->source->rowCount(), 0) << "no current row, no detail";
 }
+
+// Run only by the test below, in a process of its own whose screen is a till's: each filter
+// edit of the touch customer list reads its whole caption, which is all that says what it finds.
+TEST_F(PickList, DISABLED_TheCustomerFiltersReadWhole)
+{
+    TfrmlstCariDokunmatik list;
+    ShowActive(&list);
+    QApplication::processEvents();
+    for (const char* field : {"CARIADI", "CARIKODU", "TIPADI", "TELEFON"}) {
+        const QLineEdit* edit = list.FilterEdit(field);
+        ASSERT_NE(edit, nullptr) << field;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        // A line edit keeps two pixels of its text area free on either side.
+        const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 4;
+        EXPECT_GE(room, edit->fontMetrics().horizontalAdvance(edit->placeholderText()))
+            << field << " cuts \"" << edit->placeholderText().toStdString() << "\"";
+    }
+}
+
+class PickListScreen : public ::testing::TestWithParam<QSize> { };
+
+TEST_P(PickListScreen, TheCustomerFiltersReadWhole)
+{
+    const ScreenChildRun run
+        = RunDisabledTestOnScreen("PickList.DISABLED_TheCustomerFiltersReadWhole", GetParam(), 120000);
+    ASSERT_TRUE(run.finished) << run.output.toStdString();
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Till, PickListScreen, ::testing::Values(QSize(1024, 768), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "platform/db/Database.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -279,6 +281,25 @@ TEST_F(DemoOrder, ADeliveryOrderGoesToTheKitchenWithoutAGuestCount)
     EXPECT_TRUE(ticket.contains("PAKET") && ticket.contains("Ezogelin")) << ticket.toStdString();
     EXPECT_FALSE(ticket.contains(QString::fromUtf8("Kişi")))
         << "a delivery has no guests to count: " << ticket.toStdString();
+}
+
+// An order stored from the table goes back to the tables with nothing left in the hold slot it
+// was entered in: the bill is the table's, and a slot that still held its lines refused the Z
+// ("ASKIDA BELGELER MEVCUT") until the next counter sale.
+TEST_F(DemoOrder, AStoredOrderLeavesItsHoldSlotEmpty)
+{
+    TfrmMain& f = openTill();
+    handOverNewBill();
+    ring("2");
+    ring("402");
+    ASSERT_FALSE(ScreenFis()->Rows().isEmpty());
+
+    key("btnAdisyonKaydet")->click();
+
+    ASSERT_TRUE(f.tmrMasa->isActive()) << "the order went back to the tables";
+    for (const QFileInfo& held : QDir(app->file("ASKI")).entryInfoList(QDir::Files))
+        EXPECT_EQ(held.size(), 0) << held.fileName().toStdString() << ": "
+                                  << app->readFile("ASKI/" + held.fileName()).toStdString();
 }
 
 // The table plan as the till shows it, standing in for the plan's own window: it hands the bill

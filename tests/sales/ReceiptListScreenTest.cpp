@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QTableView>
 
+#include <vector>
+
 namespace {
 
 constexpr int ListBoundMs = 120000;
@@ -54,22 +56,38 @@ TEST_F(ReceiptListOnScreen, DISABLED_TheNewestLineStaysInView)
     }
 }
 
-// A table bill with guests and a delivery bill: the document kind, the table and the price type
-// each read whole above the display.
+// A table bill with guests, a delivery bill with its customer and an invoice to an e-invoice
+// customer: the document kind, the table, the price type and the customer's marks each read
+// whole above the display.
 TEST_F(ReceiptListOnScreen, DISABLED_TheDisplaysCaptionsReadWhole)
 {
     TfrmMain& f = showForm();
     const struct {
         const char* belge;
         const char* masa;
-    } bills[] = {{"ADİSYON", "SALON 2 - 4 KİŞİ"}, {"ADİSYON", "PAKET SERVİS - 2 KİŞİ"}, {"FATURA", "BAHÇE 21"}};
+        bool musteri;
+        bool efatura;
+    } bills[] = {{"ADİSYON", "SALON 2 - 4 KİŞİ", false, false},
+                 {"ADİSYON", "PAKET SERVİS - 2 KİŞİ", false, false},
+                 {"ADİSYON", "PAKET SERVİS", true, false},
+                 {"FATURA", "BAHÇE 21", true, true}};
     for (const auto& bill : bills) {
         SCOPED_TRACE(bill.masa);
+        f.ClearCari();
         f.SetBelgeTipiCaption(QString::fromUtf8(bill.belge));
         f.ShowMasaAdi(QString::fromUtf8(bill.masa));
         f.ShowFiyatTipi(2);
+        if (bill.musteri)
+            f.ShowCariAdi(QStringLiteral("Ayşe Öztürk"));
+        if (bill.efatura)
+            f.ShowEFaturaCari(QStringLiteral("FİRMA A.Ş."));
         QApplication::processEvents();
-        for (const char* name : {"lblBelgeTipi", "lblMasaAdi"}) {
+        std::vector<const char*> names {"lblBelgeTipi", "lblMasaAdi"};
+        if (bill.musteri)
+            names.push_back("imgMusteri");
+        if (bill.efatura)
+            names.push_back("imgEfatura");
+        for (const char* name : names) {
             const auto* label = ScreenControl<QLabel>(f, name);
             EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
                 << name << " cuts \"" << label->text().toStdString() << "\"";

@@ -263,6 +263,33 @@ TEST_F(MasaIslemleri, TwoStepMergeWaitsForAnotherBillAndTheTargetSurvives)
         << "SALON 1 is drawn free";
 }
 
+// The question of a merge waits for the waiter as long as it takes: the plan's refresh, whose
+// timer runs on under it, must not read the tables anew under the bill that was touched, or the
+// merge lands on whatever bill the plan holds there afterwards.
+TEST_F(MasaIslemleri, TheRefreshDuringTheMergeQuestionKeepsTheTouchedTarget)
+{
+    Adisyon(3150, 1, 4, 212.40);
+    Satir(3150, 1, "MANTI", 212.40);
+    Adisyon(3160, 3, 2, 90.00);
+    auto plan = Plan();
+    plan->MasaClick("btnMasa1001");
+    plan->btnBirlestir1->click();
+    ModalScript script({[&](QWidget* modal) {
+        auto* question = As<TfrmQuestion>(modal);
+        ASSERT_NE(question, nullptr);
+        plan->tmrRefreshTimer();
+        question->btnOk->click();
+    }});
+    plan->MasaClick("btnMasa1003");
+    EXPECT_EQ(Bilgi(*plan), "Birleştirme İşlemi Tamamlandı");
+    EXPECT_EQ(QueryRows(Db(), "SELECT ADISYONID FROM TBL_ADISYON_DETAY WHERE STOKADI = 'MANTI'"), QStringList {"3160"});
+    EXPECT_EQ(QueryRows(Db(), "SELECT ID, ISIPTAL FROM TBL_ADISYON_MAIN WHERE ID IN (3150, 3160) ORDER BY ID"),
+              (QStringList {"3150|True", "3160|False"}));
+    plan->tmrRefreshTimer();
+    EXPECT_TRUE(plan->Etiket("btnMasa1003")->text().contains("302,40"))
+        << plan->Etiket("btnMasa1003")->text().toStdString();
+}
+
 struct BirlestirmeRed {
     const char* Ad;
     int KilitMasa;  // 0: none

@@ -29,8 +29,8 @@ TfrmlstCariDokunmatik::TfrmlstCariDokunmatik(bool AMultiSelect, const QString& A
                    QStringLiteral("Cari Listesi"),
                    QStringLiteral("SP_CARI_MAIN_BROWSE;1"),
                    {
-                       {QStringLiteral("CARIADI"), QStringLiteral("Cari Adı"), 280},
-                       {QStringLiteral("CARIKODU"), QStringLiteral("Cari Kodu"), 120},
+                       {QStringLiteral("CARIADI"), QStringLiteral("Cari Adı"), 260},
+                       {QStringLiteral("CARIKODU"), QStringLiteral("Cari Kodu"), 140},
                        {QStringLiteral("TIPADI"), QStringLiteral("Tip Adı"), 120},
                        {GrupAdiField, QStringLiteral("Grup Adı"), 150},
                        {QStringLiteral("TELEFON"), QStringLiteral("Telefon"), 160},

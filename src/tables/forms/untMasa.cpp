@@ -372,9 +372,10 @@ void TfrmMasa::RefreshDashboard()
 
 int TfrmMasa::Dialog(const std::function<int()>& Show)
 {
+    const bool disardaki = fIsDialogOpen;
     fIsDialogOpen = true;
     const int result = Show();
-    fIsDialogOpen = false;
+    fIsDialogOpen = disardaki;
     return result;
 }
 
@@ -397,14 +398,14 @@ void TfrmMasa::Komut(const std::function<void()>& Work)
     }
 }
 
-// The refresh pauses while the action panel is up, so the bills a command works on stay as
-// they were; a failed refresh is told once and the timer goes on, so the plan never silently
-// shows taken tables as free.
+// The refresh pauses while the action panel or a command's dialog is up, so the bills a command
+// works on stay as they were (a merge's question holds the bill touched as its target); a failed
+// refresh is told once and the timer goes on, so the plan never silently shows taken tables as free.
 void TfrmMasa::tmrRefreshTimer()
 {
     tmrRefresh->stop();
     try {
-        if (!pnlMenu->isVisibleTo(this))
+        if (!pnlMenu->isVisibleTo(this) && !fIsDialogOpen)
             RefreshMasalar();
         RefreshDashboard();
         fRefreshHatasi = false;

@@ -236,6 +236,9 @@ void PaymentRoutine::SaveOrder(TSaleSession& Session)
     if (!Session.Screen().Adisyon()->OtoHesap()) {
         Session.Screen().ResetBarkod();
         Session.Screen().Clear();
+        // The bill is the table's now: the slot's copy of its lines would count as a held
+        // receipt and refuse the Z.
+        m_entry.SaveAski(Session, false);
         m_entry.SetMode(Session, TKeypadMode::IsLockAllKeys, 0);
         Session.Screen().SetParcaliTahsilat(false, QString());
         Session.Screen().ResumeMasaPlani();
