@@ -302,6 +302,29 @@ TEST_F(DemoOrder, AStoredOrderLeavesItsHoldSlotEmpty)
                                   << app->readFile("ASKI/" + held.fileName()).toStdString();
 }
 
+// A paid table bill's store deletes the hold-slot files after its commit, and the screen's clear
+// follows: the counter's price type is the new receipt's, and the paid bill's lines, priced for
+// the table, are neither priced again nor written back into the slot, where they would count as
+// a held receipt and refuse the Z.
+TEST_F(DemoOrder, APaidTableBillLeavesItsHoldSlotEmpty)
+{
+    TfrmMain& f = openTill();
+    handOverNewBill();
+    ring("2");
+    ring("101");
+    ASSERT_EQ(sold(), (QStringList {"KUVER 2 x 30 = 60", "101 1 x 17,5 = 17,5"}));
+    for (const QString& held : QDir(app->file("ASKI")).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(app->file("ASKI/" + held))) << "as the store does after its commit";
+
+    f.Clear();
+
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
+    EXPECT_EQ(ScreenFis()->FiyatTipID(), 2) << "the counter's prices for what is rung up next";
+    for (const QFileInfo& held : QDir(app->file("ASKI")).entryInfoList(QDir::Files))
+        EXPECT_EQ(held.size(), 0) << held.fileName().toStdString() << ": "
+                                  << app->readFile("ASKI/" + held.fileName()).toStdString();
+}
+
 // The table plan as the till shows it, standing in for the plan's own window: it hands the bill
 // chosen over to the sales screen for order entry, as a touch on a table or a new delivery does.
 class PlanHandsOver : public ITablePlan {

@@ -971,7 +971,9 @@ void TfrmMain::Clear()
     int fiyatTipi = ReadIniValue("SETTINGS", "FIYATTIPID1").trimmed().toInt(&ok);
     if (!ok)
         fiyatTipi = 2;
-    entry.SetBelgeFiyatTipId(m_session, fiyatTipi);
+    // The counter's price type is set on the new receipt only: set on the one being ended, a table
+    // bill's lines were priced again at the counter's prices and written back into the hold slot,
+    // which then counted as a held receipt and refused the Z.
     lstSatisModel->SetItems({});
     StartNewReceipt();
     entry.SetIsKrediMenu(m_session, false);
