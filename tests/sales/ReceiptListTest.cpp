@@ -404,8 +404,8 @@ TEST_F(SalesFormList, ClearStartsTheNextNumberedReceiptForTheCashier)
     EXPECT_EQ(ScreenText(f, "btnAdisyonMasaListesiSimple"), "MASA LİSTESİ");
     EXPECT_EQ(services.calls,
               QStringList({"ClearPendingEntry", "ClearAktifBekletmeKodu", "ClearPendingEdits", "Puvenix Reset",
-                           "SetAdisyon none", "SetIsAdisyon 0", "SetBelgeFiyatTipId 2", "SetIsKrediMenu 0",
-                           "SetBelgeFiyatTipId 2", "SetCariBakiye", "SetTeraziMiktar 0", "ClearDara"}));
+                           "SetAdisyon none", "SetIsAdisyon 0", "SetIsKrediMenu 0", "SetBelgeFiyatTipId 2",
+                           "SetCariBakiye", "SetTeraziMiktar 0", "ClearDara"}));
 }
 
 TEST_F(SalesFormList, ClearReadsThePriceTypeOfNewReceipts)
@@ -419,7 +419,8 @@ TEST_F(SalesFormList, ClearReadsThePriceTypeOfNewReceipts)
         WriteIniValue("SETTINGS", "FIYATTIPID1", c.setting);
         services.calls.clear();
         f.Clear();
-        EXPECT_EQ(services.callsOf("SetBelgeFiyatTipId"), QStringList({c.expected, c.expected})) << c.setting;
+        EXPECT_EQ(services.callsOf("SetBelgeFiyatTipId"), QStringList({c.expected}))
+            << c.setting << ": once, on the new receipt";
     }
 }
 

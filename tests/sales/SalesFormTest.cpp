@@ -42,9 +42,8 @@ TEST_F(SalesFormCreation, CallsTheLaterPartsInTheOrderOfCreation)
     EXPECT_EQ(services.calls,
               QStringList({"SetWarningMessage ", "SetBelgeFiyatTipId 0", "CreateShortCuts", "ClearPendingEntry",
                            "ClearAktifBekletmeKodu", "ClearPendingEdits", "Puvenix Reset", "SetAdisyon none",
-                           "SetIsAdisyon 0", "SetBelgeFiyatTipId 2", "SetIsKrediMenu 0", "SetBelgeFiyatTipId 2",
-                           "SetCariBakiye", "SetTeraziMiktar 0", "ClearDara", "FillDovizTipleri TL,USD,EUR",
-                           "LoadKrediButtons"}));
+                           "SetIsAdisyon 0", "SetIsKrediMenu 0", "SetBelgeFiyatTipId 2", "SetCariBakiye",
+                           "SetTeraziMiktar 0", "ClearDara", "FillDovizTipleri TL,USD,EUR", "LoadKrediButtons"}));
     EXPECT_EQ(ScreenFis()->KasiyerAdi(), "Kemal Aksoy") << "the first receipt is started";
     EXPECT_EQ(ScreenFis()->BelgeKodu(),
               BelgeKoduFromCount(scalar("SELECT COUNT(*) FROM TBL_POS_FIS_MAIN WHERE KASANO = 1").toInt()));
