@@ -2,6 +2,7 @@
 // The raw sqlite3 API as the benchmarks' baselines use it: statements prepared once, each step
 // checked, failures raised.
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -45,6 +46,20 @@ inline void Exec(sqlite3* db, const char* sql)
 {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+// Steps every row and reads every column as text, as a data set does; the row count. The
+// statement is reset for its next bindings.
+inline int ReadAll(sqlite3_stmt* statement)
+{
+    int rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(statement); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
+        ++rows;
+    }
+    sqlite3_reset(statement);
+    return rows;
 }
 
 // The Turkish collation the schema's text columns name, here a plain byte comparison.

@@ -110,19 +110,6 @@ void InTurn(benchmark::State& state, const std::function<void()>& till, const st
     state.counters["ratio"] = tillMs.at(0.5) / rawMs.at(0.5);
 }
 
-// Every row stepped and every column read as text; the row count.
-int ReadAll(sqlite3_stmt* statement)
-{
-    int rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(statement); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
-        ++rows;
-    }
-    sqlite3_reset(statement);
-    return rows;
-}
-
 // The raw connection, with the functions the procedures call and the Turkish collation as bytes.
 class RawBranch {
 public:
@@ -181,7 +168,7 @@ void XZReport(benchmark::State& state, const char* tip, bool pdf)
             BindText(statement.get(), "@KASANO", "1");
             BindText(statement.get(), "@KASIYERADI", Kasa.KasiyerAdi.toUtf8());
             BindText(statement.get(), "@TIP", tip);
-            if (ReadAll(statement.get()) < 10)
+            if (rawsqlite::ReadAll(statement.get()) < 10)
                 throw std::runtime_error("the raw report read nothing");
         });
 }
@@ -223,7 +210,7 @@ void BM_BillReportOpens(benchmark::State& state)
             BindInt(statement.get(), "@ISLEMTIPI", 0);
             BindInt(statement.get(), "@ADISYONTIPI", 0);
             BindInt(statement.get(), "@ISPOSFISTARIH", 0);
-            if (ReadAll(statement.get()) != Bills)
+            if (rawsqlite::ReadAll(statement.get()) != Bills)
                 throw std::runtime_error("the raw bill report did not read the day's bills");
         });
 }
@@ -257,7 +244,7 @@ void BM_MovementFiles(benchmark::State& state)
                     BindInt(satirlar.get(), "@KASANO", kasaNo);
                     BindText(satirlar.get(), "@TARIH", tarih);
                     BindText(satirlar.get(), "@TIP", tur);
-                    ReadAll(satirlar.get());
+                    rawsqlite::ReadAll(satirlar.get());
                 }
             }
             sqlite3_reset(kasalar.get());

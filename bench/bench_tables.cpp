@@ -95,19 +95,6 @@ void BM_PlanRefreshTick(benchmark::State& state)
 }
 BENCHMARK(BM_PlanRefreshTick)->Unit(benchmark::kMillisecond);
 
-// Reads every row and touches every column, as a data set does.
-int ReadAll(sqlite3_stmt* statement)
-{
-    int rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(statement); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
-        ++rows;
-    }
-    sqlite3_reset(statement);
-    return rows;
-}
-
 void BM_RawSqliteReads(benchmark::State& state)
 {
     const rawsqlite::Connection connection
@@ -134,15 +121,15 @@ void BM_RawSqliteReads(benchmark::State& state)
                              "TBL_ADISYON_BOLUM B ON B.ID = M.BOLUMID WHERE NOT EXISTS (SELECT 1 FROM "
                              "TBL_ADISYON_MAIN A WHERE A.MASAID = M.ID AND A.ISIPTAL = 0 AND A.FISID IS NULL)");
     for (auto _ : state) {
-        ReadAll(bolum.get());
+        rawsqlite::ReadAll(bolum.get());
         for (int b = 1; b <= 5; ++b) {
             sqlite3_bind_int(masa.get(), 1, b);
-            ReadAll(masa.get());
+            rawsqlite::ReadAll(masa.get());
         }
-        ReadAll(rezervasyon.get());
-        if (ReadAll(acik.get()) != 120)
+        rawsqlite::ReadAll(rezervasyon.get());
+        if (rawsqlite::ReadAll(acik.get()) != 120)
             throw std::runtime_error("the open bills were not all read");
-        ReadAll(bos.get());
+        rawsqlite::ReadAll(bos.get());
     }
 }
 BENCHMARK(BM_RawSqliteReads)->Unit(benchmark::kMillisecond);
