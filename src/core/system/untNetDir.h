@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 enum TTestResult { trNoDirectory, trDirectoryExists, trTimeout };
 
@@ -50,6 +52,16 @@ bool NetDirectoryExists(const QString& Path);
 // call left behind ends. Work owns what it needs and what it gives (it may outlive the caller);
 // an exception it raises in time is raised again here.
 bool RunOnShare(const QString& Folder, std::function<void()> Work);
+
+// What Work gives, run as RunOnShare runs it; none when the share is away or the call did not
+// end in time.
+template <class T> std::optional<T> ResultOnShare(const QString& Folder, std::function<T()> Work)
+{
+    auto result = std::make_shared<T>();
+    if (!RunOnShare(Folder, [Work = std::move(Work), result] { *result = Work(); }))
+        return std::nullopt;
+    return std::move(*result);
+}
 
 // The back-office share's state: [SETTINGS] PATHHAREKET set and answering.
 bool PathHareketReachable();

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -27,12 +26,14 @@ QList<FolderFileResult> HandOverXmlFiles(const QString& XmlPath)
     if (XmlPath.trimmed().isEmpty() || FolderFiles(xml).isEmpty() || !NetDirectoryExists(XmlPath))
         return {};
     // Even the folder's name is looked up on the share, off the UI thread.
-    auto copies = std::make_shared<std::optional<QList<FolderFileResult>>>();
-    const bool ended = RunOnShare(XmlPath, [xml, target = QDir::cleanPath(XmlPath), copies] {
-        if (!SameFolder(target, xml))
-            *copies = CopyFolder(xml, target);
-    });
-    if (!ended)
+    using Copies = std::optional<QList<FolderFileResult>>;
+    const std::optional<Copies> copies
+        = ResultOnShare<Copies>(XmlPath, [xml, target = QDir::cleanPath(XmlPath)]() -> Copies {
+              if (SameFolder(target, xml))
+                  return std::nullopt;
+              return CopyFolder(xml, target);
+          });
+    if (!copies)
         return {{XmlPath, false, QStringLiteral("aktarım klasörü cevap vermiyor")}};
     if (!*copies)
         return {};

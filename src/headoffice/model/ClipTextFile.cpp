@@ -16,7 +16,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -153,18 +152,15 @@ QString ShareStalled(const QString& Name) { return Name + QStringLiteral(": payl
 
 QString CopyIntoShare(const QString& Source, const QString& Share, const QString& Name)
 {
-    auto error = std::make_shared<QString>();
-    const bool ended
-        = RunOnShare(Share, [Source, Share, Name, error] { *error = CopyIntoFolder(Source, Share, Name); });
-    return ended ? *error : ShareStalled(Name);
+    const std::optional<QString> error
+        = ResultOnShare<QString>(Share, [Source, Share, Name] { return CopyIntoFolder(Source, Share, Name); });
+    return error ? *error : ShareStalled(Name);
 }
 
 std::optional<QByteArray> ReadShareFile(const QString& Share, const QString& Path)
 {
-    auto bytes = std::make_shared<std::optional<QByteArray>>();
-    if (!RunOnShare(Share, [Path, bytes] { *bytes = ReadWholeFile(Path); }))
-        return std::nullopt;
-    return *bytes;
+    return ResultOnShare<std::optional<QByteArray>>(Share, [Path] { return ReadWholeFile(Path); })
+        .value_or(std::nullopt);
 }
 
 void LogExchange(const QString& Text)

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -35,12 +34,10 @@ QStringList XmlTeslimi()
 // within the share's bound; the failure, empty when the file is there.
 QString DosyaTeslimEt(const QString& Paylasim, const QString& Yerel, const QString& Ad)
 {
-    auto hata = std::make_shared<QString>();
-    const bool bitti = RunOnShare(Paylasim, [Paylasim, Yerel, Ad, hata] {
-        if (IsFileDifferent(Yerel, QDir(Paylasim).filePath(Ad)))
-            *hata = CopyIntoFolder(Yerel, Paylasim, Ad);
+    const std::optional<QString> hata = ResultOnShare<QString>(Paylasim, [Paylasim, Yerel, Ad] {
+        return IsFileDifferent(Yerel, QDir(Paylasim).filePath(Ad)) ? CopyIntoFolder(Yerel, Paylasim, Ad) : QString();
     });
-    return bitti ? *hata : ShareStalled(Ad);
+    return hata ? *hata : ShareStalled(Ad);
 }
 
 // The failures of one day's files.

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 
 #include <exception>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -78,20 +77,17 @@ TOkunan Oku(const QString& Yol)
 // the share's bound: a failure's answer, empty when it is here; none when the share stalled.
 std::optional<QString> VeriyiKopyala(const QString& VeriKlasoru, const QString& Dosya)
 {
-    auto cevap = std::make_shared<QString>();
-    const bool bitti = RunOnShare(VeriKlasoru, [kaynak = QDir(VeriKlasoru).filePath(Dosya), Dosya, cevap] {
+    return ResultOnShare<QString>(VeriKlasoru, [kaynak = QDir(VeriKlasoru).filePath(Dosya), Dosya]() -> QString {
         const QFileInfo bilgi(kaynak);
         if (!bilgi.isFile())
-            *cevap = Hatali + QStringLiteral("%1 veri klasöründe bulunamadı").arg(Dosya);
-        else if (bilgi.size() > VeriDosyasiSiniri)
-            *cevap
-                = Hatali + QStringLiteral("%1 %2 MB sınırını aşıyor").arg(Dosya).arg(VeriDosyasiSiniri / (1024 * 1024));
-        else if (const QString hata = CopyIntoFolder(kaynak, AppDir(), Dosya); !hata.isEmpty())
-            *cevap = Hatali + QStringLiteral("kopyalanamadı: ") + hata;
+            return Hatali + QStringLiteral("%1 veri klasöründe bulunamadı").arg(Dosya);
+        if (bilgi.size() > VeriDosyasiSiniri)
+            return Hatali
+                + QStringLiteral("%1 %2 MB sınırını aşıyor").arg(Dosya).arg(VeriDosyasiSiniri / (1024 * 1024));
+        if (const QString hata = CopyIntoFolder(kaynak, AppDir(), Dosya); !hata.isEmpty())
+            return Hatali + QStringLiteral("kopyalanamadı: ") + hata;
+        return QString();
     });
-    if (!bitti)
-        return std::nullopt;
-    return *cevap;
 }
 
 // The data file imported once it is here; the answer's text.
@@ -100,8 +96,9 @@ QString Aktar(const TMesajIstegi& Istek, const QString& VeriKlasoru)
     try {
         db::TDbCall(dmdPrj->connDB, QStringLiteral("SP_POS_IMPORT_FILE;1"))
             .setCommandTimeout(SalesFormCommandTimeout)
-            .set("@FILENAME", ImportFileName(dmdPrj->connDB.connectionString(), AppFile(Istek.Dosya),
-                                             QDir(VeriKlasoru).filePath(Istek.Dosya), MountTable()))
+            .set("@FILENAME",
+                 ImportFileName(dmdPrj->connDB.connectionString(), AppFile(Istek.Dosya),
+                                QDir(VeriKlasoru).filePath(Istek.Dosya), MountTable()))
             .set("@FILETYPE", Istek.FileType)
             .execute();
     } catch (const std::exception& e) {
@@ -114,23 +111,23 @@ QString Aktar(const TMesajIstegi& Istek, const QString& VeriKlasoru)
 // when the share stalled (Stalled set).
 std::optional<TOkunan> MesajiOku(const QString& Klasor, const QString& Yol, bool& Stalled)
 {
-    auto okunan = std::make_shared<std::optional<TOkunan>>();
-    Stalled = !RunOnShare(Klasor, [Yol, okunan] {
-        if (QFileInfo(Yol).isFile())
-            *okunan = Oku(Yol);
-    });
-    return Stalled ? std::nullopt : *okunan;
+    const std::optional<std::optional<TOkunan>> okunan
+        = ResultOnShare<std::optional<TOkunan>>(Klasor, [Yol]() -> std::optional<TOkunan> {
+              if (!QFileInfo(Yol).isFile())
+                  return std::nullopt;
+              return Oku(Yol);
+          });
+    Stalled = !okunan;
+    return okunan.value_or(std::nullopt);
 }
 
 // The answer put in place of the message, within the share's bound; why it could not be.
 QString Cevapla(const QString& Klasor, const QString& Yol, const QString& Cevap, const DeviceFilter& Filter)
 {
-    auto hata = std::make_shared<QString>();
     const QByteArray bytes = AnsiBytes(Cevap + QStringLiteral("\r\n"));
-    if (!RunOnShare(Klasor,
-                    [Yol, bytes, Filter, hata] { *hata = PutFile(Yol, bytes, db::TDurability::PowerCut, Filter); }))
-        return QStringLiteral("paylaşım klasörü cevap vermiyor");
-    return *hata;
+    return ResultOnShare<QString>(
+               Klasor, [Yol, bytes, Filter] { return PutFile(Yol, bytes, db::TDurability::PowerCut, Filter); })
+        .value_or(QStringLiteral("paylaşım klasörü cevap vermiyor"));
 }
 
 }  // namespace

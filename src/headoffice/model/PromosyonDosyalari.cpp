@@ -11,7 +11,6 @@
 
 #include <QDir>
 
-#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -44,8 +43,9 @@ bool DuzDosyaAdi(const QString& Ad)
 // One file put in the data folder's share, off the UI thread within the share's bound.
 void Yaz(const QString& Klasor, const QString& Ad, const QByteArray& Bytes)
 {
-    auto hata = std::make_shared<QString>();
-    if (!RunOnShare(Klasor, [yol = QDir(Klasor).filePath(Ad), Bytes, hata] { *hata = PutFile(yol, Bytes); }))
+    const std::optional<QString> hata
+        = ResultOnShare<QString>(Klasor, [yol = QDir(Klasor).filePath(Ad), Bytes] { return PutFile(yol, Bytes); });
+    if (!hata)
         throw std::runtime_error(ShareStalled(Ad).toStdString());
     if (!hata->isEmpty())
         throw std::runtime_error(hata->toStdString());
