@@ -183,6 +183,20 @@ protected:
         ASSERT_NE(button, nullptr) << key;
         button->click();
     }
+    // The text of the error box a key opens, closed as the cashier closes it; empty (and the test
+    // failed) when no error box opened.
+    QString errorOf(const char* key)
+    {
+        QString seen;
+        EXPECT_TRUE(WhileModal([&] { press(key); },
+                               [&](QWidget* modal) {
+                                   auto* box = qobject_cast<TfrmError*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   seen = box->Label1->text();
+                                   box->btnClose->click();
+                               }));
+        return seen;
+    }
     QStringList shown() const { return pay.callsOf("GostergeYaz "); }
     bool showed(const QString& line1, const QString& line2) const
     {
@@ -305,15 +319,7 @@ TEST_F(PaymentKeysTest, AReceiptOverTheLimitIsRefusedInABoxThatNamesTheSetting)
         s.FisStore = &pay;
         form = std::make_unique<TfrmMain>(s);
         sell(c.fiyat);
-        QString seen;
-        EXPECT_TRUE(WhileModal([&] { press("btnNakit"); },
-                               [&](QWidget* modal) {
-                                   auto* box = qobject_cast<TfrmError*>(modal);
-                                   ASSERT_NE(box, nullptr);
-                                   seen = box->Label1->text();
-                                   box->btnClose->click();
-                               }));
-        EXPECT_EQ(seen,
+        EXPECT_EQ(errorOf("btnNakit"),
                   QStringLiteral("FİŞ LİMİTİ AŞILDI, BELGE KAYDEDİLEMEZ.\n") + c.tutarlar
                       + "\nLimit, ayarların \"Ayarlar - 1\" sayfasındaki \"Fiş Limiti\" ayarıdır; limiti aşan "
                         "satış fatura ile yapılır.");
@@ -639,15 +645,7 @@ TEST_F(PaymentKeysTest, TableBillChecksBeforePaying)
 
     pay.masaSerbest = true;
     pay.parcaliOdeme = M("20");
-    QString seen;
-    EXPECT_TRUE(WhileModal([&] { press("btnNakit"); },
-                           [&](QWidget* modal) {
-                               auto* box = qobject_cast<TfrmError*>(modal);
-                               ASSERT_NE(box, nullptr);
-                               seen = box->Label1->text();
-                               box->btnClose->click();
-                           }));
-    EXPECT_EQ(seen, "20,00 TL Ödeme Yapılmış. Adisyon Bu Tutar Altında Kaydedilemez.!");
+    EXPECT_EQ(errorOf("btnNakit"), "20,00 TL Ödeme Yapılmış. Adisyon Bu Tutar Altında Kaydedilemez.!");
     EXPECT_TRUE(ScreenFis()->OdemeRows().isEmpty()) << "part payments above the bill total refuse it";
     expectUnlocked();
 
