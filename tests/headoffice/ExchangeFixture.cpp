@@ -4,20 +4,13 @@
 #include "core/data/untNotifier.h"
 #include "core/system/untNetDir.h"
 #include "platform/IniFile.h"
-#include "platform/TimeService.h"
 #include "platform/TurkishLocale.h"
 #include "platform/db/DbCall.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -151,26 +144,4 @@ void ExchangeTest::Write(const QString& Path, const QByteArray& Bytes)
 QStringList ExchangeTest::LocalFiles() const
 {
     return QDir(app->file(QStringLiteral("HAREKET"))).entryList(QDir::Files, QDir::Name);
-}
-
-ScaledTime::ScaledTime(double Scale) { TimeService::SetTimeScale(Scale); }
-ScaledTime::~ScaledTime() { TimeService::SetTimeScale(1.0); }
-
-StalledFile::StalledFile(const QString& Path)
-    : m_path(QFile::encodeName(Path))
-    , m_ok(::mkfifo(m_path.constData(), 0600) == 0)
-{
-}
-
-bool StalledFile::ReleaseUntil(const std::function<bool()>& Back) const
-{
-    QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired()) {
-        if (const int writer = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
-            ::close(writer);
-        QCoreApplication::processEvents();
-        if (Back())
-            return true;
-    }
-    return false;
 }

@@ -6,6 +6,7 @@
 
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/CaseNames.h"
+#include "fixtures/StalledFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 class ExchangeTest : public ::testing::Test {
@@ -46,30 +46,6 @@ protected:
 
 private:
     QTemporaryDir m_definitions;
-};
-
-// The test time scale for a scope (0: the shares' bound at its floor, no waiting elsewhere).
-class ScaledTime {
-public:
-    explicit ScaledTime(double Scale);
-    ~ScaledTime();
-    ScaledTime(const ScaledTime&) = delete;
-    ScaledTime& operator=(const ScaledTime&) = delete;
-};
-
-// A file on a share whose read never returns: a named pipe that nobody writes to, whose reader
-// waits in open() as a read on a hung network share does.
-class StalledFile {
-public:
-    explicit StalledFile(const QString& Path);
-    bool ok() const { return m_ok; }
-    // The share answers again: every reader left waiting comes back (each open by a writer lets
-    // one go) until Back holds or 20 s have passed; whether Back held.
-    bool ReleaseUntil(const std::function<bool()>& Back) const;
-
-private:
-    QByteArray m_path;
-    bool m_ok = false;
 };
 
 // Lays the shipped schema and procedures into Folder, with the case's stand-ins over them ("" for
