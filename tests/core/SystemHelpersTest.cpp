@@ -5,6 +5,7 @@
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/CaseNames.h"
 #include "fixtures/RecordingShell.h"
+#include "fixtures/StalledFile.h"
 #include "fixtures/UiHelpers.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
@@ -14,13 +15,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QPointer>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -127,6 +133,79 @@ TEST_F(NetDirectory, TestThreadReportsItsOutcome)
     EXPECT_EQ(thread->TestForDir(dir.path(), 5000), trDirectoryExists);
     thread = std::make_unique<TNetDirThread>();
     EXPECT_EQ(thread->TestForDir(dir.path() + "/none", 5000), trNoDirectory);
+}
+
+// A share call whose work commits its result, as the take of a hold slot does before it deletes
+// the file it read: what was committed before the wait ended is given, also while the rest of the
+// work still runs, and a commit after the wait ended is refused, so that the work leaves the share
+// as it found it.
+TEST_F(NetDirectory, ACommitAfterTheWaitIsRefusedAndOneBeforeItIsGiven)
+{
+    enum Stall { None, BeforeCommit, AfterCommit };
+    const struct {
+        const char* name;
+        Stall stall;
+        std::optional<int> given;
+        bool committed;
+    } cases[] = {
+        {"in time", None, 7, true},
+        {"stalled before its commit", BeforeCommit, std::nullopt, false},
+        {"stalled after its commit", AfterCommit, 7, true},
+    };
+    const QString folder = dir.path();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Work {
+            QSemaphore gate;
+            std::atomic<bool> committed {false};
+            std::atomic<bool> ended {false};
+        };
+        auto work = std::make_shared<Work>();
+        std::optional<int> given;
+        {
+            const ScaledTime noWaiting(0.0);
+            given = CommittedOnShare<int>(folder, [work, stall = c.stall](TShareCommit<int>& commit) {
+                if (stall == BeforeCommit)
+                    work->gate.tryAcquire(1, 20000);
+                work->committed = commit.Commit(7);
+                if (stall == AfterCommit)
+                    work->gate.tryAcquire(1, 20000);
+                work->ended = true;
+            });
+        }
+        EXPECT_EQ(given, c.given);
+        EXPECT_EQ(NetDirectoryExists(folder), c.stall == None) << "a call left running keeps its share away";
+        work->gate.release();
+        EXPECT_TRUE(WaitUntil([&] { return work->ended && NetDirectoryExists(folder); }));
+        EXPECT_EQ(work->committed, c.committed);
+    }
+}
+
+// The slot pictures ask the share from a thread of their own, which ends before a stalled call
+// it gave up on comes back: that call's thread is still freed when it ends.
+TEST_F(NetDirectory, ACallGivenUpByAThreadThatEndedIsFreedWhenItEnds)
+{
+    const QString folder = dir.path();
+    QSemaphore gate;
+    QPointer<QThread> worker;
+    QMutex workerMutex;
+    std::unique_ptr<QThread> caller(QThread::create([&] {
+        const ScaledTime noWaiting(0.0);
+        EXPECT_FALSE(RunOnShare(folder, [&] {
+            {
+                const QMutexLocker lock(&workerMutex);
+                worker = QThread::currentThread();
+            }
+            gate.tryAcquire(1, 20000);
+        }));
+    }));
+    caller->start();
+    ASSERT_TRUE(caller->wait(20000));
+    gate.release();
+    EXPECT_TRUE(WaitUntil([&] {
+        const QMutexLocker lock(&workerMutex);
+        return worker.isNull() && NetDirectoryExists(folder);
+    }));
 }
 
 struct SwitchCase {

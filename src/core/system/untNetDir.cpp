@@ -3,6 +3,7 @@
 #include "core/data/untIniSettings.h"
 #include "platform/TimeService.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMutex>
@@ -74,15 +75,25 @@ bool testOnThread(const QString& path)
     return false;
 }
 
+// Frees a thread left running once it ends. Its object goes to the application's thread first:
+// the thread that gave up on it (the slot pictures' own, say) may have ended by then, and a
+// deletion posted to an ended thread never runs.
+void FreeWhenFinished(QThread* Thread)
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        Thread->moveToThread(application->thread());
+    QObject::connect(Thread, &QThread::finished, Thread, &QObject::deleteLater);
+    if (Thread->isFinished())  // ended before the connection: nobody else will free it
+        Thread->deleteLater();
+}
+
 // Frees a thread once it ends, and releases its share then.
 void LeaveRunning(QThread* Thread, const QString& Path)
 {
-    QObject::connect(Thread, &QThread::finished, Thread, &QObject::deleteLater);
     QObject::connect(Thread, &QThread::finished, [Path] { releaseTest(Path); });
-    if (Thread->isFinished()) {  // ended before the connections: nobody else frees and releases it
-        Thread->deleteLater();
+    if (Thread->isFinished())  // ended before the connection: nobody else releases it
         releaseTest(Path);
-    }
+    FreeWhenFinished(Thread);
 }
 
 TNetDirThread::DirectoryTest currentTest()
@@ -122,9 +133,7 @@ TTestResult TNetDirThread::TestForDir(const QString& dirname, int timeoutMSecs)
     FDirname = dirname;
     start();
     if (!wait(QDeadlineTimer(timeoutMSecs))) {
-        connect(this, &QThread::finished, this, &QObject::deleteLater);
-        if (isFinished())  // ended between the wait and the connection: nobody else will free it
-            deleteLater();
+        FreeWhenFinished(this);
         return trTimeout;
     }
     if (!FErrclass.isEmpty())

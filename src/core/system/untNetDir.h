@@ -1,8 +1,11 @@
 #pragma once
 // A folder test that cannot hang on a dead network share: the test runs on a worker thread
 // and the caller waits for it at most 300 ms. Used before every read or write on the shared
-// folders (movement files, e-document hand-over, hold-slot files, the ONLINE indicator).
+// folders (movement files, e-document hand-over, hold-slot files, the ONLINE indicator), and the
+// reads and writes themselves run bounded the same way (RunOnShare below).
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 #include <QThread>
 
@@ -61,6 +64,51 @@ template <class T> std::optional<T> ResultOnShare(const QString& Folder, std::fu
     if (!RunOnShare(Folder, [Work = std::move(Work), result] { *result = Work(); }))
         return std::nullopt;
     return std::move(*result);
+}
+
+// The hand-over of a share call whose work has a commit point: Commit gives the caller the
+// result unless the caller gave up waiting. Only after its commit may the work change the share
+// (delete the file it read, say), so a call left behind never takes away what the caller did not get.
+template <class T> class TShareCommit {
+public:
+    // False when the caller gave up: the work must then leave the share as it found it.
+    bool Commit(T Result)
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_closed)
+            return false;
+        m_result = std::move(Result);
+        return true;
+    }
+    // The caller's end of the wait: what was committed, if anything; no commit is taken after it.
+    std::optional<T> Close()
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_closed = true;
+        return m_result;
+    }
+
+private:
+    QMutex m_mutex;
+    bool m_closed = false;
+    std::optional<T> m_result;
+};
+
+// What Work commits, run as RunOnShare runs it. A commit made before the wait ended is given
+// even when the rest of the work (the delete after it) is still running or raised; Work that had
+// not committed by then is refused its commit. None when the share is away or nothing was
+// committed; an exception Work raises in time before any commit is raised again here.
+template <class T> std::optional<T> CommittedOnShare(const QString& Folder, std::function<void(TShareCommit<T>&)> Work)
+{
+    auto commit = std::make_shared<TShareCommit<T>>();
+    try {
+        RunOnShare(Folder, [Work = std::move(Work), commit] { Work(*commit); });
+    } catch (...) {
+        if (std::optional<T> committed = commit->Close())
+            return committed;
+        throw;
+    }
+    return commit->Close();
 }
 
 // The back-office share's state: [SETTINGS] PATHHAREKET set and answering.
