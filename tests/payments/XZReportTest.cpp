@@ -12,8 +12,10 @@
 #include "sales/PrintTestSupport.h"
 
 #include "core/data/DefaultTemplates.h"
+#include "core/system/untNetDir.h"
 #include "fixtures/CaseNames.h"
 #include "fixtures/QueryRows.h"
+#include "fixtures/StalledFile.h"
 #include "platform/AppDir.h"
 
 #include <QDir>
@@ -139,6 +141,23 @@ TEST_F(XZReportTest, AHoldSlotKeepsAZOnlyWithAReceiptInIt)
     EXPECT_FALSE(AskidaBelgeVar(share, silent)) << "a share that does not answer holds nothing here";
     app->writeFile("ASKI/" + AskiFileName(10), "SAT line");
     EXPECT_TRUE(AskidaBelgeVar(QString(), silent));
+}
+
+// A share with a call on it that has not come back (a read that never returns) holds nothing
+// here, though its folder test answered: the Z is not held up by a share that does not answer.
+TEST_F(XZReportTest, AShareWithAStalledCallHoldsNoReceiptHere)
+{
+    const QString share = app->file("share");
+    ASSERT_TRUE(QDir().mkpath(share));
+    app->writeFile("share/" + AskiFileName(7), "SAT line");
+    const StalledFile stalled(share + "/Hr141125.007");
+    ASSERT_TRUE(stalled.ok());
+    ASSERT_FALSE(RunOnShare(share, stalled.Reader()));
+
+    EXPECT_FALSE(AskidaBelgeVar(share, [](const QString&) { return true; }));
+
+    EXPECT_TRUE(stalled.ReleaseUntil([&] { return RunOnShare(share, [] {}); }));
+    EXPECT_TRUE(AskidaBelgeVar(share, [](const QString&) { return true; })) << "once the share answers again";
 }
 
 // ---- the XZ log --------------------------------------------------------------------------------

@@ -2,7 +2,11 @@
 // is taken, and the picture each slot key shows.
 #include "sales/model/parked/AskiSlots.h"
 
+#include "sales/model/parked/AskiFile.h"
+
+#include "core/system/untNetDir.h"
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/StalledFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,6 +135,60 @@ TEST_F(AskiSlotFilesTest, EachSlotShowsWhereItsReceiptLiesAndTheShareIsAskedOnce
         down,
         (TAskiPictures {apEmpty, apLocal, apLocal, apEmpty, apEmpty, apEmpty, apEmpty, apEmpty, apEmpty, apCurrent}));
     EXPECT_EQ(DecideAskiPictures(2, QString(), answers(true))[2], apLocal) << "no shared folder set";
+}
+
+// A call on the share that has not come back (here a read that never returns) keeps the share
+// away for every slot's call until it does, though the share's folder test answered: the slot is
+// taken from its local copy, the stored receipt's shared copy is left to its identity, and the
+// pictures show no shared copy.
+TEST_F(AskiSlotFilesTest, AShareWithAStalledCallCountsAsAwayThoughItsFolderAnswered)
+{
+    const QString share = app->file("SHARE");
+    const QByteArray mine = AskiKimlikLine(QStringLiteral("MINE")) + line("SAT", "", "101", "1", "5") + "\r\n";
+    app->writeFile("ASKI/ASKI.003", "local");
+    app->writeFile("SHARE/ASKI.003", "share");
+    app->writeFile("ASKI/ASKI.005", mine);
+    app->writeFile("SHARE/ASKI.005", mine);
+    app->writeFile("SHARE/ASKI.008", "share");
+    const ScaledTime noWaiting(0.0);
+    const StalledFile stalled(app->file("SHARE/Hr141125.007"));
+    ASSERT_TRUE(stalled.ok());
+    ASSERT_FALSE(RunOnShare(share, stalled.Reader()));
+
+    EXPECT_EQ(TakeAskiSlot(3, share, answers(true)), "local");
+    DeleteStoredAskiSlot(5, share, QStringLiteral("MINE"), answers(true));
+    const TAskiPictures pictures = DecideAskiPictures(1, share, answers(true));
+
+    EXPECT_TRUE(app->exists("SHARE/ASKI.003"));
+    EXPECT_FALSE(app->exists("ASKI/ASKI.005"));
+    EXPECT_TRUE(app->exists("SHARE/ASKI.005"));
+    EXPECT_EQ(pictures[2], apEmpty);
+    EXPECT_EQ(pictures[4], apEmpty);
+    EXPECT_EQ(pictures[7], apEmpty);
+    EXPECT_TRUE(stalled.ReleaseUntil([&] { return RunOnShare(share, [] {}); }));
+}
+
+// A take whose read of the shared copy does not come back in time takes the local copy, and the
+// read that comes back later leaves the shared copy where it was, for the next take.
+TEST_F(AskiSlotFilesTest, ATakeGivenUpMidReadLeavesTheSharedCopyForTheNextTake)
+{
+    const QString share = app->file("SHARE");
+    const QByteArray pushed = AskiKimlikLine(QStringLiteral("PUSHED")) + line("SAT", "", "102", "2", "50") + "\r\n";
+    app->writeFile("ASKI/ASKI.003", "local");
+    const ScaledTime noWaiting(0.0);
+    const StalledFile stalled(app->file("SHARE/ASKI.003"));
+    ASSERT_TRUE(stalled.ok());
+
+    EXPECT_EQ(TakeAskiSlot(3, share, answers(true)), "local");
+    EXPECT_FALSE(app->exists("ASKI/ASKI.003"));
+
+    ASSERT_TRUE(stalled.ReleaseUntil([&] { return RunOnShare(share, [] {}); }, pushed));
+    EXPECT_TRUE(app->exists("SHARE/ASKI.003")) << "the late read deleted what nobody took";
+    // The share answers again: its file reads as a file.
+    ASSERT_TRUE(QFile::remove(app->file("SHARE/ASKI.003")));
+    app->writeFile("SHARE/ASKI.003", pushed);
+    EXPECT_EQ(TakeAskiSlot(3, share, answers(true)), pushed);
+    EXPECT_FALSE(app->exists("SHARE/ASKI.003"));
 }
 
 TEST(AskiSlotsTest, TheIdentityLineNamesTheReceiptAndOnlyAtTheTop)

@@ -6,6 +6,7 @@
 #include "sales/forms/keypad/TillItemEntry.h"
 #include "sales/forms/parked/AskiButtons.h"
 #include "sales/forms/parked/TillParkedReceipts.h"
+#include "sales/model/parked/AskiFile.h"
 #include "sales/model/parked/AskiSlots.h"
 #include "sales/model/parked/Bekletme.h"
 #include "sales/model/receipt/untFis.h"
@@ -16,11 +17,13 @@
 #include "core/data/untNotifier.h"
 #include "core/dialogs/untError.h"
 #include "core/system/untNetDir.h"
+#include "fixtures/StalledFile.h"
 #include "platform/db/DbCall.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -578,6 +581,53 @@ TEST_F(ParkedReceiptsTest, TheCurrentSlotPushesItsReceiptToTheSharedFolderWhenTh
     keys->Button(1)->click();
     EXPECT_EQ(sold(Porsiyon::Shown), QStringList({"101 1 x 15 p1 = 15"}));
     EXPECT_FALSE(app->exists("HAREKET_PAYLASIM/ASKI.001"));
+}
+
+// A share whose slot file never answers (a named pipe nobody writes to reads as a hung network
+// share does) holds the slot keys only for the share's bound and loses no receipt: the switch
+// comes back without the shared copy, the share shows as away and takes no push meanwhile, the
+// read that comes back later leaves the shared copy, and the next take finds it.
+TEST_F(ParkedReceiptsTest, ASharedSlotFileThatNeverAnswersHoldsTheKeysOnlyForTheSharesBound)
+{
+    const QString share = app->file("HAREKET_PAYLASIM");
+    QDir().mkpath(share);
+    WriteIniValue("SETTINGS", "PATHHAREKET", share);
+    app->writeFile("HAREKET_PAYLASIM/ASKI.005", askiLine("", "103", "1", "60"));
+    const QByteArray pushed = AskiKimlikLine("BASKA-KASA") + askiLine("", "102", "2", "50");
+    const ScaledTime noWaiting(0.0);
+    const StalledFile stalled(share + "/ASKI.003");
+    ASSERT_TRUE(stalled.ok());
+    TfrmMain& f = showForm();
+    AskiButtons* keys = parked.Buttons();
+    ASSERT_EQ(keys->Picture(5), apShare);
+    ringCode("101");
+
+    keys->Button(3)->click();
+    EXPECT_EQ(f.AskiIndex, 3);
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
+    EXPECT_EQ(keys->Picture(5), apEmpty) << "the share counts as away";
+    EXPECT_EQ(keys->Picture(1), apLocal);
+
+    keys->Button(1)->click();
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+    keys->Button(1)->click();
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"})) << "a push to a share that is away keeps the receipt";
+    EXPECT_EQ(lines(f), QStringList({"  VEVIZIDE HAREKET  ", "KLASÖRÜNE ERŞİLEMYOR"}));
+    EXPECT_TRUE(app->exists("ASKI/ASKI.001"));
+
+    ASSERT_TRUE(stalled.ReleaseUntil([&] { return NetDirectoryExists(share); }, pushed));
+    EXPECT_TRUE(QFileInfo::exists(share + "/ASKI.003")) << "the late read deleted what nobody took";
+    EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+    keys->Button(1)->click();
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
+    EXPECT_EQ(ParseAskiContent(app->readFile("HAREKET_PAYLASIM/ASKI.001")).Lines.size(), 1);
+
+    // The share answers again: its slot file reads as a file.
+    ASSERT_TRUE(QFile::remove(share + "/ASKI.003"));
+    app->writeFile("HAREKET_PAYLASIM/ASKI.003", pushed);
+    keys->Button(3)->click();
+    EXPECT_EQ(sold(), QStringList({"102 2 x 25 = 50"}));
+    EXPECT_FALSE(app->exists("HAREKET_PAYLASIM/ASKI.003"));
 }
 
 TEST_F(ParkedReceiptsTest, TheTimerShowsTheSlotPicturesItsThreadDecided)

@@ -24,12 +24,9 @@ bool WriteHuginReportOrder(const FiscalSettings& Settings, const QString& Tip)
 
 bool AskidaBelgeVar(const QString& ShareFolder, const TShareTest& ShareAnswers)
 {
-    const bool shareUp = !ShareFolder.isEmpty() && ShareAnswers(ShareFolder);
+    const TAskiShareFiles shared = AskiFilesOnShare(ShareFolder, ShareAnswers);
     for (int slot = 1; slot <= AskiSlotCount; ++slot) {
-        const TAskiPaths paths = AskiPaths(slot, ShareFolder);
-        if (shareUp && QFileInfo::exists(paths.Share))
-            return true;
-        if (QFileInfo(paths.Local).size() > 0)
+        if (shared[size_t(slot - 1)] || QFileInfo(AskiPaths(slot, QString()).Local).size() > 0)
             return true;
     }
     return false;

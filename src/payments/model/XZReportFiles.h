@@ -17,6 +17,7 @@ QString XZPdfDosyasi(const QString& Tip, const QDate& Tarih, const QTime& Saat);
 // false when it cannot be written.
 bool WriteHuginReportOrder(const FiscalSettings& Settings, const QString& Tip);
 
-// True when a hold slot keeps a receipt: a slot's copy in the answering shared folder, or a
-// local copy with content (the current slot's copy of an empty receipt holds nothing).
+// True when a hold slot keeps a receipt: a slot's copy in the answering shared folder (one that
+// does not answer within its bound holds nothing here), or a local copy with content (the
+// current slot's copy of an empty receipt holds nothing).
 bool AskidaBelgeVar(const QString& ShareFolder, const TShareTest& ShareAnswers);

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -261,18 +262,25 @@ void TillParkedReceipts::btnAski1Click(TSaleSession& Session, int Slot)
 }
 
 // The receipt of the current slot moves to the shared folder, where any till takes it by the
-// same slot. When the share cannot be reached the receipt stays on the screen and in its local
-// file: clearing the screen would leave it in a file the next line overwrites.
+// same slot. When the share cannot be reached, or its write does not end within the share's
+// bound, the receipt stays on the screen and in its local file: clearing the screen would leave
+// it in a file the next line overwrites. A write that ends later replaces the shared file whole
+// and leaves a second copy at worst, which its identity keeps from being sold twice.
 void TillParkedReceipts::PushAski(TSaleSession& Session)
 {
     const QString share = ShareFolder();
-    if (!NetDirectoryExists(share)) {
+    const TAskiPaths paths = AskiPaths(Session.Screen().AskiNo(), share);
+    const std::optional<bool> written = NetDirectoryExists(share)
+        ? ResultOnShare<bool>(
+            share,
+            [path = paths.Share, content = AskiFileContent(*Session.Fis)] { return WriteAskiFile(path, content); })
+        : std::nullopt;
+    if (!written) {
         Session.Screen().ShowMyMessage(QStringLiteral("  VEVIZIDE HAREKET  "), QStringLiteral("KLASÖRÜNE ERŞİLEMYOR"));
         Buzzer();
         return;
     }
-    const TAskiPaths paths = AskiPaths(Session.Screen().AskiNo(), share);
-    if (!WriteAskiFile(paths.Share, AskiFileContent(*Session.Fis))) {
+    if (!*written) {
         Session.Screen().ShowErrorAlert(QStringLiteral("Askı dosyası yazılamadı: ") + paths.Share);
         return;
     }
@@ -284,12 +292,15 @@ void TillParkedReceipts::PushAski(TSaleSession& Session)
     Session.Screen().ShowSatisIslemi();
 }
 
+// The pictures are decided after the take: a share whose take did not come back shows as away.
 void TillParkedReceipts::SwitchAski(TSaleSession& Session, int Slot)
 {
     const TShareTest shareAnswers = AskedOnce();
-    SetAskiIndex(Session, Slot, shareAnswers);
+    Session.Screen().SetAskiNo(SlotOf(Slot));
     WriteIniValue("SETTINGS", "ASKIINDEX", QString::number(Session.Screen().AskiNo()));
-    ReplayAski(Session, TakeAskiSlot(Session.Screen().AskiNo(), ShareFolder(), shareAnswers));
+    const QByteArray content = TakeAskiSlot(Session.Screen().AskiNo(), ShareFolder(), shareAnswers);
+    SetAskiIndex(Session, Slot, shareAnswers);
+    ReplayAski(Session, content);
 }
 
 void TillParkedReceipts::ReplayAski(TSaleSession& Session, const QByteArray& Content)

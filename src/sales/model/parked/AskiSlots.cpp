@@ -2,6 +2,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
+#include "core/system/untNetDir.h"
 #include "platform/AppDir.h"
 #include "platform/ReplaceFile.h"
 #include "platform/TurkishLocale.h"
@@ -49,6 +50,25 @@ QString sharePath(int slot, const QString& shareFolder)
 
 // A file that exists and no other program is writing.
 bool takeable(const QString& path) { return QFileInfo::exists(path) && !IsFileInUse(path); }
+
+// The shared copy of a slot, read and deleted on the share's own thread. The delete waits for the
+// commit: a read the till gave up on leaves the file for a later take.
+std::optional<QByteArray> takeFromShare(const QString& shareFolder, const QString& path)
+{
+    return CommittedOnShare<QByteArray>(shareFolder, [path](TShareCommit<QByteArray>& taken) {
+        if (takeable(path) && taken.Commit(readFile(path)))
+            QFile::remove(path);
+    });
+}
+
+// Which slots have a file in the folder, slot 1 first.
+TAskiShareFiles filesIn(const QString& shareFolder)
+{
+    TAskiShareFiles found {};
+    for (int slot = 1; slot <= AskiSlotCount; ++slot)
+        found[size_t(slot - 1)] = QFileInfo::exists(sharePath(slot, shareFolder));
+    return found;
+}
 
 }  // namespace
 
@@ -98,19 +118,18 @@ QStringList RemoveKilledAskiWrites()
 QByteArray TakeAskiSlot(int slot, const QString& shareFolder, const TShareTest& shareAnswers)
 {
     const TAskiPaths paths = AskiPaths(slot, shareFolder);
-    QByteArray content;
-    bool taken = false;
-    if (!paths.Share.isEmpty() && shareAnswers(shareFolder) && takeable(paths.Share)) {
-        content = readFile(paths.Share);
-        QFile::remove(paths.Share);
-        taken = true;
+    std::optional<QByteArray> shared;
+    if (!paths.Share.isEmpty() && shareAnswers(shareFolder))
+        shared = takeFromShare(shareFolder, paths.Share);
+    if (shared) {
         if (takeable(paths.Local))
             QFile::remove(paths.Local);
+        return *shared;
     }
-    if (!taken && takeable(paths.Local)) {
-        content = readFile(paths.Local);
-        QFile::remove(paths.Local);
-    }
+    if (!takeable(paths.Local))
+        return QByteArray();
+    const QByteArray content = readFile(paths.Local);
+    QFile::remove(paths.Local);
     return content;
 }
 
@@ -124,23 +143,35 @@ void DeleteStoredAskiSlot(int slot, const QString& shareFolder, const QString& k
         if (found != local)
             QFile::remove(found);
     }
+    // A shared copy left because the share did not answer in time is refused by its identity
+    // when a till takes it.
     const QString share = sharePath(slot, shareFolder);
-    if (share.isEmpty() || !shareAnswers(shareFolder) || !QFileInfo::exists(share))
+    if (share.isEmpty() || kimlik.isEmpty() || !shareAnswers(shareFolder))
         return;
-    if (!kimlik.isEmpty() && ParseAskiContent(readFile(share)).Kimlik == kimlik)
-        QFile::remove(share);
+    RunOnShare(shareFolder, [share, kimlik] {
+        if (QFileInfo::exists(share) && ParseAskiContent(readFile(share)).Kimlik == kimlik)
+            QFile::remove(share);
+    });
+}
+
+TAskiShareFiles AskiFilesOnShare(const QString& shareFolder, const TShareTest& shareAnswers)
+{
+    if (shareFolder.isEmpty() || !shareAnswers(shareFolder))
+        return TAskiShareFiles {};
+    return ResultOnShare<TAskiShareFiles>(shareFolder, [shareFolder] { return filesIn(shareFolder); })
+        .value_or(TAskiShareFiles {});
 }
 
 TAskiPictures DecideAskiPictures(int current, const QString& shareFolder, const TShareTest& shareAnswers)
 {
-    const bool shareUp = !shareFolder.isEmpty() && shareAnswers(shareFolder);
+    const TAskiShareFiles shared = AskiFilesOnShare(shareFolder, shareAnswers);
     TAskiPictures pictures {};
     for (int slot = 1; slot <= AskiSlotCount; ++slot) {
         const TAskiPaths paths = AskiPaths(slot, shareFolder);
         int& picture = pictures[size_t(slot - 1)];
         if (slot == current)
             picture = apCurrent;
-        else if (shareUp && QFileInfo::exists(paths.Share))
+        else if (shared[size_t(slot - 1)])
             picture = apShare;
         else if (QFileInfo::exists(paths.Local))
             picture = apLocal;

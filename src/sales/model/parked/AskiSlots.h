@@ -52,7 +52,9 @@ struct TAskiPaths {
 TAskiPaths AskiPaths(int slot, const QString& shareFolder);
 
 // Tells whether the shared folder answers; asked at most once per call below, since a dead
-// share makes each asking wait.
+// share makes each asking wait. Past it, every read, write and look at the shared folder runs
+// within the share's bound (RunOnShare): a share that stops answering counts as away, for the
+// call that met it and every later one until its stalled call comes back.
 using TShareTest = std::function<bool(const QString& folder)>;
 
 // The start clears what writes of the local slot files killed halfway left beside them (their
@@ -61,13 +63,20 @@ QStringList RemoveKilledAskiWrites();
 
 // Takes a slot's receipt out of its files: the shared copy when the share answers and the file
 // is there and free (the local copy is then deleted unread), else the local copy; what was
-// taken is deleted. Empty content when there was nothing to take.
+// taken is deleted. A shared copy whose read did not come back in time is left on the share for
+// a later take (the local copy is taken meanwhile), and so is one read after the wait ended.
+// Empty content when there was nothing to take.
 QByteArray TakeAskiSlot(int slot, const QString& shareFolder, const TShareTest& shareAnswers);
 
 // After the receipt of this identity was stored: the local copy of its slot goes at once (only
 // this till writes it, always whole, so nobody else can hold it open), and the shared copy only
 // when it is this receipt's; any other there is a receipt another till pushed meanwhile.
 void DeleteStoredAskiSlot(int slot, const QString& shareFolder, const QString& kimlik, const TShareTest& shareAnswers);
+
+// Which slots have a file in the shared folder, slot 1 first; none when no shared folder is set
+// or it does not answer.
+using TAskiShareFiles = std::array<bool, AskiSlotCount>;
+TAskiShareFiles AskiFilesOnShare(const QString& shareFolder, const TShareTest& shareAnswers);
 
 // Pictures of the slot keys, by index of the key's image list.
 enum TAskiPicture { apCurrent = 0, apEmpty = 1, apLocal = 2, apShare = 3 };
