@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -181,31 +182,46 @@ TEST_F(NetDirectory, ACommitAfterTheWaitIsRefusedAndOneBeforeItIsGiven)
     }
 }
 
-// The slot pictures ask the share from a thread of their own, which ends before a stalled call
-// it gave up on comes back: that call's thread is still freed when it ends.
-TEST_F(NetDirectory, ACallGivenUpByAThreadThatEndedIsFreedWhenItEnds)
+// The slot pictures ask the share from a thread of their own, which ends before a stalled folder
+// test or share call it gave up on comes back: that call's thread is still freed when it ends.
+TEST_F(NetDirectory, AThreadGivenUpByAThreadThatEndedIsFreedWhenItEnds)
 {
     const QString folder = dir.path();
     QSemaphore gate;
-    QPointer<QThread> worker;
     QMutex workerMutex;
-    std::unique_ptr<QThread> caller(QThread::create([&] {
-        const ScaledTime noWaiting(0.0);
-        EXPECT_FALSE(RunOnShare(folder, [&] {
-            {
-                const QMutexLocker lock(&workerMutex);
-                worker = QThread::currentThread();
-            }
-            gate.tryAcquire(1, 20000);
+    QPointer<QThread> worker;
+    const auto stall = [&] {
+        {
+            const QMutexLocker lock(&workerMutex);
+            worker = QThread::currentThread();
+        }
+        gate.tryAcquire(1, 20000);
+    };
+    TNetDirThread::SetDirectoryTest([&](const QString&) {
+        stall();
+        return true;
+    });
+    const struct {
+        const char* name;
+        std::function<bool()> call;
+    } cases[] = {
+        {"a share call", [&] { return RunOnShare(folder, stall); }},
+        {"a folder test", [&] { return NetDirectoryExists(folder); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QThread> caller(QThread::create([&] {
+            const ScaledTime noWaiting(0.0);
+            EXPECT_FALSE(c.call());
         }));
-    }));
-    caller->start();
-    ASSERT_TRUE(caller->wait(20000));
-    gate.release();
-    EXPECT_TRUE(WaitUntil([&] {
-        const QMutexLocker lock(&workerMutex);
-        return worker.isNull() && NetDirectoryExists(folder);
-    }));
+        caller->start();
+        ASSERT_TRUE(caller->wait(20000));
+        gate.release();
+        EXPECT_TRUE(WaitUntil([&] {
+            const QMutexLocker lock(&workerMutex);
+            return worker.isNull() && RunOnShare(folder, [] {});
+        }));
+    }
 }
 
 struct SwitchCase {

@@ -50,29 +50,23 @@ void releaseTest(const QString& path)
     pendingFolders.remove(path);
 }
 
-// Tests the folder on a thread of its own. A test still running after the wait keeps its folder
-// claimed until it ends.
+// Tests the folder on a thread of its own. The folder is released when its test ends, also one
+// still running after the wait: the release is connected before the test starts, since a thread
+// left running frees itself and is not to be touched after the wait.
 bool testOnThread(const QString& path)
 {
     if (!claimTest(path))
         return false;
     auto thread = std::make_unique<TNetDirThread>();
-    TTestResult result = trNoDirectory;
-    try {
-        result = thread->TestForDir(path, NetDirTimeoutMs);
-    } catch (...) {
-        releaseTest(path);
-        throw;
+    QObject::connect(thread.get(), &QThread::finished, [path] { releaseTest(path); });
+    const TTestResult result = thread->TestForDir(path, NetDirTimeoutMs);
+    if (result == trTimeout) {
+        thread.release();  // frees itself when the test finally returns
+        return false;
     }
-    if (result != trTimeout) {
+    if (!thread->isFinished())  // never started, so no end released the folder
         releaseTest(path);
-        return result == trDirectoryExists;
-    }
-    TNetDirThread* left = thread.release();  // frees itself when the test finally returns
-    QObject::connect(left, &QThread::finished, [path] { releaseTest(path); });
-    if (left->isFinished())  // ended before the connection: nobody else releases the folder
-        releaseTest(path);
-    return false;
+    return result == trDirectoryExists;
 }
 
 // Frees a thread left running once it ends. Its object goes to the application's thread first:
