@@ -164,7 +164,7 @@ TEST_F(NetDirectory, ACommitAfterTheWaitIsRefusedAndOneBeforeItIsGiven)
         auto work = std::make_shared<Work>();
         std::optional<int> given;
         {
-            const ScaledTime noWaiting(0.0);
+            const ScaledTime bound(c.stall == None ? 1.0 : 0.0);  // a stall waits only the bound's floor
             given = CommittedOnShare<int>(folder, [work, stall = c.stall](TShareCommit<int>& commit) {
                 if (stall == BeforeCommit)
                     work->gate.tryAcquire(1, 20000);

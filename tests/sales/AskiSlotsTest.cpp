@@ -175,11 +175,12 @@ TEST_F(AskiSlotFilesTest, ATakeGivenUpMidReadLeavesTheSharedCopyForTheNextTake)
     const QString share = app->file("SHARE");
     const QByteArray pushed = AskiKimlikLine(QStringLiteral("PUSHED")) + line("SAT", "", "102", "2", "50") + "\r\n";
     app->writeFile("ASKI/ASKI.003", "local");
-    const ScaledTime noWaiting(0.0);
     const StalledFile stalled(app->file("SHARE/ASKI.003"));
     ASSERT_TRUE(stalled.ok());
-
-    EXPECT_EQ(TakeAskiSlot(3, share, answers(true)), "local");
+    {
+        const ScaledTime noWaiting(0.0);
+        EXPECT_EQ(TakeAskiSlot(3, share, answers(true)), "local");
+    }
     EXPECT_FALSE(app->exists("ASKI/ASKI.003"));
 
     ASSERT_TRUE(stalled.ReleaseUntil([&] { return RunOnShare(share, [] {}); }, pushed));

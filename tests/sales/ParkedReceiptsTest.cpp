@@ -594,26 +594,28 @@ TEST_F(ParkedReceiptsTest, ASharedSlotFileThatNeverAnswersHoldsTheKeysOnlyForThe
     WriteIniValue("SETTINGS", "PATHHAREKET", share);
     app->writeFile("HAREKET_PAYLASIM/ASKI.005", askiLine("", "103", "1", "60"));
     const QByteArray pushed = AskiKimlikLine("BASKA-KASA") + askiLine("", "102", "2", "50");
-    const ScaledTime noWaiting(0.0);
     const StalledFile stalled(share + "/ASKI.003");
     ASSERT_TRUE(stalled.ok());
     TfrmMain& f = showForm();
     AskiButtons* keys = parked.Buttons();
     ASSERT_EQ(keys->Picture(5), apShare);
     ringCode("101");
+    {
+        const ScaledTime noWaiting(0.0);  // the share's bound at its floor while the share hangs
 
-    keys->Button(3)->click();
-    EXPECT_EQ(f.AskiIndex, 3);
-    EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
-    EXPECT_EQ(keys->Picture(5), apEmpty) << "the share counts as away";
-    EXPECT_EQ(keys->Picture(1), apLocal);
+        keys->Button(3)->click();
+        EXPECT_EQ(f.AskiIndex, 3);
+        EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
+        EXPECT_EQ(keys->Picture(5), apEmpty) << "the share counts as away";
+        EXPECT_EQ(keys->Picture(1), apLocal);
 
-    keys->Button(1)->click();
-    EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
-    keys->Button(1)->click();
-    EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"})) << "a push to a share that is away keeps the receipt";
-    EXPECT_EQ(lines(f), QStringList({"  VEVIZIDE HAREKET  ", "KLASÖRÜNE ERŞİLEMYOR"}));
-    EXPECT_TRUE(app->exists("ASKI/ASKI.001"));
+        keys->Button(1)->click();
+        EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+        keys->Button(1)->click();
+        EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"})) << "a push to a share that is away keeps the receipt";
+        EXPECT_EQ(lines(f), QStringList({"  VEVIZIDE HAREKET  ", "KLASÖRÜNE ERŞİLEMYOR"}));
+        EXPECT_TRUE(app->exists("ASKI/ASKI.001"));
+    }
 
     ASSERT_TRUE(stalled.ReleaseUntil([&] { return NetDirectoryExists(share); }, pushed));
     EXPECT_TRUE(QFileInfo::exists(share + "/ASKI.003")) << "the late read deleted what nobody took";
