@@ -138,20 +138,23 @@ TEST_F(NetDirectory, TestThreadReportsItsOutcome)
 
 // A share call whose work commits its result, as the take of a hold slot does before it deletes
 // the file it read: what was committed before the wait ended is given, also while the rest of the
-// work still runs, and a commit after the wait ended is refused, so that the work leaves the share
-// as it found it.
+// work still runs or after it raised, and a commit after the wait ended is refused, so that the
+// work leaves the share as it found it. What the work raises before any commit is raised again.
 TEST_F(NetDirectory, ACommitAfterTheWaitIsRefusedAndOneBeforeItIsGiven)
 {
-    enum Stall { None, BeforeCommit, AfterCommit };
+    enum Step { InTime, StallBeforeCommit, StallAfterCommit, RaiseBeforeCommit, RaiseAfterCommit };
     const struct {
         const char* name;
-        Stall stall;
+        Step step;
         std::optional<int> given;
         bool committed;
+        bool raised;
     } cases[] = {
-        {"in time", None, 7, true},
-        {"stalled before its commit", BeforeCommit, std::nullopt, false},
-        {"stalled after its commit", AfterCommit, 7, true},
+        {"in time", InTime, 7, true, false},
+        {"stalled before its commit", StallBeforeCommit, std::nullopt, false, false},
+        {"stalled after its commit", StallAfterCommit, 7, true, false},
+        {"raised before its commit", RaiseBeforeCommit, std::nullopt, false, true},
+        {"raised after its commit", RaiseAfterCommit, 7, true, false},
     };
     const QString folder = dir.path();
     for (const auto& c : cases) {
@@ -162,20 +165,31 @@ TEST_F(NetDirectory, ACommitAfterTheWaitIsRefusedAndOneBeforeItIsGiven)
             std::atomic<bool> ended {false};
         };
         auto work = std::make_shared<Work>();
+        const bool stalls = c.step == StallBeforeCommit || c.step == StallAfterCommit;
         std::optional<int> given;
-        {
-            const ScaledTime bound(c.stall == None ? 1.0 : 0.0);  // a stall waits only the bound's floor
-            given = CommittedOnShare<int>(folder, [work, stall = c.stall](TShareCommit<int>& commit) {
-                if (stall == BeforeCommit)
-                    work->gate.tryAcquire(1, 20000);
+        bool raised = false;
+        try {
+            const ScaledTime bound(stalls ? 0.0 : 1.0);  // a stall waits only the bound's floor
+            given = CommittedOnShare<int>(folder, [work, step = c.step](TShareCommit<int>& commit) {
+                const auto either = [&](Step stall, Step raise) {
+                    if (step == stall)
+                        work->gate.tryAcquire(1, 20000);
+                    if (step == raise) {
+                        work->ended = true;
+                        throw std::runtime_error("share gone");
+                    }
+                };
+                either(StallBeforeCommit, RaiseBeforeCommit);
                 work->committed = commit.Commit(7);
-                if (stall == AfterCommit)
-                    work->gate.tryAcquire(1, 20000);
+                either(StallAfterCommit, RaiseAfterCommit);
                 work->ended = true;
             });
+        } catch (const std::runtime_error&) {
+            raised = true;
         }
         EXPECT_EQ(given, c.given);
-        EXPECT_EQ(NetDirectoryExists(folder), c.stall == None) << "a call left running keeps its share away";
+        EXPECT_EQ(raised, c.raised);
+        EXPECT_EQ(NetDirectoryExists(folder), !stalls) << "a call left running keeps its share away";
         work->gate.release();
         EXPECT_TRUE(WaitUntil([&] { return work->ended && NetDirectoryExists(folder); }));
         EXPECT_EQ(work->committed, c.committed);
