@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <typeinfo>
@@ -69,25 +70,26 @@ bool testOnThread(const QString& path)
     return result == trDirectoryExists;
 }
 
-// Frees a thread left running once it ends. Its object goes to the application's thread first:
-// the thread that gave up on it (the slot pictures' own, say) may have ended by then, and a
-// deletion posted to an ended thread never runs.
-void FreeWhenFinished(QThread* Thread)
+// Set up before a worker starts whose caller may give up waiting for it; gives the caller's
+// giving up. The worker's end and the giving up each arrive once, and the later of the two frees
+// the thread, so neither side touches it after the other may have freed it. On giving up the
+// thread goes to the application's thread: the caller's own (the slot pictures', say) may have
+// ended by the time the worker does, and a deletion posted to an ended thread never runs. The
+// deletion is asked for from that thread's own event handling, where the event loop it is in
+// carries it out (one asked for from elsewhere waits for an event loop to be entered).
+std::function<void()> FreeOnLaterArrival(QThread* Thread)
 {
-    if (QCoreApplication* application = QCoreApplication::instance())
-        Thread->moveToThread(application->thread());
-    QObject::connect(Thread, &QThread::finished, Thread, &QObject::deleteLater);
-    if (Thread->isFinished())  // ended before the connection: nobody else will free it
-        Thread->deleteLater();
-}
-
-// Frees a thread once it ends, and releases its share then.
-void LeaveRunning(QThread* Thread, const QString& Path)
-{
-    QObject::connect(Thread, &QThread::finished, [Path] { releaseTest(Path); });
-    if (Thread->isFinished())  // ended before the connection: nobody else releases it
-        releaseTest(Path);
-    FreeWhenFinished(Thread);
+    auto arrivals = std::make_shared<std::atomic<int>>(0);
+    const auto arrive = [Thread, arrivals] {
+        if (arrivals->fetch_add(1) == 1)
+            QMetaObject::invokeMethod(Thread, &QObject::deleteLater, Qt::QueuedConnection);
+    };
+    QObject::connect(Thread, &QThread::finished, Thread, arrive, Qt::DirectConnection);
+    return [Thread, arrive] {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            Thread->moveToThread(application->thread());
+        arrive();
+    };
 }
 
 TNetDirThread::DirectoryTest currentTest()
@@ -125,9 +127,10 @@ void TNetDirThread::run()
 TTestResult TNetDirThread::TestForDir(const QString& dirname, int timeoutMSecs)
 {
     FDirname = dirname;
+    const std::function<void()> giveUp = FreeOnLaterArrival(this);
     start();
     if (!wait(QDeadlineTimer(timeoutMSecs))) {
-        FreeWhenFinished(this);
+        giveUp();
         return trTimeout;
     }
     if (!FErrclass.isEmpty())
@@ -162,13 +165,16 @@ bool RunOnShare(const QString& Folder, std::function<void()> Work)
             *failure = std::current_exception();
         }
     }));
+    // Released when the work ends, also work left running: connected before it starts.
+    QObject::connect(thread.get(), &QThread::finished, [Folder] { releaseTest(Folder); });
+    const std::function<void()> giveUp = FreeOnLaterArrival(thread.get());
     thread->start();
     const int timeoutMs = std::max(NetDirTimeoutMs, int(ShareCallTimeoutMs * TimeService::TimeScale()));
     if (!thread->wait(QDeadlineTimer(timeoutMs))) {
-        LeaveRunning(thread.release(), Folder);
+        thread.release();
+        giveUp();
         return false;
     }
-    releaseTest(Folder);
     if (*failure)
         std::rethrow_exception(*failure);
     return true;
