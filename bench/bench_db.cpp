@@ -75,11 +75,13 @@ const BenchDatabase& benchDatabase()
 int nextId(int i) { return i % RowCount + 1; }
 
 // The raw side of one call: the statement bound, stepped to its end as the layer steps it (it
-// holds every row it returns), the row's three columns read.
+// holds every row it returns), the row's three columns read; the connection opened as the layer
+// opens its own, without the engine's locks for sharing it between threads.
 class RawCall {
 public:
     RawCall()
-        : m_connection(rawsqlite::Open(QFile::encodeName(benchDatabase().file()).constData()))
+        : m_connection(rawsqlite::Open(QFile::encodeName(benchDatabase().file()).constData(),
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX))
         , m_statement(rawsqlite::Prepare(m_connection.get(), Statement))
     {
     }
