@@ -126,9 +126,9 @@ public:
         const db::TStoredProc& sp = call.set("@ID", id).set("@GRUP", id % 10).set("@AKTIF", true).open();
         if (sp.recordCount() != 1)
             throw std::runtime_error("row not found");
-        benchmark::DoNotOptimize(sp.fieldByName(QStringLiteral("ID")).asInteger());
-        benchmark::DoNotOptimize(sp.fieldByName(QStringLiteral("KOD")).asString());
-        benchmark::DoNotOptimize(sp.fieldByName(QStringLiteral("FIYAT")).asCurrency());
+        benchmark::DoNotOptimize(sp.fieldByName("ID").asInteger());
+        benchmark::DoNotOptimize(sp.fieldByName("KOD").asString());
+        benchmark::DoNotOptimize(sp.fieldByName("FIYAT").asCurrency());
     }
 
 private:

@@ -129,6 +129,11 @@ TEST(RecordSet, FindsFieldsIgnoringCase)
     EXPECT_EQ(set.indexOf(u"KOLON40"), -1);
     set.fieldNames << QStringLiteral("EK");
     EXPECT_EQ(set.indexOf(u"ek"), 41) << "a name added later is found";
+    set.fieldNames[0] = QStringLiteral("ŞUBEADI");
+    EXPECT_EQ(set.indexOf(u"kolon0"), -1) << "a name changed in place is looked up anew";
+    EXPECT_EQ(set.indexOf("Stokkodu"), 40) << "a name written in UTF-8";
+    EXPECT_EQ(set.indexOf("şUBEADI"), 0) << "a name written in UTF-8 beyond ASCII";
+    EXPECT_EQ(set.indexOf(QLatin1StringView("stokkodu")), 40);
 }
 
 class DataSet : public SqliteDbTest {

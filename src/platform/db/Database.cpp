@@ -397,7 +397,6 @@ TParameters::TParameters() = default;
 
 TParameters::TParameters(const TParameters& other)
     : m_declarations(other.m_declarations)
-    , m_next(other.m_next)
 {
     refill(other.m_items);
 }
@@ -409,7 +408,7 @@ TParameters& TParameters::operator=(const TParameters& other)
     if (this != &other) {
         m_declarations = other.m_declarations;
         refill(other.m_items);
-        m_next = other.m_next;
+        m_next = 0;
     }
     return *this;
 }
@@ -437,16 +436,21 @@ TParameter* TParameters::findParam(QAnyStringView name)
 }
 
 // A call sets its parameters mostly in the order they are declared: the one after the last found
-// is tried before the hash table.
+// (or the first a caller sets, past the return value) is tried before the hash table.
 template <typename View> const TParameter* TParameters::find(View name) const
 {
     if (!m_declarations)
         return nullptr;
     const Declarations& declared = *m_declarations;
     const View wanted = withoutMarker(name);
-    if (!declared.twice && m_next < m_items.size()
-        && sameName(withoutMarker(QStringView(declared.items[m_next].name)), wanted))
-        return &m_items[m_next++];
+    size_t next = m_next;
+    if (next < m_items.size() && declared.items[next].direction == TParamDirection::ReturnValue)
+        ++next;
+    if (!declared.twice && next < m_items.size()
+        && sameName(withoutMarker(QStringView(declared.items[next].name)), wanted)) {
+        m_next = next + 1;
+        return &m_items[next];
+    }
     const size_t mask = declared.table.size() - 1;
     for (size_t slot = foldedHash(wanted) & mask; declared.table[slot] != 0; slot = (slot + 1) & mask) {
         const size_t item = size_t(declared.table[slot] - 1);
@@ -541,7 +545,18 @@ TFieldIndex::TFieldIndex(QStringList names)
     }
 }
 
-int TFieldIndex::indexOf(QStringView name) const
+int TFieldIndex::indexOf(QAnyStringView name) const
+{
+    return name.visit([this](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            if (!isAscii(view))
+                return find(QStringView(view.toString()));
+        }
+        return find(view);
+    });
+}
+
+template <typename View> int TFieldIndex::find(View name) const
 {
     const size_t mask = m_slots.size() - 1;
     for (size_t slot = foldedHash(name) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
@@ -554,7 +569,7 @@ int TFieldIndex::indexOf(QStringView name) const
 
 // The index describes fieldNames while both hold the same list: the index keeps its own reference,
 // so a change to fieldNames copies the list first.
-int TRecordSet::indexOf(QStringView name) const
+int TRecordSet::indexOf(QAnyStringView name) const
 {
     if (!m_index || m_index->names().constData() != fieldNames.constData()
         || m_index->names().size() != fieldNames.size())
@@ -979,16 +994,16 @@ TField TCustomDataSet::fields(int index) const
     return TField(currentRecordset(), index, m_row);
 }
 
-TField TCustomDataSet::fieldByName(const QString& name) const
+TField TCustomDataSet::fieldByName(QAnyStringView name) const
 {
     const TRecordSet* set = currentRecordset();
     const int column = set ? set->indexOf(name) : -1;
     if (column < 0)
-        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name.toString()));
     return TField(set, column, m_row);
 }
 
-bool TCustomDataSet::hasField(const QString& name) const
+bool TCustomDataSet::hasField(QAnyStringView name) const
 {
     const TRecordSet* set = currentRecordset();
     return set && set->indexOf(name) >= 0;

@@ -155,9 +155,11 @@ public:
 
     const QStringList& names() const { return m_names; }
     // -1 when there is no such field.
-    int indexOf(QStringView name) const;
+    int indexOf(QAnyStringView name) const;
 
 private:
+    template <typename View> int find(View name) const;
+
     QStringList m_names;
     std::vector<int> m_slots;  // open addressing: column + 1, 0 = empty slot
 };
@@ -170,7 +172,7 @@ struct TRecordSet {
 
     // Column of a field name, compared case-insensitively; -1 when there is none. Looked up in
     // the names' TFieldIndex: the one given with them, or one built on the first call.
-    int indexOf(QStringView name) const;
+    int indexOf(QAnyStringView name) const;
     // Names the fields with the names of an index built already (the statement's that read them).
     void setFieldNames(std::shared_ptr<const TFieldIndex> index);
 
@@ -322,8 +324,9 @@ public:
     int fieldCount() const;
     QStringList fieldNames() const;
     TField fields(int index) const;
-    TField fieldByName(const QString& name) const;  // unknown field: EDatabaseError
-    bool hasField(const QString& name) const;
+    // A name written as a literal is looked up as it is, without a QString made of it.
+    TField fieldByName(QAnyStringView name) const;  // unknown field: EDatabaseError
+    bool hasField(QAnyStringView name) const;
 
     // The next result set of a procedure that returns several; false when there is none.
     bool nextRecordset();
