@@ -66,7 +66,7 @@ public:
     };
     using DatabasePtr = std::unique_ptr<sqlite3, DatabaseCloser>;
     // The value of each declared parameter of a call, held where the call runs: a list on the
-    // heap for every call cost as much as binding its values.
+    // heap was one more allocation for every call.
     using CallValues = QVarLengthArray<const QVariant*, 64>;
 
 private:
