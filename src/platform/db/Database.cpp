@@ -613,13 +613,14 @@ QVariant TField::value() const { return cell(); }
 QString TField::asString() const
 {
     const QVariant& v = cell();
-    if (v.isNull())
-        return QString();
     const TFieldType type = dataType();
-    // Text read as text, the commonest case, without the conversions below.
+    // Text read as text, the commonest case, without the conversions below; a NULL of that type
+    // holds the null text too.
     if (v.metaType().id() == QMetaType::QString && type != TFieldType::Boolean && type != TFieldType::Currency
         && type != TFieldType::Float)
         return *static_cast<const QString*>(v.constData());
+    if (v.isNull())
+        return QString();
     if (type == TFieldType::Boolean) {
         if (const auto b = toBoolean(v))
             return *b ? QStringLiteral("True") : QStringLiteral("False");
@@ -655,6 +656,9 @@ int TField::asInteger() const
 qint64 TField::asLargeInt() const
 {
     const QVariant& v = cell();
+    // A whole number as the engines read it, at once; a NULL of that type holds 0 too.
+    if (v.metaType().id() == QMetaType::LongLong)
+        return *static_cast<const qlonglong*>(v.constData());
     if (v.isNull())
         return 0;
     const auto whole = toInt64(v);
@@ -688,6 +692,11 @@ double TField::asFloat() const
 Currency TField::asCurrency() const
 {
     const QVariant& v = cell();
+    // Money as the embedded engine reads it, a double, at once; a NULL of that type holds 0 too.
+    if (v.metaType().id() == QMetaType::Double) {
+        if (const auto money = currencyFromDouble(*static_cast<const double*>(v.constData())))
+            return *money;
+    }
     if (v.isNull())
         return Currency();
     const auto money = toCurrency(v);
