@@ -1,18 +1,21 @@
 // What a stored-procedure call through the data layer costs next to the same statement on the
-// raw sqlite3 API: prepared once, three bound parameters, one row of three columns read.
+// raw sqlite3 API: prepared once, three bound parameters, one row of three columns read. Target:
+// at most 1.1 times the raw cost, read from BM_StoredProcInTurn's ratio.
 #include "RawSqlite.h"
 
-#include "platform/db/Database.h"
+#include "platform/db/DbCall.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <memory>
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -71,51 +74,126 @@ const BenchDatabase& benchDatabase()
 
 int nextId(int i) { return i % RowCount + 1; }
 
-void BM_RawSqlite(benchmark::State& state)
-{
-    const rawsqlite::Connection connection = rawsqlite::Open(QFile::encodeName(benchDatabase().file()).constData());
-    const rawsqlite::Statement statement = rawsqlite::Prepare(connection.get(), Statement);
-    sqlite3_stmt* prepared = statement.get();
-    int i = 0;
-    for (auto _ : state) {
-        const int id = nextId(i++);
+// The raw side of one call: the statement bound, stepped to its end as the layer steps it (it
+// holds every row it returns), the row's three columns read; the connection opened as the layer
+// opens its own, without the engine's locks for sharing it between threads.
+class RawCall {
+public:
+    RawCall()
+        : m_connection(rawsqlite::Open(QFile::encodeName(benchDatabase().file()).constData(),
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX))
+        , m_statement(rawsqlite::Prepare(m_connection.get(), Statement))
+    {
+    }
+
+    void run(int id)
+    {
+        sqlite3_stmt* prepared = m_statement.get();
         sqlite3_bind_int(prepared, 1, id);
         sqlite3_bind_int(prepared, 2, id % 10);
         sqlite3_bind_int(prepared, 3, 1);
-        if (sqlite3_step(prepared) != SQLITE_ROW)
-            throw std::runtime_error("row not found");
-        benchmark::DoNotOptimize(sqlite3_column_int(prepared, 0));
-        benchmark::DoNotOptimize(sqlite3_column_text(prepared, 1));
-        benchmark::DoNotOptimize(sqlite3_column_double(prepared, 2));
+        int rows = 0;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(prepared)) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_int(prepared, 0));
+            benchmark::DoNotOptimize(sqlite3_column_text(prepared, 1));
+            benchmark::DoNotOptimize(sqlite3_column_double(prepared, 2));
+            ++rows;
+        }
         sqlite3_reset(prepared);
+        if (rc != SQLITE_DONE || rows != 1)
+            throw std::runtime_error("row not found");
     }
+
+private:
+    rawsqlite::Connection m_connection;
+    rawsqlite::Statement m_statement;
+};
+
+// The layer's side of one call, written as the callers write it: a call made for the procedure,
+// its parameters set by name, the row's fields read by name as integer, text and money.
+class LayerCall {
+public:
+    LayerCall()
+    {
+        m_connection.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + benchDatabase().file());
+        m_connection.open();
+    }
+
+    void run(int id)
+    {
+        db::TDbCall call(m_connection, QStringLiteral("SP_BENCH_ROW;1"));
+        const db::TStoredProc& sp = call.set("@ID", id).set("@GRUP", id % 10).set("@AKTIF", true).open();
+        if (sp.recordCount() != 1)
+            throw std::runtime_error("row not found");
+        benchmark::DoNotOptimize(sp.fieldByName("ID").asInteger());
+        benchmark::DoNotOptimize(sp.fieldByName("KOD").asString());
+        benchmark::DoNotOptimize(sp.fieldByName("FIYAT").asCurrency());
+    }
+
+private:
+    db::TDbConnection m_connection;
+};
+
+void BM_RawSqlite(benchmark::State& state)
+{
+    RawCall raw;
+    int i = 0;
+    for (auto _ : state)
+        raw.run(nextId(i++));
 }
 BENCHMARK(BM_RawSqlite);
 
 void BM_StoredProc(benchmark::State& state)
 {
-    db::TDbConnection connection;
-    connection.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=") + benchDatabase().file());
-    connection.open();
-    db::TStoredProc sp(connection);
+    LayerCall layer;
     int i = 0;
-    for (auto _ : state) {
-        const int id = nextId(i++);
-        sp.close();
-        sp.setProcedureName(QStringLiteral("SP_BENCH_ROW;1"));
-        sp.refreshParameters();
-        sp.paramByName(QStringLiteral("@ID")).setValue(id);
-        sp.paramByName(QStringLiteral("@GRUP")).setValue(id % 10);
-        sp.paramByName(QStringLiteral("@AKTIF")).setValue(true);
-        sp.open();
-        if (sp.isEmpty())
-            throw std::runtime_error("row not found");
-        benchmark::DoNotOptimize(sp.fieldByName(QStringLiteral("ID")).asInteger());
-        benchmark::DoNotOptimize(sp.fieldByName(QStringLiteral("KOD")).asString());
-        benchmark::DoNotOptimize(sp.fieldByName(QStringLiteral("FIYAT")).asCurrency());
-    }
+    for (auto _ : state)
+        layer.run(nextId(i++));
 }
 BENCHMARK(BM_StoredProc);
+
+// A call takes a few microseconds, less than the load of a shared machine changes in a moment:
+// the two sides take turns a batch of calls at a time, each batch timed whole. The counters are
+// the median cost of a call on each side and the median of the batches' ratios, the figure the
+// layer is held to (at most 1.1).
+constexpr int BatchCalls = 64;
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+template <typename Call> double batchNs(Call& call, int& i)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int n = 0; n < BatchCalls; ++n)
+        call.run(nextId(i++));
+    return double(timer.nsecsElapsed()) / BatchCalls;
+}
+
+void BM_StoredProcInTurn(benchmark::State& state)
+{
+    RawCall raw;
+    LayerCall layer;
+    std::vector<double> layerNs;
+    std::vector<double> rawNs;
+    std::vector<double> ratios;
+    int i = 0;
+    for (auto _ : state) {
+        layerNs.push_back(batchNs(layer, i));
+        rawNs.push_back(batchNs(raw, i));
+        ratios.push_back(layerNs.back() / rawNs.back());
+    }
+    state.counters["layer_ns"] = median(layerNs);
+    state.counters["raw_ns"] = median(rawNs);
+    state.counters["ratio"] = median(ratios);
+}
+BENCHMARK(BM_StoredProcInTurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -61,6 +61,16 @@ TEST(FieldReaders, AsCurrencyRoundsToFourDecimalsNeverTruncates)
         {0.5699999999999999, 5700},
         {1.23455, 12346},  // shortest text 1.23455: half to even at the fifth decimal
         {1.23445, 12344},
+        {-1.23455, -12346},
+        {0.00005, 0},
+        {0.00015, 2},
+        {1234.56785, 12345678},
+        {0.1 + 0.2, 3000},
+        {-0.57, -5700},
+        {1e-300, 0},
+        {-1e-300, 0},
+        {2000000000.25, 20000000002500LL},  // beyond where the double's scaled value is read directly
+        {123456789.12345, 1234567891234LL},
         {QStringLiteral("-0,0001"), -1},
         {QStringLiteral("1234.5678"), 12345678},
         {qint64(-3), -30000},
@@ -119,6 +129,11 @@ TEST(RecordSet, FindsFieldsIgnoringCase)
     EXPECT_EQ(set.indexOf(u"KOLON40"), -1);
     set.fieldNames << QStringLiteral("EK");
     EXPECT_EQ(set.indexOf(u"ek"), 41) << "a name added later is found";
+    set.fieldNames[0] = QStringLiteral("ŞUBEADI");
+    EXPECT_EQ(set.indexOf(u"kolon0"), -1) << "a name changed in place is looked up anew";
+    EXPECT_EQ(set.indexOf("Stokkodu"), 40) << "a name written in UTF-8";
+    EXPECT_EQ(set.indexOf("şUBEADI"), 0) << "a name written in UTF-8 beyond ASCII";
+    EXPECT_EQ(set.indexOf(QLatin1StringView("stokkodu")), 40);
 }
 
 class DataSet : public SqliteDbTest {

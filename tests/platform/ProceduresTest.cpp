@@ -312,6 +312,38 @@ TEST(ParameterList, FindsEveryNameWhateverItsCaseAndMarker)
     EXPECT_EQ(list.findParam("@YEN"), nullptr);
 }
 
+// A call's list is a copy of the declared one: the values set on it, a parameter added to it and
+// a parameter taken out of it are its own, and the declared list and its other copies keep theirs.
+TEST(ParameterList, CopiesShareTheDeclarationsOnly)
+{
+    TParameters declared;
+    declared.add(TParameter("@RETURN_VALUE", TFieldType::Integer, TParamDirection::ReturnValue, QVariant()));
+    declared.add(TParameter("@ADI", TFieldType::String, TParamDirection::Input, QStringLiteral("yok")));
+    TParameters call = declared;
+    call.paramByName("@ADI").setValue(QStringLiteral("Ayşe"));
+    const TParameters again = call;
+    EXPECT_FALSE(declared[1].isSet());
+    EXPECT_EQ(again[1].value(), QStringLiteral("Ayşe"));
+    EXPECT_TRUE(again.declaredAs(declared));
+
+    call.add(TParameter("@EXTRA", TFieldType::Integer, TParamDirection::Input, QVariant()));
+    EXPECT_FALSE(call.declaredAs(declared));
+    EXPECT_EQ(declared.count(), 2);
+    EXPECT_EQ(declared.findParam("@EXTRA"), nullptr);
+    EXPECT_EQ(call.findParam("extra"), &call[2]);
+    EXPECT_EQ(call.paramByName("@ADI").value(), QStringLiteral("Ayşe")) << "kept when the list grew";
+
+    TParameter taken = again[1];
+    TParameter moved = std::move(call[1]);
+    declared.clear();
+    call.clear();
+    EXPECT_EQ(taken.name(), QStringLiteral("@ADI"));
+    EXPECT_EQ(taken.defaultValue(), QStringLiteral("yok"));
+    EXPECT_EQ(taken.value(), QStringLiteral("Ayşe"));
+    EXPECT_EQ(moved.name(), QStringLiteral("@ADI"));
+    EXPECT_EQ(moved.dataType(), TFieldType::String);
+}
+
 TEST_F(Procedures, MalformedProcedureFilesAreReported)
 {
     try {

@@ -21,6 +21,10 @@ class IRowCursor;
 // that the connection and every engine share, for parameters, bound values and columns alike.
 TFieldType FieldTypeOf(QMetaType type);
 
+// A whole number or truth value (1 or 0) as a 64-bit number. The types a call sets most (int,
+// qint64, bool) are read as they are held: Qt's conversion between them costs more than binding.
+qint64 WholeNumberOf(const QVariant& value);
+
 // A date or date-time as the databases hold it in text: "yyyy-MM-dd[ HH:mm[:ss[.zzz]]]" (or
 // with "T"); invalid for anything else.
 QDateTime ParseIsoDateTime(const QString& text);

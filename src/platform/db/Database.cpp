@@ -38,9 +38,9 @@ bool isFloating(const QVariant& v) { return FieldTypeOf(v.metaType()) == TFieldT
     throw EDatabaseError(QStringLiteral("'%1' is not a valid %2 value.").arg(v.toString(), QLatin1String(what)));
 }
 
-// A REAL read back as money: the shortest decimal text of the double (what was stored, not
-// its binary approximation), rounded to 4 decimals as the money type rounds.
-std::optional<Currency> currencyFromDouble(double d)
+// The shortest decimal text of the double, rounded to 4 decimals: what the slow path of
+// currencyFromDouble does for every value.
+std::optional<Currency> currencyFromDecimalText(double d)
 {
     constexpr double Limit = 922337203685477.0;
     if (!std::isfinite(d) || std::fabs(d) >= Limit)
@@ -55,18 +55,40 @@ std::optional<Currency> currencyFromDouble(double d)
     return money;
 }
 
+// A REAL read back as money: the shortest decimal text of the double (what was stored, not
+// its binary approximation), rounded to 4 decimals as the money type rounds. The double scaled
+// to ten-thousandths lies within a few thousandths of that text scaled alike (below 2^43 a
+// double's spacing there is at most 2^-10), so unless it is that close to a half, both round to
+// the same whole number and the text need not be written: the text of every money column read
+// cost more than the rest of reading its row.
+std::optional<Currency> currencyFromDouble(double d)
+{
+    constexpr double FastLimit = 0x1p43;
+    constexpr double NearHalf = 0.01;
+    const double scaled = d * double(Currency::Scale);
+    if (std::fabs(scaled) < FastLimit) {
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > NearHalf)
+            return Currency::fromRaw(int64_t(whole) + (fraction > 0.5 ? 1 : 0));
+    }
+    return currencyFromDecimalText(d);
+}
+
 std::optional<Currency> toCurrency(const QVariant& v)
 {
-    if (isCurrency(v))
-        return v.value<Currency>();
-    if (isWholeNumber(v) || v.metaType().id() == QMetaType::Bool) {
-        const qint64 whole = v.toLongLong();
+    switch (FieldTypeOf(v.metaType())) {
+    case TFieldType::Currency: return v.value<Currency>();
+    case TFieldType::Integer:
+    case TFieldType::Boolean: {
+        const qint64 whole = WholeNumberOf(v);
         if (std::llabs(whole) > std::numeric_limits<int64_t>::max() / Currency::Scale)
             return std::nullopt;
         return Currency::fromRaw(whole * Currency::Scale);
     }
-    if (isFloating(v))
-        return currencyFromDouble(v.toDouble());
+    case TFieldType::Float: return currencyFromDouble(v.toDouble());
+    default: break;
+    }
     Currency money;
     if (v.metaType().id() == QMetaType::QString && Currency::tryParse(v.toString(), money))
         return money;
@@ -105,10 +127,11 @@ std::optional<double> toDouble(const QVariant& v)
 
 std::optional<qint64> toInt64(const QVariant& v)
 {
-    if (isWholeNumber(v) || v.metaType().id() == QMetaType::Bool)
-        return v.toLongLong();
-    if (isFloating(v) || isCurrency(v)) {
-        const double d = std::nearbyint(isCurrency(v) ? v.value<Currency>().toDouble() : v.toDouble());
+    const TFieldType type = FieldTypeOf(v.metaType());
+    if (type == TFieldType::Integer || type == TFieldType::Boolean)
+        return WholeNumberOf(v);
+    if (type == TFieldType::Float || type == TFieldType::Currency) {
+        const double d = std::nearbyint(type == TFieldType::Currency ? v.value<Currency>().toDouble() : v.toDouble());
         if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
             return std::nullopt;
         return qint64(d);
@@ -178,6 +201,12 @@ bool isAscii(QUtf8StringView name)
     return std::all_of(name.begin(), name.end(), [](auto c) { return unit(c) < 0x80; });
 }
 
+// Empty or only blanks, as trimmed() would leave it empty, without making the trimmed copy.
+bool isBlankName(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
 // Relative file names of the embedded database are read beside the executable.
 QString databaseFile(const QString& dataSource)
 {
@@ -186,10 +215,19 @@ QString databaseFile(const QString& dataSource)
 
 }  // namespace
 
+qint64 WholeNumberOf(const QVariant& value)
+{
+    const void* data = value.constData();
+    switch (value.metaType().id()) {
+    case QMetaType::Int: return *static_cast<const int*>(data);
+    case QMetaType::LongLong: return *static_cast<const qlonglong*>(data);
+    case QMetaType::Bool: return *static_cast<const bool*>(data) ? 1 : 0;
+    default: return value.toLongLong();
+    }
+}
+
 TFieldType FieldTypeOf(QMetaType type)
 {
-    if (type == QMetaType::fromType<Currency>())
-        return TFieldType::Currency;
     switch (type.id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -208,7 +246,7 @@ TFieldType FieldTypeOf(QMetaType type)
     case QMetaType::QString: return TFieldType::String;
     case QMetaType::QDateTime:
     case QMetaType::QDate: return TFieldType::DateTime;
-    default: return TFieldType::Unknown;
+    default: return type == QMetaType::fromType<Currency>() ? TFieldType::Currency : TFieldType::Unknown;
     }
 }
 
@@ -237,12 +275,84 @@ QString EDatabaseError::message() const { return QString::fromUtf8(what()); }
 
 // --- parameters -----------------------------------------------------------------------------
 
-TParameter::TParameter(QString name, TFieldType type, TParamDirection direction, QVariant defaultValue)
-    : m_name(std::move(name))
-    , m_type(type)
-    , m_direction(direction)
-    , m_default(std::move(defaultValue))
+namespace {
+
+const TParameterDeclaration& noDeclaration()
 {
+    static const TParameterDeclaration none;
+    return none;
+}
+
+}  // namespace
+
+TParameter::TParameter()
+    : m_declaration(&noDeclaration())
+{
+}
+
+TParameter::TParameter(QString name, TFieldType type, TParamDirection direction, QVariant defaultValue)
+    : m_own(std::make_shared<const TParameterDeclaration>(
+        TParameterDeclaration {std::move(name), type, direction, std::move(defaultValue)}))
+{
+    m_declaration = m_own.get();
+}
+
+TParameter::TParameter(TParameterListKey, const TParameterDeclaration* declaration)
+    : m_declaration(declaration)
+{
+}
+
+TParameter::TParameter(const TParameter& other)
+    : m_declaration(other.m_declaration)
+    , m_own(other.m_own)
+    , m_value(other.m_value)
+    , m_set(other.m_set)
+{
+    holdDeclaration();
+}
+
+TParameter::TParameter(TParameter&& other)
+    : m_declaration(other.m_declaration)
+    , m_own(std::move(other.m_own))
+    , m_value(std::move(other.m_value))
+    , m_set(other.m_set)
+{
+    holdDeclaration();
+}
+
+TParameter& TParameter::operator=(const TParameter& other)
+{
+    if (this != &other) {
+        m_declaration = other.m_declaration;
+        m_own = other.m_own;
+        m_value = other.m_value;
+        m_set = other.m_set;
+        holdDeclaration();
+    }
+    return *this;
+}
+
+TParameter& TParameter::operator=(TParameter&& other)
+{
+    if (this != &other) {
+        m_declaration = other.m_declaration;
+        m_own = std::move(other.m_own);
+        m_value = std::move(other.m_value);
+        m_set = other.m_set;
+        holdDeclaration();
+    }
+    return *this;
+}
+
+TParameter::~TParameter() = default;
+
+// A parameter taken out of a list keeps a copy of its declaration, which the list may outlive.
+void TParameter::holdDeclaration()
+{
+    if (m_own || m_declaration == &noDeclaration())
+        return;
+    m_own = std::make_shared<const TParameterDeclaration>(*m_declaration);
+    m_declaration = m_own.get();
 }
 
 void TParameter::clear()
@@ -257,9 +367,68 @@ void TParameter::setValue(const QVariant& value)
     m_set = true;
 }
 
+void TParameter::setValue(QVariant&& value)
+{
+    m_value = std::move(value);
+    m_set = true;
+}
+
 void TParameter::setValue(const Currency& value) { setValue(QVariant::fromValue(value)); }
 
 void TParameter::setNull() { setValue(QVariant()); }
+
+// The declarations of a list and the hash table over their names.
+struct TParameters::Declarations {
+    std::vector<TParameterDeclaration> items;
+    std::vector<int> table;  // open addressing: item + 1, 0 = empty slot
+    bool twice = false;  // a name is declared twice: only the table finds its first declaration
+
+    void index(size_t item)
+    {
+        const size_t mask = table.size() - 1;
+        size_t slot = foldedHash(withoutMarker(QStringView(items[item].name))) & mask;
+        while (table[slot] != 0)
+            slot = (slot + 1) & mask;
+        table[slot] = int(item) + 1;
+    }
+};
+
+TParameters::TParameters() = default;
+
+TParameters::TParameters(const TParameters& other)
+    : m_declarations(other.m_declarations)
+{
+    refill(other.m_items);
+}
+
+TParameters::TParameters(TParameters&& other) noexcept = default;
+
+TParameters& TParameters::operator=(const TParameters& other)
+{
+    if (this != &other) {
+        m_declarations = other.m_declarations;
+        refill(other.m_items);
+        m_next = 0;
+    }
+    return *this;
+}
+
+TParameters& TParameters::operator=(TParameters&& other) noexcept = default;
+
+TParameters::~TParameters() = default;
+
+// The items anew over this list's declarations, with the values of `values`; an unset one has none.
+void TParameters::refill(const std::vector<TParameter>& values)
+{
+    std::vector<TParameter> items;
+    items.reserve(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        TParameter& item = items.emplace_back(TParameterListKey(), &m_declarations->items[i]);
+        if (values[i].m_set)
+            item.setValue(values[i].m_value);
+    }
+    m_items = std::move(items);
+}
 
 TParameter* TParameters::findParam(QAnyStringView name)
 {
@@ -267,18 +436,25 @@ TParameter* TParameters::findParam(QAnyStringView name)
 }
 
 // A call sets its parameters mostly in the order they are declared: the one after the last found
-// is tried before the hash table.
+// (or the first a caller sets, past the return value) is tried before the hash table.
 template <typename View> const TParameter* TParameters::find(View name) const
 {
-    if (m_slots.empty())
+    if (!m_declarations)
         return nullptr;
+    const Declarations& declared = *m_declarations;
     const View wanted = withoutMarker(name);
-    if (!m_twice && m_next < m_items.size() && sameName(withoutMarker(QStringView(m_items[m_next].name())), wanted))
-        return &m_items[m_next++];
-    const size_t mask = m_slots.size() - 1;
-    for (size_t slot = foldedHash(wanted) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
-        const size_t item = size_t(m_slots[slot] - 1);
-        if (sameName(withoutMarker(QStringView(m_items[item].name())), wanted)) {
+    size_t next = m_next;
+    if (next < m_items.size() && declared.items[next].direction == TParamDirection::ReturnValue)
+        ++next;
+    if (!declared.twice && next < m_items.size()
+        && sameName(withoutMarker(QStringView(declared.items[next].name)), wanted)) {
+        m_next = next + 1;
+        return &m_items[next];
+    }
+    const size_t mask = declared.table.size() - 1;
+    for (size_t slot = foldedHash(wanted) & mask; declared.table[slot] != 0; slot = (slot + 1) & mask) {
+        const size_t item = size_t(declared.table[slot] - 1);
+        if (sameName(withoutMarker(QStringView(declared.items[item].name)), wanted)) {
             m_next = item + 1;
             return &m_items[item];
         }
@@ -302,32 +478,46 @@ const TParameter* TParameters::findParam(QAnyStringView name) const
 void TParameters::clear()
 {
     m_items.clear();
-    m_slots.clear();
+    m_declarations.reset();
     m_next = 0;
-    m_twice = false;
 }
 
-// A name declared twice stays found as its first declaration, as the linear search found it.
+bool TParameters::declaredAs(const TParameters& other) const
+{
+    return m_declarations && m_declarations == other.m_declarations;
+}
+
+// A name declared twice stays found as its first declaration, as the linear search found it. The
+// declarations shared with a copy are copied before they change.
 void TParameters::add(TParameter parameter)
 {
-    m_twice = m_twice || findParam(parameter.name()) != nullptr;
-    m_items.push_back(std::move(parameter));
-    if (m_slots.size() >= m_items.size() * 2) {
-        index(int(m_items.size()) - 1);
-        return;
+    const bool twice = findParam(parameter.name()) != nullptr;
+    if (!m_declarations)
+        m_declarations = std::make_shared<Declarations>();
+    else if (m_declarations.use_count() > 1)
+        m_declarations = std::make_shared<Declarations>(*m_declarations);
+    Declarations& declared = *m_declarations;
+    declared.twice = declared.twice || twice;
+    declared.items.push_back(*parameter.m_declaration);
+    if (declared.table.size() >= declared.items.size() * 2) {
+        declared.index(declared.items.size() - 1);
+    } else {
+        declared.table.assign(std::max<size_t>(8, declared.table.size() * 2), 0);
+        for (size_t item = 0; item < declared.items.size(); ++item)
+            declared.index(item);
     }
-    m_slots.assign(std::max<size_t>(8, m_slots.size() * 2), 0);
-    for (int item = 0; item < count(); ++item)
-        index(item);
-}
-
-void TParameters::index(int item)
-{
-    const size_t mask = m_slots.size() - 1;
-    size_t slot = foldedHash(withoutMarker(QStringView(m_items[size_t(item)].name()))) & mask;
-    while (m_slots[slot] != 0)
-        slot = (slot + 1) & mask;
-    m_slots[slot] = item + 1;
+    // The declarations may have moved: every item is made anew over them, keeping its value.
+    std::vector<TParameter> items;
+    items.reserve(declared.items.size());
+    const auto keep = [&items, &declared](TParameter& from) {
+        TParameter& item = items.emplace_back(TParameterListKey(), &declared.items[items.size()]);
+        if (from.m_set)
+            item.setValue(std::move(from.m_value));
+    };
+    for (TParameter& item : m_items)
+        keep(item);
+    keep(parameter);
+    m_items = std::move(items);
 }
 
 TParameter& TParameters::paramByName(QAnyStringView name)
@@ -339,29 +529,58 @@ TParameter& TParameters::paramByName(QAnyStringView name)
 
 // --- record sets and fields -----------------------------------------------------------------
 
-int TRecordSet::indexOf(QStringView name) const
+TFieldIndex::TFieldIndex(QStringList names)
+    : m_names(std::move(names))
 {
-    const auto count = size_t(fieldNames.size());
-    if (m_lookupCount != fieldNames.size()) {
-        size_t capacity = 8;
-        while (capacity < count * 2)
-            capacity *= 2;
-        m_lookup.assign(capacity, 0);
-        for (size_t c = 0; c < count; ++c) {
-            size_t slot = foldedHash(QStringView(fieldNames[qsizetype(c)])) & (capacity - 1);
-            while (m_lookup[slot] != 0)
-                slot = (slot + 1) & (capacity - 1);
-            m_lookup[slot] = int(c) + 1;
-        }
-        m_lookupCount = fieldNames.size();
+    const auto count = size_t(m_names.size());
+    size_t capacity = 8;
+    while (capacity < count * 2)
+        capacity *= 2;
+    m_slots.assign(capacity, 0);
+    for (size_t c = 0; c < count; ++c) {
+        size_t slot = foldedHash(QStringView(m_names[qsizetype(c)])) & (capacity - 1);
+        while (m_slots[slot] != 0)
+            slot = (slot + 1) & (capacity - 1);
+        m_slots[slot] = int(c) + 1;
     }
-    const size_t mask = m_lookup.size() - 1;
-    for (size_t slot = foldedHash(name) & mask; m_lookup[slot] != 0; slot = (slot + 1) & mask) {
-        const int column = m_lookup[slot] - 1;
-        if (sameName(fieldNames[column], name))
+}
+
+int TFieldIndex::indexOf(QAnyStringView name) const
+{
+    return name.visit([this](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            if (!isAscii(view))
+                return find(QStringView(view.toString()));
+        }
+        return find(view);
+    });
+}
+
+template <typename View> int TFieldIndex::find(View name) const
+{
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = foldedHash(name) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+        const int column = m_slots[slot] - 1;
+        if (sameName(m_names[column], name))
             return column;
     }
     return -1;
+}
+
+// The index describes fieldNames while both hold the same list: the index keeps its own reference,
+// so a change to fieldNames copies the list first.
+int TRecordSet::indexOf(QAnyStringView name) const
+{
+    if (!m_index || m_index->names().constData() != fieldNames.constData()
+        || m_index->names().size() != fieldNames.size())
+        m_index = std::make_shared<const TFieldIndex>(fieldNames);
+    return m_index->indexOf(name);
+}
+
+void TRecordSet::setFieldNames(std::shared_ptr<const TFieldIndex> index)
+{
+    fieldNames = index->names();
+    m_index = std::move(index);
 }
 
 TField::TField(const TRecordSet* set, int column, int row)
@@ -394,9 +613,14 @@ QVariant TField::value() const { return cell(); }
 QString TField::asString() const
 {
     const QVariant& v = cell();
+    const TFieldType type = dataType();
+    // Text read as text, the commonest case, without the conversions below; a NULL of that type
+    // holds the null text too.
+    if (v.metaType().id() == QMetaType::QString && type != TFieldType::Boolean && type != TFieldType::Currency
+        && type != TFieldType::Float)
+        return *static_cast<const QString*>(v.constData());
     if (v.isNull())
         return QString();
-    const TFieldType type = dataType();
     if (type == TFieldType::Boolean) {
         if (const auto b = toBoolean(v))
             return *b ? QStringLiteral("True") : QStringLiteral("False");
@@ -432,6 +656,9 @@ int TField::asInteger() const
 qint64 TField::asLargeInt() const
 {
     const QVariant& v = cell();
+    // A whole number as the engines read it, at once; a NULL of that type holds 0 too.
+    if (v.metaType().id() == QMetaType::LongLong)
+        return *static_cast<const qlonglong*>(v.constData());
     if (v.isNull())
         return 0;
     const auto whole = toInt64(v);
@@ -465,6 +692,11 @@ double TField::asFloat() const
 Currency TField::asCurrency() const
 {
     const QVariant& v = cell();
+    // Money as the embedded engine reads it, a double, at once; a NULL of that type holds 0 too.
+    if (v.metaType().id() == QMetaType::Double) {
+        if (const auto money = currencyFromDouble(*static_cast<const double*>(v.constData())))
+            return *money;
+    }
     if (v.isNull())
         return Currency();
     const auto money = toCurrency(v);
@@ -771,16 +1003,16 @@ TField TCustomDataSet::fields(int index) const
     return TField(currentRecordset(), index, m_row);
 }
 
-TField TCustomDataSet::fieldByName(const QString& name) const
+TField TCustomDataSet::fieldByName(QAnyStringView name) const
 {
     const TRecordSet* set = currentRecordset();
     const int column = set ? set->indexOf(name) : -1;
     if (column < 0)
-        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name.toString()));
     return TField(set, column, m_row);
 }
 
-bool TCustomDataSet::hasField(const QString& name) const
+bool TCustomDataSet::hasField(QAnyStringView name) const
 {
     const TRecordSet* set = currentRecordset();
     return set && set->indexOf(name) >= 0;
@@ -813,7 +1045,7 @@ void TStoredProc::setProcedureName(const QString& name)
 
 void TStoredProc::refreshParameters()
 {
-    if (m_procedureName.trimmed().isEmpty())
+    if (isBlankName(m_procedureName))
         throw EDatabaseError(QStringLiteral("No procedure name is set."));
     m_parameters = connection().backend().describeProcedure(m_procedureName);
 }
@@ -822,7 +1054,7 @@ QVariant TStoredProc::returnValue() const { return m_returnValue; }
 
 std::unique_ptr<IRowCursor> TStoredProc::openCursor()
 {
-    if (m_procedureName.trimmed().isEmpty())
+    if (isBlankName(m_procedureName))
         throw EDatabaseError(QStringLiteral("No procedure name is set."));
     m_returnValue = QVariant();
     IBackend& engine = connection().backend();
@@ -832,13 +1064,13 @@ std::unique_ptr<IRowCursor> TStoredProc::openCursor()
 
 void TStoredProc::run(bool wantRows)
 {
-    if (m_procedureName.trimmed().isEmpty())
+    if (isBlankName(m_procedureName))
         throw EDatabaseError(QStringLiteral("No procedure name is set."));
     m_returnValue = QVariant();
     IBackend& engine = connection().backend();
     engine.setCommandTimeout(commandTimeout());
     ProcedureResult result = engine.runProcedure(m_procedureName, m_parameters, wantRows);
-    m_returnValue = result.returnValue;
+    m_returnValue = std::move(result.returnValue);
     setResults(std::move(result.sets));
 }
 

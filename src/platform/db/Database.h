@@ -50,20 +50,44 @@ concept PlainValue
           std::decay_t<T>,
           QVariant> && !std::is_same_v<std::decay_t<T>, Currency> && std::is_constructible_v<QVariant, const T&>;
 
+// What a procedure declares of one parameter, the same for every call of it.
+struct TParameterDeclaration {
+    QString name;
+    TFieldType type = TFieldType::Unknown;
+    TParamDirection direction = TParamDirection::Input;
+    QVariant defaultValue;
+};
+
+// Lets only a parameter list make the parameters that share its declarations.
+class TParameterListKey {
+    friend class TParameters;
+    TParameterListKey() = default;
+};
+
 class TParameter {
 public:
-    TParameter() = default;
+    TParameter();
     TParameter(QString name, TFieldType type, TParamDirection direction, QVariant defaultValue);
+    // A copy, or what is moved out of a parameter list, holds its declaration itself: it may
+    // outlive the list.
+    TParameter(const TParameter& other);
+    TParameter(TParameter&& other);
+    TParameter& operator=(const TParameter& other);
+    TParameter& operator=(TParameter&& other);
+    ~TParameter();
+    // An unset parameter of a list, declared in the list's table.
+    TParameter(TParameterListKey, const TParameterDeclaration* declaration);
 
-    const QString& name() const { return m_name; }
-    TFieldType dataType() const { return m_type; }
-    TParamDirection direction() const { return m_direction; }
+    const QString& name() const { return m_declaration->name; }
+    TFieldType dataType() const { return m_declaration->type; }
+    TParamDirection direction() const { return m_declaration->direction; }
 
     // An unset parameter takes the procedure's declared default (NULL when none).
     bool isSet() const { return m_set; }
     void clear();
     const QVariant& value() const { return m_value; }
     void setValue(const QVariant& value);
+    void setValue(QVariant&& value);
     void setValue(const Currency& value);
     // Plain values (int, bool, double, QString, QDateTime, "text", …): Currency converts from int
     // too, so without this setValue(5) would be ambiguous.
@@ -71,22 +95,31 @@ public:
     requires PlainValue<T>
     void setValue(const T& value) { setValue(QVariant(value)); }
     void setNull();
-    const QVariant& defaultValue() const { return m_default; }
+    const QVariant& defaultValue() const { return m_declaration->defaultValue; }
 
 private:
-    QString m_name;
-    TFieldType m_type = TFieldType::Unknown;
-    TParamDirection m_direction = TParamDirection::Input;
-    QVariant m_default;
+    friend class TParameters;
+    void holdDeclaration();
+
+    const TParameterDeclaration* m_declaration;
+    std::shared_ptr<const TParameterDeclaration> m_own;  // empty in a list: the list holds it
     QVariant m_value;
     bool m_set = false;
 };
 
 // A procedure's parameters in declaration order, found by name through a hash table kept with
 // them, or at once when a call names them in that order: a call sets each of its parameters by
-// name, and a copy of the list carries the table.
+// name. The declarations and the table are read once per procedure and shared by every call's
+// list; a copy of the list copies only the values.
 class TParameters {
 public:
+    TParameters();
+    TParameters(const TParameters& other);
+    TParameters(TParameters&& other) noexcept;
+    TParameters& operator=(const TParameters& other);
+    TParameters& operator=(TParameters&& other) noexcept;
+    ~TParameters();
+
     int count() const { return int(m_items.size()); }
     TParameter& operator[](int index) { return m_items.at(size_t(index)); }
     const TParameter& operator[](int index) const { return m_items.at(size_t(index)); }
@@ -97,19 +130,38 @@ public:
     TParameter& paramByName(QAnyStringView name);
     void clear();
     void add(TParameter parameter);
+    // Both lists are copies of one list of declarations: a parameter stands at the same place in both.
+    bool declaredAs(const TParameters& other) const;
     auto begin() { return m_items.begin(); }
     auto end() { return m_items.end(); }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 
 private:
-    void index(int item);
+    struct Declarations;
     template <typename View> const TParameter* find(View name) const;
+    void refill(const std::vector<TParameter>& values);
 
+    std::shared_ptr<Declarations> m_declarations;  // changed in place only while no copy shares it
     std::vector<TParameter> m_items;
-    std::vector<int> m_slots;  // open addressing: item + 1, 0 = empty slot
     mutable size_t m_next = 0;  // the item after the last one found
-    bool m_twice = false;  // a name is declared twice: only the table finds its first declaration
+};
+
+// Field names with a hash table that finds a name's column, compared case-insensitively. Never
+// changes once built, so a statement builds it once and every result set it fills shares it.
+class TFieldIndex {
+public:
+    explicit TFieldIndex(QStringList names);
+
+    const QStringList& names() const { return m_names; }
+    // -1 when there is no such field.
+    int indexOf(QAnyStringView name) const;
+
+private:
+    template <typename View> int find(View name) const;
+
+    QStringList m_names;
+    std::vector<int> m_slots;  // open addressing: column + 1, 0 = empty slot
 };
 
 // One result set held in memory.
@@ -118,13 +170,14 @@ struct TRecordSet {
     std::vector<TFieldType> fieldTypes;
     std::vector<std::vector<QVariant>> rows;
 
-    // Column of a field name, compared case-insensitively; -1 when there is none. Uses a
-    // small hash table built on the first call, so reading fields by name stays cheap.
-    int indexOf(QStringView name) const;
+    // Column of a field name, compared case-insensitively; -1 when there is none. Looked up in
+    // the names' TFieldIndex: the one given with them, or one built on the first call.
+    int indexOf(QAnyStringView name) const;
+    // Names the fields with the names of an index built already (the statement's that read them).
+    void setFieldNames(std::shared_ptr<const TFieldIndex> index);
 
 private:
-    mutable std::vector<int> m_lookup;  // open addressing: column + 1, 0 = empty slot
-    mutable qsizetype m_lookupCount = -1;  // number of names the table was built for
+    mutable std::shared_ptr<const TFieldIndex> m_index;  // for fieldNames when it holds the same list
 };
 
 // A field of the current row. Cheap to copy; valid while its data set stays on that row.
@@ -271,8 +324,9 @@ public:
     int fieldCount() const;
     QStringList fieldNames() const;
     TField fields(int index) const;
-    TField fieldByName(const QString& name) const;  // unknown field: EDatabaseError
-    bool hasField(const QString& name) const;
+    // A name written as a literal is looked up as it is, without a QString made of it.
+    TField fieldByName(QAnyStringView name) const;  // unknown field: EDatabaseError
+    bool hasField(QAnyStringView name) const;
 
     // The next result set of a procedure that returns several; false when there is none.
     bool nextRecordset();

@@ -50,6 +50,12 @@ TDbCall& TDbCall::set(QAnyStringView name, const QVariant& value)
     return *this;
 }
 
+TDbCall& TDbCall::set(QAnyStringView name, QVariant&& value)
+{
+    m_proc.paramByName(name).setValue(std::move(value));
+    return *this;
+}
+
 TDbCall& TDbCall::set(QAnyStringView name, const Currency& value)
 {
     m_proc.paramByName(name).setValue(value);

@@ -33,6 +33,7 @@ public:
 
     // Sets one parameter by "@NAME" (the "@" may be left out); unknown names raise.
     TDbCall& set(QAnyStringView name, const QVariant& value);
+    TDbCall& set(QAnyStringView name, QVariant&& value);
     TDbCall& set(QAnyStringView name, const Currency& value);
     template <typename T>
     requires PlainValue<T> TDbCall& set(QAnyStringView name, const T& value) { return set(name, QVariant(value)); }

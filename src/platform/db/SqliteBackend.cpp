@@ -129,13 +129,23 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
         sqlite3_bind_null(statement, index);
         return;
     }
+    // The types a call sets most, read as they are held.
+    const void* data = value.constData();
+    switch (value.metaType().id()) {
+    case QMetaType::Int: sqlite3_bind_int64(statement, index, *static_cast<const int*>(data)); return;
+    case QMetaType::LongLong: sqlite3_bind_int64(statement, index, *static_cast<const qlonglong*>(data)); return;
+    case QMetaType::Bool: sqlite3_bind_int64(statement, index, *static_cast<const bool*>(data) ? 1 : 0); return;
+    case QMetaType::Double: sqlite3_bind_double(statement, index, *static_cast<const double*>(data)); return;
+    case QMetaType::QString: bindText(statement, index, *static_cast<const QString*>(data)); return;
+    default: break;
+    }
     switch (FieldTypeOf(value.metaType())) {
     case TFieldType::Currency:
         sqlite3_bind_double(statement, index, double(value.value<Currency>().raw()) / Currency::Scale);
         break;
     case TFieldType::String: bindText(statement, index, *static_cast<const QString*>(value.constData())); break;
     case TFieldType::Boolean:
-    case TFieldType::Integer: sqlite3_bind_int64(statement, index, value.toLongLong()); break;
+    case TFieldType::Integer: sqlite3_bind_int64(statement, index, WholeNumberOf(value)); break;
     case TFieldType::Float: sqlite3_bind_double(statement, index, value.toDouble()); break;
     default: bindOther(statement, index, value);
     }
@@ -273,7 +283,7 @@ std::vector<SchemaSection> schemaSections(QByteArrayView text, const QString& fi
 struct SqliteBackend::Statement {
     StatementPtr handle;
     QString sql;
-    QStringList columnNames;
+    std::shared_ptr<const TFieldIndex> columns;  // shared with every result set the statement fills
     std::vector<TFieldType> columnTypes;  // Unknown: taken from the values
     std::vector<int> bindTargets;  // procedure parameter of each bind parameter
     std::vector<int> outputTargets;  // procedure parameter of each column of an output statement
@@ -299,13 +309,15 @@ void describeColumns(Statement& statement, const QStringList& booleanColumns)
 {
     sqlite3_stmt* handle = statement.handle.get();
     const int count = sqlite3_column_count(handle);
+    QStringList names;
     for (int c = 0; c < count; ++c) {
         const QString name = QString::fromUtf8(sqlite3_column_name(handle, c));
-        statement.columnNames << name;
+        names << name;
         statement.columnTypes.push_back(booleanColumns.contains(name.toUpper())
                                             ? TFieldType::Boolean
                                             : typeFromDeclaration(sqlite3_column_decltype(handle, c)));
     }
+    statement.columns = std::make_shared<const TFieldIndex>(std::move(names));
 }
 
 // A statement whose columns are all "RETURN_VALUE" or "@<output parameter>" sets those values
@@ -313,7 +325,7 @@ void describeColumns(Statement& statement, const QStringList& booleanColumns)
 void markOutputStatement(Statement& statement, const ProcedureDefinition& definition)
 {
     std::vector<int> targets;
-    for (const QString& column : std::as_const(statement.columnNames)) {
+    for (const QString& column : statement.columns->names()) {
         if (column.compare(ReturnValueColumn, Qt::CaseInsensitive) == 0) {
             targets.push_back(ReturnValueIndex);
             continue;
@@ -346,21 +358,30 @@ void typeFromValues(TRecordSet& set, size_t firstRow)
     }
 }
 
-TRecordSet finishSet(const Statement& statement, TRecordSet set)
+// The result set of a statement that returns rows, made in place among the sets of its run: its
+// rows are read into it as they come. Null for a statement whose rows are not kept.
+TRecordSet* startSet(std::vector<TRecordSet>& sets, const Statement& statement, bool keep)
 {
-    set.fieldNames = statement.columnNames;
+    if (!keep || statement.columns->names().isEmpty())
+        return nullptr;
+    TRecordSet& set = sets.emplace_back();
+    set.setFieldNames(statement.columns);
     set.fieldTypes = statement.columnTypes;
-    typeFromValues(set, 0);
-    return set;
+    return &set;
 }
 
 // The value of each declared parameter for a call, in declaration order: the caller's when set,
 // else the declared default. A set parameter the procedure does not declare is an error, as on
-// the server.
-std::vector<const QVariant*> callValues(const ProcedureDefinition& definition, const TParameters& params)
+// the server. A call's list, a copy of the declared one, holds them in the same places.
+SqliteBackend::CallValues callValues(const ProcedureDefinition& definition, const TParameters& params)
 {
     const TParameters& declared = definition.parameters;
-    std::vector<const QVariant*> values(size_t(declared.count()), nullptr);
+    SqliteBackend::CallValues values(declared.count(), nullptr);
+    if (params.declaredAs(declared)) {
+        for (int j = 1; j < declared.count(); ++j)
+            values[j] = params[j].isSet() ? &params[j].value() : &declared[j].defaultValue();
+        return values;
+    }
     const bool sameLayout = params.count() == declared.count();
     bool allMatched = sameLayout;
     for (int j = 1; j < declared.count(); ++j) {
@@ -369,7 +390,7 @@ std::vector<const QVariant*> callValues(const ProcedureDefinition& definition, c
             allMatched = false;
             given = params.findParam(declared[j].name());
         }
-        values[size_t(j)] = given && given->isSet() ? &given->value() : &declared[j].defaultValue();
+        values[j] = given && given->isSet() ? &given->value() : &declared[j].defaultValue();
     }
     if (!allMatched) {
         for (const TParameter& given : params) {
@@ -382,11 +403,11 @@ std::vector<const QVariant*> callValues(const ProcedureDefinition& definition, c
 }
 
 // The declared parameters holding the values of a call, for a body written in C++.
-TParameters nativeValues(const ProcedureDefinition& definition, const std::vector<const QVariant*>& values)
+TParameters nativeValues(const ProcedureDefinition& definition, const SqliteBackend::CallValues& values)
 {
     TParameters filled = definition.parameters;
     for (int j = 1; j < filled.count(); ++j)
-        filled[j].setValue(*values[size_t(j)]);
+        filled[j].setValue(*values[j]);
     return filled;
 }
 
@@ -566,6 +587,8 @@ void SqliteBackend::close()
 {
     m_checkpointer.reset();
     m_reader.reset();
+    m_lastProcedure = nullptr;
+    m_lastName.clear();
     m_procedures.clear();
     m_textStatements.clear();
     m_rewrites.clear();
@@ -716,11 +739,15 @@ void SqliteBackend::runScript(const QString& script) { runScriptIn(script.toUtf8
 
 // --- procedures -----------------------------------------------------------------------------
 
+// A call names its procedure twice, to read its parameters and to run it: the second time it is
+// the procedure named last, found without hashing the name.
 SqliteBackend::Procedure& SqliteBackend::procedure(const QString& name)
 {
+    if (m_lastProcedure && name == m_lastName)
+        return *m_lastProcedure;
     const auto found = m_procedures.constFind(name);
     if (found != m_procedures.cend())
-        return *found.value();
+        return remember(name, *found.value());
     const std::shared_ptr<const ProcedureDefinition> definition = m_catalog->find(name);
     std::shared_ptr<Procedure> shared;
     for (const auto& known : std::as_const(m_procedures)) {
@@ -733,7 +760,14 @@ SqliteBackend::Procedure& SqliteBackend::procedure(const QString& name)
         shared->statements.resize(definition->statements.size());
     }
     m_procedures.insert(name, shared);
-    return *shared;
+    return remember(name, *shared);
+}
+
+SqliteBackend::Procedure& SqliteBackend::remember(const QString& name, Procedure& proc)
+{
+    m_lastName = name;
+    m_lastProcedure = &proc;
+    return proc;
 }
 
 TParameters SqliteBackend::describeProcedure(const QString& name) { return procedure(name).definition->parameters; }
@@ -790,7 +824,7 @@ SqliteBackend::Wrapping SqliteBackend::wrapping(const Procedure& proc) const
 ProcedureResult SqliteBackend::runProcedure(const QString& name, TParameters& params, bool wantRows)
 {
     Procedure& proc = procedure(name);
-    const std::vector<const QVariant*> values = callValues(*proc.definition, params);
+    const CallValues values = callValues(*proc.definition, params);
     const Wrapping wrap = wrapping(proc);
     const auto failWrapping = [&] { fail(QStringLiteral("procedure %1").arg(proc.definition->name)); };
     if ((wrap == Wrapping::OwnTransaction && !control(Control::Begin))
@@ -828,8 +862,8 @@ ProcedureResult SqliteBackend::runProcedure(const QString& name, TParameters& pa
     return result;
 }
 
-void SqliteBackend::runProcedureBody(Procedure& proc, const std::vector<const QVariant*>& values, TParameters& params,
-                                     bool wantRows, ProcedureResult& result, size_t& statementsRun)
+void SqliteBackend::runProcedureBody(Procedure& proc, const CallValues& values, TParameters& params, bool wantRows,
+                                     ProcedureResult& result, size_t& statementsRun)
 {
     const ProcedureDefinition& definition = *proc.definition;
     for (size_t i = 0; i < proc.statements.size(); ++i) {
@@ -839,8 +873,8 @@ void SqliteBackend::runProcedureBody(Procedure& proc, const std::vector<const QV
             continue;
         const ResetOnExit reset(handle);
         for (size_t k = 0; k < statement.bindTargets.size(); ++k)
-            bindValue(handle, int(k) + 1, *values[size_t(statement.bindTargets[k])]);
-        TRecordSet set;
+            bindValue(handle, int(k) + 1, *values[statement.bindTargets[k]]);
+        TRecordSet* set = startSet(result.sets, statement, wantRows && !statement.isOutput);
         int rc = sqlite3_step(handle);
         if (statement.isOutput && rc == SQLITE_ROW) {
             for (size_t c = 0; c < statement.outputTargets.size(); ++c) {
@@ -853,13 +887,13 @@ void SqliteBackend::runProcedureBody(Procedure& proc, const std::vector<const QV
             }
         }
         for (; rc == SQLITE_ROW; rc = sqlite3_step(handle)) {
-            if (wantRows && !statement.isOutput)
-                set.rows.push_back(readRow(handle, statement));
+            if (set)
+                set->rows.push_back(readRow(handle, statement));
         }
         if (rc != SQLITE_DONE)
             fail(QStringLiteral("procedure %1, statement: %2").arg(definition.name, snippet(statement.sql)));
-        if (wantRows && !statement.isOutput && !statement.columnNames.isEmpty())
-            result.sets.push_back(finishSet(statement, std::move(set)));
+        if (set)
+            typeFromValues(*set, 0);
         statementsRun = i + 1;
     }
 }
@@ -924,16 +958,16 @@ std::vector<TRecordSet> SqliteBackend::runStatement(const QString& sql, const TP
                 undeclared(name, doing());
             bindValue(handle, k + 1, given->value());
         }
-        TRecordSet set;
+        TRecordSet* set = startSet(sets, *statement, wantRows);
         int rc = sqlite3_step(handle);
         for (; rc == SQLITE_ROW; rc = sqlite3_step(handle)) {
-            if (wantRows)
-                set.rows.push_back(readRow(handle, *statement));
+            if (set)
+                set->rows.push_back(readRow(handle, *statement));
         }
         if (rc != SQLITE_DONE)
             fail(doing());
-        if (wantRows && !statement->columnNames.isEmpty())
-            sets.push_back(finishSet(*statement, std::move(set)));
+        if (set)
+            typeFromValues(*set, 0);
     }
     return sets;
 }
@@ -978,7 +1012,7 @@ public:
     {
         m_statement.handle = std::move(handle);
         m_statement.sql = described.sql;
-        m_statement.columnNames = described.columnNames;
+        m_statement.columns = described.columns;
         m_statement.columnTypes = described.columnTypes;
     }
     ~SqliteCursor() override { finish(); }
@@ -988,7 +1022,7 @@ public:
     bool fetch(TRecordSet& set, int count) override
     {
         if (set.fieldNames.isEmpty()) {
-            set.fieldNames = m_statement.columnNames;
+            set.setFieldNames(m_statement.columns);
             set.fieldTypes = m_statement.columnTypes;
         }
         if (!m_statement.handle)
@@ -1049,7 +1083,7 @@ std::shared_ptr<SqliteBackend::Reader> SqliteBackend::reader()
 std::unique_ptr<IRowCursor> SqliteBackend::openProcedureCursor(const QString& name, TParameters& params)
 {
     Procedure& proc = procedure(name);
-    const std::vector<const QVariant*> values = callValues(*proc.definition, params);
+    const CallValues values = callValues(*proc.definition, params);
     // Inside a transaction only this connection sees what it wrote; a database without a file
     // (":memory:") has no other connection at all.
     const char* file = sqlite3_db_filename(m_db.get(), "main");
@@ -1072,7 +1106,7 @@ std::unique_ptr<IRowCursor> SqliteBackend::openProcedureCursor(const QString& na
             return IBackend::openProcedureCursor(name, params);
     }
     for (size_t k = 0; k < described.bindTargets.size(); ++k)
-        bindValue(handle.get(), int(k) + 1, *values[size_t(described.bindTargets[k])]);
+        bindValue(handle.get(), int(k) + 1, *values[described.bindTargets[k]]);
     return std::make_unique<SqliteCursor>(shared, std::move(handle), described);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <array>
 #include <memory>
@@ -64,6 +65,9 @@ public:
         void operator()(sqlite3* db) const;
     };
     using DatabasePtr = std::unique_ptr<sqlite3, DatabaseCloser>;
+    // The value of each declared parameter of a call, held where the call runs: a list on the
+    // heap was one more allocation for every call.
+    using CallValues = QVarLengthArray<const QVariant*, 64>;
 
 private:
     // The statements of transactions and of the savepoint around a procedure of several statements.
@@ -88,11 +92,12 @@ private:
     void runScriptIn(const QByteArray& script, const QString& doing);
 
     Procedure& procedure(const QString& name);
+    Procedure& remember(const QString& name, Procedure& procedure);
     Statement& procedureStatement(Procedure& procedure, size_t index);
     Wrapping wrapping(const Procedure& procedure) const;
     // Counts in `statementsRun` the statements that have run to their end.
-    void runProcedureBody(Procedure& procedure, const std::vector<const QVariant*>& values, TParameters& params,
-                          bool wantRows, ProcedureResult& result, size_t& statementsRun);
+    void runProcedureBody(Procedure& procedure, const CallValues& values, TParameters& params, bool wantRows,
+                          ProcedureResult& result, size_t& statementsRun);
     Rewrite rewritten(const QString& sql);
     std::shared_ptr<Reader> reader();
     std::shared_ptr<Statement> textStatement(const RewrittenStatement& rewrittenStatement);
@@ -114,6 +119,8 @@ private:
     // Parsing a control statement anew on every call cost a tenth of storing a receipt line.
     std::array<std::unique_ptr<sqlite3_stmt, StatementFinalizer>, ControlCount> m_controls;
     QHash<QString, std::shared_ptr<Procedure>> m_procedures;  // by the name as called
+    QString m_lastName;  // the name procedure() was given last, and what it found
+    Procedure* m_lastProcedure = nullptr;
     QHash<QString, std::shared_ptr<Statement>> m_textStatements;
     QHash<QString, Rewrite> m_rewrites;
     // The connection the cursors read on, opened by the first. A statement left half-read keeps
