@@ -6,6 +6,9 @@
 # e.g.   bench/till_start.sh build-rel 75 9 100000 35
 # With VS=/path/to/another/zentoria in the environment the two programs are timed in turn, with
 # their ratios pair by pair.
+# With PLAIN=1 the till is timed against bench/plain_login (a plain Qt program that shows the
+# same login, no more) up to the login only: A is the plain program, B the till, and B/A pair by
+# pair is what the till's start costs over the plain one's.
 set -euo pipefail
 # A till starts in a desktop session, which has a session bus; without one, Qt's accessibility
 # bridge has D-Bus try to launch a bus on every start (a fork and a walk of PATH), a cost no
@@ -37,10 +40,11 @@ fi
 "$build/src/app/zentoria-makedemo" "$work/large" >/dev/null
 "$build/bench/till_catalogue" "$work/large" "$products" "$buttons"
 
-versus=()
-[ -n "${VS:-}" ] && versus=(--vs "$VS")
+programs=(--app "$build/src/app/zentoria")
+[ -n "${VS:-}" ] && programs+=(--vs "$VS")
+[ -n "${PLAIN:-}" ] && programs=(--app "$build/bench/plain_login" --vs "$build/src/app/zentoria" --login-only 1)
 for folder in demo large; do
   echo "== $folder"
-  "$build/bench/till_start_watch" --display ":$number" --app "$build/src/app/zentoria" \
-    --home "$work/$folder" --runs "$runs" --log "$work/$folder.log" "${versus[@]}"
+  "$build/bench/till_start_watch" --display ":$number" "${programs[@]}" \
+    --home "$work/$folder" --runs "$runs" --log "$work/$folder.log"
 done

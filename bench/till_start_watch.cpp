@@ -9,14 +9,18 @@
 //
 // Usage: till_start_watch --display :NN --app PROGRAM --home FOLDER [--runs N] [--password TEXT]
 //                         [--quiet MS] [--burst MS] [--log FILE] [--verbose 1] [--vs PROGRAM_B]
+//                         [--login-only 1]
+//
+// With --login-only the runs end at the login's idle: a program with no sales screen (the plain
+// Qt program of bench/plain_login.cpp) can then be timed against the till.
 //
 // The figures: "mapped" is the map of the window; "painted" the last drawing of the first burst
 // of drawing on the till's windows after that map (drawing that stops for --burst ms, 30 by
-// default; a window the till opens over the watched one at once may be all that is drawn); "idle" the start of the
-// first --quiet ms (200 by default) after the paint in which the till's threads used less than a
-// tenth of the time (its timers keep it a little busy for good), or its last drawing if later. A window the till maps over
-// the watched one before it is idle (the table plan over the sales screen) is named with the
-// time of its map.
+// default; a window the till opens over the watched one at once may be all that is drawn);
+// "idle" the start of the first --quiet ms (200 by default) after the paint in which the till's
+// threads used less than a tenth of the time (its timers keep it a little busy for good), or its
+// last drawing if later. A window the till maps over the watched one before it is idle (the
+// table plan over the sales screen) is named with the time of its map.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -32,10 +36,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -193,10 +197,11 @@ struct Options {
     fs::path home;
     int runs = 7;
     std::string password = "1234";
-    std::chrono::milliseconds quiet{200};
-    std::chrono::milliseconds burst{30};
+    std::chrono::milliseconds quiet {200};
+    std::chrono::milliseconds burst {30};
     std::string log = "/dev/null";
     bool verbose = false;
+    bool loginOnly = false;
 };
 
 // The till's processor time over the last quiet time. The sales screen's timers keep it a little
@@ -415,7 +420,7 @@ private:
         fd_set set;
         FD_ZERO(&set);
         FD_SET(fd, &set);
-        timeval tv{0, static_cast<suseconds_t>(std::chrono::microseconds(timeout).count())};
+        timeval tv {0, static_cast<suseconds_t>(std::chrono::microseconds(timeout).count())};
         select(fd + 1, &set, nullptr, nullptr, &tv);
     }
 
@@ -514,6 +519,10 @@ Run OneRun(Watcher& watcher, const Options& options, const std::string& app, con
     watcher.start(app, home, runtime);
     try {
         run.login = watcher.watch(LoginTitle, watcher.started());
+        if (options.loginOnly) {
+            watcher.stop();
+            return run;
+        }
         watcher.type(options.password);
         watcher.settle();
         run.sales = watcher.watch(SalesTitle, watcher.pressReturn());
@@ -563,12 +572,16 @@ Options ParseOptions(int argc, char** argv)
             options.verbose = std::atoi(value) != 0;
         else if (name == "--log")
             options.log = value;
+        else if (name == "--login-only")
+            options.loginOnly = std::atoi(value) != 0;
         else
             throw std::runtime_error("unknown option " + name);
     }
     if (options.display.empty() || options.app.empty() || options.home.empty())
-        throw std::runtime_error("usage: till_start_watch --display :NN --app PROGRAM --home FOLDER [--runs N] "
-                                 "[--password TEXT] [--quiet MS] [--burst MS] [--log FILE] [--verbose 1] [--vs PROGRAM_B]");
+        throw std::runtime_error(
+            "usage: till_start_watch --display :NN --app PROGRAM --home FOLDER [--runs N] "
+            "[--password TEXT] [--quiet MS] [--burst MS] [--log FILE] [--verbose 1] [--vs PROGRAM_B] "
+            "[--login-only 1]");
     return options;
 }
 
@@ -617,9 +630,12 @@ int main(int argc, char** argv)
             {"  page faults          ", [](const Run& r) { return r.sales.faults; }},
             {"sales RSS MB           ", [](const Run& r) { return double(r.rssKb) / 1024; }},
         };
+        // The login's six figures only, when the runs ended there.
+        const size_t shown = options.loginOnly ? 6 : std::size(figures);
         for (size_t p = 0; p < programs.size(); ++p) {
             std::printf("%s: %zu runs, milliseconds\n", programs[p].c_str(), runs[p].size());
-            for (const auto& [name, field] : figures) {
+            for (size_t f = 0; f < shown; ++f) {
+                const auto& [name, field] = figures[f];
                 std::vector<double> values;
                 for (const Run& run : runs[p])
                     values.push_back(field(run));
@@ -628,7 +644,8 @@ int main(int argc, char** argv)
         }
         if (programs.size() == 2) {
             std::printf("B/A pair by pair\n");
-            for (const auto& [name, field] : figures) {
+            for (size_t f = 0; f < shown; ++f) {
+                const auto& [name, field] = figures[f];
                 std::vector<double> ratios;
                 for (size_t i = 0; i < runs[0].size(); ++i)
                     ratios.push_back(field(runs[1][i]) / field(runs[0][i]));

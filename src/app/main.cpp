@@ -13,6 +13,10 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
 
 TSalesFormServices SalesFormServices()
@@ -37,6 +41,11 @@ TSalesFormServices SalesFormServices()
 
 int main(int argc, char** argv)
 {
+    // Fontconfig reads its configuration (some forty XML files) and its font caches the first time
+    // a font is looked up: 3 ms on the main thread while the login is made. Read on a thread of its
+    // own while Qt connects to the display, it is ready by then; Qt's own set-up call then finds it
+    // done (a set-up that met the thread half-way would make its own and keep one of the two).
+    const std::jthread fontSetUp([] { FcInit(); });
     QApplication app(argc, argv);
     LoadTouchSkin(TouchSkin::StartUp);
     if (!LoadQtTranslations())

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using namespace db;
@@ -81,6 +83,39 @@ TEST(ConnectionString, SqliteDefinitionsNameASubFolder)
         bad.setConnectionString(folder.connectionString("bad.db") + ";Definitions=" + climbing);
         EXPECT_THROW(bad.open(), EDatabaseError) << climbing;
     }
+}
+
+// The start opens the branch database on a thread of its own while the login is made, only when
+// the connection may then serve the main thread: SQLite's may, Qt's ODBC connection may not.
+TEST(ConnectionString, OnlyASqliteConnectionOpensOnAnyThread)
+{
+    const struct {
+        const char* text;
+        bool anyThread;
+    } cases[] = {
+        {"Provider=SQLite;Data Source=/var/lib/z/branch.db;Application Name=001", true},
+        {"Provider=SQLOLEDB.1;Data Source=srv;Initial Catalog=D;User ID=u;Password=p", false},
+        {"Provider=MSDASQL.1;Data Source=Branch DB", false},
+        {"Provider=Yok;Data Source=x", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        TDbConnection connection;
+        connection.setConnectionString(QString::fromUtf8(c.text));
+        EXPECT_EQ(connection.opensOnAnyThread(), c.anyThread) << c.text;
+    }
+
+    SqliteFolder folder;
+    folder.writeSchema("-- VERSION 1\nCREATE TABLE T_ONE (A INTEGER);\nINSERT INTO T_ONE VALUES (7);\n");
+    folder.writeProcedure("SP_ONE", "SELECT A FROM T_ONE;\n");
+    TDbConnection connection;
+    connection.setConnectionString(folder.connectionString());
+    ASSERT_TRUE(connection.opensOnAnyThread());
+    std::thread([&connection] { connection.open(); }).join();
+    TStoredProc proc(connection);
+    proc.setProcedureName("SP_ONE;1");
+    proc.open();
+    EXPECT_EQ(proc.fieldByName("A").asInteger(), 7);
 }
 
 TEST(ConnectionString, RefusesWhatItCannotConnectWith)

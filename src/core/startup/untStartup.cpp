@@ -4,6 +4,7 @@
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
 #include "core/data/untNotifier.h"
+#include "core/data/untUser.h"
 #include "core/dialogs/untKasiyerPassword.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untSettings.h"
@@ -27,6 +28,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <future>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -82,6 +85,30 @@ private:
     std::function<void()> m_action;
 };
 
+// A connection that cannot be opened is not reported here: the settings dialog that follows
+// tests it and says what failed.
+bool ConnectBranchDatabase()
+{
+    try {
+        dmdPrj->connDB.open();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The user named by [SETTINGS] USERCODE; none when there is no such user.
+std::optional<TUser> LookUpProgramUser()
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_USER_MAIN_LIST;1");
+    const db::TStoredProc& sp = call.set("@USERCODE", ReadIniValue("SETTINGS", "USERCODE")).open();
+    if (sp.isEmpty())
+        return std::nullopt;
+    return TUser(sp.fieldByName("ID").asInteger(), sp.fieldByName("USERCODE").asString(),
+                 sp.fieldByName("PASSWORD").asString(), sp.fieldByName("DESCRIPTION").asString(),
+                 sp.fieldByName("ADMIN").asBoolean());
+}
+
 bool writeLines(const QString& fileName, const QStringList& lines)
 {
     QFile file(fileName);
@@ -90,6 +117,13 @@ bool writeLines(const QString& fileName, const QStringList& lines)
     const QByteArray bytes = (lines.join('\n') + '\n').toUtf8();
     return file.write(bytes) == bytes.size();
 }
+
+// What the login needs of the branch database before it shows, reached with no window: the
+// connection and the program's user (none when its code is unknown).
+struct TBranchStart {
+    bool connected = false;
+    std::optional<TUser> user;
+};
 
 // The start-up from the splash to the message loop. Whatever it made lives until it returns.
 class TStartupSequence {
@@ -105,10 +139,10 @@ private:
     void startCompanionPrograms();
     void startVerifoneService();
     void showSettings();
-    bool openBranchDatabase();
+    std::future<TBranchStart> startBranch();
     void openHeadOfficeDatabase();
-    bool readProgramUser();
-    bool login();
+    bool takeProgramUser(const std::optional<TUser>& user);
+    bool login(std::unique_ptr<TfrmKasiyerPassword> loginForm);
     int runMainForm(const TMainFormFactory& CreateMainForm);
 
     TdmdPrj* m_previousDataModule = dmdPrj;
@@ -137,12 +171,19 @@ int TStartupSequence::run(const TMainFormFactory& CreateMainForm)
         showSettings();
         return 0;
     }
-    if (!openBranchDatabase())
+    std::future<TBranchStart> branch = startBranch();
+    // The login is made while the branch database opens, and shown only once it is open.
+    auto loginForm = std::make_unique<TfrmKasiyerPassword>();
+    const TBranchStart started = branch.get();
+    if (!started.connected) {
+        FreeSplashScreen();
+        showSettings();
         return 0;
+    }
     openHeadOfficeDatabase();
-    if (!readProgramUser())
+    if (!takeProgramUser(started.user))
         return 0;
-    if (!login())
+    if (!login(std::move(loginForm)))
         return 0;
     // The skin's rules for the sales screen and all it opens, parsed once the login is gone
     // rather than matched against its widgets while it is made.
@@ -179,23 +220,27 @@ void TStartupSequence::showSettings()
     settings.exec();
 }
 
-bool TStartupSequence::openBranchDatabase()
+// Opening the branch database takes a few milliseconds on SQLite (its schema is read) and a
+// server's answer on ODBC: a connection that may change threads is opened on a thread of its own
+// while the login is made. A look-up of the user that fails raises from get(), and the start-up
+// reports it as any other error.
+std::future<TBranchStart> TStartupSequence::startBranch()
 {
     db::TDbConnection& connection = dmdPrj->connDB;
-    try {
-        connection.close();
-        connection.setCommandTimeout(BranchTimeoutSeconds);
-        connection.setConnectionTimeout(BranchTimeoutSeconds);
-        connection.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR")
-                                       + ";Application Name=" + ReadIniValue("SETTINGS", "USERCODE"));
-        SetTillSession(connection);
-        connection.open();
-        return true;
-    } catch (const std::exception&) {
-        FreeSplashScreen();
-        showSettings();
-        return false;
-    }
+    connection.close();
+    connection.setCommandTimeout(BranchTimeoutSeconds);
+    connection.setConnectionTimeout(BranchTimeoutSeconds);
+    connection.setConnectionString(ReadIniValue("SETTINGS", "CONNSTR")
+                                   + ";Application Name=" + ReadIniValue("SETTINGS", "USERCODE"));
+    SetTillSession(connection);
+    const std::launch where = connection.opensOnAnyThread() ? std::launch::async : std::launch::deferred;
+    return std::async(where, [] {
+        TBranchStart started;
+        started.connected = ConnectBranchDatabase();
+        if (started.connected)
+            started.user = LookUpProgramUser();
+        return started;
+    });
 }
 
 void TStartupSequence::openHeadOfficeDatabase()
@@ -216,30 +261,25 @@ void TStartupSequence::openHeadOfficeDatabase()
     }
 }
 
-bool TStartupSequence::readProgramUser()
+bool TStartupSequence::takeProgramUser(const std::optional<TUser>& user)
 {
-    db::TDbCall call(dmdPrj->connDB, "SP_USER_MAIN_LIST;1");
-    const db::TStoredProc& sp = call.set("@USERCODE", ReadIniValue("SETTINGS", "USERCODE")).open();
-    if (sp.isEmpty()) {
+    if (!user) {
         ShowMessageForm("Kullanıcı Kodu Hatalı", mtWarning, true);
         FreeSplashScreen();
         showSettings();
         return false;
     }
-    AktifUser = std::make_unique<TUser>(sp.fieldByName("ID").asInteger(), sp.fieldByName("USERCODE").asString(),
-                                        sp.fieldByName("PASSWORD").asString(), sp.fieldByName("DESCRIPTION").asString(),
-                                        sp.fieldByName("ADMIN").asBoolean());
+    AktifUser = std::make_unique<TUser>(*user);
     return true;
 }
 
-bool TStartupSequence::login()
+bool TStartupSequence::login(std::unique_ptr<TfrmKasiyerPassword> loginForm)
 {
     HideSplashScreen();
-    TfrmKasiyerPassword loginForm;
     // Replacing the settings file waits for the disk: it is done while the cashier types, not
     // before he sees the login. Only the sales form reads the mark.
-    AfterFirstPaint markFirstShow(loginForm, [] { WriteIniValue("SETTINGS", "ISFIRSTSHOW", "1"); });
-    const bool accepted = loginForm.exec() == QDialog::Accepted;
+    AfterFirstPaint markFirstShow(*loginForm, [] { WriteIniValue("SETTINGS", "ISFIRSTSHOW", "1"); });
+    const bool accepted = loginForm->exec() == QDialog::Accepted;
     markFirstShow.runIfPending();
     if (!accepted)
         return false;

@@ -777,6 +777,15 @@ void TDbConnection::close()
 
 bool TDbConnection::connected() const { return m_backend && m_backend->connected(); }
 
+bool TDbConnection::opensOnAnyThread() const
+{
+    try {
+        return ParseConnectionString(m_connectionString).kind == BackendKind::Sqlite;
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+}
+
 IBackend& TDbConnection::backend()
 {
     if (!connected())

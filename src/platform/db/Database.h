@@ -245,6 +245,10 @@ public:
     void open();
     void close();
     bool connected() const;
+    // True when the connection the string names may be opened on one thread and then used on
+    // another, one thread at a time: SQLite's may; Qt's ODBC connection belongs to the thread
+    // that opened it. False for a string that cannot be parsed.
+    bool opensOnAnyThread() const;
 
     // Write transactions on SQLite start with BEGIN IMMEDIATE.
     void beginTrans(TDurability durability = TDurability::PowerCut);
