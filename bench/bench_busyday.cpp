@@ -199,10 +199,12 @@ void BM_BillReportOpens(benchmark::State& state)
         [&] {
             TfrmAdisyonRapor report(session);
             report.show();
-            report.btnRaporClick();
+            // The first show runs the report from the event queue, once, as it does for the cashier;
+            // the next round paints the filled grid.
             QApplication::processEvents();
             if (report.spBrowse.proc().recordCount() != Bills)
                 throw std::runtime_error("the report did not list the day's bills");
+            QApplication::processEvents();
         },
         [&] {
             BindText(statement.get(), "@ILKTARIH", ilk);
