@@ -323,6 +323,25 @@ TEST_F(AdisyonRaporForm, TheGridShowsTurkishDatesAndAmountsAndTheFooterSumsTheRo
     EXPECT_EQ(form->lblFooter->text(), "Fiş No: 1     Kişi: 2     Tutar: 1.250,00     İndirim: 0,00");
 }
 
+// The row the cashier chose stays chosen when the grid is sorted, and the commands act on its bill.
+TEST_F(AdisyonRaporForm, TheChosenBillStaysChosenWhenTheGridIsSortedAndIsTheOneOpenedAgain)
+{
+    Open(1);
+    Focus(640);
+    const int tutar = form->grdListModel->Sutun("TUTAR");
+
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        form->grdList->sortByColumn(tutar, order);
+        EXPECT_EQ(form->grdList->currentIndex().row(), order == Qt::AscendingOrder ? 2 : 0);
+    }
+    QString question;
+    ModalScript script({AnswerQuestion(true, &question)});
+    form->btnAdisyonAc->click();
+
+    EXPECT_TRUE(question.startsWith("BAHÇE 2 1.250,00 TL Tutarlı")) << question.toStdString();
+    EXPECT_EQ(CallsOf("SP_ADISYON_RELOAD"), QStringList({"SP_ADISYON_RELOAD @ADISYONID=640"}));
+}
+
 // "Bu Sütuna Göre Grupla" on the table's column: a bold row per table in the order of their
 // names, carrying the count and sums of its bills, which stand under it and are chosen as before.
 TEST_F(AdisyonRaporForm, GroupingOnAColumnShowsABoldSummaryRowPerValueOverItsBills)

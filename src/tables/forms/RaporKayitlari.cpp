@@ -35,9 +35,11 @@ QVariant HamDeger(const db::TField& Field, TColumnFormat Format)
 {
     if (Field.isNull())
         return QVariant();
+    // As a long long, which the sorting compares as a number: an int64_t is a long here, which
+    // it would compare as text, putting 1.250,00 before 300,00.
     if (Format == TColumnFormat::Money || Format == TColumnFormat::Quantity) {
         if (const std::optional<Currency> para = db::CurrencyOf(Field.value()))
-            return QVariant::fromValue(para->raw());
+            return QVariant(qlonglong(para->raw()));
     }
     return Field.value();
 }

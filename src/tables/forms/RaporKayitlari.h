@@ -28,7 +28,7 @@ struct TRaporSutunu {
 class TRaporKayitlari : public QAbstractItemModel {
     Q_OBJECT
 public:
-    // A record's raw value, for sorting.
+    // A record's raw value, for sorting (money as Currency::raw(), a long long).
     static constexpr int DegerRole = Qt::UserRole + 1;
     // The record number of a row; none on a group row.
     static constexpr int KayitRole = Qt::UserRole + 2;
