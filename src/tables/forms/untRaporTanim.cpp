@@ -105,7 +105,9 @@ TfrmRaporTanim::TfrmRaporTanim(const QString& Name, const QString& Caption, cons
     ReportHeader = Caption;
 }
 
-TfrmRaporTanim::~TfrmRaporTanim() = default;
+// The grid reads spBrowse's rows, and the grid and its views outlive spBrowse: the dialog's own
+// teardown (hiding it, telling the accessibility bridge) finds an empty grid.
+TfrmRaporTanim::~TfrmRaporTanim() { grdListModel->SetKayitlar(nullptr); }
 
 void TfrmRaporTanim::BuildForm(const QString& Caption)
 {
