@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -321,6 +322,57 @@ TEST_F(AdisyonRaporForm, TheGridShowsTurkishDatesAndAmountsAndTheFooterSumsTheRo
 
     EXPECT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(form->lblFooter->text(), "Fiş No: 1     Kişi: 2     Tutar: 1.250,00     İndirim: 0,00");
+}
+
+// Counts the paints that cover a whole widget.
+class WholePaints : public QObject {
+public:
+    explicit WholePaints(QWidget* Widget)
+        : m_widget(Widget)
+    {
+        Widget->installEventFilter(this);
+    }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint
+            && static_cast<QPaintEvent*>(event)->rect().contains(m_widget->rect()))
+            ++m_count;
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    int m_count = 0;
+};
+
+// The rounds of events after a report, enough for every layout request to reach the window.
+void Settle()
+{
+    for (int round = 0; round < 8; ++round)
+        QApplication::processEvents();
+}
+
+// The first show paints the window whole with the wait line and once more with the rows, and a
+// report run again repaints it once: a new text asked for a layout one parent per round, and every
+// round that reached the pages repainted them all.
+TEST_F(AdisyonRaporForm, AReportPaintsTheWholeWindowOnceWithItsRows)
+{
+    form = std::make_unique<TfrmAdisyonRapor>(session);
+    const WholePaints pages(form->pgMain);
+    ShowActive(form.get());
+    Settle();
+    ASSERT_TRUE(form->spBrowse.proc().active());
+    const int shown = pages.Count();
+    EXPECT_EQ(shown, 2) << "the first show";
+
+    form->edtTarihIlk->setDateTime(QDateTime(QDate(2025, 4, 1), QTime(0, 0, 1)));
+    form->btnRapor->click();
+    Settle();
+    ASSERT_EQ(form->grdListModel->KayitSayisi(), 3);
+    EXPECT_EQ(pages.Count() - shown, 1) << "the report run again";
 }
 
 // The row the cashier chose stays chosen when the grid is sorted, and the commands act on its bill.

@@ -89,6 +89,24 @@ private:
     QString m_baslik;
 };
 
+// Counts the layout requests the application delivers while it lives.
+class LayoutRequestCounter : public QObject {
+public:
+    LayoutRequestCounter() { qApp->installEventFilter(this); }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
 }  // namespace
 
 TfrmRaporTanim::TfrmRaporTanim(const QString& Name, const QString& Caption, const QString& ProcedureName,
@@ -375,6 +393,20 @@ void TfrmRaporTanim::RefreshGrid()
 {
     grdListModel->SetKayitlar(spBrowse.proc().active() ? &spBrowse.proc() : nullptr);
     ShowNoData();
+}
+
+// A widget whose size hint changes (a label's new text, the grid's scroll bar) asks its parent
+// to lay it out again, and each parent asks its own in the next round of posted events; every
+// round that reaches the page control repaints the whole window, so the first show of a report
+// painted it four times, its grid's visible rows each time. The requests go up in one go here,
+// and the window is painted once more, in the next round.
+void TfrmRaporTanim::SettleLayout()
+{
+    const LayoutRequestCounter requests;
+    for (int passed = -1; passed != requests.Count();) {
+        passed = requests.Count();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 }
 
 void TfrmRaporTanim::ShowNoData()
