@@ -43,6 +43,8 @@ using rawsqlite::BindText;
 using rawsqlite::ProcedureBody;
 
 constexpr int Bills = 600;
+// Rounds of events that leave a report window with nothing more to lay out or paint.
+constexpr int SettlingRounds = 8;
 
 QString Home() { return qEnvironmentVariable("ZENTORIA_HOME"); }
 QString DatabaseFile() { return QDir(Home()).filePath("bench.db"); }
@@ -200,11 +202,13 @@ void BM_BillReportOpens(benchmark::State& state)
             TfrmAdisyonRapor report(session);
             report.show();
             // The first show runs the report from the event queue, once, as it does for the cashier;
-            // the next round paints the filled grid.
+            // the rounds after it lay out and paint the filled window, as the cashier's event loop
+            // would run them: a layout request climbs one parent per round, and each round may paint.
             QApplication::processEvents();
             if (report.spBrowse.proc().recordCount() != Bills)
                 throw std::runtime_error("the report did not list the day's bills");
-            QApplication::processEvents();
+            for (int round = 0; round < SettlingRounds; ++round)
+                QApplication::processEvents();
         },
         [&] {
             BindText(statement.get(), "@ILKTARIH", ilk);
