@@ -19,6 +19,7 @@
 #include "tables/forms/untAdisyonRapor.h"
 
 #include "core/data/untDataModule.h"
+#include "core/widgets/untTouchStyle.h"
 #include "platform/IniFile.h"
 #include "platform/TurkishLocale.h"
 
@@ -280,6 +281,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The till's look, which the bill report's window is painted in.
+    LoadTouchSkin();
     IniWrite(QDir(home.path()).filePath("Zentoria.ini"), "SETTINGS", "KASANO", "1");
     CopyTemplates(home.path());
     db::SetSqliteDefinitionDir(BranchDbDefinitionDir);
