@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -357,21 +358,28 @@ void Settle()
 
 // The first show paints the window whole with the wait line and once more with the rows, and a
 // report run again repaints it once: a new text asked for a layout one parent per round, and every
-// round that reached the pages repainted them all.
+// round that reached the pages repainted them all. The grid's scroll bar, shown by the rows, is
+// painted once: the grid laid its rows out while it was painted, which set the scroll bar again
+// and repainted it and the grid's frame in the next round.
 TEST_F(AdisyonRaporForm, AReportPaintsTheWholeWindowOnceWithItsRows)
 {
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    for (int bill = 0; bill < 60; ++bill)
+        AddBill(700 + bill, "SALON 5", 5, QString("B-%1").arg(bill), today + " 00:00:01.000", "40", 0);
     form = std::make_unique<TfrmAdisyonRapor>(session);
     const WholePaints pages(form->pgMain);
+    const WholePaints scrollBar(form->grdList->verticalScrollBar());
     ShowActive(form.get());
     Settle();
-    ASSERT_TRUE(form->spBrowse.proc().active());
+    ASSERT_EQ(form->grdListModel->KayitSayisi(), 60) << "more rows than the grid shows";
     const int shown = pages.Count();
     EXPECT_EQ(shown, 2) << "the first show";
+    EXPECT_EQ(scrollBar.Count(), 1) << "the first show";
 
     form->edtTarihIlk->setDateTime(QDateTime(QDate(2025, 4, 1), QTime(0, 0, 1)));
     form->btnRapor->click();
     Settle();
-    ASSERT_EQ(form->grdListModel->KayitSayisi(), 3);
+    ASSERT_EQ(form->grdListModel->KayitSayisi(), 63);
     EXPECT_EQ(pages.Count() - shown, 1) << "the report run again";
 }
 

@@ -395,13 +395,16 @@ void TfrmRaporTanim::RefreshGrid()
     ShowNoData();
 }
 
-// A widget whose size hint changes (a label's new text, the grid's scroll bar) asks its parent
-// to lay it out again, and each parent asks its own in the next round of posted events; every
-// round that reaches the page control repaints the whole window, so the first show of a report
-// painted it four times, its grid's visible rows each time. The requests go up in one go here,
-// and the window is painted once more, in the next round.
+// Lays the window out now, so that the next round of events paints it once:
+// - the grid lays out its rows when it is painted otherwise, and the scroll bars that this sets
+//   were painted again, with the grid's frame, in the round after;
+// - a widget whose size hint changes (a label's new text, the grid's scroll bar) asks its parent
+//   to lay it out again, and each parent asks its own in the next round of posted events; every
+//   round that reaches the page control repaints the whole window.
+// The first show of a report painted the window four times, its grid's visible rows each time.
 void TfrmRaporTanim::SettleLayout()
 {
+    grdList->doItemsLayout();
     const LayoutRequestCounter requests;
     for (int passed = -1; passed != requests.Count();) {
         passed = requests.Count();
