@@ -19,6 +19,7 @@
 #include "tables/forms/untAdisyonRapor.h"
 
 #include "core/data/untDataModule.h"
+#include "core/widgets/untTouchStyle.h"
 #include "platform/IniFile.h"
 #include "platform/TurkishLocale.h"
 
@@ -43,6 +44,8 @@ using rawsqlite::BindText;
 using rawsqlite::ProcedureBody;
 
 constexpr int Bills = 600;
+// Rounds of events that leave a report window with nothing more to lay out or paint.
+constexpr int SettlingRounds = 8;
 
 QString Home() { return qEnvironmentVariable("ZENTORIA_HOME"); }
 QString DatabaseFile() { return QDir(Home()).filePath("bench.db"); }
@@ -199,10 +202,14 @@ void BM_BillReportOpens(benchmark::State& state)
         [&] {
             TfrmAdisyonRapor report(session);
             report.show();
-            report.btnRaporClick();
+            // The first show runs the report from the event queue, once, as it does for the cashier;
+            // the rounds after it lay out and paint the filled window, as the cashier's event loop
+            // would run them: a layout request climbs one parent per round, and each round may paint.
             QApplication::processEvents();
             if (report.spBrowse.proc().recordCount() != Bills)
                 throw std::runtime_error("the report did not list the day's bills");
+            for (int round = 0; round < SettlingRounds; ++round)
+                QApplication::processEvents();
         },
         [&] {
             BindText(statement.get(), "@ILKTARIH", ilk);
@@ -274,6 +281,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The till's look, which the bill report's window is painted in.
+    LoadTouchSkin();
     IniWrite(QDir(home.path()).filePath("Zentoria.ini"), "SETTINGS", "KASANO", "1");
     CopyTemplates(home.path());
     db::SetSqliteDefinitionDir(BranchDbDefinitionDir);

@@ -28,10 +28,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -291,6 +294,153 @@ TEST_F(AdisyonRaporForm, TheExcelExportWritesTheVisibleGridAsAWorkbook)
     ModalScript script({dosyaSec(dir.filePath("yok/klasor/nisan.xls")), Acknowledge(&hata)});
     form->actExcel->trigger();
     EXPECT_TRUE(hata.contains("yazılamadı")) << hata.toStdString();
+}
+
+// What the cashier reads in the grid: each row's cells as shown (Turkish dates and amounts, the
+// amounts to the right), and the footer's count and sums over the rows the filter keeps.
+TEST_F(AdisyonRaporForm, TheGridShowsTurkishDatesAndAmountsAndTheFooterSumsTheRowsItKeeps)
+{
+    Open(1);
+    const TRaporIzgarasi* grid = form->grdListModel;
+    const int tutar = grid->Sutun("TUTAR");
+    QStringList shown;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QStringList cells;
+        for (const char* field : {"ID", "TARIH", "BELGEKODU", "MASAADI", "KISISAYISI", "TUTAR", "KAPANISTARIHI"})
+            cells << grid->index(row, grid->Sutun(field)).data().toString();
+        shown << cells.join(u'|');
+        EXPECT_EQ(grid->index(row, tutar).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    }
+    shown.sort();
+    EXPECT_EQ(shown,
+              QStringList({"640|05.04.2025 13:20:00|A-17|BAHÇE 2|2|1.250,00|05.04.2025 13:20:00",
+                           "641|06.04.2025 09:05:00|A-18|SALON 1|2|300,00|",
+                           "642|06.04.2025 09:30:00|A-19|SALON 3|2|80,00|06.04.2025 09:30:00"}));
+    EXPECT_EQ(form->lblFooter->text(), "Fiş No: 3     Kişi: 6     Tutar: 1.630,00     İndirim: 0,00");
+
+    Focus(640);
+    form->actFiltrele->trigger();
+
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(form->lblFooter->text(), "Fiş No: 1     Kişi: 2     Tutar: 1.250,00     İndirim: 0,00");
+}
+
+// Counts the paints that cover a whole widget.
+class WholePaints : public QObject {
+public:
+    explicit WholePaints(QWidget* Widget)
+        : m_widget(Widget)
+    {
+        Widget->installEventFilter(this);
+    }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint
+            && static_cast<QPaintEvent*>(event)->rect().contains(m_widget->rect()))
+            ++m_count;
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    int m_count = 0;
+};
+
+// The rounds of events after a report, enough for every layout request to reach the window.
+void Settle()
+{
+    for (int round = 0; round < 8; ++round)
+        QApplication::processEvents();
+}
+
+// The first show paints the window whole with the wait line and once more with the rows, and a
+// report run again repaints it once: a new text asked for a layout one parent per round, and every
+// round that reached the pages repainted them all. The grid's scroll bar, shown by the rows, is
+// painted once: the grid laid its rows out while it was painted, which set the scroll bar again
+// and repainted it and the grid's frame in the next round.
+TEST_F(AdisyonRaporForm, AReportPaintsTheWholeWindowOnceWithItsRows)
+{
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    for (int bill = 0; bill < 60; ++bill)
+        AddBill(700 + bill, "SALON 5", 5, QString("B-%1").arg(bill), today + " 00:00:01.000", "40", 0);
+    form = std::make_unique<TfrmAdisyonRapor>(session);
+    const WholePaints pages(form->pgMain);
+    const WholePaints scrollBar(form->grdList->verticalScrollBar());
+    ShowActive(form.get());
+    Settle();
+    ASSERT_EQ(form->grdListModel->KayitSayisi(), 60) << "more rows than the grid shows";
+    const int shown = pages.Count();
+    EXPECT_EQ(shown, 2) << "the first show";
+    EXPECT_EQ(scrollBar.Count(), 1) << "the first show";
+
+    form->edtTarihIlk->setDateTime(QDateTime(QDate(2025, 4, 1), QTime(0, 0, 1)));
+    form->btnRapor->click();
+    Settle();
+    ASSERT_EQ(form->grdListModel->KayitSayisi(), 63);
+    EXPECT_EQ(pages.Count() - shown, 1) << "the report run again";
+}
+
+// The row the cashier chose stays chosen when the grid is sorted, and the commands act on its bill.
+TEST_F(AdisyonRaporForm, TheChosenBillStaysChosenWhenTheGridIsSortedAndIsTheOneOpenedAgain)
+{
+    Open(1);
+    Focus(640);
+    const int tutar = form->grdListModel->Sutun("TUTAR");
+
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        form->grdList->sortByColumn(tutar, order);
+        EXPECT_EQ(form->grdList->currentIndex().row(), order == Qt::AscendingOrder ? 2 : 0);
+    }
+    QString question;
+    ModalScript script({AnswerQuestion(true, &question)});
+    form->btnAdisyonAc->click();
+
+    EXPECT_TRUE(question.startsWith("BAHÇE 2 1.250,00 TL Tutarlı")) << question.toStdString();
+    EXPECT_EQ(CallsOf("SP_ADISYON_RELOAD"), QStringList({"SP_ADISYON_RELOAD @ADISYONID=640"}));
+}
+
+// "Bu Sütuna Göre Grupla" on the table's column: a bold row per table in the order of their
+// names, carrying the count and sums of its bills, which stand under it and are chosen as before.
+TEST_F(AdisyonRaporForm, GroupingOnAColumnShowsABoldSummaryRowPerValueOverItsBills)
+{
+    AddBill(643, "BAHÇE 2", 21, "A-20", "2025-04-08 20:00:00.000", "410", 0);
+    Open(1);
+    TRaporIzgarasi* grid = form->grdListModel;
+    form->grdList->setCurrentIndex(grid->index(0, grid->Sutun("MASAADI")));
+
+    form->actGrupla->trigger();
+
+    QStringList groups;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QModelIndex group = grid->index(row, 0);
+        groups << QStringList({group.data().toString(), grid->index(row, grid->Sutun("BELGEKODU")).data().toString(),
+                               grid->index(row, grid->Sutun("TUTAR")).data().toString(),
+                               QString::number(grid->rowCount(group))})
+                      .join(u'|');
+        EXPECT_TRUE(group.data(Qt::FontRole).value<QFont>().bold());
+        EXPECT_EQ(grid->Kayit(group), -1);
+    }
+    EXPECT_EQ(groups,
+              QStringList({"Masa : BAHÇE 2|2|1.660,00|2", "Masa : SALON 1|1|300,00|1", "Masa : SALON 3|1|80,00|1"}));
+    const QModelIndex bahce = grid->index(0, 0);
+    QStringList bills;
+    for (int row = 0; row < grid->rowCount(bahce); ++row)
+        bills << grid->index(row, grid->Sutun("BELGEKODU"), bahce).data().toString();
+    bills.sort();
+    EXPECT_EQ(bills, QStringList({"A-17", "A-20"}));
+
+    for (int row = 0; row < grid->rowCount(bahce); ++row) {
+        const QModelIndex bill = grid->index(row, grid->Sutun("BELGEKODU"), bahce);
+        if (bill.data().toString() == "A-17")
+            form->grdList->setCurrentIndex(bill);
+    }
+    QString question;
+    ModalScript script({AnswerQuestion(false, &question)});
+    form->btnAdisyonAc->click();
+    EXPECT_TRUE(question.startsWith("BAHÇE 2 1.250,00 TL Tutarlı")) << question.toStdString();
 }
 
 TEST_F(AdisyonRaporForm, ABillClosedByAReceiptIsOpenedAgainAfterItsQuestion)

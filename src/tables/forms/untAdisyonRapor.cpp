@@ -284,6 +284,7 @@ void TfrmAdisyonRapor::btnRaporClick()
     grdList->expandAll();
     lblInfo->clear();
     ReportHeader = AdisyonRaporBasligi(kriter);
+    SettleLayout();
 }
 
 std::optional<TAdisyonRaporSatiri> TfrmAdisyonRapor::FocusedRow()

@@ -89,6 +89,24 @@ private:
     QString m_baslik;
 };
 
+// Counts the layout requests the application delivers while it lives.
+class LayoutRequestCounter : public QObject {
+public:
+    LayoutRequestCounter() { qApp->installEventFilter(this); }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
 }  // namespace
 
 TfrmRaporTanim::TfrmRaporTanim(const QString& Name, const QString& Caption, const QString& ProcedureName,
@@ -105,7 +123,9 @@ TfrmRaporTanim::TfrmRaporTanim(const QString& Name, const QString& Caption, cons
     ReportHeader = Caption;
 }
 
-TfrmRaporTanim::~TfrmRaporTanim() = default;
+// The grid reads spBrowse's rows, and the grid and its views outlive spBrowse: the dialog's own
+// teardown (hiding it, telling the accessibility bridge) finds an empty grid.
+TfrmRaporTanim::~TfrmRaporTanim() { grdListModel->SetKayitlar(nullptr); }
 
 void TfrmRaporTanim::BuildForm(const QString& Caption)
 {
@@ -373,6 +393,23 @@ void TfrmRaporTanim::RefreshGrid()
 {
     grdListModel->SetKayitlar(spBrowse.proc().active() ? &spBrowse.proc() : nullptr);
     ShowNoData();
+}
+
+// Lays the window out now, so that the next round of events paints it once:
+// - the grid lays out its rows when it is painted otherwise, and the scroll bars that this sets
+//   were painted again, with the grid's frame, in the round after;
+// - a widget whose size hint changes (a label's new text, the grid's scroll bar) asks its parent
+//   to lay it out again, and each parent asks its own in the next round of posted events; every
+//   round that reaches the page control repaints the whole window.
+// The first show of a report painted the window four times, its grid's visible rows each time.
+void TfrmRaporTanim::SettleLayout()
+{
+    grdList->doItemsLayout();
+    const LayoutRequestCounter requests;
+    for (int passed = -1; passed != requests.Count();) {
+        passed = requests.Count();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 }
 
 void TfrmRaporTanim::ShowNoData()

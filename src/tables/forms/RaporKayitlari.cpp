@@ -1,0 +1,228 @@
+#include "tables/forms/RaporKayitlari.h"
+
+#include "platform/db/Database.h"
+
+#include <QFont>
+#include <QMap>
+
+#include <optional>
+
+namespace {
+
+// A row's index carries 0 at the top level, and its group's number + 1 inside a group.
+constexpr quintptr UstSeviye = 0;
+
+// A cell is read while a view paints, where no exception may pass: a value that its column's
+// format cannot read shows as the field reads as text, and sorts as it is.
+QString Goster(const db::TField& Field, TColumnFormat Format)
+{
+    if (Field.isNull())
+        return QString();
+    try {
+        switch (Format) {
+        case TColumnFormat::Money: return Field.asCurrency().display(2);
+        case TColumnFormat::Quantity: return Field.asCurrency().display(3);
+        case TColumnFormat::DateTime: return Field.asDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        case TColumnFormat::Date: return Field.asDateTime().toString(QStringLiteral("dd.MM.yyyy"));
+        case TColumnFormat::Auto: break;
+        }
+    } catch (const db::EDatabaseError&) {
+    }
+    return Field.asString();
+}
+
+QVariant HamDeger(const db::TField& Field, TColumnFormat Format)
+{
+    if (Field.isNull())
+        return QVariant();
+    // As a long long, which the sorting compares as a number: an int64_t is a long here, which
+    // it would compare as text, putting 1.250,00 before 300,00.
+    if (Format == TColumnFormat::Money || Format == TColumnFormat::Quantity) {
+        if (const std::optional<Currency> para = db::CurrencyOf(Field.value()))
+            return QVariant(qlonglong(para->raw()));
+    }
+    return Field.value();
+}
+
+}  // namespace
+
+TRaporKayitlari::TRaporKayitlari(std::vector<TRaporSutunu> Sutunlar, QObject* parent)
+    : QAbstractItemModel(parent)
+    , fSutunlar(std::move(Sutunlar))
+{
+}
+
+int TRaporKayitlari::Sutun(const QString& FieldName) const
+{
+    for (size_t i = 0; i < fSutunlar.size(); ++i) {
+        if (fSutunlar[i].FieldName.compare(FieldName, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+void TRaporKayitlari::SetKayitlar(const db::TCustomDataSet* Set)
+{
+    beginResetModel();
+    const db::TRecordSet* kayitlar = Set ? Set->currentRecordset() : nullptr;
+    fSet = kayitlar ? Set : nullptr;
+    fSayi = kayitlar ? int(kayitlar->rows.size()) : 0;
+    fAlanlar.clear();
+    for (const TRaporSutunu& sutun : fSutunlar)
+        fAlanlar.push_back(kayitlar ? kayitlar->indexOf(sutun.FieldName) : -1);
+    Grupla();
+    endResetModel();
+}
+
+void TRaporKayitlari::SetGrup(int Sutun)
+{
+    beginResetModel();
+    fGrup = Sutun;
+    Grupla();
+    endResetModel();
+}
+
+void TRaporKayitlari::SetOzetler(const std::vector<TRaporOzeti>& Ozetler)
+{
+    beginResetModel();
+    for (size_t s = 0; s < fSutunlar.size() && s < Ozetler.size(); ++s)
+        fSutunlar[s].Ozet = Ozetler[s];
+    endResetModel();
+}
+
+void TRaporKayitlari::Grupla()
+{
+    fGruplar.clear();
+    if (fGrup < 0)
+        return;
+    QMap<QString, std::vector<int>> gruplar;
+    for (int k = 0; k < fSayi; ++k)
+        gruplar[Metin(k, fGrup)].push_back(k);
+    for (auto it = gruplar.begin(); it != gruplar.end(); ++it)
+        fGruplar.push_back({it.key(), it.value()});
+}
+
+db::TField TRaporKayitlari::Alan(int Kayit, int Sutun) const
+{
+    return db::TField(fSet ? fSet->currentRecordset() : nullptr, fAlanlar.at(size_t(Sutun)), Kayit);
+}
+
+QString TRaporKayitlari::Metin(int Kayit, int Sutun) const
+{
+    if (Sutun < 0 || size_t(Sutun) >= fSutunlar.size())
+        return QString();
+    return Goster(Alan(Kayit, Sutun), fSutunlar[size_t(Sutun)].Format);
+}
+
+QVariant TRaporKayitlari::Deger(int Kayit, int Sutun) const
+{
+    return HamDeger(Alan(Kayit, Sutun), fSutunlar[size_t(Sutun)].Format);
+}
+
+QString TRaporKayitlari::Ozet(int Sutun, const std::vector<int>& Kayitlar) const
+{
+    const TRaporSutunu& sutun = fSutunlar[size_t(Sutun)];
+    if (sutun.Ozet == TRaporOzeti::Adet)
+        return QString::number(Kayitlar.size());
+    Currency toplam;
+    for (const int k : Kayitlar) {
+        const QVariant deger = Deger(k, Sutun);
+        if (sutun.Format == TColumnFormat::Money)
+            toplam += Currency::fromRaw(deger.toLongLong());
+        else
+            toplam += Currency(deger.toInt());
+    }
+    return sutun.Format == TColumnFormat::Money ? toplam.display(2) : toplam.display(0);
+}
+
+int TRaporKayitlari::Kayit(const QModelIndex& Index) const
+{
+    if (!Index.isValid())
+        return -1;
+    if (fGrup < 0)
+        return Index.row();
+    if (Index.internalId() == UstSeviye)
+        return -1;
+    return fGruplar[size_t(Index.internalId() - 1)].Kayitlar[size_t(Index.row())];
+}
+
+QModelIndex TRaporKayitlari::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || column < 0 || row >= rowCount(parent) || column >= columnCount(parent))
+        return QModelIndex();
+    return createIndex(row, column, parent.isValid() ? quintptr(parent.row()) + 1 : UstSeviye);
+}
+
+QModelIndex TRaporKayitlari::parent(const QModelIndex& child) const
+{
+    if (!child.isValid() || child.internalId() == UstSeviye)
+        return QModelIndex();
+    return createIndex(int(child.internalId() - 1), 0, UstSeviye);
+}
+
+int TRaporKayitlari::rowCount(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return fGrup < 0 ? fSayi : int(fGruplar.size());
+    if (fGrup < 0 || parent.internalId() != UstSeviye || parent.column() != 0)
+        return 0;
+    return int(fGruplar[size_t(parent.row())].Kayitlar.size());
+}
+
+int TRaporKayitlari::columnCount(const QModelIndex&) const { return int(fSutunlar.size()); }
+
+QVariant TRaporKayitlari::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const int kayit = Kayit(index);
+    return kayit >= 0 ? KayitVerisi(kayit, index.column(), role)
+                      : GrupVerisi(fGruplar[size_t(index.row())], index.column(), role);
+}
+
+QVariant TRaporKayitlari::KayitVerisi(int Kayit, int Sutun, int Role) const
+{
+    switch (Role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return Metin(Kayit, Sutun);
+    case DegerRole: return Deger(Kayit, Sutun);
+    case KayitRole: return Kayit;
+    case Qt::TextAlignmentRole: {
+        const TColumnFormat format = fSutunlar[size_t(Sutun)].Format;
+        if (format == TColumnFormat::Money || format == TColumnFormat::Quantity)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant();
+    }
+    default: return QVariant();
+    }
+}
+
+QVariant TRaporKayitlari::GrupVerisi(const TGrup& Grup, int Sutun, int Role) const
+{
+    switch (Role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (Sutun == 0)
+            return fSutunlar[size_t(fGrup)].Caption + QStringLiteral(" : ") + Grup.Deger;
+        return fSutunlar[size_t(Sutun)].Ozet == TRaporOzeti::Yok ? QString() : Ozet(Sutun, Grup.Kayitlar);
+    case DegerRole: return Sutun == 0 ? QVariant(Grup.Deger) : QVariant();
+    case Qt::FontRole: {
+        QFont kalin;
+        kalin.setBold(true);
+        return kalin;
+    }
+    default: return QVariant();
+    }
+}
+
+QVariant TRaporKayitlari::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || size_t(section) >= fSutunlar.size())
+        return QVariant();
+    return fSutunlar[size_t(section)].Caption;
+}
+
+Qt::ItemFlags TRaporKayitlari::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

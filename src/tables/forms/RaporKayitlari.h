@@ -1,0 +1,82 @@
+#pragma once
+// The records of a report's data set as the rows of its grid, read from the set itself: a cell
+// is formatted when a view asks for it, so opening a report of many rows costs no more than the
+// rows on screen. Grouped on a column, each group is a row of its own ("Masa : BAHÇE 2" and its
+// records' summaries, in bold) that holds its records' rows; the groups follow their values'
+// order.
+
+#include "core/data/untlstRecordModel.h"
+#include "platform/Currency.h"
+
+#include <QAbstractItemModel>
+#include <QStringList>
+
+#include <vector>
+
+// A summary of a column in the footer and in each group row.
+enum class TRaporOzeti { Yok, Adet, Toplam };
+
+struct TRaporSutunu {
+    QString FieldName;
+    QString Caption;
+    int Width = 110;
+    TColumnFormat Format = TColumnFormat::Auto;
+    bool Visible = true;  // a column hidden at design time is never offered in the chooser
+    TRaporOzeti Ozet = TRaporOzeti::Yok;
+};
+
+class TRaporKayitlari : public QAbstractItemModel {
+    Q_OBJECT
+public:
+    // A record's raw value, for sorting (money as Currency::raw(), a long long).
+    static constexpr int DegerRole = Qt::UserRole + 1;
+    // The record number of a row; none on a group row.
+    static constexpr int KayitRole = Qt::UserRole + 2;
+
+    explicit TRaporKayitlari(std::vector<TRaporSutunu> Sutunlar, QObject* parent = nullptr);
+
+    const std::vector<TRaporSutunu>& Sutunlar() const { return fSutunlar; }
+    int Sutun(const QString& FieldName) const;  // -1 when the report has no such column
+
+    // The rows of the data set's current result set; nullptr or a closed set shows none. The
+    // set must outlive the model, and is given again whenever it has been opened or closed.
+    void SetKayitlar(const db::TCustomDataSet* Set);
+    int KayitSayisi() const { return fSayi; }
+    // The text a record shows in a column, and its raw value (money as Currency::raw()).
+    QString Metin(int Kayit, int Sutun) const;
+    QVariant Deger(int Kayit, int Sutun) const;
+    // The column's summary over the records: their count, or their sum as a column shows it.
+    QString Ozet(int Sutun, const std::vector<int>& Kayitlar) const;
+
+    // Groups the records on a column's text; -1 for none.
+    void SetGrup(int Sutun);
+    void SetOzetler(const std::vector<TRaporOzeti>& Ozetler);
+    // The record of a row of this model; -1 for a group row or an invalid index.
+    int Kayit(const QModelIndex& Index) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    struct TGrup {
+        QString Deger;
+        std::vector<int> Kayitlar;
+    };
+
+    void Grupla();
+    db::TField Alan(int Kayit, int Sutun) const;
+    QVariant KayitVerisi(int Kayit, int Sutun, int Role) const;
+    QVariant GrupVerisi(const TGrup& Grup, int Sutun, int Role) const;
+
+    std::vector<TRaporSutunu> fSutunlar;
+    const db::TCustomDataSet* fSet = nullptr;
+    std::vector<int> fAlanlar;  // the field of each column in the set; -1 for none
+    int fSayi = 0;  // records announced to the views
+    int fGrup = -1;
+    std::vector<TGrup> fGruplar;
+};
