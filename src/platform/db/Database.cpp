@@ -538,7 +538,9 @@ TFieldIndex::TFieldIndex(QStringList names)
         capacity *= 2;
     m_slots.assign(capacity, 0);
     for (size_t c = 0; c < count; ++c) {
-        size_t slot = foldedHash(QStringView(m_names[qsizetype(c)])) & (capacity - 1);
+        const QStringView name(m_names[qsizetype(c)]);
+        m_twice = m_twice || find(name) >= 0;
+        size_t slot = foldedHash(name) & (capacity - 1);
         while (m_slots[slot] != 0)
             slot = (slot + 1) & (capacity - 1);
         m_slots[slot] = int(c) + 1;
@@ -554,6 +556,28 @@ int TFieldIndex::indexOf(QAnyStringView name) const
         }
         return find(view);
     });
+}
+
+int TFieldIndex::indexOf(QAnyStringView name, int& next) const
+{
+    return name.visit([this, &next](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            if (!isAscii(view))
+                return findFrom(QStringView(view.toString()), next);
+        }
+        return findFrom(view, next);
+    });
+}
+
+// With a name standing twice the column tried first could be its second one.
+template <typename View> int TFieldIndex::findFrom(View name, int& next) const
+{
+    if (!m_twice && next >= 0 && next < m_names.size() && sameName(m_names[next], name))
+        return next++;
+    const int column = find(name);
+    if (column >= 0)
+        next = column + 1;
+    return column;
 }
 
 template <typename View> int TFieldIndex::find(View name) const
@@ -574,7 +598,7 @@ int TRecordSet::indexOf(QAnyStringView name) const
     if (!m_index || m_index->names().constData() != fieldNames.constData()
         || m_index->names().size() != fieldNames.size())
         m_index = std::make_shared<const TFieldIndex>(fieldNames);
-    return m_index->indexOf(name);
+    return m_index->indexOf(name, m_nextColumn);
 }
 
 void TRecordSet::setFieldNames(std::shared_ptr<const TFieldIndex> index)
