@@ -367,9 +367,10 @@ void TParameter::setValue(const QVariant& value)
     m_set = true;
 }
 
+// Swapped: a move assignment makes and destroys a QVariant of its own, for every value a call sets.
 void TParameter::setValue(QVariant&& value)
 {
-    m_value = std::move(value);
+    m_value.swap(value);
     m_set = true;
 }
 
@@ -1090,11 +1091,12 @@ void TStoredProc::run(bool wantRows)
 {
     if (isBlankName(m_procedureName))
         throw EDatabaseError(QStringLiteral("No procedure name is set."));
-    m_returnValue = QVariant();
+    if (m_returnValue.isValid())
+        m_returnValue = QVariant();
     IBackend& engine = connection().backend();
     engine.setCommandTimeout(commandTimeout());
     ProcedureResult result = engine.runProcedure(m_procedureName, m_parameters, wantRows);
-    m_returnValue = std::move(result.returnValue);
+    m_returnValue.swap(result.returnValue);
     setResults(std::move(result.sets));
 }
 
