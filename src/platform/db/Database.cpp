@@ -436,6 +436,23 @@ TParameter* TParameters::findParam(QAnyStringView name)
     return const_cast<TParameter*>(std::as_const(*this).findParam(name));
 }
 
+namespace {
+
+// The declaration of a name found in the hash table of a list's declarations; their count when
+// there is none. Kept apart from the look-up in declaration order, which nearly every call takes.
+template <typename Declared, typename View> size_t tableItem(const Declared& declared, View wanted)
+{
+    const size_t mask = declared.table.size() - 1;
+    for (size_t slot = foldedHash(wanted) & mask; declared.table[slot] != 0; slot = (slot + 1) & mask) {
+        const auto item = size_t(declared.table[slot] - 1);
+        if (sameName(withoutMarker(QStringView(declared.items[item].name)), wanted))
+            return item;
+    }
+    return declared.items.size();
+}
+
+}  // namespace
+
 // A call sets its parameters mostly in the order they are declared: the one after the last found
 // (or the first a caller sets, past the return value) is tried before the hash table.
 template <typename View> const TParameter* TParameters::find(View name) const
@@ -452,15 +469,11 @@ template <typename View> const TParameter* TParameters::find(View name) const
         m_next = next + 1;
         return &m_items[next];
     }
-    const size_t mask = declared.table.size() - 1;
-    for (size_t slot = foldedHash(wanted) & mask; declared.table[slot] != 0; slot = (slot + 1) & mask) {
-        const size_t item = size_t(declared.table[slot] - 1);
-        if (sameName(withoutMarker(QStringView(declared.items[item].name)), wanted)) {
-            m_next = item + 1;
-            return &m_items[item];
-        }
-    }
-    return nullptr;
+    const size_t item = tableItem(declared, wanted);
+    if (item >= m_items.size())
+        return nullptr;
+    m_next = item + 1;
+    return &m_items[item];
 }
 
 // Found without making a QString of the name: a call names each of its parameters as a literal,
