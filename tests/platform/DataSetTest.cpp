@@ -3,6 +3,9 @@
 #include "SqliteTestFolder.h"
 
 #include <limits>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -134,6 +137,24 @@ TEST(RecordSet, FindsFieldsIgnoringCase)
     EXPECT_EQ(set.indexOf("Stokkodu"), 40) << "a name written in UTF-8";
     EXPECT_EQ(set.indexOf("şUBEADI"), 0) << "a name written in UTF-8 beyond ASCII";
     EXPECT_EQ(set.indexOf(QLatin1StringView("stokkodu")), 40);
+}
+
+// Fields are read in the statement's order, out of it, and after a miss; a name that stands twice
+// (a join of two tables' ID) is always its first column, however the reads before it went.
+TEST(RecordSet, FindsFieldsInAnyOrderOfReading)
+{
+    TRecordSet set;
+    set.fieldNames = {QStringLiteral("ID"), QStringLiteral("KOD"), QStringLiteral("FIYAT")};
+    const std::vector<std::pair<const char*, int>> reads {{"ID", 0},  {"kod", 1},  {"FIYAT", 2}, {"FIYAT", 2},
+                                                          {"KOD", 1}, {"YOK", -1}, {"ID", 0},    {"fiyat", 2},
+                                                          {"id", 0},  {"ID", 0}};
+    for (const auto& [name, column] : reads)
+        EXPECT_EQ(set.indexOf(name), column) << name;
+
+    TRecordSet joined;
+    joined.fieldNames = {QStringLiteral("ID"), QStringLiteral("ADI"), QStringLiteral("id"), QStringLiteral("ADI")};
+    for (const char* name : {"ID", "ADI", "ID", "ADI", "ADI"})
+        EXPECT_EQ(joined.indexOf(name), name == std::string_view("ID") ? 0 : 1) << name;
 }
 
 class DataSet : public SqliteDbTest {

@@ -367,9 +367,10 @@ void TParameter::setValue(const QVariant& value)
     m_set = true;
 }
 
+// Swapped: a move assignment makes and destroys a QVariant of its own, for every value a call sets.
 void TParameter::setValue(QVariant&& value)
 {
-    m_value = std::move(value);
+    m_value.swap(value);
     m_set = true;
 }
 
@@ -435,6 +436,23 @@ TParameter* TParameters::findParam(QAnyStringView name)
     return const_cast<TParameter*>(std::as_const(*this).findParam(name));
 }
 
+namespace {
+
+// The declaration of a name found in the hash table of a list's declarations; their count when
+// there is none. Kept apart from the look-up in declaration order, which nearly every call takes.
+template <typename Declared, typename View> size_t tableItem(const Declared& declared, View wanted)
+{
+    const size_t mask = declared.table.size() - 1;
+    for (size_t slot = foldedHash(wanted) & mask; declared.table[slot] != 0; slot = (slot + 1) & mask) {
+        const auto item = size_t(declared.table[slot] - 1);
+        if (sameName(withoutMarker(QStringView(declared.items[item].name)), wanted))
+            return item;
+    }
+    return declared.items.size();
+}
+
+}  // namespace
+
 // A call sets its parameters mostly in the order they are declared: the one after the last found
 // (or the first a caller sets, past the return value) is tried before the hash table.
 template <typename View> const TParameter* TParameters::find(View name) const
@@ -451,15 +469,11 @@ template <typename View> const TParameter* TParameters::find(View name) const
         m_next = next + 1;
         return &m_items[next];
     }
-    const size_t mask = declared.table.size() - 1;
-    for (size_t slot = foldedHash(wanted) & mask; declared.table[slot] != 0; slot = (slot + 1) & mask) {
-        const size_t item = size_t(declared.table[slot] - 1);
-        if (sameName(withoutMarker(QStringView(declared.items[item].name)), wanted)) {
-            m_next = item + 1;
-            return &m_items[item];
-        }
-    }
-    return nullptr;
+    const size_t item = tableItem(declared, wanted);
+    if (item >= m_items.size())
+        return nullptr;
+    m_next = item + 1;
+    return &m_items[item];
 }
 
 // Found without making a QString of the name: a call names each of its parameters as a literal,
@@ -538,7 +552,9 @@ TFieldIndex::TFieldIndex(QStringList names)
         capacity *= 2;
     m_slots.assign(capacity, 0);
     for (size_t c = 0; c < count; ++c) {
-        size_t slot = foldedHash(QStringView(m_names[qsizetype(c)])) & (capacity - 1);
+        const QStringView name(m_names[qsizetype(c)]);
+        m_twice = m_twice || find(name) >= 0;
+        size_t slot = foldedHash(name) & (capacity - 1);
         while (m_slots[slot] != 0)
             slot = (slot + 1) & (capacity - 1);
         m_slots[slot] = int(c) + 1;
@@ -554,6 +570,28 @@ int TFieldIndex::indexOf(QAnyStringView name) const
         }
         return find(view);
     });
+}
+
+int TFieldIndex::indexOf(QAnyStringView name, int& next) const
+{
+    return name.visit([this, &next](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            if (!isAscii(view))
+                return findFrom(QStringView(view.toString()), next);
+        }
+        return findFrom(view, next);
+    });
+}
+
+// With a name standing twice the column tried first could be its second one.
+template <typename View> int TFieldIndex::findFrom(View name, int& next) const
+{
+    if (!m_twice && next >= 0 && next < m_names.size() && sameName(m_names[next], name))
+        return next++;
+    const int column = find(name);
+    if (column >= 0)
+        next = column + 1;
+    return column;
 }
 
 template <typename View> int TFieldIndex::find(View name) const
@@ -574,7 +612,7 @@ int TRecordSet::indexOf(QAnyStringView name) const
     if (!m_index || m_index->names().constData() != fieldNames.constData()
         || m_index->names().size() != fieldNames.size())
         m_index = std::make_shared<const TFieldIndex>(fieldNames);
-    return m_index->indexOf(name);
+    return m_index->indexOf(name, m_nextColumn);
 }
 
 void TRecordSet::setFieldNames(std::shared_ptr<const TFieldIndex> index)
@@ -1075,11 +1113,12 @@ void TStoredProc::run(bool wantRows)
 {
     if (isBlankName(m_procedureName))
         throw EDatabaseError(QStringLiteral("No procedure name is set."));
-    m_returnValue = QVariant();
+    if (m_returnValue.isValid())
+        m_returnValue = QVariant();
     IBackend& engine = connection().backend();
     engine.setCommandTimeout(commandTimeout());
     ProcedureResult result = engine.runProcedure(m_procedureName, m_parameters, wantRows);
-    m_returnValue = std::move(result.returnValue);
+    m_returnValue.swap(result.returnValue);
     setResults(std::move(result.sets));
 }
 

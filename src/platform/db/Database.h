@@ -156,12 +156,17 @@ public:
     const QStringList& names() const { return m_names; }
     // -1 when there is no such field.
     int indexOf(QAnyStringView name) const;
+    // The same, trying the column `next` first and leaving it after the column found: a caller
+    // reads a row's fields mostly in the order the statement names them.
+    int indexOf(QAnyStringView name, int& next) const;
 
 private:
     template <typename View> int find(View name) const;
+    template <typename View> int findFrom(View name, int& next) const;
 
     QStringList m_names;
     std::vector<int> m_slots;  // open addressing: column + 1, 0 = empty slot
+    bool m_twice = false;  // a name stands twice: only the table finds its first column
 };
 
 // One result set held in memory.
@@ -178,6 +183,7 @@ struct TRecordSet {
 
 private:
     mutable std::shared_ptr<const TFieldIndex> m_index;  // for fieldNames when it holds the same list
+    mutable int m_nextColumn = 0;  // the column after the one a name found last
 };
 
 // A field of the current row. Cheap to copy; valid while its data set stays on that row.

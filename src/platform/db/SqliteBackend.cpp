@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace db {
 
@@ -151,32 +152,44 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
     }
 }
 
-QVariant columnValue(sqlite3_stmt* statement, int column, TFieldType type)
+// Hands `put` the column's value as the type it is held in (nothing for NULL), for the caller to
+// make its QVariant in place. The column is taken once as the engine's value: each
+// sqlite3_column_* call looks the column up anew, and a text column took three of them. The
+// value is only read here, on the connection's own thread, before the statement moves on.
+template <typename Put> void readColumn(sqlite3_stmt* statement, int column, TFieldType type, Put&& put)
 {
-    switch (sqlite3_column_type(statement, column)) {
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER: {
-        const qint64 v = sqlite3_column_int64(statement, column);
-        return type == TFieldType::Boolean ? QVariant(v != 0) : QVariant(v);
+        const qint64 v = sqlite3_value_int64(value);
+        return type == TFieldType::Boolean ? put(v != 0) : put(v);
     }
     case SQLITE_FLOAT: {
-        const double v = sqlite3_column_double(statement, column);
-        return type == TFieldType::Boolean ? QVariant(v != 0) : QVariant(v);
+        const double v = sqlite3_value_double(value);
+        return type == TFieldType::Boolean ? put(v != 0) : put(v);
     }
     case SQLITE_TEXT: {
-        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                               sqlite3_column_bytes(statement, column));
+        QString text
+            = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
         if (type == TFieldType::DateTime) {
             const QDateTime moment = ParseIsoDateTime(text);
             if (moment.isValid())
-                return moment;
+                return put(moment);
         }
-        return text;
+        return put(std::move(text));
     }
     case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                          sqlite3_column_bytes(statement, column));
-    default: return QVariant();
+        return put(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), sqlite3_value_bytes(value)));
+    default: return put();
     }
+}
+
+QVariant columnValue(sqlite3_stmt* statement, int column, TFieldType type)
+{
+    QVariant result;
+    readColumn(statement, column, type,
+               [&result](auto&&... value) { result = QVariant(std::forward<decltype(value)>(value)...); });
+    return result;
 }
 
 // Another connection held a lock that the statement needed.
@@ -343,8 +356,9 @@ std::vector<QVariant> readRow(sqlite3_stmt* handle, const Statement& statement)
 {
     std::vector<QVariant> row;
     row.reserve(statement.columnTypes.size());
+    const auto put = [&row](auto&&... value) { row.emplace_back(std::forward<decltype(value)>(value)...); };
     for (size_t c = 0; c < statement.columnTypes.size(); ++c)
-        row.push_back(columnValue(handle, int(c), statement.columnTypes[c]));
+        readColumn(handle, int(c), statement.columnTypes[c], put);
     return row;
 }
 
