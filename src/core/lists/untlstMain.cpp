@@ -4,6 +4,7 @@
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untError.h"
 #include "core/dialogs/untShowMessage.h"
+#include "core/lists/ListCellDelegate.h"
 #include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchKeyboard.h"
 #include "core/widgets/untTouchStyle.h"
@@ -164,6 +165,7 @@ void TfrmlstMain::BuildGrid()
     srcList->setColumns(fLayout.Columns);
     srcList->setDecoration([this](int Row, int Column, int Role) { return CellDecoration(Row, Column, Role); });
     grdList->setModel(srcList);
+    grdList->setItemDelegate(new ListCellDelegate(grdList));
     ConfigureGrid(grdList, RowHeight);
     ApplyColumns(grdList, fLayout.Columns);
     grdList->setSelectionMode(fMultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
