@@ -31,6 +31,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
@@ -163,6 +164,32 @@ TEST_F(PickList, ALongListShowsItsFirstPageAndReadsOnAsItIsScrolled)
     EXPECT_EQ(list.srcList->rowCount(), page) << "a search starts with its first page again";
     list.btnOk->click();
     EXPECT_EQ(list.SubListCount(), 1);
+}
+
+// A search that finds nothing says so over the empty grid; one that finds rows shows its first
+// row at the top as the current row, however far the list before it was scrolled.
+TEST_F(PickList, ASearchShowsItsFirstRowOnTopOrTellsThatNothingWasFound)
+{
+    TfrmlstStok list;
+    ShowActive(&list);
+    SearchFor(list, "STOKADI", "yokböyleürün");
+    EXPECT_EQ(list.srcList->rowCount(), 0);
+    EXPECT_TRUE(list.lblNoData->isVisibleTo(list.grdList));
+    EXPECT_EQ(list.lblNoData->text(), "Gösterilecek Veri Bulunamadı");
+
+    SearchFor(list, "STOKADI", "");
+    EXPECT_FALSE(list.lblNoData->isVisibleTo(list.grdList));
+    QAbstractButton* toTheEnd = FindButton(list.nvgList, ">>");
+    ASSERT_NE(toTheEnd, nullptr);
+    toTheEnd->click();
+    ASSERT_GT(list.grdList->verticalScrollBar()->value(), 0);
+
+    SearchFor(list, "STOKADI", "a");
+    ASSERT_GT(list.srcList->rowCount(), 1);
+    EXPECT_FALSE(list.lblNoData->isVisibleTo(list.grdList));
+    EXPECT_EQ(list.grdList->currentIndex().row(), 0);
+    EXPECT_EQ(list.grdList->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(list.spList.fieldByName("STOKADI").asString(), list.srcList->field(0, "STOKADI").asString());
 }
 
 TEST_F(PickList, StarsBecomePercentAndBlankFiltersStayUnset)

@@ -184,8 +184,9 @@ void TfrmlstMain::BuildGrid()
             [this](const QModelIndex& current) { CurrentRowChanged(current.row()); });
     connect(grdList->horizontalHeader(), &QHeaderView::sectionResized, this, &TfrmlstMain::LayoutFilterEdits);
     connect(grdList->horizontalHeader(), &QHeaderView::geometriesChanged, this, &TfrmlstMain::LayoutFilterEdits);
-    connect(srcList, &QAbstractItemModel::modelReset, this,
-            [this] { lblNoData->setVisible(srcList->rowCount() == 0); });
+    const auto showNoData = [this] { lblNoData->setVisible(srcList->rowCount() == 0); };
+    connect(srcList, &QAbstractItemModel::rowsInserted, this, showNoData);
+    connect(srcList, &QAbstractItemModel::rowsRemoved, this, showNoData);
     connect(srcList, &QAbstractItemModel::rowsInserted, this, &TfrmlstMain::ShowRecordCount);
     // The view asks for more rows while it lays itself out: the message waits until it is done.
     connect(
