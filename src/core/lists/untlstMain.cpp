@@ -5,6 +5,7 @@
 #include "core/dialogs/untError.h"
 #include "core/dialogs/untShowMessage.h"
 #include "core/lists/ListCellDelegate.h"
+#include "core/lists/ListHeader.h"
 #include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchKeyboard.h"
 #include "core/widgets/untTouchStyle.h"
@@ -161,6 +162,7 @@ void TfrmlstMain::BuildGrid()
 {
     grdList = new QTableView(this);
     grdList->setObjectName(QStringLiteral("grdList"));
+    grdList->setHorizontalHeader(new ListHeader(grdList));
     srcList = new TRecordSetModel(this);
     srcList->setColumns(fLayout.Columns);
     srcList->setDecoration([this](int Row, int Column, int Role) { return CellDecoration(Row, Column, Role); });
