@@ -25,18 +25,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -160,6 +164,32 @@ TEST_F(PickList, ALongListShowsItsFirstPageAndReadsOnAsItIsScrolled)
     EXPECT_EQ(list.srcList->rowCount(), page) << "a search starts with its first page again";
     list.btnOk->click();
     EXPECT_EQ(list.SubListCount(), 1);
+}
+
+// A search that finds nothing says so over the empty grid; one that finds rows shows its first
+// row at the top as the current row, however far the list before it was scrolled.
+TEST_F(PickList, ASearchShowsItsFirstRowOnTopOrTellsThatNothingWasFound)
+{
+    TfrmlstStok list;
+    ShowActive(&list);
+    SearchFor(list, "STOKADI", "yokböyleürün");
+    EXPECT_EQ(list.srcList->rowCount(), 0);
+    EXPECT_TRUE(list.lblNoData->isVisibleTo(list.grdList));
+    EXPECT_EQ(list.lblNoData->text(), "Gösterilecek Veri Bulunamadı");
+
+    SearchFor(list, "STOKADI", "");
+    EXPECT_FALSE(list.lblNoData->isVisibleTo(list.grdList));
+    QAbstractButton* toTheEnd = FindButton(list.nvgList, ">>");
+    ASSERT_NE(toTheEnd, nullptr);
+    toTheEnd->click();
+    ASSERT_GT(list.grdList->verticalScrollBar()->value(), 0);
+
+    SearchFor(list, "STOKADI", "a");
+    ASSERT_GT(list.srcList->rowCount(), 1);
+    EXPECT_FALSE(list.lblNoData->isVisibleTo(list.grdList));
+    EXPECT_EQ(list.grdList->currentIndex().row(), 0);
+    EXPECT_EQ(list.grdList->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(list.spList.fieldByName("STOKADI").asString(), list.srcList->field(0, "STOKADI").asString());
 }
 
 TEST_F(PickList, StarsBecomePercentAndBlankFiltersStayUnset)
@@ -630,18 +660,57 @@ TEST_P(EveryList, OpensAndSearchesOnTheDemoBranch)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Demo, EveryList,
-    ::testing::Values(ListCase {"Stok", Make<TfrmlstStok>, "Stok Listesi", DemoProductCount},
-                      ListCase {"CariDokunmatik", Make<TfrmlstCariDokunmatik>, "Cari Listesi", 22},
-                      ListCase {"Fis", Make<TfrmlstFis>, "Fiş Listesi", 14},
-                      ListCase {"Rezervasyon", Make<TfrmlstRezervasyon>, "Rezervasyon Listesi", 4},
-                      ListCase {"UrunTakip", Make<TfrmlstUrunTakip>, "Ürün Takip Listesi", 3},
-                      ListCase {"Bekletme", Make<TfrmlstBekletme>, "Bekletme Listesi", 2},
-                      ListCase {"OzelKodStok", Make<TfrmlstOzelKodStok>, "Özel Kod Listesi - Stok", 7},
-                      ListCase {"GrupStok", Make<TfrmlstGrupStok>, "Stok Grup Listesi", 8},
-                      ListCase {"PosKrediTip", Make<TfrmlstPosKrediTip>, "Pos Kredi Tip Listesi", 8}),
-    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+const ListCase DemoLists[] = {
+    {"Stok", Make<TfrmlstStok>, "Stok Listesi", DemoProductCount},
+    {"CariDokunmatik", Make<TfrmlstCariDokunmatik>, "Cari Listesi", 22},
+    {"Fis", Make<TfrmlstFis>, "Fiş Listesi", 14},
+    {"Rezervasyon", Make<TfrmlstRezervasyon>, "Rezervasyon Listesi", 4},
+    {"UrunTakip", Make<TfrmlstUrunTakip>, "Ürün Takip Listesi", 3},
+    {"Bekletme", Make<TfrmlstBekletme>, "Bekletme Listesi", 2},
+    {"OzelKodStok", Make<TfrmlstOzelKodStok>, "Özel Kod Listesi - Stok", 7},
+    {"GrupStok", Make<TfrmlstGrupStok>, "Stok Grup Listesi", 8},
+    {"PosKrediTip", Make<TfrmlstPosKrediTip>, "Pos Kredi Tip Listesi", 8},
+};
+
+std::string ListCaseName(const ::testing::TestParamInfo<ListCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Demo, EveryList, ::testing::ValuesIn(DemoLists), ListCaseName);
+
+// Pixels where two pictures differ (all of them when their sizes differ).
+qsizetype DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return qsizetype(std::max(a.width() * a.height(), b.width() * b.height()));
+    qsizetype differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    }
+    return differing;
+}
+
+class GridLook : public PickList, public ::testing::WithParamInterface<ListCase> { };
+
+// The grid lays its cells out faster than the style's item painting, but they look the same:
+// plain and right-aligned text, text cut short, the chosen row, the cell with the focus frame,
+// and the ticks and colours of a list's own.
+TEST_P(GridLook, CellsLookAsTheStylePaintsThem)
+{
+    ModalAnswerer answer("Tamam");
+    const std::unique_ptr<TfrmlstMain> list = GetParam().make();
+    ShowActive(list.get());
+    SearchFor(*list, list->FilterEdits().first()->objectName(), "");
+    ASSERT_GT(list->srcList->rowCount(), 1);
+    list->grdList->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(list->grdList, Qt::Key_Down);
+    ASSERT_EQ(list->grdList->currentIndex().row(), 1);
+    const QImage painted = list->grdList->viewport()->grab().toImage();
+
+    list->grdList->setItemDelegate(new QStyledItemDelegate(list->grdList));
+    EXPECT_EQ(DifferingPixels(painted, list->grdList->viewport()->grab().toImage()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, GridLook, ::testing::ValuesIn(DemoLists), ListCaseName);
 
 TEST_F(PickList, ProductCheckListShowsTheLinesOfTheCurrentReceipt)
 {

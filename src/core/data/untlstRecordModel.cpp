@@ -39,14 +39,19 @@ void TRecordSetModel::setColumnCaption(const QString& FieldName, const QString& 
     }
 }
 
+// The rows go and come as a removal and an insertion rather than a reset: a reset has a grid's
+// header measure its captions again and repaint itself, at every search of a list.
 void TRecordSetModel::setRecordSet(const db::TRecordSet* Set, db::TCustomDataSet* Source)
 {
-    beginResetModel();
+    if (m_count > 0) {
+        beginRemoveRows(QModelIndex(), 0, m_count - 1);
+        m_count = 0;
+        endRemoveRows();
+    }
     m_set = Set;
     m_source = Set ? Source : nullptr;
-    m_count = Set ? int(Set->rows.size()) : 0;
     resolveFields();
-    endResetModel();
+    rowsAppended();
 }
 
 void TRecordSetModel::rowsAppended()

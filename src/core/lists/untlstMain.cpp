@@ -4,6 +4,8 @@
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untError.h"
 #include "core/dialogs/untShowMessage.h"
+#include "core/lists/ListCellDelegate.h"
+#include "core/lists/ListHeader.h"
 #include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchKeyboard.h"
 #include "core/widgets/untTouchStyle.h"
@@ -160,10 +162,12 @@ void TfrmlstMain::BuildGrid()
 {
     grdList = new QTableView(this);
     grdList->setObjectName(QStringLiteral("grdList"));
+    grdList->setHorizontalHeader(new ListHeader(grdList));
     srcList = new TRecordSetModel(this);
     srcList->setColumns(fLayout.Columns);
     srcList->setDecoration([this](int Row, int Column, int Role) { return CellDecoration(Row, Column, Role); });
     grdList->setModel(srcList);
+    grdList->setItemDelegate(new ListCellDelegate(grdList));
     ConfigureGrid(grdList, RowHeight);
     ApplyColumns(grdList, fLayout.Columns);
     grdList->setSelectionMode(fMultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
@@ -182,8 +186,9 @@ void TfrmlstMain::BuildGrid()
             [this](const QModelIndex& current) { CurrentRowChanged(current.row()); });
     connect(grdList->horizontalHeader(), &QHeaderView::sectionResized, this, &TfrmlstMain::LayoutFilterEdits);
     connect(grdList->horizontalHeader(), &QHeaderView::geometriesChanged, this, &TfrmlstMain::LayoutFilterEdits);
-    connect(srcList, &QAbstractItemModel::modelReset, this,
-            [this] { lblNoData->setVisible(srcList->rowCount() == 0); });
+    const auto showNoData = [this] { lblNoData->setVisible(srcList->rowCount() == 0); };
+    connect(srcList, &QAbstractItemModel::rowsInserted, this, showNoData);
+    connect(srcList, &QAbstractItemModel::rowsRemoved, this, showNoData);
     connect(srcList, &QAbstractItemModel::rowsInserted, this, &TfrmlstMain::ShowRecordCount);
     // The view asks for more rows while it lays itself out: the message waits until it is done.
     connect(
