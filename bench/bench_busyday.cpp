@@ -9,6 +9,7 @@
 // Targets: each within 0.5 s and 5 times its raw reads. The day lies between today's midnight and
 // now, so a run just after midnight crowds it into a few minutes.
 
+#include "BenchMain.h"
 #include "RawSqlite.h"
 #include "ShippedProcedures.h"
 
@@ -296,10 +297,5 @@ int main(int argc, char** argv)
                                         .replace(QStringLiteral(":START"), midnight.toString(Qt::ISODate))
                                         .replace(QStringLiteral(":SPAN"), QString::number(span))
                                         .replace(QStringLiteral(":BILLS"), QString::number(Bills)));
-    dmdPrj = &dataModule;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    dmdPrj = nullptr;
-    return 0;
+    return RunBenchmarksWith(dataModule, argc, argv);
 }

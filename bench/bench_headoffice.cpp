@@ -5,6 +5,7 @@
 // prepared once. Target: the import within three times the raw cost. The counter "progress"
 // is the number of progress lines the import showed per run (one per row and step).
 
+#include "BenchMain.h"
 #include "headoffice/model/HeadOfficeListing.h"
 #include "headoffice/model/ImportRun.h"
 
@@ -178,9 +179,5 @@ int main(int argc, char** argv)
     FreshBranch();
     dataModule.connDB.open();
     MakeHeadOffice();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    dmdPrj = nullptr;
-    return 0;
+    return RunBenchmarksWith(dataModule, argc, argv);
 }

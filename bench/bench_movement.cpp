@@ -5,6 +5,7 @@
 // cost. Beside it the single-day refresh after one more receipt, where a kind whose lines did
 // not change is left untouched.
 
+#include "BenchMain.h"
 #include "RawSqlite.h"
 #include "ShippedProcedures.h"
 
@@ -153,10 +154,5 @@ int main(int argc, char** argv)
     dataModule.connDB.setConnectionString("Provider=SQLite;Data Source=" + DatabaseFile());
     dataModule.connDB.open();
     dataModule.connDB.executeScript(QString::fromUtf8(Gunluk));
-    dmdPrj = &dataModule;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    dmdPrj = nullptr;
-    return 0;
+    return RunBenchmarksWith(dataModule, argc, argv);
 }

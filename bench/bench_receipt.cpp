@@ -2,6 +2,7 @@
 // measures one full read (amount due, total, receipt discount and the VAT groups) of a
 // 200-line receipt. Budget: under 1 ms.
 
+#include "BenchMain.h"
 #include "core/data/untDataModule.h"
 #include "sales/model/receipt/untFis.h"
 
@@ -60,10 +61,5 @@ int main(int argc, char** argv)
     qputenv("ZENTORIA_HOME", home.path().toUtf8());
     QCoreApplication app(argc, argv);
     TdmdPrj dataModule;
-    dmdPrj = &dataModule;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    dmdPrj = nullptr;
-    return 0;
+    return RunBenchmarksWith(dataModule, argc, argv);
 }

@@ -3,6 +3,7 @@
 // with one page of 35 push buttons under the same skin, measured in the same run. The form's
 // figures are read as ratios to that window.
 
+#include "BenchMain.h"
 #include "sales/forms/TillParts.h"
 #include "sales/forms/untMain.h"
 
@@ -107,9 +108,5 @@ int main(int argc, char** argv)
     LoadDemoData(dataModule.connDB);
     dmdPrj = &dataModule;
     AktifKasiyer = TKasiyer {"1", "1234", "1", "KASIYER", "A", true};
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    dmdPrj = nullptr;
-    return 0;
+    return RunBenchmarksWith(dataModule, argc, argv);
 }

@@ -7,6 +7,7 @@
 // ENTER of the sale has written beforehand (here before each receipt, untimed); the raw side
 // has no such file.
 
+#include "BenchMain.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/payment/ReceiptStore.h"
 #include "sales/model/receipt/untFis.h"
@@ -228,10 +229,5 @@ int main(int argc, char** argv)
     dataModule.connDB.setConnectionString(connection);
     SetTillSession(dataModule.connDB);
     dataModule.connDB.open();
-    dmdPrj = &dataModule;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    dmdPrj = nullptr;
-    return 0;
+    return RunBenchmarksWith(dataModule, argc, argv);
 }

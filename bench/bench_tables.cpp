@@ -4,6 +4,7 @@
 // reservations, open bills with their kitchen state, free tables) with statements prepared
 // once. Target: the plan opens in 100 ms or less.
 
+#include "BenchMain.h"
 #include "tables/forms/untMasa.h"
 
 #include "core/data/untDataModule.h"
@@ -152,9 +153,5 @@ int main(int argc, char** argv)
     dmdPrj = &dataModule;
     AktifKasiyer = TKasiyer {"1", "1234", "1", "KASIYER", "A", true};
     Fill(dataModule.connDB);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    dmdPrj = nullptr;
-    return 0;
+    return RunBenchmarksWith(dataModule, argc, argv);
 }
