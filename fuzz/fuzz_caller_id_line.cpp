@@ -4,6 +4,7 @@
 
 #include "FuzzCheck.h"
 
+#include "fixtures/HandedPort.h"
 #include "platform/CallerIdDevice.h"
 
 #include <QStringList>
@@ -14,25 +15,6 @@
 #include <memory>
 
 namespace {
-
-// The port of the box: what the reader is handed is what the input says.
-class HandedPort final : public ISerialPort {
-public:
-    TSerialResult open(int, const QString&, const TSerialOptions&) override
-    {
-        m_open = true;
-        return {true, {}};
-    }
-    void close() override { m_open = false; }
-    bool isOpen() const override { return m_open; }
-    TSerialResult write(const QByteArray&) override { return {true, {}}; }
-    void setReceiver(std::function<void(const QByteArray&)> Receiver) override { m_receiver = std::move(Receiver); }
-    void hand(const QByteArray& Piece) const { m_receiver(Piece); }
-
-private:
-    bool m_open = false;
-    std::function<void(const QByteArray&)> m_receiver;
-};
 
 struct Heard {
     QStringList calls;

@@ -7,6 +7,7 @@
 #include "tables/TableTills.h"
 
 #include "fixtures/CaseNames.h"
+#include "fixtures/HandedPort.h"
 #include "fixtures/PseudoTerminal.h"
 #include "platform/ProgramsTogether.h"
 
@@ -173,25 +174,6 @@ TEST_F(CallerIdBox, AnswersTheModelQuestionAndAnnouncesCalls)
     device.AskModel();
     EXPECT_EQ(device.Model(), "") << "a new question forgets the old answer";
 }
-
-// The box's line as the port hands it over, in the pieces the test chooses.
-class HandedPort final : public ISerialPort {
-public:
-    TSerialResult open(int, const QString&, const TSerialOptions&) override
-    {
-        m_open = true;
-        return {true, {}};
-    }
-    void close() override { m_open = false; }
-    bool isOpen() const override { return m_open; }
-    TSerialResult write(const QByteArray&) override { return {true, {}}; }
-    void setReceiver(std::function<void(const QByteArray&)> Receiver) override { m_receiver = std::move(Receiver); }
-    void hand(const QByteArray& Piece) const { m_receiver(Piece); }
-
-private:
-    bool m_open = false;
-    std::function<void(const QByteArray&)> m_receiver;
-};
 
 struct LongLineCase {
     const char* name;
