@@ -19,6 +19,7 @@
 
 #include <QDirIterator>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -119,6 +120,8 @@ protected:
     // wrote (its settings file, which holds the account, and the database aside), on the message
     // lines or in a dialog the test saw. The database's log is the database too: it holds the
     // receipts' document codes, made of the time (a receipt stored at 09:47:11 has "4711").
+    // A secret counts only where it stands on its own, not inside a longer run of digits: a
+    // printed report's PDF carries its creation time ("D:20261214194711Z").
     void ExpectNoSecrets()
     {
         if (form)
@@ -130,8 +133,9 @@ protected:
             if (!path.endsWith("/Zentoria.ini") && !database)
                 seenTexts << QString::fromUtf8(app->readFile(QDir(app->path()).relativeFilePath(path)));
         }
+        const QString seen = seenTexts.join('\n');
         for (const char* secret : {"gizli99", "5566", "4711", "9182"})
-            EXPECT_FALSE(seenTexts.join('\n').contains(secret)) << secret;
+            EXPECT_FALSE(seen.contains(QRegularExpression(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(secret)))) << secret;
     }
 
     PuvenixSoapService service;
