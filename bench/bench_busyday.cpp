@@ -4,7 +4,8 @@
 // sqlite3 API stepping the same statements over the same rows in the same run:
 // - the X and Z reports of till 1 (since its last Z): the data set, then the data set and its PDF;
 // - the bill report ("ADİSYON RAPORU") opened on the day: the window from its creation to its
-//   filled grid;
+//   filled grid; and as its floor, a plain Qt window of the same size showing the same rows in a
+//   table view;
 // - the day's movement files of both tills.
 // Targets: each within 0.5 s and 5 times its raw reads. The day lies between today's midnight and
 // now, so a run just after midnight crowds it into a few minutes.
@@ -24,11 +25,14 @@
 #include "platform/IniFile.h"
 #include "platform/TurkishLocale.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -186,18 +190,93 @@ BENCHMARK(BM_XReportPdf)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZReportData)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZReportPdf)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// Rows read raw, every column as text, as a plain Qt table shows them.
+class PlainRows final : public QAbstractTableModel {
+public:
+    explicit PlainRows(sqlite3_stmt* statement)
+    {
+        m_columns = sqlite3_column_count(statement);
+        for (int c = 0; c < m_columns; ++c)
+            m_headers << QString::fromUtf8(sqlite3_column_name(statement, c));
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0; c < m_columns; ++c)
+                m_cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                                             sqlite3_column_bytes(statement, c));
+        }
+        sqlite3_reset(statement);
+    }
+    int rowCount(const QModelIndex& = {}) const override { return m_columns ? int(m_cells.size()) / m_columns : 0; }
+    int columnCount(const QModelIndex& = {}) const override { return m_columns; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(m_cells.at(index.row() * m_columns + index.column())) : QVariant();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? QVariant(m_headers.value(section))
+                                                                        : QVariant();
+    }
+
+private:
+    int m_columns = 0;
+    QStringList m_headers;
+    QStringList m_cells;
+};
+
+// A plain Qt window of the given size, in the same skin, with a table view over the rows read raw;
+// made, shown, settled, painted and destroyed as the report's window is.
+void PlainReportWindow(sqlite3_stmt* statement, QSize size)
+{
+    PlainRows rows(statement);
+    if (rows.rowCount() != Bills)
+        throw std::runtime_error("the plain window's reads did not find the day's bills");
+    QWidget window;
+    auto* table = new QTableView(&window);
+    table->setModel(&rows);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(table);
+    window.resize(size);
+    window.show();
+    for (int round = 0; round <= SettlingRounds; ++round)
+        QApplication::processEvents();
+}
+
+// The bill report's statement with the day's range, as the window runs it first.
+class DayReport {
+public:
+    explicit DayReport(const RawBranch& Raw)
+        : m_statement(rawsqlite::Prepare(Raw.get(), ProcedureBody("SP_ADISYON_REPORT").constData()))
+        , m_ilk(Moment(QTime(0, 0, 1)))
+        , m_son(Moment(QTime(23, 59, 59)))
+    {
+    }
+    sqlite3_stmt* bound() const
+    {
+        BindText(m_statement.get(), "@ILKTARIH", m_ilk);
+        BindText(m_statement.get(), "@SONTARIH", m_son);
+        BindInt(m_statement.get(), "@ISLEMTIPI", 0);
+        BindInt(m_statement.get(), "@ADISYONTIPI", 0);
+        BindInt(m_statement.get(), "@ISPOSFISTARIH", 0);
+        return m_statement.get();
+    }
+
+private:
+    static QByteArray Moment(QTime At)
+    {
+        return QDateTime(QDate::currentDate(), At).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+    }
+
+    rawsqlite::Statement m_statement;
+    QByteArray m_ilk;
+    QByteArray m_son;
+};
+
 // The bill report's window opened on the day: created, shown, its first report run into the grid.
 void BM_BillReportOpens(benchmark::State& state)
 {
     TSaleSession session;
     RawBranch raw;
-    const rawsqlite::Statement statement
-        = rawsqlite::Prepare(raw.get(), ProcedureBody("SP_ADISYON_REPORT").constData());
-    const QDate today = QDate::currentDate();
-    const QByteArray ilk
-        = QDateTime(today, QTime(0, 0, 1)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
-    const QByteArray son
-        = QDateTime(today, QTime(23, 59, 59)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+    const DayReport day(raw);
     InTurn(
         state,
         [&] {
@@ -213,16 +292,28 @@ void BM_BillReportOpens(benchmark::State& state)
                 QApplication::processEvents();
         },
         [&] {
-            BindText(statement.get(), "@ILKTARIH", ilk);
-            BindText(statement.get(), "@SONTARIH", son);
-            BindInt(statement.get(), "@ISLEMTIPI", 0);
-            BindInt(statement.get(), "@ADISYONTIPI", 0);
-            BindInt(statement.get(), "@ISPOSFISTARIH", 0);
-            if (rawsqlite::ReadAll(statement.get()) != Bills)
+            if (rawsqlite::ReadAll(day.bound()) != Bills)
                 throw std::runtime_error("the raw bill report did not read the day's bills");
         });
 }
 BENCHMARK(BM_BillReportOpens)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The floor under the bill report's window: what plain Qt pays to show the same rows in a window of
+// the report's size (a table view over the raw reads), against the raw reads alone.
+void BM_PlainReportWindow(benchmark::State& state)
+{
+    TSaleSession session;
+    const QSize size = TfrmAdisyonRapor(session).size();
+    RawBranch raw;
+    const DayReport day(raw);
+    InTurn(
+        state, [&] { PlainReportWindow(day.bound(), size); },
+        [&] {
+            if (rawsqlite::ReadAll(day.bound()) != Bills)
+                throw std::runtime_error("the raw bill report did not read the day's bills");
+        });
+}
+BENCHMARK(BM_PlainReportWindow)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The day's movement files of both tills, against the raw reads of their lines.
 void BM_MovementFiles(benchmark::State& state)
