@@ -349,6 +349,29 @@ private:
     int m_count = 0;
 };
 
+// The texts a label showed each time it was painted.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel* Label)
+        : m_label(Label)
+    {
+        Label->installEventFilter(this);
+    }
+    const QStringList& Texts() const { return m_texts; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label && event->type() == QEvent::Paint)
+            m_texts << m_label->text();
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+    QStringList m_texts;
+};
+
 // The rounds of events after a report, enough for every layout request to reach the window.
 void Settle()
 {
@@ -356,12 +379,13 @@ void Settle()
         QApplication::processEvents();
 }
 
-// The first show paints the window whole with the wait line and once more with the rows, and a
-// report run again repaints it once: a new text asked for a layout one parent per round, and every
-// round that reached the pages repainted them all. The grid's scroll bar, shown by the rows, is
-// painted once: the grid laid its rows out while it was painted, which set the scroll bar again
-// and repainted it and the grid's frame in the next round.
-TEST_F(AdisyonRaporForm, AReportPaintsTheWholeWindowOnceWithItsRows)
+// The first show paints the window whole once, with the wait line; the rows then repaint the grid
+// and the lines that changed, and so does a report run again: a new text asked for a layout one
+// parent per round, and every round that reached the pages repainted them all, bar and pages,
+// though nothing had moved. The wait line is painted before the rows come, each time. The grid's
+// scroll bar, shown by the rows, is painted once: the grid laid its rows out while it was painted,
+// which set the scroll bar again and repainted it and the grid's frame in the next round.
+TEST_F(AdisyonRaporForm, AReportPaintsTheWholeWindowOnlyAtItsFirstShow)
 {
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
     for (int bill = 0; bill < 60; ++bill)
@@ -369,18 +393,21 @@ TEST_F(AdisyonRaporForm, AReportPaintsTheWholeWindowOnceWithItsRows)
     form = std::make_unique<TfrmAdisyonRapor>(session);
     const WholePaints pages(form->pgMain);
     const WholePaints scrollBar(form->grdList->verticalScrollBar());
+    const PaintedTexts info(form->lblInfo);
+    const QStringList waitThenDone {"Rapor Alınıyor. Lütfen Bekleyiniz...", ""};
     ShowActive(form.get());
     Settle();
     ASSERT_EQ(form->grdListModel->KayitSayisi(), 60) << "more rows than the grid shows";
-    const int shown = pages.Count();
-    EXPECT_EQ(shown, 2) << "the first show";
+    EXPECT_EQ(pages.Count(), 1) << "the first show";
     EXPECT_EQ(scrollBar.Count(), 1) << "the first show";
+    EXPECT_EQ(info.Texts(), waitThenDone) << "the first show";
 
     form->edtTarihIlk->setDateTime(QDateTime(QDate(2025, 4, 1), QTime(0, 0, 1)));
     form->btnRapor->click();
     Settle();
     ASSERT_EQ(form->grdListModel->KayitSayisi(), 63);
-    EXPECT_EQ(pages.Count() - shown, 1) << "the report run again";
+    EXPECT_EQ(pages.Count(), 1) << "the report run again";
+    EXPECT_EQ(info.Texts(), waitThenDone + waitThenDone) << "the report run again";
 }
 
 // The row the cashier chose stays chosen when the grid is sorted, and the commands act on its bill.

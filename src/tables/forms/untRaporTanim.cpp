@@ -26,6 +26,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -107,6 +108,39 @@ private:
     int m_count = 0;
 };
 
+// A tab widget answers a layout request by placing its bar and pages again and repainting itself
+// whole, pages and all. A page asks for one whenever a size hint in it changes, e.g. a label's new
+// text, so a report's wait line and its rows each repainted the whole window although neither the
+// bar nor the pages moved: only the bar's size and the widget's own (which its resize handles)
+// place them. Such a request is passed up to the window's layout instead.
+class TabsStayPut : public QObject {
+public:
+    explicit TabsStayPut(QTabWidget* Tabs)
+        : QObject(Tabs)
+        , m_tabs(Tabs)
+    {
+        Tabs->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_tabs || event->type() != QEvent::LayoutRequest || !m_tabs->isVisible())
+            return false;
+        const QSize bar = m_tabs->tabBar()->sizeHint();
+        if (bar != m_bar) {
+            m_bar = bar;
+            return false;
+        }
+        m_tabs->updateGeometry();
+        return true;
+    }
+
+private:
+    QTabWidget* m_tabs;
+    QSize m_bar;  // the bar's size when the tabs were last placed on a request
+};
+
 }  // namespace
 
 TfrmRaporTanim::TfrmRaporTanim(const QString& Name, const QString& Caption, const QString& ProcedureName,
@@ -136,6 +170,7 @@ void TfrmRaporTanim::BuildForm(const QString& Caption)
     pgMain->addTab(tbsGenel, QStringLiteral("Genel"));
     pgMain->addTab(tbsKlavye, QStringLiteral("Klavyeyi Aç"));
     connect(pgMain, &QTabWidget::currentChanged, this, &TfrmRaporTanim::KeyboardPageSelected);
+    new TabsStayPut(pgMain);
 
     grdList = new QTreeView(tbsGenel);
     grdList->setObjectName(QStringLiteral("grdList"));
