@@ -106,8 +106,11 @@ TfrmAdisyonRapor::TfrmAdisyonRapor(TSaleSession& Session, QWidget* parent)
     }
     static_cast<QVBoxLayout*>(tbsGenel->layout())->insertWidget(1, BuildFilters());
     tbsGenel->layout()->addWidget(BuildCommands());
-    tbsVeresiye = BuildVeresiyePage();
+    // The page joins the window before its controls are made on it: controls made on a page that
+    // is not in the window yet had their look worked out again as it was put in.
+    tbsVeresiye = new QWidget;
     pgMain->insertTab(1, tbsVeresiye, QStringLiteral("Veresiyeler"));
+    BuildVeresiyePage();
     pgMain->setCurrentIndex(0);
 
     actOdemeDegistir = new QAction(QStringLiteral("Ödeme Tipini Değiştir"), this);
@@ -178,9 +181,9 @@ QWidget* TfrmAdisyonRapor::BuildCommands()
     return panel;
 }
 
-QWidget* TfrmAdisyonRapor::BuildVeresiyePage()
+void TfrmAdisyonRapor::BuildVeresiyePage()
 {
-    auto* page = new QWidget;
+    QWidget* page = tbsVeresiye;
     btnMusteriler = NewTouchButton(QStringLiteral("Müşteriler"), TouchRole::Neutral, page);
     edtCariId = new QLineEdit(page);
     edtCariId->hide();
@@ -239,7 +242,6 @@ QWidget* TfrmAdisyonRapor::BuildVeresiyePage()
     layout->addWidget(lblVeresiyeFooter);
     layout->addLayout(bottom);
     ShowVeresiyeler();
-    return page;
 }
 
 void TfrmAdisyonRapor::FormShow()

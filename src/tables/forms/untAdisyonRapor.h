@@ -75,7 +75,7 @@ protected:
 private:
     QWidget* BuildFilters();
     QWidget* BuildCommands();
-    QWidget* BuildVeresiyePage();
+    void BuildVeresiyePage();
     TAdisyonRaporKriteri Kriter() const;
     // The focused row's values; none without rows or on a group row.
     std::optional<TAdisyonRaporSatiri> FocusedRow();
