@@ -678,17 +678,20 @@ QString TMessageWindow::className() const { return d->registration.className; }
 
 QString TMessageWindow::caption() const { return d->registration.caption; }
 
-HWND FindWindow(const QString& className, const QString& caption)
+HWND FindWindow(const std::function<bool(const QString& className, const QString& caption)>& wanted)
 {
     const QString folder = runtimeDir();
     if (folder.isEmpty())
         return 0;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("*.win")}, QDir::Files, QDir::Name)) {
+    // Filtered by hand: a name filter is a pattern Qt compiles on every look.
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (!name.endsWith(QLatin1String(".win")))
+            continue;
         bool numeric = false;
         const HWND handle = name.chopped(4).toULongLong(&numeric, 16);
         const std::optional<Registration> entry = numeric ? readEntry(dir.filePath(name)) : std::nullopt;
-        if (!entry || !textMatches(className, entry->className) || !textMatches(caption, entry->caption))
+        if (!entry || !wanted(entry->className, entry->caption))
             continue;
         if (socketListening(socketPath(folder, handle)))
             return handle;
@@ -696,6 +699,13 @@ HWND FindWindow(const QString& className, const QString& caption)
         QFile::remove(socketPath(folder, handle));
     }
     return 0;
+}
+
+HWND FindWindow(const QString& className, const QString& caption)
+{
+    return FindWindow([&](const QString& entryClass, const QString& entryCaption) {
+        return textMatches(className, entryClass) && textMatches(caption, entryCaption);
+    });
 }
 
 bool PostMessage(HWND target, quint32 msg, qint64 wParam, qint64 lParam)
