@@ -1,13 +1,14 @@
-# zentoria_library(<name> FOLDERS <src-relative folders...> DEPS <targets...>)
+# zentoria_library(<name> FOLDERS <src-relative folders...> [EXCLUDE <src-relative folders...>] DEPS <targets...>)
 # Builds the units of the given folders into the library zentoria_<name>. Sources are globbed so
 # that adding a unit needs no edit here; the folders' own layouts (*.ui) and resources (*.qrc)
-# are compiled in.
+# are compiled in. EXCLUDE names folders among them that are built otherwise (a module loaded
+# at run time).
 #
 # A library exposes only its own folders: its include root is a folder of links to them, so
 # "#include "sales/model/receipt/untFis.h"" builds only where the sales model is linked. A call in the
 # wrong direction is a compile error, not a convention.
 function(zentoria_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;DEPS" ${ARGN})
   set(target zentoria_${name})
   set(root ${CMAKE_BINARY_DIR}/include/${target})
   set(srcs)
@@ -22,6 +23,9 @@ function(zentoria_library name)
     list(APPEND srcs ${folder_srcs})
   endforeach()
   list(FILTER srcs EXCLUDE REGEX "/\\.")
+  foreach(folder ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "/src/${folder}/")
+  endforeach()
   if(NOT srcs)
     # A subsystem with no units yet still takes its place in the dependency chain.
     add_library(${target} INTERFACE)
