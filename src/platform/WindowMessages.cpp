@@ -110,10 +110,12 @@ QString entryPath(const QString& folder, HWND handle)
 }
 
 // The process id in the high half; the low half counts from a random start, so that a later
-// process that is given the same pid does not hand out the handles of an ended one again.
+// process that is given the same pid does not hand out the handles of an ended one again. The
+// start is one number of the system's generator: Qt's global one first seeds a generator of its
+// own with some 600 of them, a third of a millisecond before the login, which registers a window.
 HWND newHandle()
 {
-    static std::atomic<quint32> counter {QRandomGenerator::global()->generate()};
+    static std::atomic<quint32> counter {QRandomGenerator::system()->generate()};
     quint32 low = 0;
     while (low == 0)
         low = ++counter;
