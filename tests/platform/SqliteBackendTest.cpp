@@ -250,9 +250,10 @@ TEST(SqliteOpen, TillsOpeningANewFileAtTheSameMomentAllOpenItAndWrite)
     }
 }
 
-// Qt's SQL module and unixODBC are loaded with the first ODBC connection, not with the program:
-// a till on its embedded database pays for neither at its start.
-TEST(SqliteOpen, AProgramOnTheEmbeddedDatabaseLoadsNeitherQtSqlNorUnixOdbc)
+// Qt's SQL module and unixODBC are loaded with the first ODBC connection, Qt SerialPort with the
+// first serial port, not with the program: a till on its embedded database without a scale or
+// pole display pays for none of them at its start.
+TEST(SqliteOpen, AProgramOnTheEmbeddedDatabaseLoadsNeitherQtSqlNorUnixOdbcNorQtSerialPort)
 {
     SqliteFolder folder;
     folder.writeSchema(VersionOne + "-- VERSION 2\nCREATE TABLE TBL_OPEN (ID INTEGER PRIMARY KEY, TILL TEXT);\n");
@@ -268,6 +269,8 @@ TEST(SqliteOpen, AProgramOnTheEmbeddedDatabaseLoadsNeitherQtSqlNorUnixOdbc)
     EXPECT_TRUE(mapped.contains("libsqlite3"));
     EXPECT_FALSE(mapped.contains("libQt6Sql"));
     EXPECT_FALSE(mapped.contains("libodbc"));
+    EXPECT_FALSE(mapped.contains("libQt6SerialPort"));
+    EXPECT_FALSE(mapped.contains("libudev"));
 
     ProgramsStartedTogether::tell(till, "go");
     ASSERT_TRUE(tills.waitForAll(60000));

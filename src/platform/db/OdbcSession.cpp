@@ -1,9 +1,6 @@
 #include "platform/db/OdbcSession.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "platform/ProgramModule.h"
 
 namespace db {
 
@@ -33,8 +30,7 @@ TRecordSet recordSet(OdbcResult&& result)
     return set;
 }
 
-// The ODBC module, loaded once and kept for the life of the process as Qt keeps its plug-ins:
-// beside the program, else where this build put it. Its entry point, or the loader's complaint.
+// The ODBC module's entry point, or why there is none.
 struct OdbcModule {
     NewOdbcDriverConnection newConnection = nullptr;
     QString problem;
@@ -43,22 +39,9 @@ struct OdbcModule {
 const OdbcModule& odbcModule()
 {
     static const OdbcModule module = [] {
-        const QString fileName = QStringLiteral("libzentoria_odbc.so");
-        const QString besideProgram = QCoreApplication::instance()
-            ? QCoreApplication::applicationDirPath()
-            : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
-        QLibrary library;
-        for (const QString& folder : {besideProgram, QStringLiteral(ZENTORIA_ODBC_MODULE_DIR)}) {
-            library.setFileName(QDir(folder).filePath(fileName));
-            if (QFileInfo::exists(library.fileName()))
-                break;
-        }
         OdbcModule loaded;
-        loaded.newConnection
-            = reinterpret_cast<NewOdbcDriverConnection>(library.resolve(NewOdbcDriverConnectionSymbol));
-        if (!loaded.newConnection)
-            loaded.problem = QStringLiteral("The ODBC module of the program (%1) is not available: %2")
-                                 .arg(fileName, library.errorString());
+        loaded.newConnection = reinterpret_cast<NewOdbcDriverConnection>(
+            ProgramModuleEntry(QStringLiteral("libzentoria_odbc.so"), NewOdbcDriverConnectionSymbol, loaded.problem));
         return loaded;
     }();
     return module;
