@@ -1,13 +1,14 @@
-# zentoria_library(<name> FOLDERS <src-relative folders...> DEPS <targets...>)
+# zentoria_library(<name> FOLDERS <src-relative folders...> [EXCLUDE <src-relative folders...>] DEPS <targets...>)
 # Builds the units of the given folders into the library zentoria_<name>. Sources are globbed so
 # that adding a unit needs no edit here; the folders' own layouts (*.ui) and resources (*.qrc)
-# are compiled in.
+# are compiled in. EXCLUDE names folders among them that are built otherwise (a module loaded
+# at run time).
 #
 # A library exposes only its own folders: its include root is a folder of links to them, so
 # "#include "sales/model/receipt/untFis.h"" builds only where the sales model is linked. A call in the
 # wrong direction is a compile error, not a convention.
 function(zentoria_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;DEPS" ${ARGN})
   set(target zentoria_${name})
   set(root ${CMAKE_BINARY_DIR}/include/${target})
   set(srcs)
@@ -22,6 +23,9 @@ function(zentoria_library name)
     list(APPEND srcs ${folder_srcs})
   endforeach()
   list(FILTER srcs EXCLUDE REGEX "/\\.")
+  foreach(folder ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "/src/${folder}/")
+  endforeach()
   if(NOT srcs)
     # A subsystem with no units yet still takes its place in the dependency chain.
     add_library(${target} INTERFACE)
@@ -44,6 +48,22 @@ function(zentoria_library name)
   else()
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
   endif()
+endfunction()
+
+# zentoria_runtime_module(<name> SOURCES <files...> DEPS <targets...>)
+# A module of the program's own, zentoria_<name>: a shared library the platform loads at run time
+# (ProgramModuleEntry in platform/ProgramModule.h) when a setting first needs it, so that a till
+# that never does loads neither it nor the libraries it uses at its start. It is built into
+# ZENTORIA_MODULE_DIR, where the programs of this build find it when it is not beside them, and
+# whatever links the platform library builds it.
+function(zentoria_runtime_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  set(target zentoria_${name})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/include/zentoria_platform)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ZENTORIA_MODULE_DIR})
+  add_dependencies(zentoria_platform ${target})
 endfunction()
 
 # zentoria_tests(<folder> DEPS <targets...>)

@@ -1,133 +1,50 @@
 #include "platform/SerialPort.h"
 
 #include "platform/AppDir.h"
+#include "platform/ProgramModule.h"
+#include "platform/serial/SerialModule.h"
 
 #include <QFileInfo>
-#include <QSerialPort>
-#include <QStringList>
+
+#include <utility>
 
 namespace {
 
-constexpr int WriteTimeoutMs = 1000;
-
-struct PortSettings {
-    qint32 baudRate = 0;
-    QSerialPort::Parity parity = QSerialPort::NoParity;
-    QSerialPort::DataBits dataBits = QSerialPort::Data8;
-    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
-};
-
-bool parseParity(const QString& text, QSerialPort::Parity& parity)
-{
-    static const struct {
-        const char* letter;
-        QSerialPort::Parity parity;
-    } parities[] = {{"n", QSerialPort::NoParity},
-                    {"e", QSerialPort::EvenParity},
-                    {"o", QSerialPort::OddParity},
-                    {"m", QSerialPort::MarkParity},
-                    {"s", QSerialPort::SpaceParity}};
-    for (const auto& entry : parities) {
-        if (text.compare(QLatin1String(entry.letter), Qt::CaseInsensitive) == 0) {
-            parity = entry.parity;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool parseStopBits(const QString& text, QSerialPort::StopBits& stopBits)
-{
-    if (text == u"1")
-        stopBits = QSerialPort::OneStop;
-    else if (text == u"1.5")
-        stopBits = QSerialPort::OneAndHalfStop;
-    else if (text == u"2")
-        stopBits = QSerialPort::TwoStop;
-    else
-        return false;
-    return true;
-}
-
-// "9600,n,8,1" as the serial control of the Windows till took it.
-bool parseSettings(const QString& text, PortSettings& settings)
-{
-    const QStringList parts = text.split(u',');
-    if (parts.size() != 4)
-        return false;
-    bool ok = false;
-    settings.baudRate = parts[0].trimmed().toInt(&ok);
-    if (!ok || settings.baudRate <= 0)
-        return false;
-    const int dataBits = parts[2].trimmed().toInt(&ok);
-    if (!ok || dataBits < 5 || dataBits > 8)
-        return false;
-    settings.dataBits = QSerialPort::DataBits(dataBits);
-    return parseParity(parts[1].trimmed(), settings.parity) && parseStopBits(parts[3].trimmed(), settings.stopBits);
-}
-
-class QtSerialPort final : public ISerialPort {
+// A port that cannot be had because the serial module is missing: it says so where a port
+// reports its failures.
+class MissingSerialPort final : public ISerialPort {
 public:
-    QtSerialPort()
+    explicit MissingSerialPort(QString problem)
+        : m_problem(std::move(problem))
     {
-        QObject::connect(&m_port, &QSerialPort::readyRead, [this] {
-            const QByteArray data = m_port.readAll();
-            if (m_receiver && !data.isEmpty())
-                m_receiver(data);
-        });
     }
 
-    TSerialResult open(int portNumber, const QString& settings, const TSerialOptions& options) override
-    {
-        close();
-        PortSettings parsed;
-        if (!parseSettings(settings, parsed))
-            return {false, QStringLiteral("Geçersiz port ayarı : ") + settings};
-        const QString device = SerialPortDevice(portNumber);
-        if (device.isEmpty())
-            return {false, QStringLiteral("Geçersiz port numarası : %1").arg(portNumber)};
-        m_port.setPortName(device);
-        m_port.setBaudRate(parsed.baudRate);
-        m_port.setParity(parsed.parity);
-        m_port.setDataBits(parsed.dataBits);
-        m_port.setStopBits(parsed.stopBits);
-        m_port.setFlowControl(QSerialPort::NoFlowControl);
-        m_port.setReadBufferSize(options.readBufferSize);
-        if (!m_port.open(QIODevice::ReadWrite))
-            return {false, QStringLiteral("COM%1 (%2) : %3").arg(portNumber).arg(device, m_port.errorString())};
-        // A pseudo terminal or an adapter without modem lines refuses these; the port still works.
-        m_port.setDataTerminalReady(options.dtr);
-        m_port.setRequestToSend(options.rts);
-        return {true, QString()};
-    }
-
-    void close() override
-    {
-        if (m_port.isOpen())
-            m_port.close();
-    }
-
-    bool isOpen() const override { return m_port.isOpen(); }
-
-    TSerialResult write(const QByteArray& data) override
-    {
-        if (!m_port.isOpen())
-            return {false, QStringLiteral("Port açık değil")};
-        if (m_port.write(data) != data.size())
-            return {false, m_port.errorString()};
-        while (m_port.bytesToWrite() > 0) {
-            if (!m_port.waitForBytesWritten(WriteTimeoutMs))
-                return {false, m_port.errorString()};
-        }
-        return {true, QString()};
-    }
-
-    void setReceiver(std::function<void(const QByteArray&)> receiver) override { m_receiver = std::move(receiver); }
+    TSerialResult open(int, const QString&, const TSerialOptions&) override { return {false, m_problem}; }
+    void close() override { }
+    bool isOpen() const override { return false; }
+    TSerialResult write(const QByteArray&) override { return {false, m_problem}; }
+    void setReceiver(std::function<void(const QByteArray&)>) override { }
 
 private:
-    QSerialPort m_port;
-    std::function<void(const QByteArray&)> m_receiver;
+    QString m_problem;
 };
+
+// The serial module's entry point, or why there is none.
+struct SerialModule {
+    NewModuleSerialPort newPort = nullptr;
+    QString problem;
+};
+
+const SerialModule& serialModule()
+{
+    static const SerialModule module = [] {
+        SerialModule loaded;
+        loaded.newPort = reinterpret_cast<NewModuleSerialPort>(
+            ProgramModuleEntry(QStringLiteral("libzentoria_serial.so"), NewModuleSerialPortSymbol, loaded.problem));
+        return loaded;
+    }();
+    return module;
+}
 
 }  // namespace
 
@@ -143,4 +60,10 @@ QString SerialPortDevice(int portNumber)
     return QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
 }
 
-std::unique_ptr<ISerialPort> NewSerialPort() { return std::make_unique<QtSerialPort>(); }
+std::unique_ptr<ISerialPort> NewSerialPort()
+{
+    const SerialModule& module = serialModule();
+    if (!module.newPort)
+        return std::make_unique<MissingSerialPort>(module.problem);
+    return std::unique_ptr<ISerialPort>(module.newPort(&SerialPortDevice));
+}

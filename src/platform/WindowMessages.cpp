@@ -110,10 +110,12 @@ QString entryPath(const QString& folder, HWND handle)
 }
 
 // The process id in the high half; the low half counts from a random start, so that a later
-// process that is given the same pid does not hand out the handles of an ended one again.
+// process that is given the same pid does not hand out the handles of an ended one again. The
+// start is one number of the system's generator: Qt's global one first seeds a generator of its
+// own with some 600 of them, a third of a millisecond before the login, which registers a window.
 HWND newHandle()
 {
-    static std::atomic<quint32> counter {QRandomGenerator::global()->generate()};
+    static std::atomic<quint32> counter {QRandomGenerator::system()->generate()};
     quint32 low = 0;
     while (low == 0)
         low = ++counter;
@@ -678,17 +680,20 @@ QString TMessageWindow::className() const { return d->registration.className; }
 
 QString TMessageWindow::caption() const { return d->registration.caption; }
 
-HWND FindWindow(const QString& className, const QString& caption)
+HWND FindWindow(const std::function<bool(const QString& className, const QString& caption)>& wanted)
 {
     const QString folder = runtimeDir();
     if (folder.isEmpty())
         return 0;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("*.win")}, QDir::Files, QDir::Name)) {
+    // Filtered by hand: a name filter is a pattern Qt compiles on every look.
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (!name.endsWith(QLatin1String(".win")))
+            continue;
         bool numeric = false;
         const HWND handle = name.chopped(4).toULongLong(&numeric, 16);
         const std::optional<Registration> entry = numeric ? readEntry(dir.filePath(name)) : std::nullopt;
-        if (!entry || !textMatches(className, entry->className) || !textMatches(caption, entry->caption))
+        if (!entry || !wanted(entry->className, entry->caption))
             continue;
         if (socketListening(socketPath(folder, handle)))
             return handle;
@@ -696,6 +701,13 @@ HWND FindWindow(const QString& className, const QString& caption)
         QFile::remove(socketPath(folder, handle));
     }
     return 0;
+}
+
+HWND FindWindow(const QString& className, const QString& caption)
+{
+    return FindWindow([&](const QString& entryClass, const QString& entryCaption) {
+        return textMatches(className, entryClass) && textMatches(caption, entryCaption);
+    });
 }
 
 bool PostMessage(HWND target, quint32 msg, qint64 wParam, qint64 lParam)

@@ -28,6 +28,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 using HWND = quint64;  // 0 = none
@@ -58,6 +59,9 @@ private:
 // text matches any); 0 when none. Entries left behind by ended processes do not count and are
 // removed. Works before the application object exists.
 HWND FindWindow(const QString& className, const QString& caption);
+// The first living window whose class name and caption `wanted` accepts (as registered, case and
+// all); 0 when none. One look at the registry however many names are wanted.
+HWND FindWindow(const std::function<bool(const QString& className, const QString& caption)>& wanted);
 
 // Delivers without waiting for the receiver. False when the window does not exist.
 bool PostMessage(HWND target, quint32 msg, qint64 wParam, qint64 lParam);

@@ -207,17 +207,28 @@ TEST_F(StartupTest, StartupThreadOpensTheExportFolderMinimised)
 struct InstanceCase {
     const char* className;
     const char* caption;  // of the window already there
-    const char* asked;  // caption the check looks for
+    QStringList asked;  // captions the check looks for
     bool found;
 };
-void PrintTo(const InstanceCase& c, std::ostream* os) { *os << c.className << " " << c.caption << " / " << c.asked; }
+void PrintTo(const InstanceCase& c, std::ostream* os)
+{
+    *os << c.className << " " << c.caption << " / " << c.asked.join(", ").toStdString();
+}
+
+// The captions the till itself looks for, all in one look.
+const QStringList tillCaptions {"Kelvora Zentoria", "Zentoria", "Kasiyer Şifresi"};
 
 const InstanceCase instanceCases[] = {
-    {"TfrmMain", "Kelvora Zentoria", "Kelvora Zentoria", true},
-    {"TfrmMain", "Zentoria", "Zentoria", true},
-    {"TfrmKasiyerPassword", "Kasiyer Şifresi", "Kasiyer Şifresi", true},
-    {"TfrmMain", "Kelvora Zentoria", "Zentoria", false},
-    {"TfrmLogs", "Kelvora Zentoria", "Kelvora Zentoria", false},
+    {"TfrmMain", "Kelvora Zentoria", {"Kelvora Zentoria"}, true},
+    {"TfrmMain", "Zentoria", {"Zentoria"}, true},
+    {"TfrmKasiyerPassword", "Kasiyer Şifresi", {"Kasiyer Şifresi"}, true},
+    {"TfrmMain", "Kelvora Zentoria", {"Zentoria"}, false},
+    {"TfrmLogs", "Kelvora Zentoria", {"Kelvora Zentoria"}, false},
+    {"TfrmKasiyerPassword", "Kasiyer Şifresi", tillCaptions, true},
+    {"TfrmMain", "Zentoria", tillCaptions, true},
+    {"tfrmmain", "KELVORA ZENTORIA", tillCaptions, true},
+    {"TfrmMain", "Kelvora", tillCaptions, false},
+    {"TfrmLogs", "Zentoria", tillCaptions, false},
 };
 
 class SingleInstanceCases : public StartupTest, public ::testing::WithParamInterface<InstanceCase> { };
@@ -228,7 +239,7 @@ TEST_P(SingleInstanceCases, FindsSalesFormOrLoginByCaption)
     TMessageWindow other(c.className, QString::fromUtf8(c.caption));
     ModalAnswerer answer("Tamam");
 
-    EXPECT_EQ(CheckSingleInstance(QString::fromUtf8(c.asked)), c.found);
+    EXPECT_EQ(CheckSingleInstance(c.asked), c.found);
 
     EXPECT_EQ(answer.seenTexts(), c.found ? QStringList({"Bu Yazılım Sistemde Açık Durumda.!"}) : QStringList());
 }

@@ -8,7 +8,9 @@
 #include "SqliteTestFolder.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QThread>
 #include <QtEndian>
 
@@ -246,6 +248,33 @@ TEST(SqliteOpen, TillsOpeningANewFileAtTheSameMomentAllOpenItAndWrite)
         rows.open();
         EXPECT_EQ(rows.fields(0).asInteger(), 1) << "a schema section ran twice";
     }
+}
+
+// Qt's SQL module and unixODBC are loaded with the first ODBC connection, Qt SerialPort with the
+// first serial port, not with the program: a till on its embedded database without a scale or
+// pole display pays for none of them at its start.
+TEST(SqliteOpen, AProgramOnTheEmbeddedDatabaseLoadsNeitherQtSqlNorUnixOdbcNorQtSerialPort)
+{
+    SqliteFolder folder;
+    folder.writeSchema(VersionOne + "-- VERSION 2\nCREATE TABLE TBL_OPEN (ID INTEGER PRIMARY KEY, TILL TEXT);\n");
+    ProgramsStartedTogether tills;
+    QProcess& till = tills.start("db_opener", {folder.file(""), folder.file("branch.db"), QStringLiteral("1")});
+    while (!till.canReadLine() && till.waitForReadyRead(10000)) { }
+    ASSERT_EQ(till.readLine().trimmed(), "ready") << till.readAllStandardError().toStdString();
+
+    // Read while it runs, up and waiting to open the database.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(till.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_TRUE(mapped.contains("libsqlite3"));
+    EXPECT_FALSE(mapped.contains("libQt6Sql"));
+    EXPECT_FALSE(mapped.contains("libodbc"));
+    EXPECT_FALSE(mapped.contains("libQt6SerialPort"));
+    EXPECT_FALSE(mapped.contains("libudev"));
+
+    ProgramsStartedTogether::tell(till, "go");
+    ASSERT_TRUE(tills.waitForAll(60000));
+    EXPECT_EQ(till.exitCode(), 0) << till.readAllStandardError().toStdString();
 }
 
 TEST(SqliteOpen, AFileLockedLongerThanOpeningMayWaitSaysSo)

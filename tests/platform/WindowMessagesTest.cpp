@@ -218,6 +218,30 @@ INSTANTIATE_TEST_SUITE_P(Lookups, FindWindowTest,
                                            FindCase {"TfrmKasiyerPassword", "Kasiyer Sifresi", false},
                                            FindCase {"TfrmKasiyerPassword", "Kasiyer", false}));
 
+// The till asks for any of its forms' names at start: one look at the registry reads each
+// entry once and hands back the window that fits.
+TEST_F(WindowMessagesTest, OneLookFindsTheWindowAnyOfSeveralNamesFits)
+{
+    const TMessageWindow logs(QStringLiteral("TfrmLogs"), QStringLiteral("Zentoria"));
+    const TMessageWindow main(QStringLiteral("TfrmMain"), QStringLiteral("Zentoria"));
+    const QStringList captions {QStringLiteral("Kelvora Zentoria"), QStringLiteral("Zentoria")};
+    QStringList seen;
+    const auto lookFor = [&](const QString& wantedClass) {
+        seen.clear();
+        return FindWindow([&](const QString& className, const QString& caption) {
+            seen << className + u'/' + caption;
+            return className == wantedClass && captions.contains(caption);
+        });
+    };
+
+    EXPECT_EQ(lookFor(QStringLiteral("TfrmMain")), main.handle());
+    EXPECT_EQ(seen.count(QStringLiteral("TfrmMain/Zentoria")), 1);
+
+    EXPECT_EQ(lookFor(QStringLiteral("TfrmKasiyerPassword")), 0u);
+    seen.sort();
+    EXPECT_EQ(seen, QStringList({QStringLiteral("TfrmLogs/Zentoria"), QStringLiteral("TfrmMain/Zentoria")}));
+}
+
 TEST_F(WindowMessagesTest, WindowOfAKilledProgramIsGoneAndItsEntryRemoved)
 {
     QProcess& program = startWindow(QStringLiteral("TfrmMain"), QStringLiteral("Kelvora Zentoria"));

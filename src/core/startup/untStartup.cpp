@@ -309,10 +309,9 @@ int TStartupSequence::runMainForm(const TMainFormFactory& CreateMainForm)
 
 int RunZentoria(const TMainFormFactory& CreateMainForm)
 {
-    for (const char* caption : {"Kelvora Zentoria", "Zentoria", "Kasiyer Şifresi"}) {
-        if (CheckSingleInstance(QString::fromUtf8(caption)))
-            return 0;
-    }
+    if (CheckSingleInstance(
+            {QStringLiteral("Kelvora Zentoria"), QStringLiteral("Zentoria"), QStringLiteral("Kasiyer Şifresi")}))
+        return 0;
     SetErrorNotifier([](const QString& Text) { ShowMessageForm(Text, mtError, true); });
     const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -328,15 +327,16 @@ int RunZentoria(const TMainFormFactory& CreateMainForm)
     return exitCode;
 }
 
-bool CheckSingleInstance(const QString& Caption)
+bool CheckSingleInstance(const QStringList& Captions)
 {
-    for (const char* className : {"TfrmMain", "TfrmKasiyerPassword"}) {
-        if (FindWindow(QString::fromLatin1(className), Caption) != 0) {
-            showAlreadyRunning();
-            return true;
-        }
-    }
-    return false;
+    const QStringList classNames {QStringLiteral("TfrmMain"), QStringLiteral("TfrmKasiyerPassword")};
+    const HWND other = FindWindow([&](const QString& className, const QString& caption) {
+        return classNames.contains(className, Qt::CaseInsensitive) && Captions.contains(caption, Qt::CaseInsensitive);
+    });
+    if (other == 0)
+        return false;
+    showAlreadyRunning();
+    return true;
 }
 
 void RunUpdateScript()

@@ -3,6 +3,7 @@
 // sales form, and the update script that runs once before the sales form.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -26,9 +27,9 @@ using TMainFormFactory = std::function<std::unique_ptr<IMainForm>()>;
 // process exit code; every start-up failure returns without opening the main form.
 int RunZentoria(const TMainFormFactory& CreateMainForm);
 
-// True when a sales form or login screen of another instance has this caption: the message
-// "Bu Yazılım Sistemde Açık Durumda.!" has been shown and the application told to quit.
-bool CheckSingleInstance(const QString& Caption);
+// True when a sales form or login screen of another instance has one of these captions: the
+// message "Bu Yazılım Sistemde Açık Durumda.!" has been shown and the application told to quit.
+bool CheckSingleInstance(const QStringList& Captions);
 
 // Runs the batches of "ZENTORIAUPDATE.TXT" beside the executable and deletes the file; failed
 // batches are listed in "DBLOG.TXT".

@@ -120,13 +120,31 @@ bool keyIs(const QString& key, std::initializer_list<const char*> names)
 
 bool isPasswordKey(const QString& key) { return keyIs(key, {"Password", "PWD"}); }
 
-// "Password=" or "PWD=" in any case, blanks allowed before "=", at the start or after a blank,
-// ";", "," or quote: where a "," typed for a ";", or a missing ";", left it inside another value.
-const QRegularExpression& passwordKey()
+// A blank as a regular expression's "\s" knows it: space, tab, line feed, vertical tab, form feed,
+// carriage return.
+bool isSpace(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+
+// One past the "=" of every "Password=" or "PWD=" in the text: in any case, blanks allowed before
+// "=", at the start or after a blank, ";", "," or quote, where a "," typed for a ";", or a missing
+// ";", left it inside another value. Looked for by hand: a pattern is compiled at its first use,
+// and the till's connection string is read on the way to the login.
+std::vector<qsizetype> passwordKeyEnds(const QString& text)
 {
-    static const QRegularExpression key(QStringLiteral(R"((?:^|(?<=[\s;,'"]))(?:password|pwd)\s*=)"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    return key;
+    std::vector<qsizetype> ends;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0 && !isSpace(text[i - 1]) && !QStringView(u";,'\"").contains(text[i - 1]))
+            continue;
+        for (const QLatin1StringView name : {QLatin1StringView("password"), QLatin1StringView("pwd")}) {
+            if (!QStringView(text).sliced(i).startsWith(name, Qt::CaseInsensitive))
+                continue;
+            qsizetype at = i + name.size();
+            while (at < text.size() && isSpace(text[at]))
+                ++at;
+            if (at < text.size() && text[at] == u'=')
+                ends.push_back(at + 1);
+        }
+    }
+    return ends;
 }
 
 // One past the value that starts at begin: its closing quote, or the next ";".
@@ -144,8 +162,8 @@ qsizetype valueEnd(const QString& s, qsizetype begin)
 QString maskPasswordValues(QString text)
 {
     std::vector<qsizetype> valueBegins;
-    for (auto it = passwordKey().globalMatch(text); it.hasNext();)
-        valueBegins.push_back(skipBlanks(text, it.next().capturedEnd()));
+    for (const qsizetype keyEnd : passwordKeyEnds(text))
+        valueBegins.push_back(skipBlanks(text, keyEnd));
     // From the back, so that the positions of earlier values stay valid.
     for (auto begin = valueBegins.rbegin(); begin != valueBegins.rend(); ++begin)
         text.replace(*begin, valueEnd(text, *begin) - *begin, MaskText);
@@ -236,7 +254,7 @@ ConnectionInfo ParseConnectionString(const QString& connectionString)
     for (const Fragment& f : splitFragments(connectionString)) {
         if (!f.wellFormed)
             throw EDatabaseError(QStringLiteral("The connection string is malformed."));
-        if (!isPasswordKey(f.key) && passwordKey().match(f.value).hasMatch())
+        if (!isPasswordKey(f.key) && !passwordKeyEnds(f.value).empty())
             throw EDatabaseError(QStringLiteral(
                 "The connection string is malformed: a password stands inside another value (is a ';' missing?)."));
         if (keyIs(f.key, {"Provider"}))

@@ -1,16 +1,6 @@
 #include "platform/db/OdbcSession.h"
 
-#include <QSqlDatabase>
-#include <QSqlField>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QSqlResult>
-
-#include <sql.h>
-#include <sqlext.h>
-
-#include <algorithm>
-#include <atomic>
+#include "platform/ProgramModule.h"
 
 namespace db {
 
@@ -20,35 +10,41 @@ constexpr int SqlNumeric = 2;  // ODBC SQL_NUMERIC
 constexpr int SqlDecimal = 3;  // ODBC SQL_DECIMAL (money arrives as decimal(19,4))
 constexpr int SqlBit = -7;  // ODBC SQL_BIT, which Qt reads as a whole number
 
-std::atomic<int> ConnectionCounter {0};
-
-TFieldType typeFromField(const QSqlField& field)
+TFieldType typeOfColumn(const OdbcColumn& column)
 {
-    if (field.typeID() == SqlDecimal || field.typeID() == SqlNumeric)
-        return field.precision() <= OdbcCurrencyScale ? TFieldType::Currency : TFieldType::Float;
-    if (field.typeID() == SqlBit)
+    if (column.sqlType == SqlDecimal || column.sqlType == SqlNumeric)
+        return column.precision <= OdbcCurrencyScale ? TFieldType::Currency : TFieldType::Float;
+    if (column.sqlType == SqlBit)
         return TFieldType::Boolean;
-    return FieldTypeOf(field.metaType());
+    return FieldTypeOf(column.metaType);
 }
 
-TRecordSet readSet(QSqlQuery& query, bool keepRows)
+TRecordSet recordSet(OdbcResult&& result)
 {
     TRecordSet set;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i) {
-        set.fieldNames << record.fieldName(i);
-        set.fieldTypes.push_back(typeFromField(record.field(i)));
+    for (const OdbcColumn& column : result.columns) {
+        set.fieldNames << column.name;
+        set.fieldTypes.push_back(typeOfColumn(column));
     }
-    while (query.next()) {
-        if (!keepRows)
-            continue;
-        std::vector<QVariant> row;
-        row.reserve(size_t(record.count()));
-        for (int i = 0; i < record.count(); ++i)
-            row.push_back(query.isNull(i) ? QVariant() : query.value(i));
-        set.rows.push_back(std::move(row));
-    }
+    set.rows = std::move(result.rows);
     return set;
+}
+
+// The ODBC module's entry point, or why there is none.
+struct OdbcModule {
+    NewOdbcDriverConnection newConnection = nullptr;
+    QString problem;
+};
+
+const OdbcModule& odbcModule()
+{
+    static const OdbcModule module = [] {
+        OdbcModule loaded;
+        loaded.newConnection = reinterpret_cast<NewOdbcDriverConnection>(
+            ProgramModuleEntry(QStringLiteral("libzentoria_odbc.so"), NewOdbcDriverConnectionSymbol, loaded.problem));
+        return loaded;
+    }();
+    return module;
 }
 
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'@' || c == u'#' || c == u'$'; }
@@ -115,64 +111,45 @@ OdbcCall BindOdbcPlaceholders(const QString& sql, const TParameters& params)
 OdbcSession::OdbcSession(OdbcConnectParams params, QString password)
     : m_params(std::move(params))
     , m_password(std::move(password))
-    , m_connectionName(QStringLiteral("zentoria_odbc_%1").arg(++ConnectionCounter))
 {
 }
 
 OdbcSession::~OdbcSession() { close(); }
 
-QSqlDatabase OdbcSession::database() const { return QSqlDatabase::database(m_connectionName, false); }
-
 void OdbcSession::open(const QString& doing)
 {
     if (connected())
         return;
-    QString failure;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_connectionName);
-        db.setDatabaseName(m_params.connectionString);
-        db.setConnectOptions(m_params.connectOptions);
-        if (!db.isValid())
-            failure = QStringLiteral("The ODBC driver of Qt (QODBC) is not available.");
-        else if (!db.open())
-            failure = db.lastError().text();
+    if (!m_driver) {
+        const OdbcModule& module = odbcModule();
+        if (!module.newConnection)
+            fail(module.problem, doing);
+        m_driver.reset(module.newConnection());
     }
-    if (failure.isEmpty())
-        return;
-    QSqlDatabase::removeDatabase(m_connectionName);
-    fail(QSqlError(failure), doing);
+    check(m_driver->open(m_params.connectionString, m_params.connectOptions), doing);
 }
 
 void OdbcSession::close()
 {
     m_inTransaction = false;
-    if (!QSqlDatabase::contains(m_connectionName))
-        return;
-    database().close();
-    QSqlDatabase::removeDatabase(m_connectionName);
+    if (m_driver)
+        m_driver->close();
 }
 
-bool OdbcSession::connected() const { return QSqlDatabase::contains(m_connectionName) && database().isOpen(); }
+bool OdbcSession::connected() const { return m_driver && m_driver->isOpen(); }
 
-void OdbcSession::fail(const QSqlError& error, const QString& doing) const
+void OdbcSession::fail(const QString& message, const QString& doing) const
 {
-    QString message = error.text();
+    QString masked = message;
     if (!m_password.isEmpty())
-        message.replace(m_password, QStringLiteral("***"));
-    throw EDatabaseError(message + QStringLiteral(" (") + doing + u')');
+        masked.replace(m_password, QStringLiteral("***"));
+    throw EDatabaseError(masked + QStringLiteral(" (") + doing + u')');
 }
 
-void OdbcSession::setQueryTimeout(const QSqlQuery& query, int seconds, const QString& doing) const
+void OdbcSession::check(const OdbcFailure& failure, const QString& doing) const
 {
-    const QVariant handle = query.result()->handle();
-    SQLHSTMT statement = handle.isValid() ? *static_cast<SQLHSTMT const*>(handle.constData()) : nullptr;
-    if (!statement)
-        fail(QSqlError(QStringLiteral("The ODBC driver gave no statement handle.")), doing);
-    const SQLRETURN result = SQLSetStmtAttr(
-        statement, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(seconds, 0))), 0);
-    if (!SQL_SUCCEEDED(result))
-        fail(QSqlError(QStringLiteral("The ODBC driver refused the statement's time-out of %1 s.").arg(seconds)),
-             doing);
+    if (failure)
+        fail(*failure, doing);
 }
 
 bool OdbcSession::inTransaction() const { return m_inTransaction; }
@@ -181,9 +158,7 @@ void OdbcSession::beginTrans()
 {
     if (m_inTransaction)
         throw EDatabaseError(QStringLiteral("A transaction is already active; transactions do not nest."));
-    QSqlDatabase db = database();
-    if (!db.transaction())
-        fail(db.lastError(), QStringLiteral("starting a transaction"));
+    check(m_driver->beginTransaction(), QStringLiteral("starting a transaction"));
     m_inTransaction = true;
 }
 
@@ -191,9 +166,7 @@ void OdbcSession::commitTrans()
 {
     if (!m_inTransaction)
         throw EDatabaseError(QStringLiteral("No transaction is active to commit."));
-    QSqlDatabase db = database();
-    if (!db.commit())
-        fail(db.lastError(), QStringLiteral("committing a transaction"));
+    check(m_driver->commit(), QStringLiteral("committing a transaction"));
     m_inTransaction = false;
 }
 
@@ -202,37 +175,18 @@ void OdbcSession::rollbackTrans()
     if (!m_inTransaction)
         throw EDatabaseError(QStringLiteral("No transaction is active to roll back."));
     m_inTransaction = false;
-    QSqlDatabase db = database();
-    if (!db.rollback())
-        fail(db.lastError(), QStringLiteral("rolling back a transaction"));
+    check(m_driver->rollback(), QStringLiteral("rolling back a transaction"));
 }
 
 std::vector<TRecordSet> OdbcSession::run(const OdbcCall& call, bool wantRows, const QString& doing,
                                          std::optional<int> timeoutSeconds)
 {
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);  // decimals as exact text
-    // A statement with a time-out of its own is prepared first: the driver's statement exists
-    // only from then on, and the time-out is an attribute of it.
-    const bool ok = call.values.isEmpty() && !timeoutSeconds ? query.exec(call.sql) : [&] {
-        if (!query.prepare(call.sql))
-            return false;
-        if (timeoutSeconds)
-            setQueryTimeout(query, *timeoutSeconds, doing);
-        for (const QVariant& value : call.values)
-            query.addBindValue(value);
-        return query.exec();
-    }();
-    if (!ok)
-        fail(query.lastError(), doing);
+    std::vector<OdbcResult> results;
+    check(m_driver->run(call.sql, call.values, wantRows, timeoutSeconds, results), doing);
     std::vector<TRecordSet> sets;
-    do {
-        if (query.isSelect())
-            sets.push_back(readSet(query, wantRows));
-    } while (query.nextResult());
-    if (query.lastError().isValid())
-        fail(query.lastError(), doing);
+    sets.reserve(results.size());
+    for (OdbcResult& result : results)
+        sets.push_back(recordSet(std::move(result)));
     return sets;
 }
 

@@ -2,20 +2,19 @@
 // One connection through unixODBC and Qt's QODBC driver, to whatever driver the connection string
 // names: opening, transactions, statements with positional "?" values, result sets read into
 // memory, and the driver's errors with the password masked. What the statements say is the
-// caller's dialect; nothing here knows SQL Server.
+// caller's dialect; nothing here knows SQL Server. The driver is reached through the ODBC module
+// (OdbcDriver.h), loaded with the first session that opens.
 
 #include "platform/db/Backend.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/OdbcDriver.h"
 
-#include <QSqlError>
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 #include <vector>
-
-class QSqlDatabase;
-class QSqlQuery;
 
 namespace db {
 
@@ -58,17 +57,15 @@ public:
     // statement's own query time-out (0: none); without it the connection's applies.
     std::vector<TRecordSet> run(const OdbcCall& call, bool wantRows, const QString& doing,
                                 std::optional<int> timeoutSeconds = std::nullopt);
-    // The driver's message without the password, with what was being done.
-    [[noreturn]] void fail(const QSqlError& error, const QString& doing) const;
 
 private:
-    QSqlDatabase database() const;
-    // Sets the driver's query time-out on the prepared statement of `query`.
-    void setQueryTimeout(const QSqlQuery& query, int seconds, const QString& doing) const;
+    // Raises the driver's message, without the password, with what was being done.
+    [[noreturn]] void fail(const QString& message, const QString& doing) const;
+    void check(const OdbcFailure& failure, const QString& doing) const;
 
     OdbcConnectParams m_params;
     QString m_password;
-    QString m_connectionName;
+    std::unique_ptr<IOdbcDriverConnection> m_driver;
     bool m_inTransaction = false;
 };
 

@@ -1,0 +1,12 @@
+#pragma once
+// The program's own modules: shared libraries built with it and loaded only when a setting needs
+// them (the ODBC connection, the serial ports), so that a till that never does loads neither them
+// nor the libraries they use before its first window.
+
+#include <QFunctionPointer>
+#include <QString>
+
+// The entry point `symbol` of the module file `fileName` ("libzentoria_odbc.so"), or none with why
+// in `problem`. The module is looked for beside the program, then in the folder this build puts
+// its modules in; once loaded it stays for the life of the process, as Qt's plug-ins do.
+QFunctionPointer ProgramModuleEntry(const QString& fileName, const char* symbol, QString& problem);
