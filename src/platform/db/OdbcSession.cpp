@@ -35,18 +35,20 @@ TRecordSet readSet(QSqlQuery& query, bool keepRows)
 {
     TRecordSet set;
     const QSqlRecord record = query.record();
+    std::vector<TFieldType> types;
     for (int i = 0; i < record.count(); ++i) {
         set.fieldNames << record.fieldName(i);
-        set.fieldTypes.push_back(typeFromField(record.field(i)));
+        types.push_back(typeFromField(record.field(i)));
     }
+    set.setFieldTypes(std::move(types));
     while (query.next()) {
         if (!keepRows)
             continue;
-        std::vector<QVariant> row;
-        row.reserve(size_t(record.count()));
-        for (int i = 0; i < record.count(); ++i)
-            row.push_back(query.isNull(i) ? QVariant() : query.value(i));
-        set.rows.push_back(std::move(row));
+        TCell* row = set.appendRow(record.count());
+        for (int i = 0; i < record.count(); ++i) {
+            if (!query.isNull(i))
+                row[i] = TCell(query.value(i));
+        }
     }
     return set;
 }
@@ -207,8 +209,8 @@ void OdbcSession::rollbackTrans()
         fail(db.lastError(), QStringLiteral("rolling back a transaction"));
 }
 
-std::vector<TRecordSet> OdbcSession::run(const OdbcCall& call, bool wantRows, const QString& doing,
-                                         std::optional<int> timeoutSeconds)
+TRecordSets OdbcSession::run(const OdbcCall& call, bool wantRows, const QString& doing,
+                             std::optional<int> timeoutSeconds)
 {
     QSqlQuery query(database());
     query.setForwardOnly(true);
@@ -226,7 +228,7 @@ std::vector<TRecordSet> OdbcSession::run(const OdbcCall& call, bool wantRows, co
     }();
     if (!ok)
         fail(query.lastError(), doing);
-    std::vector<TRecordSet> sets;
+    TRecordSets sets;
     do {
         if (query.isSelect())
             sets.push_back(readSet(query, wantRows));
