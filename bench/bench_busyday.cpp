@@ -152,7 +152,7 @@ ReportDataSets XZVeri(ReportRun& run, const QString& Tip)
 {
     std::optional<ReportDataSets> veri
         = run.Open(QStringLiteral("SP_POS_XZ_REPORT"), XZRaporParametreleri(Tip, Kasa, {}));
-    if (!veri || veri->rows(0).rows.size() < 10)
+    if (!veri || veri->rows(0).rowCount() < 10)
         throw std::runtime_error("the report's data set was not read");
     return std::move(*veri);
 }

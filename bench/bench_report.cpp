@@ -62,17 +62,17 @@ ReportDataSets ReceiptData()
 {
     db::TRecordSet header;
     header.fieldNames = QStringList {"ISLETMEADI", "TARIH", "BELGEKODU"};
-    header.fieldTypes = {db::TFieldType::String, db::TFieldType::DateTime, db::TFieldType::String};
-    header.rows = {
-        {QStringLiteral("ZENTORIA LOKANTASI"), QDateTime(QDate(2025, 3, 7), QTime(14, 5)), QStringLiteral("000123")}};
+    header.setFieldTypes({db::TFieldType::String, db::TFieldType::DateTime, db::TFieldType::String});
+    header.appendRow(
+        {QStringLiteral("ZENTORIA LOKANTASI"), QDateTime(QDate(2025, 3, 7), QTime(14, 5)), QStringLiteral("000123")});
     db::TRecordSet lines;
     lines.fieldNames = QStringList {"STOKADI", "KDV", "MIKTAR", "FIYAT", "TUTAR"};
-    lines.fieldTypes = {db::TFieldType::String, db::TFieldType::Currency, db::TFieldType::Currency,
-                        db::TFieldType::Currency, db::TFieldType::Currency};
+    lines.setFieldTypes({db::TFieldType::String, db::TFieldType::Currency, db::TFieldType::Currency,
+                         db::TFieldType::Currency, db::TFieldType::Currency});
     for (int i = 0; i < Lines; ++i) {
         const double quantity = 1 + i % 3;
         const double price = 15 + (i % 10) * 12.5;
-        lines.rows.push_back(
+        lines.appendRow(
             {QString::fromUtf8(Dishes[i % 10]), i % 7 == 0 ? 20.0 : 10.0, quantity, price, quantity * price});
     }
     ReportDataSets sets;

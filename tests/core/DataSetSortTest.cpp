@@ -2,6 +2,7 @@
 // a repeated sort, Turkish text order, numbers by value, several fields, and an unknown field.
 #include "core/data/DataSetSort.h"
 #include "fixtures/CaseNames.h"
+#include "fixtures/RecordSetRows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,25 @@ TClientDataSet Urunler()
 {
     db::TRecordSet set;
     set.fieldNames = {"STOKADI", "GRUP", "FIYAT"};
-    set.fieldTypes = {db::TFieldType::String, db::TFieldType::Integer, db::TFieldType::Float};
-    set.rows = {
-        {QString("Şalgam"), 2, 30.0}, {QString("çay"), 1, 15.0},      {QString("İçli Köfte"), 3, 9.5},
-        {QString("Ayran"), 2, 25.0},  {QString("Ispanak"), 3, 120.0}, {QVariant(), 1, 10.0},
-    };
+    set.setFieldTypes({db::TFieldType::String, db::TFieldType::Integer, db::TFieldType::Float});
+    AppendRows(set,
+               {
+                   {QString("Şalgam"), 2, 30.0},
+                   {QString("çay"), 1, 15.0},
+                   {QString("İçli Köfte"), 3, 9.5},
+                   {QString("Ayran"), 2, 25.0},
+                   {QString("Ispanak"), 3, 120.0},
+                   {QVariant(), 1, 10.0},
+               });
     return TClientDataSet(std::move(set));
 }
 
 QStringList Names(const TClientDataSet& DataSet)
 {
     QStringList names;
-    for (const auto& row : DataSet.Rows().rows)
-        names << (row[0].isNull() ? QStringLiteral("-") : row[0].toString());
+    const db::TRecordSet& rows = DataSet.Rows();
+    for (int row = 0; row < rows.rowCount(); ++row)
+        names << (rows.cell(row, 0).isNull() ? QStringLiteral("-") : rows.value(row, 0).toString());
     return names;
 }
 

@@ -7,6 +7,7 @@
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/ProductBrowseFullScan.h"
 #include "fixtures/QtPrinters.h"
+#include "fixtures/RecordSetRows.h"
 
 #include "core/data/untDataModule.h"
 #include "platform/db/Database.h"
@@ -58,7 +59,7 @@ SELECT ID, 'TPLB' || substr(STOKADI, -4) FROM TBL_STOK_MAIN WHERE ID > 920000;
 Rows AllRows(const db::TCustomDataSet& data)
 {
     const db::TRecordSet* set = data.currentRecordset();
-    return set ? set->rows : Rows();
+    return set ? RowsOf(*set) : Rows();
 }
 
 // Runs the procedure and the full scan with the same parameters (the procedure's defaults for
@@ -83,7 +84,7 @@ int ExpectSameAsFullScan(db::TDbConnection& connection, const Parameters& given)
     scan.open();
     EXPECT_EQ(AllRows(search), AllRows(scan));
     EXPECT_EQ(search.fieldNames(), scan.fieldNames());
-    EXPECT_EQ(search.currentRecordset()->fieldTypes, scan.currentRecordset()->fieldTypes);
+    EXPECT_EQ(search.currentRecordset()->fieldTypes(), scan.currentRecordset()->fieldTypes());
 
     search.openPaged(100);
     while (search.canFetchMore())

@@ -33,8 +33,8 @@ ReportDataSets ReceiptData()
 {
     db::TRecordSet header;
     header.fieldNames = QStringList {"CARIADI", "TUTAR"};
-    header.fieldTypes = {db::TFieldType::String, db::TFieldType::Currency};
-    header.rows = {{QStringLiteral("Ayşe Yılmaz"), 1234.5}};
+    header.setFieldTypes({db::TFieldType::String, db::TFieldType::Currency});
+    header.appendRow({QStringLiteral("Ayşe Yılmaz"), 1234.5});
     ReportDataSets sets;
     sets.add(QStringLiteral("Data_0"), header);
     return sets;

@@ -1,3 +1,4 @@
+#include "fixtures/RecordSetRows.h"
 #include "headoffice/HeadOfficeFixture.h"
 #include "headoffice/model/ImportRun.h"
 #include "headoffice/model/MerkezTransfer.h"
@@ -94,8 +95,8 @@ protected:
     {
         db::TRecordSet set;
         set.fieldNames = Fields;
-        set.fieldTypes.assign(size_t(Fields.size()), db::TFieldType::Unknown);
-        set.rows = Values;
+        set.setFieldTypes(std::vector<db::TFieldType>(size_t(Fields.size()), db::TFieldType::Unknown));
+        AppendRows(set, Values);
         return set;
     }
 

@@ -2,6 +2,11 @@
 // data set the way the callers expect of their data-access layer.
 #include "SqliteTestFolder.h"
 
+#include "platform/Currency.h"
+
+#include <QStringList>
+
+#include <iterator>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -15,8 +20,8 @@ TRecordSet oneCell(const QVariant& value, TFieldType type)
 {
     TRecordSet set;
     set.fieldNames << QStringLiteral("F");
-    set.fieldTypes.push_back(type);
-    set.rows.push_back({value});
+    set.setFieldTypes({type});
+    set.appendRow({value});
     return set;
 }
 
@@ -119,6 +124,74 @@ TEST(FieldReaders, ConversionsAndTheirRefusals)
     EXPECT_THROW(field.asFloat(), EDatabaseError);
     EXPECT_THROW(field.asDateTime(), EDatabaseError);
     EXPECT_THROW(TField(&large, 0, 0).asInteger(), EDatabaseError);
+}
+
+// A cell gives back the very value it was made of: the engine's own types held as they are, any
+// other (a narrower whole number, a date, bytes, money, a server's typed NULL) as it came.
+TEST(RecordSet, CellsGiveBackTheValuesTheyWereMadeOf)
+{
+    const QVariant values[] = {
+        qint64(-7),
+        42,
+        2.5,
+        true,
+        QStringLiteral("Çay"),
+        QString(),
+        QStringLiteral(""),
+        QDateTime(QDate(2024, 3, 5), QTime(10, 11, 12)),
+        QByteArray("\x01\x02", 2),
+        QVariant::fromValue(Currency::fromRaw(12345)),
+        QVariant(QMetaType::fromType<int>()),
+        QVariant(QMetaType::fromType<QString>()),
+        QVariant(),
+    };
+    TRecordSet set;
+    set.fieldNames = {QStringLiteral("A"), QStringLiteral("B")};
+    for (const QVariant& value : values)
+        set.appendRow({QVariant(), value});
+    ASSERT_EQ(set.rowCount(), int(std::size(values)));
+    for (int row = 0; row < set.rowCount(); ++row) {
+        const QVariant& given = values[row];
+        const QVariant back = set.value(row, 1);
+        EXPECT_EQ(back.metaType(), given.metaType()) << row;
+        EXPECT_EQ(back.isNull(), given.isNull()) << row;
+        EXPECT_EQ(back, given) << row;
+        EXPECT_EQ(TField(&set, 1, row).isNull(), given.isNull()) << row;
+        EXPECT_EQ(TField(&set, 1, row).value(), given) << row;
+    }
+}
+
+// Rows are copied, ordered, removed and handed over whole, however many cells the set holds.
+TEST(RecordSet, RowsMoveAsWholes)
+{
+    TRecordSet set;
+    set.fieldNames = {QStringLiteral("KOD"), QStringLiteral("ADET")};
+    for (int i = 0; i < 5; ++i)
+        set.appendRow({QStringLiteral("K%1").arg(i), qint64(i)});
+    const auto codes = [](const TRecordSet& rows) {
+        QStringList list;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            list << rows.value(row, 0).toString() + u':' + rows.value(row, 1).toString();
+        return list;
+    };
+
+    TRecordSet picked;
+    picked.appendRow(set, 3);
+    picked.appendRow(set, 1);
+    EXPECT_EQ(codes(picked), (QStringList {"K3:3", "K1:1"}));
+
+    set.reorderRows({4, 2, 0, 3, 1});
+    set.removeRow(1);
+    EXPECT_EQ(codes(set), (QStringList {"K4:4", "K0:0", "K3:3", "K1:1"}));
+
+    TRecordSet taken;
+    taken.takeRows(set, 1, 3);
+    EXPECT_EQ(codes(taken), (QStringList {"K0:0", "K3:3", "K1:1"}));
+
+    set = std::move(taken);
+    EXPECT_EQ(codes(set), (QStringList {"K0:0", "K3:3", "K1:1"}));
+    EXPECT_EQ(taken.rowCount(), 0) << "a set moved from holds no rows";
+    EXPECT_THROW(set.appendRow({QStringLiteral("K9")}), EDatabaseError) << "a row of another width";
 }
 
 TEST(RecordSet, FindsFieldsIgnoringCase)

@@ -32,7 +32,7 @@ protected:
                                     for (int i = 1; i <= adet + (tekrar ? 1 : 0); ++i) {
                                         TParameters params = engine.describeProcedure("SP_NAME_INSERT");
                                         params.paramByName("@ADI").setValue(onek + QString::number(std::min(i, adet)));
-                                        engine.runProcedure("SP_NAME_INSERT", params, false);
+                                        engine.runProcedure("SP_NAME_INSERT", params, nullptr);
                                     }
                                 });
     }

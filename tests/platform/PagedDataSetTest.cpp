@@ -2,6 +2,7 @@
 // gives, whichever way the engine reads them; a half-read list neither blocks the till's own
 // writes nor misses what its transaction wrote; a failure while reading on keeps the rows read.
 #include "SqliteTestFolder.h"
+#include "fixtures/RecordSetRows.h"
 
 #include <functional>
 #include <memory>
@@ -56,7 +57,7 @@ protected:
 
     static std::vector<std::vector<QVariant>> rows(const TCustomDataSet& data)
     {
-        return data.currentRecordset() ? data.currentRecordset()->rows : std::vector<std::vector<QVariant>>();
+        return data.currentRecordset() ? RowsOf(*data.currentRecordset()) : RecordRows();
     }
 };
 
@@ -92,8 +93,8 @@ TEST_P(PagedKinds, PagesAddUpToTheWholeResult)
     EXPECT_EQ(paged->recordCount(), RowCount);
     EXPECT_EQ(rows(*paged), rows(*whole));
     EXPECT_EQ(paged->fieldNames(), whole->fieldNames());
-    EXPECT_EQ(paged->currentRecordset()->fieldTypes, whole->currentRecordset()->fieldTypes);
-    EXPECT_EQ(paged->currentRecordset()->fieldTypes[3], TFieldType::Float);
+    EXPECT_EQ(paged->currentRecordset()->fieldTypes(), whole->currentRecordset()->fieldTypes());
+    EXPECT_EQ(paged->currentRecordset()->fieldTypes()[3], TFieldType::Float);
     paged->last();
     EXPECT_EQ(paged->fieldByName("TUTAR").asCurrency(), Currency::fromString("312,5"));
 }

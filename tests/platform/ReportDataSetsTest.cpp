@@ -35,9 +35,10 @@ TEST_F(ReportProcedures, OpenInOrderAsDataSetsAndGetOnlyTheParametersTheyDeclare
     EXPECT_EQ(sets.value().name(0), QStringLiteral("Data_0"));
     EXPECT_EQ(sets.value().indexOf(QStringLiteral("DATA_1")), 1);
     const db::TRecordSet& lines = sets.value().rows(0);
-    ASSERT_EQ(lines.rows.size(), 2u);
-    EXPECT_EQ(lines.rows[1][lines.indexOf(u"AD")].toString(), QStringLiteral("SİMİT"));
-    EXPECT_EQ(sets.value().rows(1).rows.at(0).at(0).toInt(), 3);
+    ASSERT_EQ(lines.rowCount(), 2);
+    EXPECT_EQ(lines.value(1, lines.indexOf(u"AD")).toString(), QStringLiteral("SİMİT"));
+    ASSERT_EQ(sets.value().rows(1).rowCount(), 1);
+    EXPECT_EQ(sets.value().rows(1).value(0, 0).toInt(), 3);
 }
 
 TEST_F(ReportProcedures, ARequiredParameterMustBeDeclaredByEverySet)

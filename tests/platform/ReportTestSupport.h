@@ -2,6 +2,7 @@
 // Small in-memory data sets and a fixed environment for the report layer's tests.
 
 #include "fixtures/QtPrinters.h"
+#include "fixtures/RecordSetRows.h"
 #include "platform/report/ReportDataSets.h"
 #include "platform/report/ReportEngine.h"
 
@@ -18,11 +19,13 @@ struct TestColumn {
 inline db::TRecordSet MakeRows(std::initializer_list<TestColumn> columns, std::vector<std::vector<QVariant>> rows)
 {
     db::TRecordSet set;
+    std::vector<db::TFieldType> types;
     for (const TestColumn& c : columns) {
         set.fieldNames << QString::fromUtf8(c.name);
-        set.fieldTypes.push_back(c.type);
+        types.push_back(c.type);
     }
-    set.rows = std::move(rows);
+    set.setFieldTypes(std::move(types));
+    AppendRows(set, rows);
     return set;
 }
 

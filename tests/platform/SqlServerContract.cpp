@@ -101,11 +101,11 @@ QStringList ContractGaps(const std::vector<ContractProcedure>& contract, const d
     const int parameterColumn = catalogue.indexOf(u"PARAMETER");
     const int typeColumn = catalogue.indexOf(u"TYPE");
     QHash<QString, QHash<QString, QString>> server;  // procedure -> parameter -> type, names upper case
-    for (const std::vector<QVariant>& row : catalogue.rows) {
-        QHash<QString, QString>& parameters = server[row[size_t(procedureColumn)].toString().toUpper()];
-        if (!row[size_t(parameterColumn)].isNull())
-            parameters.insert(row[size_t(parameterColumn)].toString().toUpper(),
-                              row[size_t(typeColumn)].toString().toLower());
+    for (int row = 0; row < catalogue.rowCount(); ++row) {
+        QHash<QString, QString>& parameters = server[catalogue.value(row, procedureColumn).toString().toUpper()];
+        if (!catalogue.cell(row, parameterColumn).isNull())
+            parameters.insert(catalogue.value(row, parameterColumn).toString().toUpper(),
+                              catalogue.value(row, typeColumn).toString().toLower());
     }
     QStringList gaps;
     for (const ContractProcedure& procedure : contract) {

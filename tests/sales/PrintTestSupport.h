@@ -41,8 +41,8 @@ public:
         if (detail >= 0) {
             const db::TRecordSet& rows = job.data.rows(detail);
             const int column = rows.indexOf(u"GRUPID");
-            for (size_t row = 0; column >= 0 && row < rows.rows.size(); ++row) {
-                const QString id = rows.rows[row][size_t(column)].toString();
+            for (int row = 0; column >= 0 && row < rows.rowCount(); ++row) {
+                const QString id = rows.value(row, column).toString();
                 if (!groups.contains(id))
                     groups << id;
             }

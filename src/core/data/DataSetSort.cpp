@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -62,14 +63,16 @@ void SortDataSetByField(TClientDataSet& DataSet, const QString& FieldNames, int 
         descending = !DataSet.GridSort()->Descending;
     QCollator collator(QLocale(QLocale::Turkish, QLocale::Turkey));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(rows.rows.begin(), rows.rows.end(),
-                     [&](const std::vector<QVariant>& A, const std::vector<QVariant>& B) {
-                         for (const int column : columns) {
-                             const int order = CompareValues(A[size_t(column)], B[size_t(column)], collator);
-                             if (order != 0)
-                                 return descending ? order > 0 : order < 0;
-                         }
-                         return false;
-                     });
+    std::vector<int> order(size_t(rows.rowCount()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int A, int B) {
+        for (const int column : columns) {
+            const int comparison = CompareValues(rows.value(A, column), rows.value(B, column), collator);
+            if (comparison != 0)
+                return descending ? comparison > 0 : comparison < 0;
+        }
+        return false;
+    });
+    rows.reorderRows(order);
     DataSet.SetGridSort(TGridSortIndex {fields, descending});
 }

@@ -14,7 +14,7 @@ std::optional<ReportValue> amountInWords(const ReportDataSets& data)
     const int column = first.indexOf(u"TUTAR");
     if (column < 0)
         return std::nullopt;
-    if (first.rows.empty())
+    if (first.isEmpty())
         return ReportValue::text(QString());
     const auto amount = ReportValue::fromField(first, column, 0).toNumber();
     return ReportValue::text(amount ? TutarYaziyla(amount->toString()) : QString());

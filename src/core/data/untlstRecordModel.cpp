@@ -56,7 +56,7 @@ void TRecordSetModel::setRecordSet(const db::TRecordSet* Set, db::TCustomDataSet
 
 void TRecordSetModel::rowsAppended()
 {
-    const int count = m_set ? int(m_set->rows.size()) : 0;
+    const int count = m_set ? m_set->rowCount() : 0;
     if (count <= m_count)
         return;
     beginInsertRows(QModelIndex(), m_count, count - 1);
@@ -95,7 +95,7 @@ void TRecordSetModel::beginRemove(int First, int Last) { beginRemoveRows(QModelI
 
 void TRecordSetModel::endRemove()
 {
-    m_count = m_set ? int(m_set->rows.size()) : 0;
+    m_count = m_set ? m_set->rowCount() : 0;
     endRemoveRows();
 }
 
@@ -168,7 +168,7 @@ QVariant TRecordSetModel::data(const QModelIndex& index, int role) const
         const int fieldColumn = fieldIndex(index.column());
         if (fieldColumn < 0)
             return QVariant();
-        const db::TFieldType type = m_set->fieldTypes[size_t(fieldColumn)];
+        const db::TFieldType type = m_set->fieldTypes()[size_t(fieldColumn)];
         const bool number
             = type == db::TFieldType::Currency || type == db::TFieldType::Float || type == db::TFieldType::Integer;
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));

@@ -662,7 +662,7 @@ void TfrmlstMain::btnDeleteAllClick()
 void TfrmlstMain::btnOkClick()
 {
     SaveCriteria();
-    if (csSubList.rows.empty())
+    if (csSubList.isEmpty())
         CopySelectedToSubList();
     if (spList.active() && !spList.isEmpty()) {
         if (RetObj && !RetFieldName.isEmpty() && spList.hasField(RetFieldName))
@@ -682,7 +682,7 @@ void TfrmlstMain::DefineSubList(const db::TRecordSet& Source)
     if (!csSubList.fieldNames.isEmpty())
         return;
     csSubList.fieldNames = Source.fieldNames;
-    csSubList.fieldTypes = Source.fieldTypes;
+    csSubList.setFieldTypes(Source.fieldTypes());
     srcSubList->setRecordSet(&csSubList);
 }
 
@@ -697,18 +697,18 @@ db::TField TfrmlstMain::SubListField(int Row, const QString& FieldName) const
 bool TfrmlstMain::AddRowToSubList(int Row)
 {
     const db::TRecordSet* rows = srcList->recordSet();
-    if (!rows || Row < 0 || Row >= int(rows->rows.size()))
+    if (!rows || Row < 0 || Row >= rows->rowCount())
         return false;
     if (!IndexFieldName.isEmpty()) {
         const int column = rows->indexOf(IndexFieldName);
         if (column >= 0) {
-            const QString key = rows->rows[size_t(Row)][size_t(column)].toString();
+            const QString key = rows->value(Row, column).toString();
             if (fSubListIndex.contains(key))
                 return false;
             fSubListIndex.insert(key);
         }
     }
-    csSubList.rows.push_back(rows->rows[size_t(Row)]);
+    csSubList.appendRow(*rows, Row);
     return true;
 }
 
@@ -763,7 +763,7 @@ void TfrmlstMain::DeleteSubListRows(QList<int> Rows)
     srcSubList->setRecordSet(nullptr);
     for (const int row : std::as_const(Rows)) {
         if (row >= 0 && row < SubListCount())
-            csSubList.rows.erase(csSubList.rows.begin() + row);
+            csSubList.removeRow(row);
     }
     srcSubList->setRecordSet(&csSubList);
     RebuildSubListIndex();
@@ -775,8 +775,8 @@ void TfrmlstMain::RebuildSubListIndex()
     const int column = IndexFieldName.isEmpty() ? -1 : csSubList.indexOf(IndexFieldName);
     if (column < 0)
         return;
-    for (const std::vector<QVariant>& row : csSubList.rows)
-        fSubListIndex.insert(row[size_t(column)].toString());
+    for (int row = 0; row < csSubList.rowCount(); ++row)
+        fSubListIndex.insert(csSubList.value(row, column).toString());
 }
 
 // ---- criteria and keyboard -------------------------------------------------------------------

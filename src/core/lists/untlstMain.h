@@ -57,7 +57,7 @@ public:
     const QList<QLineEdit*>& FilterEdits() const { return fFilterEdits; }
 
     // The chosen rows (multi-select), or the one chosen row, after OK.
-    int SubListCount() const { return int(csSubList.rows.size()); }
+    int SubListCount() const { return csSubList.rowCount(); }
     db::TField SubListField(int Row, const QString& FieldName) const;
 
     // The two panels of the status bar.

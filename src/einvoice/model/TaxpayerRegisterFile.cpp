@@ -63,7 +63,7 @@ void InsertLine(db::IBackend& Engine, const QStringList& Fields)
     params.paramByName(QStringLiteral("@TITLE")).setValue(Fields[2]);
     params.paramByName(QStringLiteral("@TYPE")).setValue(Fields[3]);
     params.paramByName(QStringLiteral("@CREATEDATE")).setValue(Now());
-    Engine.runProcedure(EFaturaStatusInsert, params, false);
+    Engine.runProcedure(EFaturaStatusInsert, params, nullptr);
 }
 
 void ImportFile(db::IBackend& Engine, const db::TParameters& Values)

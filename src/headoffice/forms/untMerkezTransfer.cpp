@@ -65,9 +65,9 @@ db::TRecordSet DeletedRows(const std::vector<headoffice::TDeletedRow>& Rows)
 {
     db::TRecordSet set;
     set.fieldNames = QStringList {"KOD", "ADI", "ID"};
-    set.fieldTypes.assign(3, db::TFieldType::String);
+    set.setFieldTypes(std::vector<db::TFieldType>(3, db::TFieldType::String));
     for (const headoffice::TDeletedRow& row : Rows)
-        set.rows.push_back({row.kod, row.adi, row.id});
+        set.appendRow({row.kod, row.adi, row.id});
     return set;
 }
 

@@ -37,11 +37,11 @@ QByteArray AnsiBytesByLetter(const QString& Text)
 // others as the till shows them.
 void AppendCell(QString& Text, const db::TRecordSet& Set, int Column, int Row)
 {
-    const QVariant& cell = Set.rows[size_t(Row)][size_t(Column)];
-    const bool number
-        = size_t(Column) < Set.fieldTypes.size() && Set.fieldTypes[size_t(Column)] == db::TFieldType::Float;
-    if (cell.metaType().id() == QMetaType::QString && !number)
-        Text += cell.toString();
+    const db::TCell& cell = Set.cell(Row, Column);
+    const std::vector<db::TFieldType>& types = Set.fieldTypes();
+    const bool number = size_t(Column) < types.size() && types[size_t(Column)] == db::TFieldType::Float;
+    if (cell.kind() == db::TCell::Kind::Text && !number)
+        Text += cell.text();
     else if (!cell.isNull())
         Text += db::TField(&Set, Column, Row).asString();
 }
@@ -84,8 +84,8 @@ QString ClipText(const db::TRecordSet& Set)
 {
     QString text;
     const int columns = int(Set.fieldNames.size());
-    text.reserve(qsizetype(Set.rows.size()) * (columns * TypicalCell + RowEnd.size()));
-    for (int row = 0; row < int(Set.rows.size()); ++row) {
+    text.reserve(qsizetype(Set.rowCount()) * (columns * TypicalCell + RowEnd.size()));
+    for (int row = 0; row < Set.rowCount(); ++row) {
         for (int column = 0; column < columns; ++column) {
             if (column > 0)
                 text += QChar::fromLatin1(Tab);

@@ -114,7 +114,7 @@ std::optional<QByteArray> HareketMetni(const TKasa& Kasa, QDate Gun, const char*
     db::TDbCall call(dmdPrj->connDB, QStringLiteral("SP_POS_HAREKET_LIST;1"));
     call.set("@KASANO", Kasa.No).set("@TARIH", FormatDateTr(Gun)).set("@TIP", QString::fromLatin1(Tip));
     const db::TRecordSet* rows = call.open().currentRecordset();
-    if (rows == nullptr || rows->rows.empty())
+    if (rows == nullptr || rows->isEmpty())
         return std::nullopt;
     QString metin = ClipText(*rows);
     metin += QStringLiteral("\r\n");

@@ -157,10 +157,10 @@ void THeadOfficeListing::matchDeleted(int Page)
     call.setCommandTimeout(TransferCommandTimeout);
     const db::TStoredProc& branchRows = call.open();
     const db::TRecordSet* rows = branchRows.currentRecordset();
-    QHash<QString, size_t> byCode;
+    QHash<QString, int> byCode;
     const int codeColumn = rows ? rows->indexOf(QString::fromLatin1(lookup.code)) : -1;
-    for (size_t r = 0; codeColumn >= 0 && r < rows->rows.size(); ++r)
-        byCode.insert(rows->rows[r][size_t(codeColumn)].toString(), r);
+    for (int r = 0; codeColumn >= 0 && r < rows->rowCount(); ++r)
+        byCode.insert(rows->value(r, codeColumn).toString(), r);
     TProgressLine progress(m_view, total + 1);
     for (int i = 0; i < total; ++i) {
         if (lookup.progress)
@@ -168,10 +168,10 @@ void THeadOfficeListing::matchDeleted(int Page)
         const auto found = byCode.constFind(deletedCodes.value(size_t(i), u"KOD").toString());
         if (found == byCode.cend())
             continue;
-        const auto& row = rows->rows[*found];
-        m_lists.deleted(Page).push_back({row[size_t(codeColumn)].toString(),
-                                         row[size_t(rows->indexOf(QString::fromLatin1(lookup.name)))].toString(),
-                                         row[size_t(rows->indexOf(u"ID"))].toString()});
+        const int row = *found;
+        m_lists.deleted(Page).push_back({rows->value(row, codeColumn).toString(),
+                                         rows->value(row, rows->indexOf(QString::fromLatin1(lookup.name))).toString(),
+                                         rows->value(row, rows->indexOf(u"ID")).toString()});
     }
     m_view.SetProgress(QString());
 }

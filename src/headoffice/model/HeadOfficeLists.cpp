@@ -1,11 +1,17 @@
 #include "headoffice/model/HeadOfficeLists.h"
 
+#include <stdexcept>
+
 namespace headoffice {
 
 QVariant TListedSet::value(size_t row, QStringView field) const
 {
     const int column = rows.indexOf(field);
-    return column < 0 ? QVariant() : rows.rows.at(row).at(size_t(column));
+    if (column < 0)
+        return QVariant();
+    if (row >= size_t(rows.rowCount()))
+        throw std::out_of_range("no such listed row");
+    return rows.value(int(row), column);
 }
 
 const TListedSet& THeadOfficeLists::set(const QString& Name) const

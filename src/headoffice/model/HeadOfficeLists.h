@@ -18,7 +18,7 @@ struct TListedSet {
     bool open = false;
     db::TRecordSet rows;
 
-    int count() const { return open ? int(rows.rows.size()) : 0; }
+    int count() const { return open ? rows.rowCount() : 0; }
     QVariant value(size_t row, QStringView field) const;
 };
 

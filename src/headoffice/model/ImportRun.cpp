@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <functional>
+#include <stdexcept>
 
 namespace headoffice {
 
@@ -21,13 +22,17 @@ public:
         , m_deleted(Deleted)
     {
     }
-    int count() const { return m_set ? int(m_set->rows.size()) : int(m_deleted->size()); }
+    int count() const { return m_set ? m_set->rowCount() : int(m_deleted->size()); }
     QVariant value(int Row, const QString& Field) const
     {
         if (m_deleted)
             return Field == "ID" ? QVariant(m_deleted->at(size_t(Row)).id) : QVariant(m_deleted->at(size_t(Row)).kod);
         const int column = m_set->indexOf(Field);
-        return column < 0 ? QVariant() : m_set->rows.at(size_t(Row)).at(size_t(column));
+        if (column < 0)
+            return QVariant();
+        if (Row < 0 || Row >= m_set->rowCount())
+            throw std::out_of_range("no such row to import");
+        return m_set->value(Row, column);
     }
 
 private:

@@ -24,7 +24,7 @@ QStringList XZListeSatirlari(const db::TRecordSet& Rows)
     const int aciklama = Rows.indexOf(u"ACIKLAMA");
     const int tutar = Rows.indexOf(u"TUTAR");
     QStringList lines;
-    for (int row = 0; row < int(Rows.rows.size()); ++row) {
+    for (int row = 0; row < Rows.rowCount(); ++row) {
         const auto field = [&](int column) { return db::TField(&Rows, column, row); };
         lines << XZListeSatiri(tip < 0 ? QString() : field(tip).asString(),
                                aciklama < 0 ? QString() : field(aciklama).asString(),

@@ -29,11 +29,6 @@ qint64 WholeNumberOf(const QVariant& value);
 // with "T"); invalid for anything else.
 QDateTime ParseIsoDateTime(const QString& text);
 
-struct ProcedureResult {
-    std::vector<TRecordSet> sets;
-    QVariant returnValue;  // null when the procedure returns none
-};
-
 class IBackend {
 public:
     virtual ~IBackend() = default;
@@ -52,14 +47,16 @@ public:
     // statements never wait on a server ignores it.
     virtual void setCommandTimeout(int /*seconds*/) { }
 
-    // The declared parameters, "@RETURN_VALUE" first; unknown procedure: EDatabaseError.
-    virtual TParameters describeProcedure(const QString& name) = 0;
-    // Runs a procedure with the set parameters of `params` (unset ones take their defaults).
-    // Output parameters present in `params` receive their values. Without wantRows the
-    // result sets are not kept.
-    virtual ProcedureResult runProcedure(const QString& name, TParameters& params, bool wantRows) = 0;
+    // The declared parameters, "@RETURN_VALUE" first, as the engine keeps them for the procedure
+    // while it stays open: a caller copies them. Unknown procedure: EDatabaseError.
+    virtual const TParameters& describeProcedure(const QString& name) = 0;
+    // Runs a procedure with the set parameters of `params` (unset ones take their defaults) and
+    // returns its return value (null when it returns none). Output parameters present in `params`
+    // receive their values. The result sets are added to `sets`, made there in place; without
+    // `sets` they are not kept.
+    virtual QVariant runProcedure(const QString& name, TParameters& params, TRecordSets* sets) = 0;
     // A T-SQL statement or batch with "@NAME"/":NAME" placeholders bound from `params`.
-    virtual std::vector<TRecordSet> runStatement(const QString& sql, const TParameters& params, bool wantRows) = 0;
+    virtual TRecordSets runStatement(const QString& sql, const TParameters& params, bool wantRows) = 0;
     // A script in the engine's own SQL dialect, run statement by statement, rows discarded.
     virtual void runScript(const QString& script) = 0;
     // Values the procedures of this connection read with SESSION_CONTEXT('KEY'), as SQL Server

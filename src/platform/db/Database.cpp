@@ -15,12 +15,11 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace db {
 
 namespace {
-
-const QVariant NullValue;
 
 QStringView withoutMarker(QStringView name)
 {
@@ -151,6 +150,28 @@ QDateTime toDateTime(const QVariant& v)
     }
 }
 
+// Qt 6.4's move assignment of a QVarLengthArray loses a buffer the target held on the heap. The
+// target is moved out of first, into a list that frees that buffer; the assignment then finds it
+// empty in its own storage.
+template <typename T, qsizetype Prealloc>
+void moveAssign(QVarLengthArray<T, Prealloc>& target, QVarLengthArray<T, Prealloc>&& source)
+{
+    if (&target == &source)
+        return;
+    const QVarLengthArray<T, Prealloc> old(std::move(target));
+    target = std::move(source);
+}
+
+// Room for `more` cells at the end, the array doubled when it grows: QVarLengthArray::reserve makes
+// it exactly as large as asked, which for a list read a row at a time would be a copy of every
+// row read before at each row.
+template <typename T, qsizetype Prealloc> void makeRoom(QVarLengthArray<T, Prealloc>& cells, qsizetype more)
+{
+    const qsizetype needed = cells.size() + more;
+    if (needed > cells.capacity())
+        cells.reserve(std::max(needed, 2 * cells.capacity()));
+}
+
 // A code unit of a name in any of the views a caller may name it with.
 char16_t unit(QChar c) { return c.unicode(); }
 char16_t unit(char c) { return uchar(c); }
@@ -190,6 +211,24 @@ template <typename View> bool sameName(QStringView a, View b)
         const char16_t y = unit(b[i]);
         if (x != y && folded(x) != folded(y))
             return QAnyStringView::compare(a, b, Qt::CaseInsensitive) == 0;
+    }
+    return true;
+}
+
+// The name as the caller wrote it is the one declared, letter for letter, in nearly every look-up:
+// compared so first, without folding either. A name in UTF-8 matches so only while it is ASCII.
+template <typename View> bool spelledAs(QStringView declared, View name)
+{
+    if (declared.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = unit(name[i]);
+        if (c != declared[i].unicode())
+            return false;
+        if constexpr (std::is_same_v<View, QUtf8StringView>) {
+            if (c >= 0x80)
+                return false;
+        }
     }
     return true;
 }
@@ -414,21 +453,29 @@ TParameters& TParameters::operator=(const TParameters& other)
     return *this;
 }
 
-TParameters& TParameters::operator=(TParameters&& other) noexcept = default;
+TParameters& TParameters::operator=(TParameters&& other) noexcept
+{
+    if (this != &other) {
+        m_declarations = std::move(other.m_declarations);
+        moveAssign(m_items, std::move(other.m_items));
+        m_next = other.m_next;
+    }
+    return *this;
+}
 
 TParameters::~TParameters() = default;
 
 // The items anew over this list's declarations, with the values of `values`; an unset one has none.
-void TParameters::refill(const std::vector<TParameter>& values)
+void TParameters::refill(const Items& values)
 {
-    std::vector<TParameter> items;
-    items.reserve(values.size());
-    for (size_t i = 0; i < values.size(); ++i) {
-        TParameter& item = items.emplace_back(TParameterListKey(), &m_declarations->items[i]);
+    if (!m_items.empty())
+        m_items.clear();
+    m_items.reserve(values.size());
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        TParameter& item = m_items.emplace_back(TParameterListKey(), &m_declarations->items[size_t(i)]);
         if (values[i].m_set)
             item.setValue(values[i].m_value);
     }
-    m_items = std::move(items);
 }
 
 TParameter* TParameters::findParam(QAnyStringView name)
@@ -462,18 +509,18 @@ template <typename View> const TParameter* TParameters::find(View name) const
     const Declarations& declared = *m_declarations;
     const View wanted = withoutMarker(name);
     size_t next = m_next;
-    if (next < m_items.size() && declared.items[next].direction == TParamDirection::ReturnValue)
+    const auto count = size_t(m_items.size());
+    if (next < count && declared.items[next].direction == TParamDirection::ReturnValue)
         ++next;
-    if (!declared.twice && next < m_items.size()
-        && sameName(withoutMarker(QStringView(declared.items[next].name)), wanted)) {
+    if (!declared.twice && next < count && sameName(withoutMarker(QStringView(declared.items[next].name)), wanted)) {
         m_next = next + 1;
-        return &m_items[next];
+        return &m_items[qsizetype(next)];
     }
     const size_t item = tableItem(declared, wanted);
-    if (item >= m_items.size())
+    if (item >= count)
         return nullptr;
     m_next = item + 1;
-    return &m_items[item];
+    return &m_items[qsizetype(item)];
 }
 
 // Found without making a QString of the name: a call names each of its parameters as a literal,
@@ -481,6 +528,16 @@ template <typename View> const TParameter* TParameters::find(View name) const
 const TParameter* TParameters::findParam(QAnyStringView name) const
 {
     return name.visit([this](auto view) -> const TParameter* {
+        if (m_declarations && !m_declarations->twice) {
+            size_t next = m_next;
+            const auto count = size_t(m_items.size());
+            if (next < count && m_declarations->items[next].direction == TParamDirection::ReturnValue)
+                ++next;
+            if (next < count && spelledAs(m_declarations->items[next].name, view)) {
+                m_next = next + 1;
+                return &m_items[qsizetype(next)];
+            }
+        }
         if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
             if (!isAscii(view))
                 return find(QStringView(view.toString()));
@@ -491,7 +548,8 @@ const TParameter* TParameters::findParam(QAnyStringView name) const
 
 void TParameters::clear()
 {
-    m_items.clear();
+    if (!m_items.empty())
+        m_items.clear();
     m_declarations.reset();
     m_next = 0;
 }
@@ -521,17 +579,17 @@ void TParameters::add(TParameter parameter)
             declared.index(item);
     }
     // The declarations may have moved: every item is made anew over them, keeping its value.
-    std::vector<TParameter> items;
-    items.reserve(declared.items.size());
+    Items items;
+    items.reserve(qsizetype(declared.items.size()));
     const auto keep = [&items, &declared](TParameter& from) {
-        TParameter& item = items.emplace_back(TParameterListKey(), &declared.items[items.size()]);
+        TParameter& item = items.emplace_back(TParameterListKey(), &declared.items[size_t(items.size())]);
         if (from.m_set)
             item.setValue(std::move(from.m_value));
     };
     for (TParameter& item : m_items)
         keep(item);
     keep(parameter);
-    m_items = std::move(items);
+    moveAssign(m_items, std::move(items));
 }
 
 TParameter& TParameters::paramByName(QAnyStringView name)
@@ -575,6 +633,8 @@ int TFieldIndex::indexOf(QAnyStringView name) const
 int TFieldIndex::indexOf(QAnyStringView name, int& next) const
 {
     return name.visit([this, &next](auto view) {
+        if (!m_twice && next >= 0 && next < m_names.size() && spelledAs(m_names[next], view))
+            return next++;
         if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
             if (!isAscii(view))
                 return findFrom(QStringView(view.toString()), next);
@@ -605,6 +665,243 @@ template <typename View> int TFieldIndex::find(View name) const
     return -1;
 }
 
+// --- cells ------------------------------------------------------------------------------------
+
+// A QVariant of an engine's own type is held as that type; a typed NULL stays a QVariant, so
+// value() gives it back as it came.
+TCell::TCell(const QVariant& value)
+    : m_integer(0)
+{
+    if (!value.isValid())
+        return;
+    const void* data = value.constData();
+    if (!value.isNull()) {
+        switch (value.metaType().id()) {
+        case QMetaType::LongLong:
+            m_integer = *static_cast<const qlonglong*>(data);
+            m_kind = Kind::Integer;
+            return;
+        case QMetaType::Double:
+            m_float = *static_cast<const double*>(data);
+            m_kind = Kind::Float;
+            return;
+        case QMetaType::Bool:
+            m_boolean = *static_cast<const bool*>(data);
+            m_kind = Kind::Boolean;
+            return;
+        case QMetaType::QString:
+            new (&m_text) QString(*static_cast<const QString*>(data));
+            m_kind = Kind::Text;
+            return;
+        default: break;
+        }
+    }
+    new (&m_other) QVariant(value);
+    m_kind = Kind::Other;
+}
+
+TCell::TCell(const TCell& other)
+    : m_integer(0)
+{
+    construct(other);
+}
+
+TCell::TCell(TCell&& other) noexcept
+    : m_integer(0)
+{
+    construct(std::move(other));
+}
+
+TCell& TCell::operator=(const TCell& other)
+{
+    if (this != &other) {
+        TCell copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+TCell& TCell::operator=(TCell&& other) noexcept
+{
+    if (this != &other) {
+        if (m_kind >= Kind::Text)
+            destroy();
+        construct(std::move(other));
+    }
+    return *this;
+}
+
+void TCell::destroy() noexcept
+{
+    if (m_kind == Kind::Text)
+        m_text.~QString();
+    else
+        m_other.~QVariant();
+    m_kind = Kind::Null;
+}
+
+void TCell::construct(const TCell& other)
+{
+    switch (other.m_kind) {
+    case Kind::Text: new (&m_text) QString(other.m_text); break;
+    case Kind::Other: new (&m_other) QVariant(other.m_other); break;
+    default: m_integer = other.m_integer; break;
+    }
+    m_kind = other.m_kind;
+}
+
+void TCell::construct(TCell&& other) noexcept
+{
+    switch (other.m_kind) {
+    case Kind::Text: new (&m_text) QString(std::move(other.m_text)); break;
+    case Kind::Other: new (&m_other) QVariant(std::move(other.m_other)); break;
+    default: m_integer = other.m_integer; break;
+    }
+    m_kind = other.m_kind;
+}
+
+QVariant TCell::value() const
+{
+    switch (m_kind) {
+    case Kind::Integer: return QVariant(m_integer);
+    case Kind::Float: return QVariant(m_float);
+    case Kind::Boolean: return QVariant(m_boolean);
+    case Kind::Text: return QVariant(m_text);
+    case Kind::Other: return m_other;
+    case Kind::Null: break;
+    }
+    return QVariant();
+}
+
+// --- record sets ----------------------------------------------------------------------------
+
+// A set moved from is left without rows.
+TRecordSet::TRecordSet(TRecordSet&& other) noexcept
+    : fieldNames(std::move(other.fieldNames))
+    , m_types(std::move(other.m_types))
+    , m_cells(std::move(other.m_cells))
+    , m_width(other.m_width)
+    , m_rows(std::exchange(other.m_rows, 0))
+    , m_index(std::move(other.m_index))
+    , m_nextColumn(other.m_nextColumn)
+{
+}
+
+TRecordSet& TRecordSet::operator=(TRecordSet&& other) noexcept
+{
+    if (this != &other) {
+        fieldNames = std::move(other.fieldNames);
+        m_types = std::move(other.m_types);
+        moveAssign(m_cells, std::move(other.m_cells));
+        m_width = other.m_width;
+        m_rows = std::exchange(other.m_rows, 0);
+        m_index = std::move(other.m_index);
+        m_nextColumn = other.m_nextColumn;
+    }
+    return *this;
+}
+
+const std::vector<TFieldType>& TRecordSet::fieldTypes() const
+{
+    static const std::vector<TFieldType> none;
+    return m_types ? *m_types : none;
+}
+
+void TRecordSet::setFieldTypes(std::vector<TFieldType> types)
+{
+    m_types = std::make_shared<const std::vector<TFieldType>>(std::move(types));
+}
+
+void TRecordSet::setFieldTypes(std::shared_ptr<const std::vector<TFieldType>> types) { m_types = std::move(types); }
+
+// Copied first while another set or the statement shares the types.
+void TRecordSet::setFieldType(size_t column, TFieldType type)
+{
+    if (column >= fieldTypes().size() || (*m_types)[column] == type)
+        return;
+    auto changed = std::make_shared<std::vector<TFieldType>>(*m_types);
+    (*changed)[column] = type;
+    m_types = std::move(changed);
+}
+
+void TRecordSet::setWidth(size_t width)
+{
+    if (m_rows == 0)
+        m_width = width;
+    else if (width != m_width)
+        throw EDatabaseError(
+            QStringLiteral("A row of %1 values cannot join rows of %2.").arg(width).arg(qulonglong(m_width)));
+}
+
+std::vector<QVariant> TRecordSet::rowValues(int row) const
+{
+    std::vector<QVariant> values;
+    values.reserve(m_width);
+    for (size_t c = 0; c < m_width; ++c)
+        values.push_back(value(row, int(c)));
+    return values;
+}
+
+void TRecordSet::appendRow(const std::vector<QVariant>& values)
+{
+    setWidth(values.size());
+    makeRoom(m_cells, qsizetype(values.size()));
+    for (const QVariant& v : values)
+        m_cells.emplace_back(v);
+    ++m_rows;
+}
+
+TCell* TRecordSet::appendRow(int width)
+{
+    setWidth(size_t(width));
+    const qsizetype first = m_cells.size();
+    makeRoom(m_cells, width);
+    for (int c = 0; c < width; ++c)
+        m_cells.emplace_back();
+    ++m_rows;
+    return m_cells.data() + first;
+}
+
+void TRecordSet::appendRow(const TRecordSet& from, int row)
+{
+    setWidth(from.m_width);
+    const qsizetype start = qsizetype(row) * qsizetype(from.m_width);
+    m_cells.append(from.m_cells.constData() + start, qsizetype(from.m_width));
+    ++m_rows;
+}
+
+void TRecordSet::removeRow(int row)
+{
+    const auto first = m_cells.cbegin() + qsizetype(row) * qsizetype(m_width);
+    m_cells.erase(first, first + qsizetype(m_width));
+    --m_rows;
+}
+
+void TRecordSet::takeRows(TRecordSet& from, int first, int count)
+{
+    if (count <= 0)
+        return;
+    setWidth(from.m_width);
+    const qsizetype start = qsizetype(first) * qsizetype(from.m_width);
+    const qsizetype cells = qsizetype(count) * qsizetype(from.m_width);
+    makeRoom(m_cells, cells);
+    for (qsizetype i = start; i < start + cells; ++i)
+        m_cells.push_back(std::move(from.m_cells[i]));
+    m_rows += count;
+}
+
+void TRecordSet::reorderRows(const std::vector<int>& order)
+{
+    QVarLengthArray<TCell, 4> cells;
+    cells.reserve(m_cells.size());
+    for (const int row : order) {
+        const qsizetype start = qsizetype(row) * qsizetype(m_width);
+        for (size_t c = 0; c < m_width; ++c)
+            cells.push_back(std::move(m_cells[start + qsizetype(c)]));
+    }
+    moveAssign(m_cells, std::move(cells));
+}
+
 // The index describes fieldNames while both hold the same list: the index keeps its own reference,
 // so a change to fieldNames copies the list first.
 int TRecordSet::indexOf(QAnyStringView name) const
@@ -628,30 +925,36 @@ TField::TField(const TRecordSet* set, int column, int row)
 {
 }
 
-const QVariant& TField::cell() const
+const TCell& TField::cell() const
 {
-    if (!m_set || m_row < 0 || size_t(m_row) >= m_set->rows.size())
-        return NullValue;
-    const std::vector<QVariant>& row = m_set->rows[size_t(m_row)];
-    return m_column >= 0 && size_t(m_column) < row.size() ? row[size_t(m_column)] : NullValue;
+    static const TCell null;
+    if (!m_set || m_row < 0 || m_row >= m_set->rowCount() || m_column < 0 || m_column >= m_set->rowWidth())
+        return null;
+    return m_set->cell(m_row, m_column);
 }
 
 QString TField::fieldName() const { return m_set ? m_set->fieldNames.value(m_column) : QString(); }
 
 TFieldType TField::dataType() const
 {
-    return m_set && m_column >= 0 && size_t(m_column) < m_set->fieldTypes.size() ? m_set->fieldTypes[size_t(m_column)]
-                                                                                 : TFieldType::Unknown;
+    if (!m_set || m_column < 0)
+        return TFieldType::Unknown;
+    const std::vector<TFieldType>& types = m_set->fieldTypes();
+    return size_t(m_column) < types.size() ? types[size_t(m_column)] : TFieldType::Unknown;
 }
 
 bool TField::isNull() const { return cell().isNull(); }
 
-QVariant TField::value() const { return cell(); }
+QVariant TField::value() const { return cell().value(); }
 
 QString TField::asString() const
 {
-    const QVariant& v = cell();
+    const TCell& held = cell();
     const TFieldType type = dataType();
+    if (held.kind() == TCell::Kind::Text && type != TFieldType::Boolean && type != TFieldType::Currency
+        && type != TFieldType::Float)
+        return held.text();
+    const QVariant v = held.value();
     // Text read as text, the commonest case, without the conversions below; a NULL of that type
     // holds the null text too.
     if (v.metaType().id() == QMetaType::QString && type != TFieldType::Boolean && type != TFieldType::Currency
@@ -693,8 +996,12 @@ int TField::asInteger() const
 
 qint64 TField::asLargeInt() const
 {
-    const QVariant& v = cell();
-    // A whole number as the engines read it, at once; a NULL of that type holds 0 too.
+    const TCell& held = cell();
+    // A whole number as the engines read it, at once.
+    if (held.kind() == TCell::Kind::Integer)
+        return held.integer();
+    const QVariant v = held.value();
+    // A NULL of that type holds 0 too.
     if (v.metaType().id() == QMetaType::LongLong)
         return *static_cast<const qlonglong*>(v.constData());
     if (v.isNull())
@@ -707,7 +1014,10 @@ qint64 TField::asLargeInt() const
 
 bool TField::asBoolean() const
 {
-    const QVariant& v = cell();
+    const TCell& held = cell();
+    if (held.kind() == TCell::Kind::Boolean)
+        return held.boolean();
+    const QVariant v = held.value();
     if (v.isNull())
         return false;
     const auto b = toBoolean(v);
@@ -718,7 +1028,10 @@ bool TField::asBoolean() const
 
 double TField::asFloat() const
 {
-    const QVariant& v = cell();
+    const TCell& held = cell();
+    if (held.kind() == TCell::Kind::Float)
+        return held.floating();
+    const QVariant v = held.value();
     if (v.isNull())
         return 0;
     const auto d = toDouble(v);
@@ -729,8 +1042,14 @@ double TField::asFloat() const
 
 Currency TField::asCurrency() const
 {
-    const QVariant& v = cell();
-    // Money as the embedded engine reads it, a double, at once; a NULL of that type holds 0 too.
+    const TCell& held = cell();
+    // Money as the embedded engine reads it, a double, at once.
+    if (held.kind() == TCell::Kind::Float) {
+        if (const auto money = currencyFromDouble(held.floating()))
+            return *money;
+    }
+    const QVariant v = held.value();
+    // A NULL of that type holds 0 too.
     if (v.metaType().id() == QMetaType::Double) {
         if (const auto money = currencyFromDouble(*static_cast<const double*>(v.constData())))
             return *money;
@@ -750,7 +1069,7 @@ std::optional<Currency> CurrencyOf(const QVariant& Value)
 
 QDateTime TField::asDateTime() const
 {
-    const QVariant& v = cell();
+    const QVariant v = cell().value();
     if (v.isNull())
         return QDateTime();
     const QDateTime moment = toDateTime(v);
@@ -884,7 +1203,7 @@ void TCustomDataSet::openPaged(int rows)
     std::unique_ptr<IRowCursor> cursor = openCursor();
     TRecordSet set;
     const bool more = cursor->fetch(set, std::max(rows, 1));
-    std::vector<TRecordSet> sets;
+    TRecordSets sets;
     if (!set.fieldNames.isEmpty())
         sets.push_back(std::move(set));
     setResults(std::move(sets));
@@ -899,7 +1218,7 @@ int TCustomDataSet::fetchMore(int rows)
     if (!m_cursor)
         return 0;
     TRecordSet& set = m_sets.front();
-    const size_t before = set.rows.size();
+    const int before = set.rowCount();
     bool more = false;
     try {
         more = m_cursor->fetch(set, rows);
@@ -909,7 +1228,7 @@ int TCustomDataSet::fetchMore(int rows)
     }
     if (!more)
         m_cursor.reset();
-    return int(set.rows.size() - before);
+    return set.rowCount() - before;
 }
 
 std::unique_ptr<IRowCursor> TCustomDataSet::openCursor()
@@ -923,7 +1242,8 @@ std::unique_ptr<IRowCursor> TCustomDataSet::openCursor()
 void TCustomDataSet::close()
 {
     m_cursor.reset();
-    m_sets.clear();
+    if (!m_sets.empty())
+        m_sets.clear();
     m_active = false;
     m_set = 0;
     m_row = 0;
@@ -931,15 +1251,15 @@ void TCustomDataSet::close()
     m_eof = true;
 }
 
-void TCustomDataSet::setResults(std::vector<TRecordSet> sets)
+void TCustomDataSet::setResults(TRecordSets sets)
 {
-    m_sets = std::move(sets);
+    moveAssign(m_sets, std::move(sets));
     m_set = 0;
 }
 
 const TRecordSet* TCustomDataSet::currentRecordset() const
 {
-    return m_active && size_t(m_set) < m_sets.size() ? &m_sets[size_t(m_set)] : nullptr;
+    return m_active && m_set < m_sets.size() ? &m_sets[m_set] : nullptr;
 }
 
 const TRecordSet* TCustomDataSet::rowSet() const
@@ -952,7 +1272,7 @@ const TRecordSet* TCustomDataSet::rowSet() const
 int TCustomDataSet::rowCount() const
 {
     const TRecordSet* set = currentRecordset();
-    return set ? int(set->rows.size()) : 0;
+    return set ? set->rowCount() : 0;
 }
 
 bool TCustomDataSet::eof() const { return !m_active || m_eof; }
@@ -1012,7 +1332,7 @@ bool TCustomDataSet::locate(const QString& fieldName, const QVariant& value)
     if (column < 0)
         throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(fieldName));
     for (int r = 0; r < rowCount(); ++r) {
-        const QVariant& cell = set->rows[size_t(r)][size_t(column)];
+        const QVariant cell = set->value(r, column);
         bool same = false;
         if (cell.isNull() || value.isNull())
             same = cell.isNull() && value.isNull();
@@ -1067,7 +1387,7 @@ bool TCustomDataSet::hasField(QAnyStringView name) const
 
 bool TCustomDataSet::nextRecordset()
 {
-    if (!m_active || size_t(m_set) + 1 >= m_sets.size())
+    if (!m_active || m_set + 1 >= m_sets.size())
         return false;
     ++m_set;
     first();
@@ -1117,9 +1437,14 @@ void TStoredProc::run(bool wantRows)
         m_returnValue = QVariant();
     IBackend& engine = connection().backend();
     engine.setCommandTimeout(commandTimeout());
-    ProcedureResult result = engine.runProcedure(m_procedureName, m_parameters, wantRows);
-    m_returnValue.swap(result.returnValue);
-    setResults(std::move(result.sets));
+    TRecordSets& sets = results();
+    try {
+        QVariant value = engine.runProcedure(m_procedureName, m_parameters, wantRows ? &sets : nullptr);
+        m_returnValue.swap(value);
+    } catch (...) {
+        sets.clear();
+        throw;
+    }
 }
 
 TQuery::TQuery(TDbConnection& connection)

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 
 #include <memory>
@@ -107,6 +108,13 @@ private:
     bool m_set = false;
 };
 
+}  // namespace db
+
+// What it holds (a pointer, a shared pointer, a QVariant) moves as its bytes do.
+Q_DECLARE_TYPEINFO(db::TParameter, Q_RELOCATABLE_TYPE);
+
+namespace db {
+
 // A procedure's parameters in declaration order, found by name through a hash table kept with
 // them, or at once when a call names them in that order: a call sets each of its parameters by
 // name. The declarations and the table are read once per procedure and shared by every call's
@@ -121,8 +129,8 @@ public:
     ~TParameters();
 
     int count() const { return int(m_items.size()); }
-    TParameter& operator[](int index) { return m_items.at(size_t(index)); }
-    const TParameter& operator[](int index) const { return m_items.at(size_t(index)); }
+    TParameter& operator[](int index) { return m_items[checked(index)]; }
+    const TParameter& operator[](int index) const { return m_items[checked(index)]; }
     // Names compare case-insensitively, with or without the leading "@".
     TParameter* findParam(QAnyStringView name);
     const TParameter* findParam(QAnyStringView name) const;
@@ -140,10 +148,18 @@ public:
 private:
     struct Declarations;
     template <typename View> const TParameter* find(View name) const;
-    void refill(const std::vector<TParameter>& values);
+    // A procedure's parameters are few: a call's list holds them without an allocation of its own.
+    using Items = QVarLengthArray<TParameter, 8>;
+    void refill(const Items& values);
+    qsizetype checked(int index) const
+    {
+        if (index < 0 || index >= m_items.size())
+            throw std::out_of_range("no such parameter");
+        return index;
+    }
 
     std::shared_ptr<Declarations> m_declarations;  // changed in place only while no copy shares it
-    std::vector<TParameter> m_items;
+    Items m_items;
     mutable size_t m_next = 0;  // the item after the last one found
 };
 
@@ -169,11 +185,117 @@ private:
     bool m_twice = false;  // a name stands twice: only the table finds its first column
 };
 
-// One result set held in memory.
-struct TRecordSet {
+// One value of a result set. The engine's own types (whole number, floating number, truth value,
+// text) are held as they are and made and dropped without QVariant's look-ups by type; anything
+// else (dates, money, bytes, a server's typed NULL, whole numbers of other widths) as the QVariant
+// it came as. value() gives back the very QVariant the cell was made of.
+class TCell {
+public:
+    enum class Kind : quint8 { Null, Integer, Float, Boolean, Text, Other };
+
+    TCell() noexcept
+        : m_integer(0)
+    {
+    }
+    explicit TCell(qint64 value) noexcept
+        : m_integer(value)
+        , m_kind(Kind::Integer)
+    {
+    }
+    explicit TCell(double value) noexcept
+        : m_float(value)
+        , m_kind(Kind::Float)
+    {
+    }
+    explicit TCell(bool value) noexcept
+        : m_boolean(value)
+        , m_kind(Kind::Boolean)
+    {
+    }
+    explicit TCell(QString&& text) noexcept
+        : m_text(std::move(text))
+        , m_kind(Kind::Text)
+    {
+    }
+    explicit TCell(const QVariant& value);
+    TCell(const TCell& other);
+    TCell(TCell&& other) noexcept;
+    TCell& operator=(const TCell& other);
+    TCell& operator=(TCell&& other) noexcept;
+    ~TCell()
+    {
+        if (m_kind >= Kind::Text)
+            destroy();
+    }
+
+    Kind kind() const { return m_kind; }
+    // As QVariant::isNull of value().
+    bool isNull() const { return m_kind == Kind::Null || (m_kind == Kind::Other && m_other.isNull()); }
+    QVariant value() const;
+    qint64 integer() const { return m_integer; }
+    double floating() const { return m_float; }
+    bool boolean() const { return m_boolean; }
+    const QString& text() const { return m_text; }
+    const QVariant& other() const { return m_other; }
+
+private:
+    void destroy() noexcept;
+    void construct(const TCell& other);
+    void construct(TCell&& other) noexcept;
+
+    union {
+        qint64 m_integer;
+        double m_float;
+        bool m_boolean;
+        QString m_text;
+        QVariant m_other;
+    };
+    Kind m_kind = Kind::Null;
+};
+
+}  // namespace db
+
+// Its text and QVariant move as their bytes do, as Qt's containers move those.
+Q_DECLARE_TYPEINFO(db::TCell, Q_RELOCATABLE_TYPE);
+
+namespace db {
+
+// One result set held in memory: its fields' names and types and its rows, the cells of all rows
+// in one array, row after row. The types are shared with the statement that read them (and with
+// copies of the set) until one of them changes.
+class TRecordSet {
+public:
+    TRecordSet() = default;
+    TRecordSet(const TRecordSet& other) = default;
+    TRecordSet(TRecordSet&& other) noexcept;
+    TRecordSet& operator=(const TRecordSet& other) = default;
+    TRecordSet& operator=(TRecordSet&& other) noexcept;
+    ~TRecordSet() = default;
+
     QStringList fieldNames;
-    std::vector<TFieldType> fieldTypes;
-    std::vector<std::vector<QVariant>> rows;
+
+    const std::vector<TFieldType>& fieldTypes() const;
+    void setFieldTypes(std::vector<TFieldType> types);
+    void setFieldTypes(std::shared_ptr<const std::vector<TFieldType>> types);
+    void setFieldType(size_t column, TFieldType type);
+
+    int rowCount() const { return m_rows; }
+    bool isEmpty() const { return m_rows == 0; }
+    // The values a row holds; every row of a set holds as many as its first.
+    int rowWidth() const { return int(m_width); }
+    const TCell& cell(int row, int column) const { return m_cells[qsizetype(row) * m_width + column]; }
+    QVariant value(int row, int column) const { return cell(row, column).value(); }
+    std::vector<QVariant> rowValues(int row) const;
+    void appendRow(const std::vector<QVariant>& values);
+    // The cells of a new row at the end, for the engine to make in place: `width` of them, null.
+    TCell* appendRow(int width);
+    // A copy of a row of another set.
+    void appendRow(const TRecordSet& from, int row);
+    void removeRow(int row);
+    // Moves `count` rows of `from`, starting at its row `first`, to the end of this set.
+    void takeRows(TRecordSet& from, int first, int count);
+    // Puts the rows in the given order: `order` names each row once, its first the new first row.
+    void reorderRows(const std::vector<int>& order);
 
     // Column of a field name, compared case-insensitively; -1 when there is none. Looked up in
     // the names' TFieldIndex: the one given with them, or one built on the first call.
@@ -182,9 +304,19 @@ struct TRecordSet {
     void setFieldNames(std::shared_ptr<const TFieldIndex> index);
 
 private:
+    void setWidth(size_t width);
+
+    std::shared_ptr<const std::vector<TFieldType>> m_types;
+    // A procedure's row or a few: held without an allocation of their own.
+    QVarLengthArray<TCell, 4> m_cells;
+    size_t m_width = 0;
+    int m_rows = 0;
     mutable std::shared_ptr<const TFieldIndex> m_index;  // for fieldNames when it holds the same list
     mutable int m_nextColumn = 0;  // the column after the one a name found last
 };
+
+// A procedure's result sets, mostly one: held without an allocation of their own.
+using TRecordSets = QVarLengthArray<TRecordSet, 1>;
 
 // A field of the current row. Cheap to copy; valid while its data set stays on that row.
 class TField {
@@ -208,7 +340,7 @@ public:
     QDateTime asDateTime() const;
 
 private:
-    const QVariant& cell() const;
+    const TCell& cell() const;
     const TRecordSet* m_set;
     int m_column;
     int m_row;
@@ -347,7 +479,9 @@ protected:
     virtual void run(bool wantRows) = 0;
     // The first result set as a cursor for openPaged; by default the whole result, read by run().
     virtual std::unique_ptr<IRowCursor> openCursor();
-    void setResults(std::vector<TRecordSet> sets);
+    void setResults(TRecordSets sets);
+    // The result sets, for an engine to read into in place; empty while the data set is closed.
+    TRecordSets& results() { return m_sets; }
 
     TParameters m_parameters;
 
@@ -358,7 +492,7 @@ private:
 
     TDbConnection* m_connection;
     std::unique_ptr<IRowCursor> m_cursor;  // the rest of a paged open's rows
-    std::vector<TRecordSet> m_sets;
+    TRecordSets m_sets;
     int m_set = 0;
     int m_row = 0;
     bool m_active = false;

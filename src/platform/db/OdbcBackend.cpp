@@ -133,7 +133,7 @@ const OdbcBackend::Procedure& OdbcBackend::procedure(const QString& name)
     const QString key = base.toUpper();
     if (const auto found = m_procedures.constFind(key); found != m_procedures.cend())
         return *found.value();
-    const std::vector<TRecordSet> described = m_session.run(
+    const TRecordSets described = m_session.run(
         OdbcCall {
             QStringLiteral("SELECT OBJECT_ID(?) AS ID, p.name, TYPE_NAME(p.user_type_id), p.max_length, p.precision, "
                            "p.scale, p.is_output FROM (SELECT 1 AS one) AS x LEFT JOIN sys.parameters AS p "
@@ -144,18 +144,20 @@ const OdbcBackend::Procedure& OdbcBackend::procedure(const QString& name)
     proc->parameters.add(
         TParameter(OdbcReturnValueName, TFieldType::Integer, TParamDirection::ReturnValue, QVariant()));
     bool exists = false;
-    const std::vector<std::vector<QVariant>> none;
-    for (const std::vector<QVariant>& row : described.empty() ? none : described.front().rows) {
-        exists = !row[0].isNull();
-        if (row[1].isNull())
+    const TRecordSet none;
+    const TRecordSet& rows = described.empty() ? none : described.front();
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        exists = !rows.cell(r, 0).isNull();
+        if (rows.cell(r, 1).isNull())
             continue;
-        const QString paramName = row[1].toString();
-        const QString type = row[2].toString();
-        const int scale = row[5].toInt();
-        const bool output = row[6].toBool();
+        const QString paramName = rows.value(r, 1).toString();
+        const QString type = rows.value(r, 2).toString();
+        const int scale = rows.value(r, 5).toInt();
+        const bool output = rows.value(r, 6).toBool();
         proc->parameters.add(TParameter(paramName, typeFromServerType(type, scale),
                                         output ? TParamDirection::InputOutput : TParamDirection::Input, QVariant()));
-        proc->sqlTypes.insert(paramName.toUpper(), serverTypeText(type, row[3].toInt(), row[4].toInt(), scale));
+        proc->sqlTypes.insert(paramName.toUpper(),
+                              serverTypeText(type, rows.value(r, 3).toInt(), rows.value(r, 4).toInt(), scale));
     }
     if (!exists)
         throw EDatabaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(base));
@@ -169,9 +171,9 @@ std::optional<int> OdbcBackend::statementTimeout() const
     return m_commandTimeout;
 }
 
-TParameters OdbcBackend::describeProcedure(const QString& name) { return procedure(name).parameters; }
+const TParameters& OdbcBackend::describeProcedure(const QString& name) { return procedure(name).parameters; }
 
-ProcedureResult OdbcBackend::runProcedure(const QString& name, TParameters& params, bool wantRows)
+QVariant OdbcBackend::runProcedure(const QString& name, TParameters& params, TRecordSets* sets)
 {
     const Procedure& proc = procedure(name);
     for (const TParameter& given : params) {
@@ -181,27 +183,29 @@ ProcedureResult OdbcBackend::runProcedure(const QString& name, TParameters& para
                                      .arg(given.name(), ProcedureCatalog::baseName(name)));
     }
     const TParameters& callParams = params.count() > 0 ? params : proc.parameters;
-    std::vector<TRecordSet> sets
+    TRecordSets read
         = m_session.run(BuildOdbcCall(name, callParams, proc.sqlTypes), true,
                         QStringLiteral("procedure %1").arg(ProcedureCatalog::baseName(name)), statementTimeout());
-    ProcedureResult result;
-    if (sets.empty())
-        return result;
-    const TRecordSet outputs = std::move(sets.back());
-    sets.pop_back();
-    for (int c = 0; c < outputs.fieldNames.size() && !outputs.rows.empty(); ++c) {
-        const QVariant& value = outputs.rows.front()[size_t(c)];
+    QVariant returnValue;
+    if (read.empty())
+        return returnValue;
+    const TRecordSet outputs = std::move(read.back());
+    read.pop_back();
+    for (int c = 0; c < outputs.fieldNames.size() && !outputs.isEmpty(); ++c) {
+        const QVariant value = outputs.value(0, c);
         if (outputs.fieldNames[c] == OdbcReturnValueName)
-            result.returnValue = value;
+            returnValue = value;
         if (TParameter* given = params.findParam(outputs.fieldNames[c]))
             given->setValue(value);
     }
-    if (wantRows)
-        result.sets = std::move(sets);
-    return result;
+    if (sets) {
+        for (TRecordSet& set : read)
+            sets->push_back(std::move(set));
+    }
+    return returnValue;
 }
 
-std::vector<TRecordSet> OdbcBackend::runStatement(const QString& sql, const TParameters& params, bool wantRows)
+TRecordSets OdbcBackend::runStatement(const QString& sql, const TParameters& params, bool wantRows)
 {
     const OdbcCall call = params.count() > 0 ? BindOdbcPlaceholders(sql, params) : OdbcCall {sql, {}};
     return m_session.run(call, wantRows, QStringLiteral("statement: ") + snippet(sql), statementTimeout());

@@ -38,9 +38,9 @@ public:
     void rollbackTrans() override;
     bool inTransaction() const override;
 
-    TParameters describeProcedure(const QString& name) override;
-    ProcedureResult runProcedure(const QString& name, TParameters& params, bool wantRows) override;
-    std::vector<TRecordSet> runStatement(const QString& sql, const TParameters& params, bool wantRows) override;
+    const TParameters& describeProcedure(const QString& name) override;
+    QVariant runProcedure(const QString& name, TParameters& params, TRecordSets* sets) override;
+    TRecordSets runStatement(const QString& sql, const TParameters& params, bool wantRows) override;
     void runScript(const QString& script) override;
     void setSessionContext(const QString& key, const QVariant& value) override;
     // The connection's command time-out is the driver's limit for every statement; a run with

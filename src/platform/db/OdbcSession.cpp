@@ -22,11 +22,19 @@ TFieldType typeOfColumn(const OdbcColumn& column)
 TRecordSet recordSet(OdbcResult&& result)
 {
     TRecordSet set;
+    std::vector<TFieldType> types;
     for (const OdbcColumn& column : result.columns) {
         set.fieldNames << column.name;
-        set.fieldTypes.push_back(typeOfColumn(column));
+        types.push_back(typeOfColumn(column));
     }
-    set.rows = std::move(result.rows);
+    set.setFieldTypes(std::move(types));
+    for (const std::vector<QVariant>& values : result.rows) {
+        TCell* row = set.appendRow(int(values.size()));
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (values[i].isValid())
+                row[i] = TCell(values[i]);
+        }
+    }
     return set;
 }
 
@@ -178,13 +186,12 @@ void OdbcSession::rollbackTrans()
     check(m_driver->rollback(), QStringLiteral("rolling back a transaction"));
 }
 
-std::vector<TRecordSet> OdbcSession::run(const OdbcCall& call, bool wantRows, const QString& doing,
-                                         std::optional<int> timeoutSeconds)
+TRecordSets OdbcSession::run(const OdbcCall& call, bool wantRows, const QString& doing,
+                             std::optional<int> timeoutSeconds)
 {
     std::vector<OdbcResult> results;
     check(m_driver->run(call.sql, call.values, wantRows, timeoutSeconds, results), doing);
-    std::vector<TRecordSet> sets;
-    sets.reserve(results.size());
+    TRecordSets sets;
     for (OdbcResult& result : results)
         sets.push_back(recordSet(std::move(result)));
     return sets;

@@ -55,8 +55,8 @@ public:
     // Runs the call and reads every result set the driver gives; without wantRows only their
     // columns are kept. A failure raises EDatabaseError naming `doing`. timeoutSeconds is the
     // statement's own query time-out (0: none); without it the connection's applies.
-    std::vector<TRecordSet> run(const OdbcCall& call, bool wantRows, const QString& doing,
-                                std::optional<int> timeoutSeconds = std::nullopt);
+    TRecordSets run(const OdbcCall& call, bool wantRows, const QString& doing,
+                    std::optional<int> timeoutSeconds = std::nullopt);
 
 private:
     // Raises the driver's message, without the password, with what was being done.

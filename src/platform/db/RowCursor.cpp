@@ -3,7 +3,6 @@
 #include "platform/db/Backend.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace db {
 
@@ -16,23 +15,22 @@ bool TBufferedCursor::fetch(TRecordSet& set, int count)
 {
     if (set.fieldNames.isEmpty()) {
         set.fieldNames = m_set.fieldNames;
-        set.fieldTypes = m_set.fieldTypes;
+        set.setFieldTypes(m_set.fieldTypes());
     }
-    const size_t end = std::min(m_set.rows.size(), m_next + size_t(std::max(count, 0)));
-    std::move(m_set.rows.begin() + std::ptrdiff_t(m_next), m_set.rows.begin() + std::ptrdiff_t(end),
-              std::back_inserter(set.rows));
+    const int end = std::min(m_set.rowCount(), m_next + std::max(count, 0));
+    set.takeRows(m_set, m_next, end - m_next);
     m_next = end;
-    if (m_next < m_set.rows.size())
+    if (m_next < m_set.rowCount())
         return true;
-    m_set.rows.clear();
-    m_set.rows.shrink_to_fit();
+    m_set = TRecordSet();
     return false;
 }
 
 std::unique_ptr<IRowCursor> IBackend::openProcedureCursor(const QString& name, TParameters& params)
 {
-    ProcedureResult result = runProcedure(name, params, true);
-    return std::make_unique<TBufferedCursor>(result.sets.empty() ? TRecordSet() : std::move(result.sets.front()));
+    TRecordSets sets;
+    runProcedure(name, params, &sets);
+    return std::make_unique<TBufferedCursor>(sets.empty() ? TRecordSet() : std::move(sets.front()));
 }
 
 }  // namespace db

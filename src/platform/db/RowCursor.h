@@ -29,7 +29,7 @@ public:
 
 private:
     TRecordSet m_set;
-    size_t m_next = 0;
+    int m_next = 0;
 };
 
 }  // namespace db

@@ -126,19 +126,22 @@ void bindOther(sqlite3_stmt* statement, int index, const QVariant& value)
 
 void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
 {
+    // The types a call sets most, read as they are held. For these QVariant::isNull is the flag
+    // that a value is held, read here at once: the call to ask was a third of binding the value.
+    if (!value.data_ptr().is_null) {
+        const void* data = value.constData();
+        switch (value.metaType().id()) {
+        case QMetaType::Int: sqlite3_bind_int64(statement, index, *static_cast<const int*>(data)); return;
+        case QMetaType::LongLong: sqlite3_bind_int64(statement, index, *static_cast<const qlonglong*>(data)); return;
+        case QMetaType::Bool: sqlite3_bind_int64(statement, index, *static_cast<const bool*>(data) ? 1 : 0); return;
+        case QMetaType::Double: sqlite3_bind_double(statement, index, *static_cast<const double*>(data)); return;
+        case QMetaType::QString: bindText(statement, index, *static_cast<const QString*>(data)); return;
+        default: break;
+        }
+    }
     if (value.isNull()) {
         sqlite3_bind_null(statement, index);
         return;
-    }
-    // The types a call sets most, read as they are held.
-    const void* data = value.constData();
-    switch (value.metaType().id()) {
-    case QMetaType::Int: sqlite3_bind_int64(statement, index, *static_cast<const int*>(data)); return;
-    case QMetaType::LongLong: sqlite3_bind_int64(statement, index, *static_cast<const qlonglong*>(data)); return;
-    case QMetaType::Bool: sqlite3_bind_int64(statement, index, *static_cast<const bool*>(data) ? 1 : 0); return;
-    case QMetaType::Double: sqlite3_bind_double(statement, index, *static_cast<const double*>(data)); return;
-    case QMetaType::QString: bindText(statement, index, *static_cast<const QString*>(data)); return;
-    default: break;
     }
     switch (FieldTypeOf(value.metaType())) {
     case TFieldType::Currency:
@@ -150,6 +153,22 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
     case TFieldType::Float: sqlite3_bind_double(statement, index, value.toDouble()); break;
     default: bindOther(statement, index, value);
     }
+}
+
+// A text column as UTF-16. Most texts a till reads are short and ASCII (codes, numbers, names
+// without Turkish letters): those are widened as they are, without Qt's decoder, which cost more
+// than reading the rest of a row.
+QString textOf(const char* utf8, int bytes)
+{
+    constexpr int ShortText = 64;
+    if (bytes <= ShortText && std::all_of(utf8, utf8 + bytes, [](char c) { return uchar(c) < 0x80; })) {
+        QString text(bytes, Qt::Uninitialized);
+        QChar* out = text.data();
+        for (int i = 0; i < bytes; ++i)
+            out[i] = QChar(char16_t(uchar(utf8[i])));
+        return text;
+    }
+    return QString::fromUtf8(utf8, bytes);
 }
 
 // Hands `put` the column's value as the type it is held in (nothing for NULL), for the caller to
@@ -169,8 +188,7 @@ template <typename Put> void readColumn(sqlite3_stmt* statement, int column, TFi
         return type == TFieldType::Boolean ? put(v != 0) : put(v);
     }
     case SQLITE_TEXT: {
-        QString text
-            = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+        QString text = textOf(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
         if (type == TFieldType::DateTime) {
             const QDateTime moment = ParseIsoDateTime(text);
             if (moment.isValid())
@@ -179,7 +197,8 @@ template <typename Put> void readColumn(sqlite3_stmt* statement, int column, TFi
         return put(std::move(text));
     }
     case SQLITE_BLOB:
-        return put(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), sqlite3_value_bytes(value)));
+        return put(
+            QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), sqlite3_value_bytes(value))));
     default: return put();
     }
 }
@@ -297,7 +316,9 @@ struct SqliteBackend::Statement {
     StatementPtr handle;
     QString sql;
     std::shared_ptr<const TFieldIndex> columns;  // shared with every result set the statement fills
-    std::vector<TFieldType> columnTypes;  // Unknown: taken from the values
+    // Shared with every result set the statement fills; Unknown: taken from the values.
+    std::shared_ptr<const std::vector<TFieldType>> columnTypes;
+    bool typesFromValues = false;  // a column's type is Unknown
     std::vector<int> bindTargets;  // procedure parameter of each bind parameter
     std::vector<int> outputTargets;  // procedure parameter of each column of an output statement
     QStringList bindNames;  // text statements: the placeholder names, looked up per run
@@ -323,14 +344,17 @@ void describeColumns(Statement& statement, const QStringList& booleanColumns)
     sqlite3_stmt* handle = statement.handle.get();
     const int count = sqlite3_column_count(handle);
     QStringList names;
+    std::vector<TFieldType> types;
     for (int c = 0; c < count; ++c) {
         const QString name = QString::fromUtf8(sqlite3_column_name(handle, c));
         names << name;
-        statement.columnTypes.push_back(booleanColumns.contains(name.toUpper())
-                                            ? TFieldType::Boolean
-                                            : typeFromDeclaration(sqlite3_column_decltype(handle, c)));
+        types.push_back(booleanColumns.contains(name.toUpper())
+                            ? TFieldType::Boolean
+                            : typeFromDeclaration(sqlite3_column_decltype(handle, c)));
     }
+    statement.typesFromValues = std::find(types.begin(), types.end(), TFieldType::Unknown) != types.end();
     statement.columns = std::make_shared<const TFieldIndex>(std::move(names));
+    statement.columnTypes = std::make_shared<const std::vector<TFieldType>>(std::move(types));
 }
 
 // A statement whose columns are all "RETURN_VALUE" or "@<output parameter>" sets those values
@@ -352,35 +376,52 @@ void markOutputStatement(Statement& statement, const ProcedureDefinition& defini
     statement.outputTargets = std::move(targets);
 }
 
-std::vector<QVariant> readRow(sqlite3_stmt* handle, const Statement& statement)
+// The row's values made in place among the set's cells.
+void readRow(sqlite3_stmt* handle, const Statement& statement, TRecordSet& set)
 {
-    std::vector<QVariant> row;
-    row.reserve(statement.columnTypes.size());
-    const auto put = [&row](auto&&... value) { row.emplace_back(std::forward<decltype(value)>(value)...); };
-    for (size_t c = 0; c < statement.columnTypes.size(); ++c)
-        readColumn(handle, int(c), statement.columnTypes[c], put);
-    return row;
+    const std::vector<TFieldType>& types = *statement.columnTypes;
+    TCell* cells = set.appendRow(int(types.size()));
+    for (size_t c = 0; c < types.size(); ++c) {
+        TCell& cell = cells[c];
+        readColumn(handle, int(c), types[c],
+                   [&cell](auto&&... value) { cell = TCell(std::forward<decltype(value)>(value)...); });
+    }
+}
+
+TFieldType typeOfCell(const TCell& cell)
+{
+    switch (cell.kind()) {
+    case TCell::Kind::Integer: return TFieldType::Integer;
+    case TCell::Kind::Float: return TFieldType::Float;
+    case TCell::Kind::Boolean: return TFieldType::Boolean;
+    case TCell::Kind::Text: return TFieldType::String;
+    case TCell::Kind::Other: return FieldTypeOf(cell.other().metaType());
+    case TCell::Kind::Null: break;
+    }
+    return TFieldType::Unknown;
 }
 
 // Columns without a declared type (expressions) take the type of their first value; `firstRow`:
 // the first row not looked at yet.
-void typeFromValues(TRecordSet& set, size_t firstRow)
+void typeFromValues(const Statement& statement, TRecordSet& set, int firstRow)
 {
-    for (size_t c = 0; c < set.fieldTypes.size(); ++c) {
-        for (size_t r = firstRow; set.fieldTypes[c] == TFieldType::Unknown && r < set.rows.size(); ++r)
-            set.fieldTypes[c] = FieldTypeOf(set.rows[r][c].metaType());
+    if (!statement.typesFromValues)
+        return;
+    for (size_t c = 0; c < set.fieldTypes().size(); ++c) {
+        for (int r = firstRow; set.fieldTypes()[c] == TFieldType::Unknown && r < set.rowCount(); ++r)
+            set.setFieldType(c, typeOfCell(set.cell(r, int(c))));
     }
 }
 
 // The result set of a statement that returns rows, made in place among the sets of its run: its
 // rows are read into it as they come. Null for a statement whose rows are not kept.
-TRecordSet* startSet(std::vector<TRecordSet>& sets, const Statement& statement, bool keep)
+TRecordSet* startSet(TRecordSets* sets, const Statement& statement)
 {
-    if (!keep || statement.columns->names().isEmpty())
+    if (!sets || statement.columns->names().isEmpty())
         return nullptr;
-    TRecordSet& set = sets.emplace_back();
+    TRecordSet& set = sets->emplace_back();
     set.setFieldNames(statement.columns);
-    set.fieldTypes = statement.columnTypes;
+    set.setFieldTypes(statement.columnTypes);
     return &set;
 }
 
@@ -757,7 +798,10 @@ void SqliteBackend::runScript(const QString& script) { runScriptIn(script.toUtf8
 // the procedure named last, found without hashing the name.
 SqliteBackend::Procedure& SqliteBackend::procedure(const QString& name)
 {
-    if (m_lastProcedure && name == m_lastName)
+    // A call names its procedure with a literal, the same text every time: the same characters
+    // need no comparing.
+    if (m_lastProcedure && name.size() == m_lastName.size()
+        && (name.constData() == m_lastName.constData() || name == m_lastName))
         return *m_lastProcedure;
     const auto found = m_procedures.constFind(name);
     if (found != m_procedures.cend())
@@ -784,7 +828,10 @@ SqliteBackend::Procedure& SqliteBackend::remember(const QString& name, Procedure
     return proc;
 }
 
-TParameters SqliteBackend::describeProcedure(const QString& name) { return procedure(name).definition->parameters; }
+const TParameters& SqliteBackend::describeProcedure(const QString& name)
+{
+    return procedure(name).definition->parameters;
+}
 
 SqliteBackend::Statement& SqliteBackend::procedureStatement(Procedure& proc, size_t index)
 {
@@ -835,7 +882,7 @@ SqliteBackend::Wrapping SqliteBackend::wrapping(const Procedure& proc) const
     return proc.shapeKnown && proc.writingStatements == 1 ? Wrapping::CallersTransaction : Wrapping::Savepoint;
 }
 
-ProcedureResult SqliteBackend::runProcedure(const QString& name, TParameters& params, bool wantRows)
+QVariant SqliteBackend::runProcedure(const QString& name, TParameters& params, TRecordSets* sets)
 {
     Procedure& proc = procedure(name);
     const CallValues values = callValues(*proc.definition, params);
@@ -844,13 +891,13 @@ ProcedureResult SqliteBackend::runProcedure(const QString& name, TParameters& pa
     if ((wrap == Wrapping::OwnTransaction && !control(Control::Begin))
         || (wrap == Wrapping::Savepoint && !control(Control::Savepoint)))
         failWrapping();
-    ProcedureResult result;
+    QVariant returnValue;
     size_t statementsRun = 0;
     try {
         if (proc.definition->native)
             proc.definition->native(*this, nativeValues(*proc.definition, values));
         else
-            runProcedureBody(proc, values, params, wantRows, result, statementsRun);
+            runProcedureBody(proc, values, params, sets, returnValue, statementsRun);
         if ((wrap == Wrapping::OwnTransaction && !control(Control::Commit))
             || (wrap == Wrapping::Savepoint && !control(Control::Release)))
             failWrapping();
@@ -873,11 +920,11 @@ ProcedureResult SqliteBackend::runProcedure(const QString& name, TParameters& pa
         }
         proc.shapeKnown = true;
     }
-    return result;
+    return returnValue;
 }
 
-void SqliteBackend::runProcedureBody(Procedure& proc, const CallValues& values, TParameters& params, bool wantRows,
-                                     ProcedureResult& result, size_t& statementsRun)
+void SqliteBackend::runProcedureBody(Procedure& proc, const CallValues& values, TParameters& params, TRecordSets* sets,
+                                     QVariant& returnValue, size_t& statementsRun)
 {
     const ProcedureDefinition& definition = *proc.definition;
     for (size_t i = 0; i < proc.statements.size(); ++i) {
@@ -888,26 +935,26 @@ void SqliteBackend::runProcedureBody(Procedure& proc, const CallValues& values, 
         const ResetOnExit reset(handle);
         for (size_t k = 0; k < statement.bindTargets.size(); ++k)
             bindValue(handle, int(k) + 1, *values[statement.bindTargets[k]]);
-        TRecordSet* set = startSet(result.sets, statement, wantRows && !statement.isOutput);
+        TRecordSet* set = statement.isOutput ? nullptr : startSet(sets, statement);
         int rc = sqlite3_step(handle);
         if (statement.isOutput && rc == SQLITE_ROW) {
             for (size_t c = 0; c < statement.outputTargets.size(); ++c) {
                 const TParameter& target = definition.parameters[statement.outputTargets[c]];
                 const QVariant value = columnValue(handle, int(c), target.dataType());
                 if (statement.outputTargets[c] == ReturnValueIndex)
-                    result.returnValue = value;
+                    returnValue = value;
                 if (TParameter* given = params.findParam(target.name()))
                     given->setValue(value);
             }
         }
         for (; rc == SQLITE_ROW; rc = sqlite3_step(handle)) {
             if (set)
-                set->rows.push_back(readRow(handle, statement));
+                readRow(handle, statement, *set);
         }
         if (rc != SQLITE_DONE)
             fail(QStringLiteral("procedure %1, statement: %2").arg(definition.name, snippet(statement.sql)));
         if (set)
-            typeFromValues(*set, 0);
+            typeFromValues(statement, *set, 0);
         statementsRun = i + 1;
     }
 }
@@ -954,10 +1001,10 @@ std::shared_ptr<SqliteBackend::Statement> SqliteBackend::textStatement(const Rew
     return statement;
 }
 
-std::vector<TRecordSet> SqliteBackend::runStatement(const QString& sql, const TParameters& params, bool wantRows)
+TRecordSets SqliteBackend::runStatement(const QString& sql, const TParameters& params, bool wantRows)
 {
     const Rewrite batch = rewritten(sql);  // held: running may evict it from the cache
-    std::vector<TRecordSet> sets;
+    TRecordSets sets;
     for (const RewrittenStatement& r : *batch) {
         const std::shared_ptr<Statement> statement = textStatement(r);
         sqlite3_stmt* handle = statement->handle.get();
@@ -972,16 +1019,16 @@ std::vector<TRecordSet> SqliteBackend::runStatement(const QString& sql, const TP
                 undeclared(name, doing());
             bindValue(handle, k + 1, given->value());
         }
-        TRecordSet* set = startSet(sets, *statement, wantRows);
+        TRecordSet* set = startSet(wantRows ? &sets : nullptr, *statement);
         int rc = sqlite3_step(handle);
         for (; rc == SQLITE_ROW; rc = sqlite3_step(handle)) {
             if (set)
-                set->rows.push_back(readRow(handle, *statement));
+                readRow(handle, *statement, *set);
         }
         if (rc != SQLITE_DONE)
             fail(doing());
         if (set)
-            typeFromValues(*set, 0);
+            typeFromValues(*statement, *set, 0);
     }
     return sets;
 }
@@ -1028,6 +1075,7 @@ public:
         m_statement.sql = described.sql;
         m_statement.columns = described.columns;
         m_statement.columnTypes = described.columnTypes;
+        m_statement.typesFromValues = described.typesFromValues;
     }
     ~SqliteCursor() override { finish(); }
     SqliteCursor(const SqliteCursor&) = delete;
@@ -1037,15 +1085,15 @@ public:
     {
         if (set.fieldNames.isEmpty()) {
             set.setFieldNames(m_statement.columns);
-            set.fieldTypes = m_statement.columnTypes;
+            set.setFieldTypes(m_statement.columnTypes);
         }
         if (!m_statement.handle)
             return false;
-        const size_t firstRow = set.rows.size();
+        const int firstRow = set.rowCount();
         int rc = SQLITE_ROW;
         for (int n = 0; n < count && (rc = sqlite3_step(m_statement.handle.get())) == SQLITE_ROW; ++n)
-            set.rows.push_back(readRow(m_statement.handle.get(), m_statement));
-        typeFromValues(set, firstRow);
+            readRow(m_statement.handle.get(), m_statement, set);
+        typeFromValues(m_statement, set, firstRow);
         if (rc == SQLITE_ROW)
             return true;
         const QString message = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(m_reader->db.get()));

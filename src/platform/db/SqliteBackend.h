@@ -43,9 +43,9 @@ public:
     void rollbackTrans() override;
     bool inTransaction() const override;
 
-    TParameters describeProcedure(const QString& name) override;
-    ProcedureResult runProcedure(const QString& name, TParameters& params, bool wantRows) override;
-    std::vector<TRecordSet> runStatement(const QString& sql, const TParameters& params, bool wantRows) override;
+    const TParameters& describeProcedure(const QString& name) override;
+    QVariant runProcedure(const QString& name, TParameters& params, TRecordSets* sets) override;
+    TRecordSets runStatement(const QString& sql, const TParameters& params, bool wantRows) override;
     void runScript(const QString& script) override;
     void setSessionContext(const QString& key, const QVariant& value) override;
     // Steps a procedure of one reading statement on a connection of its own (below); any other
@@ -96,8 +96,8 @@ private:
     Statement& procedureStatement(Procedure& procedure, size_t index);
     Wrapping wrapping(const Procedure& procedure) const;
     // Counts in `statementsRun` the statements that have run to their end.
-    void runProcedureBody(Procedure& procedure, const CallValues& values, TParameters& params, bool wantRows,
-                          ProcedureResult& result, size_t& statementsRun);
+    void runProcedureBody(Procedure& procedure, const CallValues& values, TParameters& params, TRecordSets* sets,
+                          QVariant& returnValue, size_t& statementsRun);
     Rewrite rewritten(const QString& sql);
     std::shared_ptr<Reader> reader();
     std::shared_ptr<Statement> textStatement(const RewrittenStatement& rewrittenStatement);

@@ -74,7 +74,7 @@ public:
     {
         const int set = m_data.indexOf(dataSet);
         const db::TRecordSet& rows = m_data.rows(set);
-        if (rows.rows.empty())
+        if (rows.isEmpty())
             return {};
         return ReportValue::fromField(rows, rows.indexOf(name), m_current[size_t(set)]);
     }
@@ -99,7 +99,7 @@ public:
         const db::TRecordSet& rows = m_data.rows(m_data.indexOf(dataSet));
         const int column = rows.indexOf(name);
         Currency total;
-        for (int r = 0; r < int(rows.rows.size()); ++r) {
+        for (int r = 0; r < rows.rowCount(); ++r) {
             const auto n = ReportValue::fromField(rows, column, r).toNumber();
             if (!n)
                 throw ReportError(QStringLiteral("SUM: \"%1\" alanı sayı değil").arg(name));
@@ -108,7 +108,7 @@ public:
         return total;
     }
 
-    int count(const QString& dataSet) const override { return int(m_data.rows(m_data.indexOf(dataSet)).rows.size()); }
+    int count(const QString& dataSet) const override { return m_data.rows(m_data.indexOf(dataSet)).rowCount(); }
 
     QString words(Currency amount) const override { return m_env.words(amount); }
 
@@ -196,7 +196,7 @@ private:
     void printDetail(const ReportBand& band)
     {
         const size_t set = size_t(m_data.indexOf(band.dataSet));
-        const int rows = int(m_data.rows(int(set)).rows.size());
+        const int rows = m_data.rows(int(set)).rowCount();
         const int savedRow = m_current[set];
         const int savedLine = m_lineNo;
         std::vector<std::optional<ReportValue>> groupValues(band.children.size());

@@ -66,7 +66,7 @@ void TRaporKayitlari::SetKayitlar(const db::TCustomDataSet* Set)
     beginResetModel();
     const db::TRecordSet* kayitlar = Set ? Set->currentRecordset() : nullptr;
     fSet = kayitlar ? Set : nullptr;
-    fSayi = kayitlar ? int(kayitlar->rows.size()) : 0;
+    fSayi = kayitlar ? kayitlar->rowCount() : 0;
     fAlanlar.clear();
     for (const TRaporSutunu& sutun : fSutunlar)
         fAlanlar.push_back(kayitlar ? kayitlar->indexOf(sutun.FieldName) : -1);
