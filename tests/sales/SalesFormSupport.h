@@ -41,6 +41,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -389,11 +390,15 @@ protected:
         form = std::make_unique<TfrmMain>(WithOverrides(services.services(), ownParts()));
         return *form;
     }
-    // Makes the form and shows it, as the start-up does.
+    // Makes the form and shows it, as the start-up does, and lets the start-up's first tick run
+    // (a millisecond after the show), as it has on a till before the cashier's first touch: left
+    // pending, it went off in the middle of whatever the test did next on a fast build.
     TfrmMain& showForm()
     {
         makeForm();
         ShowActive(form.get());
+        const QTimer* firstTick = form->findChild<QTimer*>(QStringLiteral("tmrMasa"));
+        EXPECT_TRUE(QTest::qWaitFor([firstTick] { return !firstTick->isActive(); }, 5000));
         return *form;
     }
     // Clicks the keypad key of each character on the open form (see TypeOnKeypad), then ENTER.
