@@ -4,8 +4,10 @@
 //   product code and a barcode search through the data layer: the procedure through its indexes opened as the list
 //   opens it (its first page), against the former statement that read and filtered every
 //   product, all its rows read into memory as the list read them; for the short, unknown and PLU
-//   searches also the procedure's statement stepped straight on sqlite3 (Raw);
-// - the same searches typed into the open list (model and grid included);
+//   searches, and for the barcodes and codes, also the procedure's statement stepped straight on
+//   sqlite3 (Raw);
+// - the same searches typed into the open list (model and grid included), also as a cashier sees
+//   the list: with the till's skin, at the size it takes on a 1024x768 screen;
 // - opening "all rows": the time until the first page shows and the heap the open list holds,
 //   against reading every row as the list did before;
 // - storing a product with its barcode, one statement each in a transaction as a head-office
@@ -16,6 +18,7 @@
 
 #include "core/data/untDataModule.h"
 #include "core/lists/untlstStok.h"
+#include "core/widgets/untTouchStyle.h"
 #include "fixtures/ProductBrowseFullScan.h"
 #include "platform/db/SqliteFunctions.h"
 
@@ -269,13 +272,13 @@ template <size_t N> void RawSearch(benchmark::State& state, const char* paramete
 void BM_NameSearch_ShortRaw(benchmark::State& state) { RawSearch(state, "@STOKADI", ShortNames); }
 void BM_NameSearch_UnknownRaw(benchmark::State& state) { RawSearch(state, "@STOKADI", UnknownNames); }
 void BM_PluSearch_Raw(benchmark::State& state) { RawSearch(state, "@PLUNO", TypedPlus); }
+void BM_BarcodeSearch_Raw(benchmark::State& state) { RawSearch(state, "@BARKOD", TypedBarcodes); }
+void BM_CodeSearch_Raw(benchmark::State& state) { RawSearch(state, "@STOKKODU", TypedCodes); }
 
-// A search typed into a filter of the open list and Enter: the rows, the model and the grid.
-template <size_t N> void ListSearch(benchmark::State& state, const char* field, const char* const (&texts)[N])
+// A search typed into a filter of the shown list and Enter: the rows, the model and the grid.
+template <size_t N>
+void TimeListSearches(benchmark::State& state, TfrmlstStok& list, const char* field, const char* const (&texts)[N])
 {
-    Branch(int(state.range(0)));
-    TfrmlstStok list;
-    list.show();
     QLineEdit* filter = list.FilterEdit(QString::fromLatin1(field));
     TimeSearches(state, texts, [&](const char* text) {
         filter->setText(QString::fromUtf8(text));
@@ -286,8 +289,46 @@ template <size_t N> void ListSearch(benchmark::State& state, const char* field, 
     });
 }
 
+// The searches in the list as it opens in Qt's plain look.
+template <size_t N> void ListSearch(benchmark::State& state, const char* field, const char* const (&texts)[N])
+{
+    Branch(int(state.range(0)));
+    TfrmlstStok list;
+    list.show();
+    TimeListSearches(state, list, field, texts);
+}
+
 void BM_List_NameSearch(benchmark::State& state) { ListSearch(state, "STOKADI", TypedNames); }
 void BM_List_BarcodeSearch(benchmark::State& state) { ListSearch(state, "BARKOD", TypedBarcodes); }
+
+// The till's skin on the application while a case runs; the plain look again after it.
+class TillSkin {
+public:
+    TillSkin()
+    {
+        if (!LoadTouchSkin())
+            throw std::runtime_error("the skin resource is missing");
+    }
+    ~TillSkin() { qApp->setStyleSheet(QString()); }
+    TillSkin(const TillSkin&) = delete;
+    TillSkin& operator=(const TillSkin&) = delete;
+};
+
+// The list as a cashier sees it: the till's skin, and the size the list takes on a 1024x768
+// screen (as wide as it is made, as high as the screen).
+template <size_t N> void TillListSearch(benchmark::State& state, const char* field, const char* const (&texts)[N])
+{
+    Branch(int(state.range(0)));
+    const TillSkin skin;
+    TfrmlstStok list;
+    list.resize(list.width(), 768);
+    list.show();
+    TimeListSearches(state, list, field, texts);
+}
+
+void BM_TillList_BarcodeSearch(benchmark::State& state) { TillListSearch(state, "BARKOD", TypedBarcodes); }
+void BM_TillList_NameSearch(benchmark::State& state) { TillListSearch(state, "STOKADI", TypedNames); }
+void BM_TillList_PluSearch(benchmark::State& state) { TillListSearch(state, "PLUNO", TypedPlus); }
 
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
@@ -412,10 +453,15 @@ void Register()
         add("PluSearch/Raw", BM_PluSearch_Raw, 240);
         add("PluSearch/FullScan", BM_PluSearch_FullScan, FullScanRuns(size));
         add("BarcodeSearch/Index", BM_BarcodeSearch_Index, 240);
+        add("BarcodeSearch/Raw", BM_BarcodeSearch_Raw, 240);
         add("BarcodeSearch/FullScan", BM_BarcodeSearch_FullScan, FullScanRuns(size));
         add("CodeSearch/Index", BM_CodeSearch_Index, 240);
+        add("CodeSearch/Raw", BM_CodeSearch_Raw, 240);
         add("List/NameSearch", BM_List_NameSearch, 120);
         add("List/BarcodeSearch", BM_List_BarcodeSearch, 120);
+        add("TillList/BarcodeSearch", BM_TillList_BarcodeSearch, 240);
+        add("TillList/NameSearch", BM_TillList_NameSearch, 240);
+        add("TillList/PluSearch", BM_TillList_PluSearch, 240);
         add("List/AllRows", BM_List_AllRows, 50);
         add("AllRows/WholeRead", BM_AllRows_WholeRead, 3);
         add("Import/Indexed", BM_Import_Indexed, 4);
