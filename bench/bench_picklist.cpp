@@ -12,7 +12,8 @@
 //   against reading every row as the list did before;
 // - storing a product with its barcode, one statement each in a transaction as a head-office
 //   import does, with and without the triggers that keep the indexes in step.
-// Searches report p50 and p99 over a cycle of typed texts.
+// Searches report p50 and p99 over a cycle of typed texts; the cashier's list runs a thousand
+// searches, so that its p99 on a loaded machine rests on ten of them and not on two.
 #include "DishWords.h"
 #include "RawSqlite.h"
 
@@ -459,9 +460,9 @@ void Register()
         add("CodeSearch/Raw", BM_CodeSearch_Raw, 240);
         add("List/NameSearch", BM_List_NameSearch, 120);
         add("List/BarcodeSearch", BM_List_BarcodeSearch, 120);
-        add("TillList/BarcodeSearch", BM_TillList_BarcodeSearch, 240);
-        add("TillList/NameSearch", BM_TillList_NameSearch, 240);
-        add("TillList/PluSearch", BM_TillList_PluSearch, 240);
+        add("TillList/BarcodeSearch", BM_TillList_BarcodeSearch, 1000);
+        add("TillList/NameSearch", BM_TillList_NameSearch, 1000);
+        add("TillList/PluSearch", BM_TillList_PluSearch, 1000);
         add("List/AllRows", BM_List_AllRows, 50);
         add("AllRows/WholeRead", BM_AllRows_WholeRead, 3);
         add("Import/Indexed", BM_Import_Indexed, 4);
