@@ -7,7 +7,8 @@
 //   searches, and for the barcodes and codes, also the procedure's statement stepped straight on
 //   sqlite3 (Raw);
 // - the same searches typed into the open list (model and grid included), also as a cashier sees
-//   the list: with the till's skin, at the size it takes on a 1024x768 screen;
+//   the list: with the till's skin, at the size it takes on a 1024x768 screen, searched back to
+//   back and paced as a cashier scans (Scans);
 // - opening "all rows": the time until the first page shows and the heap the open list holds,
 //   against reading every row as the list did before;
 // - storing a product with its barcode, one statement each in a transaction as a head-office
@@ -35,10 +36,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -158,9 +161,11 @@ private:
 
 // Runs each typed text once untimed (the first search of all, which opens the connection the
 // lists read on and maps the file, is reported as cold_ms), then times `search` over the cycle.
-// `search` runs one typed text and returns the rows it read.
+// `search` runs one typed text and returns the rows it read. With a `pause`, that long passes
+// untimed after each search, as between a cashier's scans.
 template <size_t N>
-void TimeSearches(benchmark::State& state, const char* const (&texts)[N], const std::function<int(const char*)>& search)
+void TimeSearches(benchmark::State& state, const char* const (&texts)[N], const std::function<int(const char*)>& search,
+                  std::chrono::milliseconds pause = std::chrono::milliseconds(0))
 {
     QElapsedTimer cold;
     cold.start();
@@ -179,6 +184,7 @@ void TimeSearches(benchmark::State& state, const char* const (&texts)[N], const 
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         latencies.add(seconds * 1000);
+        std::this_thread::sleep_for(pause);
     }
     latencies.report(state);
     state.counters["rows_per_search"] = double(rows) / double(state.iterations());
@@ -278,16 +284,20 @@ void BM_CodeSearch_Raw(benchmark::State& state) { RawSearch(state, "@STOKKODU", 
 
 // A search typed into a filter of the shown list and Enter: the rows, the model and the grid.
 template <size_t N>
-void TimeListSearches(benchmark::State& state, TfrmlstStok& list, const char* field, const char* const (&texts)[N])
+void TimeListSearches(benchmark::State& state, TfrmlstStok& list, const char* field, const char* const (&texts)[N],
+                      std::chrono::milliseconds pause = std::chrono::milliseconds(0))
 {
     QLineEdit* filter = list.FilterEdit(QString::fromLatin1(field));
-    TimeSearches(state, texts, [&](const char* text) {
-        filter->setText(QString::fromUtf8(text));
-        if (!list.Search())
-            state.SkipWithError("the search failed");
-        QApplication::processEvents();
-        return list.spList.recordCount();
-    });
+    TimeSearches(
+        state, texts,
+        [&](const char* text) {
+            filter->setText(QString::fromUtf8(text));
+            if (!list.Search())
+                state.SkipWithError("the search failed");
+            QApplication::processEvents();
+            return list.spList.recordCount();
+        },
+        pause);
 }
 
 // The searches in the list as it opens in Qt's plain look.
@@ -316,20 +326,30 @@ public:
 };
 
 // The list as a cashier sees it: the till's skin, and the size the list takes on a 1024x768
-// screen (as wide as it is made, as high as the screen).
-template <size_t N> void TillListSearch(benchmark::State& state, const char* field, const char* const (&texts)[N])
+// screen (as wide as it is made, as high as the screen). Searched back to back, or paced as a
+// cashier scans: on a loaded machine a thread that never waits spends its share of the
+// processors and is then made to wait its turn, while the till's thread is idle between scans.
+template <size_t N>
+void TillListSearch(benchmark::State& state, const char* field, const char* const (&texts)[N],
+                    std::chrono::milliseconds pause = std::chrono::milliseconds(0))
 {
     Branch(int(state.range(0)));
     const TillSkin skin;
     TfrmlstStok list;
     list.resize(list.width(), 768);
     list.show();
-    TimeListSearches(state, list, field, texts);
+    TimeListSearches(state, list, field, texts, pause);
 }
+
+// Between two scans: far less than a cashier takes, enough for the thread to be idle.
+constexpr std::chrono::milliseconds ScanPause(20);
 
 void BM_TillList_BarcodeSearch(benchmark::State& state) { TillListSearch(state, "BARKOD", TypedBarcodes); }
 void BM_TillList_NameSearch(benchmark::State& state) { TillListSearch(state, "STOKADI", TypedNames); }
 void BM_TillList_PluSearch(benchmark::State& state) { TillListSearch(state, "PLUNO", TypedPlus); }
+void BM_TillList_BarcodeScans(benchmark::State& state) { TillListSearch(state, "BARKOD", TypedBarcodes, ScanPause); }
+void BM_TillList_NameScans(benchmark::State& state) { TillListSearch(state, "STOKADI", TypedNames, ScanPause); }
+void BM_TillList_PluScans(benchmark::State& state) { TillListSearch(state, "PLUNO", TypedPlus, ScanPause); }
 
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
@@ -463,6 +483,9 @@ void Register()
         add("TillList/BarcodeSearch", BM_TillList_BarcodeSearch, 1000);
         add("TillList/NameSearch", BM_TillList_NameSearch, 1000);
         add("TillList/PluSearch", BM_TillList_PluSearch, 1000);
+        add("TillList/BarcodeScans", BM_TillList_BarcodeScans, 400);
+        add("TillList/NameScans", BM_TillList_NameScans, 400);
+        add("TillList/PluScans", BM_TillList_PluScans, 400);
         add("List/AllRows", BM_List_AllRows, 50);
         add("AllRows/WholeRead", BM_AllRows_WholeRead, 3);
         add("Import/Indexed", BM_Import_Indexed, 4);
