@@ -4,18 +4,23 @@
 //   product code and a barcode search through the data layer: the procedure through its indexes opened as the list
 //   opens it (its first page), against the former statement that read and filtered every
 //   product, all its rows read into memory as the list read them; for the short, unknown and PLU
-//   searches also the procedure's statement stepped straight on sqlite3 (Raw);
-// - the same searches typed into the open list (model and grid included);
+//   searches, and for the barcodes and codes, also the procedure's statement stepped straight on
+//   sqlite3 (Raw);
+// - the same searches typed into the open list (model and grid included), also as a cashier sees
+//   the list: with the till's skin, at the size it takes on a 1024x768 screen, searched back to
+//   back and paced as a cashier scans (Scans);
 // - opening "all rows": the time until the first page shows and the heap the open list holds,
 //   against reading every row as the list did before;
 // - storing a product with its barcode, one statement each in a transaction as a head-office
 //   import does, with and without the triggers that keep the indexes in step.
-// Searches report p50 and p99 over a cycle of typed texts.
+// Searches report p50 and p99 over a cycle of typed texts; the cashier's list runs a thousand
+// searches, so that its p99 on a loaded machine rests on ten of them and not on two.
 #include "DishWords.h"
 #include "RawSqlite.h"
 
 #include "core/data/untDataModule.h"
 #include "core/lists/untlstStok.h"
+#include "core/widgets/untTouchStyle.h"
 #include "fixtures/ProductBrowseFullScan.h"
 #include "platform/db/SqliteFunctions.h"
 
@@ -31,10 +36,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -154,9 +161,11 @@ private:
 
 // Runs each typed text once untimed (the first search of all, which opens the connection the
 // lists read on and maps the file, is reported as cold_ms), then times `search` over the cycle.
-// `search` runs one typed text and returns the rows it read.
+// `search` runs one typed text and returns the rows it read. With a `pause`, that long passes
+// untimed after each search, as between a cashier's scans.
 template <size_t N>
-void TimeSearches(benchmark::State& state, const char* const (&texts)[N], const std::function<int(const char*)>& search)
+void TimeSearches(benchmark::State& state, const char* const (&texts)[N], const std::function<int(const char*)>& search,
+                  std::chrono::milliseconds pause = std::chrono::milliseconds(0))
 {
     QElapsedTimer cold;
     cold.start();
@@ -175,6 +184,7 @@ void TimeSearches(benchmark::State& state, const char* const (&texts)[N], const 
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         latencies.add(seconds * 1000);
+        std::this_thread::sleep_for(pause);
     }
     latencies.report(state);
     state.counters["rows_per_search"] = double(rows) / double(state.iterations());
@@ -269,25 +279,77 @@ template <size_t N> void RawSearch(benchmark::State& state, const char* paramete
 void BM_NameSearch_ShortRaw(benchmark::State& state) { RawSearch(state, "@STOKADI", ShortNames); }
 void BM_NameSearch_UnknownRaw(benchmark::State& state) { RawSearch(state, "@STOKADI", UnknownNames); }
 void BM_PluSearch_Raw(benchmark::State& state) { RawSearch(state, "@PLUNO", TypedPlus); }
+void BM_BarcodeSearch_Raw(benchmark::State& state) { RawSearch(state, "@BARKOD", TypedBarcodes); }
+void BM_CodeSearch_Raw(benchmark::State& state) { RawSearch(state, "@STOKKODU", TypedCodes); }
 
-// A search typed into a filter of the open list and Enter: the rows, the model and the grid.
+// A search typed into a filter of the shown list and Enter: the rows, the model and the grid.
+template <size_t N>
+void TimeListSearches(benchmark::State& state, TfrmlstStok& list, const char* field, const char* const (&texts)[N],
+                      std::chrono::milliseconds pause = std::chrono::milliseconds(0))
+{
+    QLineEdit* filter = list.FilterEdit(QString::fromLatin1(field));
+    TimeSearches(
+        state, texts,
+        [&](const char* text) {
+            filter->setText(QString::fromUtf8(text));
+            if (!list.Search())
+                state.SkipWithError("the search failed");
+            QApplication::processEvents();
+            return list.spList.recordCount();
+        },
+        pause);
+}
+
+// The searches in the list as it opens in Qt's plain look.
 template <size_t N> void ListSearch(benchmark::State& state, const char* field, const char* const (&texts)[N])
 {
     Branch(int(state.range(0)));
     TfrmlstStok list;
     list.show();
-    QLineEdit* filter = list.FilterEdit(QString::fromLatin1(field));
-    TimeSearches(state, texts, [&](const char* text) {
-        filter->setText(QString::fromUtf8(text));
-        if (!list.Search())
-            state.SkipWithError("the search failed");
-        QApplication::processEvents();
-        return list.spList.recordCount();
-    });
+    TimeListSearches(state, list, field, texts);
 }
 
 void BM_List_NameSearch(benchmark::State& state) { ListSearch(state, "STOKADI", TypedNames); }
 void BM_List_BarcodeSearch(benchmark::State& state) { ListSearch(state, "BARKOD", TypedBarcodes); }
+
+// The till's skin on the application while a case runs; the plain look again after it.
+class TillSkin {
+public:
+    TillSkin()
+    {
+        if (!LoadTouchSkin())
+            throw std::runtime_error("the skin resource is missing");
+    }
+    ~TillSkin() { qApp->setStyleSheet(QString()); }
+    TillSkin(const TillSkin&) = delete;
+    TillSkin& operator=(const TillSkin&) = delete;
+};
+
+// The list as a cashier sees it: the till's skin, and the size the list takes on a 1024x768
+// screen (as wide as it is made, as high as the screen). Searched back to back, or paced as a
+// cashier scans: on a loaded machine a thread that never waits spends its share of the
+// processors and is then made to wait its turn, while the till's thread is idle between scans.
+template <size_t N>
+void TillListSearch(benchmark::State& state, const char* field, const char* const (&texts)[N],
+                    std::chrono::milliseconds pause = std::chrono::milliseconds(0))
+{
+    Branch(int(state.range(0)));
+    const TillSkin skin;
+    TfrmlstStok list;
+    list.resize(list.width(), 768);
+    list.show();
+    TimeListSearches(state, list, field, texts, pause);
+}
+
+// Between two scans: far less than a cashier takes, enough for the thread to be idle.
+constexpr std::chrono::milliseconds ScanPause(20);
+
+void BM_TillList_BarcodeSearch(benchmark::State& state) { TillListSearch(state, "BARKOD", TypedBarcodes); }
+void BM_TillList_NameSearch(benchmark::State& state) { TillListSearch(state, "STOKADI", TypedNames); }
+void BM_TillList_PluSearch(benchmark::State& state) { TillListSearch(state, "PLUNO", TypedPlus); }
+void BM_TillList_BarcodeScans(benchmark::State& state) { TillListSearch(state, "BARKOD", TypedBarcodes, ScanPause); }
+void BM_TillList_NameScans(benchmark::State& state) { TillListSearch(state, "STOKADI", TypedNames, ScanPause); }
+void BM_TillList_PluScans(benchmark::State& state) { TillListSearch(state, "PLUNO", TypedPlus, ScanPause); }
 
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
@@ -412,10 +474,18 @@ void Register()
         add("PluSearch/Raw", BM_PluSearch_Raw, 240);
         add("PluSearch/FullScan", BM_PluSearch_FullScan, FullScanRuns(size));
         add("BarcodeSearch/Index", BM_BarcodeSearch_Index, 240);
+        add("BarcodeSearch/Raw", BM_BarcodeSearch_Raw, 240);
         add("BarcodeSearch/FullScan", BM_BarcodeSearch_FullScan, FullScanRuns(size));
         add("CodeSearch/Index", BM_CodeSearch_Index, 240);
+        add("CodeSearch/Raw", BM_CodeSearch_Raw, 240);
         add("List/NameSearch", BM_List_NameSearch, 120);
         add("List/BarcodeSearch", BM_List_BarcodeSearch, 120);
+        add("TillList/BarcodeSearch", BM_TillList_BarcodeSearch, 1000);
+        add("TillList/NameSearch", BM_TillList_NameSearch, 1000);
+        add("TillList/PluSearch", BM_TillList_PluSearch, 1000);
+        add("TillList/BarcodeScans", BM_TillList_BarcodeScans, 400);
+        add("TillList/NameScans", BM_TillList_NameScans, 400);
+        add("TillList/PluScans", BM_TillList_PluScans, 400);
         add("List/AllRows", BM_List_AllRows, 50);
         add("AllRows/WholeRead", BM_AllRows_WholeRead, 3);
         add("Import/Indexed", BM_Import_Indexed, 4);

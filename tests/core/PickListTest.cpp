@@ -710,6 +710,28 @@ TEST_P(GridLook, CellsLookAsTheStylePaintsThem)
     EXPECT_EQ(DifferingPixels(painted, list->grdList->viewport()->grab().toImage()), 0);
 }
 
+// The grid's scroll bar is painted a band of rows at a time, so that no fill of it goes to
+// other threads, but it looks the same: its groove, its arrows and its handle, at the top and
+// further down the list.
+TEST_P(GridLook, ScrollBarLooksAsTheStylePaintsIt)
+{
+    ModalAnswerer answer("Tamam");
+    const std::unique_ptr<TfrmlstMain> list = GetParam().make();
+    ShowActive(list.get());
+    SearchFor(*list, list->FilterEdits().first()->objectName(), "");
+    QScrollBar* bar = list->grdList->verticalScrollBar();
+    ASSERT_GE(bar->height(), 96) << "the bar must be as tall as the fills that went to other threads";
+    const QImage atTop = bar->grab().toImage();
+    bar->setValue(bar->maximum() / 2);
+    const QImage further = bar->grab().toImage();
+
+    bar->setStyle(nullptr);
+    bar->setValue(0);
+    EXPECT_EQ(DifferingPixels(atTop, bar->grab().toImage()), 0);
+    bar->setValue(bar->maximum() / 2);
+    EXPECT_EQ(DifferingPixels(further, bar->grab().toImage()), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Demo, GridLook, ::testing::ValuesIn(DemoLists), ListCaseName);
 
 TEST_F(PickList, ProductCheckListShowsTheLinesOfTheCurrentReceipt)

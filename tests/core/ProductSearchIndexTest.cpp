@@ -333,6 +333,35 @@ TEST_F(ProductSearchIndex, FollowsEveryChangeToProductsAndBarcodes)
     }
 }
 
+// Whether the barcode index answers "tplb" as a pattern that too many of its barcodes hold to
+// look them up one by one (then the search walks the names instead); asked, as the search asks
+// it, in a statement that reads the file.
+bool TooCommonInBarcodeIndex(db::TDbConnection& connection)
+{
+    db::TQuery query(connection);
+    query.setSQL(QStringLiteral(
+        "SELECT SEARCHSPARSE('TBL_STOK_BARKOD_ARAMA', 'BARKOD', 'tplb') AS Q FROM TBL_STOK_MAIN LIMIT 1"));
+    query.open();
+    return query.fieldByName("Q").isNull();
+}
+
+// What a connection found out about how common a pattern is in an index is kept from search to
+// search, but follows the index as another connection or the same one changes it.
+TEST_F(ProductSearchIndex, KnowsHowCommonAPatternIsAsTheIndexChanges)
+{
+    ASSERT_TRUE(TooCommonInBarcodeIndex(dmdPrj->connDB)) << "2100 barcodes hold it";
+    db::TDbConnection other;
+    other.setConnectionString(dmdPrj->connDB.connectionString());
+    other.open();
+    other.executeScript(QStringLiteral("DELETE FROM TBL_STOK_BARKOD WHERE BARKOD LIKE 'TPLB%';"));
+    EXPECT_FALSE(TooCommonInBarcodeIndex(dmdPrj->connDB)) << "52 of them wait to leave the index";
+    dmdPrj->connDB.executeScript(QStringLiteral("INSERT INTO TBL_STOK_BARKOD (STOKID, BARKOD)"
+                                                " SELECT ID, 'TPLB' || substr(STOKADI, -4) FROM TBL_STOK_MAIN"
+                                                " WHERE ID > 920000;"));
+    EXPECT_TRUE(TooCommonInBarcodeIndex(dmdPrj->connDB)) << "2048 are back in the index";
+    EXPECT_EQ(search({{"@BARKOD", "tplb"}}), ManyProducts);
+}
+
 // Runs of names stored each just before the one stored before it use up the room between two
 // neighbours; then the products around are spread out again, and the order and the searches
 // stay right throughout.

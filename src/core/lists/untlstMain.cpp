@@ -6,6 +6,7 @@
 #include "core/dialogs/untShowMessage.h"
 #include "core/lists/ListCellDelegate.h"
 #include "core/lists/ListHeader.h"
+#include "core/lists/ListScrollBarStyle.h"
 #include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchKeyboard.h"
 #include "core/widgets/untTouchStyle.h"
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -168,6 +170,9 @@ void TfrmlstMain::BuildGrid()
     srcList->setDecoration([this](int Row, int Column, int Role) { return CellDecoration(Row, Column, Role); });
     grdList->setModel(srcList);
     grdList->setItemDelegate(new ListCellDelegate(grdList));
+    auto* scrollBarStyle = new ListScrollBarStyle;
+    scrollBarStyle->setParent(grdList);
+    grdList->verticalScrollBar()->setStyle(scrollBarStyle);
     ConfigureGrid(grdList, RowHeight);
     ApplyColumns(grdList, fLayout.Columns);
     grdList->setSelectionMode(fMultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
 
 #include <algorithm>
@@ -471,77 +472,124 @@ constexpr int DenseOneIn = 20;
 
 using StatementHandle = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-StatementHandle prepareOn(sqlite3_context* context, const QString& sql)
+StatementHandle prepareOn(sqlite3* db, const QString& sql)
 {
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(sqlite3_context_db_handle(context), utf8.constData(), int(utf8.size()), &statement, nullptr)
-        != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);
         statement = nullptr;
     }
     return StatementHandle(statement, sqlite3_finalize);
 }
 
+// What the probes of one connection found in one index, kept from search to search: the
+// trigrams of a code or barcode ("869", "000", "STK") come back in every search, and probing
+// them each time was a third of what the engine spent on a scanned barcode. The answers hold
+// while the index stays as it was: a write to the file changes its data version, and then the
+// index's structure record, which every change to the index rewrites, tells whether the index
+// itself changed. No statement is kept between calls: the connection could not close while
+// one of its statements lived on.
 class IndexDensity {
 public:
-    // Null when the index cannot be read (the error is then the connection's).
-    static std::unique_ptr<IndexDensity> open(sqlite3_context* context, const QString& index)
+    explicit IndexDensity(const QString& index)
+        : m_table(u'"' + QString(index).replace(u'"', QStringLiteral("\"\"")) + u'"')
     {
-        const QString table = u'"' + QString(index).replace(u'"', QStringLiteral("\"\"")) + u'"';
-        StatementHandle probe = prepareOn(context, sample(table, QStringLiteral("WHERE %1 MATCH ?1").arg(table)));
-        if (!probe)
-            return nullptr;
-        return std::unique_ptr<IndexDensity>(new IndexDensity(context, table, std::move(probe)));
     }
 
-    bool isDense(const QString& query)
+    // Brings the kept answers in step with the index as `db` reads it; false when the index
+    // cannot be read (the error is then the connection's).
+    bool follow(sqlite3* db)
+    {
+        // The version is that of the file as the statement's read transaction sees it; a
+        // statement that reads no table has none, and its version may be an old one.
+        unsigned int version = 0;
+        const bool versioned = sqlite3_txn_state(db, "main") != SQLITE_TXN_NONE
+            && sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK;
+        if (m_followed && versioned && version == m_version)
+            return true;
+        const StatementHandle read = prepareOn(
+            db, QStringLiteral("SELECT block FROM \"%1_data\" WHERE id = 10").arg(m_table.mid(1, m_table.size() - 2)));
+        if (!read)
+            return false;
+        QByteArray structure;
+        if (sqlite3_step(read.get()) == SQLITE_ROW) {
+            structure = QByteArray(static_cast<const char*>(sqlite3_column_blob(read.get(), 0)),
+                                   sqlite3_column_bytes(read.get(), 0));
+        }
+        if (!m_followed || !versioned || structure != m_structure) {
+            m_known.clear();
+            m_indexSpan = -1;
+            m_structure = structure;
+        }
+        m_version = version;
+        m_followed = true;
+        return true;
+    }
+
+    // Whether the full-text query's matches lie densely in the index, probed on `db` unless known.
+    bool isDense(sqlite3* db, const QString& query)
     {
         const auto known = m_known.constFind(query);
         if (known != m_known.cend())
             return known.value();
+        const StatementHandle probe = prepareOn(db, sample(QStringLiteral("WHERE %1 MATCH ?1").arg(m_table)));
+        if (!probe)
+            return false;
         const QByteArray utf8 = query.toUtf8();
-        sqlite3_bind_text(m_probe.get(), 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(probe.get(), 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         const bool sampled
-            = sqlite3_step(m_probe.get()) == SQLITE_ROW && sqlite3_column_int(m_probe.get(), 0) == DensitySample;
-        const double span = sampled ? sqlite3_column_double(m_probe.get(), 1) : 0;
-        sqlite3_reset(m_probe.get());
-        const bool dense = sampled && span <= indexSpan() * DenseOneIn;
+            = sqlite3_step(probe.get()) == SQLITE_ROW && sqlite3_column_int(probe.get(), 0) == DensitySample;
+        const double span = sampled ? sqlite3_column_double(probe.get(), 1) : 0;
+        const bool dense = sampled && span <= indexSpan(db) * DenseOneIn;
         m_known.insert(query, dense);
         return dense;
     }
 
 private:
-    IndexDensity(sqlite3_context* context, QString table, StatementHandle probe)
-        : m_context(context)
-        , m_table(std::move(table))
-        , m_probe(std::move(probe))
-    {
-    }
-
     // The count and the stretch of rowids of the first DensitySample rows that `where` keeps.
-    static QString sample(const QString& table, const QString& where)
+    QString sample(const QString& where) const
     {
         return QStringLiteral("SELECT COUNT(*), MAX(rowid) - MIN(rowid) + 1 FROM (SELECT rowid FROM %1 %2 LIMIT %3)")
-            .arg(table, where)
+            .arg(m_table, where)
             .arg(DensitySample);
     }
 
     // The stretch of the index's first DensitySample rows; 0 when it cannot be read.
-    double indexSpan()
+    double indexSpan(sqlite3* db)
     {
         if (m_indexSpan < 0) {
-            const StatementHandle rows = prepareOn(m_context, sample(m_table, QString()));
+            const StatementHandle rows = prepareOn(db, sample(QString()));
             m_indexSpan = rows && sqlite3_step(rows.get()) == SQLITE_ROW ? sqlite3_column_double(rows.get(), 1) : 0;
         }
         return m_indexSpan;
     }
 
-    sqlite3_context* m_context;
-    QString m_table;
-    StatementHandle m_probe;
+    QString m_table;  // quoted
+    bool m_followed = false;
+    unsigned int m_version = 0;
+    QByteArray m_structure;
     double m_indexSpan = -1;
     QHash<QString, bool> m_known;
+};
+
+// The indexes' densities as one search function of one connection has found them (its user
+// data): made when the function is registered, deleted with the connection.
+class SearchDensities {
+public:
+    // The index's densities in step with the index; nullptr when it cannot be read.
+    IndexDensity* follow(sqlite3* db, const QString& index)
+    {
+        std::unique_ptr<IndexDensity>& density = m_indexes[index];
+        if (!density)
+            density = std::make_unique<IndexDensity>(index);
+        return density->follow(db) ? density.get() : nullptr;
+    }
+
+    static void destroy(void* densities) { delete static_cast<SearchDensities*>(densities); }
+
+private:
+    std::map<QString, std::unique_ptr<IndexDensity>> m_indexes;
 };
 
 // The shortest run whose trigrams are probed: a code or barcode typed whole or nearly so. A PLU
@@ -564,13 +612,14 @@ QString columnPhrase(const QString& column, const std::u32string& text)
 // the whole run when all of its trigrams are dense (then `whole` is set). A text that holds the
 // run holds each stretch, so the query still finds every row the run finds; the LIKE drops the
 // few more.
-QStringList runPhrases(IndexDensity& density, const QString& column, const std::u32string& run, bool& whole)
+QStringList runPhrases(sqlite3* db, IndexDensity& density, const QString& column, const std::u32string& run,
+                       bool& whole)
 {
     QStringList phrases;
     size_t stretch = 0;  // first trigram of the current stretch of sparse ones
     const size_t trigrams = run.size() - TrigramLength + 1;
     for (size_t i = 0; i <= trigrams; ++i) {
-        if (i < trigrams && !density.isDense(columnPhrase(column, run.substr(i, TrigramLength))))
+        if (i < trigrams && !density.isDense(db, columnPhrase(column, run.substr(i, TrigramLength))))
             continue;
         if (i > stretch)
             phrases << columnPhrase(column, run.substr(stretch, i - stretch + TrigramLength - 1));
@@ -590,8 +639,12 @@ void searchQuery(sqlite3_context* context, int argc, sqlite3_value** argv, bool 
         sqlite3_result_error(context, "search functions take an index and pairs of a column and a pattern", -1);
         return;
     }
-    std::unique_ptr<IndexDensity> density;
-    const auto opened = [&] { return density || (density = IndexDensity::open(context, valueQString(argv[0]))); };
+    sqlite3* db = sqlite3_context_db_handle(context);
+    IndexDensity* density = nullptr;
+    const auto opened = [&] {
+        return density
+            || (density = static_cast<SearchDensities*>(sqlite3_user_data(context))->follow(db, valueQString(argv[0])));
+    };
     QStringList phrases;
     bool wholeRunsOnly = true;
     for (int i = 1; i < argc; i += 2) {
@@ -610,20 +663,20 @@ void searchQuery(sqlite3_context* context, int argc, sqlite3_value** argv, bool 
                 continue;
             }
             if (!opened()) {
-                sqlite3_result_error(context, sqlite3_errmsg(sqlite3_context_db_handle(context)), -1);
+                sqlite3_result_error(context, sqlite3_errmsg(db), -1);
                 return;
             }
             bool whole = true;
-            phrases << runPhrases(*density, column, run, whole);
+            phrases << runPhrases(db, *density, column, run, whole);
             wholeRunsOnly = wholeRunsOnly && whole;
         }
     }
     const QString query = phrases.join(QStringLiteral(" AND "));
     if (!phrases.isEmpty() && sparse && wholeRunsOnly && !opened()) {
-        sqlite3_result_error(context, sqlite3_errmsg(sqlite3_context_db_handle(context)), -1);
+        sqlite3_result_error(context, sqlite3_errmsg(db), -1);
         return;
     }
-    if (phrases.isEmpty() || (sparse && wholeRunsOnly && density->isDense(query)))
+    if (phrases.isEmpty() || (sparse && wholeRunsOnly && density->isDense(db, query)))
         sqlite3_result_null(context);
     else
         resultQString(context, query);
@@ -731,6 +784,7 @@ struct Registration {
     int argumentCount;
     bool deterministic;
     SqlFunction function;
+    bool searchesIndexes = false;  // keeps the indexes' densities (SearchDensities)
 };
 
 const Registration Registrations[] = {
@@ -743,8 +797,8 @@ const Registration Registrations[] = {
     {"LIKE", 3, true, sqlLike},
     {"CHECKEMAILFORMAT", 1, true, sqlCheckEmailFormat},
     {"SEARCHTEXT", 1, true, sqlSearchText},
-    {"SEARCHMATCH", -1, true, sqlSearchMatch},
-    {"SEARCHSPARSE", -1, true, sqlSearchSparse},
+    {"SEARCHMATCH", -1, true, sqlSearchMatch, true},
+    {"SEARCHSPARSE", -1, true, sqlSearchSparse, true},
     {"SEARCHBIGRAMS", 1, true, sqlSearchBigrams},
 };
 
@@ -782,8 +836,10 @@ void RegisterSqliteFunctions(sqlite3* db)
 {
     for (const Registration& r : Registrations) {
         const int flags = SQLITE_UTF8 | SQLITE_INNOCUOUS | (r.deterministic ? SQLITE_DETERMINISTIC : 0);
-        if (sqlite3_create_function_v2(db, r.name, r.argumentCount, flags, nullptr, r.function, nullptr, nullptr,
-                                       nullptr)
+        // On failure SQLite itself destroys the user data.
+        void* data = r.searchesIndexes ? new SearchDensities : nullptr;
+        if (sqlite3_create_function_v2(db, r.name, r.argumentCount, flags, data, r.function, nullptr, nullptr,
+                                       data ? SearchDensities::destroy : nullptr)
             != SQLITE_OK)
             throw EDatabaseError(QStringLiteral("Cannot register the SQL function %1: %2")
                                      .arg(QLatin1String(r.name), QString::fromUtf8(sqlite3_errmsg(db))));

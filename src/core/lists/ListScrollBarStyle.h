@@ -1,0 +1,20 @@
+#pragma once
+// Paints a pick list's scroll bar as the application's style does, a band of rows at a time.
+// Qt's raster painting splits a fill of 96 or more rows into pieces for the global thread pool
+// and waits until every piece is done; the scroll bar is the one thing a search repaints that
+// is that tall (its groove, its edges and its handle), and each search waited for up to five
+// other threads. On a loaded till each of them waited its turn for a processor first, several
+// milliseconds in all. Each band is painted whole into a picture as high as the band, which no
+// fill can exceed, and copied onto the bar: the style's groove covers the bar with an opaque
+// fill first, so the pixels are those the style paints straight onto the bar.
+
+#include <QProxyStyle>
+
+class ListScrollBarStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl Control, const QStyleOptionComplex* Option, QPainter* Painter,
+                            const QWidget* Widget = nullptr) const override;
+};
