@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -614,6 +615,15 @@ public:
     explicit Private(TMessageWindow* window)
         : listener(window)
     {
+        living().push_back(this);
+    }
+    ~Private() { std::erase(living(), this); }
+
+    // This process's windows, in the order they were made.
+    static std::vector<Private*>& living()
+    {
+        static std::vector<Private*> windows;
+        return windows;
     }
 
     Registration registration;
@@ -668,6 +678,12 @@ TMessageWindow::TMessageWindow(const QString& className, const QString& caption,
 TMessageWindow::~TMessageWindow() { d->unregisterWindow(); }
 
 HWND TMessageWindow::handle() const { return d->handle; }
+
+void WithdrawMessageWindows()
+{
+    for (TMessageWindow::Private* window : TMessageWindow::Private::living())
+        window->unregisterWindow();
+}
 
 void TMessageWindow::setCaption(const QString& caption)
 {

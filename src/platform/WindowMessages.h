@@ -52,8 +52,13 @@ signals:
 
 private:
     class Private;
+    friend void WithdrawMessageWindows();
     std::unique_ptr<Private> d;
 };
+
+// Every window of this process leaves the registry and stops receiving, as if closed: for a
+// process about to hand over to a new instance of the program, which must not find it.
+void WithdrawMessageWindows();
 
 // A living window with this class name and caption (compared without regard to case; an empty
 // text matches any); 0 when none. Entries left behind by ended processes do not count and are

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -143,6 +144,13 @@ TEST_P(ExitProgramCases, SetsTheCashierOfflineRestartsWhenAskedAndEndsWithCodeOn
         AktifKasiyer.ID = "2";
     if (!c.connected)
         dataModule->connDB.close();
+    // The new instance the restart starts runs its single-instance check at once, maybe before
+    // this process has ended: it must not find this till's window.
+    TMessageWindow salesForm(QStringLiteral("TfrmMain"), QStringLiteral("Kelvora Zentoria"));
+    ASSERT_NE(salesForm.handle(), 0u);
+    std::optional<HWND> foundByNewInstance;
+    shell->onRestart
+        = [&] { foundByNewInstance = FindWindow(QStringLiteral("TfrmMain"), QStringLiteral("Kelvora Zentoria")); };
 
     try {
         ExitProgram(c.restart);
@@ -159,6 +167,7 @@ TEST_P(ExitProgramCases, SetsTheCashierOfflineRestartsWhenAskedAndEndsWithCodeOn
         expected.push_back(ShellCall::Kind::RestartSelf);
     expected.push_back(ShellCall::Kind::TerminateSelf);
     EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(foundByNewInstance, c.restart ? std::optional<HWND>(0) : std::nullopt);
     EXPECT_EQ(QString::fromUtf8(app->readFile("R.txt")).trimmed(), c.restart ? "1" : "");
     if (!c.connected)
         dataModule->connDB.open();

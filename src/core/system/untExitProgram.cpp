@@ -3,6 +3,7 @@
 #include "core/data/untKasiyer.h"
 #include "platform/AppDir.h"
 #include "platform/Shell.h"
+#include "platform/WindowMessages.h"
 
 #include <QFile>
 
@@ -30,6 +31,10 @@ void ExitProgram(bool Restart)
     }
     if (Restart) {
         writeRestartMark();
+        // The new instance may reach its single-instance check before this process has ended:
+        // this process's windows must be gone by then, or it takes this till for another one
+        // running and ends.
+        WithdrawMessageWindows();
         Shell().restartSelf();
     }
     Shell().terminateSelf(1);
