@@ -10,3 +10,16 @@
 // in `problem`. The module is looked for beside the program, then in the folder this build puts
 // its modules in; once loaded it stays for the life of the process, as Qt's plug-ins do.
 QFunctionPointer ProgramModuleEntry(const QString& fileName, const char* symbol, QString& problem);
+
+// A module's entry point of the type Entry, or none with why.
+template <typename Entry> struct TProgramModule {
+    Entry entry = nullptr;
+    QString problem;
+};
+
+template <typename Entry> TProgramModule<Entry> LoadProgramModule(const QString& fileName, const char* symbol)
+{
+    TProgramModule<Entry> loaded;
+    loaded.entry = reinterpret_cast<Entry>(ProgramModuleEntry(fileName, symbol, loaded.problem));
+    return loaded;
+}

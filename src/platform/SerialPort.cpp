@@ -30,19 +30,10 @@ private:
 };
 
 // The serial module's entry point, or why there is none.
-struct SerialModule {
-    NewModuleSerialPort newPort = nullptr;
-    QString problem;
-};
-
-const SerialModule& serialModule()
+const TProgramModule<NewModuleSerialPort>& serialModule()
 {
-    static const SerialModule module = [] {
-        SerialModule loaded;
-        loaded.newPort = reinterpret_cast<NewModuleSerialPort>(
-            ProgramModuleEntry(QStringLiteral("libzentoria_serial.so"), NewModuleSerialPortSymbol, loaded.problem));
-        return loaded;
-    }();
+    static const auto module
+        = LoadProgramModule<NewModuleSerialPort>(QStringLiteral("libzentoria_serial.so"), NewModuleSerialPortSymbol);
     return module;
 }
 
@@ -62,8 +53,8 @@ QString SerialPortDevice(int portNumber)
 
 std::unique_ptr<ISerialPort> NewSerialPort()
 {
-    const SerialModule& module = serialModule();
-    if (!module.newPort)
+    const auto& module = serialModule();
+    if (!module.entry)
         return std::make_unique<MissingSerialPort>(module.problem);
-    return std::unique_ptr<ISerialPort>(module.newPort(&SerialPortDevice));
+    return std::unique_ptr<ISerialPort>(module.entry(&SerialPortDevice));
 }

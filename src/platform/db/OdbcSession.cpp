@@ -39,19 +39,10 @@ TRecordSet recordSet(OdbcResult&& result)
 }
 
 // The ODBC module's entry point, or why there is none.
-struct OdbcModule {
-    NewOdbcDriverConnection newConnection = nullptr;
-    QString problem;
-};
-
-const OdbcModule& odbcModule()
+const TProgramModule<NewOdbcDriverConnection>& odbcModule()
 {
-    static const OdbcModule module = [] {
-        OdbcModule loaded;
-        loaded.newConnection = reinterpret_cast<NewOdbcDriverConnection>(
-            ProgramModuleEntry(QStringLiteral("libzentoria_odbc.so"), NewOdbcDriverConnectionSymbol, loaded.problem));
-        return loaded;
-    }();
+    static const auto module = LoadProgramModule<NewOdbcDriverConnection>(QStringLiteral("libzentoria_odbc.so"),
+                                                                          NewOdbcDriverConnectionSymbol);
     return module;
 }
 
@@ -129,10 +120,10 @@ void OdbcSession::open(const QString& doing)
     if (connected())
         return;
     if (!m_driver) {
-        const OdbcModule& module = odbcModule();
-        if (!module.newConnection)
+        const auto& module = odbcModule();
+        if (!module.entry)
             fail(module.problem, doing);
-        m_driver.reset(module.newConnection());
+        m_driver.reset(module.entry());
     }
     check(m_driver->open(m_params.connectionString, m_params.connectOptions), doing);
 }
