@@ -259,6 +259,12 @@ public:
         BindInt(m_statement.get(), "@ISPOSFISTARIH", 0);
         return m_statement.get();
     }
+    // The raw side of a bill report benchmark: the day's rows read.
+    void ReadRaw() const
+    {
+        if (rawsqlite::ReadAll(bound()) != Bills)
+            throw std::runtime_error("the raw bill report did not read the day's bills");
+    }
 
 private:
     static QByteArray Moment(QTime At)
@@ -291,10 +297,7 @@ void BM_BillReportOpens(benchmark::State& state)
             for (int round = 0; round < SettlingRounds; ++round)
                 QApplication::processEvents();
         },
-        [&] {
-            if (rawsqlite::ReadAll(day.bound()) != Bills)
-                throw std::runtime_error("the raw bill report did not read the day's bills");
-        });
+        [&] { day.ReadRaw(); });
 }
 BENCHMARK(BM_BillReportOpens)->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -307,11 +310,7 @@ void BM_PlainReportWindow(benchmark::State& state)
     RawBranch raw;
     const DayReport day(raw);
     InTurn(
-        state, [&] { PlainReportWindow(day.bound(), size); },
-        [&] {
-            if (rawsqlite::ReadAll(day.bound()) != Bills)
-                throw std::runtime_error("the raw bill report did not read the day's bills");
-        });
+        state, [&] { PlainReportWindow(day.bound(), size); }, [&] { day.ReadRaw(); });
 }
 BENCHMARK(BM_PlainReportWindow)->Iterations(20)->Unit(benchmark::kMillisecond);
 
