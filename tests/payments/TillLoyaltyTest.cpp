@@ -121,7 +121,8 @@ protected:
     // lines or in a dialog the test saw. The database's log is the database too: it holds the
     // receipts' document codes, made of the time (a receipt stored at 09:47:11 has "4711").
     // A secret counts only where it stands on its own, not inside a longer run of digits: a
-    // printed report's PDF carries its creation time ("D:20261214194711Z").
+    // printed report's PDF carries its creation time ("D:20261214194711Z"). The hold slot's
+    // receipt identity is a random UUID, left out: one in a few thousand has a group "4711".
     void ExpectNoSecrets()
     {
         if (form)
@@ -133,9 +134,12 @@ protected:
             if (!path.endsWith("/Zentoria.ini") && !database)
                 seenTexts << QString::fromUtf8(app->readFile(QDir(app->path()).relativeFilePath(path)));
         }
-        const QString seen = seenTexts.join('\n');
+        static const QRegularExpression identity(QStringLiteral("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        const QString seen = seenTexts.join('\n').remove(identity);
         for (const char* secret : {"gizli99", "5566", "4711", "9182"})
-            EXPECT_FALSE(seen.contains(QRegularExpression(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(secret)))) << secret;
+            EXPECT_FALSE(seen.contains(QRegularExpression(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(secret))))
+                << secret;
     }
 
     PuvenixSoapService service;
