@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -455,6 +456,40 @@ TEST_F(AdisyonRaporForm, SortingOnTheDateOrdersTheBillsByTheirMoments)
     QStringList reversed = chronological;
     std::reverse(reversed.begin(), reversed.end());
     EXPECT_EQ(rows(), reversed);
+}
+
+// The place of each widget of a window that takes the focus in the order the focus goes round.
+QHash<const QWidget*, int> FocusOrder(QWidget* Window)
+{
+    QHash<const QWidget*, int> order;
+    for (QWidget* w = Window->nextInFocusChain(); w != Window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus)
+            order.insert(w, int(order.size()));
+    }
+    return order;
+}
+
+// The column chooser and the open-account page, which most opens never show, are made with the
+// window but join it only when they are first shown, each where it stood in the focus order.
+TEST_F(AdisyonRaporForm, TheColumnChooserAndTheOpenAccountPageJoinTheWindowWhenFirstShown)
+{
+    Open();
+    EXPECT_NE(form->lstColumns->window(), form.get());
+    EXPECT_NE(form->btnMusteriler->window(), form.get());
+
+    form->actSutunlar->trigger();
+    form->pgMain->setCurrentWidget(form->tbsVeresiye);
+
+    EXPECT_EQ(form->pnlColumns->parentWidget(), form.get());
+    EXPECT_TRUE(form->lstColumns->isVisible());
+    EXPECT_TRUE(form->btnMusteriler->isVisible());
+    EXPECT_TRUE(form->grdVeresiye->isVisible());
+    EXPECT_TRUE(form->tbsVeresiye->isAncestorOf(form->btnTahsilEt));
+    const QHash<const QWidget*, int> order = FocusOrder(form.get());
+    EXPECT_LT(order.value(form->btnKapat, -1), order.value(form->lstColumns, -1));
+    EXPECT_LT(order.value(form->btnColumnsOk, -1), order.value(form->edtTarihIlk, -1));
+    EXPECT_LT(order.value(form->btnAdisyonAc, -1), order.value(form->btnMusteriler, -1));
+    EXPECT_LT(order.value(form->btnMusteriler, -1), order.value(form->btnTahsilEt, -1));
 }
 
 // "Bu Sütuna Göre Grupla" on the table's column: a bold row per table in the order of their
