@@ -7,6 +7,8 @@
 #include "ProgramsTogether.h"
 #include "SqliteTestFolder.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -362,6 +364,87 @@ TEST_F(SqliteDatabase, DeclaredColumnTypesReachTheFields)
     EXPECT_EQ(query.fieldByName("TARIH").asString(), "05.03.2024");
     EXPECT_EQ(query.fieldByName("TARIH").asDateTime(), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
     EXPECT_EQ(query.fieldByName("ORAN").asString(), "0,1");
+}
+
+// A date-time column's text is kept as the engine gave it and read as the local moment it names
+// only when asked; a text that names none reads as itself, as it always did.
+TEST_F(SqliteDatabase, ADateTimeColumnKeepsItsTextAndReadsAsTheMomentItNames)
+{
+    connection.execute("INSERT INTO TBL_MONEY (ID, TARIH) VALUES (1, '2024-03-05 10:11:12.345'), (2, '2024-03-06'), "
+                       "(3, 'yarın'), (4, NULL)");
+    TQuery query(connection);
+    query.setSQL("SELECT TARIH FROM TBL_MONEY ORDER BY ID");
+    query.open();
+    const TRecordSet rows = *query.currentRecordset();
+    const auto field = [&rows](int Row) { return TField(&rows, 0, Row); };
+
+    EXPECT_EQ(rows.cell(0, 0).kind(), TCell::Kind::DateTimeText);
+    EXPECT_EQ(rows.cell(0, 0).text(), "2024-03-05 10:11:12.345");
+    EXPECT_EQ(field(0).value(), QVariant(QDateTime(QDate(2024, 3, 5), QTime(10, 11, 12, 345))));
+    EXPECT_EQ(field(0).asString(), "05.03.2024 10:11:12");
+    EXPECT_EQ(field(1).asDateTime(), QDateTime(QDate(2024, 3, 6), QTime(0, 0)));
+    EXPECT_EQ(field(1).asString(), "06.03.2024");
+    EXPECT_EQ(field(2).value(), QVariant(QStringLiteral("yarın")));
+    EXPECT_EQ(field(2).asString(), "yarın");
+    EXPECT_THROW(field(2).asDateTime(), EDatabaseError);
+    EXPECT_TRUE(field(3).isNull());
+    EXPECT_FALSE(field(3).asDateTime().isValid());
+}
+
+// Local times of a zone with summer time, as a till in Türkiye stored them before 2016: the
+// moments they read as are the ones Qt makes of the same date and time, in summer and winter, in
+// the hour the clocks went through twice, and a time in the hour they skipped, of which Qt makes
+// no moment, reads as its text. The zone is set only in a child run of this program (ZoneChild),
+// so that no other test sees it.
+TEST(SqliteDateTimes, LocalTimesAcrossSummerTimeReadAsQtMakesThem)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TZ", "Europe/Istanbul");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=ZoneChild.DISABLED_LocalTimesAcrossSummerTime", "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+}
+
+class ZoneChild : public SqliteDatabase { };
+
+TEST_F(ZoneChild, DISABLED_LocalTimesAcrossSummerTime)
+{
+    ASSERT_EQ(qgetenv("TZ"), "Europe/Istanbul");
+    // Summer time ended on 8 November 2015 at 04:00 and began on 29 March 2015 at 03:00.
+    const QStringList texts {"2015-07-01 12:00:00.000", "2015-01-15 12:00:00.000", "2015-03-29 03:30:00.000",
+                             "2015-11-08 03:30:00.000", "2015-11-08 04:30:00.000"};
+    for (int i = 0; i < texts.size(); ++i) {
+        TQuery insert(connection);
+        insert.setSQL("INSERT INTO TBL_MONEY (ID, TARIH) VALUES (@ID, @TARIH)");
+        insert.addParam("@ID", i);
+        insert.addParam("@TARIH", texts[i]);
+        insert.execSQL();
+    }
+    TQuery query(connection);
+    query.setSQL("SELECT TARIH FROM TBL_MONEY ORDER BY ID");
+    query.open();
+    for (int i = 0; i < texts.size(); ++i) {
+        const TField field(query.currentRecordset(), 0, i);
+        const QDate date = QDate::fromString(texts[i].left(10), Qt::ISODate);
+        const QTime time = QTime::fromString(texts[i].mid(11), Qt::ISODateWithMs);
+        const QDateTime made(date, time);
+        if (!made.isValid()) {
+            EXPECT_EQ(field.value(), QVariant(texts[i])) << "a time that Qt makes no moment of reads as its text";
+            EXPECT_EQ(field.asString(), texts[i]);
+            continue;
+        }
+        EXPECT_EQ(field.asDateTime(), made) << texts[i].toStdString();
+        EXPECT_EQ(field.asDateTime().offsetFromUtc(), made.offsetFromUtc()) << texts[i].toStdString();
+        EXPECT_EQ(field.asString(), made.toString("dd.MM.yyyy HH:mm:ss")) << texts[i].toStdString();
+    }
+    EXPECT_EQ(TField(query.currentRecordset(), 0, 0).asDateTime().offsetFromUtc(), 3 * 3600) << "summer";
+    EXPECT_EQ(TField(query.currentRecordset(), 0, 1).asDateTime().offsetFromUtc(), 2 * 3600) << "winter";
 }
 
 TEST_F(SqliteDatabase, ValuesBindByType)

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,8 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -427,6 +430,66 @@ TEST_F(AdisyonRaporForm, TheChosenBillStaysChosenWhenTheGridIsSortedAndIsTheOneO
 
     EXPECT_TRUE(question.startsWith("BAHÇE 2 1.250,00 TL Tutarlı")) << question.toStdString();
     EXPECT_EQ(CallsOf("SP_ADISYON_RELOAD"), QStringList({"SP_ADISYON_RELOAD @ADISYONID=640"}));
+}
+
+// Sorted on the date, the bills stand in the order of their moments, each showing its own.
+TEST_F(AdisyonRaporForm, SortingOnTheDateOrdersTheBillsByTheirMoments)
+{
+    AddBill(643, "SALON 4", 4, "A-20", "2025-04-05 09:00:00.000", "10", 0);
+    AddBill(644, "SALON 5", 5, "A-21", "2025-04-29 23:59:58.999", "10", 0);
+    Open(1);
+    const TRaporIzgarasi* grid = form->grdListModel;
+    const int tarih = grid->Sutun("TARIH");
+    const auto rows = [&] {
+        QStringList shown;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            shown << grid->index(row, grid->Sutun("ID")).data().toString() + u'|'
+                    + grid->index(row, tarih).data().toString();
+        return shown;
+    };
+    const QStringList chronological {"643|05.04.2025 09:00:00", "640|05.04.2025 13:20:00", "641|06.04.2025 09:05:00",
+                                     "642|06.04.2025 09:30:00", "644|29.04.2025 23:59:58"};
+
+    form->grdList->sortByColumn(tarih, Qt::AscendingOrder);
+    EXPECT_EQ(rows(), chronological);
+    form->grdList->sortByColumn(tarih, Qt::DescendingOrder);
+    QStringList reversed = chronological;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(rows(), reversed);
+}
+
+// The place of each widget of a window that takes the focus in the order the focus goes round.
+QHash<const QWidget*, int> FocusOrder(QWidget* Window)
+{
+    QHash<const QWidget*, int> order;
+    for (QWidget* w = Window->nextInFocusChain(); w != Window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus)
+            order.insert(w, int(order.size()));
+    }
+    return order;
+}
+
+// The column chooser and the open-account page, which most opens never show, are made with the
+// window but join it only when they are first shown, each where it stood in the focus order.
+TEST_F(AdisyonRaporForm, TheColumnChooserAndTheOpenAccountPageJoinTheWindowWhenFirstShown)
+{
+    Open();
+    EXPECT_NE(form->lstColumns->window(), form.get());
+    EXPECT_NE(form->btnMusteriler->window(), form.get());
+
+    form->actSutunlar->trigger();
+    form->pgMain->setCurrentWidget(form->tbsVeresiye);
+
+    EXPECT_EQ(form->pnlColumns->parentWidget(), form.get());
+    EXPECT_TRUE(form->lstColumns->isVisible());
+    EXPECT_TRUE(form->btnMusteriler->isVisible());
+    EXPECT_TRUE(form->grdVeresiye->isVisible());
+    EXPECT_TRUE(form->tbsVeresiye->isAncestorOf(form->btnTahsilEt));
+    const QHash<const QWidget*, int> order = FocusOrder(form.get());
+    EXPECT_LT(order.value(form->btnKapat, -1), order.value(form->lstColumns, -1));
+    EXPECT_LT(order.value(form->btnColumnsOk, -1), order.value(form->edtTarihIlk, -1));
+    EXPECT_LT(order.value(form->btnAdisyonAc, -1), order.value(form->btnMusteriler, -1));
+    EXPECT_LT(order.value(form->btnMusteriler, -1), order.value(form->btnTahsilEt, -1));
 }
 
 // "Bu Sütuna Göre Grupla" on the table's column: a bold row per table in the order of their

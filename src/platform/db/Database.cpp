@@ -733,7 +733,7 @@ TCell& TCell::operator=(TCell&& other) noexcept
 
 void TCell::destroy() noexcept
 {
-    if (m_kind == Kind::Text)
+    if (m_kind == Kind::Text || m_kind == Kind::DateTimeText)
         m_text.~QString();
     else
         m_other.~QVariant();
@@ -743,7 +743,8 @@ void TCell::destroy() noexcept
 void TCell::construct(const TCell& other)
 {
     switch (other.m_kind) {
-    case Kind::Text: new (&m_text) QString(other.m_text); break;
+    case Kind::Text:
+    case Kind::DateTimeText: new (&m_text) QString(other.m_text); break;
     case Kind::Other: new (&m_other) QVariant(other.m_other); break;
     default: m_integer = other.m_integer; break;
     }
@@ -753,7 +754,8 @@ void TCell::construct(const TCell& other)
 void TCell::construct(TCell&& other) noexcept
 {
     switch (other.m_kind) {
-    case Kind::Text: new (&m_text) QString(std::move(other.m_text)); break;
+    case Kind::Text:
+    case Kind::DateTimeText: new (&m_text) QString(std::move(other.m_text)); break;
     case Kind::Other: new (&m_other) QVariant(std::move(other.m_other)); break;
     default: m_integer = other.m_integer; break;
     }
@@ -767,6 +769,10 @@ QVariant TCell::value() const
     case Kind::Float: return QVariant(m_float);
     case Kind::Boolean: return QVariant(m_boolean);
     case Kind::Text: return QVariant(m_text);
+    case Kind::DateTimeText: {
+        const QDateTime moment = ParseIsoDateTime(m_text);
+        return moment.isValid() ? QVariant(moment) : QVariant(m_text);
+    }
     case Kind::Other: return m_other;
     case Kind::Null: break;
     }

@@ -188,10 +188,18 @@ private:
 // One value of a result set. The engine's own types (whole number, floating number, truth value,
 // text) are held as they are and made and dropped without QVariant's look-ups by type; anything
 // else (dates, money, bytes, a server's typed NULL, whole numbers of other widths) as the QVariant
-// it came as. value() gives back the very QVariant the cell was made of.
+// it came as. value() gives back the very QVariant the cell was made of. A date-time column's text
+// (DateTimeText) is kept as the engine gave it and read as the moment it names only when asked:
+// a local time becomes a moment through the system's time zone, which the C library looks up on
+// disk each time, and a report of a busy day holds a thousand of them that it never shows.
 class TCell {
 public:
-    enum class Kind : quint8 { Null, Integer, Float, Boolean, Text, Other };
+    enum class Kind : quint8 { Null, Integer, Float, Boolean, Text, DateTimeText, Other };
+
+    // The text of a date-time column, "yyyy-MM-dd[ HH:mm[:ss[.zzz]]]" when it names a moment.
+    struct DateTimeText {
+        QString text;
+    };
 
     TCell() noexcept
         : m_integer(0)
@@ -217,6 +225,11 @@ public:
         , m_kind(Kind::Text)
     {
     }
+    explicit TCell(DateTimeText&& text) noexcept
+        : m_text(std::move(text.text))
+        , m_kind(Kind::DateTimeText)
+    {
+    }
     explicit TCell(const QVariant& value);
     TCell(const TCell& other);
     TCell(TCell&& other) noexcept;
@@ -231,11 +244,12 @@ public:
     Kind kind() const { return m_kind; }
     // As QVariant::isNull of value().
     bool isNull() const { return m_kind == Kind::Null || (m_kind == Kind::Other && m_other.isNull()); }
+    // A date-time text reads as the QDateTime it names, or as itself when it names none.
     QVariant value() const;
     qint64 integer() const { return m_integer; }
     double floating() const { return m_float; }
     bool boolean() const { return m_boolean; }
-    const QString& text() const { return m_text; }
+    const QString& text() const { return m_text; }  // of Text and DateTimeText
     const QVariant& other() const { return m_other; }
 
 private:

@@ -171,10 +171,11 @@ QString textOf(const char* utf8, int bytes)
     return QString::fromUtf8(utf8, bytes);
 }
 
-// Hands `put` the column's value as the type it is held in (nothing for NULL), for the caller to
-// make its QVariant in place. The column is taken once as the engine's value: each
-// sqlite3_column_* call looks the column up anew, and a text column took three of them. The
-// value is only read here, on the connection's own thread, before the statement moves on.
+// Hands `put` the column's value as the type it is held in (nothing for NULL, a date-time column's
+// text as TCell::DateTimeText), for the caller to make its cell in place. The column is taken once
+// as the engine's value: each sqlite3_column_* call looks the column up anew, and a text column
+// took three of them. The value is only read here, on the connection's own thread, before the
+// statement moves on.
 template <typename Put> void readColumn(sqlite3_stmt* statement, int column, TFieldType type, Put&& put)
 {
     sqlite3_value* value = sqlite3_column_value(statement, column);
@@ -189,11 +190,8 @@ template <typename Put> void readColumn(sqlite3_stmt* statement, int column, TFi
     }
     case SQLITE_TEXT: {
         QString text = textOf(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
-        if (type == TFieldType::DateTime) {
-            const QDateTime moment = ParseIsoDateTime(text);
-            if (moment.isValid())
-                return put(moment);
-        }
+        if (type == TFieldType::DateTime)
+            return put(TCell::DateTimeText {std::move(text)});
         return put(std::move(text));
     }
     case SQLITE_BLOB:
@@ -207,7 +205,7 @@ QVariant columnValue(sqlite3_stmt* statement, int column, TFieldType type)
 {
     QVariant result;
     readColumn(statement, column, type,
-               [&result](auto&&... value) { result = QVariant(std::forward<decltype(value)>(value)...); });
+               [&result](auto&&... value) { result = TCell(std::forward<decltype(value)>(value)...).value(); });
     return result;
 }
 
@@ -395,6 +393,7 @@ TFieldType typeOfCell(const TCell& cell)
     case TCell::Kind::Float: return TFieldType::Float;
     case TCell::Kind::Boolean: return TFieldType::Boolean;
     case TCell::Kind::Text: return TFieldType::String;
+    case TCell::Kind::DateTimeText: return FieldTypeOf(cell.value().metaType());
     case TCell::Kind::Other: return FieldTypeOf(cell.other().metaType());
     case TCell::Kind::Null: break;
     }

@@ -12,6 +12,12 @@ namespace {
 // A row's index carries 0 at the top level, and its group's number + 1 inside a group.
 constexpr quintptr UstSeviye = 0;
 
+QString TarihMetni(const QDateTime& Tarih, TColumnFormat Format)
+{
+    return Tarih.toString(Format == TColumnFormat::Date ? QStringLiteral("dd.MM.yyyy")
+                                                        : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}
+
 // A cell is read while a view paints, where no exception may pass: a value that its column's
 // format cannot read shows as the field reads as text, and sorts as it is.
 QString Goster(const db::TField& Field, TColumnFormat Format)
@@ -22,14 +28,16 @@ QString Goster(const db::TField& Field, TColumnFormat Format)
         switch (Format) {
         case TColumnFormat::Money: return Field.asCurrency().display(2);
         case TColumnFormat::Quantity: return Field.asCurrency().display(3);
-        case TColumnFormat::DateTime: return Field.asDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-        case TColumnFormat::Date: return Field.asDateTime().toString(QStringLiteral("dd.MM.yyyy"));
+        case TColumnFormat::DateTime:
+        case TColumnFormat::Date: return TarihMetni(Field.asDateTime(), Format);
         case TColumnFormat::Auto: break;
         }
     } catch (const db::EDatabaseError&) {
     }
     return Field.asString();
 }
+
+bool TarihBicimi(TColumnFormat Format) { return Format == TColumnFormat::DateTime || Format == TColumnFormat::Date; }
 
 QVariant HamDeger(const db::TField& Field, TColumnFormat Format)
 {
@@ -68,8 +76,16 @@ void TRaporKayitlari::SetKayitlar(const db::TCustomDataSet* Set)
     fSet = kayitlar ? Set : nullptr;
     fSayi = kayitlar ? kayitlar->rowCount() : 0;
     fAlanlar.clear();
-    for (const TRaporSutunu& sutun : fSutunlar)
-        fAlanlar.push_back(kayitlar ? kayitlar->indexOf(sutun.FieldName) : -1);
+    fTarihSirasi.clear();
+    fTarihler.clear();
+    fTarihAlanlari = 0;
+    for (const TRaporSutunu& sutun : fSutunlar) {
+        const int alan = kayitlar ? kayitlar->indexOf(sutun.FieldName) : -1;
+        fAlanlar.push_back(alan);
+        const bool tarih = alan >= 0 && size_t(alan) < kayitlar->fieldTypes().size()
+            && kayitlar->fieldTypes()[size_t(alan)] == db::TFieldType::DateTime;
+        fTarihSirasi.push_back(tarih ? fTarihAlanlari++ : -1);
+    }
     Grupla();
     endResetModel();
 }
@@ -107,16 +123,37 @@ db::TField TRaporKayitlari::Alan(int Kayit, int Sutun) const
     return db::TField(fSet ? fSet->currentRecordset() : nullptr, fAlanlar.at(size_t(Sutun)), Kayit);
 }
 
+const QVariant& TRaporKayitlari::Tarih(int Kayit, int Sutun) const
+{
+    if (fTarihler.empty())
+        fTarihler.resize(size_t(fSayi) * size_t(fTarihAlanlari));
+    QVariant& deger = fTarihler[size_t(Kayit) * size_t(fTarihAlanlari) + size_t(fTarihSirasi[size_t(Sutun)])];
+    if (!deger.isValid())
+        deger = Alan(Kayit, Sutun).value();
+    return deger;
+}
+
 QString TRaporKayitlari::Metin(int Kayit, int Sutun) const
 {
     if (Sutun < 0 || size_t(Sutun) >= fSutunlar.size())
         return QString();
-    return Goster(Alan(Kayit, Sutun), fSutunlar[size_t(Sutun)].Format);
+    const TColumnFormat format = fSutunlar[size_t(Sutun)].Format;
+    if (TarihBicimi(format) && fTarihSirasi[size_t(Sutun)] >= 0) {
+        const QVariant& tarih = Tarih(Kayit, Sutun);
+        if (tarih.metaType().id() == QMetaType::QDateTime && tarih.toDateTime().isValid())
+            return TarihMetni(tarih.toDateTime(), format);
+    }
+    return Goster(Alan(Kayit, Sutun), format);
 }
 
 QVariant TRaporKayitlari::Deger(int Kayit, int Sutun) const
 {
-    return HamDeger(Alan(Kayit, Sutun), fSutunlar[size_t(Sutun)].Format);
+    const TColumnFormat format = fSutunlar[size_t(Sutun)].Format;
+    if (fTarihSirasi[size_t(Sutun)] >= 0 && format != TColumnFormat::Money && format != TColumnFormat::Quantity) {
+        const QVariant& tarih = Tarih(Kayit, Sutun);
+        return tarih.isNull() ? QVariant() : tarih;
+    }
+    return HamDeger(Alan(Kayit, Sutun), format);
 }
 
 QString TRaporKayitlari::Ozet(int Sutun, const std::vector<int>& Kayitlar) const

@@ -70,12 +70,18 @@ private:
 
     void Grupla();
     db::TField Alan(int Kayit, int Sutun) const;
+    // The value of a date-time field, read from its cell once: the cells keep the engine's text,
+    // and a sort on the column asks for each record's value many times.
+    const QVariant& Tarih(int Kayit, int Sutun) const;
     QVariant KayitVerisi(int Kayit, int Sutun, int Role) const;
     QVariant GrupVerisi(const TGrup& Grup, int Sutun, int Role) const;
 
     std::vector<TRaporSutunu> fSutunlar;
     const db::TCustomDataSet* fSet = nullptr;
     std::vector<int> fAlanlar;  // the field of each column in the set; -1 for none
+    std::vector<int> fTarihSirasi;  // per column, its place among the date-time fields; -1 for none
+    int fTarihAlanlari = 0;  // the date-time fields the columns show
+    mutable std::vector<QVariant> fTarihler;  // record by record, the date-time fields read so far
     int fSayi = 0;  // records announced to the views
     int fGrup = -1;
     std::vector<TGrup> fGruplar;

@@ -106,11 +106,10 @@ TfrmAdisyonRapor::TfrmAdisyonRapor(TSaleSession& Session, QWidget* parent)
     }
     static_cast<QVBoxLayout*>(tbsGenel->layout())->insertWidget(1, BuildFilters());
     tbsGenel->layout()->addWidget(BuildCommands());
-    // The page joins the window before its controls are made on it: controls made on a page that
-    // is not in the window yet had their look worked out again as it was put in.
     tbsVeresiye = new QWidget;
     pgMain->insertTab(1, tbsVeresiye, QStringLiteral("Veresiyeler"));
     BuildVeresiyePage();
+    connect(pgMain, &QTabWidget::currentChanged, this, &TfrmAdisyonRapor::ShowVeresiyePage);
     pgMain->setCurrentIndex(0);
 
     actOdemeDegistir = new QAction(QStringLiteral("Ödeme Tipini Değiştir"), this);
@@ -183,7 +182,8 @@ QWidget* TfrmAdisyonRapor::BuildCommands()
 
 void TfrmAdisyonRapor::BuildVeresiyePage()
 {
-    QWidget* page = tbsVeresiye;
+    auto* page = new QWidget;
+    fVeresiyeKontrolleri.emplace(page, this);
     btnMusteriler = NewTouchButton(QStringLiteral("Müşteriler"), TouchRole::Neutral, page);
     edtCariId = new QLineEdit(page);
     edtCariId->hide();
@@ -242,6 +242,17 @@ void TfrmAdisyonRapor::BuildVeresiyePage()
     layout->addWidget(lblVeresiyeFooter);
     layout->addLayout(bottom);
     ShowVeresiyeler();
+}
+
+void TfrmAdisyonRapor::ShowVeresiyePage(int Index)
+{
+    if (pgMain->widget(Index) != tbsVeresiye || !fVeresiyeKontrolleri->Katil(tbsVeresiye))
+        return;
+    auto* layout = new QVBoxLayout(tbsVeresiye);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(fVeresiyeKontrolleri->Parca());
+    fVeresiyeKontrolleri->Parca()->show();
+    layout->activate();
 }
 
 void TfrmAdisyonRapor::FormShow()

@@ -11,6 +11,7 @@
 #include "tables/model/Veresiyeler.h"
 
 #include <functional>
+#include <optional>
 
 class IReportOutput;
 class QCheckBox;
@@ -34,7 +35,7 @@ public:
     // behind it instead of coming to the front.
     bool IsDialogOpen = false;
 
-    QWidget* tbsVeresiye;  // "Veresiyeler"
+    QWidget* tbsVeresiye;  // "Veresiyeler"; its controls join it when it is first shown
     QDateTimeEdit* edtTarihIlk;
     QDateTimeEdit* edtTarihSon;
     QComboBox* cbxIslemTipi;  // "TÜMÜ", "ADİSYON", "PAKET", "TEZGAH"
@@ -76,6 +77,7 @@ private:
     QWidget* BuildFilters();
     QWidget* BuildCommands();
     void BuildVeresiyePage();
+    void ShowVeresiyePage(int Index);
     TAdisyonRaporKriteri Kriter() const;
     // The focused row's values; none without rows or on a group row.
     std::optional<TAdisyonRaporSatiri> FocusedRow();
@@ -87,6 +89,7 @@ private:
                        const QString& Yapildi);
 
     TSaleSession& fSession;
+    std::optional<TSonradanKatilan> fVeresiyeKontrolleri;
     TVeresiyeListesi fVeresiyeler;
     IReportOutput* fOutput = nullptr;
     std::unique_ptr<IReportOutput> fTillOutput;

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -294,7 +295,8 @@ void TfrmRaporTanim::BuildPopupMenu()
 
 void TfrmRaporTanim::BuildColumnsPanel()
 {
-    pnlColumns = new QFrame(this);
+    pnlColumns = new QFrame;
+    fSutunSecici.emplace(pnlColumns, this);
     pnlColumns->setObjectName(QStringLiteral("pnlColumns"));
     static_cast<QFrame*>(pnlColumns)->setFrameShape(QFrame::Box);
     pnlColumns->setAutoFillBackground(true);
@@ -535,6 +537,7 @@ void TfrmRaporTanim::ApplyGridLayout(const TRaporDuzeni& Duzen)
 void TfrmRaporTanim::ShowColumns()
 {
     CheckColumnsFromGrid();
+    fSutunSecici->Katil(this);
     pnlColumns->move((width() - pnlColumns->width()) / 2, (height() - pnlColumns->height()) / 2);
     pnlColumns->show();
     pnlColumns->raise();

@@ -7,6 +7,7 @@
 // "Zentoria.ini" ([<form>_<combo>] "ITEMINDEX"). The form is never shown by itself.
 
 #include "tables/forms/RaporIzgarasi.h"
+#include "tables/forms/SonradanKatilan.h"
 #include "tables/model/RaporDisaAktarimi.h"
 #include "tables/model/RaporDuzeni.h"
 
@@ -15,6 +16,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QDateEdit;
@@ -65,7 +67,7 @@ public:
     QAction* actFiltreKaldir;
     QAction* actExcel;
     QAction* actCsv;
-    QWidget* pnlColumns;
+    QWidget* pnlColumns;  // joins the window when first shown
     QListWidget* lstColumns;
     QPushButton* btnColumnsOk;  // "Tamam"
     QTimer* tmrMaximized;
@@ -134,6 +136,7 @@ private:
     void PaintRows();
 
     QString fName;
+    std::optional<TSonradanKatilan> fSutunSecici;  // pnlColumns
     bool fFirstActivation = true;
     bool fClosed = false;
     int fSonSayfa = 0;  // the page shown before "Klavyeyi Aç" was touched
