@@ -551,12 +551,9 @@ template <typename View> size_t TParameters::position(View name, size_t next) co
     return tableItem(declared, wanted);
 }
 
-// Found without making a QString of the name: a call names each of its parameters as a literal,
-// for every line it stores. Only a call's own list keeps where it found the last name: the
-// declared lists a procedure catalogue shares between the connections of several threads are
-// only read.
-// The declaration after the last one found, when it is the name as the caller spelt it.
-TParameter* TParameters::atHint(QAnyStringView name)
+// The declaration after the last one found, when it is the name as the caller spelt it. Made part
+// of each look-up that tries it: a call sets every parameter by name, for every line it stores.
+[[gnu::always_inline]] inline TParameter* TParameters::atHint(QAnyStringView name)
 {
     if (!m_declarations)
         return nullptr;
@@ -568,6 +565,9 @@ TParameter* TParameters::atHint(QAnyStringView name)
     return &m_items[qsizetype(next)];
 }
 
+// Found without making a QString of the name: a call names each of its parameters as a literal.
+// Only a call's own list keeps where it found the last name: the declared lists a procedure
+// catalogue shares between the connections of several threads are only read.
 TParameter* TParameters::findParam(QAnyStringView name)
 {
     if (TParameter* hinted = atHint(name))
@@ -821,6 +821,14 @@ QVariant TCell::value() const
 }
 
 // --- record sets ----------------------------------------------------------------------------
+
+TRecordSet::TRecordSet(const std::shared_ptr<const TFieldIndex>& names,
+                       const std::shared_ptr<const std::vector<TFieldType>>& types) noexcept
+    : fieldNames(names->names())
+    , m_types(types)
+    , m_index(names)
+{
+}
 
 // A set moved from is left without rows.
 TRecordSet::TRecordSet(TRecordSet&& other) noexcept
@@ -1444,6 +1452,13 @@ bool TCustomDataSet::nextRecordset()
 TStoredProc::TStoredProc(TDbConnection& connection)
     : TCustomDataSet(connection)
 {
+}
+
+TStoredProc::TStoredProc(TDbConnection& connection, const QString& procedureName)
+    : TCustomDataSet(connection)
+    , m_procedureName(procedureName)
+{
+    refreshParameters();
 }
 
 void TStoredProc::setProcedureName(const QString& name)

@@ -310,6 +310,9 @@ class TRecordSet {
 public:
     // Made field by field, not zeroed whole first: a procedure's call makes one for its rows.
     TRecordSet() noexcept { }
+    // Named and typed as a statement read them, sharing both with it.
+    TRecordSet(const std::shared_ptr<const TFieldIndex>& names,
+               const std::shared_ptr<const std::vector<TFieldType>>& types) noexcept;
     TRecordSet(const TRecordSet& other) = default;
     TRecordSet(TRecordSet&& other) noexcept;
     TRecordSet& operator=(const TRecordSet& other) = default;
@@ -552,6 +555,8 @@ private:
 class TStoredProc : public TCustomDataSet {
 public:
     explicit TStoredProc(TDbConnection& connection);
+    // Named, with its declared parameters read (see refreshParameters).
+    TStoredProc(TDbConnection& connection, const QString& procedureName);
 
     // "SP_X;1" and "SP_X" name the same procedure.
     void setProcedureName(const QString& name);

@@ -426,10 +426,7 @@ TRecordSet* startSet(TRecordSets* sets, const Statement& statement)
 {
     if (!sets || statement.columns->names().isEmpty())
         return nullptr;
-    TRecordSet& set = sets->emplace_back();
-    set.setFieldNames(statement.columns);
-    set.setFieldTypes(statement.columnTypes);
-    return &set;
+    return &sets->emplace_back(statement.columns, statement.columnTypes);
 }
 
 }  // namespace
@@ -893,12 +890,18 @@ QVariant SqliteBackend::runProcedure(const QString& name, TParameters& params, T
 {
     Procedure& proc = procedure(name);
     const CallValues values(*proc.definition, params);
+    QVariant returnValue;
+    // A body of one statement, atomic by itself, runs without a wrapping or a shape to learn.
+    if (proc.statements.size() == 1 && !proc.definition->native) {
+        if (Statement& statement = procedureStatement(proc, 0); statement.handle)
+            runProcedureStatement(proc, statement, values, params, sets, returnValue);
+        return returnValue;
+    }
     const Wrapping wrap = wrapping(proc);
     const auto failWrapping = [&] { fail(QStringLiteral("procedure %1").arg(proc.definition->name)); };
     if ((wrap == Wrapping::OwnTransaction && !control(Control::Begin))
         || (wrap == Wrapping::Savepoint && !control(Control::Savepoint)))
         failWrapping();
-    QVariant returnValue;
     size_t statementsRun = 0;
     try {
         if (proc.definition->native)
@@ -933,37 +936,42 @@ QVariant SqliteBackend::runProcedure(const QString& name, TParameters& params, T
 void SqliteBackend::runProcedureBody(Procedure& proc, const CallValues& values, TParameters& params, TRecordSets* sets,
                                      QVariant& returnValue, size_t& statementsRun)
 {
-    const ProcedureDefinition& definition = *proc.definition;
     for (size_t i = 0; i < proc.statements.size(); ++i) {
         Statement& statement = procedureStatement(proc, i);
-        sqlite3_stmt* handle = statement.handle.get();
-        if (!handle)
-            continue;
-        const ResetOnExit reset(handle);
-        for (size_t k = 0; k < statement.bindTargets.size(); ++k)
-            bindValue(handle, int(k) + 1, values[statement.bindTargets[k]]);
-        TRecordSet* set = statement.isOutput ? nullptr : startSet(sets, statement);
-        int rc = sqlite3_step(handle);
-        if (statement.isOutput && rc == SQLITE_ROW) {
-            for (size_t c = 0; c < statement.outputTargets.size(); ++c) {
-                const TParameter& target = definition.parameters[statement.outputTargets[c]];
-                const QVariant value = columnValue(handle, int(c), target.dataType());
-                if (statement.outputTargets[c] == ReturnValueIndex)
-                    returnValue = value;
-                if (TParameter* given = params.findParam(target.name()))
-                    given->setValue(value);
-            }
-        }
-        for (; rc == SQLITE_ROW; rc = sqlite3_step(handle)) {
-            if (set)
-                readRow(handle, statement, *set);
-        }
-        if (rc != SQLITE_DONE)
-            fail(QStringLiteral("procedure %1, statement: %2").arg(definition.name, snippet(statement.sql)));
-        if (set && statement.typesFromValues)
-            typeFromValues(*set, 0);
+        if (statement.handle)
+            runProcedureStatement(proc, statement, values, params, sets, returnValue);
         statementsRun = i + 1;
     }
+}
+
+void SqliteBackend::runProcedureStatement(const Procedure& proc, Statement& statement, const CallValues& values,
+                                          TParameters& params, TRecordSets* sets, QVariant& returnValue)
+{
+    sqlite3_stmt* handle = statement.handle.get();
+    const ResetOnExit reset(handle);
+    for (size_t k = 0; k < statement.bindTargets.size(); ++k)
+        bindValue(handle, int(k) + 1, values[statement.bindTargets[k]]);
+    TRecordSet* set = statement.isOutput ? nullptr : startSet(sets, statement);
+    int rc = sqlite3_step(handle);
+    if (statement.isOutput && rc == SQLITE_ROW) {
+        const TParameters& declared = proc.definition->parameters;
+        for (size_t c = 0; c < statement.outputTargets.size(); ++c) {
+            const TParameter& target = declared[statement.outputTargets[c]];
+            const QVariant value = columnValue(handle, int(c), target.dataType());
+            if (statement.outputTargets[c] == ReturnValueIndex)
+                returnValue = value;
+            if (TParameter* given = params.findParam(target.name()))
+                given->setValue(value);
+        }
+    }
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(handle)) {
+        if (set)
+            readRow(handle, statement, *set);
+    }
+    if (rc != SQLITE_DONE)
+        fail(QStringLiteral("procedure %1, statement: %2").arg(proc.definition->name, snippet(statement.sql)));
+    if (set && statement.typesFromValues)
+        typeFromValues(*set, 0);
 }
 
 // --- text statements ------------------------------------------------------------------------

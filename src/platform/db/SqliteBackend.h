@@ -116,6 +116,10 @@ private:
     // Counts in `statementsRun` the statements that have run to their end.
     void runProcedureBody(Procedure& procedure, const CallValues& values, TParameters& params, TRecordSets* sets,
                           QVariant& returnValue, size_t& statementsRun);
+    // One prepared statement of a procedure's body: its rows added to `sets`, or its values given
+    // to the output parameters and the return value.
+    void runProcedureStatement(const Procedure& procedure, Statement& statement, const CallValues& values,
+                               TParameters& params, TRecordSets* sets, QVariant& returnValue);
     Rewrite rewritten(const QString& sql);
     std::shared_ptr<Reader> reader();
     std::shared_ptr<Statement> textStatement(const RewrittenStatement& rewrittenStatement);
