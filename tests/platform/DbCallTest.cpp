@@ -5,6 +5,10 @@
 #include "platform/db/DbCall.h"
 #include "platform/db/OdbcBackend.h"
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using namespace db;
@@ -154,6 +158,40 @@ TEST_F(DbCall, ResetCallGivesALongLivedDataSetItsDeclaredParametersAgain)
     TStoredProc unknown(connection);
     unknown.setProcedureName("SP_YOK;1");
     EXPECT_THROW(ResetCall(unknown), EDatabaseError);
+}
+
+// Each thread calls through a connection of its own, while the procedure's declared parameters
+// are read once for the process and shared by every connection: connections opened at once on
+// several threads prepare and run the same procedure, each getting its own rows.
+TEST_F(DbCall, ConnectionsOnSeveralThreadsCallOneProcedureAtOnce)
+{
+    constexpr int Threads = 4;
+    constexpr int ConnectionsEach = 20;
+    for (int n = 0; n < Threads; ++n)
+        insert(QStringLiteral("Kişi %1").arg(n));
+    std::atomic<int> right {0};
+    std::vector<std::thread> threads;
+    for (int n = 0; n < Threads; ++n) {
+        threads.emplace_back([this, n, &right] {
+            const QString name = QStringLiteral("Kişi %1").arg(n);
+            for (int c = 0; c < ConnectionsEach; ++c) {
+                try {
+                    TDbConnection own;
+                    own.setConnectionString(folder.connectionString());
+                    own.open();
+                    TDbCall call(own, "SP_KISI_LIST;1");
+                    const TStoredProc& rows = call.set("ADI", name).open();
+                    if (rows.recordCount() == 1 && rows.fieldByName("ADI").asString() == name)
+                        ++right;
+                } catch (const EDatabaseError&) {
+                    // Counted as a call that did not give its row.
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(right, Threads * ConnectionsEach);
 }
 
 // A listener sees what the engine is handed, values with the types the caller gave them: a date

@@ -233,6 +233,13 @@ template <typename View> bool spelledAs(QStringView declared, View name)
     return true;
 }
 
+// The same for a name of any view: the look-up that a call's parameters and a row's fields take
+// nearly every time, before any other.
+bool spelledExactly(QStringView declared, QAnyStringView name)
+{
+    return declared.size() == name.size() && name.visit([declared](auto view) { return spelledAs(declared, view); });
+}
+
 // A name written in UTF-8 with letters beyond ASCII is looked up as UTF-16: its bytes are no
 // letters of their own.
 bool isAscii(QUtf8StringView name)
@@ -330,43 +337,35 @@ TParameter::TParameter()
 }
 
 TParameter::TParameter(QString name, TFieldType type, TParamDirection direction, QVariant defaultValue)
-    : m_own(std::make_shared<const TParameterDeclaration>(
-        TParameterDeclaration {std::move(name), type, direction, std::move(defaultValue)}))
-{
-    m_declaration = m_own.get();
-}
-
-TParameter::TParameter(TParameterListKey, const TParameterDeclaration* declaration)
-    : m_declaration(declaration)
+    : m_declaration(new TParameterDeclaration {std::move(name), type, direction, std::move(defaultValue)})
+    , m_ownsDeclaration(true)
 {
 }
 
 TParameter::TParameter(const TParameter& other)
-    : m_declaration(other.m_declaration)
-    , m_own(other.m_own)
-    , m_value(other.m_value)
-    , m_set(other.m_set)
+    : m_declaration(&noDeclaration())
 {
-    holdDeclaration();
+    holdDeclaration(other.m_declaration);
+    if (other.m_set)
+        setValue(other.m_value);
 }
 
 TParameter::TParameter(TParameter&& other)
-    : m_declaration(other.m_declaration)
-    , m_own(std::move(other.m_own))
-    , m_value(std::move(other.m_value))
-    , m_set(other.m_set)
+    : m_declaration(&noDeclaration())
 {
-    holdDeclaration();
+    takeDeclaration(other);
+    if (other.m_set)
+        setValue(std::move(other.m_value));
 }
 
 TParameter& TParameter::operator=(const TParameter& other)
 {
     if (this != &other) {
-        m_declaration = other.m_declaration;
-        m_own = other.m_own;
-        m_value = other.m_value;
-        m_set = other.m_set;
-        holdDeclaration();
+        holdDeclaration(other.m_declaration);
+        if (other.m_set)
+            setValue(other.m_value);
+        else
+            clear();
     }
     return *this;
 }
@@ -374,42 +373,75 @@ TParameter& TParameter::operator=(const TParameter& other)
 TParameter& TParameter::operator=(TParameter&& other)
 {
     if (this != &other) {
-        m_declaration = other.m_declaration;
-        m_own = std::move(other.m_own);
-        m_value = std::move(other.m_value);
-        m_set = other.m_set;
-        holdDeclaration();
+        takeDeclaration(other);
+        if (other.m_set)
+            setValue(std::move(other.m_value));
+        else
+            clear();
     }
     return *this;
 }
 
-TParameter::~TParameter() = default;
-
-// A parameter taken out of a list keeps a copy of its declaration, which the list may outlive.
-void TParameter::holdDeclaration()
+// A copy keeps a declaration of its own: the list or parameter it was copied from may go first.
+void TParameter::holdDeclaration(const TParameterDeclaration* declaration)
 {
-    if (m_own || m_declaration == &noDeclaration())
-        return;
-    m_own = std::make_shared<const TParameterDeclaration>(*m_declaration);
-    m_declaration = m_own.get();
+    const TParameterDeclaration* held
+        = declaration == &noDeclaration() ? declaration : new TParameterDeclaration(*declaration);
+    dropDeclaration();
+    m_declaration = held;
+    m_ownsDeclaration = held != &noDeclaration();
 }
 
-void TParameter::clear()
+// What is moved out of a parameter that owns its declaration takes that one; out of a list, a
+// copy, as the list may go first.
+void TParameter::takeDeclaration(TParameter& other)
 {
-    m_value = QVariant();
+    if (!other.m_ownsDeclaration) {
+        holdDeclaration(other.m_declaration);
+        return;
+    }
+    dropDeclaration();
+    m_declaration = std::exchange(other.m_declaration, &noDeclaration());
+    m_ownsDeclaration = std::exchange(other.m_ownsDeclaration, false);
+}
+
+void TParameter::dropDeclaration() noexcept
+{
+    if (m_ownsDeclaration)
+        delete m_declaration;
+    m_declaration = &noDeclaration();
+    m_ownsDeclaration = false;
+}
+
+void TParameter::unset() noexcept
+{
+    dropValue();
     m_set = false;
+}
+
+const QVariant& TParameter::nullValue()
+{
+    static const QVariant none;
+    return none;
 }
 
 void TParameter::setValue(const QVariant& value)
 {
-    m_value = value;
+    if (m_set)
+        m_value = value;
+    else
+        new (&m_value) QVariant(value);
     m_set = true;
 }
 
-// Swapped: a move assignment makes and destroys a QVariant of its own, for every value a call sets.
+// Swapped into a value held already: a move assignment makes and destroys a QVariant of its own,
+// for every value a call sets.
 void TParameter::setValue(QVariant&& value)
 {
-    m_value.swap(value);
+    if (m_set)
+        m_value.swap(value);
+    else
+        new (&m_value) QVariant(std::move(value));
     m_set = true;
 }
 
@@ -422,6 +454,7 @@ struct TParameters::Declarations {
     std::vector<TParameterDeclaration> items;
     std::vector<int> table;  // open addressing: item + 1, 0 = empty slot
     bool twice = false;  // a name is declared twice: only the table finds its first declaration
+    size_t firstSettable = 0;  // past a leading return value
 
     void index(size_t item)
     {
@@ -471,16 +504,12 @@ void TParameters::refill(const Items& values)
     if (!m_items.empty())
         m_items.clear();
     m_items.reserve(values.size());
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        TParameter& item = m_items.emplace_back(TParameterListKey(), &m_declarations->items[size_t(i)]);
-        if (values[i].m_set)
-            item.setValue(values[i].m_value);
+    const TParameterDeclaration* declaration = m_declarations ? m_declarations->items.data() : nullptr;
+    for (const TParameter& value : values) {
+        TParameter& item = m_items.emplace_back(TParameterListKey(), declaration++);
+        if (value.m_set)
+            item.setValue(value.m_value);
     }
-}
-
-TParameter* TParameters::findParam(QAnyStringView name)
-{
-    return const_cast<TParameter*>(std::as_const(*this).findParam(name));
 }
 
 namespace {
@@ -500,50 +529,64 @@ template <typename Declared, typename View> size_t tableItem(const Declared& dec
 
 }  // namespace
 
-// A call sets its parameters mostly in the order they are declared: the one after the last found
-// (or the first a caller sets, past the return value) is tried before the hash table.
-template <typename View> const TParameter* TParameters::find(View name) const
+// A call sets its parameters mostly in the order they are declared: the declaration `next`
+// (past the return value) is tried first, as the caller spelt the name and then folded, before
+// the hash table. The place of the declaration found; their count for none.
+template <typename View> size_t TParameters::position(View name, size_t next) const
+{
+    const Declarations& declared = *m_declarations;
+    const size_t count = declared.items.size();
+    if (next < count && declared.items[next].direction == TParamDirection::ReturnValue)
+        ++next;
+    const bool tryNext = !declared.twice && next < count;
+    if (tryNext && spelledAs(declared.items[next].name, name))
+        return next;
+    if constexpr (std::is_same_v<View, QUtf8StringView>) {
+        if (!isAscii(name))
+            return position(QStringView(name.toString()), next);
+    }
+    const View wanted = withoutMarker(name);
+    if (tryNext && sameName(withoutMarker(QStringView(declared.items[next].name)), wanted))
+        return next;
+    return tableItem(declared, wanted);
+}
+
+// The declaration after the last one found, when it is the name as the caller spelt it. Made part
+// of each look-up that tries it: a call sets every parameter by name, for every line it stores.
+[[gnu::always_inline]] inline TParameter* TParameters::atHint(QAnyStringView name)
 {
     if (!m_declarations)
         return nullptr;
     const Declarations& declared = *m_declarations;
-    const View wanted = withoutMarker(name);
-    size_t next = m_next;
-    const auto count = size_t(m_items.size());
-    if (next < count && declared.items[next].direction == TParamDirection::ReturnValue)
-        ++next;
-    if (!declared.twice && next < count && sameName(withoutMarker(QStringView(declared.items[next].name)), wanted)) {
-        m_next = next + 1;
-        return &m_items[qsizetype(next)];
-    }
-    const size_t item = tableItem(declared, wanted);
-    if (item >= count)
+    const size_t next = std::max(m_next, declared.firstSettable);
+    if (declared.twice || next >= size_t(m_items.size()) || !spelledExactly(declared.items[next].name, name))
+        return nullptr;
+    m_next = next + 1;
+    return &m_items[qsizetype(next)];
+}
+
+// Found without making a QString of the name: a call names each of its parameters as a literal.
+// Only a call's own list keeps where it found the last name: the declared lists a procedure
+// catalogue shares between the connections of several threads are only read.
+TParameter* TParameters::findParam(QAnyStringView name)
+{
+    if (TParameter* hinted = atHint(name))
+        return hinted;
+    if (!m_declarations)
+        return nullptr;
+    const size_t item = name.visit([this](auto view) { return position(view, m_next); });
+    if (item >= size_t(m_items.size()))
         return nullptr;
     m_next = item + 1;
     return &m_items[qsizetype(item)];
 }
 
-// Found without making a QString of the name: a call names each of its parameters as a literal,
-// for every line it stores.
 const TParameter* TParameters::findParam(QAnyStringView name) const
 {
-    return name.visit([this](auto view) -> const TParameter* {
-        if (m_declarations && !m_declarations->twice) {
-            size_t next = m_next;
-            const auto count = size_t(m_items.size());
-            if (next < count && m_declarations->items[next].direction == TParamDirection::ReturnValue)
-                ++next;
-            if (next < count && spelledAs(m_declarations->items[next].name, view)) {
-                m_next = next + 1;
-                return &m_items[qsizetype(next)];
-            }
-        }
-        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
-            if (!isAscii(view))
-                return find(QStringView(view.toString()));
-        }
-        return find(view);
-    });
+    if (!m_declarations)
+        return nullptr;
+    const size_t item = name.visit([this](auto view) { return position(view, 0); });
+    return item < size_t(m_items.size()) ? &m_items[qsizetype(item)] : nullptr;
 }
 
 void TParameters::clear()
@@ -571,6 +614,8 @@ void TParameters::add(TParameter parameter)
     Declarations& declared = *m_declarations;
     declared.twice = declared.twice || twice;
     declared.items.push_back(*parameter.m_declaration);
+    if (declared.items.size() == 1 && parameter.direction() == TParamDirection::ReturnValue)
+        declared.firstSettable = 1;
     if (declared.table.size() >= declared.items.size() * 2) {
         declared.index(declared.items.size() - 1);
     } else {
@@ -594,6 +639,8 @@ void TParameters::add(TParameter parameter)
 
 TParameter& TParameters::paramByName(QAnyStringView name)
 {
+    if (TParameter* hinted = atHint(name))
+        return *hinted;
     if (TParameter* p = findParam(name))
         return *p;
     throw EDatabaseError(QStringLiteral("Parameter '%1' not found.").arg(name.toString()));
@@ -781,6 +828,14 @@ QVariant TCell::value() const
 
 // --- record sets ----------------------------------------------------------------------------
 
+TRecordSet::TRecordSet(const std::shared_ptr<const TFieldIndex>& names,
+                       const std::shared_ptr<const std::vector<TFieldType>>& types) noexcept
+    : fieldNames(names->names())
+    , m_types(types)
+    , m_index(names)
+{
+}
+
 // A set moved from is left without rows.
 TRecordSet::TRecordSet(TRecordSet&& other) noexcept
     : fieldNames(std::move(other.fieldNames))
@@ -915,6 +970,11 @@ int TRecordSet::indexOf(QAnyStringView name) const
     if (!m_index || m_index->names().constData() != fieldNames.constData()
         || m_index->names().size() != fieldNames.size())
         m_index = std::make_shared<const TFieldIndex>(fieldNames);
+    const int next = m_nextColumn;
+    if (m_index->unique() && next < fieldNames.size() && spelledExactly(fieldNames[next], name)) {
+        m_nextColumn = next + 1;
+        return next;
+    }
     return m_index->indexOf(name, m_nextColumn);
 }
 
@@ -922,13 +982,6 @@ void TRecordSet::setFieldNames(std::shared_ptr<const TFieldIndex> index)
 {
     fieldNames = index->names();
     m_index = std::move(index);
-}
-
-TField::TField(const TRecordSet* set, int column, int row)
-    : m_set(set)
-    , m_column(column)
-    , m_row(row)
-{
 }
 
 const TCell& TField::cell() const
@@ -1407,6 +1460,13 @@ TStoredProc::TStoredProc(TDbConnection& connection)
 {
 }
 
+TStoredProc::TStoredProc(TDbConnection& connection, const QString& procedureName)
+    : TCustomDataSet(connection)
+    , m_procedureName(procedureName)
+{
+    refreshParameters();
+}
+
 void TStoredProc::setProcedureName(const QString& name)
 {
     if (name == m_procedureName)
@@ -1418,7 +1478,7 @@ void TStoredProc::setProcedureName(const QString& name)
 
 void TStoredProc::refreshParameters()
 {
-    if (isBlankName(m_procedureName))
+    if (m_procedureName.isEmpty() || (m_procedureName.at(0).isSpace() && isBlankName(m_procedureName)))
         throw EDatabaseError(QStringLiteral("No procedure name is set."));
     m_parameters = connection().backend().describeProcedure(m_procedureName);
 }
@@ -1437,7 +1497,7 @@ std::unique_ptr<IRowCursor> TStoredProc::openCursor()
 
 void TStoredProc::run(bool wantRows)
 {
-    if (isBlankName(m_procedureName))
+    if (m_procedureName.isEmpty() || (m_procedureName.at(0).isSpace() && isBlankName(m_procedureName)))
         throw EDatabaseError(QStringLiteral("No procedure name is set."));
     if (m_returnValue.isValid())
         m_returnValue = QVariant();

@@ -75,9 +75,18 @@ public:
     TParameter(TParameter&& other);
     TParameter& operator=(const TParameter& other);
     TParameter& operator=(TParameter&& other);
-    ~TParameter();
+    ~TParameter()
+    {
+        if (m_set)
+            dropValue();
+        if (m_ownsDeclaration)
+            dropDeclaration();
+    }
     // An unset parameter of a list, declared in the list's table.
-    TParameter(TParameterListKey, const TParameterDeclaration* declaration);
+    TParameter(TParameterListKey, const TParameterDeclaration* declaration) noexcept
+        : m_declaration(declaration)
+    {
+    }
 
     const QString& name() const { return m_declaration->name; }
     TFieldType dataType() const { return m_declaration->type; }
@@ -85,32 +94,63 @@ public:
 
     // An unset parameter takes the procedure's declared default (NULL when none).
     bool isSet() const { return m_set; }
-    void clear();
-    const QVariant& value() const { return m_value; }
+    void clear()
+    {
+        if (m_set)
+            unset();
+    }
+    // An unset parameter's value is NULL.
+    const QVariant& value() const { return m_set ? m_value : nullValue(); }
     void setValue(const QVariant& value);
     void setValue(QVariant&& value);
     void setValue(const Currency& value);
     // Plain values (int, bool, double, QString, QDateTime, "text", …): Currency converts from int
-    // too, so without this setValue(5) would be ambiguous.
+    // too, so without this setValue(5) would be ambiguous. Made in place: a call sets a value
+    // for every parameter it passes.
     template <typename T>
     requires PlainValue<T>
-    void setValue(const T& value) { setValue(QVariant(value)); }
+    void setValue(const T& value)
+    {
+        if (m_set)
+            m_value = QVariant(value);
+        else
+            new (&m_value) QVariant(value);
+        m_set = true;
+    }
     void setNull();
     const QVariant& defaultValue() const { return m_declaration->defaultValue; }
 
 private:
     friend class TParameters;
-    void holdDeclaration();
+    void holdDeclaration(const TParameterDeclaration* declaration);
+    void takeDeclaration(TParameter& other);
+    void dropDeclaration() noexcept;
+    void unset() noexcept;
+    // A value held in the QVariant itself that needs no destructor (a number, a truth value: what
+    // calls set most) is left without a call into QVariant.
+    void dropValue() noexcept
+    {
+        const QVariant::Private& held = m_value.data_ptr();
+        const QtPrivate::QMetaTypeInterface* type = held.typeInterface();
+        if (held.is_shared || (type && type->dtor))
+            m_value.~QVariant();
+    }
+    static const QVariant& nullValue();
 
+    // In a list, the list's; else one of the parameter's own (none for an empty parameter).
     const TParameterDeclaration* m_declaration;
-    std::shared_ptr<const TParameterDeclaration> m_own;  // empty in a list: the list holds it
-    QVariant m_value;
+    // Made only while the parameter is set: an unset one (most of a call's list, before the call
+    // sets its values) is made and dropped without a QVariant.
+    union {
+        QVariant m_value;
+    };
     bool m_set = false;
+    bool m_ownsDeclaration = false;
 };
 
 }  // namespace db
 
-// What it holds (a pointer, a shared pointer, a QVariant) moves as its bytes do.
+// What it holds (pointers, a QVariant) moves as its bytes do.
 Q_DECLARE_TYPEINFO(db::TParameter, Q_RELOCATABLE_TYPE);
 
 namespace db {
@@ -147,7 +187,8 @@ public:
 
 private:
     struct Declarations;
-    template <typename View> const TParameter* find(View name) const;
+    template <typename View> size_t position(View name, size_t next) const;
+    TParameter* atHint(QAnyStringView name);
     // A procedure's parameters are few: a call's list holds them without an allocation of its own.
     using Items = QVarLengthArray<TParameter, 8>;
     void refill(const Items& values);
@@ -160,7 +201,7 @@ private:
 
     std::shared_ptr<Declarations> m_declarations;  // changed in place only while no copy shares it
     Items m_items;
-    mutable size_t m_next = 0;  // the item after the last one found
+    size_t m_next = 0;  // the item after the last one found through this list
 };
 
 // Field names with a hash table that finds a name's column, compared case-insensitively. Never
@@ -170,6 +211,8 @@ public:
     explicit TFieldIndex(QStringList names);
 
     const QStringList& names() const { return m_names; }
+    // Every name stands once.
+    bool unique() const { return !m_twice; }
     // -1 when there is no such field.
     int indexOf(QAnyStringView name) const;
     // The same, trying the column `next` first and leaving it after the column found: a caller
@@ -279,7 +322,11 @@ namespace db {
 // copies of the set) until one of them changes.
 class TRecordSet {
 public:
-    TRecordSet() = default;
+    // Made field by field, not zeroed whole first: a procedure's call makes one for its rows.
+    TRecordSet() noexcept { }
+    // Named and typed as a statement read them, sharing both with it.
+    TRecordSet(const std::shared_ptr<const TFieldIndex>& names,
+               const std::shared_ptr<const std::vector<TFieldType>>& types) noexcept;
     TRecordSet(const TRecordSet& other) = default;
     TRecordSet(TRecordSet&& other) noexcept;
     TRecordSet& operator=(const TRecordSet& other) = default;
@@ -335,7 +382,12 @@ using TRecordSets = QVarLengthArray<TRecordSet, 1>;
 // A field of the current row. Cheap to copy; valid while its data set stays on that row.
 class TField {
 public:
-    TField(const TRecordSet* set, int column, int row);
+    TField(const TRecordSet* set, int column, int row) noexcept
+        : m_set(set)
+        , m_column(column)
+        , m_row(row)
+    {
+    }
 
     QString fieldName() const;
     TFieldType dataType() const;
@@ -517,6 +569,8 @@ private:
 class TStoredProc : public TCustomDataSet {
 public:
     explicit TStoredProc(TDbConnection& connection);
+    // Named, with its declared parameters read (see refreshParameters).
+    TStoredProc(TDbConnection& connection, const QString& procedureName);
 
     // "SP_X;1" and "SP_X" name the same procedure.
     void setProcedureName(const QString& name);

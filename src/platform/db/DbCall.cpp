@@ -38,10 +38,8 @@ void ResetCall(TStoredProc& proc)
 void SetCallListener(TCallListener listener) { callListener() = std::move(listener); }
 
 TDbCall::TDbCall(TDbConnection& connection, const QString& procedureName)
-    : m_proc(connection)
+    : m_proc(connection, procedureName)
 {
-    m_proc.setProcedureName(procedureName);
-    ResetCall(m_proc);
 }
 
 TDbCall& TDbCall::set(QAnyStringView name, const QVariant& value)
@@ -68,9 +66,9 @@ TDbCall& TDbCall::setNull(QAnyStringView name)
     return *this;
 }
 
+// The data set closes itself before it runs.
 TStoredProc& TDbCall::open()
 {
-    m_proc.close();
     announce(m_proc);
     m_proc.open();
     return m_proc;

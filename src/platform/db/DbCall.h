@@ -35,8 +35,13 @@ public:
     TDbCall& set(QAnyStringView name, const QVariant& value);
     TDbCall& set(QAnyStringView name, QVariant&& value);
     TDbCall& set(QAnyStringView name, const Currency& value);
+    // The value is made in its parameter's place: a call sets each of its parameters on every run.
     template <typename T>
-    requires PlainValue<T> TDbCall& set(QAnyStringView name, const T& value) { return set(name, QVariant(value)); }
+    requires PlainValue<T> TDbCall& set(QAnyStringView name, const T& value)
+    {
+        m_proc.paramByName(name).setValue(value);
+        return *this;
+    }
     TDbCall& setNull(QAnyStringView name);
 
     // Runs and keeps the rows; the returned data set stands on the first row.

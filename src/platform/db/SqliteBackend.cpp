@@ -124,20 +124,28 @@ void bindOther(sqlite3_stmt* statement, int index, const QVariant& value)
     }
 }
 
+// Whether a value is held, and of which type, read at once from the QVariant: asking it through
+// its functions was a third of binding the value.
+template <typename T> bool holds(const QVariant::Private& value)
+{
+    return value.typeInterface() == QMetaType::fromType<T>().iface();
+}
+
 void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
 {
     // The types a call sets most, read as they are held. For these QVariant::isNull is the flag
-    // that a value is held, read here at once: the call to ask was a third of binding the value.
-    if (!value.data_ptr().is_null) {
-        const void* data = value.constData();
-        switch (value.metaType().id()) {
-        case QMetaType::Int: sqlite3_bind_int64(statement, index, *static_cast<const int*>(data)); return;
-        case QMetaType::LongLong: sqlite3_bind_int64(statement, index, *static_cast<const qlonglong*>(data)); return;
-        case QMetaType::Bool: sqlite3_bind_int64(statement, index, *static_cast<const bool*>(data) ? 1 : 0); return;
-        case QMetaType::Double: sqlite3_bind_double(statement, index, *static_cast<const double*>(data)); return;
-        case QMetaType::QString: bindText(statement, index, *static_cast<const QString*>(data)); return;
-        default: break;
-        }
+    // that a value is held.
+    if (const QVariant::Private& held = value.data_ptr(); !held.is_null) {
+        if (holds<int>(held))
+            return void(sqlite3_bind_int64(statement, index, held.get<int>()));
+        if (holds<qlonglong>(held))
+            return void(sqlite3_bind_int64(statement, index, held.get<qlonglong>()));
+        if (holds<bool>(held))
+            return void(sqlite3_bind_int64(statement, index, held.get<bool>() ? 1 : 0));
+        if (holds<double>(held))
+            return void(sqlite3_bind_double(statement, index, held.get<double>()));
+        if (holds<QString>(held))
+            return bindText(statement, index, held.get<QString>());
     }
     if (value.isNull()) {
         sqlite3_bind_null(statement, index);
@@ -380,9 +388,10 @@ void readRow(sqlite3_stmt* handle, const Statement& statement, TRecordSet& set)
     const std::vector<TFieldType>& types = *statement.columnTypes;
     TCell* cells = set.appendRow(int(types.size()));
     for (size_t c = 0; c < types.size(); ++c) {
-        TCell& cell = cells[c];
+        // Made over the new row's null cell, which holds nothing to let go of.
+        TCell* cell = &cells[c];
         readColumn(handle, int(c), types[c],
-                   [&cell](auto&&... value) { cell = TCell(std::forward<decltype(value)>(value)...); });
+                   [cell](auto&&... value) { new (cell) TCell(std::forward<decltype(value)>(value)...); });
     }
 }
 
@@ -401,11 +410,9 @@ TFieldType typeOfCell(const TCell& cell)
 }
 
 // Columns without a declared type (expressions) take the type of their first value; `firstRow`:
-// the first row not looked at yet.
-void typeFromValues(const Statement& statement, TRecordSet& set, int firstRow)
+// the first row not looked at yet. Only for a statement with such a column (typesFromValues).
+void typeFromValues(TRecordSet& set, int firstRow)
 {
-    if (!statement.typesFromValues)
-        return;
     for (size_t c = 0; c < set.fieldTypes().size(); ++c) {
         for (int r = firstRow; set.fieldTypes()[c] == TFieldType::Unknown && r < set.rowCount(); ++r)
             set.setFieldType(c, typeOfCell(set.cell(r, int(c))));
@@ -418,24 +425,20 @@ TRecordSet* startSet(TRecordSets* sets, const Statement& statement)
 {
     if (!sets || statement.columns->names().isEmpty())
         return nullptr;
-    TRecordSet& set = sets->emplace_back();
-    set.setFieldNames(statement.columns);
-    set.setFieldTypes(statement.columnTypes);
-    return &set;
+    return &sets->emplace_back(statement.columns, statement.columnTypes);
 }
 
-// The value of each declared parameter for a call, in declaration order: the caller's when set,
-// else the declared default. A set parameter the procedure does not declare is an error, as on
-// the server. A call's list, a copy of the declared one, holds them in the same places.
-SqliteBackend::CallValues callValues(const ProcedureDefinition& definition, const TParameters& params)
+}  // namespace
+
+SqliteBackend::CallValues::CallValues(const ProcedureDefinition& definition, const TParameters& params)
+    : m_declared(&definition.parameters)
 {
     const TParameters& declared = definition.parameters;
-    SqliteBackend::CallValues values(declared.count(), nullptr);
     if (params.declaredAs(declared)) {
-        for (int j = 1; j < declared.count(); ++j)
-            values[j] = params[j].isSet() ? &params[j].value() : &declared[j].defaultValue();
-        return values;
+        m_given = &params;
+        return;
     }
+    m_gathered.resize(declared.count());
     const bool sameLayout = params.count() == declared.count();
     bool allMatched = sameLayout;
     for (int j = 1; j < declared.count(); ++j) {
@@ -444,7 +447,7 @@ SqliteBackend::CallValues callValues(const ProcedureDefinition& definition, cons
             allMatched = false;
             given = params.findParam(declared[j].name());
         }
-        values[j] = given && given->isSet() ? &given->value() : &declared[j].defaultValue();
+        m_gathered[j] = given && given->isSet() ? &given->value() : &declared[j].defaultValue();
     }
     if (!allMatched) {
         for (const TParameter& given : params) {
@@ -453,15 +456,16 @@ SqliteBackend::CallValues callValues(const ProcedureDefinition& definition, cons
                     QStringLiteral("%1 is not a parameter for procedure %2.").arg(given.name(), definition.name));
         }
     }
-    return values;
 }
+
+namespace {
 
 // The declared parameters holding the values of a call, for a body written in C++.
 TParameters nativeValues(const ProcedureDefinition& definition, const SqliteBackend::CallValues& values)
 {
     TParameters filled = definition.parameters;
     for (int j = 1; j < filled.count(); ++j)
-        filled[j].setValue(*values[j]);
+        filled[j].setValue(values[j]);
     return filled;
 }
 
@@ -884,13 +888,19 @@ SqliteBackend::Wrapping SqliteBackend::wrapping(const Procedure& proc) const
 QVariant SqliteBackend::runProcedure(const QString& name, TParameters& params, TRecordSets* sets)
 {
     Procedure& proc = procedure(name);
-    const CallValues values = callValues(*proc.definition, params);
+    const CallValues values(*proc.definition, params);
+    QVariant returnValue;
+    // A body of one statement, atomic by itself, runs without a wrapping or a shape to learn.
+    if (proc.statements.size() == 1 && !proc.definition->native) {
+        if (Statement& statement = procedureStatement(proc, 0); statement.handle)
+            runProcedureStatement(proc, statement, values, params, sets, returnValue);
+        return returnValue;
+    }
     const Wrapping wrap = wrapping(proc);
     const auto failWrapping = [&] { fail(QStringLiteral("procedure %1").arg(proc.definition->name)); };
     if ((wrap == Wrapping::OwnTransaction && !control(Control::Begin))
         || (wrap == Wrapping::Savepoint && !control(Control::Savepoint)))
         failWrapping();
-    QVariant returnValue;
     size_t statementsRun = 0;
     try {
         if (proc.definition->native)
@@ -925,37 +935,42 @@ QVariant SqliteBackend::runProcedure(const QString& name, TParameters& params, T
 void SqliteBackend::runProcedureBody(Procedure& proc, const CallValues& values, TParameters& params, TRecordSets* sets,
                                      QVariant& returnValue, size_t& statementsRun)
 {
-    const ProcedureDefinition& definition = *proc.definition;
     for (size_t i = 0; i < proc.statements.size(); ++i) {
         Statement& statement = procedureStatement(proc, i);
-        sqlite3_stmt* handle = statement.handle.get();
-        if (!handle)
-            continue;
-        const ResetOnExit reset(handle);
-        for (size_t k = 0; k < statement.bindTargets.size(); ++k)
-            bindValue(handle, int(k) + 1, *values[statement.bindTargets[k]]);
-        TRecordSet* set = statement.isOutput ? nullptr : startSet(sets, statement);
-        int rc = sqlite3_step(handle);
-        if (statement.isOutput && rc == SQLITE_ROW) {
-            for (size_t c = 0; c < statement.outputTargets.size(); ++c) {
-                const TParameter& target = definition.parameters[statement.outputTargets[c]];
-                const QVariant value = columnValue(handle, int(c), target.dataType());
-                if (statement.outputTargets[c] == ReturnValueIndex)
-                    returnValue = value;
-                if (TParameter* given = params.findParam(target.name()))
-                    given->setValue(value);
-            }
-        }
-        for (; rc == SQLITE_ROW; rc = sqlite3_step(handle)) {
-            if (set)
-                readRow(handle, statement, *set);
-        }
-        if (rc != SQLITE_DONE)
-            fail(QStringLiteral("procedure %1, statement: %2").arg(definition.name, snippet(statement.sql)));
-        if (set)
-            typeFromValues(statement, *set, 0);
+        if (statement.handle)
+            runProcedureStatement(proc, statement, values, params, sets, returnValue);
         statementsRun = i + 1;
     }
+}
+
+void SqliteBackend::runProcedureStatement(const Procedure& proc, Statement& statement, const CallValues& values,
+                                          TParameters& params, TRecordSets* sets, QVariant& returnValue)
+{
+    sqlite3_stmt* handle = statement.handle.get();
+    const ResetOnExit reset(handle);
+    for (size_t k = 0; k < statement.bindTargets.size(); ++k)
+        bindValue(handle, int(k) + 1, values[statement.bindTargets[k]]);
+    TRecordSet* set = statement.isOutput ? nullptr : startSet(sets, statement);
+    int rc = sqlite3_step(handle);
+    if (statement.isOutput && rc == SQLITE_ROW) {
+        const TParameters& declared = proc.definition->parameters;
+        for (size_t c = 0; c < statement.outputTargets.size(); ++c) {
+            const TParameter& target = declared[statement.outputTargets[c]];
+            const QVariant value = columnValue(handle, int(c), target.dataType());
+            if (statement.outputTargets[c] == ReturnValueIndex)
+                returnValue = value;
+            if (TParameter* given = params.findParam(target.name()))
+                given->setValue(value);
+        }
+    }
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(handle)) {
+        if (set)
+            readRow(handle, statement, *set);
+    }
+    if (rc != SQLITE_DONE)
+        fail(QStringLiteral("procedure %1, statement: %2").arg(proc.definition->name, snippet(statement.sql)));
+    if (set && statement.typesFromValues)
+        typeFromValues(*set, 0);
 }
 
 // --- text statements ------------------------------------------------------------------------
@@ -1026,8 +1041,8 @@ TRecordSets SqliteBackend::runStatement(const QString& sql, const TParameters& p
         }
         if (rc != SQLITE_DONE)
             fail(doing());
-        if (set)
-            typeFromValues(*statement, *set, 0);
+        if (set && statement->typesFromValues)
+            typeFromValues(*set, 0);
     }
     return sets;
 }
@@ -1092,7 +1107,8 @@ public:
         int rc = SQLITE_ROW;
         for (int n = 0; n < count && (rc = sqlite3_step(m_statement.handle.get())) == SQLITE_ROW; ++n)
             readRow(m_statement.handle.get(), m_statement, set);
-        typeFromValues(m_statement, set, firstRow);
+        if (m_statement.typesFromValues)
+            typeFromValues(set, firstRow);
         if (rc == SQLITE_ROW)
             return true;
         const QString message = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(m_reader->db.get()));
@@ -1144,7 +1160,7 @@ std::shared_ptr<SqliteBackend::Reader> SqliteBackend::reader()
 std::unique_ptr<IRowCursor> SqliteBackend::openProcedureCursor(const QString& name, TParameters& params)
 {
     Procedure& proc = procedure(name);
-    const CallValues values = callValues(*proc.definition, params);
+    const CallValues values(*proc.definition, params);
     // Inside a transaction only this connection sees what it wrote; a database without a file
     // (":memory:") has no other connection at all.
     const char* file = sqlite3_db_filename(m_db.get(), "main");
@@ -1167,7 +1183,7 @@ std::unique_ptr<IRowCursor> SqliteBackend::openProcedureCursor(const QString& na
             return IBackend::openProcedureCursor(name, params);
     }
     for (size_t k = 0; k < described.bindTargets.size(); ++k)
-        bindValue(handle.get(), int(k) + 1, *values[described.bindTargets[k]]);
+        bindValue(handle.get(), int(k) + 1, values[described.bindTargets[k]]);
     return std::make_unique<SqliteCursor>(shared, std::move(handle), described);
 }
 

@@ -65,9 +65,27 @@ public:
         void operator()(sqlite3* db) const;
     };
     using DatabasePtr = std::unique_ptr<sqlite3, DatabaseCloser>;
-    // The value of each declared parameter of a call, held where the call runs: a list on the
-    // heap was one more allocation for every call.
-    using CallValues = QVarLengthArray<const QVariant*, 64>;
+    // The value of each declared parameter of a call, by its place among the declarations: the
+    // caller's when set, else the declared default. A call's list that is a copy of the declared
+    // one (nearly every call) is read in place; any other is gathered by name once, where the
+    // call runs (a list on the heap was one more allocation for every call). A set parameter the
+    // procedure does not declare is an error, as on the server.
+    class CallValues {
+    public:
+        CallValues(const ProcedureDefinition& definition, const TParameters& params);
+        const QVariant& operator[](int index) const
+        {
+            if (!m_given)
+                return *m_gathered[index];
+            const TParameter& given = m_given->begin()[index];
+            return given.isSet() ? given.value() : m_declared->begin()[index].defaultValue();
+        }
+
+    private:
+        const TParameters* m_declared;
+        const TParameters* m_given = nullptr;  // set when it is a copy of the declared list
+        QVarLengthArray<const QVariant*, 64> m_gathered;
+    };
 
 private:
     // The statements of transactions and of the savepoint around a procedure of several statements.
@@ -98,6 +116,10 @@ private:
     // Counts in `statementsRun` the statements that have run to their end.
     void runProcedureBody(Procedure& procedure, const CallValues& values, TParameters& params, TRecordSets* sets,
                           QVariant& returnValue, size_t& statementsRun);
+    // One prepared statement of a procedure's body: its rows added to `sets`, or its values given
+    // to the output parameters and the return value.
+    void runProcedureStatement(const Procedure& procedure, Statement& statement, const CallValues& values,
+                               TParameters& params, TRecordSets* sets, QVariant& returnValue);
     Rewrite rewritten(const QString& sql);
     std::shared_ptr<Reader> reader();
     std::shared_ptr<Statement> textStatement(const RewrittenStatement& rewrittenStatement);
