@@ -11,8 +11,13 @@
 #include "core/widgets/untTouchKeypad.h"
 #include "platform/WindowMessages.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSize>
+#include <QTest>
 
 namespace {
 
@@ -117,8 +122,8 @@ TEST_P(LoginCases, EnterInPasswordField)
         }
         QTest::keyClick(form.edtPassword, Qt::Key_1);
         const QColor typing = fieldColour(form.edtPassword);
-        EXPECT_FALSE(isRed(typing) || isYellow(typing)) << "the next key clears the refusal's colour, "
-                                                        << qPrintable(typing.name());
+        EXPECT_FALSE(isRed(typing) || isYellow(typing))
+            << "the next key clears the refusal's colour, " << qPrintable(typing.name());
         return;
     }
     EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -233,6 +238,57 @@ TEST_F(LoginTest, DatabaseErrorIsShownAndTheFormStaysOpen)
     EXPECT_EQ(answer.answered(), 1);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(AktifKasiyer.ID.isEmpty());
+}
+
+// Counts the paints a widget is given.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints() const { return m_paints; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_paints;
+        return false;
+    }
+
+private:
+    int m_paints = 0;
+};
+
+// The logo's gradient is most of the screen: the login's first show draws it once, not again
+// for a layout of its text that its own paint asked for.
+TEST_F(LoginTest, TheLogoIsDrawnOnceAsTheLoginFirstShows)
+{
+    TfrmKasiyerPassword form;
+    const PaintCounter logo(form.ImgLogo);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logo.paints() > 0; }, 5000));
+    // Whatever the first paint asked for is delivered.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(logo.paints(), 1);
+}
+
+// The login leaves its own background unpainted, so its panels must cover it edge to edge: it
+// looks the same as with the background drawn, on the small screens and the large.
+TEST_F(LoginTest, ItsPanelsCoverTheWholeWindow)
+{
+    for (const QSize screen : {QSize(1024, 768), QSize(1920, 1080)}) {
+        TfrmKasiyerPassword form;
+        form.show();
+        form.setFixedSize(screen);
+        QCoreApplication::sendPostedEvents();
+        // A pixel nothing covers is left transparent.
+        const QImage drawn = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        form.setAttribute(Qt::WA_NoSystemBackground, false);
+        const QImage withBackground = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(drawn == withBackground) << screen.width() << "x" << screen.height();
+    }
 }
 
 }  // namespace

@@ -401,6 +401,38 @@ TEST_F(StartupSequenceTest, SplashIsHiddenDuringLoginAndShownAgainUntilTheSalesF
     EXPECT_EQ(frmSplashScreen, nullptr);
 }
 
+// The login is styled while the branch database opens, before the splash makes way for it:
+// the wait for the database is when the main thread has nothing else to do.
+class LoginStyledWatch : public QObject {
+public:
+    LoginStyledWatch() { qApp->installEventFilter(this); }
+    ~LoginStyledWatch() override { qApp->removeEventFilter(this); }
+    std::optional<bool> splashShownWhenStyled;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!splashShownWhenStyled && event->type() == QEvent::Polish && watched->inherits("TfrmKasiyerPassword"))
+            splashShownWhenStyled = frmSplashScreen && frmSplashScreen->isVisible();
+        return false;
+    }
+};
+
+TEST_F(StartupSequenceTest, TheLoginIsStyledWhileTheDatabaseOpens)
+{
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(app->file("SplashScreen.PNG")));
+    const LoginStyledWatch watch;
+    ModalAnswerer close("KAPAT");
+
+    EXPECT_EQ(run(), 0);
+
+    ASSERT_TRUE(watch.splashShownWhenStyled.has_value());
+    EXPECT_TRUE(*watch.splashShownWhenStyled);
+    EXPECT_EQ(close.answered(), 1);
+}
+
 // The till starts with the start-up part of its skin (as the program's main does): the login is
 // made with it alone; the settings dialog and the sales form get the whole sheet.
 class StartupSkinTest : public StartupSequenceTest {

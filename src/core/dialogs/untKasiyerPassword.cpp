@@ -35,6 +35,10 @@ TfrmKasiyerPassword::TfrmKasiyerPassword(QWidget* parent)
 {
     setObjectName("frmKasiyerPassword");
     setWindowTitle("Kasiyer Şifresi");
+    // The two panels cover the window edge to edge: its own background (filled twice, by the
+    // palette and by the skin) would be a whole screen of pixels painted over before the first
+    // paint was done.
+    setAttribute(Qt::WA_NoSystemBackground);
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
@@ -147,6 +151,11 @@ void TfrmKasiyerPassword::showEvent(QShowEvent* event)
 {
     fillScreen();
     QDialog::showEvent(event);
+    // A rich-text label lays its text out at its width as it is first painted, and that layout
+    // asks for the label to be painted again: the logo's gradient, most of the screen, drawn twice
+    // before the login stands still. Laid out now, at the size the window's layout has just
+    // given it, the logo is drawn once.
+    ImgLogo->heightForWidth(ImgLogo->width());
     Timer1->start();
 }
 

@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -172,8 +173,12 @@ int TStartupSequence::run(const TMainFormFactory& CreateMainForm)
         return 0;
     }
     std::future<TBranchStart> branch = startBranch();
-    // The login is made while the branch database opens, and shown only once it is open.
+    // The login is made while the branch database opens, and shown only once it is open. It is
+    // styled and laid out meanwhile too, in a wait that would otherwise be idle: its first paint
+    // then has only its drawing left to do.
     auto loginForm = std::make_unique<TfrmKasiyerPassword>();
+    loginForm->ensurePolished();
+    loginForm->layout()->activate();
     const TBranchStart started = branch.get();
     if (!started.connected) {
         FreeSplashScreen();
