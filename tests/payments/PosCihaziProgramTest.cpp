@@ -90,7 +90,8 @@ TEST_F(PosCihaziProgramTest, WithoutItsWindowTheProgramIsStartedAndNothingIsSent
     QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner);
     WriteIniValue("POS", "PATHKREDIKART", app->file("kart") + "/");
     EXPECT_EQ(Send("ZRP~~~~~~"), "Hata : Pos AraBirimi Açılıyor Lütfen Tekrar Deneyin");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(app->file("kart/marker")); }, 15000));
+    // The shell makes the marker before it writes to it: what counts is the line written.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->readFile("kart/marker").isEmpty(); }, 15000));
     EXPECT_EQ(app->readFile("kart/marker"), "started\n");
     EXPECT_EQ(LogLines().mid(2),
               (QStringList {"03.03.2025 14:30:00 -> Pos Kredi Kart Programı Kapalı, Açılıyor...",
