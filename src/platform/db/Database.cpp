@@ -680,8 +680,6 @@ int TFieldIndex::indexOf(QAnyStringView name) const
 int TFieldIndex::indexOf(QAnyStringView name, int& next) const
 {
     return name.visit([this, &next](auto view) {
-        if (!m_twice && next >= 0 && next < m_names.size() && spelledAs(m_names[next], view))
-            return next++;
         if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
             if (!isAscii(view))
                 return findFrom(QStringView(view.toString()), next);
@@ -970,6 +968,7 @@ int TRecordSet::indexOf(QAnyStringView name) const
     if (!m_index || m_index->names().constData() != fieldNames.constData()
         || m_index->names().size() != fieldNames.size())
         m_index = std::make_shared<const TFieldIndex>(fieldNames);
+    // The column after the last one found, as the caller spelt it, before the index folds case.
     const int next = m_nextColumn;
     if (m_index->unique() && next < fieldNames.size() && spelledExactly(fieldNames[next], name)) {
         m_nextColumn = next + 1;
