@@ -39,17 +39,17 @@ QString Goster(const db::TField& Field, TColumnFormat Format)
 
 bool TarihBicimi(TColumnFormat Format) { return Format == TColumnFormat::DateTime || Format == TColumnFormat::Date; }
 
-QVariant HamDeger(const db::TField& Field, TColumnFormat Format)
+QVariant HamDeger(const QVariant& Deger, TColumnFormat Format)
 {
-    if (Field.isNull())
+    if (Deger.isNull())
         return QVariant();
     // As a long long, which the sorting compares as a number: an int64_t is a long here, which
     // it would compare as text, putting 1.250,00 before 300,00.
     if (Format == TColumnFormat::Money || Format == TColumnFormat::Quantity) {
-        if (const std::optional<Currency> para = db::CurrencyOf(Field.value()))
+        if (const std::optional<Currency> para = db::CurrencyOf(Deger))
             return QVariant(qlonglong(para->raw()));
     }
-    return Field.value();
+    return Deger;
 }
 
 }  // namespace
@@ -148,12 +148,8 @@ QString TRaporKayitlari::Metin(int Kayit, int Sutun) const
 
 QVariant TRaporKayitlari::Deger(int Kayit, int Sutun) const
 {
-    const TColumnFormat format = fSutunlar[size_t(Sutun)].Format;
-    if (fTarihSirasi[size_t(Sutun)] >= 0 && format != TColumnFormat::Money && format != TColumnFormat::Quantity) {
-        const QVariant& tarih = Tarih(Kayit, Sutun);
-        return tarih.isNull() ? QVariant() : tarih;
-    }
-    return HamDeger(Alan(Kayit, Sutun), format);
+    const QVariant deger = fTarihSirasi[size_t(Sutun)] >= 0 ? Tarih(Kayit, Sutun) : Alan(Kayit, Sutun).value();
+    return HamDeger(deger, fSutunlar[size_t(Sutun)].Format);
 }
 
 QString TRaporKayitlari::Ozet(int Sutun, const std::vector<int>& Kayitlar) const
