@@ -3,6 +3,7 @@
 
 #include "StartupTestSupport.h"
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/PaintCounter.h"
 #include "fixtures/RecordingShell.h"
 
 #include "core/data/untIniSettings.h"
@@ -12,7 +13,6 @@
 #include "platform/WindowMessages.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -240,24 +240,6 @@ TEST_F(LoginTest, DatabaseErrorIsShownAndTheFormStaysOpen)
     EXPECT_TRUE(AktifKasiyer.ID.isEmpty());
 }
 
-// Counts the paints a widget is given.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints() const { return m_paints; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_paints;
-        return false;
-    }
-
-private:
-    int m_paints = 0;
-};
-
 // The logo's gradient is most of the screen: the login's first show draws it once, not again
 // for a layout of its text that its own paint asked for.
 TEST_F(LoginTest, TheLogoIsDrawnOnceAsTheLoginFirstShows)
@@ -265,13 +247,13 @@ TEST_F(LoginTest, TheLogoIsDrawnOnceAsTheLoginFirstShows)
     TfrmKasiyerPassword form;
     const PaintCounter logo(form.ImgLogo);
     form.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logo.paints() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logo.Count() > 0; }, 5000));
     // Whatever the first paint asked for is delivered.
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(logo.paints(), 1);
+    EXPECT_EQ(logo.Count(), 1);
 }
 
 // The login leaves its own background unpainted, so its panels must cover it edge to edge: it

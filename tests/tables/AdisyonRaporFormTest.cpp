@@ -20,6 +20,7 @@
 #include "core/lists/untlstPosKrediTip.h"
 #include "core/widgets/ColorButton.h"
 #include "fixtures/ModalHelpers.h"
+#include "fixtures/PaintCounter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +35,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -328,30 +328,6 @@ TEST_F(AdisyonRaporForm, TheGridShowsTurkishDatesAndAmountsAndTheFooterSumsTheRo
     EXPECT_EQ(form->lblFooter->text(), "Fiş No: 1     Kişi: 2     Tutar: 1.250,00     İndirim: 0,00");
 }
 
-// Counts the paints that cover a whole widget.
-class WholePaints : public QObject {
-public:
-    explicit WholePaints(QWidget* Widget)
-        : m_widget(Widget)
-    {
-        Widget->installEventFilter(this);
-    }
-    int Count() const { return m_count; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_widget && event->type() == QEvent::Paint
-            && static_cast<QPaintEvent*>(event)->rect().contains(m_widget->rect()))
-            ++m_count;
-        return false;
-    }
-
-private:
-    QWidget* m_widget;
-    int m_count = 0;
-};
-
 // The texts a label showed each time it was painted.
 class PaintedTexts : public QObject {
 public:
@@ -394,8 +370,8 @@ TEST_F(AdisyonRaporForm, AReportPaintsTheWholeWindowOnlyAtItsFirstShow)
     for (int bill = 0; bill < 60; ++bill)
         AddBill(700 + bill, "SALON 5", 5, QString("B-%1").arg(bill), today + " 00:00:01.000", "40", 0);
     form = std::make_unique<TfrmAdisyonRapor>(session);
-    const WholePaints pages(form->pgMain);
-    const WholePaints scrollBar(form->grdList->verticalScrollBar());
+    const PaintCounter pages(form->pgMain, PaintCounter::Paints::Whole);
+    const PaintCounter scrollBar(form->grdList->verticalScrollBar(), PaintCounter::Paints::Whole);
     const PaintedTexts info(form->lblInfo);
     const QStringList waitThenDone {"Rapor Alınıyor. Lütfen Bekleyiniz...", ""};
     ShowActive(form.get());
