@@ -1058,7 +1058,7 @@ class PickListScreen : public ::testing::TestWithParam<QSize> { };
 
 TEST_P(PickListScreen, TheCustomerFiltersReadWhole)
 {
-    const ScreenChildRun run
+    const ChildTestRun run
         = RunDisabledTestOnScreen("PickList.DISABLED_TheCustomerFiltersReadWhole", GetParam(), 120000);
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();

@@ -126,7 +126,7 @@ class SettingsScreen : public ::testing::TestWithParam<QSize> { };
 
 TEST_P(SettingsScreen, FitsEachWayTheStartupOpensIt)
 {
-    const ScreenChildRun run
+    const ChildTestRun run
         = RunDisabledTestOnScreen("SettingsScreenChild.DISABLED_FitsEachWayTheStartupOpensIt", GetParam(), BoundMs);
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();

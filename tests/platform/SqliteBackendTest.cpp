@@ -6,8 +6,8 @@
 
 #include "ProgramsTogether.h"
 #include "SqliteTestFolder.h"
+#include "fixtures/ScreenChild.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -398,17 +398,10 @@ TEST_F(SqliteDatabase, ADateTimeColumnKeepsItsTextAndReadsAsTheMomentItNames)
 // so that no other test sees it.
 TEST(SqliteDateTimes, LocalTimesAcrossSummerTimeReadAsQtMakesThem)
 {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TZ", "Europe/Istanbul");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=ZoneChild.DISABLED_LocalTimesAcrossSummerTime", "--gtest_also_run_disabled_tests"});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+    const ChildTestRun run
+        = RunDisabledTestWith("ZoneChild.DISABLED_LocalTimesAcrossSummerTime", "TZ", "Europe/Istanbul", 60000);
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
 }
 
 class ZoneChild : public SqliteDatabase { };

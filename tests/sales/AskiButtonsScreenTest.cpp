@@ -59,8 +59,7 @@ class AskiButtonsScreen : public ::testing::TestWithParam<QSize> { };
 
 TEST_P(AskiButtonsScreen, EveryKeyFits)
 {
-    const ScreenChildRun run
-        = RunDisabledTestOnScreen("AskiButtonsOnScreen.DISABLED_EveryKeyFits", GetParam(), BoundMs);
+    const ChildTestRun run = RunDisabledTestOnScreen("AskiButtonsOnScreen.DISABLED_EveryKeyFits", GetParam(), BoundMs);
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();
 }

@@ -57,7 +57,7 @@ class KeypadScreen : public ::testing::TestWithParam<QSize> { };
 
 TEST_P(KeypadScreen, EveryKeyFits)
 {
-    const ScreenChildRun run = RunDisabledTestOnScreen("KeypadOnScreen.DISABLED_EveryKeyFits", GetParam(), BoundMs);
+    const ChildTestRun run = RunDisabledTestOnScreen("KeypadOnScreen.DISABLED_EveryKeyFits", GetParam(), BoundMs);
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();
 }

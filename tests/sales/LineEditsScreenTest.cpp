@@ -149,7 +149,7 @@ class LineEditsScreen : public ::testing::TestWithParam<QSize> { };
 
 TEST_P(LineEditsScreen, PopupAndOptionsFit)
 {
-    const ScreenChildRun run
+    const ChildTestRun run
         = RunDisabledTestOnScreen("LineEditsOnScreen.DISABLED_PopupAndOptionsFit", GetParam(), BoundMs);
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();

@@ -165,7 +165,7 @@ class ModalsScreen : public ::testing::TestWithParam<QSize> { };
 
 TEST_P(ModalsScreen, AMessageStaysInFrontOfTheWindowThatRaisedIt)
 {
-    const ScreenChildRun run = RunDisabledTestOnScreen(
+    const ChildTestRun run = RunDisabledTestOnScreen(
         "ModalsOnScreen.DISABLED_AMessageStaysInFrontOfTheWindowThatRaisedIt", GetParam(), ModalBoundMs);
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();

@@ -111,7 +111,7 @@ class ReceiptListScreen : public ::testing::TestWithParam<QSize> { };
 
 TEST_P(ReceiptListScreen, TheNewestLineStaysInView)
 {
-    const ScreenChildRun run
+    const ChildTestRun run
         = RunDisabledTestOnScreen("ReceiptListOnScreen.DISABLED_TheNewestLineStaysInView", GetParam(), ListBoundMs);
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();
@@ -119,7 +119,7 @@ TEST_P(ReceiptListScreen, TheNewestLineStaysInView)
 
 TEST_P(ReceiptListScreen, TheDisplaysCaptionsReadWhole)
 {
-    const ScreenChildRun run
+    const ChildTestRun run
         = RunDisabledTestOnScreen("ReceiptListOnScreen.DISABLED_TheDisplaysCaptionsReadWhole", GetParam(), ListBoundMs);
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();

@@ -241,7 +241,7 @@ class SettingsPanelScreen : public ::testing::TestWithParam<QSize> { };
 
 TEST_P(SettingsPanelScreen, EveryPageFits)
 {
-    const ScreenChildRun run
+    const ChildTestRun run
         = RunDisabledTestOnScreen("SettingsPanelOnScreen.DISABLED_EveryPageFits", GetParam(), BoundMs);
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();

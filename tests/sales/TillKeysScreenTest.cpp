@@ -234,7 +234,7 @@ TEST_P(TillKeysScreen, Fits)
 {
     for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
         SCOPED_TRACE(size.width());
-        const ScreenChildRun run = RunDisabledTestOnScreen(GetParam(), size, TillKeysBoundMs);
+        const ChildTestRun run = RunDisabledTestOnScreen(GetParam(), size, TillKeysBoundMs);
         ASSERT_TRUE(run.finished) << run.output.toStdString();
         EXPECT_TRUE(run.passed) << run.output.toStdString();
     }

@@ -84,7 +84,7 @@ class AktarimEkraniBoyutu : public ::testing::TestWithParam<QSize> { };
 
 TEST_P(AktarimEkraniBoyutu, EveryLineIsAFingerRow)
 {
-    const ScreenChildRun run
+    const ChildTestRun run
         = RunDisabledTestOnScreen("AktarimEkrani.DISABLED_EveryLineIsAFingerRow", GetParam(), AktarimBoundMs);
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();

@@ -54,7 +54,7 @@ class CallerIdEkranBoyutu : public ::testing::TestWithParam<QSize> { };
 
 TEST_P(CallerIdEkranBoyutu, TheCardsKeysReadWhole)
 {
-    const ScreenChildRun run
+    const ChildTestRun run
         = RunDisabledTestOnScreen("CallerIdEkrani.DISABLED_TheCardsKeysReadWhole", GetParam(), KartBoundMs);
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();

@@ -110,7 +110,7 @@ class MasaPlaniAltCubukEkrani : public ::testing::TestWithParam<AltCubukCase> {
 };
 
 TEST_P(MasaPlaniAltCubukEkrani, OnATillsScreen) {
-  const ScreenChildRun run = RunDisabledTestOnScreen(
+  const ChildTestRun run = RunDisabledTestOnScreen(
       QStringLiteral("MasaPlaniAltCubuk.DISABLED_") + GetParam().test,
       GetParam().screen, AltCubukBoundMs);
   ASSERT_TRUE(run.finished) << run.output.toStdString();

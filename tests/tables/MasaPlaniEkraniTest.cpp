@@ -116,7 +116,7 @@ class MasaPlaniEkranBoyutu : public ::testing::TestWithParam<QSize> { };
 
 TEST_P(MasaPlaniEkranBoyutu, TheTablesGrowWithTheScreen)
 {
-    const ScreenChildRun run
+    const ChildTestRun run
         = RunDisabledTestOnScreen("MasaPlaniEkrani.DISABLED_TheTablesGrowWithTheScreen", GetParam(), PlanBoundMs);
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_TRUE(run.passed) << run.output.toStdString();
