@@ -1,6 +1,7 @@
 // The bill report's window as a cashier uses it: the first show and the layout kept per form,
-// the CSV export, reopening a bill and changing a payment from the grid, a report that fails,
-// and the second page's customer, marks and collection up to the Inpos stand-in.
+// the CSV export, reopening a bill and changing a payment from the grid, the grid's menu and the
+// pop-ups the report keeps in front of, a report that fails, and the second page's customer,
+// marks and collection up to the Inpos stand-in.
 #include "AdisyonRaporFixture.h"
 #include "RaporAdimlari.h"
 
@@ -19,11 +20,16 @@
 #include "core/dialogs/untOdemeTipleri.h"
 #include "core/lists/untlstPosKrediTip.h"
 #include "core/widgets/ColorButton.h"
+#include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
 #include "fixtures/PaintCounter.h"
+#include "fixtures/RestackCounter.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -35,10 +41,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 #include <QXmlStreamReader>
 
@@ -109,10 +117,12 @@ protected:
     }
 
     // Opens the report as the sales screen does; its first run has listed April 2025 of kind
-    // IslemTipi (the first show lists today's bills).
-    TfrmAdisyonRapor& Open(int IslemTipi = 0)
+    // IslemTipi (the first show lists today's bills). The till shows it by exec(), as an
+    // application-modal window.
+    TfrmAdisyonRapor& Open(int IslemTipi = 0, Qt::WindowModality Modality = Qt::NonModal)
     {
         form = std::make_unique<TfrmAdisyonRapor>(session);
+        form->setWindowModality(Modality);
         ShowActive(form.get());
         EXPECT_TRUE(QTest::qWaitFor([this] { return form->spBrowse.proc().active(); }, 5000));
         form->edtTarihIlk->setDateTime(QDateTime(QDate(2025, 4, 1), QTime(0, 0, 1)));
@@ -588,6 +598,100 @@ TEST_F(AdisyonRaporForm, TheKeyboardPageStartsTheKeyboardAndLeavesThePageAsItWas
     form->pgMain->setCurrentWidget(form->tbsKlavye);
 
     EXPECT_EQ(form->pgMain->currentWidget(), form->tbsVeresiye);
+}
+
+// How a cashier opens the grid's menu on a bill's row (At: the row's centre in the rows' area):
+// a right click, which Qt turns into a context-menu event to the rows' area, and the keyboard's
+// menu key, whose event goes to the focused grid itself.
+struct GridMenuCase {
+    const char* name;
+    void (*open)(QTreeView& Grid, const QPoint& At);
+};
+using CaseNames::PrintTo;
+
+class AdisyonRaporGridMenu : public AdisyonRaporForm, public ::testing::WithParamInterface<GridMenuCase> {
+protected:
+    static QStringList Captions(const QMenu& Menu)
+    {
+        QStringList texts;
+        for (const QAction* action : Menu.actions())
+            texts << (action->isSeparator() ? QStringLiteral("-")
+                                            : action->text() + u' ' + action->shortcut().toString());
+        return texts;
+    }
+};
+
+TEST_P(AdisyonRaporGridMenu, TheMenuOpensOnTheRowAndStaysInFrontOfTheReportUntilAnItemIsChosen)
+{
+    Open(0, Qt::ApplicationModal);
+    QTreeView& grid = *form->grdList;
+    ASSERT_GT(form->grdListModel->rowCount(), 1);
+    const QModelIndex bill = form->grdListModel->index(1, form->grdListModel->Sutun("MASAADI"));
+    grid.setFocus();
+    grid.setCurrentIndex(bill);
+
+    GetParam().open(grid, grid.visualRect(bill).center());
+
+    QMenu& menu = *form->popMenu;
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), &menu);
+    EXPECT_TRUE(QRect(grid.viewport()->mapToGlobal(QPoint(0, 0)), grid.viewport()->size()).contains(menu.pos()));
+    EXPECT_EQ(Captions(menu),
+              QStringList({"Ödeme Tipini Değiştir Ctrl+O", "Tümünü Göster Ctrl+G", "Tümünü Gizle Ctrl+H",
+                           "Sütun Göster / Gizle Ctrl+U", "-", "Bu Sütuna Göre Grupla ", "Gruplamayı Kaldır ",
+                           "Bu Değere Göre Filtrele ", "Filtreyi Kaldır ", "-", "Excel Export Et ",
+                           "CSV Dosyası Olarak Export Et "}));
+
+    const RestackCounter restacked(form.get());
+    form->Timer1Timer();
+    EXPECT_EQ(restacked.Count(), 0) << "the report was raised over its own open menu";
+    EXPECT_EQ(QApplication::activePopupWidget(), &menu);
+
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(form->actSutunlar).center());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(form->lstColumns->isVisible()) << "the menu's item does what Ctrl+U does";
+    form->btnColumnsOk->click();
+    QTest::keyClick(&grid, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_TRUE(form->lstColumns->isVisible());
+    form->Timer1Timer();
+    EXPECT_EQ(restacked.Count(), 1) << "with its menu closed the report keeps itself in front again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Acilis, AdisyonRaporGridMenu,
+                         ::testing::Values(GridMenuCase {"RightClick",
+                                                         [](QTreeView& Grid, const QPoint& At) {
+                                                             // to the window, as X delivers it: Qt makes the
+                                                             // menu's event of the press itself
+                                                             QTest::mouseClick(
+                                                                 Grid.window()->windowHandle(), Qt::RightButton, {},
+                                                                 Grid.viewport()->mapTo(Grid.window(), At));
+                                                         }},
+                                           GridMenuCase {"MouseMenuEvent",
+                                                         [](QTreeView& Grid, const QPoint& At) {
+                                                             QContextMenuEvent event(QContextMenuEvent::Mouse, At,
+                                                                                     Grid.viewport()->mapToGlobal(At));
+                                                             QApplication::sendEvent(Grid.viewport(), &event);
+                                                         }},
+                                           GridMenuCase {"MenuKey",
+                                                         [](QTreeView& Grid, const QPoint& At) {
+                                                             QContextMenuEvent event(QContextMenuEvent::Keyboard, At,
+                                                                                     Grid.mapToGlobal(At));
+                                                             QApplication::sendEvent(&Grid, &event);
+                                                         }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The filters' drop-down list is a pop-up over the report as well.
+TEST_F(AdisyonRaporForm, AnOpenDropDownListStaysInFrontOfTheReport)
+{
+    Open(0, Qt::ApplicationModal);
+    form->cbxIslemTipi->showPopup();
+    ASSERT_TRUE(form->cbxIslemTipi->view()->isVisible());
+    const RestackCounter restacked(form.get());
+
+    form->Timer1Timer();
+
+    EXPECT_EQ(restacked.Count(), 0);
+    EXPECT_TRUE(form->cbxIslemTipi->view()->isVisible());
 }
 
 class VeresiyeForm : public AdisyonRaporForm {

@@ -267,8 +267,10 @@ void TfrmAdisyonRapor::FormShow()
 void TfrmAdisyonRapor::Timer1Timer()
 {
     tmrMaximizedTimer();
-    // The base form's own windows (print preview, file dialogs, questions) count as well.
-    if (!IsDialogOpen && QApplication::activeModalWidget() == this)
+    // The base form's own windows (print preview, file dialogs, questions) count as well. An open
+    // pop-up (the grid's menu, a drop-down list, a calendar) is a window of its own over the form:
+    // raised above it, the form hid it while it still held the mouse and the keys.
+    if (!IsDialogOpen && QApplication::activeModalWidget() == this && !QApplication::activePopupWidget())
         raise();
 }
 
