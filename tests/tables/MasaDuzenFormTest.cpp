@@ -4,7 +4,9 @@
 
 #include "tables/TablePlanFixture.h"
 
+#include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
+#include "fixtures/RestackCounter.h"
 #include "fixtures/UiHelpers.h"
 #include "sales/ModalScript.h"
 
@@ -17,11 +19,13 @@
 #include "sales/forms/widgets/MessageDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -503,5 +507,49 @@ TEST_F(MasaDuzenForm, HidingTheSettingsRemovesBothMenusForGood)
     EXPECT_NE(next->pgMasa->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_NE(next->Etiket("btnMasa4001")->contextMenuPolicy(), Qt::CustomContextMenu);
 }
+
+// The plan's two menus as a right click opens them (to the window, as X delivers it, so that
+// Qt makes the menu's event of the press itself): on the section tabs and on a table's label.
+struct PlanMenuCase {
+    const char* name;
+    QWidget* (*under)(TfrmMasa& Plan);  // the widget clicked at its centre
+    QMenu* (*menu)(MasaDuzenMenusu& Duzen);
+};
+using CaseNames::PrintTo;
+
+class MasaDuzenMenuOnTop : public MasaDuzenForm, public ::testing::WithParamInterface<PlanMenuCase> { };
+
+// The plan keeps itself in front a moment after it is shown, which is when the manager reaches
+// for its menus.
+TEST_P(MasaDuzenMenuOnTop, TheOpenMenuStaysInFrontOfThePlanWhenThePlanComesToTheFront)
+{
+    auto plan = Plan();
+    plan->pgMasa->setCurrentIndex(Sayfa(*plan, "TERAS"));
+    QWidget* under = GetParam().under(*plan);
+    ASSERT_TRUE(under->isVisible());
+    QTest::mouseClick(plan->windowHandle(), Qt::RightButton, {}, under->mapTo(plan.get(), under->rect().center()));
+    QMenu* menu = GetParam().menu(*plan->Duzen());
+    ASSERT_EQ(QApplication::activePopupWidget(), menu);
+    const RestackCounter restacked(plan.get());
+
+    plan->tmrBringToFront->setInterval(0);
+    plan->tmrBringToFront->start();
+    QApplication::processEvents();
+
+    EXPECT_EQ(restacked.Count(), 0) << "the plan was raised over its own open menu";
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    menu->hide();
+    plan->tmrBringToFront->start();
+    QApplication::processEvents();
+    EXPECT_EQ(restacked.Count(), 1) << "with its menu closed the plan comes to the front again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menuler, MasaDuzenMenuOnTop,
+    ::testing::Values(PlanMenuCase {"Sections", [](TfrmMasa& Plan) -> QWidget* { return Plan.pgMasa->tabBar(); },
+                                    [](MasaDuzenMenusu& Duzen) { return Duzen.popSettings; }},
+                      PlanMenuCase {"Table", [](TfrmMasa& Plan) -> QWidget* { return Plan.Etiket("btnMasa4001"); },
+                                    [](MasaDuzenMenusu& Duzen) { return Duzen.popMasa; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

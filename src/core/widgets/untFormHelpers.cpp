@@ -80,7 +80,7 @@ QString KeyboardChar(const QKeyEvent& Event)
 bool BringToFront(QWidget& Window)
 {
     const QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != Window.window())
+    if ((modal && modal != Window.window()) || QApplication::activePopupWidget())
         return false;
     Window.raise();
     Window.activateWindow();

@@ -36,7 +36,9 @@ private:
 
 // Raises and activates a window that keeps itself in front of the till (a prompt a touch must
 // not lose behind another window), unless a modal window stands over it: the message or
-// question it opened keeps the front and the touches. True when the window was raised.
+// question it opened keeps the front and the touches. An open pop-up (a menu, a drop-down list)
+// is a window of its own, which the raised window would hide while it still held the mouse and
+// the keys, so it keeps the front too. True when the window was raised.
 bool BringToFront(QWidget& Window);
 
 // The digit a key stands for inside a key sequence of the programmable POS keyboard: "0".."9"
