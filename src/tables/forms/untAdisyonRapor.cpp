@@ -294,7 +294,6 @@ void TfrmAdisyonRapor::btnRaporClick()
         return;
     }
     RefreshGrid();
-    grdList->expandAll();
     lblInfo->clear();
     ReportHeader = AdisyonRaporBasligi(kriter);
     SettleLayout();

@@ -434,14 +434,18 @@ void TfrmRaporTanim::RefreshGrid()
 
 // Lays the window out now, so that the next round of events paints it once:
 // - the grid lays out its rows when it is painted otherwise, and the scroll bars that this sets
-//   were painted again, with the grid's frame, in the round after;
+//   were painted again, with the grid's frame, in the round after. The rows are laid out here
+//   with every group open, as a report shows them; the scroll bars they show narrow the grid, so
+//   the bars are set once more for the grid they leave (laying the day's hundreds of rows out a
+//   second time did that as well);
 // - a widget whose size hint changes (a label's new text, the grid's scroll bar) asks its parent
 //   to lay it out again, and each parent asks its own in the next round of posted events; every
 //   round that reaches the page control repaints the whole window.
 // The first show of a report painted the window four times, its grid's visible rows each time.
 void TfrmRaporTanim::SettleLayout()
 {
-    grdList->doItemsLayout();
+    grdList->expandAll();
+    QMetaObject::invokeMethod(grdList, "updateGeometries", Qt::DirectConnection);
     const LayoutRequestCounter requests;
     for (int passed = -1; passed != requests.Count();) {
         passed = requests.Count();

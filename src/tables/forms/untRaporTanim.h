@@ -115,8 +115,9 @@ protected:
     void done(int r) override;
     void reject() override;
 
-    // Lays out the grid's rows and passes every pending layout request up to the window now, so
-    // that the window is painted whole once, not once per parent and again for the grid.
+    // Lays out the grid's rows, every group open, and passes every pending layout request up to
+    // the window now, so that the window is painted whole once, not once per parent and again for
+    // the grid.
     void SettleLayout();
     // A save dialog of the filter; empty when cancelled.
     QString AskFileName(const QString& Filter, const QString& DefaultSuffix);
