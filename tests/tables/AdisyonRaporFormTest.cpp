@@ -468,6 +468,35 @@ TEST_F(AdisyonRaporForm, TheColumnChooserAndTheOpenAccountPageJoinTheWindowWhenF
     EXPECT_LT(order.value(form->btnMusteriler, -1), order.value(form->btnTahsilEt, -1));
 }
 
+// The bill report asks for its range with times, on its filters: its window makes no range of
+// days of its own, which it would only hide (the window is made at every open).
+TEST_F(AdisyonRaporForm, TheBillReportMakesNoRangeOfDaysBesideItsOwnRange)
+{
+    Open();
+    EXPECT_TRUE(form->findChildren<QDateEdit*>().isEmpty());
+    EXPECT_TRUE(form->edtTarihIlk->isVisible());
+    EXPECT_TRUE(form->edtTarihSon->isVisible());
+}
+
+// A report with the base form's range of days: the date left after the other is set to it.
+TEST_F(AdisyonRaporForm, TheBaseFormsRangeOfDaysIsRepairedFromTheDateLastEdited)
+{
+    const QDate april5(2025, 4, 5);
+    const QDate april9(2025, 4, 9);
+    struct Case {
+        bool FirstEdited;
+        QDate Ilk, Son;
+    };
+    for (const Case& c : {Case {true, april9, april9}, Case {false, april5, april5}}) {
+        TfrmRaporTanim report("frmDeneme", "Deneme", "SP_ADISYON_REPORT", {{"ID", "ID"}});
+        report.edtIlkTarih->setDate(april9);
+        report.edtSonTarih->setDate(april5);
+        emit(c.FirstEdited ? report.edtIlkTarih : report.edtSonTarih)->editingFinished();
+        EXPECT_EQ(report.edtIlkTarih->date(), c.Ilk) << c.FirstEdited;
+        EXPECT_EQ(report.edtSonTarih->date(), c.Son) << c.FirstEdited;
+    }
+}
+
 // "Bu Sütuna Göre Grupla" on the table's column: a bold row per table in the order of their
 // names, carrying the count and sums of its bills, which stand under it and are chosen as before.
 TEST_F(AdisyonRaporForm, GroupingOnAColumnShowsABoldSummaryRowPerValueOverItsBills)

@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -95,15 +94,11 @@ QTableWidgetItem* Hucre(const QString& Text, Qt::Alignment Align = Qt::AlignLeft
 
 TfrmAdisyonRapor::TfrmAdisyonRapor(TSaleSession& Session, QWidget* parent)
     : TfrmRaporTanim(QStringLiteral("frmAdisyonRapor"), QStringLiteral("Adisyon Raporu"),
-                     QStringLiteral("SP_ADISYON_REPORT"), AdisyonSutunlari(), parent)
+                     QStringLiteral("SP_ADISYON_REPORT"), AdisyonSutunlari(), TTarihAraligi::Yok, parent)
     , fSession(Session)
 {
     FormVersion = 1;
     pgMain->setTabText(0, QStringLiteral("Adisyonlar"));
-    for (QWidget* hidden : pnlTop->findChildren<QWidget*>()) {
-        if (hidden == edtIlkTarih || hidden == edtSonTarih || (qobject_cast<QLabel*>(hidden) && hidden != lblInfo))
-            hidden->hide();
-    }
     static_cast<QVBoxLayout*>(tbsGenel->layout())->insertWidget(1, BuildFilters());
     tbsGenel->layout()->addWidget(BuildCommands());
     tbsVeresiye = new QWidget;
