@@ -22,6 +22,7 @@
 #include "fixtures/ModalHelpers.h"
 #include "fixtures/PaintCounter.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -39,10 +40,12 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -466,6 +469,30 @@ TEST_F(AdisyonRaporForm, TheColumnChooserAndTheOpenAccountPageJoinTheWindowWhenF
     EXPECT_LT(order.value(form->btnColumnsOk, -1), order.value(form->edtTarihIlk, -1));
     EXPECT_LT(order.value(form->btnAdisyonAc, -1), order.value(form->btnMusteriler, -1));
     EXPECT_LT(order.value(form->btnMusteriler, -1), order.value(form->btnTahsilEt, -1));
+}
+
+// The choice lists' pop-ups, which most opens never drop down, are made when first dropped down,
+// and then list the choices in the list's font.
+TEST_F(AdisyonRaporForm, TheChoiceListsAreMadeWhenFirstDroppedDown)
+{
+    Open();
+    const std::pair<QComboBox*, QStringList> lists[] {
+        {form->cbxIslemTipi, {"TÜMÜ", "ADİSYON", "PAKET", "TEZGAH"}},
+        {form->cbxAdisyon, {"TÜMÜ", "AÇIK", "KAPALI"}},
+    };
+    for (const auto& [list, choices] : lists) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_EQ(list->findChild<QAbstractItemView*>(), nullptr) << "made before it was dropped down";
+        QTest::mouseClick(list, Qt::LeftButton);
+        const QAbstractItemView* popUp = list->view();
+        ASSERT_TRUE(popUp->isVisible());
+        EXPECT_EQ(popUp->window()->font(), list->font());
+        QStringList shown;
+        for (int row = 0; row < popUp->model()->rowCount(); ++row)
+            shown << popUp->model()->index(row, 0).data().toString();
+        EXPECT_EQ(shown, choices);
+        list->hidePopup();
+    }
 }
 
 // The bill report asks for its range with times, on its filters: its window makes no range of

@@ -1,5 +1,6 @@
 #include "tables/forms/untAdisyonRapor.h"
 
+#include "tables/forms/AcilirListe.h"
 #include "tables/model/VeresiyeTahsilati.h"
 
 #include "sales/model/payment/TillPrinter.h"
@@ -131,12 +132,12 @@ QWidget* TfrmAdisyonRapor::BuildFilters()
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     }
-    cbxIslemTipi = new QComboBox(panel);
+    cbxIslemTipi = new TAcilirListe(panel);
     cbxIslemTipi->setObjectName(QStringLiteral("cbxIslemTipi"));
     cbxIslemTipi->addItems(
         {QStringLiteral("TÜMÜ"), QStringLiteral("ADİSYON"), QStringLiteral("PAKET"), QStringLiteral("TEZGAH")});
     cbxIslemTipi->setCurrentIndex(1);
-    cbxAdisyon = new QComboBox(panel);
+    cbxAdisyon = new TAcilirListe(panel);
     cbxAdisyon->setObjectName(QStringLiteral("cbxAdisyon"));
     cbxAdisyon->addItems({QStringLiteral("TÜMÜ"), QStringLiteral("AÇIK"), QStringLiteral("KAPALI")});
     chkKapanis = new QCheckBox(QStringLiteral("Kapanış Tarihini Baz Al"), panel);
