@@ -565,6 +565,28 @@ TEST_F(AdisyonRaporForm, GroupingOnAColumnShowsABoldSummaryRowPerValueOverItsBil
     EXPECT_TRUE(question.startsWith("BAHÇE 2 1.250,00 TL Tutarlı")) << question.toStdString();
 }
 
+// Only a group's row holds rows: told that a bill's row never does, the grid opening every group
+// neither asks each of the day's bills for rows nor keeps it as opened.
+TEST_F(AdisyonRaporForm, OpeningEveryGroupOpensTheGroupsAndNotTheBills)
+{
+    Open(1);
+    TRaporIzgarasi* grid = form->grdListModel;
+    const QModelIndex bill = grid->index(0, 0);
+    EXPECT_TRUE(grid->flags(bill) & Qt::ItemNeverHasChildren);
+    EXPECT_FALSE(form->grdList->isExpanded(bill));
+
+    form->grdList->setCurrentIndex(grid->index(0, grid->Sutun("MASAADI")));
+    form->actGrupla->trigger();
+
+    const QModelIndex group = grid->index(0, 0);
+    const QModelIndex groupedBill = grid->index(0, 0, group);
+    ASSERT_TRUE(groupedBill.isValid());
+    EXPECT_FALSE(grid->flags(group) & Qt::ItemNeverHasChildren);
+    EXPECT_TRUE(form->grdList->isExpanded(group));
+    EXPECT_TRUE(grid->flags(groupedBill) & Qt::ItemNeverHasChildren);
+    EXPECT_FALSE(form->grdList->isExpanded(groupedBill));
+}
+
 TEST_F(AdisyonRaporForm, ABillClosedByAReceiptIsOpenedAgainAfterItsQuestion)
 {
     Open(1);
