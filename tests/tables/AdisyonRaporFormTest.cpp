@@ -471,6 +471,26 @@ TEST_F(AdisyonRaporForm, TheColumnChooserAndTheOpenAccountPageJoinTheWindowWhenF
     EXPECT_LT(order.value(form->btnMusteriler, -1), order.value(form->btnTahsilEt, -1));
 }
 
+// The open-account page's invoice grid is made when the page is first shown (or first lists a
+// customer's invoices), and stands where it stood: between the page's commands above and below
+// it, after them in the focus order.
+TEST_F(AdisyonRaporForm, TheInvoiceGridIsMadeWhenTheOpenAccountPageIsFirstShown)
+{
+    Open();
+    EXPECT_EQ(form->grdVeresiye, nullptr);
+
+    form->pgMain->setCurrentWidget(form->tbsVeresiye);
+
+    ASSERT_NE(form->grdVeresiye, nullptr);
+    EXPECT_TRUE(form->grdVeresiye->isVisible());
+    EXPECT_LT(form->btnVeresiyeRapor->geometry().bottom(), form->grdVeresiye->geometry().top());
+    EXPECT_LT(form->grdVeresiye->geometry().bottom(), form->btnTahsilEt->geometry().top());
+    EXPECT_EQ(form->grdVeresiye->rowCount(), 0);
+    EXPECT_EQ(form->lblVeresiyeFooter->text(), "Belge Kodu: 0     Belge Tutarı: 0,00");
+    const QHash<const QWidget*, int> order = FocusOrder(form.get());
+    EXPECT_LT(order.value(form->btnTahsilEt, -1), order.value(form->grdVeresiye, -1));
+}
+
 // The choice lists' pop-ups, which most opens never drop down, are made when first dropped down,
 // and then list the choices in the list's font.
 TEST_F(AdisyonRaporForm, TheChoiceListsAreMadeWhenFirstDroppedDown)
