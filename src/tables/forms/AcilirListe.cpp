@@ -7,11 +7,17 @@
 // that needs only the repaint and the new place in its layout that every widget is given.
 void TAcilirListe::changeEvent(QEvent* Event)
 {
-    if (Event->type() == QEvent::FontChange && !fAcildi && !isVisible()) {
+    if (Event->type() == QEvent::FontChange && !fGosterildi && !fAcildi) {
         QWidget::changeEvent(Event);
         return;
     }
     QComboBox::changeEvent(Event);
+}
+
+void TAcilirListe::showEvent(QShowEvent* Event)
+{
+    fGosterildi = true;
+    QComboBox::showEvent(Event);
 }
 
 void TAcilirListe::showPopup()
