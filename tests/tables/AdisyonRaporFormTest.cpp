@@ -25,6 +25,7 @@
 #include "fixtures/PaintCounter.h"
 #include "fixtures/RestackCounter.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -51,6 +52,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -478,6 +480,79 @@ TEST_F(AdisyonRaporForm, TheColumnChooserAndTheOpenAccountPageJoinTheWindowWhenF
     EXPECT_LT(order.value(form->btnMusteriler, -1), order.value(form->btnTahsilEt, -1));
 }
 
+// The open-account page's invoice grid is made when the page is first shown (or first lists a
+// customer's invoices), and stands where it stood: between the page's commands above and below
+// it, after them in the focus order.
+TEST_F(AdisyonRaporForm, TheInvoiceGridIsMadeWhenTheOpenAccountPageIsFirstShown)
+{
+    Open();
+    EXPECT_EQ(form->grdVeresiye, nullptr);
+
+    form->pgMain->setCurrentWidget(form->tbsVeresiye);
+
+    ASSERT_NE(form->grdVeresiye, nullptr);
+    EXPECT_TRUE(form->grdVeresiye->isVisible());
+    EXPECT_LT(form->btnVeresiyeRapor->geometry().bottom(), form->grdVeresiye->geometry().top());
+    EXPECT_LT(form->grdVeresiye->geometry().bottom(), form->btnTahsilEt->geometry().top());
+    EXPECT_EQ(form->grdVeresiye->rowCount(), 0);
+    EXPECT_EQ(form->lblVeresiyeFooter->text(), "Belge Kodu: 0     Belge Tutarı: 0,00");
+    const QHash<const QWidget*, int> order = FocusOrder(form.get());
+    EXPECT_LT(order.value(form->btnTahsilEt, -1), order.value(form->grdVeresiye, -1));
+}
+
+// The choice lists' pop-ups, which most opens never drop down, are made when first dropped down,
+// and then list the choices in the list's font.
+TEST_F(AdisyonRaporForm, TheChoiceListsAreMadeWhenFirstDroppedDown)
+{
+    Open();
+    const std::pair<QComboBox*, QStringList> lists[] {
+        {form->cbxIslemTipi, {"TÜMÜ", "ADİSYON", "PAKET", "TEZGAH"}},
+        {form->cbxAdisyon, {"TÜMÜ", "AÇIK", "KAPALI"}},
+    };
+    for (const auto& [list, choices] : lists) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_EQ(list->findChild<QAbstractItemView*>(), nullptr) << "made before it was dropped down";
+        QTest::mouseClick(list, Qt::LeftButton);
+        const QAbstractItemView* popUp = list->view();
+        ASSERT_TRUE(popUp->isVisible());
+        EXPECT_EQ(popUp->window()->font(), list->font());
+        QStringList shown;
+        for (int row = 0; row < popUp->model()->rowCount(); ++row)
+            shown << popUp->model()->index(row, 0).data().toString();
+        EXPECT_EQ(shown, choices);
+        list->hidePopup();
+    }
+}
+
+// The bill report asks for its range with times, on its filters: its window makes no range of
+// days of its own, which it would only hide (the window is made at every open).
+TEST_F(AdisyonRaporForm, TheBillReportMakesNoRangeOfDaysBesideItsOwnRange)
+{
+    Open();
+    EXPECT_TRUE(form->findChildren<QDateEdit*>().isEmpty());
+    EXPECT_TRUE(form->edtTarihIlk->isVisible());
+    EXPECT_TRUE(form->edtTarihSon->isVisible());
+}
+
+// A report with the base form's range of days: the date left after the other is set to it.
+TEST_F(AdisyonRaporForm, TheBaseFormsRangeOfDaysIsRepairedFromTheDateLastEdited)
+{
+    const QDate april5(2025, 4, 5);
+    const QDate april9(2025, 4, 9);
+    struct Case {
+        bool FirstEdited;
+        QDate Ilk, Son;
+    };
+    for (const Case& c : {Case {true, april9, april9}, Case {false, april5, april5}}) {
+        TfrmRaporTanim report("frmDeneme", "Deneme", "SP_ADISYON_REPORT", {{"ID", "ID"}});
+        report.edtIlkTarih->setDate(april9);
+        report.edtSonTarih->setDate(april5);
+        emit(c.FirstEdited ? report.edtIlkTarih : report.edtSonTarih)->editingFinished();
+        EXPECT_EQ(report.edtIlkTarih->date(), c.Ilk) << c.FirstEdited;
+        EXPECT_EQ(report.edtSonTarih->date(), c.Son) << c.FirstEdited;
+    }
+}
+
 // "Bu Sütuna Göre Grupla" on the table's column: a bold row per table in the order of their
 // names, carrying the count and sums of its bills, which stand under it and are chosen as before.
 TEST_F(AdisyonRaporForm, GroupingOnAColumnShowsABoldSummaryRowPerValueOverItsBills)
@@ -517,6 +592,28 @@ TEST_F(AdisyonRaporForm, GroupingOnAColumnShowsABoldSummaryRowPerValueOverItsBil
     ModalScript script({AnswerQuestion(false, &question)});
     form->btnAdisyonAc->click();
     EXPECT_TRUE(question.startsWith("BAHÇE 2 1.250,00 TL Tutarlı")) << question.toStdString();
+}
+
+// Only a group's row holds rows: told that a bill's row never does, the grid opening every group
+// neither asks each of the day's bills for rows nor keeps it as opened.
+TEST_F(AdisyonRaporForm, OpeningEveryGroupOpensTheGroupsAndNotTheBills)
+{
+    Open(1);
+    TRaporIzgarasi* grid = form->grdListModel;
+    const QModelIndex bill = grid->index(0, 0);
+    EXPECT_TRUE(grid->flags(bill) & Qt::ItemNeverHasChildren);
+    EXPECT_FALSE(form->grdList->isExpanded(bill));
+
+    form->grdList->setCurrentIndex(grid->index(0, grid->Sutun("MASAADI")));
+    form->actGrupla->trigger();
+
+    const QModelIndex group = grid->index(0, 0);
+    const QModelIndex groupedBill = grid->index(0, 0, group);
+    ASSERT_TRUE(groupedBill.isValid());
+    EXPECT_FALSE(grid->flags(group) & Qt::ItemNeverHasChildren);
+    EXPECT_TRUE(form->grdList->isExpanded(group));
+    EXPECT_TRUE(grid->flags(groupedBill) & Qt::ItemNeverHasChildren);
+    EXPECT_FALSE(form->grdList->isExpanded(groupedBill));
 }
 
 TEST_F(AdisyonRaporForm, ABillClosedByAReceiptIsOpenedAgainAfterItsQuestion)

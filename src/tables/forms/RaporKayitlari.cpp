@@ -255,7 +255,12 @@ QVariant TRaporKayitlari::headerData(int section, Qt::Orientation orientation, i
     return fSutunlar[size_t(section)].Caption;
 }
 
+// A record's row never holds rows: told so, a view opening every group skips asking each of the
+// day's records for rows and keeping it as opened.
 Qt::ItemFlags TRaporKayitlari::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags secilir = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return Kayit(index) >= 0 ? secilir | Qt::ItemNeverHasChildren : secilir;
 }

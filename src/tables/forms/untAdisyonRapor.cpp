@@ -1,5 +1,6 @@
 #include "tables/forms/untAdisyonRapor.h"
 
+#include "tables/forms/AcilirListe.h"
 #include "tables/model/VeresiyeTahsilati.h"
 
 #include "sales/model/payment/TillPrinter.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -95,15 +95,11 @@ QTableWidgetItem* Hucre(const QString& Text, Qt::Alignment Align = Qt::AlignLeft
 
 TfrmAdisyonRapor::TfrmAdisyonRapor(TSaleSession& Session, QWidget* parent)
     : TfrmRaporTanim(QStringLiteral("frmAdisyonRapor"), QStringLiteral("Adisyon Raporu"),
-                     QStringLiteral("SP_ADISYON_REPORT"), AdisyonSutunlari(), parent)
+                     QStringLiteral("SP_ADISYON_REPORT"), AdisyonSutunlari(), TTarihAraligi::Yok, parent)
     , fSession(Session)
 {
     FormVersion = 1;
     pgMain->setTabText(0, QStringLiteral("Adisyonlar"));
-    for (QWidget* hidden : pnlTop->findChildren<QWidget*>()) {
-        if (hidden == edtIlkTarih || hidden == edtSonTarih || (qobject_cast<QLabel*>(hidden) && hidden != lblInfo))
-            hidden->hide();
-    }
     static_cast<QVBoxLayout*>(tbsGenel->layout())->insertWidget(1, BuildFilters());
     tbsGenel->layout()->addWidget(BuildCommands());
     tbsVeresiye = new QWidget;
@@ -136,12 +132,12 @@ QWidget* TfrmAdisyonRapor::BuildFilters()
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     }
-    cbxIslemTipi = new QComboBox(panel);
+    cbxIslemTipi = new TAcilirListe(panel);
     cbxIslemTipi->setObjectName(QStringLiteral("cbxIslemTipi"));
     cbxIslemTipi->addItems(
         {QStringLiteral("TÜMÜ"), QStringLiteral("ADİSYON"), QStringLiteral("PAKET"), QStringLiteral("TEZGAH")});
     cbxIslemTipi->setCurrentIndex(1);
-    cbxAdisyon = new QComboBox(panel);
+    cbxAdisyon = new TAcilirListe(panel);
     cbxAdisyon->setObjectName(QStringLiteral("cbxAdisyon"));
     cbxAdisyon->addItems({QStringLiteral("TÜMÜ"), QStringLiteral("AÇIK"), QStringLiteral("KAPALI")});
     chkKapanis = new QCheckBox(QStringLiteral("Kapanış Tarihini Baz Al"), panel);
@@ -198,6 +194,41 @@ void TfrmAdisyonRapor::BuildVeresiyePage()
     connect(btnVeresiyeYazdir, &QPushButton::clicked, this, &TfrmAdisyonRapor::btnVeresiyeYazdirClick);
     connect(btnTahsilEt, &QPushButton::clicked, this, &TfrmAdisyonRapor::btnTahsilEtClick);
 
+    lblSeciliSayi = new QLabel(page);
+    lblSeciliTutar = new QLabel(page);
+    lblVeresiyeFooter = new QLabel(page);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(btnMusteriler);
+    top->addWidget(edtCariAdi, 1);
+    top->addWidget(btnVeresiyeRapor);
+    auto* bottom = new QHBoxLayout;
+    auto* labels = new QVBoxLayout;
+    labels->addWidget(lblSeciliSayi);
+    labels->addWidget(lblSeciliTutar);
+    bottom->addLayout(labels, 1);
+    bottom->addWidget(btnVeresiyeYazdir);
+    bottom->addWidget(btnTahsilEt);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addWidget(lblVeresiyeFooter);
+    layout->addLayout(bottom);
+    ShowVeresiyeEtiketleri();
+}
+
+// The invoice grid, the costliest control of the open-account page, is made when the page first
+// joins the window or first lists invoices: made after the page's other controls, it keeps its
+// place after them in the focus order.
+QTableWidget* TfrmAdisyonRapor::VeresiyeIzgarasi()
+{
+    if (!grdVeresiye)
+        BuildVeresiyeGrid();
+    return grdVeresiye;
+}
+
+void TfrmAdisyonRapor::BuildVeresiyeGrid()
+{
+    QWidget* page = fVeresiyeKontrolleri->Parca();
     grdVeresiye = new QTableWidget(0, 6, page);
     grdVeresiye->setObjectName(QStringLiteral("grdVeresiye"));
     grdVeresiye->setHorizontalHeaderLabels({QStringLiteral("Id"), QStringLiteral("Seç"), QStringLiteral("Belge Kodu"),
@@ -221,32 +252,16 @@ void TfrmAdisyonRapor::BuildVeresiyePage()
         fVeresiyeler.HeaderClick();
         ShowVeresiyeler();
     });
-    lblSeciliSayi = new QLabel(page);
-    lblSeciliTutar = new QLabel(page);
-    lblVeresiyeFooter = new QLabel(page);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(btnMusteriler);
-    top->addWidget(edtCariAdi, 1);
-    top->addWidget(btnVeresiyeRapor);
-    auto* bottom = new QHBoxLayout;
-    auto* labels = new QVBoxLayout;
-    labels->addWidget(lblSeciliSayi);
-    labels->addWidget(lblSeciliTutar);
-    bottom->addLayout(labels, 1);
-    bottom->addWidget(btnVeresiyeYazdir);
-    bottom->addWidget(btnTahsilEt);
-    auto* layout = new QVBoxLayout(page);
-    layout->addLayout(top);
-    layout->addWidget(grdVeresiye, 1);
-    layout->addWidget(lblVeresiyeFooter);
-    layout->addLayout(bottom);
-    ShowVeresiyeler();
+    static_cast<QVBoxLayout*>(page->layout())->insertWidget(1, grdVeresiye, 1);
+    FillVeresiyeGrid();
 }
 
 void TfrmAdisyonRapor::ShowVeresiyePage(int Index)
 {
-    if (pgMain->widget(Index) != tbsVeresiye || !fVeresiyeKontrolleri->Katil(tbsVeresiye))
+    if (pgMain->widget(Index) != tbsVeresiye)
+        return;
+    VeresiyeIzgarasi();
+    if (!fVeresiyeKontrolleri->Katil(tbsVeresiye))
         return;
     auto* layout = new QVBoxLayout(tbsVeresiye);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -296,7 +311,6 @@ void TfrmAdisyonRapor::btnRaporClick()
         return;
     }
     RefreshGrid();
-    grdList->expandAll();
     lblInfo->clear();
     ReportHeader = AdisyonRaporBasligi(kriter);
     SettleLayout();
@@ -393,10 +407,28 @@ void TfrmAdisyonRapor::btnVeresiyeRaporClick()
 
 void TfrmAdisyonRapor::ShowVeresiyeler()
 {
+    VeresiyeIzgarasi();
+    FillVeresiyeGrid();
+    ShowVeresiyeEtiketleri();
+}
+
+void TfrmAdisyonRapor::ShowVeresiyeEtiketleri()
+{
+    const std::vector<TVeresiyeBelgesi>& belgeler = fVeresiyeler.Belgeler();
+    Currency toplam;
+    for (const TVeresiyeBelgesi& belge : belgeler)
+        toplam += belge.BelgeTutari;
+    lblVeresiyeFooter->setText(
+        QStringLiteral("Belge Kodu: %1     Belge Tutarı: %2").arg(belgeler.size()).arg(toplam.display(2)));
+    lblSeciliSayi->setText(fVeresiyeler.SayiEtiketi());
+    lblSeciliTutar->setText(fVeresiyeler.TutarEtiketi());
+}
+
+void TfrmAdisyonRapor::FillVeresiyeGrid()
+{
     const std::vector<TVeresiyeBelgesi>& belgeler = fVeresiyeler.Belgeler();
     const Qt::Alignment sag = Qt::AlignRight | Qt::AlignVCenter;
     grdVeresiye->setRowCount(int(belgeler.size()));
-    Currency toplam;
     for (int r = 0; r < int(belgeler.size()); ++r) {
         const TVeresiyeBelgesi& belge = belgeler[size_t(r)];
         grdVeresiye->setItem(r, colId, Hucre(QString::number(belge.Id)));
@@ -407,12 +439,7 @@ void TfrmAdisyonRapor::ShowVeresiyeler()
         grdVeresiye->setItem(r, colBelgeTarihi, Hucre(belge.BelgeTarihi));
         grdVeresiye->setItem(r, colBelgeTutari, Hucre(belge.BelgeTutari.display(2), sag));
         grdVeresiye->setItem(r, colKalanTutar, Hucre(belge.KalanTutar.display(2), sag));
-        toplam += belge.BelgeTutari;
     }
-    lblVeresiyeFooter->setText(
-        QStringLiteral("Belge Kodu: %1     Belge Tutarı: %2").arg(belgeler.size()).arg(toplam.display(2)));
-    lblSeciliSayi->setText(fVeresiyeler.SayiEtiketi());
-    lblSeciliTutar->setText(fVeresiyeler.TutarEtiketi());
 }
 
 void TfrmAdisyonRapor::grdVeresiyeCellClicked(int Row, int Column)
@@ -429,7 +456,8 @@ void TfrmAdisyonRapor::btnVeresiyeYazdirClick()
     const DialogOpen open(IsDialogOpen);
     if (!ConfirmYesNo(this, QStringLiteral("Seçilen Belgeleri Yazdırmak İstiyor musunuz?")))
         return;
-    for (const QModelIndex& row : grdVeresiye->selectionModel()->selectedRows(colId)) {
+    const QModelIndexList secili = grdVeresiye ? grdVeresiye->selectionModel()->selectedRows(colId) : QModelIndexList();
+    for (const QModelIndex& row : secili) {
         const int id = row.data().toInt();
         if (id > 0)
             PrintReport(id);

@@ -48,7 +48,7 @@ public:
     QLineEdit* edtCariId;  // hidden
     QLineEdit* edtCariAdi;
     QPushButton* btnVeresiyeRapor;  // "Rapor"
-    QTableWidget* grdVeresiye;
+    QTableWidget* grdVeresiye = nullptr;  // made when the page is first shown or first lists invoices
     QLabel* lblSeciliSayi;  // "Seçilen Belge Sayısı : …"
     QLabel* lblSeciliTutar;  // "Seçilen Belge Tutarı : …"
     QLabel* lblVeresiyeFooter;
@@ -77,11 +77,15 @@ private:
     QWidget* BuildFilters();
     QWidget* BuildCommands();
     void BuildVeresiyePage();
+    QTableWidget* VeresiyeIzgarasi();
+    void BuildVeresiyeGrid();
     void ShowVeresiyePage(int Index);
     TAdisyonRaporKriteri Kriter() const;
     // The focused row's values; none without rows or on a group row.
     std::optional<TAdisyonRaporSatiri> FocusedRow();
     void ShowVeresiyeler();
+    void FillVeresiyeGrid();
+    void ShowVeresiyeEtiketleri();
     void grdVeresiyeCellClicked(int Row, int Column);
     void PrintReport(int AID);
     void SendTahsilat();

@@ -145,7 +145,7 @@ private:
 }  // namespace
 
 TfrmRaporTanim::TfrmRaporTanim(const QString& Name, const QString& Caption, const QString& ProcedureName,
-                               std::vector<TRaporSutunu> Sutunlar, QWidget* parent)
+                               std::vector<TRaporSutunu> Sutunlar, TTarihAraligi Tarihler, QWidget* parent)
     : QDialog(parent)
     , grdListModel(new TRaporIzgarasi(std::move(Sutunlar), this))
     , spBrowse(dmdPrj->connDB, ProcedureName)
@@ -154,7 +154,7 @@ TfrmRaporTanim::TfrmRaporTanim(const QString& Name, const QString& Caption, cons
     setObjectName(Name);
     // A report over a long date range reads for as long as the server needs.
     spBrowse.setCommandTimeout(RaporCommandTimeout);
-    BuildForm(Caption);
+    BuildForm(Caption, Tarihler);
     ReportHeader = Caption;
 }
 
@@ -162,7 +162,7 @@ TfrmRaporTanim::TfrmRaporTanim(const QString& Name, const QString& Caption, cons
 // teardown (hiding it, telling the accessibility bridge) finds an empty grid.
 TfrmRaporTanim::~TfrmRaporTanim() { grdListModel->SetKayitlar(nullptr); }
 
-void TfrmRaporTanim::BuildForm(const QString& Caption)
+void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
 {
     setWindowTitle(Caption);
     pgMain = new QTabWidget(this);
@@ -196,7 +196,7 @@ void TfrmRaporTanim::BuildForm(const QString& Caption)
     lblFooter->setObjectName(QStringLiteral("lblFooter"));
 
     auto* genel = new QVBoxLayout(tbsGenel);
-    genel->addWidget(BuildTopPanel());
+    genel->addWidget(BuildTopPanel(Tarihler));
     genel->addWidget(grdList, 1);
     genel->addWidget(lblFooter);
     auto* layout = new QVBoxLayout(this);
@@ -222,20 +222,16 @@ void TfrmRaporTanim::BuildForm(const QString& Caption)
     ShowNoData();
 }
 
-QWidget* TfrmRaporTanim::BuildTopPanel()
+QWidget* TfrmRaporTanim::BuildTopPanel(TTarihAraligi Tarihler)
 {
     pnlTop = new QWidget(tbsGenel);
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
     lblInfo = new QLabel(pnlTop);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    edtIlkTarih = new QDateEdit(Today(), pnlTop);
-    edtSonTarih = new QDateEdit(Today(), pnlTop);
-    for (QDateEdit* edit : {edtIlkTarih, edtSonTarih}) {
-        edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    }
-    connect(edtIlkTarih, &QDateEdit::editingFinished, this, [this] { RepairDateRange(true); });
-    connect(edtSonTarih, &QDateEdit::editingFinished, this, [this] { RepairDateRange(false); });
+    auto* row = new QHBoxLayout(pnlTop);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (Tarihler == TTarihAraligi::Var)
+        BuildDateRange(row);
     btnRapor = NewTouchButton(QStringLiteral("Rapor"), TouchRole::Ok, pnlTop);
     btnYazdir = NewTouchButton(QStringLiteral("Yazdır"), TouchRole::Neutral, pnlTop);
     btnKapat = NewTouchButton(QStringLiteral("Kapat"), TouchRole::Cancel, pnlTop);
@@ -245,18 +241,28 @@ QWidget* TfrmRaporTanim::BuildTopPanel()
     connect(btnRapor, &QPushButton::clicked, this, &TfrmRaporTanim::btnRaporClick);
     connect(btnYazdir, &QPushButton::clicked, this, &TfrmRaporTanim::btnYazdirClick);
     connect(btnKapat, &QPushButton::clicked, this, &TfrmRaporTanim::btnCloseClick);
-
-    auto* row = new QHBoxLayout(pnlTop);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("İlk Tarih"), pnlTop));
-    row->addWidget(edtIlkTarih);
-    row->addWidget(new QLabel(QStringLiteral("Son Tarih"), pnlTop));
-    row->addWidget(edtSonTarih);
     row->addWidget(lblInfo, 1);
     row->addWidget(btnRapor);
     row->addWidget(btnYazdir);
     row->addWidget(btnKapat);
     return pnlTop;
+}
+
+// Made before the buttons, which the focus reaches after the dates.
+void TfrmRaporTanim::BuildDateRange(QHBoxLayout* Row)
+{
+    edtIlkTarih = new QDateEdit(Today(), pnlTop);
+    edtSonTarih = new QDateEdit(Today(), pnlTop);
+    for (QDateEdit* edit : {edtIlkTarih, edtSonTarih}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+    connect(edtIlkTarih, &QDateEdit::editingFinished, this, [this] { RepairDateRange(true); });
+    connect(edtSonTarih, &QDateEdit::editingFinished, this, [this] { RepairDateRange(false); });
+    Row->addWidget(new QLabel(QStringLiteral("İlk Tarih"), pnlTop));
+    Row->addWidget(edtIlkTarih);
+    Row->addWidget(new QLabel(QStringLiteral("Son Tarih"), pnlTop));
+    Row->addWidget(edtSonTarih);
 }
 
 void TfrmRaporTanim::BuildPopupMenu()
@@ -434,14 +440,18 @@ void TfrmRaporTanim::RefreshGrid()
 
 // Lays the window out now, so that the next round of events paints it once:
 // - the grid lays out its rows when it is painted otherwise, and the scroll bars that this sets
-//   were painted again, with the grid's frame, in the round after;
+//   were painted again, with the grid's frame, in the round after. The rows are laid out here
+//   with every group open, as a report shows them; the scroll bars they show narrow the grid, so
+//   the bars are set once more for the grid they leave (laying the day's hundreds of rows out a
+//   second time did that as well);
 // - a widget whose size hint changes (a label's new text, the grid's scroll bar) asks its parent
 //   to lay it out again, and each parent asks its own in the next round of posted events; every
 //   round that reaches the page control repaints the whole window.
 // The first show of a report painted the window four times, its grid's visible rows each time.
 void TfrmRaporTanim::SettleLayout()
 {
-    grdList->doItemsLayout();
+    grdList->expandAll();
+    QMetaObject::invokeMethod(grdList, "updateGeometries", Qt::DirectConnection);
     const LayoutRequestCounter requests;
     for (int passed = -1; passed != requests.Count();) {
         passed = requests.Count();

@@ -20,6 +20,7 @@
 
 class QAction;
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -31,12 +32,17 @@ class QTreeView;
 // The command time-out of a report's procedure, in seconds.
 inline constexpr int RaporCommandTimeout = 60000;
 
+// Whether the form's top row holds its date range ("İlk Tarih", "Son Tarih"). A report that
+// asks for its range itself goes without: its window is made at every open.
+enum class TTarihAraligi { Var, Yok };
+
 class TfrmRaporTanim : public QDialog {
     Q_OBJECT
 public:
     // Name: the component name the settings are kept under ("frmAdisyonRapor").
     TfrmRaporTanim(const QString& Name, const QString& Caption, const QString& ProcedureName,
-                   std::vector<TRaporSutunu> Sutunlar, QWidget* parent = nullptr);
+                   std::vector<TRaporSutunu> Sutunlar, TTarihAraligi Tarihler = TTarihAraligi::Var,
+                   QWidget* parent = nullptr);
     ~TfrmRaporTanim() override;
 
     QString ReportHeader;  // the printout's second title line
@@ -48,8 +54,8 @@ public:
     QWidget* tbsKlavye;
     QWidget* pnlTop;
     QLabel* lblInfo;
-    QDateEdit* edtIlkTarih;  // "İlk Tarih"
-    QDateEdit* edtSonTarih;  // "Son Tarih"
+    QDateEdit* edtIlkTarih = nullptr;  // "İlk Tarih"; none without the date range
+    QDateEdit* edtSonTarih = nullptr;  // "Son Tarih"; none without the date range
     QPushButton* btnRapor;
     QPushButton* btnYazdir;
     QPushButton* btnKapat;
@@ -115,15 +121,17 @@ protected:
     void done(int r) override;
     void reject() override;
 
-    // Lays out the grid's rows and passes every pending layout request up to the window now, so
-    // that the window is painted whole once, not once per parent and again for the grid.
+    // Lays out the grid's rows, every group open, and passes every pending layout request up to
+    // the window now, so that the window is painted whole once, not once per parent and again for
+    // the grid.
     void SettleLayout();
     // A save dialog of the filter; empty when cancelled.
     QString AskFileName(const QString& Filter, const QString& DefaultSuffix);
 
 private:
-    void BuildForm(const QString& Caption);
-    QWidget* BuildTopPanel();
+    void BuildForm(const QString& Caption, TTarihAraligi Tarihler);
+    QWidget* BuildTopPanel(TTarihAraligi Tarihler);
+    void BuildDateRange(QHBoxLayout* Row);
     void BuildPopupMenu();
     void BuildColumnsPanel();
     void FillColumnChooser();
