@@ -308,6 +308,22 @@ TEST_F(WindowMessagesTest, CharactersPostedToABusyProgramArriveInOrder)
     EXPECT_EQ(echoed(program, sent.size()), sent);
 }
 
+// A local socket holds a few hundred of our frames for a receiver that does not read; what does
+// not fit waits in the sender, which still posts at once, and goes out in order as the socket drains.
+TEST_F(WindowMessagesTest, MessagesPastWhatTheSocketHoldsWaitInTheSenderAndArriveInOrder)
+{
+    QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
+    const HWND target = FindWindow(QStringLiteral("TfrmPos"), QString());
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGSTOP), 0);
+    std::vector<Message> sent;
+    for (qint64 i = 0; i < 3000; ++i) {
+        sent.push_back({2421, i, 'q'});
+        ASSERT_TRUE(PostMessage(target, 2421, i, 'q')) << i;
+    }
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGCONT), 0);
+    EXPECT_EQ(echoed(program, sent.size()), sent);
+}
+
 TEST_F(WindowMessagesTest, PostAndSendFromOneSenderKeepTheirOrder)
 {
     QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
