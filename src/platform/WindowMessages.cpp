@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalSocket>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
@@ -31,6 +30,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -207,20 +207,29 @@ ThrottledWarning& droppedConnections()
     return warning;
 }
 
-// False only when nobody listens on the socket any more: its window's process has ended.
-// Plain POSIX, so that it works before the application object exists and never waits.
-bool socketListening(const QString& path)
+// The address of a window's socket file; none when the path is too long for one.
+std::optional<sockaddr_un> socketAddress(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
     if (native.size() >= qsizetype(sizeof(address.sun_path)))
-        return false;
+        return std::nullopt;
     std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    return address;
+}
+
+// False only when nobody listens on the socket any more: its window's process has ended.
+// Plain POSIX, so that it works before the application object exists and never waits.
+bool socketListening(const QString& path)
+{
+    const std::optional<sockaddr_un> address = socketAddress(path);
+    if (!address)
+        return false;
     const FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (fd.get() < 0)
         return true;  // cannot tell; never throw a living window's entry away
-    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0)
         return true;
     return errno != ECONNREFUSED && errno != ENOENT;  // EAGAIN: alive, its queue is full
 }
@@ -427,14 +436,11 @@ public:
     // "" when it listens, else why not.
     QString listen(const QString& path)
     {
-        const QByteArray native = QFile::encodeName(path);
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        if (native.size() >= qsizetype(sizeof(address.sun_path)))
+        const std::optional<sockaddr_un> address = socketAddress(path);
+        if (!address)
             return QStringLiteral("the path is too long");
-        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
         m_fd.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-        if (m_fd.get() < 0 || ::bind(m_fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+        if (m_fd.get() < 0 || ::bind(m_fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0
             || ::listen(m_fd.get(), SOMAXCONN) != 0) {
             const QString error = QString::fromLocal8Bit(std::strerror(errno));
             close();
@@ -542,21 +548,120 @@ private:
     QList<QPointer<MessagePeer>> m_peers;  // in the order they came
 };
 
-// This process's connection to one window. Acknowledgements come back in the order the
-// waiting frames were sent, so counting them tells which sends have been handled.
-struct Link {
-    QLocalSocket socket;
+// A stream socket connected to a window's socket, made non-blocking once connected; -1 when
+// nobody listens there. While the window's backlog is full (a flood) the connection waits for
+// room, at most ConnectTimeoutMs.
+int connectToWindow(const QString& path)
+{
+    const std::optional<sockaddr_un> address = socketAddress(path);
+    if (!address)
+        return -1;
+    FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const timeval limit {ConnectTimeoutMs / 1000, (ConnectTimeoutMs % 1000) * 1000};
+    if (fd.get() < 0 || ::setsockopt(fd.get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0)
+        return -1;
+    int connected = -1;
+    do
+        connected = ::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address);
+    while (connected != 0 && errno == EINTR);
+    if (connected != 0 || ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) | O_NONBLOCK) != 0)
+        return -1;
+    return fd.release();
+}
+
+// This process's connection to one window, on the connected descriptor itself: Qt Core's
+// notifiers are all it takes, so the program loads no socket library of Qt's for its messages.
+// What the socket cannot take at once (a receiver that does not read) waits here and goes out,
+// in order, as the socket drains. Acknowledgements come back in the order the waiting frames
+// were sent, so counting them tells which sends have been handled.
+class Link {
+public:
+    explicit Link(int fd)
+        : m_fd(fd)
+        , m_readable(fd, QSocketNotifier::Read)
+        , m_writable(fd, QSocketNotifier::Write)
+    {
+        m_writable.setEnabled(false);
+        QObject::connect(&m_readable, &QSocketNotifier::activated, [this] { takeAcknowledgements(); });
+        QObject::connect(&m_writable, &QSocketNotifier::activated, [this] { writeUnsent(); });
+    }
+
+    bool connected() const { return m_fd.get() >= 0; }
+
+    // False once the connection is gone.
+    bool send(const QByteArray& bytes)
+    {
+        if (!connected())
+            return false;
+        m_unsent += bytes;
+        writeUnsent();
+        return connected();
+    }
+
+    // The receiver has closed its end (or its process has ended).
+    bool peerHungUp() const
+    {
+        if (!connected())
+            return true;
+        pollfd poller {m_fd.get(), POLLRDHUP, 0};
+        return ::poll(&poller, 1, 0) > 0 && (poller.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+    }
+
+    // Calls `changed` after this link has taken what the socket brought or sent what it could,
+    // as long as `context` lives: a waiting sender looks at its acknowledgement then.
+    void watch(QObject* context, const std::function<void()>& changed)
+    {
+        QObject::connect(&m_readable, &QSocketNotifier::activated, context, changed);
+        QObject::connect(&m_writable, &QSocketNotifier::activated, context, changed);
+    }
+
     quint64 waiting = 0;  // frames sent that want an acknowledgement
     quint64 acknowledged = 0;  // acknowledgements received
-};
 
-bool peerHungUp(QLocalSocket& socket)
-{
-    if (socket.state() != QLocalSocket::ConnectedState)
-        return true;
-    pollfd poller {int(socket.socketDescriptor()), POLLRDHUP, 0};
-    return ::poll(&poller, 1, 0) > 0 && (poller.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
-}
+private:
+    void takeAcknowledgements()
+    {
+        char buffer[256];
+        while (connected()) {
+            const ssize_t count = ::recv(m_fd.get(), buffer, sizeof buffer, MSG_DONTWAIT);
+            if (count > 0)
+                acknowledged += quint64(std::count(buffer, buffer + count, AckByte));
+            else if (count == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+                close();
+            else if (errno != EINTR)
+                return;
+        }
+    }
+
+    void writeUnsent()
+    {
+        while (connected() && !m_unsent.isEmpty()) {
+            const ssize_t count
+                = ::send(m_fd.get(), m_unsent.constData(), size_t(m_unsent.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count > 0)
+                m_unsent.remove(0, count);
+            else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
+                close();
+            else if (errno != EINTR)
+                break;
+        }
+        m_writable.setEnabled(connected() && !m_unsent.isEmpty());
+    }
+
+    // The notifiers stay (one of them may be the caller) but rest for good.
+    void close()
+    {
+        m_readable.setEnabled(false);
+        m_writable.setEnabled(false);
+        m_fd.reset();
+        m_unsent.clear();
+    }
+
+    FileDescriptor m_fd;
+    QSocketNotifier m_readable;
+    QSocketNotifier m_writable;
+    QByteArray m_unsent;
+};
 
 class Links : public QObject {
 public:
@@ -565,25 +670,19 @@ public:
     // An open connection to the window, made on first use; nullptr when the window does not exist.
     std::shared_ptr<Link> to(HWND target)
     {
-        std::erase_if(m_links,
-                      [](const auto& entry) { return entry.second->socket.state() != QLocalSocket::ConnectedState; });
+        std::erase_if(m_links, [](const auto& entry) { return !entry.second->connected(); });
         if (const auto found = m_links.find(target); found != m_links.end()) {
-            if (!peerHungUp(found->second->socket))
+            if (!found->second->peerHungUp())
                 return found->second;
             m_links.erase(found);
         }
         const QString folder = runtimeDir();
         if (folder.isEmpty() || target == 0)
             return nullptr;
-        auto link = std::make_shared<Link>();
-        link->socket.connectToServer(socketPath(folder, target));
-        if (!link->socket.waitForConnected(ConnectTimeoutMs))
+        const int fd = connectToWindow(socketPath(folder, target));
+        if (fd < 0)
             return nullptr;
-        Link* raw = link.get();
-        connect(&raw->socket, &QLocalSocket::readyRead, &raw->socket,
-                [raw] { raw->acknowledged += quint64(raw->socket.readAll().count(AckByte)); });
-        m_links.emplace(target, link);
-        return link;
+        return m_links.emplace(target, std::make_shared<Link>(fd)).first->second;
     }
 
 private:
@@ -597,15 +696,6 @@ Links* links()
     if (!instance && QCoreApplication::instance())
         instance = new Links(QCoreApplication::instance());
     return instance;
-}
-
-bool deliver(Link& link, const Frame& frame)
-{
-    const QByteArray bytes = encodeFrame(frame);
-    if (link.socket.write(bytes) != bytes.size())
-        return false;
-    link.socket.flush();
-    return true;
 }
 
 }  // namespace
@@ -730,14 +820,14 @@ bool PostMessage(HWND target, quint32 msg, qint64 wParam, qint64 lParam)
 {
     Links* all = links();
     const std::shared_ptr<Link> link = all ? all->to(target) : nullptr;
-    return link && deliver(*link, Frame {msg, wParam, lParam, false});
+    return link && link->send(encodeFrame(Frame {msg, wParam, lParam, false}));
 }
 
 bool SendMessage(HWND target, quint32 msg, qint64 wParam, qint64 lParam, int timeoutMs)
 {
     Links* all = links();
     const std::shared_ptr<Link> link = all ? all->to(target) : nullptr;
-    if (!link || !deliver(*link, Frame {msg, wParam, lParam, true}))
+    if (!link || !link->send(encodeFrame(Frame {msg, wParam, lParam, true})))
         return false;
     const quint64 ticket = ++link->waiting;
     const auto handled = [&link, ticket] { return link->acknowledged >= ticket; };
@@ -746,12 +836,11 @@ bool SendMessage(HWND target, quint32 msg, qint64 wParam, qint64 lParam, int tim
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&link->socket, &QLocalSocket::readyRead, &loop, [&] {
-        if (handled())
+    link->watch(&loop, [&] {
+        if (handled() || !link->connected())
             loop.quit();
     });
-    QObject::connect(&link->socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
-    if (!handled() && link->socket.state() == QLocalSocket::ConnectedState) {
+    if (!handled() && link->connected()) {
         limit.start(std::max(timeoutMs, 0));
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }

@@ -3,7 +3,7 @@
 //
 // Every window that receives messages registers itself in the runtime folder
 // ($ZENTORIA_RUNTIME_DIR, else $XDG_RUNTIME_DIR/zentoria-windows, else /tmp/zentoria-windows-<uid>):
-//   <handle>.sock  a local socket (QLocalServer) on which the window receives message frames;
+//   <handle>.sock  a local stream socket (AF_UNIX) on which the window receives message frames;
 //   <handle>.win   its class name and caption (UTF-8 JSON, replaced atomically).
 // The handle is written as 16 hex digits. Socket paths must stay short (about 100 bytes), which
 // is why the names and captions live in the .win file and not in the socket's own name.

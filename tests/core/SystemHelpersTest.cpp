@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QNetworkInterface>
 #include <QPointer>
 #include <QProcess>
 #include <QSemaphore>
@@ -261,6 +262,22 @@ TEST_P(NetworkTestSwitch, FollowsTheSettingWithItsLowestBitFlipped)
 INSTANTIATE_TEST_SUITE_P(Table, NetworkTestSwitch,
                          ::testing::Values(SwitchCase {"", true}, SwitchCase {"0", true}, SwitchCase {"1", false},
                                            SwitchCase {"2", true}, SwitchCase {"x", true}));
+
+// The till looks at the system's list of interfaces itself; it must see what Qt's list shows: a
+// network is there when an interface other than the loopback is up and running.
+TEST(NetworkAlive, AgreesWithQtsListOfInterfaces)
+{
+    bool qtSeesOne = false;
+    for (const QNetworkInterface& item : QNetworkInterface::allInterfaces()) {
+        const auto flags = item.flags();
+        qtSeesOne = qtSeesOne
+            || (flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
+                && !flags.testFlag(QNetworkInterface::IsLoopBack));
+    }
+    SetNetworkTestEnabled(true);
+    EXPECT_EQ(CheckNetworkAlive(), qtSeesOne);
+    SetNetworkTestEnabled(false);
+}
 
 // ---- processes ---------------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -306,6 +308,22 @@ TEST_F(WindowMessagesTest, CharactersPostedToABusyProgramArriveInOrder)
     EXPECT_EQ(echoed(program, sent.size()), sent);
 }
 
+// A local socket holds a few hundred of our frames for a receiver that does not read; what does
+// not fit waits in the sender, which still posts at once, and goes out in order as the socket drains.
+TEST_F(WindowMessagesTest, MessagesPastWhatTheSocketHoldsWaitInTheSenderAndArriveInOrder)
+{
+    QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
+    const HWND target = FindWindow(QStringLiteral("TfrmPos"), QString());
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGSTOP), 0);
+    std::vector<Message> sent;
+    for (qint64 i = 0; i < 3000; ++i) {
+        sent.push_back({2421, i, 'q'});
+        ASSERT_TRUE(PostMessage(target, 2421, i, 'q')) << i;
+    }
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGCONT), 0);
+    EXPECT_EQ(echoed(program, sent.size()), sent);
+}
+
 TEST_F(WindowMessagesTest, PostAndSendFromOneSenderKeepTheirOrder)
 {
     QProcess& program = startWindow(QStringLiteral("TfrmPos"), QStringLiteral("Kelvora - POS AraBirimi"), true);
@@ -581,4 +599,46 @@ TEST_F(WindowMessagesTest, HalfOpenConnectionsAtTheLimitMakeRoomForARealMessage)
     EXPECT_FALSE(whole.closedByPeer()) << "a connection that brought its frame keeps its place";
     whole.send(FrameBytes(2421, 0, 'X'));
     EXPECT_EQ(echoed(program, 1), (std::vector<Message> {{2421, 0, 'X'}}));
+}
+
+// Tills of the make before this one sent their messages through Qt's local socket and listened on
+// Qt's local server; a till of this make and one of those must keep hearing one another.
+TEST_F(WindowMessagesTest, AQtLocalSocketSendsToOurWindowAndGetsItsAcknowledgement)
+{
+    Receiver receiver(QStringLiteral("TfrmMain"));
+    QLocalSocket peer;
+    peer.connectToServer(socketOf(receiver.window->handle()));
+    ASSERT_TRUE(peer.waitForConnected(5000)) << peer.errorString().toStdString();
+    QByteArray waiting = FrameBytes(2421, 7, 'x');
+    qToLittleEndian<quint32>(1, waiting.data() + 24);  // the sender waits
+    peer.write(FrameBytes(2421, 7, 'w') + waiting);
+
+    EXPECT_TRUE(WaitUntil([&] { return peer.bytesAvailable() > 0; }));
+    EXPECT_EQ(peer.readAll(), QByteArray("\x06"));
+    EXPECT_EQ(receiver.received, (std::vector<Message> {{2421, 7, 'w'}, {2421, 7, 'x'}}));
+}
+
+TEST_F(WindowMessagesTest, OurPostsAndSendsReachAWindowOnQtsLocalServer)
+{
+    std::vector<Message> received;
+    QByteArray pending;
+    QLocalServer server;
+    const HWND handle = (HWND(1) << 32) | 1;
+    ASSERT_TRUE(server.listen(socketOf(handle))) << server.errorString().toStdString();
+    QObject::connect(&server, &QLocalServer::newConnection, [&] {
+        QLocalSocket* peer = server.nextPendingConnection();
+        QObject::connect(peer, &QLocalSocket::readyRead, [&, peer] {
+            for (pending += peer->readAll(); pending.size() >= 28; pending.remove(0, 28)) {
+                const char* frame = pending.constData();
+                received.push_back({qFromLittleEndian<quint32>(frame + 4), qFromLittleEndian<qint64>(frame + 8),
+                                    qFromLittleEndian<qint64>(frame + 16)});
+                if (qFromLittleEndian<quint32>(frame + 24) & 1)
+                    peer->write("\x06", 1);
+            }
+        });
+    });
+
+    ASSERT_TRUE(PostMessage(handle, 2421, 1, 'a'));
+    ASSERT_TRUE(SendMessage(handle, 2421, 1, 'b'));
+    EXPECT_EQ(received, (std::vector<Message> {{2421, 1, 'a'}, {2421, 1, 'b'}}));
 }

@@ -2,22 +2,17 @@
 
 #include "core/data/untTextHelpers.h"
 #include "platform/AppDir.h"
+#include "platform/Network.h"
 #include "platform/TimeService.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslError>
 #include <QUrl>
 
-#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -47,129 +42,58 @@ QString safeTransportError(const QString& message, const QString& url)
     return text;
 }
 
-bool isIgnorableCertificateError(const QSslError& error)
-{
-    switch (error.error()) {
-    case QSslError::UnableToGetIssuerCertificate:
-    case QSslError::UnableToGetLocalIssuerCertificate:
-    case QSslError::UnableToVerifyFirstCertificate:
-    case QSslError::SelfSignedCertificate:
-    case QSslError::SelfSignedCertificateInChain:
-    case QSslError::CertificateUntrusted:
-    case QSslError::InvalidPurpose:
-    case QSslError::HostNameMismatch:
-    case QSslError::CertificateExpired:
-    case QSslError::CertificateNotYetValid: return true;
-    default: return false;
-    }
-}
-
-class SystemProxyFactory : public QNetworkProxyFactory {
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
-};
-
-struct RequestOptions {
-    QByteArray method;
-    QByteArray body;
-    bool ignoreCertificateErrors = false;
-    bool systemProxy = false;
+// How long a request is waited for.
+struct WaitLimits {
     int idleTimeoutMs = 0;  // 0: only the whole exchange's time-out
     int timeoutMs = HttpTimeoutMs;  // the whole exchange
-    qint64 maxBytes = 0;  // 0: no bound on the answer's size
 };
 
-// Aborts an answer once it is past its bound, by what it announces or by what came of it.
-class SizeWatch {
-public:
-    SizeWatch(QNetworkReply& Reply, qint64 MaxBytes)
-    {
-        if (MaxBytes <= 0)
-            return;
-        QObject::connect(&Reply, &QNetworkReply::downloadProgress, &Reply,
-                         [this, &Reply, MaxBytes](qint64 Received, qint64 Total) {
-                             if (!m_tooLarge && (Received > MaxBytes || Total > MaxBytes)) {
-                                 m_tooLarge = true;
-                                 Reply.abort();
-                             }
-                         });
-    }
-    bool TooLarge() const { return m_tooLarge; }
-
-private:
-    bool m_tooLarge = false;
-};
-
-// Restarted whenever the server sends something, so a large answer that keeps coming loads
-// while a server that has gone quiet is given up on.
-class IdleWatch {
-public:
-    IdleWatch(QNetworkReply& Reply, int TimeoutMs)
-        : m_timeoutMs(TimeoutMs)
-    {
-        m_quiet.start();
-        const auto restart = [this] { m_quiet.restart(); };
-        QObject::connect(&Reply, &QNetworkReply::metaDataChanged, &Reply, restart);
-        QObject::connect(&Reply, &QNetworkReply::downloadProgress, &Reply, restart);
-        QObject::connect(&Reply, &QNetworkReply::uploadProgress, &Reply, restart);
-    }
-    bool Stalled() const { return m_timeoutMs > 0 && m_quiet.elapsed() >= m_timeoutMs * TimeService::TimeScale(); }
-
-private:
-    int m_timeoutMs;
-    QElapsedTimer m_quiet;
-};
-
-HttpAnswer send(const QNetworkRequest& request, const RequestOptions& options)
+HttpAnswer send(const TWebRequest& request, const WaitLimits& limits = {})
 {
-    QNetworkAccessManager manager;
-    if (options.systemProxy)
-        manager.setProxyFactory(new SystemProxyFactory);
-    std::unique_ptr<QNetworkReply> reply(manager.sendCustomRequest(request, options.method, options.body));
-    if (options.ignoreCertificateErrors) {
-        QObject::connect(reply.get(), &QNetworkReply::sslErrors, reply.get(),
-                         [r = reply.get()](const QList<QSslError>& errors) {
-                             if (std::all_of(errors.begin(), errors.end(), isIgnorableCertificateError))
-                                 r->ignoreSslErrors(errors);
-                         });
-    }
     HttpAnswer answer;
-    const IdleWatch idle(*reply, options.idleTimeoutMs);
-    const SizeWatch size(*reply, options.maxBytes);
-    TimeService::WaitFor([&] { return reply->isFinished() || idle.Stalled(); }, options.timeoutMs);
-    if (size.TooLarge()) {
+    const std::unique_ptr<IWebReply> reply = SendWebRequest(request, answer.transportError);
+    if (!reply)
+        return answer;
+    const auto stalled = [&] {
+        return limits.idleTimeoutMs > 0 && reply->quietMs() >= limits.idleTimeoutMs * TimeService::TimeScale();
+    };
+    TimeService::WaitFor([&] { return reply->isFinished() || stalled(); }, limits.timeoutMs);
+    if (reply->tooLarge()) {
         answer.transportError
-            = QStringLiteral("Cevap %1 MB sınırını aşıyor, okunmadı").arg(options.maxBytes / (1024 * 1024));
+            = QStringLiteral("Cevap %1 MB sınırını aşıyor, okunmadı").arg(request.maxBytes / (1024 * 1024));
         return answer;
     }
     if (!reply->isFinished()) {
         // Aborting reports progress, which would count as data.
-        const bool stalled = idle.Stalled();
+        const bool idle = stalled();
         reply->abort();
-        answer.transportError = stalled
-            ? QStringLiteral("Sunucu %1 saniye boyunca veri göndermedi").arg(options.idleTimeoutMs / 1000)
-            : QStringLiteral("Sunucu %1 saniye içinde cevap vermedi").arg(options.timeoutMs / 1000);
+        answer.transportError = idle
+            ? QStringLiteral("Sunucu %1 saniye boyunca veri göndermedi").arg(limits.idleTimeoutMs / 1000)
+            : QStringLiteral("Sunucu %1 saniye içinde cevap vermedi").arg(limits.timeoutMs / 1000);
         return answer;
     }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        answer.transportError = safeTransportError(reply->errorString(), request.url().toString());
+    const std::optional<int> status = reply->status();
+    if (!status) {
+        answer.transportError = safeTransportError(reply->errorString(), request.url.toString());
         return answer;
     }
     answer.delivered = true;
-    answer.status = status.toInt();
-    answer.statusText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    answer.status = *status;
+    answer.statusText = reply->statusText();
     answer.body = reply->readAll();
     return answer;
 }
 
-void setJsonHeaders(QNetworkRequest& request, const QByteArray& contentType)
+TWebRequest jsonRequest(const QString& url, const QString& method, const QString& body, const QByteArray& contentType)
 {
-    request.setRawHeader("User-Agent", "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0");
-    request.setRawHeader("Content-Type", contentType);
-    request.setRawHeader("Accept", "application/json");
-    request.setRawHeader("accept-charset", "utf-8");
-    request.setRawHeader("CharSet", "utf-8");
+    return {.url = QUrl(url),
+            .method = method.toUtf8(),
+            .body = body.toUtf8(),
+            .headers = {{"User-Agent", "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0"},
+                        {"Content-Type", contentType},
+                        {"Accept", "application/json"},
+                        {"accept-charset", "utf-8"},
+                        {"CharSet", "utf-8"}}};
 }
 
 void saveResponse(const QString& text)
@@ -189,13 +113,10 @@ QString statusError(int status, const QString& message, const QString& url)
 void PostJson(const QString& Url, const QString& Data, const QString& Method, QString& Error, QString& Response)
 {
     Error.clear();
-    QNetworkRequest request {QUrl(Url)};
-    setJsonHeaders(request, "application/json-patch+json");
-    const HttpAnswer answer = send(request,
-                                   {.method = Method.toUtf8(),
-                                    .body = Data.toUtf8(),
-                                    .ignoreCertificateErrors = Url.startsWith(QLatin1String("https")),
-                                    .maxBytes = PostJsonMaxBytes});
+    TWebRequest request = jsonRequest(Url, Method, Data, "application/json-patch+json");
+    request.ignoreCertificateErrors = Url.startsWith(QLatin1String("https"));
+    request.maxBytes = PostJsonMaxBytes;
+    const HttpAnswer answer = send(request);
     if (!answer.delivered) {
         Error = QStringLiteral("Hata : Veri Alınamadı. Hata : ") + answer.transportError;
         return;
@@ -211,11 +132,11 @@ std::optional<QJsonValue> JsonRequest(const QString& Url, const QString& Body, c
                                       int IdleTimeoutMs)
 {
     Error.clear();
-    QNetworkRequest request {QUrl(Url)};
-    setJsonHeaders(request, IsJson ? "application/json" : "application/x-www-form-urlencoded");
+    TWebRequest request
+        = jsonRequest(Url, Method, Body, IsJson ? "application/json" : "application/x-www-form-urlencoded");
     if (!Token.isEmpty())
-        request.setRawHeader("Authorization", "Bearer " + Token.toUtf8());
-    const HttpAnswer answer = send(request, {Method.toUtf8(), Body.toUtf8(), false, false, IdleTimeoutMs});
+        request.headers.append({"Authorization", "Bearer " + Token.toUtf8()});
+    const HttpAnswer answer = send(request, {.idleTimeoutMs = IdleTimeoutMs});
     if (!answer.delivered) {
         Error = QStringLiteral("Veri Alınamadı. Hata : ") + answer.transportError;
         return std::nullopt;
@@ -239,9 +160,10 @@ std::optional<QJsonValue> JsonRequest(const QString& Url, const QString& Body, c
 
 THttpCevap PostJsonText(const QString& Url, const QString& Body)
 {
-    QNetworkRequest request {QUrl(Url)};
-    request.setRawHeader("Content-Type", "application/json; charset=utf-8");
-    const HttpAnswer answer = send(request, {"POST", Body.toUtf8(), false, false});
+    const HttpAnswer answer = send({.url = QUrl(Url),
+                                    .method = "POST",
+                                    .body = Body.toUtf8(),
+                                    .headers = {{"Content-Type", "application/json; charset=utf-8"}}});
     if (!answer.delivered)
         return {0, QString(), answer.transportError};
     return {answer.status, QString::fromUtf8(answer.body), QString()};
@@ -250,10 +172,8 @@ THttpCevap PostJsonText(const QString& Url, const QString& Body)
 HttpPostAnswer PostWithHeaders(const QString& Url, const QByteArray& Body,
                                const QList<std::pair<QByteArray, QByteArray>>& Headers, int TimeoutMs)
 {
-    QNetworkRequest request {QUrl(Url)};
-    for (const auto& [name, value] : Headers)
-        request.setRawHeader(name, value);
-    const HttpAnswer answer = send(request, {.method = "POST", .body = Body, .timeoutMs = TimeoutMs});
+    const HttpAnswer answer
+        = send({.url = QUrl(Url), .method = "POST", .body = Body, .headers = Headers}, {.timeoutMs = TimeoutMs});
     return {answer.status, answer.statusText, answer.body, answer.transportError};
 }
 
@@ -265,7 +185,7 @@ bool HttpsDownload(const QString& Url, QByteArray& Data, QString& Error)
         Error = QStringLiteral("Geçersiz adres : ") + safeUrl(Url);
         return false;
     }
-    const HttpAnswer answer = send(QNetworkRequest(url), {"GET", QByteArray(), false, true});
+    const HttpAnswer answer = send({.url = url, .method = "GET", .systemProxy = true});
     if (!answer.delivered) {
         Error = answer.transportError;
         return false;

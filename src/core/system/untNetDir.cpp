@@ -7,7 +7,6 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMutex>
-#include <QNetworkInterface>
 #include <QSet>
 
 #include <algorithm>
@@ -17,6 +16,9 @@
 #include <memory>
 #include <stdexcept>
 #include <typeinfo>
+
+#include <ifaddrs.h>
+#include <net/if.h>
 
 namespace {
 
@@ -190,11 +192,15 @@ bool CheckNetworkAlive()
 {
     if (!networkTestEnabled)
         return true;
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& item : interfaces) {
-        const auto flags = item.flags();
-        if (flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
-            && !flags.testFlag(QNetworkInterface::IsLoopBack))
+    // The system's own list: every interface, with or without an address, is there once as a
+    // link, with the flags Qt's interface list shows too.
+    ifaddrs* first = nullptr;
+    if (::getifaddrs(&first) != 0)
+        return false;
+    const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> interfaces(first, ::freeifaddrs);
+    for (const ifaddrs* item = interfaces.get(); item; item = item->ifa_next) {
+        const unsigned flags = item->ifa_flags;
+        if ((flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK))
             return true;
     }
     return false;

@@ -5,11 +5,10 @@
 
 #include "sales/model/receipt/untFis.h"
 
+#include "platform/Network.h"
 #include "platform/TimeService.h"
 
-#include <QNetworkDatagram>
-#include <QUdpSocket>
-
+#include <memory>
 #include <optional>
 
 namespace {
@@ -23,21 +22,22 @@ FiscalResult Refused(const QString& Answer) { return FiscalResult::Error(Answer,
 
 QString InposExchange(const QString& Host, quint16 Port, const QString& Request)
 {
-    QUdpSocket socket;
-    bool failed = false;
-    QObject::connect(&socket, &QAbstractSocket::errorOccurred, [&failed] { failed = true; });
-    socket.connectToHost(Host, Port);
-    const auto connected = [&] { return failed || socket.state() == QAbstractSocket::ConnectedState; };
-    if (!TimeService::WaitFor(connected, InposCevapSuresiMs) || failed)
+    QString problem;
+    const std::unique_ptr<IDatagramSocket> socket = NewDatagramSocket(problem);
+    if (!socket)
+        return problem;
+    socket->connectToHost(Host, Port);
+    const auto connected = [&] { return socket->failed() || socket->isConnected(); };
+    if (!TimeService::WaitFor(connected, InposCevapSuresiMs) || socket->failed())
         return BaglantiYok;
     const QByteArray bytes = Request.toUtf8();
-    if (socket.write(bytes) != bytes.size())
+    if (socket->write(bytes) != bytes.size())
         return BaglantiYok;
-    if (!TimeService::WaitFor([&] { return failed || socket.hasPendingDatagrams(); }, InposCevapSuresiMs))
+    if (!TimeService::WaitFor([&] { return socket->failed() || socket->hasPendingDatagram(); }, InposCevapSuresiMs))
         return CevapYok;
-    if (!socket.hasPendingDatagrams())
+    if (!socket->hasPendingDatagram())
         return BaglantiYok;
-    return InposDatagramText(socket.receiveDatagram(InposCevapSiniri + 1).data());
+    return InposDatagramText(socket->receiveDatagram(InposCevapSiniri + 1));
 }
 
 QString InposDatagramText(const QByteArray& Datagram)

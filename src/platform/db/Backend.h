@@ -29,6 +29,9 @@ qint64 WholeNumberOf(const QVariant& value);
 // with "T"); invalid for anything else.
 QDateTime ParseIsoDateTime(const QString& text);
 
+// A statement as an engine's error message quotes it: its blanks folded, its first 200 characters.
+QString StatementSnippet(const QString& sql);
+
 class IBackend {
 public:
     virtual ~IBackend() = default;

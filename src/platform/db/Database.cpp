@@ -310,6 +310,8 @@ QDateTime ParseIsoDateTime(const QString& text)
     return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
+QString StatementSnippet(const QString& sql) { return sql.simplified().left(200); }
+
 // --- EDatabaseError -------------------------------------------------------------------------
 
 EDatabaseError::EDatabaseError(const QString& message)

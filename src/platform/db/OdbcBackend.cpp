@@ -10,8 +10,6 @@ namespace {
 
 const QString OdbcReturnValueName = QStringLiteral("@RETURN_VALUE");
 
-QString snippet(const QString& sql) { return sql.simplified().left(200); }
-
 QString bracketed(const QString& name)
 {
     QString escaped = name;
@@ -208,7 +206,7 @@ QVariant OdbcBackend::runProcedure(const QString& name, TParameters& params, TRe
 TRecordSets OdbcBackend::runStatement(const QString& sql, const TParameters& params, bool wantRows)
 {
     const OdbcCall call = params.count() > 0 ? BindOdbcPlaceholders(sql, params) : OdbcCall {sql, {}};
-    return m_session.run(call, wantRows, QStringLiteral("statement: ") + snippet(sql), statementTimeout());
+    return m_session.run(call, wantRows, QStringLiteral("statement: ") + StatementSnippet(sql), statementTimeout());
 }
 
 void OdbcBackend::runScript(const QString& script)

@@ -56,8 +56,7 @@ void configureEngine()
     [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
 }
 
-QString snippet(const QString& sql) { return sql.simplified().left(200); }
-QString snippet(const char* sql, qsizetype bytes) { return snippet(QString::fromUtf8(sql, bytes)); }
+QString snippet(const char* sql, qsizetype bytes) { return StatementSnippet(QString::fromUtf8(sql, bytes)); }
 
 TFieldType typeFromDeclaration(const char* declared)
 {
@@ -845,7 +844,8 @@ SqliteBackend::Statement& SqliteBackend::procedureStatement(Procedure& proc, siz
     const QByteArray& sql = definition.statements[index];
     auto statement = std::make_unique<Statement>();
     statement->sql = QString::fromUtf8(sql);
-    const QString doing = QStringLiteral("procedure %1, statement: %2").arg(definition.name, snippet(statement->sql));
+    const QString doing
+        = QStringLiteral("procedure %1, statement: %2").arg(definition.name, StatementSnippet(statement->sql));
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v3(m_db.get(), sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw, nullptr)
         != SQLITE_OK)
@@ -968,7 +968,7 @@ void SqliteBackend::runProcedureStatement(const Procedure& proc, Statement& stat
             readRow(handle, statement, *set);
     }
     if (rc != SQLITE_DONE)
-        fail(QStringLiteral("procedure %1, statement: %2").arg(proc.definition->name, snippet(statement.sql)));
+        fail(QStringLiteral("procedure %1, statement: %2").arg(proc.definition->name, StatementSnippet(statement.sql)));
     if (set && statement.typesFromValues)
         typeFromValues(*set, 0);
 }
@@ -983,7 +983,7 @@ SqliteBackend::Rewrite SqliteBackend::rewritten(const QString& sql)
     try {
         statements = std::make_shared<const std::vector<RewrittenStatement>>(RewriteTSql(sql));
     } catch (const EDatabaseError& e) {
-        throw EDatabaseError(e.message() + QStringLiteral(" (statement: ") + snippet(sql) + u')');
+        throw EDatabaseError(e.message() + QStringLiteral(" (statement: ") + StatementSnippet(sql) + u')');
     }
     if (m_rewrites.size() >= MaxCachedTexts)
         m_rewrites.clear();
@@ -1002,7 +1002,7 @@ std::shared_ptr<SqliteBackend::Statement> SqliteBackend::textStatement(const Rew
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v3(m_db.get(), sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw, nullptr)
         != SQLITE_OK)
-        fail(QStringLiteral("statement: ") + snippet(statement->sql));
+        fail(QStringLiteral("statement: ") + StatementSnippet(statement->sql));
     statement->handle.reset(raw);
     if (raw) {
         describeColumns(*statement, rewrittenStatement.booleanColumns);
@@ -1024,7 +1024,7 @@ TRecordSets SqliteBackend::runStatement(const QString& sql, const TParameters& p
         sqlite3_stmt* handle = statement->handle.get();
         if (!handle)
             continue;
-        const auto doing = [&] { return QStringLiteral("statement: ") + snippet(r.sql); };
+        const auto doing = [&] { return QStringLiteral("statement: ") + StatementSnippet(r.sql); };
         const ResetOnExit reset(handle);
         for (int k = 0; k < statement->bindNames.size(); ++k) {
             const QString& name = statement->bindNames[k];
@@ -1114,7 +1114,7 @@ public:
         const QString message = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(m_reader->db.get()));
         finish();
         if (rc != SQLITE_DONE)
-            throw EDatabaseError(message + QStringLiteral(" (statement: ") + snippet(m_statement.sql) + u')');
+            throw EDatabaseError(message + QStringLiteral(" (statement: ") + StatementSnippet(m_statement.sql) + u')');
         return false;
     }
 

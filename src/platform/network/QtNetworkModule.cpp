@@ -1,0 +1,134 @@
+// The network module: web requests and UDP sockets on Qt Network.
+#include "platform/network/NetworkModule.h"
+
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkDatagram>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslError>
+#include <QUdpSocket>
+
+#include <algorithm>
+
+namespace {
+
+bool isIgnorableCertificateError(const QSslError& error)
+{
+    switch (error.error()) {
+    case QSslError::UnableToGetIssuerCertificate:
+    case QSslError::UnableToGetLocalIssuerCertificate:
+    case QSslError::UnableToVerifyFirstCertificate:
+    case QSslError::SelfSignedCertificate:
+    case QSslError::SelfSignedCertificateInChain:
+    case QSslError::CertificateUntrusted:
+    case QSslError::InvalidPurpose:
+    case QSslError::HostNameMismatch:
+    case QSslError::CertificateExpired:
+    case QSslError::CertificateNotYetValid: return true;
+    default: return false;
+    }
+}
+
+class SystemProxyFactory : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
+};
+
+class QtWebReply final : public IWebReply {
+public:
+    explicit QtWebReply(const TWebRequest& request)
+    {
+        if (request.systemProxy)
+            m_manager.setProxyFactory(new SystemProxyFactory);
+        QNetworkRequest sent(request.url);
+        for (const auto& [name, value] : request.headers)
+            sent.setRawHeader(name, value);
+        m_reply.reset(m_manager.sendCustomRequest(sent, request.method, request.body));
+        if (request.ignoreCertificateErrors)
+            letSelfMadeCertificatesPass();
+        watchProgress(request.maxBytes);
+    }
+
+    bool isFinished() const override { return m_reply->isFinished(); }
+    qint64 quietMs() const override { return m_quiet.elapsed(); }
+    bool tooLarge() const override { return m_tooLarge; }
+    void abort() override { m_reply->abort(); }
+
+    std::optional<int> status() const override
+    {
+        const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        return status.isValid() ? std::optional<int>(status.toInt()) : std::nullopt;
+    }
+
+    QString statusText() const override
+    {
+        return m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    }
+
+    QByteArray readAll() override { return m_reply->readAll(); }
+    QString errorString() const override { return m_reply->errorString(); }
+
+private:
+    void letSelfMadeCertificatesPass()
+    {
+        QObject::connect(m_reply.get(), &QNetworkReply::sslErrors, m_reply.get(),
+                         [reply = m_reply.get()](const QList<QSslError>& errors) {
+                             if (std::all_of(errors.begin(), errors.end(), isIgnorableCertificateError))
+                                 reply->ignoreSslErrors(errors);
+                         });
+    }
+
+    // Whatever the server sends, or takes of the request, ends a quiet spell; an answer past
+    // maxBytes, by what it announces or by what came of it, is aborted.
+    void watchProgress(qint64 maxBytes)
+    {
+        m_quiet.start();
+        QNetworkReply* reply = m_reply.get();
+        const auto restart = [this] { m_quiet.restart(); };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, restart);
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, restart);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                         [this, reply, maxBytes](qint64 received, qint64 total) {
+                             m_quiet.restart();
+                             if (maxBytes > 0 && !m_tooLarge && (received > maxBytes || total > maxBytes)) {
+                                 m_tooLarge = true;
+                                 reply->abort();
+                             }
+                         });
+    }
+
+    QNetworkAccessManager m_manager;
+    std::unique_ptr<QNetworkReply> m_reply;  // goes before the manager that made it
+    QElapsedTimer m_quiet;
+    bool m_tooLarge = false;
+};
+
+class QtDatagramSocket final : public IDatagramSocket {
+public:
+    QtDatagramSocket()
+    {
+        QObject::connect(&m_socket, &QAbstractSocket::errorOccurred, &m_socket, [this] { m_failed = true; });
+    }
+
+    void connectToHost(const QString& host, quint16 port) override { m_socket.connectToHost(host, port); }
+    bool isConnected() const override { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    bool failed() const override { return m_failed; }
+    qint64 write(const QByteArray& datagram) override { return m_socket.write(datagram); }
+    bool hasPendingDatagram() const override { return m_socket.hasPendingDatagrams(); }
+    QByteArray receiveDatagram(qint64 maxSize) override { return m_socket.receiveDatagram(maxSize).data(); }
+
+private:
+    QUdpSocket m_socket;
+    bool m_failed = false;
+};
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT IWebReply* zentoria_send_web_request(const TWebRequest& request)
+{
+    return new QtWebReply(request);
+}
+
+extern "C" Q_DECL_EXPORT IDatagramSocket* zentoria_new_datagram_socket() { return new QtDatagramSocket; }
