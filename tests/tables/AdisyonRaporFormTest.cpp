@@ -686,6 +686,24 @@ TEST_F(AdisyonRaporForm, AReportThatFailsSaysWhyAndShowsNoRows)
     EXPECT_EQ(form->ReportHeader, " [ 01.04.2025 - 30.04.2025 ]") << "the header of the last good run stays";
 }
 
+// The grid's empty text stands whole in the middle of the grid, however the window is sized
+// after the run: the till maximises the report a moment after it is shown.
+TEST_F(AdisyonRaporForm, TheEmptyTextCoversTheGridWhateverSizeTheWindowTakes)
+{
+    Open();
+    form->edtTarihIlk->setDateTime(QDateTime(QDate(2024, 1, 1), QTime(0, 0, 1)));
+    form->edtTarihSon->setDateTime(QDateTime(QDate(2024, 1, 31), QTime(23, 59, 59)));
+    form->btnRapor->click();
+    ASSERT_EQ(form->grdListModel->KayitSayisi(), 0);
+
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080), QSize(800, 600)}) {
+        form->resize(size);
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(form->lblNoData->isVisibleTo(form->grdList));
+        EXPECT_EQ(form->lblNoData->geometry(), form->grdList->viewport()->rect()) << size.width();
+    }
+}
+
 TEST_F(AdisyonRaporForm, TheKeyboardPageStartsTheKeyboardAndLeavesThePageAsItWas)
 {
     Ayar("EKRANKLAVYESI", "1");

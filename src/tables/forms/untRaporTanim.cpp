@@ -192,6 +192,12 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
     }
     lblNoData = new QLabel(QStringLiteral("<Gösterilecek Veri Bulunamadı>"), grdList->viewport());
     lblNoData->setAlignment(Qt::AlignCenter);
+    // The empty text follows the grid's size: sized once, it was cut to its middle letters while
+    // the first report was read and when the window was maximised after a run.
+    auto* bos = new QVBoxLayout(grdList->viewport());
+    bos->setSizeConstraint(QLayout::SetNoConstraint);
+    bos->setContentsMargins(0, 0, 0, 0);
+    bos->addWidget(lblNoData);
     lblFooter = new QLabel(tbsGenel);
     lblFooter->setObjectName(QStringLiteral("lblFooter"));
 
@@ -462,7 +468,6 @@ void TfrmRaporTanim::SettleLayout()
 void TfrmRaporTanim::ShowNoData()
 {
     lblNoData->setVisible(grdListModel->rowCount() == 0);
-    lblNoData->resize(grdList->viewport()->size());
     lblFooter->setText(grdListModel->AltBilgi());
 }
 
