@@ -567,7 +567,8 @@ TEST_F(AdisyonRaporForm, GroupingOnAColumnShowsABoldSummaryRowPerValueOverItsBil
     QStringList groups;
     for (int row = 0; row < grid->rowCount(); ++row) {
         const QModelIndex group = grid->index(row, 0);
-        groups << QStringList({group.data().toString(), grid->index(row, grid->Sutun("BELGEKODU")).data().toString(),
+        groups << QStringList({grid->index(row, grid->Sutun("TARIH")).data().toString(),
+                               grid->index(row, grid->Sutun("BELGEKODU")).data().toString(),
                                grid->index(row, grid->Sutun("TUTAR")).data().toString(),
                                QString::number(grid->rowCount(group))})
                       .join(u'|');
@@ -794,6 +795,114 @@ INSTANTIATE_TEST_SUITE_P(Acilis, AdisyonRaporGridMenu,
                                                              QApplication::sendEvent(&Grid, &event);
                                                          }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where a cashier reads which group a group row is: the report's own first column is its hidden
+// record number, so the caption follows the first column the grid shows, after the columns were
+// grouped, hidden in the chooser, moved or restored from the layout kept at the last close. A
+// summary of that column follows the caption.
+struct GroupCaptionCase {
+    const char* name;
+    bool stored;  // the layout kept at the last close hides the date and groups on the table
+    void (*change)(TfrmAdisyonRapor& Form);  // after grouping on the table from the menu
+    const char* first;  // the first column shown
+    QStringList rows;  // per group row: the text at the grid's left edge | its sum of amounts
+};
+
+TRaporDuzeni DateHiddenGroupedOnTables()
+{
+    TRaporDuzeni duzen;
+    duzen.Gizli = QStringList({"ID", "BELGETIPI", "TARIH", "ACIKLAMA", "FISID"});
+    duzen.Gruplama = "MASAADI";
+    duzen.Toplamlar = QStringList({"COUNT:BELGEKODU", "SUM:KISISAYISI", "SUM:TUTAR", "SUM:INDTUTAR"});
+    return duzen;
+}
+
+void MoveToFront(TfrmAdisyonRapor& Form, const char* Field)
+{
+    QHeaderView* header = Form.grdList->header();
+    header->moveSection(header->visualIndex(Form.grdListModel->Sutun(Field)), 0);
+}
+
+class AdisyonRaporGroupCaption : public AdisyonRaporForm, public ::testing::WithParamInterface<GroupCaptionCase> {
+protected:
+    void GroupOnTables()
+    {
+        form->grdList->setCurrentIndex(form->grdListModel->index(0, form->grdListModel->Sutun("MASAADI")));
+        form->actGrupla->trigger();
+    }
+    // What each group row shows at the left edge of the rows' area, and under "Tutar".
+    QStringList GroupRows() const
+    {
+        QStringList rows;
+        const TRaporIzgarasi& grid = *form->grdListModel;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            const QModelIndex sum = grid.index(row, grid.Sutun("TUTAR"));
+            const QModelIndex left = form->grdList->indexAt(QPoint(1, form->grdList->visualRect(sum).center().y()));
+            EXPECT_EQ(left.row(), row);
+            rows << left.data().toString() + u'|' + sum.data().toString();
+        }
+        return rows;
+    }
+};
+
+TEST_P(AdisyonRaporGroupCaption, EachGroupRowNamesItsValueInTheFirstColumnShown)
+{
+    const GroupCaptionCase& c = GetParam();
+    if (c.stored) {
+        WriteIniValue("frmAdisyonRapor", "Version", "1");
+        ASSERT_TRUE(SaveRaporDuzeni("frmAdisyonRapor", DateHiddenGroupedOnTables()).isEmpty());
+    }
+    Open(1);
+    if (!c.stored)
+        GroupOnTables();
+    if (c.change)
+        c.change(*form);
+
+    EXPECT_EQ(HeaderOrder().value(0), c.first);
+    EXPECT_EQ(GroupRows(), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sutunlar, AdisyonRaporGroupCaption,
+    ::testing::Values(
+        GroupCaptionCase {"AsDesigned",
+                          false,
+                          nullptr,
+                          "TARIH",
+                          {"Masa : BAHÇE 2|1.250,00", "Masa : SALON 1|300,00", "Masa : SALON 3|80,00"}},
+        GroupCaptionCase {
+            "DateHiddenInTheChooser",
+            false,
+            [](TfrmAdisyonRapor& Form) {
+                QTest::keyClick(Form.grdList, Qt::Key_U, Qt::ControlModifier);
+                Form.lstColumns->findItems("Tarih", Qt::MatchExactly).value(0)->setCheckState(Qt::Unchecked);
+                QTest::mouseClick(Form.btnColumnsOk, Qt::LeftButton);
+            },
+            "BELGEKODU",
+            {"Masa : BAHÇE 2 (1)|1.250,00", "Masa : SALON 1 (1)|300,00", "Masa : SALON 3 (1)|80,00"}},
+        GroupCaptionCase {"WaiterMovedToTheFront",
+                          false,
+                          [](TfrmAdisyonRapor& Form) { MoveToFront(Form, "KASIYERADI"); },
+                          "KASIYERADI",
+                          {"Masa : BAHÇE 2|1.250,00", "Masa : SALON 1|300,00", "Masa : SALON 3|80,00"}},
+        GroupCaptionCase {
+            "DateShownAgainBehindTheWaiter",
+            true,
+            [](TfrmAdisyonRapor& Form) {
+                MoveToFront(Form, "KASIYERADI");
+                MoveToFront(Form, "TARIH");
+                QTest::keyClick(Form.grdList, Qt::Key_U, Qt::ControlModifier);
+                Form.lstColumns->findItems("Tarih", Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
+                QTest::mouseClick(Form.btnColumnsOk, Qt::LeftButton);
+            },
+            "TARIH",
+            {"Masa : BAHÇE 2|1.250,00", "Masa : SALON 1|300,00", "Masa : SALON 3|80,00"}},
+        GroupCaptionCase {"LayoutRestoredWithTheDateHidden",
+                          true,
+                          nullptr,
+                          "BELGEKODU",
+                          {"Masa : BAHÇE 2 (1)|1.250,00", "Masa : SALON 1 (1)|300,00", "Masa : SALON 3 (1)|80,00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The filters' drop-down list is a pop-up over the report as well.
 TEST_F(AdisyonRaporForm, AnOpenDropDownListStaysInFrontOfTheReport)

@@ -33,6 +33,8 @@ public:
 
     void SetGruplama(const QString& FieldName);
     const QString& Gruplama() const { return fGruplama; }
+    // The column the group rows show their captions in: the first one the grid shows.
+    void SetBaslikSutunu(int Sutun) { fKaynak.SetBaslikSutunu(Sutun); }
     // Field -> the one value (as shown) that its rows keep.
     void SetFiltre(const QHash<QString, QString>& Filtre);
     const QHash<QString, QString>& Filtre() const { return fFiltre; }

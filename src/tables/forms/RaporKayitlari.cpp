@@ -106,6 +106,20 @@ void TRaporKayitlari::SetOzetler(const std::vector<TRaporOzeti>& Ozetler)
     endResetModel();
 }
 
+void TRaporKayitlari::SetBaslikSutunu(int Sutun)
+{
+    if (Sutun == fBaslik || Sutun < 0 || Sutun >= columnCount())
+        return;
+    const int onceki = fBaslik;
+    fBaslik = Sutun;
+    if (fGruplar.empty())
+        return;
+    const int son = int(fGruplar.size()) - 1;
+    const QList<int> roller {Qt::DisplayRole, Qt::EditRole};
+    emit dataChanged(index(0, onceki), index(son, onceki), roller);
+    emit dataChanged(index(0, fBaslik), index(son, fBaslik), roller);
+}
+
 void TRaporKayitlari::Grupla()
 {
     fGruplar.clear();
@@ -234,10 +248,7 @@ QVariant TRaporKayitlari::GrupVerisi(const TGrup& Grup, int Sutun, int Role) con
 {
     switch (Role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        if (Sutun == 0)
-            return fSutunlar[size_t(fGrup)].Caption + QStringLiteral(" : ") + Grup.Deger;
-        return fSutunlar[size_t(Sutun)].Ozet == TRaporOzeti::Yok ? QString() : Ozet(Sutun, Grup.Kayitlar);
+    case Qt::EditRole: return GrupMetni(Grup, Sutun);
     case DegerRole: return Sutun == 0 ? QVariant(Grup.Deger) : QVariant();
     case Qt::FontRole: {
         QFont kalin;
@@ -246,6 +257,15 @@ QVariant TRaporKayitlari::GrupVerisi(const TGrup& Grup, int Sutun, int Role) con
     }
     default: return QVariant();
     }
+}
+
+QString TRaporKayitlari::GrupMetni(const TGrup& Grup, int Sutun) const
+{
+    const QString ozet = fSutunlar[size_t(Sutun)].Ozet == TRaporOzeti::Yok ? QString() : Ozet(Sutun, Grup.Kayitlar);
+    if (Sutun != fBaslik)
+        return ozet;
+    const QString baslik = fSutunlar[size_t(fGrup)].Caption + QStringLiteral(" : ") + Grup.Deger;
+    return ozet.isEmpty() ? baslik : baslik + QStringLiteral(" (") + ozet + u')';
 }
 
 QVariant TRaporKayitlari::headerData(int section, Qt::Orientation orientation, int role) const

@@ -3,7 +3,7 @@
 // is formatted when a view asks for it, so opening a report of many rows costs no more than the
 // rows on screen. Grouped on a column, each group is a row of its own ("Masa : BAHÇE 2" and its
 // records' summaries, in bold) that holds its records' rows; the groups follow their values'
-// order.
+// order. A group row's caption stands in the column its grid shows first.
 
 #include "core/data/untlstRecordModel.h"
 #include "platform/Currency.h"
@@ -51,6 +51,8 @@ public:
     // Groups the records on a column's text; -1 for none.
     void SetGrup(int Sutun);
     void SetOzetler(const std::vector<TRaporOzeti>& Ozetler);
+    // The column a group row shows its caption in; a summary of that column follows the caption.
+    void SetBaslikSutunu(int Sutun);
     // The record of a row of this model; -1 for a group row or an invalid index.
     int Kayit(const QModelIndex& Index) const;
 
@@ -75,6 +77,7 @@ private:
     const QVariant& Tarih(int Kayit, int Sutun) const;
     QVariant KayitVerisi(int Kayit, int Sutun, int Role) const;
     QVariant GrupVerisi(const TGrup& Grup, int Sutun, int Role) const;
+    QString GrupMetni(const TGrup& Grup, int Sutun) const;
 
     std::vector<TRaporSutunu> fSutunlar;
     const db::TCustomDataSet* fSet = nullptr;
@@ -84,5 +87,6 @@ private:
     mutable std::vector<QVariant> fTarihler;  // record by record, the date-time fields read so far
     int fSayi = 0;  // records announced to the views
     int fGrup = -1;
+    int fBaslik = 0;  // the column of the group rows' captions
     std::vector<TGrup> fGruplar;
 };

@@ -190,6 +190,8 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
         grdList->setColumnWidth(int(s), sutunlar[s].Width);
         grdList->setColumnHidden(int(s), !sutunlar[s].Visible);
     }
+    PlaceGroupCaptions();
+    connect(grdList->header(), &QHeaderView::sectionMoved, this, &TfrmRaporTanim::PlaceGroupCaptions);
     lblNoData = new QLabel(QStringLiteral("<Gösterilecek Veri Bulunamadı>"), grdList->viewport());
     lblNoData->setAlignment(Qt::AlignCenter);
     // The empty text follows the grid's size: sized once, it was cut to its middle letters while
@@ -352,6 +354,18 @@ void TfrmRaporTanim::PaintRows()
     palette.setColor(QPalette::Base, QColor(0xF9, 0xF3, 0xEC));
     palette.setColor(QPalette::AlternateBase, QToolTip::palette().color(QPalette::ToolTipBase));
     grdList->setPalette(palette);
+}
+
+void TfrmRaporTanim::PlaceGroupCaptions()
+{
+    const QHeaderView* header = grdList->header();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical)) {
+            grdListModel->SetBaslikSutunu(logical);
+            return;
+        }
+    }
 }
 
 void TfrmRaporTanim::showEvent(QShowEvent* event)
@@ -541,6 +555,7 @@ void TfrmRaporTanim::ApplyGridLayout(const TRaporDuzeni& Duzen)
     }
     for (size_t s = 0; s < grdListModel->Sutunlar().size(); ++s)
         grdList->setColumnHidden(int(s), Duzen.Gizli.contains(grdListModel->Sutunlar()[s].FieldName));
+    PlaceGroupCaptions();
     grdListModel->SetOzetler(Duzen.Toplamlar);
     grdListModel->SetGruplama(Duzen.Gruplama);
     grdListModel->SetFiltre(Duzen.Filtre);
@@ -564,6 +579,7 @@ void TfrmRaporTanim::btnColumnsOkClick()
         const QListWidgetItem* item = lstColumns->item(i);
         grdList->setColumnHidden(item->data(Qt::UserRole).toInt(), item->checkState() != Qt::Checked);
     }
+    PlaceGroupCaptions();
     pnlColumns->hide();
 }
 

@@ -142,6 +142,9 @@ private:
     void FilterOnCurrentCell();
     void ShowNoData();
     void PaintRows();
+    // Puts the group rows' captions in the first column the grid shows, whichever columns are
+    // hidden or moved: the report's own first column is its hidden record number.
+    void PlaceGroupCaptions();
 
     QString fName;
     std::optional<TSonradanKatilan> fSutunSecici;  // pnlColumns
