@@ -823,6 +823,14 @@ void MoveToFront(TfrmAdisyonRapor& Form, const char* Field)
     header->moveSection(header->visualIndex(Form.grdListModel->Sutun(Field)), 0);
 }
 
+// Shows or hides a column as the cashier does: the chooser (Ctrl+U), its box, "Tamam".
+void ChooseColumn(TfrmAdisyonRapor& Form, const char* Caption, Qt::CheckState Shown)
+{
+    QTest::keyClick(Form.grdList, Qt::Key_U, Qt::ControlModifier);
+    Form.lstColumns->findItems(Caption, Qt::MatchExactly).value(0)->setCheckState(Shown);
+    QTest::mouseClick(Form.btnColumnsOk, Qt::LeftButton);
+}
+
 class AdisyonRaporGroupCaption : public AdisyonRaporForm, public ::testing::WithParamInterface<GroupCaptionCase> {
 protected:
     void GroupOnTables()
@@ -870,33 +878,25 @@ INSTANTIATE_TEST_SUITE_P(
                           nullptr,
                           "TARIH",
                           {"Masa : BAHÇE 2|1.250,00", "Masa : SALON 1|300,00", "Masa : SALON 3|80,00"}},
-        GroupCaptionCase {
-            "DateHiddenInTheChooser",
-            false,
-            [](TfrmAdisyonRapor& Form) {
-                QTest::keyClick(Form.grdList, Qt::Key_U, Qt::ControlModifier);
-                Form.lstColumns->findItems("Tarih", Qt::MatchExactly).value(0)->setCheckState(Qt::Unchecked);
-                QTest::mouseClick(Form.btnColumnsOk, Qt::LeftButton);
-            },
-            "BELGEKODU",
-            {"Masa : BAHÇE 2 (1)|1.250,00", "Masa : SALON 1 (1)|300,00", "Masa : SALON 3 (1)|80,00"}},
+        GroupCaptionCase {"DateHiddenInTheChooser",
+                          false,
+                          [](TfrmAdisyonRapor& Form) { ChooseColumn(Form, "Tarih", Qt::Unchecked); },
+                          "BELGEKODU",
+                          {"Masa : BAHÇE 2 (1)|1.250,00", "Masa : SALON 1 (1)|300,00", "Masa : SALON 3 (1)|80,00"}},
         GroupCaptionCase {"WaiterMovedToTheFront",
                           false,
                           [](TfrmAdisyonRapor& Form) { MoveToFront(Form, "KASIYERADI"); },
                           "KASIYERADI",
                           {"Masa : BAHÇE 2|1.250,00", "Masa : SALON 1|300,00", "Masa : SALON 3|80,00"}},
-        GroupCaptionCase {
-            "DateShownAgainBehindTheWaiter",
-            true,
-            [](TfrmAdisyonRapor& Form) {
-                MoveToFront(Form, "KASIYERADI");
-                MoveToFront(Form, "TARIH");
-                QTest::keyClick(Form.grdList, Qt::Key_U, Qt::ControlModifier);
-                Form.lstColumns->findItems("Tarih", Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
-                QTest::mouseClick(Form.btnColumnsOk, Qt::LeftButton);
-            },
-            "TARIH",
-            {"Masa : BAHÇE 2|1.250,00", "Masa : SALON 1|300,00", "Masa : SALON 3|80,00"}},
+        GroupCaptionCase {"DateShownAgainBehindTheWaiter",
+                          true,
+                          [](TfrmAdisyonRapor& Form) {
+                              MoveToFront(Form, "KASIYERADI");
+                              MoveToFront(Form, "TARIH");
+                              ChooseColumn(Form, "Tarih", Qt::Checked);
+                          },
+                          "TARIH",
+                          {"Masa : BAHÇE 2|1.250,00", "Masa : SALON 1|300,00", "Masa : SALON 3|80,00"}},
         GroupCaptionCase {"LayoutRestoredWithTheDateHidden",
                           true,
                           nullptr,
