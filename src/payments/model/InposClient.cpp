@@ -24,8 +24,10 @@ QString InposExchange(const QString& Host, quint16 Port, const QString& Request)
 {
     QString problem;
     const std::unique_ptr<IDatagramSocket> socket = NewDatagramSocket(problem);
+    // A till installed without its network module can reach no device: the cashier reads that,
+    // the installer the module's own words behind it.
     if (!socket)
-        return problem;
+        return BaglantiYok + QStringLiteral(" (") + problem + u')';
     socket->connectToHost(Host, Port);
     const auto connected = [&] { return socket->failed() || socket->isConnected(); };
     if (!TimeService::WaitFor(connected, InposCevapSuresiMs) || socket->failed())
