@@ -207,6 +207,20 @@ ThrottledWarning& droppedConnections()
     return warning;
 }
 
+// What a non-blocking recv or send that moved no byte means to the loop that called it: a signal
+// came (try again), the socket has nothing or no room now (wait for its notifier), or the
+// connection is over (the other end closed, or an error).
+enum class Unmoved { Retry, Wait, Over };
+
+Unmoved whyUnmoved(ssize_t count)
+{
+    if (count == 0)
+        return Unmoved::Over;
+    if (errno == EINTR)
+        return Unmoved::Retry;
+    return errno == EAGAIN || errno == EWOULDBLOCK ? Unmoved::Wait : Unmoved::Over;
+}
+
 // The address of a window's socket file; none when the path is too long for one.
 std::optional<sockaddr_un> socketAddress(const QString& path)
 {
@@ -349,9 +363,9 @@ private:
             if (count > 0) {
                 m_pending.append(buffer, count);
                 m_quiet.start();
-            } else if (count == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            } else if (const Unmoved why = whyUnmoved(count); why == Unmoved::Over)
                 m_closed = true;  // frames already received are still handled
-            else if (errno != EINTR)
+            else if (why == Unmoved::Wait)
                 return;
         }
     }
@@ -626,9 +640,9 @@ private:
             const ssize_t count = ::recv(m_fd.get(), buffer, sizeof buffer, MSG_DONTWAIT);
             if (count > 0)
                 acknowledged += quint64(std::count(buffer, buffer + count, AckByte));
-            else if (count == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            else if (const Unmoved why = whyUnmoved(count); why == Unmoved::Over)
                 close();
-            else if (errno != EINTR)
+            else if (why == Unmoved::Wait)
                 return;
         }
     }
@@ -640,9 +654,9 @@ private:
                 = ::send(m_fd.get(), m_unsent.constData(), size_t(m_unsent.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (count > 0)
                 m_unsent.remove(0, count);
-            else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
+            else if (const Unmoved why = whyUnmoved(count); why == Unmoved::Over)
                 close();
-            else if (errno != EINTR)
+            else if (why == Unmoved::Wait)
                 break;
         }
         m_writable.setEnabled(connected() && !m_unsent.isEmpty());
