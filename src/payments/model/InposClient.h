@@ -25,8 +25,8 @@ struct TInposCevap {
 };
 
 // Sends Request (UTF-8) to Host:Port and gives the answer; the client's own error texts when
-// no answer came in time or the exchange failed, and the module's problem when the program's
-// network module cannot be had.
+// no answer came in time or the exchange failed, the connection's text with the module's problem
+// behind it when the program's network module cannot be had.
 QString InposExchange(const QString& Host, quint16 Port, const QString& Request);
 
 // A datagram (one byte past the bound at most) as the answer's text: past the bound or empty,
