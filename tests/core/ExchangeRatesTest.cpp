@@ -196,6 +196,96 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The bulletin is read by the names as written, prefixes and all, without namespaces.
+struct WrittenBulletin {
+    const char* name;
+    QByteArray body;
+    bool updated;
+    QStringList codes;  // the currencies stored, in code order
+    Currency usdAlis;
+};
+
+void PrintTo(const WrittenBulletin& c, std::ostream* os) { *os << c.name; }
+
+class ExchangeRatesWrittenNames : public ExchangeRates, public ::testing::WithParamInterface<WrittenBulletin> { };
+
+TEST_P(ExchangeRatesWrittenNames, StoresWhatTheNamesSay)
+{
+    server.setAnswer(200, GetParam().body, "text/xml");
+    EXPECT_EQ(UpdateExchangeRates(), GetParam().updated);
+    QStringList codes;
+    Currency usdAlis;
+    for (const StoredRate& row : stored()) {
+        codes << row.code;
+        if (row.code == "USD")
+            usdAlis = row.alis;
+    }
+    EXPECT_EQ(codes, GetParam().codes);
+    EXPECT_EQ(usdAlis, GetParam().usdAlis);
+}
+
+const QByteArray Tarih = "Tarih=\"14.03.2025\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExchangeRatesWrittenNames,
+    ::testing::Values(
+        WrittenBulletin {
+            "a prefixed currency is none",
+            bulletin(Tarih + " xmlns:k=\"urn:k\"",
+                     Eur
+                         + "<k:Currency Kod=\"USD\"><ForexBuying>1</ForexBuying><ForexSelling>2</ForexSelling>"
+                           "<BanknoteBuying>3</BanknoteBuying><BanknoteSelling>4</BanknoteSelling></k:Currency>"),
+            true,
+            {"EUR"},
+            Currency()},
+        WrittenBulletin {"an undeclared prefix is part of the name",
+                         bulletin(Tarih, Usd + currency("Kod=\"EUR\" k:Kod=\"XYZ\"", "1", "2", "3", "4")),
+                         true,
+                         {"EUR", "USD"},
+                         Currency::fromString("36,7512")},
+        WrittenBulletin {"a prefixed document element is no bulletin",
+                         "<k:Tarih_Date xmlns:k=\"urn:k\" Tarih=\"14.03.2025\">" + Usd + "</k:Tarih_Date>",
+                         false,
+                         {},
+                         Currency()},
+        WrittenBulletin {"a rate in CDATA between blanks",
+                         bulletin(Tarih, currency("Kod=\"USD\"", " <![CDATA[36.75]]>\n ", "1", "2", "3")),
+                         true,
+                         {"USD"},
+                         Currency::fromString("36,75")},
+        WrittenBulletin {"an empty Kod does not fall back to CurrencyCode",
+                         bulletin(Tarih, currency("Kod=\"\" CurrencyCode=\"USD\"", "1", "2", "3", "4")),
+                         true,
+                         {},
+                         Currency()},
+        WrittenBulletin {"CurrencyCode without Kod",
+                         bulletin(Tarih, currency("CurrencyCode=\" USD \"", "1", "2", "3", "4")),
+                         true,
+                         {"USD"},
+                         Currency(1)},
+        WrittenBulletin {"the day by character references",
+                         bulletin("Tarih=\"&#49;4.03.2025\"", currency("Kod=\"USD\"", "1&#46;5", "2", "3", "4")),
+                         true,
+                         {"USD"},
+                         Currency::fromString("1,5")},
+        WrittenBulletin {"a document type inside the bulletin",
+                         bulletin(Tarih, "<!DOCTYPE Tarih_Date>" + Usd),
+                         false,
+                         {},
+                         Currency()},
+        WrittenBulletin {"two document types",
+                         "<!DOCTYPE Tarih_Date><!DOCTYPE Tarih_Date><Tarih_Date Tarih=\"14.03.2025\">" + Usd
+                             + "</Tarih_Date>",
+                         false,
+                         {},
+                         Currency()}),
+    [](const ::testing::TestParamInfo<WrittenBulletin>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
 TEST_F(ExchangeRates, UnreachableBankWritesNothing)
 {
     QTcpServer probe;
