@@ -3,11 +3,11 @@
 #include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
+#include "core/net/XmlAnswer.h"
 #include "core/net/untHttpClients.h"
 #include "platform/TurkishLocale.h"
 #include "platform/db/DbCall.h"
 
-#include <QDomDocument>
 #include <QHash>
 
 #include <optional>
@@ -40,21 +40,21 @@ QHash<QString, int> knownCurrencies()
 }
 
 // The bank writes rates with a decimal point; an empty element is a rate of 0.
-Currency rate(const QDomElement& element)
+Currency rate(const XmlElement& element)
 {
-    const QString text = element.text().trimmed();
+    const QString text = element.Text.trimmed();
     Currency value;
     if (text.isEmpty())
         return value;
     if (!Currency::tryParse(text, value) || text.contains(u','))
-        throw BadBulletin("rate is not a number: " + element.tagName().toStdString());
+        throw BadBulletin("rate is not a number: " + element.Name.toStdString());
     return value;
 }
 
 // The bulletin day: the root's "Tarih" (dd.mm.yyyy), or the server's day when it is empty.
-QDate bulletinDate(const QDomElement& root)
+QDate bulletinDate(const XmlElement& root)
 {
-    const QString text = root.attribute(QStringLiteral("Tarih")).trimmed();
+    const QString text = root.Attribute(QStringLiteral("Tarih")).trimmed();
     if (text.isEmpty())
         return GetServerDate().date();
     QDateTime parsed;
@@ -65,27 +65,28 @@ QDate bulletinDate(const QDomElement& root)
 
 // A currency node with its code and all four rates, or none when it lacks one of them or names a
 // currency the till does not know.
-std::optional<KurSatiri> readCurrency(const QDomElement& node, const QHash<QString, int>& codes)
+std::optional<KurSatiri> readCurrency(const XmlElement& node, const QHash<QString, int>& codes)
 {
     const QString code
-        = node.attribute(QStringLiteral("Kod"), node.attribute(QStringLiteral("CurrencyCode"))).trimmed();
+        = node.Attribute(QStringLiteral("Kod"), node.Attribute(QStringLiteral("CurrencyCode"))).trimmed();
     const auto known = codes.constFind(code);
     if (code.isEmpty() || known == codes.cend())
         return std::nullopt;
-    const QDomElement forexBuying = node.firstChildElement(QStringLiteral("ForexBuying"));
-    const QDomElement forexSelling = node.firstChildElement(QStringLiteral("ForexSelling"));
-    const QDomElement banknoteBuying = node.firstChildElement(QStringLiteral("BanknoteBuying"));
-    const QDomElement banknoteSelling = node.firstChildElement(QStringLiteral("BanknoteSelling"));
-    if (forexBuying.isNull() || forexSelling.isNull() || banknoteBuying.isNull() || banknoteSelling.isNull())
+    const XmlElement* forexBuying = node.Child(QStringLiteral("ForexBuying"));
+    const XmlElement* forexSelling = node.Child(QStringLiteral("ForexSelling"));
+    const XmlElement* banknoteBuying = node.Child(QStringLiteral("BanknoteBuying"));
+    const XmlElement* banknoteSelling = node.Child(QStringLiteral("BanknoteSelling"));
+    if (!forexBuying || !forexSelling || !banknoteBuying || !banknoteSelling)
         return std::nullopt;
-    return KurSatiri {*known, rate(forexBuying), rate(forexSelling), rate(banknoteBuying), rate(banknoteSelling)};
+    return KurSatiri {*known, rate(*forexBuying), rate(*forexSelling), rate(*banknoteBuying), rate(*banknoteSelling)};
 }
 
-std::vector<KurSatiri> readBulletin(const QDomElement& root, const QHash<QString, int>& codes)
+std::vector<KurSatiri> readBulletin(const XmlElement& root, const QHash<QString, int>& codes)
 {
     std::vector<KurSatiri> rows;
-    for (QDomElement node = root.firstChildElement(QStringLiteral("Currency")); !node.isNull();
-         node = node.nextSiblingElement(QStringLiteral("Currency"))) {
+    for (const XmlElement& node : root.Children) {
+        if (node.Name != QLatin1String("Currency"))
+            continue;
         if (const auto row = readCurrency(node, codes))
             rows.push_back(*row);
     }
@@ -123,12 +124,11 @@ bool UpdateExchangeRates()
         const QString text = HttpsGet(feedUrl());
         if (text.isEmpty())
             return false;
-        QDomDocument document;
-        if (!document.setContent(text) || document.documentElement().tagName() != QLatin1String("Tarih_Date"))
+        const std::optional<XmlElement> root = ReadXmlAnswerByWrittenNames(text);
+        if (!root || root->Name != QLatin1String("Tarih_Date"))
             return false;
-        const QDomElement root = document.documentElement();
-        const QDate day = bulletinDate(root);
-        const std::vector<KurSatiri> rows = readBulletin(root, codes);
+        const QDate day = bulletinDate(*root);
+        const std::vector<KurSatiri> rows = readBulletin(*root, codes);
         db::TTransaction transaction(dmdPrj->connDB);
         storeRates(day, rows);
         transaction.commit();

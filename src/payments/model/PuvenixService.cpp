@@ -1,11 +1,13 @@
 #include "payments/model/PuvenixService.h"
 
 #include "core/data/untIniSettings.h"
+#include "core/net/XmlAnswer.h"
 #include "core/net/untHttpClients.h"
 #include "platform/ValidText.h"
 
-#include <QDomDocument>
 #include <QXmlStreamWriter>
+
+#include <optional>
 
 namespace {
 
@@ -150,13 +152,10 @@ const std::vector<TPuvenixOperation> Operations {
 
 const TSoapClass NoClass {"", {}};
 
-QDomElement FirstChild(const QDomElement& Parent, const QString& LocalName)
+// The first child element with the local name; nullptr when there is none or no parent.
+const XmlElement* FirstChild(const XmlElement* Parent, const QString& LocalName)
 {
-    for (QDomElement child = Parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.localName() == LocalName)
-            return child;
-    }
-    return {};
+    return Parent ? Parent->Child(LocalName) : nullptr;
 }
 
 TPuvenixAnswer Failed(const QString& Error)
@@ -167,13 +166,20 @@ TPuvenixAnswer Failed(const QString& Error)
 }
 
 // The fault's text of a SOAP fault answer; empty when the body is none.
-QString FaultText(const QDomElement& Body)
+QString FaultText(const XmlElement* Body)
 {
-    const QDomElement fault = FirstChild(Body, QStringLiteral("Fault"));
-    if (fault.isNull())
+    const XmlElement* fault = FirstChild(Body, QStringLiteral("Fault"));
+    if (!fault)
         return QString();
-    const QString text = FirstChild(fault, QStringLiteral("faultstring")).text().trimmed();
+    const XmlElement* faultString = fault->Child(QStringLiteral("faultstring"));
+    const QString text = faultString ? faultString->Text.trimmed() : QString();
     return text.isEmpty() ? QStringLiteral("SOAP hatası") : text;
+}
+
+// The body of an answer envelope; nullptr when the bytes are no document or it has no body.
+const XmlElement* EnvelopeBody(const std::optional<XmlElement>& Envelope)
+{
+    return Envelope ? Envelope->Child(QStringLiteral("Body")) : nullptr;
 }
 
 }  // namespace
@@ -259,17 +265,17 @@ QByteArray IService1::Envelope(const TPuvenixOperation& Operation, const QVarian
 
 TPuvenixAnswer IService1::ReadAnswer(const TPuvenixOperation& Operation, const QByteArray& Body)
 {
-    QDomDocument document;
-    if (!document.setContent(Body, true))
+    const std::optional<XmlElement> envelope = ReadXmlAnswer(Body);
+    if (!envelope)
         return Failed(QStringLiteral("Puvenix cevabı okunamadı"));
-    const QDomElement body = FirstChild(document.documentElement(), QStringLiteral("Body"));
+    const XmlElement* body = EnvelopeBody(envelope);
     if (const QString fault = FaultText(body); !fault.isEmpty())
         return Failed(fault);
-    const QDomElement response = FirstChild(body, Operation.Request.Name + QStringLiteral("Response"));
-    const QDomElement result = FirstChild(response, Operation.Request.Name + QStringLiteral("Result"));
-    if (result.isNull())
+    const XmlElement* response = FirstChild(body, Operation.Request.Name + QStringLiteral("Response"));
+    const XmlElement* result = FirstChild(response, Operation.Request.Name + QStringLiteral("Result"));
+    if (!result)
         return Failed(QStringLiteral("Puvenix cevabı okunamadı"));
-    return TPuvenixAnswer(TSoapObject::Read(*Operation.Result, result));
+    return TPuvenixAnswer(TSoapObject::Read(*Operation.Result, *result));
 }
 
 TPuvenixAnswer IService1::Call(const QString& Operation, const QVariantList& Parameters)
@@ -287,10 +293,7 @@ TPuvenixAnswer IService1::Call(const QString& Operation, const QVariantList& Par
         return Failed(answer.Error);
     if (answer.Status != 200) {
         // A SOAP fault comes with an error status; any other error says only the status.
-        QDomDocument document;
-        const QString fault = document.setContent(answer.Body, true)
-            ? FaultText(FirstChild(document.documentElement(), QStringLiteral("Body")))
-            : QString();
+        const QString fault = FaultText(EnvelopeBody(ReadXmlAnswer(answer.Body)));
         return Failed(fault.isEmpty() ? QStringLiteral("HTTP %1 %2").arg(answer.Status).arg(answer.StatusText) : fault);
     }
     return ReadAnswer(*operation, answer.Body);

@@ -1,6 +1,7 @@
 #include "payments/model/SoapObject.h"
 
-#include <QDomElement>
+#include "core/net/XmlAnswer.h"
+
 #include <QLocale>
 #include <QXmlStreamWriter>
 
@@ -131,22 +132,21 @@ void TSoapObject::Write(QXmlStreamWriter& Xml, const QString& Ns) const
     }
 }
 
-TSoapObject TSoapObject::Read(const TSoapClass& Class, const QDomElement& Element)
+TSoapObject TSoapObject::Read(const TSoapClass& Class, const XmlElement& Element)
 {
     TSoapObject object(Class);
-    for (QDomElement child = Element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        const QString name = child.localName().isEmpty() ? child.tagName() : child.localName();
-        const int index = Class.IndexOf(name.toUtf8().constData());
+    for (const XmlElement& child : Element.Children) {
+        const int index = Class.IndexOf(child.Name.toUtf8().constData());
         if (index < 0)
             continue;
         const TSoapField& field = Class.Fields[std::size_t(index)];
         Slot& slot = object.m_slots[std::size_t(index)];
         slot.Specified = true;
         if (field.Type != TSoapType::Array) {
-            slot.Value = WireValue(field.Type, child.text());
+            slot.Value = WireValue(field.Type, child.Text);
             continue;
         }
-        for (QDomElement item = child.firstChildElement(); !item.isNull(); item = item.nextSiblingElement())
+        for (const XmlElement& item : child.Children)
             slot.Items << Read(*field.Item, item);
     }
     return object;

@@ -17,8 +17,8 @@
 #include <optional>
 #include <vector>
 
-class QDomElement;
 class QXmlStreamWriter;
+class XmlElement;
 
 enum class TSoapType { String, Double, Int, Long, UnsignedByte, Boolean, DateTime, Array };
 
@@ -64,7 +64,7 @@ public:
     void Write(QXmlStreamWriter& Xml, const QString& Ns) const;
     // The fields of an answer's element, found by their local names; the elements of an array
     // are read whatever they are named (a service may send a derived class's name).
-    static TSoapObject Read(const TSoapClass& Class, const QDomElement& Element);
+    static TSoapObject Read(const TSoapClass& Class, const XmlElement& Element);
 
 private:
     struct Slot {

@@ -1,12 +1,13 @@
 #include "tables/model/WebSmsService.h"
 
+#include "core/net/XmlAnswer.h"
 #include "core/net/untHttpClients.h"
 #include "platform/ValidText.h"
 
-#include <QDomDocument>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -19,18 +20,10 @@ const TSoapIslemi& Islem(const char* Ad)
                          [&](const TSoapIslemi& i) { return qstrcmp(i.Ad, Ad) == 0; });
 }
 
-// The first element below Parent with the local name, at any depth.
-QDomElement Eleman(const QDomNode& Parent, const QString& LocalName)
+// The first element below Parent with the local name, at any depth; nullptr without a parent.
+const XmlElement* Eleman(const XmlElement* Parent, const QString& LocalName)
 {
-    for (QDomNode n = Parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (!n.isElement())
-            continue;
-        if (n.localName() == LocalName)
-            return n.toElement();
-        if (QDomElement e = Eleman(n, LocalName); !e.isNull())
-            return e;
-    }
-    return {};
+    return Parent ? Parent->Find(LocalName) : nullptr;
 }
 
 }  // namespace
@@ -79,19 +72,21 @@ QByteArray SoapZarfi(const QString& Namespace, const TSoapIslemi& Islem, const s
 
 TSoapCevap SoapCevabi(const QByteArray& Zarf, const QString& Islem)
 {
-    QDomDocument doc;
-    if (!doc.setContent(Zarf, true))
+    const std::optional<XmlElement> zarf = ReadXmlAnswer(Zarf);
+    if (!zarf)
         return {QString(), QStringLiteral("SMS servisinin cevabı okunamadı")};
-    const QDomElement body = Eleman(doc, QStringLiteral("Body"));
-    if (const QDomElement fault = Eleman(body, QStringLiteral("Fault")); !fault.isNull()) {
+    // The body is looked for from the document element itself on.
+    const XmlElement* body = zarf->Name == QLatin1String("Body") ? &*zarf : zarf->Find(QStringLiteral("Body"));
+    if (const XmlElement* fault = Eleman(body, QStringLiteral("Fault"))) {
         // A fault is a failure even when its reason says nothing.
-        const QString reason = Eleman(fault, QStringLiteral("Text")).text().trimmed();
+        const XmlElement* text = fault->Find(QStringLiteral("Text"));
+        const QString reason = text ? text->Text.trimmed() : QString();
         return {QString(), reason.isEmpty() ? QStringLiteral("SMS servisi hata bildirdi") : reason};
     }
-    const QDomElement result = Eleman(body, Islem + QStringLiteral("Result"));
-    if (result.isNull())
+    const XmlElement* result = Eleman(body, Islem + QStringLiteral("Result"));
+    if (!result)
         return {QString(), QStringLiteral("SMS servisinin cevabında %1Result yok").arg(Islem)};
-    return {result.text(), QString()};
+    return {result->Text, QString()};
 }
 
 WebSmsServiceSoap::WebSmsServiceSoap(TSmsAyarlari Ayarlar)

@@ -1,0 +1,146 @@
+#include "core/net/XmlAnswer.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+// The elements still open while the document is read, outermost first. The whole text of a
+// closed element is added to its parent's, so every element's text stays in document order.
+class ElementStack {
+public:
+    explicit ElementStack(bool LocalNames)
+        : m_localNames(LocalNames)
+    {
+    }
+
+    void Open(const QXmlStreamReader& Reader)
+    {
+        XmlElement element;
+        element.Name = (m_localNames ? Reader.name() : Reader.qualifiedName()).toString();
+        element.Attributes = Reader.attributes();
+        m_open.push_back(std::move(element));
+    }
+
+    void Close()
+    {
+        XmlElement element = std::move(m_open.back());
+        m_open.pop_back();
+        if (m_open.empty()) {
+            m_root = std::move(element);
+            return;
+        }
+        m_open.back().Text += element.Text;
+        m_open.back().Children.push_back(std::move(element));
+    }
+
+    // False for text outside the document element, which no document may have.
+    bool AddText(const QString& Text)
+    {
+        if (m_open.empty())
+            return false;
+        m_open.back().Text += Text;
+        return true;
+    }
+
+    std::optional<XmlElement> Root() { return m_open.empty() ? std::move(m_root) : std::nullopt; }
+
+private:
+    bool m_localNames;
+    std::vector<XmlElement> m_open;
+    std::optional<XmlElement> m_root;
+};
+
+// Text that is only white space, in the wide sense of QString::trimmed (a no-break space too),
+// is no text; a CDATA section is text whatever it holds.
+bool IsBlank(const QXmlStreamReader& Reader)
+{
+    return !Reader.isCDATA() && (Reader.isWhitespace() || Reader.text().trimmed().isEmpty());
+}
+
+// Reads to the end of the document. Before the first element, text or entity reference only the
+// declaration, one document type, comments and processing instructions may come; a document
+// type after them or a second one is refused, as Qt's DOM reader refuses it.
+std::optional<XmlElement> ReadTree(QXmlStreamReader& Reader)
+{
+    ElementStack elements(Reader.namespaceProcessing());
+    bool inBody = false;
+    bool documentType = false;
+    while (!Reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = Reader.readNext();
+        if (Reader.hasError())
+            return std::nullopt;
+        switch (token) {
+        case QXmlStreamReader::StartDocument:
+            if (inBody)
+                return std::nullopt;
+            break;
+        case QXmlStreamReader::DTD:
+            if (inBody || documentType)
+                return std::nullopt;
+            documentType = true;
+            break;
+        case QXmlStreamReader::StartElement:
+            inBody = true;
+            elements.Open(Reader);
+            break;
+        case QXmlStreamReader::EndElement: elements.Close(); break;
+        case QXmlStreamReader::Characters:
+            inBody = true;
+            if (!IsBlank(Reader) && !elements.AddText(Reader.text().toString()))
+                return std::nullopt;
+            break;
+        case QXmlStreamReader::EntityReference: inBody = true; break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EndDocument: break;
+        case QXmlStreamReader::NoToken:
+        case QXmlStreamReader::Invalid: return std::nullopt;
+        }
+    }
+    return elements.Root();
+}
+
+}  // namespace
+
+QString XmlElement::Attribute(const QString& Name, const QString& Default) const
+{
+    // The last of two of the same name, as a document built attribute by attribute keeps it.
+    for (auto it = Attributes.crbegin(); it != Attributes.crend(); ++it) {
+        if (it->qualifiedName() == Name)
+            return it->value().toString();
+    }
+    return Default;
+}
+
+const XmlElement* XmlElement::Child(const QString& Name) const
+{
+    for (const XmlElement& child : Children) {
+        if (child.Name == Name)
+            return &child;
+    }
+    return nullptr;
+}
+
+const XmlElement* XmlElement::Find(const QString& Name) const
+{
+    for (const XmlElement& child : Children) {
+        if (child.Name == Name)
+            return &child;
+        if (const XmlElement* found = child.Find(Name))
+            return found;
+    }
+    return nullptr;
+}
+
+std::optional<XmlElement> ReadXmlAnswer(const QByteArray& Bytes)
+{
+    QXmlStreamReader reader(Bytes);
+    return ReadTree(reader);
+}
+
+std::optional<XmlElement> ReadXmlAnswerByWrittenNames(const QString& Text)
+{
+    QXmlStreamReader reader(Text);
+    reader.setNamespaceProcessing(false);
+    return ReadTree(reader);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A web service's XML answer read whole into a small tree of its elements with Qt Core's stream
+// reader, for the answers the till picks values out of by name (the SOAP services, the central
+// bank's rate bulletin). The tree holds what a DOM reader's document would give for the same
+// bytes: a run of text that is only white space is no text (an indented answer reads like an
+// unindented one), CDATA is text, comments, processing instructions and entity references an
+// answer's own DTD does not define add nothing, and bytes that are no well-formed document give no
+// tree at all.
+
+#include <QByteArray>
+#include <QString>
+#include <QXmlStreamAttributes>
+
+#include <optional>
+#include <vector>
+
+class XmlElement {
+public:
+    // The element's local name when the answer was read with its namespaces, else its name as
+    // written, with its prefix.
+    QString Name;
+    // By their names as written.
+    QXmlStreamAttributes Attributes;
+    std::vector<XmlElement> Children;
+    // The text of the element and of every element below it, in document order.
+    QString Text;
+
+    // The value of the attribute written with that name; Default when the element has none.
+    QString Attribute(const QString& Name, const QString& Default = QString()) const;
+    // The first child element of that name; nullptr when there is none.
+    const XmlElement* Child(const QString& Name) const;
+    // The first element of that name below this one, at any depth, depth first.
+    const XmlElement* Find(const QString& Name) const;
+};
+
+// The document element of an answer, its names read with their namespaces (local names); none
+// when the bytes are not a well-formed document with well-formed namespaces.
+std::optional<XmlElement> ReadXmlAnswer(const QByteArray& Bytes);
+// The document element of a text read without namespaces: names with their prefixes, as written.
+std::optional<XmlElement> ReadXmlAnswerByWrittenNames(const QString& Text);
