@@ -254,7 +254,8 @@ TEST(SqliteOpen, TillsOpeningANewFileAtTheSameMomentAllOpenItAndWrite)
 
 // Qt's SQL module and unixODBC are loaded with the first ODBC connection, Qt SerialPort with the
 // first serial port, not with the program: a till on its embedded database without a scale or
-// pole display pays for none of them at its start.
+// pole display pays for none of them at its start. The engine itself is linked into the program,
+// so no SQLite library is loaded either.
 TEST(SqliteOpen, AProgramOnTheEmbeddedDatabaseLoadsNeitherQtSqlNorUnixOdbcNorQtSerialPort)
 {
     SqliteFolder folder;
@@ -268,7 +269,8 @@ TEST(SqliteOpen, AProgramOnTheEmbeddedDatabaseLoadsNeitherQtSqlNorUnixOdbcNorQtS
     QFile maps(QStringLiteral("/proc/%1/maps").arg(till.processId()));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
-    EXPECT_TRUE(mapped.contains("libsqlite3"));
+    EXPECT_TRUE(mapped.contains("libQt6Core"));
+    EXPECT_FALSE(mapped.contains("libsqlite3"));
     EXPECT_FALSE(mapped.contains("libQt6Sql"));
     EXPECT_FALSE(mapped.contains("libodbc"));
     EXPECT_FALSE(mapped.contains("libQt6SerialPort"));
