@@ -104,12 +104,7 @@ std::optional<XmlElement> ReadTree(QXmlStreamReader& Reader)
 
 QString XmlElement::Attribute(const QString& Name, const QString& Default) const
 {
-    // The last of two of the same name, as a document built attribute by attribute keeps it.
-    for (auto it = Attributes.crbegin(); it != Attributes.crend(); ++it) {
-        if (it->qualifiedName() == Name)
-            return it->value().toString();
-    }
-    return Default;
+    return Attributes.hasAttribute(Name) ? Attributes.value(Name).toString() : Default;
 }
 
 const XmlElement* XmlElement::Child(const QString& Name) const
