@@ -48,6 +48,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QXmlStreamReader>
 
@@ -551,6 +552,38 @@ TEST_F(AdisyonRaporForm, TheBaseFormsRangeOfDaysIsRepairedFromTheDateLastEdited)
         EXPECT_EQ(report.edtIlkTarih->date(), c.Ilk) << c.FirstEdited;
         EXPECT_EQ(report.edtSonTarih->date(), c.Son) << c.FirstEdited;
     }
+}
+
+// "Yazdır" previews the grid's rows as they will be printed: Qt's print preview, maximised over
+// the report, with the page the rows were painted on; closing it prints nothing.
+TEST_F(AdisyonRaporForm, PrintingTheGridPreviewsItsPagesMaximised)
+{
+    Open(1);
+    QString title;
+    bool maximised = false;
+    QStringList pageCounts;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* preview : QApplication::topLevelWidgets()) {
+            if (!preview->inherits("QPrintPreviewDialog") || !preview->isVisible())
+                continue;
+            poll.stop();
+            title = preview->windowTitle();
+            maximised = preview->isMaximized();
+            for (const QLabel* label : preview->findChildren<QLabel*>()) {
+                if (label->text().startsWith(u'/'))
+                    pageCounts << label->text();
+            }
+            preview->close();
+        }
+    });
+    poll.start();
+    form->btnYazdir->click();
+    EXPECT_EQ(title, QStringLiteral("Yazdırma Önizleme"));
+    EXPECT_TRUE(maximised);
+    EXPECT_EQ(pageCounts, QStringList({"/ 1"})) << "one page painted with the report's rows";
+    EXPECT_TRUE(form->isVisible());
 }
 
 // "Bu Sütuna Göre Grupla" on the table's column: a bold row per table in the order of their
