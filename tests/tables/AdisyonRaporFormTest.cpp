@@ -20,6 +20,7 @@
 #include "core/dialogs/untOdemeTipleri.h"
 #include "core/lists/untlstPosKrediTip.h"
 #include "core/widgets/ColorButton.h"
+#include "core/widgets/untFormHelpers.h"
 #include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
 #include "fixtures/PaintCounter.h"
@@ -554,13 +555,16 @@ TEST_F(AdisyonRaporForm, TheBaseFormsRangeOfDaysIsRepairedFromTheDateLastEdited)
     }
 }
 
-// "Yazdır" previews the grid's rows as they will be printed: Qt's print preview, maximised over
-// the report, with the page the rows were painted on; closing it prints nothing.
-TEST_F(AdisyonRaporForm, PrintingTheGridPreviewsItsPagesMaximised)
+// "Yazdır" previews the grid's rows as they will be printed: Qt's print preview, maximised and
+// modal over the report, which keeps itself in front of the till but not over it, with the page
+// the rows were painted on; closing it prints nothing.
+TEST_F(AdisyonRaporForm, PrintingTheGridPreviewsItsPagesMaximisedInFrontOfTheReport)
 {
     Open(1);
     QString title;
     bool maximised = false;
+    bool modal = false;
+    bool reportRaised = true;
     QStringList pageCounts;
     QTimer poll;
     poll.setInterval(10);
@@ -571,6 +575,8 @@ TEST_F(AdisyonRaporForm, PrintingTheGridPreviewsItsPagesMaximised)
             poll.stop();
             title = preview->windowTitle();
             maximised = preview->isMaximized();
+            modal = QApplication::activeModalWidget() == preview;
+            reportRaised = BringToFront(*form);
             for (const QLabel* label : preview->findChildren<QLabel*>()) {
                 if (label->text().startsWith(u'/'))
                     pageCounts << label->text();
@@ -582,6 +588,8 @@ TEST_F(AdisyonRaporForm, PrintingTheGridPreviewsItsPagesMaximised)
     form->btnYazdir->click();
     EXPECT_EQ(title, QStringLiteral("Yazdırma Önizleme"));
     EXPECT_TRUE(maximised);
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(reportRaised) << "the report's front timer raised it over the preview";
     EXPECT_EQ(pageCounts, QStringList({"/ 1"})) << "one page painted with the report's rows";
     EXPECT_TRUE(form->isVisible());
 }

@@ -60,6 +60,8 @@ extern "C" Q_DECL_EXPORT void zentoria_show_print_preview(const QString& title, 
     preview.setWindowTitle(title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&paint](QPrinter* pages) { paint(*pages, pages->resolution()); });
-    preview.showMaximized();
+    // Maximised as its modal loop shows it: a window already shown when the loop starts is not
+    // made modal by it, and a report that keeps itself in front then raised itself over it.
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     preview.exec();
 }
