@@ -50,20 +50,24 @@ function(zentoria_library name)
   endif()
 endfunction()
 
-# zentoria_runtime_module(<name> SOURCES <files...> DEPS <targets...>)
-# A module of the program's own, zentoria_<name>: a shared library the platform loads at run time
-# (ProgramModuleEntry in platform/ProgramModule.h) when a setting first needs it, so that a till
-# that never does loads neither it nor the libraries it uses at its start. It is built into
-# ZENTORIA_MODULE_DIR, where the programs of this build find it when it is not beside them, and
-# whatever links the platform library builds it.
+# zentoria_runtime_module(<name> [OF <library>] SOURCES <files...> DEPS <targets...>)
+# A module of the program's own, zentoria_<name>: a shared library that the library zentoria_<OF>
+# (the platform unless named) loads at run time (ProgramModuleEntry in platform/ProgramModule.h)
+# when a setting first needs it, so that a till that never does loads neither it nor the libraries
+# it uses at its start. It sees that library's headers, is built into ZENTORIA_MODULE_DIR, where
+# the programs of this build find it when it is not beside them, and whatever links that library
+# builds it.
 function(zentoria_runtime_module name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "OF" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_OF)
+    set(ARG_OF platform)
+  endif()
   set(target zentoria_${name})
   add_library(${target} MODULE ${ARG_SOURCES})
-  target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/include/zentoria_platform)
+  target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/include/zentoria_${ARG_OF})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS})
   set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ZENTORIA_MODULE_DIR})
-  add_dependencies(zentoria_platform ${target})
+  add_dependencies(zentoria_${ARG_OF} ${target})
 endfunction()
 
 # zentoria_tests(<folder> DEPS <targets...>)

@@ -1,7 +1,8 @@
 #pragma once
 // The program's own modules: shared libraries built with it and loaded only when a setting needs
-// them (the ODBC connection, the serial ports, the web requests and UDP sockets), so that a till
-// that never does loads neither them nor the libraries they use before its first window.
+// them (the ODBC connection, the serial ports, the web requests and UDP sockets, the system's
+// printers and the print preview), so that a till that never does loads neither them nor the
+// libraries they use before its first window.
 
 #include <QFunctionPointer>
 #include <QString>

@@ -8,15 +8,17 @@
 #include "core/widgets/ReportPrinter.h"
 #include "core/widgets/untPrintHelpers.h"
 
+#include "core/widgets/Printing.h"
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
+#include "fixtures/ScreenChild.h"
 #include "platform/IniFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -123,13 +125,44 @@ INSTANTIATE_TEST_SUITE_P(Table, ReportJobFailure, ::testing::Values(
 TEST_F(ReportPrinting, VirtualPrintersJoinTheSystemPrintersInThePrinterList)
 {
     ASSERT_TRUE(QDir(app.path()).mkpath("VirtualPrinters/MUTFAK"));
-    const QStringList system = QPrinterInfo::availablePrinterNames();
+    QString problem;
+    const QStringList system = SystemPrinterNames(problem);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
     EXPECT_EQ(AllPrinterNames(), system + QStringList({"KASA", "MUTFAK"}));
     EXPECT_EQ(InstalledPrinters(), AllPrinterNames());
     EXPECT_TRUE(IsVirtualPrinter("mutfak"));
     EXPECT_FALSE(IsVirtualPrinter(""));
     IniWrite(app.file("Zentoria.ini"), "SETTINGS", "DEFAULTPRINTERNAME", "Mutfak");
     EXPECT_EQ(GetPrinterIndex("Default"), int(system.size()) + 2);
+}
+
+// Qt Print Support, and the printing libraries it loads, come with the first printer list, job on
+// a system printer or print preview, not with the program: a till's start pays for none of them.
+// Seen in a child run of this program, which links what the till links of printing.
+TEST(PrintModule, QtPrintSupportIsLoadedWithTheFirstPrinterListNotWithTheProgram)
+{
+    const ChildTestRun run = RunDisabledTestWith("PrintModuleChild.DISABLED_LoadsQtPrintSupportWithTheFirstList",
+                                                 "QT_QPA_PLATFORM", "offscreen", 60000);
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
+}
+
+QByteArray MappedFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+TEST(PrintModuleChild, DISABLED_LoadsQtPrintSupportWithTheFirstList)
+{
+    TestAppFolder app;
+    ASSERT_TRUE(QDir(app.path()).mkpath("VirtualPrinters/KASA"));
+    ASSERT_TRUE(MappedFiles().contains("libQt6Core"));
+    EXPECT_FALSE(MappedFiles().contains("libQt6PrintSupport"));
+    EXPECT_TRUE(AllPrinterNames().contains("KASA"));
+    const QByteArray mapped = MappedFiles();
+    EXPECT_TRUE(mapped.contains("libzentoria_print.so"));
+    EXPECT_TRUE(mapped.contains("libQt6PrintSupport"));
 }
 
 TEST_F(ReportPrinting, PreviewShowsEveryPageAndPrintsOnTheJobsPrinter)

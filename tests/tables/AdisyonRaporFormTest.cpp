@@ -20,6 +20,7 @@
 #include "core/dialogs/untOdemeTipleri.h"
 #include "core/lists/untlstPosKrediTip.h"
 #include "core/widgets/ColorButton.h"
+#include "core/widgets/untFormHelpers.h"
 #include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
 #include "fixtures/PaintCounter.h"
@@ -48,6 +49,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QXmlStreamReader>
 
@@ -551,6 +553,45 @@ TEST_F(AdisyonRaporForm, TheBaseFormsRangeOfDaysIsRepairedFromTheDateLastEdited)
         EXPECT_EQ(report.edtIlkTarih->date(), c.Ilk) << c.FirstEdited;
         EXPECT_EQ(report.edtSonTarih->date(), c.Son) << c.FirstEdited;
     }
+}
+
+// "Yazdır" previews the grid's rows as they will be printed: Qt's print preview, maximised and
+// modal over the report, which keeps itself in front of the till but not over it, with the page
+// the rows were painted on; closing it prints nothing.
+TEST_F(AdisyonRaporForm, PrintingTheGridPreviewsItsPagesMaximisedInFrontOfTheReport)
+{
+    Open(1);
+    QString title;
+    bool maximised = false;
+    bool modal = false;
+    bool reportRaised = true;
+    QStringList pageCounts;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* preview : QApplication::topLevelWidgets()) {
+            if (!preview->inherits("QPrintPreviewDialog") || !preview->isVisible())
+                continue;
+            poll.stop();
+            title = preview->windowTitle();
+            maximised = preview->isMaximized();
+            modal = QApplication::activeModalWidget() == preview;
+            reportRaised = BringToFront(*form);
+            for (const QLabel* label : preview->findChildren<QLabel*>()) {
+                if (label->text().startsWith(u'/'))
+                    pageCounts << label->text();
+            }
+            preview->close();
+        }
+    });
+    poll.start();
+    form->btnYazdir->click();
+    EXPECT_EQ(title, QStringLiteral("Yazdırma Önizleme"));
+    EXPECT_TRUE(maximised);
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(reportRaised) << "the report's front timer raised it over the preview";
+    EXPECT_EQ(pageCounts, QStringList({"/ 1"})) << "one page painted with the report's rows";
+    EXPECT_TRUE(form->isVisible());
 }
 
 // "Bu Sütuna Göre Grupla" on the table's column: a bold row per table in the order of their

@@ -1,7 +1,8 @@
 #pragma once
 // Prints a prepared report on a printer chosen by name (see PrinterList): a virtual printer
-// writes its PDF, text dump and journal line; a system printer gets the pages through Qt Print
-// Support (CUPS), each page at its own size. An empty name means the system's default printer.
+// writes its PDF, text dump and journal line; a system printer gets the pages through the print
+// module (core/widgets/Printing.h: Qt Print Support, CUPS), each page at its own size. An empty name
+// means the system's default printer.
 // A printer that is not there is an error naming it, never a silent success.
 
 #include "platform/report/PreparedReport.h"

@@ -5,6 +5,7 @@
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untQuestion.h"
 #include "core/system/untProcessHelpers.h"
+#include "core/widgets/Printing.h"
 #include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchStyle.h"
 #include "platform/TimeService.h"
@@ -23,9 +24,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -48,10 +49,10 @@ public:
     {
     }
 
-    void Print(QPrinter& Printer) const
+    void Print(QPagedPaintDevice& Printer, int Resolution) const
     {
         QPainter painter(&Printer);
-        const QRectF page = Printer.pageLayout().paintRectPixels(Printer.resolution());
+        const QRectF page = Printer.pageLayout().paintRectPixels(Resolution);
         const QRectF area(0, 0, page.width(), page.height());
         const qreal line = painter.fontMetrics().height() * 1.3;
         const qreal header = line * 5;
@@ -633,17 +634,14 @@ void TfrmRaporTanim::KeyboardPageSelected(int Index)
 
 void TfrmRaporTanim::btnYazdirClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(10, 12, 10, 10), QPageLayout::Millimeter);
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 12, 10, 10),
+                           QPageLayout::Millimeter);
     const TRaporTablosu tablo = VisibleTable();
     const GridPrinter grid(tablo, BaskiBasligi(windowTitle(), ReportHeader));
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Yazdırma Önizleme"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&grid](QPrinter* Printer) { grid.Print(*Printer); });
-    preview.showMaximized();
-    preview.exec();
+    QString problem;
+    const TPaintPages paint = [&grid](QPagedPaintDevice& Printer, int Resolution) { grid.Print(Printer, Resolution); };
+    if (!ShowPrintPreview(QStringLiteral("Yazdırma Önizleme"), page, paint, this, problem))
+        ShowMessageForm(QStringLiteral("Yazdırma önizlemesi açılamadı (") + problem + u')', mtError, true);
 }
 
 QString TfrmRaporTanim::AskFileName(const QString& Filter, const QString& DefaultSuffix)

@@ -1,0 +1,58 @@
+#include "core/widgets/Printing.h"
+
+#include "core/widgets/print/PrintModule.h"
+#include "platform/ProgramModule.h"
+
+namespace {
+
+const QString PrintModuleFile = QStringLiteral("libzentoria_print.so");
+
+const TProgramModule<ModuleSystemPrinterNames>& printerNames()
+{
+    static const auto module
+        = LoadProgramModule<ModuleSystemPrinterNames>(PrintModuleFile, ModuleSystemPrinterNamesSymbol);
+    return module;
+}
+
+const TProgramModule<FindModuleSystemPrinter>& systemPrinters()
+{
+    static const auto module
+        = LoadProgramModule<FindModuleSystemPrinter>(PrintModuleFile, FindModuleSystemPrinterSymbol);
+    return module;
+}
+
+const TProgramModule<ShowModulePrintPreview>& printPreviews()
+{
+    static const auto module = LoadProgramModule<ShowModulePrintPreview>(PrintModuleFile, ShowModulePrintPreviewSymbol);
+    return module;
+}
+
+}  // namespace
+
+QStringList SystemPrinterNames(QString& problem)
+{
+    const auto& module = printerNames();
+    problem = module.problem;
+    QStringList names;
+    if (module.entry)
+        module.entry(names);
+    return names;
+}
+
+std::unique_ptr<ISystemPrinter> FindSystemPrinter(const QString& name, const QString& documentName, QString& problem)
+{
+    const auto& module = systemPrinters();
+    problem = module.problem;
+    return std::unique_ptr<ISystemPrinter>(module.entry ? module.entry(name, documentName) : nullptr);
+}
+
+bool ShowPrintPreview(const QString& title, const QPageLayout& layout, const TPaintPages& paint, QWidget* parent,
+                      QString& problem)
+{
+    const auto& module = printPreviews();
+    problem = module.problem;
+    if (!module.entry)
+        return false;
+    module.entry(title, layout, paint, parent);
+    return true;
+}
