@@ -401,6 +401,31 @@ TEST_F(AdisyonRaporForm, AReportPaintsTheWholeWindowOnlyAtItsFirstShow)
     EXPECT_EQ(info.Texts(), waitThenDone + waitThenDone) << "the report run again";
 }
 
+// The page control's frame and the grid's scroll bar are painted a band of rows at a time, so
+// that no fill of them goes to other threads, but the pages look as the style paints them: the
+// frame, the grid's bars with the handle at the top and further down the rows.
+TEST_F(AdisyonRaporForm, ThePagesLookAsTheStylePaintsThem)
+{
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    for (int bill = 0; bill < 60; ++bill)
+        AddBill(700 + bill, "SALON 5", 5, QString("B-%1").arg(bill), today + " 00:00:01.000", "40", 0);
+    form = std::make_unique<TfrmAdisyonRapor>(session);
+    ShowActive(form.get());
+    Settle();
+    QScrollBar* bar = form->grdList->verticalScrollBar();
+    ASSERT_GE(bar->height(), 96) << "the bar must be as tall as the fills that went to other threads";
+    ASSERT_GE(form->pgMain->height(), 96);
+    const QImage atTop = form->pgMain->grab().toImage();
+    bar->setValue(bar->maximum() / 2);
+    const QImage further = form->pgMain->grab().toImage();
+
+    form->pgMain->setStyle(nullptr);
+    bar->setValue(0);
+    EXPECT_TRUE(atTop == form->pgMain->grab().toImage());
+    bar->setValue(bar->maximum() / 2);
+    EXPECT_TRUE(further == form->pgMain->grab().toImage());
+}
+
 // The row the cashier chose stays chosen when the grid is sorted, and the commands act on its bill.
 TEST_F(AdisyonRaporForm, TheChosenBillStaysChosenWhenTheGridIsSortedAndIsTheOneOpenedAgain)
 {

@@ -1,5 +1,7 @@
 #include "tables/forms/untRaporTanim.h"
 
+#include "tables/forms/BantliBoyama.h"
+
 #include "core/data/untDataModule.h"
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untMessage.h"
@@ -166,6 +168,9 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
 {
     setWindowTitle(Caption);
     pgMain = new QTabWidget(this);
+    auto* bantli = new TBantliBoyama;
+    bantli->setParent(pgMain);
+    pgMain->setStyle(bantli);
     tbsGenel = new QWidget;
     tbsKlavye = new QWidget;
     pgMain->addTab(tbsGenel, QStringLiteral("Genel"));
