@@ -1,13 +1,13 @@
 #pragma once
 // The look of a report window's pages, painted in bands of rows where they are tall. Qt's raster
 // painting splits a fill or a line of 96 rows or more into pieces for the global thread pool and
-// waits until every piece is done: the page control's frame, whose edges run the height of the
-// window, handed some seventy pieces to other threads at every open, and the grid's scroll bar a
-// dozen more; on a loaded till each piece waited its turn for a processor first. The frame is
-// painted a band of rows at a time, each band the style's whole frame clipped to its rows, so
-// every pixel gets the same strokes in the same order; a tall scroll bar is banded as a pick
-// list's is. Either looks as the style paints it. The pages' widgets take the look from the page
-// control.
+// waits until every piece is done: the page control's frame, whose upright lines run the height of
+// the window, handed some seventy pieces to other threads at every open, and the grid's scroll bar
+// a dozen more; on a loaded till each piece waited its turn for a processor first. A band that
+// holds the frame's top or bottom lines is the style's whole frame clipped to the band's rows, the
+// others are painted as a pick list's scroll bar is, on a picture of the band; a tall scroll bar is
+// banded as a pick list's is. Every pixel gets the same strokes in the same order, so the pages
+// look as the style paints them. The pages' widgets take the look from the page control.
 
 #include "core/lists/ListScrollBarStyle.h"
 
