@@ -44,6 +44,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -425,6 +426,43 @@ TEST_F(AdisyonRaporForm, ThePagesLookAsTheStylePaintsThem)
     bar->setValue(bar->maximum() / 2);
     EXPECT_TRUE(further == form->pgMain->grab().toImage());
 }
+
+// The grid lays its cells out faster than the style's item painting, but they look the same: dates,
+// right-aligned amounts and empty cells, the chosen row and the cell with the focus frame, and the
+// bold group rows over their bills.
+struct CellLookCase {
+    const char* name;
+    void (*arrange)(TfrmAdisyonRapor& Form);
+};
+
+class AdisyonRaporCellLook : public AdisyonRaporForm, public ::testing::WithParamInterface<CellLookCase> { };
+
+TEST_P(AdisyonRaporCellLook, CellsLookAsTheStylePaintsThem)
+{
+    Open();
+    ASSERT_GT(form->grdListModel->rowCount(), 1);
+    GetParam().arrange(*form);
+    Settle();
+    const QImage painted = form->grdList->viewport()->grab().toImage();
+
+    form->grdList->setItemDelegate(new QStyledItemDelegate(form->grdList));
+    EXPECT_TRUE(painted == form->grdList->viewport()->grab().toImage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Izgara, AdisyonRaporCellLook,
+                         ::testing::Values(CellLookCase {"Rows", [](TfrmAdisyonRapor&) {}},
+                                           CellLookCase {"ChosenRowWithTheFocus",
+                                                         [](TfrmAdisyonRapor& Form) {
+                                                             Form.grdList->setFocus(Qt::OtherFocusReason);
+                                                             Form.grdList->setCurrentIndex(
+                                                                 Form.grdListModel->index(1, 3));
+                                                         }},
+                                           CellLookCase {"GroupedOnTheTable",
+                                                         [](TfrmAdisyonRapor& Form) {
+                                                             Form.grdListModel->SetGruplama("MASAADI");
+                                                             Form.grdList->expandAll();
+                                                         }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The row the cashier chose stays chosen when the grid is sorted, and the commands act on its bill.
 TEST_F(AdisyonRaporForm, TheChosenBillStaysChosenWhenTheGridIsSortedAndIsTheOneOpenedAgain)

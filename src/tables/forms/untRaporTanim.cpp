@@ -6,6 +6,7 @@
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untQuestion.h"
+#include "core/lists/ListCellDelegate.h"
 #include "core/system/untProcessHelpers.h"
 #include "core/widgets/untFormHelpers.h"
 #include "core/widgets/untTouchStyle.h"
@@ -181,6 +182,7 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
     grdList = new QTreeView(tbsGenel);
     grdList->setObjectName(QStringLiteral("grdList"));
     grdList->setModel(grdListModel);
+    grdList->setItemDelegate(new ListCellDelegate(grdList));
     grdList->setUniformRowHeights(true);
     grdList->setAlternatingRowColors(true);
     grdList->setEditTriggers(QAbstractItemView::NoEditTriggers);
