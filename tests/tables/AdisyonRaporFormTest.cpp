@@ -45,6 +45,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -402,6 +403,68 @@ TEST_F(AdisyonRaporForm, AReportPaintsTheWholeWindowOnlyAtItsFirstShow)
     EXPECT_EQ(pages.Count(), 1) << "the report run again";
     EXPECT_EQ(info.Texts(), waitThenDone + waitThenDone) << "the report run again";
 }
+
+// The page control's frame and the grid's scroll bar are painted a band of rows at a time, so
+// that no fill of them goes to other threads, but the pages look as the style paints them: the
+// frame, the grid's bars with the handle at the top and further down the rows.
+TEST_F(AdisyonRaporForm, ThePagesLookAsTheStylePaintsThem)
+{
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    for (int bill = 0; bill < 60; ++bill)
+        AddBill(700 + bill, "SALON 5", 5, QString("B-%1").arg(bill), today + " 00:00:01.000", "40", 0);
+    form = std::make_unique<TfrmAdisyonRapor>(session);
+    ShowActive(form.get());
+    Settle();
+    QScrollBar* bar = form->grdList->verticalScrollBar();
+    ASSERT_GE(bar->height(), 96) << "the bar must be as tall as the fills that went to other threads";
+    ASSERT_GE(form->pgMain->height(), 96);
+    const QImage atTop = form->pgMain->grab().toImage();
+    bar->setValue(bar->maximum() / 2);
+    const QImage further = form->pgMain->grab().toImage();
+
+    form->pgMain->setStyle(nullptr);
+    bar->setValue(0);
+    EXPECT_TRUE(atTop == form->pgMain->grab().toImage());
+    bar->setValue(bar->maximum() / 2);
+    EXPECT_TRUE(further == form->pgMain->grab().toImage());
+}
+
+// The grid lays its cells out faster than the style's item painting, but they look the same: dates,
+// right-aligned amounts and empty cells, the chosen row and the cell with the focus frame, and the
+// bold group rows over their bills.
+struct CellLookCase {
+    const char* name;
+    void (*arrange)(TfrmAdisyonRapor& Form);
+};
+
+class AdisyonRaporCellLook : public AdisyonRaporForm, public ::testing::WithParamInterface<CellLookCase> { };
+
+TEST_P(AdisyonRaporCellLook, CellsLookAsTheStylePaintsThem)
+{
+    Open();
+    ASSERT_GT(form->grdListModel->rowCount(), 1);
+    GetParam().arrange(*form);
+    Settle();
+    const QImage painted = form->grdList->viewport()->grab().toImage();
+
+    form->grdList->setItemDelegate(new QStyledItemDelegate(form->grdList));
+    EXPECT_TRUE(painted == form->grdList->viewport()->grab().toImage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Izgara, AdisyonRaporCellLook,
+                         ::testing::Values(CellLookCase {"Rows", [](TfrmAdisyonRapor&) {}},
+                                           CellLookCase {"ChosenRowWithTheFocus",
+                                                         [](TfrmAdisyonRapor& Form) {
+                                                             Form.grdList->setFocus(Qt::OtherFocusReason);
+                                                             Form.grdList->setCurrentIndex(
+                                                                 Form.grdListModel->index(1, 3));
+                                                         }},
+                                           CellLookCase {"GroupedOnTheTable",
+                                                         [](TfrmAdisyonRapor& Form) {
+                                                             Form.grdListModel->SetGruplama("MASAADI");
+                                                             Form.grdList->expandAll();
+                                                         }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The row the cashier chose stays chosen when the grid is sorted, and the commands act on its bill.
 TEST_F(AdisyonRaporForm, TheChosenBillStaysChosenWhenTheGridIsSortedAndIsTheOneOpenedAgain)

@@ -28,6 +28,24 @@ void TakeState(QPainter& Band, const QPainter& Bar)
 
 }  // namespace
 
+void ListScrollBarStyle::PaintBand(QPainter* Painter, QImage& Picture, const QRect& Band,
+                                   const std::function<void(QPainter*)>& Paint)
+{
+    if (Picture.isNull()) {
+        const qreal ratio = Painter->device()->devicePixelRatioF();
+        Picture = QImage(int(std::ceil(Band.width() * ratio)), int(std::ceil(Band.height() * ratio)),
+                         QImage::Format_ARGB32_Premultiplied);
+        Picture.setDevicePixelRatio(ratio);
+    }
+    Picture.fill(Qt::transparent);
+    QPainter bandPainter(&Picture);
+    TakeState(bandPainter, *Painter);
+    bandPainter.translate(-Band.topLeft());
+    Paint(&bandPainter);
+    bandPainter.end();
+    Painter->drawImage(Band.topLeft(), Picture);
+}
+
 void ListScrollBarStyle::drawComplexControl(ComplexControl Control, const QStyleOptionComplex* Option,
                                             QPainter* Painter, const QWidget* Widget) const
 {
@@ -38,18 +56,10 @@ void ListScrollBarStyle::drawComplexControl(ComplexControl Control, const QStyle
         return;
     }
     const QRect area = Option->rect;
-    const qreal ratio = Painter->device()->devicePixelRatioF();
-    const int band = std::max(1, int(BandRows / ratio));
-    QImage picture(int(std::ceil(area.width() * ratio)), int(std::ceil(band * ratio)),
-                   QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
+    const int band = std::max(1, int(BandRows / Painter->device()->devicePixelRatioF()));
+    QImage picture;
     for (int top = area.top(); top <= area.bottom(); top += band) {
-        picture.fill(Qt::transparent);
-        QPainter bandPainter(&picture);
-        TakeState(bandPainter, *Painter);
-        bandPainter.translate(-area.left(), -top);
-        QProxyStyle::drawComplexControl(Control, Option, &bandPainter, Widget);
-        bandPainter.end();
-        Painter->drawImage(QPoint(area.left(), top), picture);
+        PaintBand(Painter, picture, QRect(area.left(), top, area.width(), band),
+                  [&](QPainter* Band) { QProxyStyle::drawComplexControl(Control, Option, Band, Widget); });
     }
 }

@@ -10,6 +10,10 @@
 
 #include <QProxyStyle>
 
+#include <functional>
+
+class QImage;
+
 class ListScrollBarStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -17,4 +21,12 @@ public:
 
     void drawComplexControl(ComplexControl Control, const QStyleOptionComplex* Option, QPainter* Painter,
                             const QWidget* Widget = nullptr) const override;
+
+protected:
+    // Paints what Paint draws within the band, a strip of the painter's rows: whole, on the
+    // picture (of the band's size, made when it has none) standing where the band does, which is
+    // then copied onto the painter. A pixel the drawing leaves partly clear is laid over what the
+    // painter holds, as the drawing itself would have laid it.
+    static void PaintBand(QPainter* Painter, QImage& Picture, const QRect& Band,
+                          const std::function<void(QPainter*)>& Paint);
 };

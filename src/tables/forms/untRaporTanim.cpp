@@ -1,9 +1,12 @@
 #include "tables/forms/untRaporTanim.h"
 
+#include "tables/forms/BantliBoyama.h"
+
 #include "core/data/untDataModule.h"
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untQuestion.h"
+#include "core/lists/ListCellDelegate.h"
 #include "core/system/untProcessHelpers.h"
 #include "core/widgets/Printing.h"
 #include "core/widgets/untFormHelpers.h"
@@ -167,6 +170,9 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
 {
     setWindowTitle(Caption);
     pgMain = new QTabWidget(this);
+    auto* bantli = new TBantliBoyama;
+    bantli->setParent(pgMain);
+    pgMain->setStyle(bantli);
     tbsGenel = new QWidget;
     tbsKlavye = new QWidget;
     pgMain->addTab(tbsGenel, QStringLiteral("Genel"));
@@ -177,6 +183,7 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
     grdList = new QTreeView(tbsGenel);
     grdList->setObjectName(QStringLiteral("grdList"));
     grdList->setModel(grdListModel);
+    grdList->setItemDelegate(new ListCellDelegate(grdList));
     grdList->setUniformRowHeights(true);
     grdList->setAlternatingRowColors(true);
     grdList->setEditTriggers(QAbstractItemView::NoEditTriggers);

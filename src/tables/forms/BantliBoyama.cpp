@@ -1,0 +1,86 @@
+#include "tables/forms/BantliBoyama.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyleOption>
+
+#include <algorithm>
+
+namespace {
+
+// Device rows of one band of the frame: its outline and its inner line each give two spans a
+// row, and a band stays under the 96 spans that Qt hands to other threads.
+constexpr int FrameBandRows = 46;
+// The columns at either side of the frame that its upright lines (the outline, the inner line,
+// the shadow) stand in.
+constexpr int FrameSideColumns = 3;
+// The rows at the frame's top and bottom that its lines run along.
+constexpr int FrameEdgeRows = 6;
+
+// Whether the painter paints a widget as it stands: a scaled or turned painter (a printed or
+// magnified copy) is left to the style.
+bool Straight(const QPainter* Painter)
+{
+    return Painter && Painter->worldTransform().type() <= QTransform::TxTranslate;
+}
+
+// The part of the area the painter paints: what the widget's paint covers of it.
+QRect Painted(const QPainter* Painter, const QRect& Area)
+{
+    const QPaintEngine* engine = Painter->paintEngine();
+    const QRegion painted = engine ? engine->systemClip() : QRegion();
+    if (painted.isEmpty())
+        return Area;
+    return Painter->deviceTransform().inverted().mapRect(painted.boundingRect()) & Area;
+}
+
+}  // namespace
+
+void TBantliBoyama::drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
+                                  const QWidget* Widget) const
+{
+    if (Element != PE_FrameTabWidget || !Option || !Straight(Painter)) {
+        ListScrollBarStyle::drawPrimitive(Element, Option, Painter, Widget);
+        return;
+    }
+    // The style's frame reaches a row below and a column right of its rectangle (its shadow).
+    const QRect area = Option->rect.adjusted(0, 0, 1, 1);
+    const QRect painted = Painted(Painter, area);
+    // Only the frame's upright lines run the height of the window: a paint of its inside (a new
+    // text, the grid's rows) leaves them out, and a short one has none too tall.
+    const bool sides
+        = painted.left() < area.left() + FrameSideColumns || painted.right() > area.right() - FrameSideColumns;
+    if (!sides || painted.height() <= FrameBandRows) {
+        ListScrollBarStyle::drawPrimitive(Element, Option, Painter, Widget);
+        return;
+    }
+    const auto frame = [&](QPainter* Band) { ListScrollBarStyle::drawPrimitive(Element, Option, Band, Widget); };
+    const QRect lines(area.left(), area.top() + FrameEdgeRows, area.width(), area.height() - 2 * FrameEdgeRows);
+    QImage picture;
+    for (int top = painted.top(); top <= painted.bottom(); top += FrameBandRows) {
+        const QRect band(area.left(), top, area.width(), std::min(FrameBandRows, painted.bottom() + 1 - top));
+        if (lines.contains(band)) {
+            if (picture.deviceIndependentSize().toSize() != band.size())
+                picture = QImage();
+            PaintBand(Painter, picture, band, frame);
+            continue;
+        }
+        Painter->save();
+        Painter->setClipRect(band, Qt::IntersectClip);
+        frame(Painter);
+        Painter->restore();
+    }
+}
+
+// A horizontal bar is a few rows high, and bands of rows would only add pictures to it: the
+// style paints it straight onto the bar.
+void TBantliBoyama::drawComplexControl(ComplexControl Control, const QStyleOptionComplex* Option, QPainter* Painter,
+                                       const QWidget* Widget) const
+{
+    if (Control == CC_ScrollBar && Option && (Option->state & State_Horizontal)) {
+        QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
+        return;
+    }
+    ListScrollBarStyle::drawComplexControl(Control, Option, Painter, Widget);
+}
