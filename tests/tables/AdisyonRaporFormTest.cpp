@@ -44,6 +44,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -618,14 +619,16 @@ TEST_F(AdisyonRaporForm, TheBaseFormsRangeOfDaysIsRepairedFromTheDateLastEdited)
     }
 }
 
-// "Yazdır" previews the grid's rows as they will be printed: Qt's print preview, maximised and
-// modal over the report, which keeps itself in front of the till but not over it, with the page
-// the rows were painted on; closing it prints nothing.
+// "Yazdır" previews the grid's rows as they will be printed: Qt's print preview, maximised over
+// the screen and modal over the report, which keeps itself in front of the till but not over it,
+// with the page the rows were painted on; closing it prints nothing.
 TEST_F(AdisyonRaporForm, PrintingTheGridPreviewsItsPagesMaximisedInFrontOfTheReport)
 {
     Open(1);
     QString title;
     bool maximised = false;
+    QRect area;
+    QRect screenArea;
     bool modal = false;
     bool reportRaised = true;
     QStringList pageCounts;
@@ -638,6 +641,8 @@ TEST_F(AdisyonRaporForm, PrintingTheGridPreviewsItsPagesMaximisedInFrontOfTheRep
             poll.stop();
             title = preview->windowTitle();
             maximised = preview->isMaximized();
+            area = preview->geometry();
+            screenArea = preview->screen()->availableGeometry();
             modal = QApplication::activeModalWidget() == preview;
             reportRaised = BringToFront(*form);
             for (const QLabel* label : preview->findChildren<QLabel*>()) {
@@ -651,6 +656,8 @@ TEST_F(AdisyonRaporForm, PrintingTheGridPreviewsItsPagesMaximisedInFrontOfTheRep
     form->btnYazdir->click();
     EXPECT_EQ(title, QStringLiteral("Yazdırma Önizleme"));
     EXPECT_TRUE(maximised);
+    EXPECT_EQ(area.size(), screenArea.size())
+        << "a till without a window manager leaves a maximised window at its own size";
     EXPECT_TRUE(modal);
     EXPECT_FALSE(reportRaised) << "the report's front timer raised it over the preview";
     EXPECT_EQ(pageCounts, QStringList({"/ 1"})) << "one page painted with the report's rows";

@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 namespace {
 
@@ -61,7 +62,10 @@ extern "C" Q_DECL_EXPORT void zentoria_show_print_preview(const QString& title, 
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&paint](QPrinter* pages) { paint(*pages, pages->resolution()); });
     // Maximised as its modal loop shows it: a window already shown when the loop starts is not
-    // made modal by it, and a report that keeps itself in front then raised itself over it.
+    // made modal by it, and a report that keeps itself in front then raised itself over it. A till
+    // without a window manager leaves a maximised window at its own size, a strip too small to
+    // read a page in, so it is also given the screen's area.
+    preview.setGeometry((parent ? parent->screen() : preview.screen())->availableGeometry());
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     preview.exec();
 }
