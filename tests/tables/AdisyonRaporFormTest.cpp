@@ -57,6 +57,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -405,9 +406,11 @@ TEST_F(AdisyonRaporForm, AReportPaintsTheWholeWindowOnlyAtItsFirstShow)
     EXPECT_EQ(info.Texts(), waitThenDone + waitThenDone) << "the report run again";
 }
 
-// The page control's frame and the grid's scroll bar are painted a band of rows at a time, so
-// that no fill of them goes to other threads, but the pages look as the style paints them: the
-// frame, the grid's bars with the handle at the top and further down the rows.
+// The page control's frame and the grid's scroll bars are painted so that no fill or line of them
+// goes to other threads (the frame and the upright bar a band of rows at a time, the level bar
+// clipped to itself), but the pages look as the style paints them: the frame, the upright bar with
+// the handle at the top and further down the rows, and the level bar, whose lines run its length,
+// with the handle at the start, in the middle and at the end.
 TEST_F(AdisyonRaporForm, ThePagesLookAsTheStylePaintsThem)
 {
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
@@ -417,17 +420,25 @@ TEST_F(AdisyonRaporForm, ThePagesLookAsTheStylePaintsThem)
     ShowActive(form.get());
     Settle();
     QScrollBar* bar = form->grdList->verticalScrollBar();
+    QScrollBar* level = form->grdList->horizontalScrollBar();
     ASSERT_GE(bar->height(), 96) << "the bar must be as tall as the fills that went to other threads";
+    ASSERT_TRUE(level->isVisible());
+    ASSERT_GE(level->width(), 96) << "the bar must be as long as the lines that went to other threads";
     ASSERT_GE(form->pgMain->height(), 96);
-    const QImage atTop = form->pgMain->grab().toImage();
-    bar->setValue(bar->maximum() / 2);
-    const QImage further = form->pgMain->grab().toImage();
+    const std::vector<std::pair<int, int>> positions {
+        {0, 0}, {bar->maximum() / 2, level->maximum() / 2}, {bar->maximum() / 2, level->maximum()}};
+    const auto grabAt = [&](const std::pair<int, int>& Position) {
+        bar->setValue(Position.first);
+        level->setValue(Position.second);
+        return form->pgMain->grab().toImage();
+    };
+    std::vector<QImage> painted;
+    for (const auto& position : positions)
+        painted.push_back(grabAt(position));
 
     form->pgMain->setStyle(nullptr);
-    bar->setValue(0);
-    EXPECT_TRUE(atTop == form->pgMain->grab().toImage());
-    bar->setValue(bar->maximum() / 2);
-    EXPECT_TRUE(further == form->pgMain->grab().toImage());
+    for (size_t p = 0; p < positions.size(); ++p)
+        EXPECT_TRUE(painted[p] == grabAt(positions[p])) << "at " << positions[p].first << ", " << positions[p].second;
 }
 
 // The grid lays its cells out faster than the style's item painting, but they look the same: dates,

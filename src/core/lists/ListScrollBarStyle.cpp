@@ -55,6 +55,18 @@ void ListScrollBarStyle::drawComplexControl(ComplexControl Control, const QStyle
         QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
         return;
     }
+    // A horizontal bar is a few rows high, but its lines run its length; Qt's raster painting
+    // makes a span of every pixel of a line when the painter has no clip of its own, and hands a
+    // line of 96 pixels or more to other threads in pieces. Clipped to a rectangle it writes the
+    // line's pixels straight, with the same blending: the bar's own rectangle leaves the bar as
+    // the style paints it.
+    if (Option->state & State_Horizontal) {
+        Painter->save();
+        Painter->setClipRect(Option->rect, Qt::IntersectClip);
+        QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
+        Painter->restore();
+        return;
+    }
     const QRect area = Option->rect;
     const int band = std::max(1, int(BandRows / Painter->device()->devicePixelRatioF()));
     QImage picture;

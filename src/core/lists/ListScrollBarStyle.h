@@ -7,6 +7,8 @@
 // milliseconds in all. Each band is painted whole into a picture as high as the band, which no
 // fill can exceed, and copied onto the bar: the style's groove covers the bar with an opaque
 // fill first, so the pixels are those the style paints straight onto the bar.
+// A horizontal bar, whose fills are a few rows high but whose lines run its length, is painted
+// whole, clipped to itself, which keeps each line's pixels off the thread pool.
 
 #include <QProxyStyle>
 

@@ -72,15 +72,3 @@ void TBantliBoyama::drawPrimitive(PrimitiveElement Element, const QStyleOption* 
         Painter->restore();
     }
 }
-
-// A horizontal bar is a few rows high, and bands of rows would only add pictures to it: the
-// style paints it straight onto the bar.
-void TBantliBoyama::drawComplexControl(ComplexControl Control, const QStyleOptionComplex* Option, QPainter* Painter,
-                                       const QWidget* Widget) const
-{
-    if (Control == CC_ScrollBar && Option && (Option->state & State_Horizontal)) {
-        QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
-        return;
-    }
-    ListScrollBarStyle::drawComplexControl(Control, Option, Painter, Widget);
-}

@@ -5,9 +5,9 @@
 // the window, handed some seventy pieces to other threads at every open, and the grid's scroll bar
 // a dozen more; on a loaded till each piece waited its turn for a processor first. A band that
 // holds the frame's top or bottom lines is the style's whole frame clipped to the band's rows, the
-// others are painted as a pick list's scroll bar is, on a picture of the band; a tall scroll bar is
-// banded as a pick list's is. Every pixel gets the same strokes in the same order, so the pages
-// look as the style paints them. The pages' widgets take the look from the page control.
+// others are painted as a pick list's scroll bar is, on a picture of the band; the grid's scroll
+// bars are painted as a pick list's is. Every pixel gets the same strokes in the same order, so
+// the pages look as the style paints them. The pages' widgets take the look from the page control.
 
 #include "core/lists/ListScrollBarStyle.h"
 
@@ -18,6 +18,4 @@ public:
 
     void drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
                        const QWidget* Widget = nullptr) const override;
-    void drawComplexControl(ComplexControl Control, const QStyleOptionComplex* Option, QPainter* Painter,
-                            const QWidget* Widget = nullptr) const override;
 };
