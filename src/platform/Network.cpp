@@ -7,31 +7,18 @@ namespace {
 
 const QString NetworkModuleFile = QStringLiteral("libzentoria_network.so");
 
-const TProgramModule<SendModuleWebRequest>& webRequests()
-{
-    static const auto module = LoadProgramModule<SendModuleWebRequest>(NetworkModuleFile, SendModuleWebRequestSymbol);
-    return module;
-}
-
-const TProgramModule<NewModuleDatagramSocket>& datagramSockets()
-{
-    static const auto module
-        = LoadProgramModule<NewModuleDatagramSocket>(NetworkModuleFile, NewModuleDatagramSocketSymbol);
-    return module;
-}
-
 }  // namespace
 
 std::unique_ptr<IWebReply> SendWebRequest(const TWebRequest& request, QString& problem)
 {
-    const auto& module = webRequests();
+    const auto& module = KeptProgramModule<SendModuleWebRequest, SendModuleWebRequestSymbol>(NetworkModuleFile);
     problem = module.problem;
     return std::unique_ptr<IWebReply>(module.entry ? module.entry(request) : nullptr);
 }
 
 std::unique_ptr<IDatagramSocket> NewDatagramSocket(QString& problem)
 {
-    const auto& module = datagramSockets();
+    const auto& module = KeptProgramModule<NewModuleDatagramSocket, NewModuleDatagramSocketSymbol>(NetworkModuleFile);
     problem = module.problem;
     return std::unique_ptr<IDatagramSocket>(module.entry ? module.entry() : nullptr);
 }

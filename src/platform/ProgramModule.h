@@ -18,9 +18,14 @@ template <typename Entry> struct TProgramModule {
     QString problem;
 };
 
-template <typename Entry> TProgramModule<Entry> LoadProgramModule(const QString& fileName, const char* symbol)
+// The entry point Symbol of the module file, looked for at the first call only: the answer, the
+// entry or why there is none, is kept for the life of the process.
+template <typename Entry, const char* Symbol> const TProgramModule<Entry>& KeptProgramModule(const QString& fileName)
 {
-    TProgramModule<Entry> loaded;
-    loaded.entry = reinterpret_cast<Entry>(ProgramModuleEntry(fileName, symbol, loaded.problem));
-    return loaded;
+    static const TProgramModule<Entry> kept = [&fileName] {
+        TProgramModule<Entry> loaded;
+        loaded.entry = reinterpret_cast<Entry>(ProgramModuleEntry(fileName, Symbol, loaded.problem));
+        return loaded;
+    }();
+    return kept;
 }

@@ -29,14 +29,6 @@ private:
     QString m_problem;
 };
 
-// The serial module's entry point, or why there is none.
-const TProgramModule<NewModuleSerialPort>& serialModule()
-{
-    static const auto module
-        = LoadProgramModule<NewModuleSerialPort>(QStringLiteral("libzentoria_serial.so"), NewModuleSerialPortSymbol);
-    return module;
-}
-
 }  // namespace
 
 QString SerialPortDevice(int portNumber)
@@ -53,7 +45,8 @@ QString SerialPortDevice(int portNumber)
 
 std::unique_ptr<ISerialPort> NewSerialPort()
 {
-    const auto& module = serialModule();
+    const auto& module
+        = KeptProgramModule<NewModuleSerialPort, NewModuleSerialPortSymbol>(QStringLiteral("libzentoria_serial.so"));
     if (!module.entry)
         return std::make_unique<MissingSerialPort>(module.problem);
     return std::unique_ptr<ISerialPort>(module.entry(&SerialPortDevice));

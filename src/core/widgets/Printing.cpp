@@ -7,31 +7,11 @@ namespace {
 
 const QString PrintModuleFile = QStringLiteral("libzentoria_print.so");
 
-const TProgramModule<ModuleSystemPrinterNames>& printerNames()
-{
-    static const auto module
-        = LoadProgramModule<ModuleSystemPrinterNames>(PrintModuleFile, ModuleSystemPrinterNamesSymbol);
-    return module;
-}
-
-const TProgramModule<FindModuleSystemPrinter>& systemPrinters()
-{
-    static const auto module
-        = LoadProgramModule<FindModuleSystemPrinter>(PrintModuleFile, FindModuleSystemPrinterSymbol);
-    return module;
-}
-
-const TProgramModule<ShowModulePrintPreview>& printPreviews()
-{
-    static const auto module = LoadProgramModule<ShowModulePrintPreview>(PrintModuleFile, ShowModulePrintPreviewSymbol);
-    return module;
-}
-
 }  // namespace
 
 QStringList SystemPrinterNames(QString& problem)
 {
-    const auto& module = printerNames();
+    const auto& module = KeptProgramModule<ModuleSystemPrinterNames, ModuleSystemPrinterNamesSymbol>(PrintModuleFile);
     problem = module.problem;
     QStringList names;
     if (module.entry)
@@ -41,7 +21,7 @@ QStringList SystemPrinterNames(QString& problem)
 
 std::unique_ptr<ISystemPrinter> FindSystemPrinter(const QString& name, const QString& documentName, QString& problem)
 {
-    const auto& module = systemPrinters();
+    const auto& module = KeptProgramModule<FindModuleSystemPrinter, FindModuleSystemPrinterSymbol>(PrintModuleFile);
     problem = module.problem;
     return std::unique_ptr<ISystemPrinter>(module.entry ? module.entry(name, documentName) : nullptr);
 }
@@ -49,7 +29,7 @@ std::unique_ptr<ISystemPrinter> FindSystemPrinter(const QString& name, const QSt
 bool ShowPrintPreview(const QString& title, const QPageLayout& layout, const TPaintPages& paint, QWidget* parent,
                       QString& problem)
 {
-    const auto& module = printPreviews();
+    const auto& module = KeptProgramModule<ShowModulePrintPreview, ShowModulePrintPreviewSymbol>(PrintModuleFile);
     problem = module.problem;
     if (!module.entry)
         return false;

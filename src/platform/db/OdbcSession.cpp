@@ -38,14 +38,6 @@ TRecordSet recordSet(OdbcResult&& result)
     return set;
 }
 
-// The ODBC module's entry point, or why there is none.
-const TProgramModule<NewOdbcDriverConnection>& odbcModule()
-{
-    static const auto module = LoadProgramModule<NewOdbcDriverConnection>(QStringLiteral("libzentoria_odbc.so"),
-                                                                          NewOdbcDriverConnectionSymbol);
-    return module;
-}
-
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'@' || c == u'#' || c == u'$'; }
 
 // Position after a text, quoted name or comment starting at i, or i when none starts there.
@@ -120,7 +112,8 @@ void OdbcSession::open(const QString& doing)
     if (connected())
         return;
     if (!m_driver) {
-        const auto& module = odbcModule();
+        const auto& module = KeptProgramModule<NewOdbcDriverConnection, NewOdbcDriverConnectionSymbol>(
+            QStringLiteral("libzentoria_odbc.so"));
         if (!module.entry)
             fail(module.problem, doing);
         m_driver.reset(module.entry());
