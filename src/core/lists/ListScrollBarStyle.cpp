@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -26,10 +27,44 @@ void TakeState(QPainter& Band, const QPainter& Bar)
     Band.setLayoutDirection(Bar.layoutDirection());
 }
 
+// The rows of an upright bar that the style paints alike: its groove between its ends, away from
+// its handle and its arrows, which the style shades across the bar, not along it.
+class AlikeRows {
+public:
+    AlikeRows(const QStyle& Style, const QStyleOptionComplex* Option, const QWidget* Widget)
+        : m_groove(Rows(Style, Option, Widget, QStyle::SC_ScrollBarGroove).adjusted(0, EdgeRows, 0, -EdgeRows))
+    {
+        for (const QStyle::SubControl part :
+             {QStyle::SC_ScrollBarSlider, QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine})
+            m_uneven.push_back(Rows(Style, Option, Widget, part).adjusted(0, -EdgeRows, 0, EdgeRows));
+    }
+    // Whether every row of the band is alike.
+    bool Hold(const QRect& Band) const
+    {
+        return Band.top() >= m_groove.top() && Band.bottom() <= m_groove.bottom()
+            && std::none_of(m_uneven.begin(), m_uneven.end(), [&](const QRect& Part) {
+                   return Part.isValid() && Band.top() <= Part.bottom() && Part.top() <= Band.bottom();
+               });
+    }
+
+private:
+    // The rows that a part's own drawing may reach beyond it (its outline, a shadow).
+    static constexpr int EdgeRows = 2;
+
+    static QRect Rows(const QStyle& Style, const QStyleOptionComplex* Option, const QWidget* Widget,
+                      QStyle::SubControl Part)
+    {
+        return Style.subControlRect(QStyle::CC_ScrollBar, Option, Part, Widget);
+    }
+
+    QRect m_groove;
+    std::vector<QRect> m_uneven;
+};
+
 }  // namespace
 
-void ListScrollBarStyle::PaintBand(QPainter* Painter, QImage& Picture, const QRect& Band,
-                                   const std::function<void(QPainter*)>& Paint)
+void ListScrollBarStyle::PaintPicture(const QPainter* Painter, QImage& Picture, const QRect& Band,
+                                      const std::function<void(QPainter*)>& Paint)
 {
     if (Picture.isNull()) {
         const qreal ratio = Painter->device()->devicePixelRatioF();
@@ -40,10 +75,28 @@ void ListScrollBarStyle::PaintBand(QPainter* Painter, QImage& Picture, const QRe
     Picture.fill(Qt::transparent);
     QPainter bandPainter(&Picture);
     TakeState(bandPainter, *Painter);
+    // Clipped to a rectangle, Qt writes a line's pixels straight rather than a span for each of
+    // them, which a line as long as the picture is wide would hand to other threads.
+    bandPainter.setClipRect(QRect(QPoint(0, 0), Band.size()));
     bandPainter.translate(-Band.topLeft());
     Paint(&bandPainter);
-    bandPainter.end();
-    Painter->drawImage(Band.topLeft(), Picture);
+}
+
+void ListScrollBarStyle::LayBand(QPainter* Painter, const QImage& Picture, const QRect& Band)
+{
+    if (Picture.deviceIndependentSize().toSize() == Band.size()) {
+        Painter->drawImage(Band.topLeft(), Picture);
+        return;
+    }
+    const qreal ratio = Picture.devicePixelRatio();
+    Painter->drawImage(QPointF(Band.topLeft()), Picture, QRectF(0, 0, Band.width() * ratio, Band.height() * ratio));
+}
+
+void ListScrollBarStyle::PaintBand(QPainter* Painter, QImage& Picture, const QRect& Band,
+                                   const std::function<void(QPainter*)>& Paint)
+{
+    PaintPicture(Painter, Picture, Band, Paint);
+    LayBand(Painter, Picture, Band);
 }
 
 void ListScrollBarStyle::drawComplexControl(ComplexControl Control, const QStyleOptionComplex* Option,
@@ -69,9 +122,18 @@ void ListScrollBarStyle::drawComplexControl(ComplexControl Control, const QStyle
     }
     const QRect area = Option->rect;
     const int band = std::max(1, int(BandRows / Painter->device()->devicePixelRatioF()));
+    const auto bar = [&](QPainter* Band) { QProxyStyle::drawComplexControl(Control, Option, Band, Widget); };
+    const AlikeRows alike(*proxy(), Option, Widget);
     QImage picture;
+    QImage groove;
     for (int top = area.top(); top <= area.bottom(); top += band) {
-        PaintBand(Painter, picture, QRect(area.left(), top, area.width(), band),
-                  [&](QPainter* Band) { QProxyStyle::drawComplexControl(Control, Option, Band, Widget); });
+        const QRect strip(area.left(), top, area.width(), band);
+        if (!alike.Hold(strip)) {
+            PaintBand(Painter, picture, strip, bar);
+            continue;
+        }
+        if (groove.isNull())
+            PaintPicture(Painter, groove, strip, bar);
+        LayBand(Painter, groove, strip);
     }
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-// Device rows of one band of the frame: its outline and its inner line each give two spans a
-// row, and a band stays under the 96 spans that Qt hands to other threads.
+// Device rows of one band of the frame: its picture is laid a span a row for each stretch of the
+// paint, two beside the grid, and a band stays under the 96 spans that Qt hands to other threads.
 constexpr int FrameBandRows = 46;
 // The columns at either side of the frame that its upright lines (the outline, the inner line,
 // the shadow) stand in.
@@ -56,19 +56,24 @@ void TBantliBoyama::drawPrimitive(PrimitiveElement Element, const QStyleOption* 
         return;
     }
     const auto frame = [&](QPainter* Band) { ListScrollBarStyle::drawPrimitive(Element, Option, Band, Widget); };
-    const QRect lines(area.left(), area.top() + FrameEdgeRows, area.width(), area.height() - 2 * FrameEdgeRows);
-    QImage picture;
-    for (int top = painted.top(); top <= painted.bottom(); top += FrameBandRows) {
-        const QRect band(area.left(), top, area.width(), std::min(FrameBandRows, painted.bottom() + 1 - top));
-        if (lines.contains(band)) {
-            if (picture.deviceIndependentSize().toSize() != band.size())
-                picture = QImage();
-            PaintBand(Painter, picture, band, frame);
+    const int rows = std::max(1, int(FrameBandRows / Painter->device()->devicePixelRatioF()));
+    // Between the frame's top and bottom lines every row is alike: one picture serves each band there.
+    const int linesTop = area.top() + FrameEdgeRows;
+    const int linesEnd = area.bottom() + 1 - FrameEdgeRows;
+    QImage edge;
+    QImage alike;
+    for (int top = painted.top(); top <= painted.bottom();) {
+        // A band ends where the frame's lines start or stop, so that those between them are alike.
+        const int end = top < linesTop ? linesTop : top < linesEnd ? std::min(top + rows, linesEnd) : top + rows;
+        const QRect band(area.left(), top, area.width(), std::min(end, painted.bottom() + 1) - top);
+        top = band.bottom() + 1;
+        const bool between = band.top() >= linesTop && band.bottom() < linesEnd;
+        if (between && alike.deviceIndependentSize().height() >= band.height()) {
+            LayBand(Painter, alike, band);
             continue;
         }
-        Painter->save();
-        Painter->setClipRect(band, Qt::IntersectClip);
-        frame(Painter);
-        Painter->restore();
+        QImage& picture = between ? alike : edge;
+        picture = QImage();
+        PaintBand(Painter, picture, band, frame);
     }
 }

@@ -3,11 +3,11 @@
 // painting splits a fill or a line of 96 rows or more into pieces for the global thread pool and
 // waits until every piece is done: the page control's frame, whose upright lines run the height of
 // the window, handed some seventy pieces to other threads at every open, and the grid's scroll bar
-// a dozen more; on a loaded till each piece waited its turn for a processor first. A band that
-// holds the frame's top or bottom lines is the style's whole frame clipped to the band's rows, the
-// others are painted as a pick list's scroll bar is, on a picture of the band; the grid's scroll
-// bars are painted as a pick list's is. Every pixel gets the same strokes in the same order, so
-// the pages look as the style paints them. The pages' widgets take the look from the page control.
+// a dozen more; on a loaded till each piece waited its turn for a processor first. Each band is
+// painted as a pick list's scroll bar is, on a picture of the band; the bands between the frame's
+// top and bottom lines, whose rows are all alike, share one picture. The grid's scroll bars are
+// painted as a pick list's is. Every pixel gets the same strokes in the same order, so the pages
+// look as the style paints them. The pages' widgets take the look from the page control.
 
 #include "core/lists/ListScrollBarStyle.h"
 
