@@ -1,6 +1,7 @@
 #include "tables/forms/untRaporTanim.h"
 
 #include "tables/forms/BantliBoyama.h"
+#include "tables/forms/RaporBasligi.h"
 
 #include "core/data/untDataModule.h"
 #include "core/data/untIniSettings.h"
@@ -182,6 +183,7 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
 
     grdList = new QTreeView(tbsGenel);
     grdList->setObjectName(QStringLiteral("grdList"));
+    grdList->setHeader(new TRaporBasligi(grdList));
     grdList->setModel(grdListModel);
     grdList->setItemDelegate(new ListCellDelegate(grdList));
     grdList->setUniformRowHeights(true);
