@@ -222,7 +222,7 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
     layout->addWidget(pgMain);
 
     BuildPopupMenu();
-    BuildColumnsPanel();
+    fSutunSeciciYeri = TSonradanKatilan::TYer(this);
     tmrMaximized = new QTimer(this);
     tmrMaximized->setInterval(100);
     connect(tmrMaximized, &QTimer::timeout, this, &TfrmRaporTanim::tmrMaximizedTimer);
@@ -317,23 +317,32 @@ void TfrmRaporTanim::BuildPopupMenu()
             [this](const QPoint& At) { popMenu->popup(grdList->viewport()->mapToGlobal(At)); });
 }
 
+// Made in the place in the focus order that the window kept for it as it was built.
+TfrmRaporTanim::TSutunSecici& TfrmRaporTanim::SutunSecici()
+{
+    if (!fSutunSecici)
+        BuildColumnsPanel();
+    return *fSutunSecici;
+}
+
 void TfrmRaporTanim::BuildColumnsPanel()
 {
-    pnlColumns = new QFrame;
-    fSutunSecici.emplace(pnlColumns, this);
-    pnlColumns->setObjectName(QStringLiteral("pnlColumns"));
-    static_cast<QFrame*>(pnlColumns)->setFrameShape(QFrame::Box);
-    pnlColumns->setAutoFillBackground(true);
-    lstColumns = new QListWidget(pnlColumns);
-    lstColumns->setObjectName(QStringLiteral("lstColumns"));
-    btnColumnsOk = NewTouchButton(QStringLiteral("Tamam"), TouchRole::Ok, pnlColumns);
-    connect(btnColumnsOk, &QPushButton::clicked, this, &TfrmRaporTanim::btnColumnsOkClick);
-    auto* layout = new QVBoxLayout(pnlColumns);
-    layout->addWidget(lstColumns, 1);
-    layout->addWidget(btnColumnsOk);
-    pnlColumns->resize(320, 420);
-    pnlColumns->hide();
+    auto* panel = new QFrame;
+    fSutunSeciciParcasi.emplace(panel, fSutunSeciciYeri);
+    panel->setObjectName(QStringLiteral("pnlColumns"));
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    TSutunSecici& secici = fSutunSecici.emplace(TSutunSecici {panel, new QListWidget(panel), nullptr});
+    secici.lstColumns->setObjectName(QStringLiteral("lstColumns"));
+    secici.btnColumnsOk = NewTouchButton(QStringLiteral("Tamam"), TouchRole::Ok, panel);
+    connect(secici.btnColumnsOk, &QPushButton::clicked, this, &TfrmRaporTanim::btnColumnsOkClick);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(secici.lstColumns, 1);
+    layout->addWidget(secici.btnColumnsOk);
+    panel->resize(320, 420);
+    panel->hide();
     FillColumnChooser();
+    CheckColumnsFromGrid();
 }
 
 // Only the columns visible at design time are offered.
@@ -343,7 +352,7 @@ void TfrmRaporTanim::FillColumnChooser()
     for (size_t s = 0; s < sutunlar.size(); ++s) {
         if (!sutunlar[s].Visible)
             continue;
-        auto* item = new QListWidgetItem(sutunlar[s].Caption, lstColumns);
+        auto* item = new QListWidgetItem(sutunlar[s].Caption, fSutunSecici->lstColumns);
         item->setData(Qt::UserRole, int(s));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
@@ -352,8 +361,9 @@ void TfrmRaporTanim::FillColumnChooser()
 
 void TfrmRaporTanim::CheckColumnsFromGrid()
 {
-    for (int i = 0; i < lstColumns->count(); ++i) {
-        QListWidgetItem* item = lstColumns->item(i);
+    const QListWidget* list = SutunSecici().lstColumns;
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
         item->setCheckState(grdList->isColumnHidden(item->data(Qt::UserRole).toInt()) ? Qt::Unchecked : Qt::Checked);
     }
 }
@@ -397,7 +407,8 @@ void TfrmRaporTanim::FormShow()
         if (const std::optional<TRaporDuzeni> duzen = ReadRaporDuzeni(fName))
             ApplyGridLayout(*duzen);
     }
-    CheckColumnsFromGrid();
+    if (fSutunSecici)
+        CheckColumnsFromGrid();
     IsFirstRun = false;
     LoadSettings();
 }
@@ -576,21 +587,23 @@ void TfrmRaporTanim::ApplyGridLayout(const TRaporDuzeni& Duzen)
 
 void TfrmRaporTanim::ShowColumns()
 {
+    QWidget* panel = SutunSecici().pnlColumns;
     CheckColumnsFromGrid();
-    fSutunSecici->Katil(this);
-    pnlColumns->move((width() - pnlColumns->width()) / 2, (height() - pnlColumns->height()) / 2);
-    pnlColumns->show();
-    pnlColumns->raise();
+    fSutunSeciciParcasi->Katil(this);
+    panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+    panel->show();
+    panel->raise();
 }
 
 void TfrmRaporTanim::btnColumnsOkClick()
 {
-    for (int i = 0; i < lstColumns->count(); ++i) {
-        const QListWidgetItem* item = lstColumns->item(i);
+    const TSutunSecici& secici = SutunSecici();
+    for (int i = 0; i < secici.lstColumns->count(); ++i) {
+        const QListWidgetItem* item = secici.lstColumns->item(i);
         grdList->setColumnHidden(item->data(Qt::UserRole).toInt(), item->checkState() != Qt::Checked);
     }
     PlaceGroupCaptions();
-    pnlColumns->hide();
+    secici.pnlColumns->hide();
 }
 
 void TfrmRaporTanim::GroupOnCurrentColumn()
