@@ -1055,6 +1055,34 @@ INSTANTIATE_TEST_SUITE_P(
                           {"Masa : BAHÇE 2 (1)|1.250,00", "Masa : SALON 1 (1)|300,00", "Masa : SALON 3 (1)|80,00"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The grid's columns take the widths the report gives them, its hidden ones stay hidden, and a
+// width or a column the cashier hid comes back at the next open.
+TEST_F(AdisyonRaporForm, TheColumnsTakeTheirWidthsAndThoseTheCashierLeftComeBack)
+{
+    const auto width
+        = [this](const char* Field) { return form->grdList->columnWidth(form->grdListModel->Sutun(Field)); };
+    const auto hidden
+        = [this](const char* Field) { return form->grdList->isColumnHidden(form->grdListModel->Sutun(Field)); };
+    Open();
+    const std::pair<const char*, int> designed[] {{"TARIH", 150}, {"BELGEKODU", 90}, {"MASAADI", 110}, {"TUTAR", 100}};
+    for (const auto& [field, designedWidth] : designed)
+        EXPECT_EQ(width(field), designedWidth) << field;
+    EXPECT_TRUE(hidden("ID"));
+    EXPECT_TRUE(hidden("ACIKLAMA"));
+    EXPECT_FALSE(hidden("KASANO"));
+
+    form->grdList->setColumnWidth(form->grdListModel->Sutun("MASAADI"), 230);
+    ChooseColumn(*form, "Kasa No", Qt::Unchecked);
+    form->btnKapat->click();
+    form.reset();
+    Open();
+
+    EXPECT_EQ(width("MASAADI"), 230);
+    EXPECT_EQ(width("TARIH"), 150);
+    EXPECT_TRUE(hidden("KASANO"));
+    EXPECT_TRUE(hidden("ID"));
+}
+
 // The filters' drop-down list is a pop-up over the report as well.
 TEST_F(AdisyonRaporForm, AnOpenDropDownListStaysInFrontOfTheReport)
 {

@@ -147,6 +147,28 @@ private:
     QSize m_bar;  // the bar's size when the tabs were last placed on a request
 };
 
+// Sizes, hides and moves a grid's columns in one go. A header whose last column stretches, as a
+// tree view's does, works every column out anew before it places a column resized after another
+// while it paints itself: the report's columns were laid out once for each column set. With its
+// updates off for the while, the header lays them out once, the next time it is laid out, and is
+// repainted whole when they come back on.
+class ColumnsInOneGo {
+public:
+    explicit ColumnsInOneGo(QHeaderView* Header)
+        : m_header(Header)
+        , m_updates(Header->updatesEnabled())
+    {
+        Header->setUpdatesEnabled(false);
+    }
+    ~ColumnsInOneGo() { m_header->setUpdatesEnabled(m_updates); }
+    ColumnsInOneGo(const ColumnsInOneGo&) = delete;
+    ColumnsInOneGo& operator=(const ColumnsInOneGo&) = delete;
+
+private:
+    QHeaderView* m_header;
+    bool m_updates;
+};
+
 }  // namespace
 
 TfrmRaporTanim::TfrmRaporTanim(const QString& Name, const QString& Caption, const QString& ProcedureName,
@@ -196,9 +218,12 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
     grdList->setContextMenuPolicy(Qt::CustomContextMenu);
     PaintRows();
     const std::vector<TRaporSutunu>& sutunlar = grdListModel->Sutunlar();
-    for (size_t s = 0; s < sutunlar.size(); ++s) {
-        grdList->setColumnWidth(int(s), sutunlar[s].Width);
-        grdList->setColumnHidden(int(s), !sutunlar[s].Visible);
+    {
+        const ColumnsInOneGo columns(grdList->header());
+        for (size_t s = 0; s < sutunlar.size(); ++s) {
+            grdList->setColumnWidth(int(s), sutunlar[s].Width);
+            grdList->setColumnHidden(int(s), !sutunlar[s].Visible);
+        }
     }
     PlaceGroupCaptions();
     connect(grdList->header(), &QHeaderView::sectionMoved, this, &TfrmRaporTanim::PlaceGroupCaptions);
@@ -564,18 +589,21 @@ TRaporDuzeni TfrmRaporTanim::GridLayout() const
 void TfrmRaporTanim::ApplyGridLayout(const TRaporDuzeni& Duzen)
 {
     QHeaderView* header = grdList->header();
-    for (int visual = 0; visual < Duzen.Sira.size(); ++visual) {
-        const int logical = grdListModel->Sutun(Duzen.Sira[visual]);
-        if (logical >= 0 && visual < header->count())
-            header->moveSection(header->visualIndex(logical), visual);
+    {
+        const ColumnsInOneGo columns(header);
+        for (int visual = 0; visual < Duzen.Sira.size(); ++visual) {
+            const int logical = grdListModel->Sutun(Duzen.Sira[visual]);
+            if (logical >= 0 && visual < header->count())
+                header->moveSection(header->visualIndex(logical), visual);
+        }
+        for (auto it = Duzen.Genislik.begin(); it != Duzen.Genislik.end(); ++it) {
+            const int logical = grdListModel->Sutun(it.key());
+            if (logical >= 0 && it.value() > 0)
+                grdList->setColumnWidth(logical, it.value());
+        }
+        for (size_t s = 0; s < grdListModel->Sutunlar().size(); ++s)
+            grdList->setColumnHidden(int(s), Duzen.Gizli.contains(grdListModel->Sutunlar()[s].FieldName));
     }
-    for (auto it = Duzen.Genislik.begin(); it != Duzen.Genislik.end(); ++it) {
-        const int logical = grdListModel->Sutun(it.key());
-        if (logical >= 0 && it.value() > 0)
-            grdList->setColumnWidth(logical, it.value());
-    }
-    for (size_t s = 0; s < grdListModel->Sutunlar().size(); ++s)
-        grdList->setColumnHidden(int(s), Duzen.Gizli.contains(grdListModel->Sutunlar()[s].FieldName));
     PlaceGroupCaptions();
     grdListModel->SetOzetler(Duzen.Toplamlar);
     grdListModel->SetGruplama(Duzen.Gruplama);
