@@ -56,6 +56,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -220,13 +221,13 @@ TEST_F(AdisyonRaporForm, TheCsvExportWritesTheVisibleColumnsOfEveryRecordInTheTu
     ASSERT_EQ(form->grdListModel->KayitSayisi(), 3);
     Exec("DELETE FROM TBL_ADISYON_MAIN WHERE ID = 642");
     form->btnRapor->click();
-    for (int i = 0; i < form->lstColumns->count(); ++i) {
-        QListWidgetItem* item = form->lstColumns->item(i);
+    for (int i = 0; i < form->SutunSecici().lstColumns->count(); ++i) {
+        QListWidgetItem* item = form->SutunSecici().lstColumns->item(i);
         const QString caption = item->text();
         item->setCheckState(caption == "Tarih" || caption == "Fiş No" || caption == "Masa" ? Qt::Checked
                                                                                            : Qt::Unchecked);
     }
-    form->btnColumnsOk->click();
+    form->SutunSecici().btnColumnsOk->click();
     form->grdListModel->SetFiltre({{"MASAADI", "BAHÇE 2"}});
     ASSERT_EQ(form->grdListModel->rowCount(), 1);
     QTemporaryDir dir;
@@ -257,12 +258,12 @@ TEST_F(AdisyonRaporForm, TheExcelExportWritesTheVisibleGridAsAWorkbook)
 {
     Open(1);
     form->btnRapor->click();
-    for (int i = 0; i < form->lstColumns->count(); ++i) {
-        QListWidgetItem* item = form->lstColumns->item(i);
+    for (int i = 0; i < form->SutunSecici().lstColumns->count(); ++i) {
+        QListWidgetItem* item = form->SutunSecici().lstColumns->item(i);
         const QString caption = item->text();
         item->setCheckState(caption == "Fiş No" || caption == "Masa" ? Qt::Checked : Qt::Unchecked);
     }
-    form->btnColumnsOk->click();
+    form->SutunSecici().btnColumnsOk->click();
     ASSERT_EQ(form->grdListModel->KayitSayisi(), 3);
     QTemporaryDir dir;
     const auto dosyaSec = [](const QString& Ad) {
@@ -539,22 +540,50 @@ QHash<const QWidget*, int> FocusOrder(QWidget* Window)
 TEST_F(AdisyonRaporForm, TheColumnChooserAndTheOpenAccountPageJoinTheWindowWhenFirstShown)
 {
     Open();
-    EXPECT_NE(form->lstColumns->window(), form.get());
-    EXPECT_NE(form->btnMusteriler->window(), form.get());
+    EXPECT_NE(form->SutunSecici().lstColumns->window(), form.get());
+    EXPECT_NE(form->Veresiye().btnMusteriler->window(), form.get());
 
     form->actSutunlar->trigger();
     form->pgMain->setCurrentWidget(form->tbsVeresiye);
 
-    EXPECT_EQ(form->pnlColumns->parentWidget(), form.get());
-    EXPECT_TRUE(form->lstColumns->isVisible());
-    EXPECT_TRUE(form->btnMusteriler->isVisible());
+    EXPECT_EQ(form->SutunSecici().pnlColumns->parentWidget(), form.get());
+    EXPECT_TRUE(form->SutunSecici().lstColumns->isVisible());
+    EXPECT_TRUE(form->Veresiye().btnMusteriler->isVisible());
     EXPECT_TRUE(form->grdVeresiye->isVisible());
-    EXPECT_TRUE(form->tbsVeresiye->isAncestorOf(form->btnTahsilEt));
+    EXPECT_TRUE(form->tbsVeresiye->isAncestorOf(form->Veresiye().btnTahsilEt));
     const QHash<const QWidget*, int> order = FocusOrder(form.get());
-    EXPECT_LT(order.value(form->btnKapat, -1), order.value(form->lstColumns, -1));
-    EXPECT_LT(order.value(form->btnColumnsOk, -1), order.value(form->edtTarihIlk, -1));
-    EXPECT_LT(order.value(form->btnAdisyonAc, -1), order.value(form->btnMusteriler, -1));
-    EXPECT_LT(order.value(form->btnMusteriler, -1), order.value(form->btnTahsilEt, -1));
+    EXPECT_LT(order.value(form->btnKapat, -1), order.value(form->SutunSecici().lstColumns, -1));
+    EXPECT_LT(order.value(form->SutunSecici().btnColumnsOk, -1), order.value(form->edtTarihIlk, -1));
+    EXPECT_LT(order.value(form->btnAdisyonAc, -1), order.value(form->Veresiye().btnMusteriler, -1));
+    EXPECT_LT(order.value(form->Veresiye().btnMusteriler, -1), order.value(form->Veresiye().btnTahsilEt, -1));
+}
+
+// The column chooser and the open-account page's controls, which most opens never show, are not
+// made by an open: each is made as it is first shown, and shown in the window.
+TEST_F(AdisyonRaporForm, TheColumnChooserAndTheOpenAccountControlsAreMadeWhenFirstShown)
+{
+    const auto made = [](const QString& Name) {
+        const QWidgetList widgets = QApplication::allWidgets();
+        return std::count_if(widgets.begin(), widgets.end(), [&](const QWidget* w) { return w->objectName() == Name; });
+    };
+    struct Part {
+        const char* Control;
+        std::function<void(TfrmAdisyonRapor&)> Show;
+    };
+    const Part parts[] {
+        {"lstColumns", [](TfrmAdisyonRapor& Form) { Form.actSutunlar->trigger(); }},
+        {"btnTahsilEt", [](TfrmAdisyonRapor& Form) { Form.pgMain->setCurrentWidget(Form.tbsVeresiye); }},
+    };
+    Open();
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.Control);
+        EXPECT_EQ(made(part.Control), 0) << "made by the open";
+        part.Show(*form);
+        EXPECT_EQ(made(part.Control), 1);
+        const QWidget* control = form->findChild<QWidget*>(part.Control);
+        ASSERT_NE(control, nullptr) << "not in the window";
+        EXPECT_TRUE(control->isVisible());
+    }
 }
 
 // The open-account page's invoice grid is made when the page is first shown (or first lists a
@@ -569,12 +598,12 @@ TEST_F(AdisyonRaporForm, TheInvoiceGridIsMadeWhenTheOpenAccountPageIsFirstShown)
 
     ASSERT_NE(form->grdVeresiye, nullptr);
     EXPECT_TRUE(form->grdVeresiye->isVisible());
-    EXPECT_LT(form->btnVeresiyeRapor->geometry().bottom(), form->grdVeresiye->geometry().top());
-    EXPECT_LT(form->grdVeresiye->geometry().bottom(), form->btnTahsilEt->geometry().top());
+    EXPECT_LT(form->Veresiye().btnVeresiyeRapor->geometry().bottom(), form->grdVeresiye->geometry().top());
+    EXPECT_LT(form->grdVeresiye->geometry().bottom(), form->Veresiye().btnTahsilEt->geometry().top());
     EXPECT_EQ(form->grdVeresiye->rowCount(), 0);
-    EXPECT_EQ(form->lblVeresiyeFooter->text(), "Belge Kodu: 0     Belge Tutarı: 0,00");
+    EXPECT_EQ(form->Veresiye().lblVeresiyeFooter->text(), "Belge Kodu: 0     Belge Tutarı: 0,00");
     const QHash<const QWidget*, int> order = FocusOrder(form.get());
-    EXPECT_LT(order.value(form->btnTahsilEt, -1), order.value(form->grdVeresiye, -1));
+    EXPECT_LT(order.value(form->Veresiye().btnTahsilEt, -1), order.value(form->grdVeresiye, -1));
 }
 
 // The choice lists' pop-ups, which most opens never drop down, are made when first dropped down,
@@ -887,10 +916,10 @@ TEST_P(AdisyonRaporGridMenu, TheMenuOpensOnTheRowAndStaysInFrontOfTheReportUntil
 
     QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(form->actSutunlar).center());
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_TRUE(form->lstColumns->isVisible()) << "the menu's item does what Ctrl+U does";
-    form->btnColumnsOk->click();
+    EXPECT_TRUE(form->SutunSecici().lstColumns->isVisible()) << "the menu's item does what Ctrl+U does";
+    form->SutunSecici().btnColumnsOk->click();
     QTest::keyClick(&grid, Qt::Key_U, Qt::ControlModifier);
-    EXPECT_TRUE(form->lstColumns->isVisible());
+    EXPECT_TRUE(form->SutunSecici().lstColumns->isVisible());
     form->Timer1Timer();
     EXPECT_EQ(restacked.Count(), 1) << "with its menu closed the report keeps itself in front again";
 }
@@ -949,8 +978,8 @@ void MoveToFront(TfrmAdisyonRapor& Form, const char* Field)
 void ChooseColumn(TfrmAdisyonRapor& Form, const char* Caption, Qt::CheckState Shown)
 {
     QTest::keyClick(Form.grdList, Qt::Key_U, Qt::ControlModifier);
-    Form.lstColumns->findItems(Caption, Qt::MatchExactly).value(0)->setCheckState(Shown);
-    QTest::mouseClick(Form.btnColumnsOk, Qt::LeftButton);
+    Form.SutunSecici().lstColumns->findItems(Caption, Qt::MatchExactly).value(0)->setCheckState(Shown);
+    QTest::mouseClick(Form.SutunSecici().btnColumnsOk, Qt::LeftButton);
 }
 
 class AdisyonRaporGroupCaption : public AdisyonRaporForm, public ::testing::WithParamInterface<GroupCaptionCase> {
@@ -1026,6 +1055,34 @@ INSTANTIATE_TEST_SUITE_P(
                           {"Masa : BAHÇE 2 (1)|1.250,00", "Masa : SALON 1 (1)|300,00", "Masa : SALON 3 (1)|80,00"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The grid's columns take the widths the report gives them, its hidden ones stay hidden, and a
+// width or a column the cashier hid comes back at the next open.
+TEST_F(AdisyonRaporForm, TheColumnsTakeTheirWidthsAndThoseTheCashierLeftComeBack)
+{
+    const auto width
+        = [this](const char* Field) { return form->grdList->columnWidth(form->grdListModel->Sutun(Field)); };
+    const auto hidden
+        = [this](const char* Field) { return form->grdList->isColumnHidden(form->grdListModel->Sutun(Field)); };
+    Open();
+    const std::pair<const char*, int> designed[] {{"TARIH", 150}, {"BELGEKODU", 90}, {"MASAADI", 110}, {"TUTAR", 100}};
+    for (const auto& [field, designedWidth] : designed)
+        EXPECT_EQ(width(field), designedWidth) << field;
+    EXPECT_TRUE(hidden("ID"));
+    EXPECT_TRUE(hidden("ACIKLAMA"));
+    EXPECT_FALSE(hidden("KASANO"));
+
+    form->grdList->setColumnWidth(form->grdListModel->Sutun("MASAADI"), 230);
+    ChooseColumn(*form, "Kasa No", Qt::Unchecked);
+    form->btnKapat->click();
+    form.reset();
+    Open();
+
+    EXPECT_EQ(width("MASAADI"), 230);
+    EXPECT_EQ(width("TARIH"), 150);
+    EXPECT_TRUE(hidden("KASANO"));
+    EXPECT_TRUE(hidden("ID"));
+}
+
 // The filters' drop-down list is a pop-up over the report as well.
 TEST_F(AdisyonRaporForm, AnOpenDropDownListStaysInFrontOfTheReport)
 {
@@ -1054,7 +1111,7 @@ protected:
         Ayar("KASATIP", "4");
         Open();
         ModalScript script({ChooseCustomer("C0801")});
-        form->btnMusteriler->click();
+        form->Veresiye().btnMusteriler->click();
     }
     QStringList Marks() const
     {
@@ -1068,25 +1125,25 @@ protected:
 
 TEST_F(VeresiyeForm, TheCustomersInvoicesComeChosenAndTheMarksCount)
 {
-    EXPECT_EQ(form->edtCariAdi->text(), "İlker Şahin");
+    EXPECT_EQ(form->Veresiye().edtCariAdi->text(), "İlker Şahin");
     EXPECT_EQ(Marks(), QStringList({"F-031=X", "F-047=X"}));
-    EXPECT_EQ(form->lblSeciliSayi->text(), "Seçilen Belge Sayısı : 2 Adet");
-    EXPECT_EQ(form->lblSeciliTutar->text(), "Seçilen Belge Tutarı : 1.550,00 TL");
+    EXPECT_EQ(form->Veresiye().lblSeciliSayi->text(), "Seçilen Belge Sayısı : 2 Adet");
+    EXPECT_EQ(form->Veresiye().lblSeciliTutar->text(), "Seçilen Belge Tutarı : 1.550,00 TL");
 
     emit form->grdVeresiye->horizontalHeader()->sectionClicked(TfrmAdisyonRapor::colSec);
     EXPECT_EQ(Marks(), QStringList({"F-031=-", "F-047=-"}));
-    EXPECT_EQ(form->lblSeciliTutar->text(), "Seçilen Belge Tutarı : 0,00 TL");
+    EXPECT_EQ(form->Veresiye().lblSeciliTutar->text(), "Seçilen Belge Tutarı : 0,00 TL");
 
     emit form->grdVeresiye->cellClicked(1, TfrmAdisyonRapor::colSec);
     EXPECT_EQ(Marks(), QStringList({"F-031=-", "F-047=X"}));
-    EXPECT_EQ(form->lblSeciliSayi->text(), "Seçilen Belge Sayısı : 1 Adet");
+    EXPECT_EQ(form->Veresiye().lblSeciliSayi->text(), "Seçilen Belge Sayısı : 1 Adet");
 }
 
 TEST_F(VeresiyeForm, AnOpenAccountTypeIsRefusedBeforeTheSerialIsAsked)
 {
     QString shown;
     ModalScript script({PayWith(3), Acknowledge(&shown)});
-    form->btnTahsilEt->click();
+    form->Veresiye().btnTahsilEt->click();
 
     EXPECT_EQ(shown, "Açık Ödeme Seçilemez.!");
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
@@ -1099,7 +1156,7 @@ TEST_F(VeresiyeForm, ACardCollectionGoesToTheDeviceThenSettlesTheInvoicesAndTheL
     Ayar("ARABIRIMPORTNO", QString::number(peer.port()));
 
     ModalScript script({PayWith(1), Serial("ABC1234")});
-    form->btnTahsilEt->click();
+    form->Veresiye().btnTahsilEt->click();
 
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     ASSERT_EQ(peer.Requests().size(), 1);
@@ -1108,7 +1165,7 @@ TEST_F(VeresiyeForm, ACardCollectionGoesToTheDeviceThenSettlesTheInvoicesAndTheL
     EXPECT_EQ(CallsOf("SP_FATURA_TAHSILAT").size(), 1);
     EXPECT_TRUE(CallsOf("SP_FATURA_TAHSILAT").value(0).contains("@KREDINO=1 @KASAKODU=003 @CARIID=801"));
     EXPECT_EQ(form->grdVeresiye->rowCount(), 0) << "the settled invoices are no longer due";
-    EXPECT_EQ(form->lblSeciliSayi->text(), "Seçilen Belge Sayısı : 0 Adet");
+    EXPECT_EQ(form->Veresiye().lblSeciliSayi->text(), "Seçilen Belge Sayısı : 0 Adet");
 }
 
 TEST_F(VeresiyeForm, ATillWithAnotherDeviceSaysCollectionNeedsInposAndSendsNothing)
@@ -1117,7 +1174,7 @@ TEST_F(VeresiyeForm, ATillWithAnotherDeviceSaysCollectionNeedsInposAndSendsNothi
     QString shown;
 
     ModalScript script({PayWith(0), Serial("ABC1234"), Acknowledge(&shown)});
-    form->btnTahsilEt->click();
+    form->Veresiye().btnTahsilEt->click();
 
     EXPECT_EQ(shown, QString::fromUtf8(InposGerekirMesaji));
     EXPECT_TRUE(CallsOf("SP_FATURA_TAHSILAT").isEmpty());
@@ -1135,7 +1192,7 @@ TEST_F(VeresiyeForm, TheChosenRowPrintsItsInvoiceOnTheBillPrinterByName)
     QString question;
 
     ModalScript script({AnswerYesNo(true, &question)});
-    form->btnVeresiyeYazdir->click();
+    form->Veresiye().btnVeresiyeYazdir->click();
 
     EXPECT_EQ(question, "Onay|Seçilen Belgeleri Yazdırmak İstiyor musunuz?");
     const QStringList journal

@@ -15,11 +15,31 @@
 
 class TSonradanKatilan {
 public:
+    // Where a part's controls take the focus: after the widget of its window that took it last
+    // when the place was kept. A window keeps the place as it is built for a part that it makes
+    // only when the part is first asked for.
+    class TYer {
+    public:
+        TYer() = default;
+        explicit TYer(QWidget* Window)
+            : fOnceki(SonOdak(Window))
+        {
+        }
+
+    private:
+        friend class TSonradanKatilan;
+        QPointer<QWidget> fOnceki;
+    };
+
     // Window: the window the part belongs to, with the widgets made before the part.
     TSonradanKatilan(QWidget* Parca, QWidget* Window)
+        : TSonradanKatilan(Parca, TYer(Window))
+    {
+    }
+    TSonradanKatilan(QWidget* Parca, const TYer& Yer)
         : fParca(Parca)
         , fYalniz(Parca)
-        , fOnceki(SonOdak(Window))
+        , fOnceki(Yer.fOnceki)
     {
     }
 

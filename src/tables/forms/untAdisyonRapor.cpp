@@ -104,7 +104,7 @@ TfrmAdisyonRapor::TfrmAdisyonRapor(TSaleSession& Session, QWidget* parent)
     tbsGenel->layout()->addWidget(BuildCommands());
     tbsVeresiye = new QWidget;
     pgMain->insertTab(1, tbsVeresiye, QStringLiteral("Veresiyeler"));
-    BuildVeresiyePage();
+    fVeresiyeYeri = TSonradanKatilan::TYer(this);
     connect(pgMain, &QTabWidget::currentChanged, this, &TfrmAdisyonRapor::ShowVeresiyePage);
     pgMain->setCurrentIndex(0);
 
@@ -176,44 +176,54 @@ QWidget* TfrmAdisyonRapor::BuildCommands()
     return panel;
 }
 
-void TfrmAdisyonRapor::BuildVeresiyePage()
+// Made in the place in the focus order that the window kept for them as it was built.
+TfrmAdisyonRapor::TVeresiyeKontrolleri& TfrmAdisyonRapor::Veresiye()
 {
-    auto* page = new QWidget;
-    fVeresiyeKontrolleri.emplace(page, this);
-    btnMusteriler = NewTouchButton(QStringLiteral("Müşteriler"), TouchRole::Neutral, page);
-    edtCariId = new QLineEdit(page);
-    edtCariId->hide();
-    edtCariAdi = new QLineEdit(page);
-    edtCariAdi->setReadOnly(true);
-    btnVeresiyeRapor = NewTouchButton(QStringLiteral("Rapor"), TouchRole::Ok, page);
-    btnVeresiyeYazdir = NewTouchButton(QStringLiteral("Yazdır"), TouchRole::Neutral, page);
-    btnTahsilEt = NewTouchButton(QStringLiteral("Tahsil\nEt"), TouchRole::Warning, page);
-    btnTahsilEt->setObjectName(QStringLiteral("btnTahsilEt"));
-    connect(btnMusteriler, &QPushButton::clicked, this, &TfrmAdisyonRapor::btnMusterilerClick);
-    connect(btnVeresiyeRapor, &QPushButton::clicked, this, &TfrmAdisyonRapor::btnVeresiyeRaporClick);
-    connect(btnVeresiyeYazdir, &QPushButton::clicked, this, &TfrmAdisyonRapor::btnVeresiyeYazdirClick);
-    connect(btnTahsilEt, &QPushButton::clicked, this, &TfrmAdisyonRapor::btnTahsilEtClick);
+    if (!fVeresiye) {
+        auto* page = new QWidget;
+        fVeresiyeParcasi.emplace(page, fVeresiyeYeri);
+        BuildVeresiyePage(page);
+        ShowVeresiyeEtiketleri();
+    }
+    return *fVeresiye;
+}
 
-    lblSeciliSayi = new QLabel(page);
-    lblSeciliTutar = new QLabel(page);
-    lblVeresiyeFooter = new QLabel(page);
+void TfrmAdisyonRapor::BuildVeresiyePage(QWidget* Page)
+{
+    TVeresiyeKontrolleri& v = fVeresiye.emplace(TVeresiyeKontrolleri {});
+    v.btnMusteriler = NewTouchButton(QStringLiteral("Müşteriler"), TouchRole::Neutral, Page);
+    v.edtCariId = new QLineEdit(Page);
+    v.edtCariId->hide();
+    v.edtCariAdi = new QLineEdit(Page);
+    v.edtCariAdi->setReadOnly(true);
+    v.btnVeresiyeRapor = NewTouchButton(QStringLiteral("Rapor"), TouchRole::Ok, Page);
+    v.btnVeresiyeYazdir = NewTouchButton(QStringLiteral("Yazdır"), TouchRole::Neutral, Page);
+    v.btnTahsilEt = NewTouchButton(QStringLiteral("Tahsil\nEt"), TouchRole::Warning, Page);
+    v.btnTahsilEt->setObjectName(QStringLiteral("btnTahsilEt"));
+    connect(v.btnMusteriler, &QPushButton::clicked, this, &TfrmAdisyonRapor::btnMusterilerClick);
+    connect(v.btnVeresiyeRapor, &QPushButton::clicked, this, &TfrmAdisyonRapor::btnVeresiyeRaporClick);
+    connect(v.btnVeresiyeYazdir, &QPushButton::clicked, this, &TfrmAdisyonRapor::btnVeresiyeYazdirClick);
+    connect(v.btnTahsilEt, &QPushButton::clicked, this, &TfrmAdisyonRapor::btnTahsilEtClick);
+
+    v.lblSeciliSayi = new QLabel(Page);
+    v.lblSeciliTutar = new QLabel(Page);
+    v.lblVeresiyeFooter = new QLabel(Page);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(btnMusteriler);
-    top->addWidget(edtCariAdi, 1);
-    top->addWidget(btnVeresiyeRapor);
+    top->addWidget(v.btnMusteriler);
+    top->addWidget(v.edtCariAdi, 1);
+    top->addWidget(v.btnVeresiyeRapor);
     auto* bottom = new QHBoxLayout;
     auto* labels = new QVBoxLayout;
-    labels->addWidget(lblSeciliSayi);
-    labels->addWidget(lblSeciliTutar);
+    labels->addWidget(v.lblSeciliSayi);
+    labels->addWidget(v.lblSeciliTutar);
     bottom->addLayout(labels, 1);
-    bottom->addWidget(btnVeresiyeYazdir);
-    bottom->addWidget(btnTahsilEt);
-    auto* layout = new QVBoxLayout(page);
+    bottom->addWidget(v.btnVeresiyeYazdir);
+    bottom->addWidget(v.btnTahsilEt);
+    auto* layout = new QVBoxLayout(Page);
     layout->addLayout(top);
-    layout->addWidget(lblVeresiyeFooter);
+    layout->addWidget(v.lblVeresiyeFooter);
     layout->addLayout(bottom);
-    ShowVeresiyeEtiketleri();
 }
 
 // The invoice grid, the costliest control of the open-account page, is made when the page first
@@ -221,6 +231,7 @@ void TfrmAdisyonRapor::BuildVeresiyePage()
 // place after them in the focus order.
 QTableWidget* TfrmAdisyonRapor::VeresiyeIzgarasi()
 {
+    Veresiye();
     if (!grdVeresiye)
         BuildVeresiyeGrid();
     return grdVeresiye;
@@ -228,7 +239,7 @@ QTableWidget* TfrmAdisyonRapor::VeresiyeIzgarasi()
 
 void TfrmAdisyonRapor::BuildVeresiyeGrid()
 {
-    QWidget* page = fVeresiyeKontrolleri->Parca();
+    QWidget* page = fVeresiyeParcasi->Parca();
     grdVeresiye = new QTableWidget(0, 6, page);
     grdVeresiye->setObjectName(QStringLiteral("grdVeresiye"));
     grdVeresiye->setHorizontalHeaderLabels({QStringLiteral("Id"), QStringLiteral("Seç"), QStringLiteral("Belge Kodu"),
@@ -261,12 +272,12 @@ void TfrmAdisyonRapor::ShowVeresiyePage(int Index)
     if (pgMain->widget(Index) != tbsVeresiye)
         return;
     VeresiyeIzgarasi();
-    if (!fVeresiyeKontrolleri->Katil(tbsVeresiye))
+    if (!fVeresiyeParcasi->Katil(tbsVeresiye))
         return;
     auto* layout = new QVBoxLayout(tbsVeresiye);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(fVeresiyeKontrolleri->Parca());
-    fVeresiyeKontrolleri->Parca()->show();
+    layout->addWidget(fVeresiyeParcasi->Parca());
+    fVeresiyeParcasi->Parca()->show();
     layout->activate();
 }
 
@@ -384,8 +395,8 @@ void TfrmAdisyonRapor::btnMusterilerClick()
         const DialogOpen open(IsDialogOpen);
         TfrmlstCariDokunmatik list(false, QString(), QString(), QString(), this);
         if (list.exec() == QDialog::Accepted && list.SubListCount() > 0) {
-            edtCariId->setText(list.SubListField(0, QStringLiteral("ID")).asString());
-            edtCariAdi->setText(list.SubListField(0, QStringLiteral("CARIADI")).asString());
+            Veresiye().edtCariId->setText(list.SubListField(0, QStringLiteral("ID")).asString());
+            Veresiye().edtCariAdi->setText(list.SubListField(0, QStringLiteral("CARIADI")).asString());
         }
     }
     btnVeresiyeRaporClick();
@@ -393,10 +404,11 @@ void TfrmAdisyonRapor::btnMusterilerClick()
 
 void TfrmAdisyonRapor::btnVeresiyeRaporClick()
 {
-    if (edtCariId->text().isEmpty())
+    const QString cariId = Veresiye().edtCariId->text();
+    if (cariId.isEmpty())
         return;
     try {
-        fVeresiyeler.Load(edtCariId->text().toInt());
+        fVeresiyeler.Load(cariId.toInt());
     } catch (const db::EDatabaseError& e) {
         fVeresiyeler.Clear();
         const DialogOpen open(IsDialogOpen);
@@ -418,10 +430,11 @@ void TfrmAdisyonRapor::ShowVeresiyeEtiketleri()
     Currency toplam;
     for (const TVeresiyeBelgesi& belge : belgeler)
         toplam += belge.BelgeTutari;
-    lblVeresiyeFooter->setText(
+    const TVeresiyeKontrolleri& v = Veresiye();
+    v.lblVeresiyeFooter->setText(
         QStringLiteral("Belge Kodu: %1     Belge Tutarı: %2").arg(belgeler.size()).arg(toplam.display(2)));
-    lblSeciliSayi->setText(fVeresiyeler.SayiEtiketi());
-    lblSeciliTutar->setText(fVeresiyeler.TutarEtiketi());
+    v.lblSeciliSayi->setText(fVeresiyeler.SayiEtiketi());
+    v.lblSeciliTutar->setText(fVeresiyeler.TutarEtiketi());
 }
 
 void TfrmAdisyonRapor::FillVeresiyeGrid()
@@ -501,10 +514,12 @@ void TfrmAdisyonRapor::SendTahsilat()
     TfrmFaturaSeri seri(this);
     if (seri.exec() != QDialog::Accepted)
         return;
-    const TTahsilatIstegi istek {
-        edtCariId->text().toInt(), odemeTipleri.SelectedKrediNo,
-        odemeTipleri.SelectedBkm,  seri.edtSeriNo->text(),
-        seri.edtTarih->date(),     ReadIniValue(QStringLiteral("SETTINGS"), QStringLiteral("KASANO"))};
+    const TTahsilatIstegi istek {Veresiye().edtCariId->text().toInt(),
+                                 odemeTipleri.SelectedKrediNo,
+                                 odemeTipleri.SelectedBkm,
+                                 seri.edtSeriNo->text(),
+                                 seri.edtTarih->date(),
+                                 ReadIniValue(QStringLiteral("SETTINGS"), QStringLiteral("KASANO"))};
     const TTahsilat tahsilat = VeresiyeTahsilEt(*fSession.Fis, fVeresiyeler, istek, ReadFiscalSettings(QString()));
     switch (tahsilat.Sonuc) {
     case TTahsilatSonucu::Kaydedildi: btnVeresiyeRaporClick(); return;

@@ -35,7 +35,21 @@ public:
     // behind it instead of coming to the front.
     bool IsDialogOpen = false;
 
-    QWidget* tbsVeresiye;  // "Veresiyeler"; its controls join it when it is first shown
+    // The open-account page's controls, made when first asked for: most opens never turn to the
+    // page. They join the page when it is first shown.
+    struct TVeresiyeKontrolleri {
+        QPushButton* btnMusteriler;  // "Müşteriler"
+        QLineEdit* edtCariId;  // hidden
+        QLineEdit* edtCariAdi;
+        QPushButton* btnVeresiyeRapor;  // "Rapor"
+        QLabel* lblSeciliSayi;  // "Seçilen Belge Sayısı : …"
+        QLabel* lblSeciliTutar;  // "Seçilen Belge Tutarı : …"
+        QLabel* lblVeresiyeFooter;
+        QPushButton* btnVeresiyeYazdir;  // "Yazdır"
+        QPushButton* btnTahsilEt;  // "Tahsil" / "Et"
+    };
+
+    QWidget* tbsVeresiye;  // "Veresiyeler"
     QDateTimeEdit* edtTarihIlk;
     QDateTimeEdit* edtTarihSon;
     QComboBox* cbxIslemTipi;  // "TÜMÜ", "ADİSYON", "PAKET", "TEZGAH"
@@ -44,18 +58,10 @@ public:
     QPushButton* btnAdisyonAc;  // "Belgeyi Açık Duruma Getir"
     QPushButton* btnOdemeDegistir;  // "Ödeme Tipini Değiştir" (also Ctrl+O on the grid's menu)
     QAction* actOdemeDegistir;
-    QPushButton* btnMusteriler;  // "Müşteriler"
-    QLineEdit* edtCariId;  // hidden
-    QLineEdit* edtCariAdi;
-    QPushButton* btnVeresiyeRapor;  // "Rapor"
     QTableWidget* grdVeresiye = nullptr;  // made when the page is first shown or first lists invoices
-    QLabel* lblSeciliSayi;  // "Seçilen Belge Sayısı : …"
-    QLabel* lblSeciliTutar;  // "Seçilen Belge Tutarı : …"
-    QLabel* lblVeresiyeFooter;
-    QPushButton* btnVeresiyeYazdir;  // "Yazdır"
-    QPushButton* btnTahsilEt;  // "Tahsil" / "Et"
     QTimer* Timer1;  // keeps the form in front
 
+    TVeresiyeKontrolleri& Veresiye();
     const TVeresiyeListesi& Veresiyeler() const { return fVeresiyeler; }
     // Where the invoices print; the till's printers unless a caller sets its own.
     void SetReportOutput(IReportOutput* Output) { fOutput = Output; }
@@ -76,7 +82,7 @@ protected:
 private:
     QWidget* BuildFilters();
     QWidget* BuildCommands();
-    void BuildVeresiyePage();
+    void BuildVeresiyePage(QWidget* Page);
     QTableWidget* VeresiyeIzgarasi();
     void BuildVeresiyeGrid();
     void ShowVeresiyePage(int Index);
@@ -93,7 +99,9 @@ private:
                        const QString& Yapildi);
 
     TSaleSession& fSession;
-    std::optional<TSonradanKatilan> fVeresiyeKontrolleri;
+    TSonradanKatilan::TYer fVeresiyeYeri;
+    std::optional<TSonradanKatilan> fVeresiyeParcasi;
+    std::optional<TVeresiyeKontrolleri> fVeresiye;
     TVeresiyeListesi fVeresiyeler;
     IReportOutput* fOutput = nullptr;
     std::unique_ptr<IReportOutput> fTillOutput;

@@ -1,6 +1,7 @@
 #include "tables/forms/untRaporTanim.h"
 
 #include "tables/forms/BantliBoyama.h"
+#include "tables/forms/RaporBasligi.h"
 
 #include "core/data/untDataModule.h"
 #include "core/data/untIniSettings.h"
@@ -146,6 +147,28 @@ private:
     QSize m_bar;  // the bar's size when the tabs were last placed on a request
 };
 
+// Sizes, hides and moves a grid's columns in one go. A header whose last column stretches, as a
+// tree view's does, works every column out anew before it places a column resized after another
+// while it paints itself: the report's columns were laid out once for each column set. With its
+// updates off for the while, the header lays them out once, the next time it is laid out, and is
+// repainted whole when they come back on.
+class ColumnsInOneGo {
+public:
+    explicit ColumnsInOneGo(QHeaderView* Header)
+        : m_header(Header)
+        , m_updates(Header->updatesEnabled())
+    {
+        Header->setUpdatesEnabled(false);
+    }
+    ~ColumnsInOneGo() { m_header->setUpdatesEnabled(m_updates); }
+    ColumnsInOneGo(const ColumnsInOneGo&) = delete;
+    ColumnsInOneGo& operator=(const ColumnsInOneGo&) = delete;
+
+private:
+    QHeaderView* m_header;
+    bool m_updates;
+};
+
 }  // namespace
 
 TfrmRaporTanim::TfrmRaporTanim(const QString& Name, const QString& Caption, const QString& ProcedureName,
@@ -182,6 +205,7 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
 
     grdList = new QTreeView(tbsGenel);
     grdList->setObjectName(QStringLiteral("grdList"));
+    grdList->setHeader(new TRaporBasligi(grdList));
     grdList->setModel(grdListModel);
     grdList->setItemDelegate(new ListCellDelegate(grdList));
     grdList->setUniformRowHeights(true);
@@ -194,9 +218,12 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
     grdList->setContextMenuPolicy(Qt::CustomContextMenu);
     PaintRows();
     const std::vector<TRaporSutunu>& sutunlar = grdListModel->Sutunlar();
-    for (size_t s = 0; s < sutunlar.size(); ++s) {
-        grdList->setColumnWidth(int(s), sutunlar[s].Width);
-        grdList->setColumnHidden(int(s), !sutunlar[s].Visible);
+    {
+        const ColumnsInOneGo columns(grdList->header());
+        for (size_t s = 0; s < sutunlar.size(); ++s) {
+            grdList->setColumnWidth(int(s), sutunlar[s].Width);
+            grdList->setColumnHidden(int(s), !sutunlar[s].Visible);
+        }
     }
     PlaceGroupCaptions();
     connect(grdList->header(), &QHeaderView::sectionMoved, this, &TfrmRaporTanim::PlaceGroupCaptions);
@@ -220,7 +247,7 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
     layout->addWidget(pgMain);
 
     BuildPopupMenu();
-    BuildColumnsPanel();
+    fSutunSeciciYeri = TSonradanKatilan::TYer(this);
     tmrMaximized = new QTimer(this);
     tmrMaximized->setInterval(100);
     connect(tmrMaximized, &QTimer::timeout, this, &TfrmRaporTanim::tmrMaximizedTimer);
@@ -315,23 +342,32 @@ void TfrmRaporTanim::BuildPopupMenu()
             [this](const QPoint& At) { popMenu->popup(grdList->viewport()->mapToGlobal(At)); });
 }
 
+// Made in the place in the focus order that the window kept for it as it was built.
+TfrmRaporTanim::TSutunSecici& TfrmRaporTanim::SutunSecici()
+{
+    if (!fSutunSecici)
+        BuildColumnsPanel();
+    return *fSutunSecici;
+}
+
 void TfrmRaporTanim::BuildColumnsPanel()
 {
-    pnlColumns = new QFrame;
-    fSutunSecici.emplace(pnlColumns, this);
-    pnlColumns->setObjectName(QStringLiteral("pnlColumns"));
-    static_cast<QFrame*>(pnlColumns)->setFrameShape(QFrame::Box);
-    pnlColumns->setAutoFillBackground(true);
-    lstColumns = new QListWidget(pnlColumns);
-    lstColumns->setObjectName(QStringLiteral("lstColumns"));
-    btnColumnsOk = NewTouchButton(QStringLiteral("Tamam"), TouchRole::Ok, pnlColumns);
-    connect(btnColumnsOk, &QPushButton::clicked, this, &TfrmRaporTanim::btnColumnsOkClick);
-    auto* layout = new QVBoxLayout(pnlColumns);
-    layout->addWidget(lstColumns, 1);
-    layout->addWidget(btnColumnsOk);
-    pnlColumns->resize(320, 420);
-    pnlColumns->hide();
+    auto* panel = new QFrame;
+    fSutunSeciciParcasi.emplace(panel, fSutunSeciciYeri);
+    panel->setObjectName(QStringLiteral("pnlColumns"));
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    TSutunSecici& secici = fSutunSecici.emplace(TSutunSecici {panel, new QListWidget(panel), nullptr});
+    secici.lstColumns->setObjectName(QStringLiteral("lstColumns"));
+    secici.btnColumnsOk = NewTouchButton(QStringLiteral("Tamam"), TouchRole::Ok, panel);
+    connect(secici.btnColumnsOk, &QPushButton::clicked, this, &TfrmRaporTanim::btnColumnsOkClick);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(secici.lstColumns, 1);
+    layout->addWidget(secici.btnColumnsOk);
+    panel->resize(320, 420);
+    panel->hide();
     FillColumnChooser();
+    CheckColumnsFromGrid();
 }
 
 // Only the columns visible at design time are offered.
@@ -341,7 +377,7 @@ void TfrmRaporTanim::FillColumnChooser()
     for (size_t s = 0; s < sutunlar.size(); ++s) {
         if (!sutunlar[s].Visible)
             continue;
-        auto* item = new QListWidgetItem(sutunlar[s].Caption, lstColumns);
+        auto* item = new QListWidgetItem(sutunlar[s].Caption, fSutunSecici->lstColumns);
         item->setData(Qt::UserRole, int(s));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
@@ -350,8 +386,9 @@ void TfrmRaporTanim::FillColumnChooser()
 
 void TfrmRaporTanim::CheckColumnsFromGrid()
 {
-    for (int i = 0; i < lstColumns->count(); ++i) {
-        QListWidgetItem* item = lstColumns->item(i);
+    const QListWidget* list = SutunSecici().lstColumns;
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
         item->setCheckState(grdList->isColumnHidden(item->data(Qt::UserRole).toInt()) ? Qt::Unchecked : Qt::Checked);
     }
 }
@@ -395,7 +432,8 @@ void TfrmRaporTanim::FormShow()
         if (const std::optional<TRaporDuzeni> duzen = ReadRaporDuzeni(fName))
             ApplyGridLayout(*duzen);
     }
-    CheckColumnsFromGrid();
+    if (fSutunSecici)
+        CheckColumnsFromGrid();
     IsFirstRun = false;
     LoadSettings();
 }
@@ -551,18 +589,21 @@ TRaporDuzeni TfrmRaporTanim::GridLayout() const
 void TfrmRaporTanim::ApplyGridLayout(const TRaporDuzeni& Duzen)
 {
     QHeaderView* header = grdList->header();
-    for (int visual = 0; visual < Duzen.Sira.size(); ++visual) {
-        const int logical = grdListModel->Sutun(Duzen.Sira[visual]);
-        if (logical >= 0 && visual < header->count())
-            header->moveSection(header->visualIndex(logical), visual);
+    {
+        const ColumnsInOneGo columns(header);
+        for (int visual = 0; visual < Duzen.Sira.size(); ++visual) {
+            const int logical = grdListModel->Sutun(Duzen.Sira[visual]);
+            if (logical >= 0 && visual < header->count())
+                header->moveSection(header->visualIndex(logical), visual);
+        }
+        for (auto it = Duzen.Genislik.begin(); it != Duzen.Genislik.end(); ++it) {
+            const int logical = grdListModel->Sutun(it.key());
+            if (logical >= 0 && it.value() > 0)
+                grdList->setColumnWidth(logical, it.value());
+        }
+        for (size_t s = 0; s < grdListModel->Sutunlar().size(); ++s)
+            grdList->setColumnHidden(int(s), Duzen.Gizli.contains(grdListModel->Sutunlar()[s].FieldName));
     }
-    for (auto it = Duzen.Genislik.begin(); it != Duzen.Genislik.end(); ++it) {
-        const int logical = grdListModel->Sutun(it.key());
-        if (logical >= 0 && it.value() > 0)
-            grdList->setColumnWidth(logical, it.value());
-    }
-    for (size_t s = 0; s < grdListModel->Sutunlar().size(); ++s)
-        grdList->setColumnHidden(int(s), Duzen.Gizli.contains(grdListModel->Sutunlar()[s].FieldName));
     PlaceGroupCaptions();
     grdListModel->SetOzetler(Duzen.Toplamlar);
     grdListModel->SetGruplama(Duzen.Gruplama);
@@ -574,21 +615,23 @@ void TfrmRaporTanim::ApplyGridLayout(const TRaporDuzeni& Duzen)
 
 void TfrmRaporTanim::ShowColumns()
 {
+    QWidget* panel = SutunSecici().pnlColumns;
     CheckColumnsFromGrid();
-    fSutunSecici->Katil(this);
-    pnlColumns->move((width() - pnlColumns->width()) / 2, (height() - pnlColumns->height()) / 2);
-    pnlColumns->show();
-    pnlColumns->raise();
+    fSutunSeciciParcasi->Katil(this);
+    panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+    panel->show();
+    panel->raise();
 }
 
 void TfrmRaporTanim::btnColumnsOkClick()
 {
-    for (int i = 0; i < lstColumns->count(); ++i) {
-        const QListWidgetItem* item = lstColumns->item(i);
+    const TSutunSecici& secici = SutunSecici();
+    for (int i = 0; i < secici.lstColumns->count(); ++i) {
+        const QListWidgetItem* item = secici.lstColumns->item(i);
         grdList->setColumnHidden(item->data(Qt::UserRole).toInt(), item->checkState() != Qt::Checked);
     }
     PlaceGroupCaptions();
-    pnlColumns->hide();
+    secici.pnlColumns->hide();
 }
 
 void TfrmRaporTanim::GroupOnCurrentColumn()

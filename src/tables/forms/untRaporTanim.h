@@ -73,10 +73,16 @@ public:
     QAction* actFiltreKaldir;
     QAction* actExcel;
     QAction* actCsv;
-    QWidget* pnlColumns;  // joins the window when first shown
-    QListWidget* lstColumns;
-    QPushButton* btnColumnsOk;  // "Tamam"
     QTimer* tmrMaximized;
+
+    // The column chooser, made when first asked for: most opens never show it. It joins the
+    // window when it is first shown.
+    struct TSutunSecici {
+        QWidget* pnlColumns;
+        QListWidget* lstColumns;
+        QPushButton* btnColumnsOk;  // "Tamam"
+    };
+    TSutunSecici& SutunSecici();
 
     // The report's procedure; the grid shows its rows after RefreshGrid.
     db::TDbCall spBrowse;
@@ -147,7 +153,9 @@ private:
     void PlaceGroupCaptions();
 
     QString fName;
-    std::optional<TSonradanKatilan> fSutunSecici;  // pnlColumns
+    TSonradanKatilan::TYer fSutunSeciciYeri;
+    std::optional<TSonradanKatilan> fSutunSeciciParcasi;  // pnlColumns
+    std::optional<TSutunSecici> fSutunSecici;
     bool fFirstActivation = true;
     bool fClosed = false;
     int fSonSayfa = 0;  // the page shown before "Klavyeyi Aç" was touched
