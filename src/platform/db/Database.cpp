@@ -74,17 +74,19 @@ std::optional<Currency> currencyFromDouble(double d)
     return currencyFromDecimalText(d);
 }
 
+std::optional<Currency> currencyFromWhole(qint64 whole)
+{
+    if (std::llabs(whole) > std::numeric_limits<int64_t>::max() / Currency::Scale)
+        return std::nullopt;
+    return Currency::fromRaw(whole * Currency::Scale);
+}
+
 std::optional<Currency> toCurrency(const QVariant& v)
 {
     switch (FieldTypeOf(v.metaType())) {
     case TFieldType::Currency: return v.value<Currency>();
     case TFieldType::Integer:
-    case TFieldType::Boolean: {
-        const qint64 whole = WholeNumberOf(v);
-        if (std::llabs(whole) > std::numeric_limits<int64_t>::max() / Currency::Scale)
-            return std::nullopt;
-        return Currency::fromRaw(whole * Currency::Scale);
-    }
+    case TFieldType::Boolean: return currencyFromWhole(WholeNumberOf(v));
     case TFieldType::Float: return currencyFromDouble(v.toDouble());
     default: break;
     }
@@ -967,16 +969,25 @@ void TRecordSet::reorderRows(const std::vector<int>& order)
 // so a change to fieldNames copies the list first.
 int TRecordSet::indexOf(QAnyStringView name) const
 {
+    if (const int hinted = hintedColumn(name); hinted >= 0)
+        return hinted;
     if (!m_index || m_index->names().constData() != fieldNames.constData()
         || m_index->names().size() != fieldNames.size())
         m_index = std::make_shared<const TFieldIndex>(fieldNames);
-    // The column after the last one found, as the caller spelt it, before the index folds case.
-    const int next = m_nextColumn;
-    if (m_index->unique() && next < fieldNames.size() && spelledExactly(fieldNames[next], name)) {
-        m_nextColumn = next + 1;
-        return next;
-    }
     return m_index->indexOf(name, m_nextColumn);
+}
+
+// The column after the last one found, when the caller spelt the name as the set does: nearly
+// every read of a row's fields. Tried before the index folds case, and made part of each look-up.
+[[gnu::always_inline]] inline int TRecordSet::hintedColumn(QAnyStringView name) const
+{
+    const int next = m_nextColumn;
+    if (next >= fieldNames.size() || !m_index || !m_index->unique()
+        || m_index->names().constData() != fieldNames.constData() || m_index->names().size() != fieldNames.size()
+        || !spelledExactly(fieldNames[next], name))
+        return -1;
+    m_nextColumn = next + 1;
+    return next;
 }
 
 void TRecordSet::setFieldNames(std::shared_ptr<const TFieldIndex> index)
@@ -1047,7 +1058,8 @@ QString TField::asString() const
 
 int TField::asInteger() const
 {
-    const qint64 whole = asLargeInt();
+    const TCell& held = cell();
+    const qint64 whole = held.kind() == TCell::Kind::Integer ? held.integer() : asLargeInt();
     if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
         throw EDatabaseError(
             QStringLiteral("The value %1 of field '%2' is out of the integer range.").arg(whole).arg(fieldName()));
@@ -1103,9 +1115,13 @@ double TField::asFloat() const
 Currency TField::asCurrency() const
 {
     const TCell& held = cell();
-    // Money as the embedded engine reads it, a double, at once.
+    // Money as the embedded engine reads it, at once: a double, or a whole number where the
+    // column's numeric affinity stored a whole amount as one.
     if (held.kind() == TCell::Kind::Float) {
         if (const auto money = currencyFromDouble(held.floating()))
+            return *money;
+    } else if (held.kind() == TCell::Kind::Integer) {
+        if (const auto money = currencyFromWhole(held.integer()))
             return *money;
     }
     const QVariant v = held.value();
@@ -1433,6 +1449,8 @@ TField TCustomDataSet::fields(int index) const
 TField TCustomDataSet::fieldByName(QAnyStringView name) const
 {
     const TRecordSet* set = currentRecordset();
+    if (const int hinted = set ? set->hintedColumn(name) : -1; hinted >= 0)
+        return TField(set, hinted, m_row);
     const int column = set ? set->indexOf(name) : -1;
     if (column < 0)
         throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name.toString()));

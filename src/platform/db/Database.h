@@ -365,6 +365,8 @@ public:
     void setFieldNames(std::shared_ptr<const TFieldIndex> index);
 
 private:
+    friend class TCustomDataSet;
+    int hintedColumn(QAnyStringView name) const;
     void setWidth(size_t width);
 
     std::shared_ptr<const std::vector<TFieldType>> m_types;
