@@ -32,6 +32,16 @@ bool isWholeNumber(const QVariant& v) { return FieldTypeOf(v.metaType()) == TFie
 
 bool isFloating(const QVariant& v) { return FieldTypeOf(v.metaType()) == TFieldType::Float; }
 
+// The failures of the paths every call takes are made out of line: building their messages in
+// place gave each of those paths a frame of its own for them.
+[[noreturn, gnu::noinline, gnu::cold]] void raise(const QString& message) { throw EDatabaseError(message); }
+
+// `message` names the thing with "%1".
+[[noreturn, gnu::noinline, gnu::cold]] void nameNotFound(const char* message, QAnyStringView name)
+{
+    throw EDatabaseError(QString::fromLatin1(message).arg(name.toString()));
+}
+
 [[noreturn]] void badValue(const QVariant& v, const char* what)
 {
     throw EDatabaseError(QStringLiteral("'%1' is not a valid %2 value.").arg(v.toString(), QLatin1String(what)));
@@ -647,7 +657,7 @@ TParameter& TParameters::paramByName(QAnyStringView name)
         return *hinted;
     if (TParameter* p = findParam(name))
         return *p;
-    throw EDatabaseError(QStringLiteral("Parameter '%1' not found.").arg(name.toString()));
+    nameNotFound("Parameter '%1' not found.", name);
 }
 
 // --- record sets and fields -----------------------------------------------------------------
@@ -1222,7 +1232,7 @@ bool TDbConnection::opensOnAnyThread() const
 IBackend& TDbConnection::backend()
 {
     if (!connected())
-        throw EDatabaseError(QStringLiteral("The database connection is not open."));
+        raise(QStringLiteral("The database connection is not open."));
     return *m_backend;
 }
 
@@ -1341,7 +1351,7 @@ const TRecordSet* TCustomDataSet::currentRecordset() const
 const TRecordSet* TCustomDataSet::rowSet() const
 {
     if (!m_active)
-        throw EDatabaseError(QStringLiteral("The data set is closed."));
+        raise(QStringLiteral("The data set is closed."));
     return currentRecordset();
 }
 
@@ -1453,7 +1463,7 @@ TField TCustomDataSet::fieldByName(QAnyStringView name) const
         return TField(set, hinted, m_row);
     const int column = set ? set->indexOf(name) : -1;
     if (column < 0)
-        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name.toString()));
+        nameNotFound("Field '%1' not found", name);
     return TField(set, column, m_row);
 }
 
@@ -1498,7 +1508,7 @@ void TStoredProc::setProcedureName(const QString& name)
 void TStoredProc::refreshParameters()
 {
     if (m_procedureName.isEmpty() || (m_procedureName.at(0).isSpace() && isBlankName(m_procedureName)))
-        throw EDatabaseError(QStringLiteral("No procedure name is set."));
+        raise(QStringLiteral("No procedure name is set."));
     m_parameters = connection().backend().describeProcedure(m_procedureName);
 }
 
@@ -1517,7 +1527,7 @@ std::unique_ptr<IRowCursor> TStoredProc::openCursor()
 void TStoredProc::run(bool wantRows)
 {
     if (m_procedureName.isEmpty() || (m_procedureName.at(0).isSpace() && isBlankName(m_procedureName)))
-        throw EDatabaseError(QStringLiteral("No procedure name is set."));
+        raise(QStringLiteral("No procedure name is set."));
     if (m_returnValue.isValid())
         m_returnValue = QVariant();
     IBackend& engine = connection().backend();
