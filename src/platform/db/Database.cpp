@@ -34,7 +34,10 @@ bool isFloating(const QVariant& v) { return FieldTypeOf(v.metaType()) == TFieldT
 
 // The failures of the paths every call takes are made out of line: building their messages in
 // place gave each of those paths a frame of its own for them.
-[[noreturn, gnu::noinline, gnu::cold]] void raise(const QString& message) { throw EDatabaseError(message); }
+[[noreturn, gnu::noinline, gnu::cold]] void raiseDatabaseError(const QString& message)
+{
+    throw EDatabaseError(message);
+}
 
 // `message` names the thing with "%1".
 [[noreturn, gnu::noinline, gnu::cold]] void nameNotFound(const char* message, QAnyStringView name)
@@ -975,18 +978,6 @@ void TRecordSet::reorderRows(const std::vector<int>& order)
     moveAssign(m_cells, std::move(cells));
 }
 
-// The index describes fieldNames while both hold the same list: the index keeps its own reference,
-// so a change to fieldNames copies the list first.
-int TRecordSet::indexOf(QAnyStringView name) const
-{
-    if (const int hinted = hintedColumn(name); hinted >= 0)
-        return hinted;
-    if (!m_index || m_index->names().constData() != fieldNames.constData()
-        || m_index->names().size() != fieldNames.size())
-        m_index = std::make_shared<const TFieldIndex>(fieldNames);
-    return m_index->indexOf(name, m_nextColumn);
-}
-
 // The column after the last one found, when the caller spelt the name as the set does: nearly
 // every read of a row's fields. Tried before the index folds case, and made part of each look-up.
 [[gnu::always_inline]] inline int TRecordSet::hintedColumn(QAnyStringView name) const
@@ -998,6 +989,18 @@ int TRecordSet::indexOf(QAnyStringView name) const
         return -1;
     m_nextColumn = next + 1;
     return next;
+}
+
+// The index describes fieldNames while both hold the same list: the index keeps its own reference,
+// so a change to fieldNames copies the list first.
+int TRecordSet::indexOf(QAnyStringView name) const
+{
+    if (const int hinted = hintedColumn(name); hinted >= 0)
+        return hinted;
+    if (!m_index || m_index->names().constData() != fieldNames.constData()
+        || m_index->names().size() != fieldNames.size())
+        m_index = std::make_shared<const TFieldIndex>(fieldNames);
+    return m_index->indexOf(name, m_nextColumn);
 }
 
 void TRecordSet::setFieldNames(std::shared_ptr<const TFieldIndex> index)
@@ -1232,7 +1235,7 @@ bool TDbConnection::opensOnAnyThread() const
 IBackend& TDbConnection::backend()
 {
     if (!connected())
-        raise(QStringLiteral("The database connection is not open."));
+        raiseDatabaseError(QStringLiteral("The database connection is not open."));
     return *m_backend;
 }
 
@@ -1351,7 +1354,7 @@ const TRecordSet* TCustomDataSet::currentRecordset() const
 const TRecordSet* TCustomDataSet::rowSet() const
 {
     if (!m_active)
-        raise(QStringLiteral("The data set is closed."));
+        raiseDatabaseError(QStringLiteral("The data set is closed."));
     return currentRecordset();
 }
 
@@ -1508,7 +1511,7 @@ void TStoredProc::setProcedureName(const QString& name)
 void TStoredProc::refreshParameters()
 {
     if (m_procedureName.isEmpty() || (m_procedureName.at(0).isSpace() && isBlankName(m_procedureName)))
-        raise(QStringLiteral("No procedure name is set."));
+        raiseDatabaseError(QStringLiteral("No procedure name is set."));
     m_parameters = connection().backend().describeProcedure(m_procedureName);
 }
 
@@ -1527,7 +1530,7 @@ std::unique_ptr<IRowCursor> TStoredProc::openCursor()
 void TStoredProc::run(bool wantRows)
 {
     if (m_procedureName.isEmpty() || (m_procedureName.at(0).isSpace() && isBlankName(m_procedureName)))
-        raise(QStringLiteral("No procedure name is set."));
+        raiseDatabaseError(QStringLiteral("No procedure name is set."));
     if (m_returnValue.isValid())
         m_returnValue = QVariant();
     IBackend& engine = connection().backend();
