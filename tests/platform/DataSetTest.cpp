@@ -124,6 +124,9 @@ TEST(FieldReaders, ConversionsAndTheirRefusals)
     EXPECT_THROW(field.asFloat(), EDatabaseError);
     EXPECT_THROW(field.asDateTime(), EDatabaseError);
     EXPECT_THROW(TField(&large, 0, 0).asInteger(), EDatabaseError);
+    // A whole number beyond what money holds in ten-thousandths is refused, not wrapped round.
+    const TRecordSet huge = oneCell(std::numeric_limits<qint64>::max() / 1000, TFieldType::Currency);
+    EXPECT_THROW(TField(&huge, 0, 0).asCurrency(), EDatabaseError);
 }
 
 // A cell gives back the very value it was made of: the engine's own types held as they are, any
