@@ -196,14 +196,18 @@ template <typename Put> void readColumn(sqlite3_stmt* statement, int column, TFi
         return type == TFieldType::Boolean ? put(v != 0) : put(v);
     }
     case SQLITE_TEXT: {
-        QString text = textOf(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+        // The text first, then its length (and so for a blob): the engine's documented order, in
+        // which the length is that of the text as handed out.
+        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        QString text = textOf(utf8, sqlite3_value_bytes(value));
         if (type == TFieldType::DateTime)
             return put(TCell::DateTimeText {std::move(text)});
         return put(std::move(text));
     }
-    case SQLITE_BLOB:
-        return put(
-            QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), sqlite3_value_bytes(value))));
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+        return put(QVariant(QByteArray(bytes, sqlite3_value_bytes(value))));
+    }
     default: return put();
     }
 }
