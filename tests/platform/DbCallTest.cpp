@@ -160,6 +160,35 @@ TEST_F(DbCall, ResetCallGivesALongLivedDataSetItsDeclaredParametersAgain)
     EXPECT_THROW(ResetCall(unknown), EDatabaseError);
 }
 
+// A call's one row takes its texts into the buffers of the call before once nothing else holds
+// them: each call reads its own text, longer or shorter than the one before, in ASCII or not, and
+// a text still held (taken from a field, or in a data set still open) stays as it was read.
+TEST_F(DbCall, EachCallReadsItsOwnTextsAndTextsStillHeldStayAsRead)
+{
+    const QStringList names {"Ali",   "Veli", "Ayşe", "A name longer than sixteen letters", "Bo", "",
+                             "Şükrü", "Can",  "Ali"};
+    for (const QString& name : names.first(names.size() - 1))
+        insert(name);
+    const auto read = [this](const QString& name) {
+        TDbCall call(connection, "SP_KISI_LIST;1");
+        const TStoredProc& rows = call.set("@ADI", name).open();
+        return rows.recordCount() == 1 ? rows.fieldByName("ADI").asString() : QStringLiteral("<no row>");
+    };
+    for (const QString& name : names)
+        EXPECT_EQ(read(name), name);
+
+    // Texts of one length, the case where a buffer still held would take the next text as it is.
+    const QString held = read("Can");
+    EXPECT_EQ(read("Ali"), "Ali");
+    EXPECT_EQ(held, "Can");
+
+    TDbCall first(connection, "SP_KISI_LIST;1");
+    const TStoredProc& open = first.set("@ADI", "Can").open();
+    TDbCall second(connection, "SP_KISI_LIST;1");
+    EXPECT_EQ(second.set("@ADI", "Ali").open().fieldByName("ADI").asString(), "Ali");
+    EXPECT_EQ(open.fieldByName("ADI").asString(), "Can");
+}
+
 // Each thread calls through a connection of its own, while the procedure's declared parameters
 // are read once for the process and shared by every connection: connections opened at once on
 // several threads prepare and run the same procedure, each getting its own rows.

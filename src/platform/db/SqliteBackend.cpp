@@ -162,28 +162,58 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
     }
 }
 
+constexpr int ShortText = 64;
+
+bool isShortAscii(const char* utf8, int bytes)
+{
+    return bytes <= ShortText && std::all_of(utf8, utf8 + bytes, [](char c) { return uchar(c) < 0x80; });
+}
+
+void widen(const char* ascii, int bytes, QChar* out)
+{
+    for (int i = 0; i < bytes; ++i)
+        out[i] = QChar(char16_t(uchar(ascii[i])));
+}
+
 // A text column as UTF-16. Most texts a till reads are short and ASCII (codes, numbers, names
 // without Turkish letters): those are widened as they are, without Qt's decoder, which cost more
 // than reading the rest of a row.
 QString textOf(const char* utf8, int bytes)
 {
-    constexpr int ShortText = 64;
-    if (bytes <= ShortText && std::all_of(utf8, utf8 + bytes, [](char c) { return uchar(c) < 0x80; })) {
+    if (isShortAscii(utf8, bytes)) {
         QString text(bytes, Qt::Uninitialized);
-        QChar* out = text.data();
-        for (int i = 0; i < bytes; ++i)
-            out[i] = QChar(char16_t(uchar(utf8[i])));
+        widen(utf8, bytes, text.data());
         return text;
     }
     return QString::fromUtf8(utf8, bytes);
+}
+
+// The same for a text of a statement's first row, made in `kept`, the column's text of the run
+// before as the statement keeps it: once nothing else holds that text any more, its buffer takes
+// this one, and a copy is handed out. A call that reads one row made and freed a text each time.
+QString keptTextOf(const char* utf8, int bytes, QString& kept)
+{
+    constexpr int KeptRoom = 16;
+    if (!isShortAscii(utf8, bytes))
+        return QString::fromUtf8(utf8, bytes);
+    if (!kept.isDetached() || kept.capacity() < bytes) {
+        kept = QString();
+        kept.reserve(std::max(bytes, KeptRoom));
+    }
+    if (kept.size() != bytes)
+        kept.resize(bytes);
+    widen(utf8, bytes, kept.data());
+    return kept;
 }
 
 // Hands `put` the column's value as the type it is held in (nothing for NULL, a date-time column's
 // text as TCell::DateTimeText), for the caller to make its cell in place. The column is taken once
 // as the engine's value: each sqlite3_column_* call looks the column up anew, and a text column
 // took three of them. The value is only read here, on the connection's own thread, before the
-// statement moves on.
-template <typename Put> void readColumn(sqlite3_stmt* statement, int column, TFieldType type, Put&& put)
+// statement moves on. Made part of each row's loop: a report reads thousands of cells.
+template <typename Put>
+[[gnu::always_inline]] inline void readColumn(sqlite3_stmt* statement, int column, TFieldType type, Put&& put,
+                                              QString* kept = nullptr)
 {
     sqlite3_value* value = sqlite3_column_value(statement, column);
     switch (sqlite3_value_type(value)) {
@@ -199,7 +229,8 @@ template <typename Put> void readColumn(sqlite3_stmt* statement, int column, TFi
         // The text first, then its length (and so for a blob): the engine's documented order, in
         // which the length is that of the text as handed out.
         const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        QString text = textOf(utf8, sqlite3_value_bytes(value));
+        const int bytes = sqlite3_value_bytes(value);
+        QString text = kept ? keptTextOf(utf8, bytes, *kept) : textOf(utf8, bytes);
         if (type == TFieldType::DateTime)
             return put(TCell::DateTimeText {std::move(text)});
         return put(std::move(text));
@@ -330,6 +361,9 @@ struct SqliteBackend::Statement {
     bool typesFromValues = false;  // a column's type is Unknown
     std::vector<int> bindTargets;  // procedure parameter of each bind parameter
     std::vector<int> outputTargets;  // procedure parameter of each column of an output statement
+    // The texts of the first row of the last run, by column: their buffers take the next run's
+    // once nothing else holds them (see textOf).
+    std::vector<QString> firstRowTexts;
     QStringList bindNames;  // text statements: the placeholder names, looked up per run
     bool isOutput = false;
 };
@@ -385,17 +419,33 @@ void markOutputStatement(Statement& statement, const ProcedureDefinition& defini
     statement.outputTargets = std::move(targets);
 }
 
-// The row's values made in place among the set's cells.
-void readRow(sqlite3_stmt* handle, const Statement& statement, TRecordSet& set)
+// Makes a column's value in place over a new row's null cell, which holds nothing to let go of.
+auto cellMaker(TCell* cell)
+{
+    return [cell](auto&&... value) { new (cell) TCell(std::forward<decltype(value)>(value)...); };
+}
+
+// The first row of a run: its texts are made in the buffers of the run before's, as the
+// statement keeps them (see keptTextOf). Kept apart from the loop of the other rows, through
+// which the thousands of cells of a report go as before.
+[[gnu::noinline]] void readFirstRow(sqlite3_stmt* handle, Statement& statement, TRecordSet& set)
 {
     const std::vector<TFieldType>& types = *statement.columnTypes;
     TCell* cells = set.appendRow(int(types.size()));
-    for (size_t c = 0; c < types.size(); ++c) {
-        // Made over the new row's null cell, which holds nothing to let go of.
-        TCell* cell = &cells[c];
-        readColumn(handle, int(c), types[c],
-                   [cell](auto&&... value) { new (cell) TCell(std::forward<decltype(value)>(value)...); });
-    }
+    statement.firstRowTexts.resize(types.size());
+    for (size_t c = 0; c < types.size(); ++c)
+        readColumn(handle, int(c), types[c], cellMaker(&cells[c]), &statement.firstRowTexts[c]);
+}
+
+// The row's values made in place among the set's cells.
+void readRow(sqlite3_stmt* handle, Statement& statement, TRecordSet& set)
+{
+    if (set.isEmpty())
+        return readFirstRow(handle, statement, set);
+    const std::vector<TFieldType>& types = *statement.columnTypes;
+    TCell* cells = set.appendRow(int(types.size()));
+    for (size_t c = 0; c < types.size(); ++c)
+        readColumn(handle, int(c), types[c], cellMaker(&cells[c]));
 }
 
 TFieldType typeOfCell(const TCell& cell)
