@@ -407,6 +407,44 @@ TEST_F(AdisyonRaporForm, AReportPaintsTheWholeWindowOnlyAtItsFirstShow)
     EXPECT_EQ(info.Texts(), waitThenDone + waitThenDone) << "the report run again";
 }
 
+// Counts the sizes each of some widgets is given.
+class SizesGiven : public QObject {
+public:
+    explicit SizesGiven(const std::vector<QWidget*>& Widgets)
+    {
+        for (QWidget* widget : Widgets)
+            widget->installEventFilter(this);
+    }
+    int Count(const QWidget* Widget) const { return m_counts.value(Widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++m_counts[watched];
+        return false;
+    }
+
+private:
+    QHash<const QObject*, int> m_counts;
+};
+
+// The first show lays the window's page out once, at the size the page control gives it: its
+// controls were laid out first at the size their page asks for and at once again at their own.
+TEST_F(AdisyonRaporForm, TheFirstShowLaysThePageOutOnce)
+{
+    form = std::make_unique<TfrmAdisyonRapor>(session);
+    const std::vector<QWidget*> controls {form->tbsGenel,  form->pnlTop,      form->grdList,
+                                          form->lblFooter, form->edtTarihIlk, form->btnAdisyonAc};
+    const SizesGiven sizes(controls);
+    form->show();
+    for (const QWidget* control : controls)
+        EXPECT_EQ(sizes.Count(control), 1)
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    EXPECT_EQ(form->tbsGenel->size(), form->tbsGenel->parentWidget()->size()) << "the page fills the page control";
+    EXPECT_TRUE(form->grdList->isVisible());
+}
+
 // The page control's frame and the grid's scroll bars are painted so that no fill or line of them
 // goes to other threads (the frame and the upright bar a band of rows at a time, the level bar
 // clipped to itself), but the pages look as the style paints them: the frame, the upright bar with

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QMap>
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -172,14 +173,49 @@ QString TRaporKayitlari::Ozet(int Sutun, const std::vector<int>& Kayitlar) const
     if (sutun.Ozet == TRaporOzeti::Adet)
         return QString::number(Kayitlar.size());
     Currency toplam;
-    for (const int k : Kayitlar) {
-        const QVariant deger = Deger(k, Sutun);
-        if (sutun.Format == TColumnFormat::Money)
-            toplam += Currency::fromRaw(deger.toLongLong());
-        else
-            toplam += Currency(deger.toInt());
-    }
+    for (const int k : Kayitlar)
+        toplam += Toplanan(k, Sutun);
     return sutun.Format == TColumnFormat::Money ? toplam.display(2) : toplam.display(0);
+}
+
+Currency TRaporKayitlari::Toplanan(int Kayit, int Sutun) const
+{
+    const bool para = fSutunlar[size_t(Sutun)].Format == TColumnFormat::Money;
+    if (const std::optional<qint64> ham = HamSayi(Kayit, Sutun)) {
+        if (para)
+            return Currency::fromRaw(*ham);
+        if (*ham >= std::numeric_limits<int>::min() && *ham <= std::numeric_limits<int>::max())
+            return Currency(int(*ham));
+    }
+    const QVariant deger = Deger(Kayit, Sutun);
+    return para ? Currency::fromRaw(deger.toLongLong()) : Currency(deger.toInt());
+}
+
+std::optional<qint64> TRaporKayitlari::HamSayi(int Kayit, int Sutun) const
+{
+    const int alan = fAlanlar[size_t(Sutun)];
+    if (alan < 0 || fTarihSirasi[size_t(Sutun)] >= 0)
+        return std::nullopt;
+    const TColumnFormat format = fSutunlar[size_t(Sutun)].Format;
+    const bool para = format == TColumnFormat::Money || format == TColumnFormat::Quantity;
+    const db::TCell& hucre = fSet->currentRecordset()->cell(Kayit, alan);
+    switch (hucre.kind()) {
+    case db::TCell::Kind::Null: return 0;
+    case db::TCell::Kind::Integer:
+        if (!para)
+            return hucre.integer();
+        break;
+    case db::TCell::Kind::Float:
+        if (!para)
+            return std::nullopt;
+        break;
+    default: return std::nullopt;
+    }
+    try {
+        return Alan(Kayit, Sutun).asCurrency().raw();
+    } catch (const db::EDatabaseError&) {
+        return std::nullopt;
+    }
 }
 
 int TRaporKayitlari::Kayit(const QModelIndex& Index) const

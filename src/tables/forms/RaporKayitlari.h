@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // A summary of a column in the footer and in each group row.
@@ -75,6 +76,13 @@ private:
     // The value of a date-time field, read from its cell once: the cells keep the engine's text,
     // and a sort on the column asks for each record's value many times.
     const QVariant& Tarih(int Kayit, int Sutun) const;
+    // What a record adds to its column's sum: its raw value (Deger), money as itself and any
+    // other column's as a whole number.
+    Currency Toplanan(int Kayit, int Sutun) const;
+    // That raw value read straight from a cell that holds a number or nothing, without the
+    // QVariant Deger makes of it: the footer sums every record of the day at each open. None for
+    // any other cell, which Deger reads.
+    std::optional<qint64> HamSayi(int Kayit, int Sutun) const;
     QVariant KayitVerisi(int Kayit, int Sutun, int Role) const;
     QVariant GrupVerisi(const TGrup& Grup, int Sutun, int Role) const;
     QString GrupMetni(const TGrup& Grup, int Sutun) const;

@@ -32,6 +32,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -169,6 +170,16 @@ private:
     bool m_updates;
 };
 
+// The stack of a tab widget's pages. A tab widget places its stack only once it is visible itself,
+// after it has shown its children: the stack, shown before it was placed, took the size its pages
+// ask for, and the window's whole page was laid out at that size and at once again at its own,
+// every control on it resized twice. Kept hidden until the tab widget has been shown and has placed
+// it, the stack is shown in its place and the page laid out once.
+QStackedWidget* PageStack(const QTabWidget* Tabs)
+{
+    return Tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 }  // namespace
 
 TfrmRaporTanim::TfrmRaporTanim(const QString& Name, const QString& Caption, const QString& ProcedureName,
@@ -202,6 +213,7 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
     pgMain->addTab(tbsKlavye, QStringLiteral("Klavyeyi Aç"));
     connect(pgMain, &QTabWidget::currentChanged, this, &TfrmRaporTanim::KeyboardPageSelected);
     new TabsStayPut(pgMain);
+    PageStack(pgMain)->hide();
 
     grdList = new QTreeView(tbsGenel);
     grdList->setObjectName(QStringLiteral("grdList"));
@@ -418,6 +430,7 @@ void TfrmRaporTanim::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (fFirstActivation) {
         fFirstActivation = false;
+        PageStack(pgMain)->show();
         tmrMaximized->start();
     }
     if (IsFirstRun)
