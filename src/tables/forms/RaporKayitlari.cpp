@@ -175,12 +175,18 @@ QString TRaporKayitlari::Ozet(int Sutun, const std::vector<int>& Kayitlar) const
     Currency toplam;
     for (const int k : Kayitlar)
         toplam += Toplanan(k, Sutun);
-    return sutun.Format == TColumnFormat::Money ? toplam.display(2) : toplam.display(0);
+    switch (sutun.Format) {
+    case TColumnFormat::Money: return toplam.display(2);
+    case TColumnFormat::Quantity: return toplam.display(3);
+    default: return toplam.display(0);
+    }
 }
 
 Currency TRaporKayitlari::Toplanan(int Kayit, int Sutun) const
 {
-    const bool para = fSutunlar[size_t(Sutun)].Format == TColumnFormat::Money;
+    // Money and quantities are held as their ten-thousandths (see HamDeger), other columns as they read.
+    const TColumnFormat format = fSutunlar[size_t(Sutun)].Format;
+    const bool para = format == TColumnFormat::Money || format == TColumnFormat::Quantity;
     if (const std::optional<qint64> ham = HamSayi(Kayit, Sutun)) {
         if (para)
             return Currency::fromRaw(*ham);
