@@ -170,14 +170,15 @@ private:
     bool m_updates;
 };
 
-// The stack of a tab widget's pages. A tab widget places its stack only once it is visible itself,
+// Shows or hides the stack of a tab widget's pages. A tab widget places its stack only once it is visible itself,
 // after it has shown its children: the stack, shown before it was placed, took the size its pages
 // ask for, and the window's whole page was laid out at that size and at once again at its own,
 // every control on it resized twice. Kept hidden until the tab widget has been shown and has placed
 // it, the stack is shown in its place and the page laid out once.
-QStackedWidget* PageStack(const QTabWidget* Tabs)
+void ShowPageStack(const QTabWidget* Tabs, bool Show)
 {
-    return Tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (auto* stack = Tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        stack->setVisible(Show);
 }
 
 }  // namespace
@@ -213,7 +214,7 @@ void TfrmRaporTanim::BuildForm(const QString& Caption, TTarihAraligi Tarihler)
     pgMain->addTab(tbsKlavye, QStringLiteral("Klavyeyi Aç"));
     connect(pgMain, &QTabWidget::currentChanged, this, &TfrmRaporTanim::KeyboardPageSelected);
     new TabsStayPut(pgMain);
-    PageStack(pgMain)->hide();
+    ShowPageStack(pgMain, false);
 
     grdList = new QTreeView(tbsGenel);
     grdList->setObjectName(QStringLiteral("grdList"));
@@ -430,7 +431,7 @@ void TfrmRaporTanim::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (fFirstActivation) {
         fFirstActivation = false;
-        PageStack(pgMain)->show();
+        ShowPageStack(pgMain, true);
         tmrMaximized->start();
     }
     if (IsFirstRun)
