@@ -978,29 +978,38 @@ void TRecordSet::reorderRows(const std::vector<int>& order)
     moveAssign(m_cells, std::move(cells));
 }
 
+// The index describes fieldNames while both hold the same list: the index keeps its own reference,
+// so a change to fieldNames copies the list first.
+bool TRecordSet::indexDescribesNames() const
+{
+    return m_index && m_index->names().constData() == fieldNames.constData()
+        && m_index->names().size() == fieldNames.size();
+}
+
 // The column after the last one found, when the caller spelt the name as the set does: nearly
 // every read of a row's fields. Tried before the index folds case, and made part of each look-up.
 [[gnu::always_inline]] inline int TRecordSet::hintedColumn(QAnyStringView name) const
 {
     const int next = m_nextColumn;
-    if (next >= fieldNames.size() || !m_index || !m_index->unique()
-        || m_index->names().constData() != fieldNames.constData() || m_index->names().size() != fieldNames.size()
+    if (next >= fieldNames.size() || !indexDescribesNames() || !m_index->unique()
         || !spelledExactly(fieldNames[next], name))
         return -1;
     m_nextColumn = next + 1;
     return next;
 }
 
-// The index describes fieldNames while both hold the same list: the index keeps its own reference,
-// so a change to fieldNames copies the list first.
+int TRecordSet::indexedColumn(QAnyStringView name) const
+{
+    if (!indexDescribesNames())
+        m_index = std::make_shared<const TFieldIndex>(fieldNames);
+    return m_index->indexOf(name, m_nextColumn);
+}
+
 int TRecordSet::indexOf(QAnyStringView name) const
 {
     if (const int hinted = hintedColumn(name); hinted >= 0)
         return hinted;
-    if (!m_index || m_index->names().constData() != fieldNames.constData()
-        || m_index->names().size() != fieldNames.size())
-        m_index = std::make_shared<const TFieldIndex>(fieldNames);
-    return m_index->indexOf(name, m_nextColumn);
+    return indexedColumn(name);
 }
 
 void TRecordSet::setFieldNames(std::shared_ptr<const TFieldIndex> index)
@@ -1464,7 +1473,7 @@ TField TCustomDataSet::fieldByName(QAnyStringView name) const
     const TRecordSet* set = currentRecordset();
     if (const int hinted = set ? set->hintedColumn(name) : -1; hinted >= 0)
         return TField(set, hinted, m_row);
-    const int column = set ? set->indexOf(name) : -1;
+    const int column = set ? set->indexedColumn(name) : -1;
     if (column < 0)
         nameNotFound("Field '%1' not found", name);
     return TField(set, column, m_row);

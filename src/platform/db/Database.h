@@ -366,7 +366,10 @@ public:
 
 private:
     friend class TCustomDataSet;
+    bool indexDescribesNames() const;
     int hintedColumn(QAnyStringView name) const;
+    // The column as the index finds it, past the hint.
+    int indexedColumn(QAnyStringView name) const;
     void setWidth(size_t width);
 
     std::shared_ptr<const std::vector<TFieldType>> m_types;
