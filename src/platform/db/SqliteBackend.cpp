@@ -362,7 +362,7 @@ struct SqliteBackend::Statement {
     std::vector<int> bindTargets;  // procedure parameter of each bind parameter
     std::vector<int> outputTargets;  // procedure parameter of each column of an output statement
     // The texts of the first row of the last run, by column: their buffers take the next run's
-    // once nothing else holds them (see textOf).
+    // once nothing else holds them (see keptTextOf).
     std::vector<QString> firstRowTexts;
     QStringList bindNames;  // text statements: the placeholder names, looked up per run
     bool isOutput = false;

@@ -170,11 +170,11 @@ private:
     bool m_updates;
 };
 
-// Shows or hides the stack of a tab widget's pages. A tab widget places its stack only once it is visible itself,
-// after it has shown its children: the stack, shown before it was placed, took the size its pages
-// ask for, and the window's whole page was laid out at that size and at once again at its own,
-// every control on it resized twice. Kept hidden until the tab widget has been shown and has placed
-// it, the stack is shown in its place and the page laid out once.
+// Shows or hides the stack of a tab widget's pages. A tab widget places its stack only once it is
+// visible itself, after it has shown its children: the stack, shown before it was placed, took the
+// size its pages ask for, and the window's whole page was laid out at that size and at once again
+// at its own, every control on it resized twice. Kept hidden until the tab widget has been shown
+// and has placed it, the stack is shown in its place and the page laid out once.
 void ShowPageStack(const QTabWidget* Tabs, bool Show)
 {
     if (auto* stack = Tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
