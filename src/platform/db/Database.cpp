@@ -980,7 +980,7 @@ void TRecordSet::reorderRows(const std::vector<int>& order)
 
 // The index describes fieldNames while both hold the same list: the index keeps its own reference,
 // so a change to fieldNames copies the list first.
-bool TRecordSet::indexDescribesNames() const
+[[gnu::always_inline]] inline bool TRecordSet::indexDescribesNames() const
 {
     return m_index && m_index->names().constData() == fieldNames.constData()
         && m_index->names().size() == fieldNames.size();
