@@ -35,6 +35,12 @@ QByteArray currency(const QByteArray& attributes, const QByteArray& fb, const QB
           "<CrossRateUSD/><CrossRateOther/></Currency>\n";
 }
 
+// Elements nested Depth levels deep, each the only child of the one around it.
+QByteArray nestedElements(int depth)
+{
+    return QByteArray("<Unit>").repeated(depth) + QByteArray("</Unit>").repeated(depth);
+}
+
 const QByteArray Usd
     = currency("CrossOrder=\"0\" Kod=\"USD\" CurrencyCode=\"USD\"", "36.7512", "36.8174", "36.7255", "36.8726");
 const QByteArray Eur
@@ -185,6 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFeed {"empty answer", 200, ""},
                       BadFeed {"truncated document", 200, bulletin("Tarih=\"14.03.2025\"", Usd + Eur).left(300)},
                       BadFeed {"not a rate bulletin", 200, "<html><body>Bakım çalışması</body></html>"},
+                      BadFeed {"nested deeper than any answer", 200,
+                               bulletin("Tarih=\"14.03.2025\"", Usd + nestedElements(1'000'000))},
                       BadFeed {"bulletin date is no date", 200, bulletin("Tarih=\"31.02.2025\"", Usd)},
                       BadFeed {
                           "a rate that is no number, after a good one", 200,

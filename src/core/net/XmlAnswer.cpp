@@ -2,10 +2,13 @@
 
 #include <QXmlStreamReader>
 
+#include <cstddef>
+
 namespace {
 
 // The elements still open while the document is read, outermost first. The whole text of a
 // closed element is added to its parent's, so every element's text stays in document order.
+// No more than XmlAnswerMaxDepth are ever open, so no tree is deeper.
 class ElementStack {
 public:
     explicit ElementStack(bool LocalNames)
@@ -13,12 +16,16 @@ public:
     {
     }
 
-    void Open(const QXmlStreamReader& Reader)
+    // False when the element would nest deeper than an answer may.
+    bool Open(const QXmlStreamReader& Reader)
     {
+        if (m_open.size() == std::size_t(XmlAnswerMaxDepth))
+            return false;
         XmlElement element;
         element.Name = (m_localNames ? Reader.name() : Reader.qualifiedName()).toString();
         element.Attributes = Reader.attributes();
         m_open.push_back(std::move(element));
+        return true;
     }
 
     void Close()
@@ -81,7 +88,8 @@ std::optional<XmlElement> ReadTree(QXmlStreamReader& Reader)
             break;
         case QXmlStreamReader::StartElement:
             inBody = true;
-            elements.Open(Reader);
+            if (!elements.Open(Reader))
+                return std::nullopt;
             break;
         case QXmlStreamReader::EndElement: elements.Close(); break;
         case QXmlStreamReader::Characters:

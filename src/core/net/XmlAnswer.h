@@ -5,7 +5,7 @@
 // bytes: a run of text that is only white space is no text (an indented answer reads like an
 // unindented one), CDATA is text, comments, processing instructions and entity references an
 // answer's own DTD does not define add nothing, and bytes that are no well-formed document give no
-// tree at all.
+// tree at all, nor do bytes that nest elements deeper than XmlAnswerMaxDepth.
 
 #include <QByteArray>
 #include <QString>
@@ -13,6 +13,13 @@
 
 #include <optional>
 #include <vector>
+
+// The most levels of elements an answer may nest, its document element the first. The deepest
+// answer a service sends nests about ten (envelope, body, response, result, an array, its items
+// and their fields); a few hundred leave every service room to grow. Deeper bytes come from a
+// broken or spoofed service, and a tree as deep as a few megabytes can nest would exhaust the
+// stack when it is freed or searched, which both go down the tree one call a level.
+inline constexpr int XmlAnswerMaxDepth = 256;
 
 class XmlElement {
 public:

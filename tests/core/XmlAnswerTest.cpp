@@ -1,0 +1,67 @@
+#include "core/net/XmlAnswer.h"
+
+#include "fixtures/CaseNames.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using CaseNames::PrintTo;
+
+// An answer of depth elements, each the only child of the one around it; the innermost is
+// "Bottom" and holds the only text.
+QByteArray NestedAnswer(int depth)
+{
+    return "<x:L xmlns:x=\"urn:level\">" + QByteArray("<x:L>").repeated(depth - 2) + "<Bottom>dip</Bottom>"
+        + QByteArray("</x:L>").repeated(depth - 1);
+}
+
+struct DeepAnswer {
+    const char* name;
+    int depth;
+    bool byWrittenNames;
+    bool read;
+};
+
+class XmlAnswerDepth : public ::testing::TestWithParam<DeepAnswer> { };
+
+// An answer nested deeper than any service's gives no tree, as bytes that are no document do, and
+// never takes the till down; one within the limit reads whole, down to its innermost element.
+TEST_P(XmlAnswerDepth, ReadsWithinTheLimitOnly)
+{
+    const QByteArray bytes = NestedAnswer(GetParam().depth);
+    const std::optional<XmlElement> root
+        = GetParam().byWrittenNames ? ReadXmlAnswerByWrittenNames(QString::fromLatin1(bytes)) : ReadXmlAnswer(bytes);
+    ASSERT_EQ(root.has_value(), GetParam().read);
+    if (!root)
+        return;
+    EXPECT_EQ(root->Name, GetParam().byWrittenNames ? "x:L" : "L");
+    EXPECT_EQ(root->Text, "dip");
+    int levels = 1;
+    for (const XmlElement* element = &*root; !element->Children.empty(); element = &element->Children.front())
+        ++levels;
+    EXPECT_EQ(levels, GetParam().depth);
+    const XmlElement* bottom = root->Find(QStringLiteral("Bottom"));
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->Text, "dip");
+    EXPECT_TRUE(bottom->Children.empty());
+    EXPECT_EQ(root->Find(QStringLiteral("None")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, XmlAnswerDepth,
+                         ::testing::Values(DeepAnswer {"AtTheLimit", XmlAnswerMaxDepth, false, true},
+                                           DeepAnswer {"AtTheLimitByWrittenNames", XmlAnswerMaxDepth, true, true},
+                                           DeepAnswer {"OneLevelPastTheLimit", XmlAnswerMaxDepth + 1, false, false},
+                                           DeepAnswer {"OneLevelPastTheLimitByWrittenNames", XmlAnswerMaxDepth + 1,
+                                                       true, false},
+                                           DeepAnswer {"AMillionLevels", 1'000'000, false, false},
+                                           DeepAnswer {"AMillionLevelsByWrittenNames", 1'000'000, true, false}),
+                         [](const ::testing::TestParamInfo<DeepAnswer>& info) { return std::string(info.param.name); });
+
+}  // namespace
