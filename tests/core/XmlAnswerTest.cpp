@@ -64,4 +64,56 @@ INSTANTIATE_TEST_SUITE_P(Table, XmlAnswerDepth,
                                            DeepAnswer {"AMillionLevelsByWrittenNames", 1'000'000, true, false}),
                          [](const ::testing::TestParamInfo<DeepAnswer>& info) { return std::string(info.param.name); });
 
+// An answer of levels elements, each the only child of the one around it: every element but the
+// innermost has own characters of text before its child, the innermost, "Bottom", a block of
+// block characters. As every element's text repeats the texts below it, the tree's texts hold
+// levels * block + own * levels * (levels - 1) / 2 characters together.
+QByteArray AnswerWithText(int levels, int own, int block)
+{
+    return ("<L>" + QByteArray(own, 'x')).repeated(levels - 1) + "<Bottom>" + QByteArray(block, 'y') + "</Bottom>"
+        + QByteArray("</L>").repeated(levels - 1);
+}
+
+struct TextAnswer {
+    const char* name;
+    int levels;
+    int own;
+    int block;
+    bool byWrittenNames;
+    bool read;
+};
+
+class XmlAnswerTextBudget : public ::testing::TestWithParam<TextAnswer> { };
+
+// An answer whose texts hold more characters together than the budget gives no tree, so a text
+// block under hundreds of levels cannot make every level hold a copy of it; one just within the
+// budget reads whole, every element's text in document order.
+TEST_P(XmlAnswerTextBudget, ReadsWithinTheBudgetOnly)
+{
+    const TextAnswer& answer = GetParam();
+    const QByteArray bytes = AnswerWithText(answer.levels, answer.own, answer.block);
+    const std::optional<XmlElement> root
+        = answer.byWrittenNames ? ReadXmlAnswerByWrittenNames(QString::fromLatin1(bytes)) : ReadXmlAnswer(bytes);
+    ASSERT_EQ(root.has_value(), answer.read);
+    if (!root)
+        return;
+    const QString block(answer.block, QLatin1Char('y'));
+    EXPECT_TRUE(root->Text == QString(answer.own * (answer.levels - 1), QLatin1Char('x')) + block)
+        << root->Text.size() << " characters";
+    const XmlElement* bottom = root->Find(QStringLiteral("Bottom"));
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_TRUE(bottom->Text == block) << bottom->Text.size() << " characters";
+}
+
+constexpr int TextBudget = int(XmlAnswerMaxTextCharacters);
+
+INSTANTIATE_TEST_SUITE_P(Table, XmlAnswerTextBudget,
+                         ::testing::Values(TextAnswer {"JustWithinTheBudget", 2, 2, TextBudget / 2 - 1, false, true},
+                                           TextAnswer {"OnePastTheBudget", 2, 3, TextBudget / 2 - 1, false, false},
+                                           TextAnswer {"ABlockUnderTheDeepestNesting", XmlAnswerMaxDepth, 1,
+                                                       TextBudget / 4, false, false},
+                                           TextAnswer {"ABlockUnderTheDeepestNestingByWrittenNames", XmlAnswerMaxDepth,
+                                                       1, TextBudget / 4, true, false}),
+                         [](const ::testing::TestParamInfo<TextAnswer>& info) { return std::string(info.param.name); });
+
 }  // namespace

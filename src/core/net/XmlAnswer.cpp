@@ -8,7 +8,8 @@ namespace {
 
 // The elements still open while the document is read, outermost first. The whole text of a
 // closed element is added to its parent's, so every element's text stays in document order.
-// No more than XmlAnswerMaxDepth are ever open, so no tree is deeper.
+// No more than XmlAnswerMaxDepth are ever open, so no tree is deeper, and the texts of the tree
+// never hold more than XmlAnswerMaxTextCharacters together.
 class ElementStack {
 public:
     explicit ElementStack(bool LocalNames)
@@ -28,22 +29,27 @@ public:
         return true;
     }
 
-    void Close()
+    // False when the parent's copy of the element's text would pass the texts' budget.
+    bool Close()
     {
         XmlElement element = std::move(m_open.back());
         m_open.pop_back();
         if (m_open.empty()) {
             m_root = std::move(element);
-            return;
+            return true;
         }
+        if (!Hold(element.Text.size()))
+            return false;
         m_open.back().Text += element.Text;
         m_open.back().Children.push_back(std::move(element));
+        return true;
     }
 
-    // False for text outside the document element, which no document may have.
+    // False for text outside the document element, which no document may have, and for text that
+    // would pass the texts' budget.
     bool AddText(const QString& Text)
     {
-        if (m_open.empty())
+        if (m_open.empty() || !Hold(Text.size()))
             return false;
         m_open.back().Text += Text;
         return true;
@@ -52,7 +58,18 @@ public:
     std::optional<XmlElement> Root() { return m_open.empty() ? std::move(m_root) : std::nullopt; }
 
 private:
+    // Counts characters some element's text is to hold; false, counting none, when the texts would
+    // then hold more together than XmlAnswerMaxTextCharacters.
+    bool Hold(qsizetype Characters)
+    {
+        if (Characters > XmlAnswerMaxTextCharacters - m_characters)
+            return false;
+        m_characters += Characters;
+        return true;
+    }
+
     bool m_localNames;
+    qsizetype m_characters = 0;
     std::vector<XmlElement> m_open;
     std::optional<XmlElement> m_root;
 };
@@ -91,7 +108,10 @@ std::optional<XmlElement> ReadTree(QXmlStreamReader& Reader)
             if (!elements.Open(Reader))
                 return std::nullopt;
             break;
-        case QXmlStreamReader::EndElement: elements.Close(); break;
+        case QXmlStreamReader::EndElement:
+            if (!elements.Close())
+                return std::nullopt;
+            break;
         case QXmlStreamReader::Characters:
             inBody = true;
             if (!IsBlank(Reader) && !elements.AddText(Reader.text().toString()))

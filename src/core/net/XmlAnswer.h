@@ -5,7 +5,8 @@
 // bytes: a run of text that is only white space is no text (an indented answer reads like an
 // unindented one), CDATA is text, comments, processing instructions and entity references an
 // answer's own DTD does not define add nothing, and bytes that are no well-formed document give no
-// tree at all, nor do bytes that nest elements deeper than XmlAnswerMaxDepth.
+// tree at all, nor do bytes that nest elements deeper than XmlAnswerMaxDepth or whose elements'
+// texts hold more than XmlAnswerMaxTextCharacters together.
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,14 @@
 // broken or spoofed service, and a tree as deep as a few megabytes can nest would exhaust the
 // stack when it is freed or searched, which both go down the tree one call a level.
 inline constexpr int XmlAnswerMaxDepth = 256;
+
+// The most characters the texts of an answer's elements may hold together, every element's text
+// counted whole though it repeats the texts below it. A service's answer is a few kilobytes and the
+// central bank's rate bulletin about twenty, whose texts together stay well under a hundred
+// thousand characters; four million (8 MB) leave every answer ample room. More comes only from a
+// broken or spoofed service, and without a bound a block of text under a few hundred levels would
+// be held again by every level above it: a 4 MB answer would make the tree some 2 GB.
+inline constexpr qsizetype XmlAnswerMaxTextCharacters = 4'000'000;
 
 class XmlElement {
 public:
