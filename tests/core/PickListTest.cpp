@@ -13,6 +13,7 @@
 #include "core/lists/untlstStok.h"
 #include "core/lists/untlstUrunTakip.h"
 #include "core/widgets/untTouchKeyboard.h"
+#include "core/widgets/untTouchStyle.h"
 
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/CaseNames.h"
@@ -456,6 +457,23 @@ TEST_F(PickList, ProductListOffersTheProductsOfAChoiceButton)
         Column(list, "STOKADI"),
         (std::set<QString> {"Adana Kebap", "Urfa Kebap", "İskender Kebap", "Izgara Köfte", "Tavuk Şiş", "Kuzu Şiş"}));
     EXPECT_EQ(list.spList.paramByName("@ADISYONDETAYID").value().toInt(), 31);
+}
+
+// Qt's style sheet forgets a widget when the widget says it is gone. A closed list whose column
+// header went without a word left the header in the sheet's tables, and the next change of the
+// skin restyled the header after its end.
+TEST_F(PickList, AClosedListLeavesNothingForAChangeOfSkinToRestyle)
+{
+    bool headerGone = false;
+    {
+        TfrmlstStok list;
+        ShowActive(&list);
+        QObject::connect(list.grdList->horizontalHeader(), &QObject::destroyed, [&headerGone] { headerGone = true; });
+    }
+    EXPECT_TRUE(headerGone);
+
+    EXPECT_TRUE(LoadTouchSkin(TouchSkin::StartUp));
+    EXPECT_TRUE(LoadTouchSkin());
 }
 
 // ---- sub list: dragging, stopping a copy, deleting ------------------------------------------

@@ -204,12 +204,16 @@ TEST_F(StartUpSkin, DrawsTheWindowsBeforeTheSalesScreenAsTheWholeSheetDoes)
         [] { return std::make_unique<TfrmQuestion>("Çıkış", "Programdan çıkılsın mı?", "Evet", "Hayır"); },
         [] { return std::make_unique<TfrmError>(); },
         [] {
-            return std::make_unique<QMessageBox>(QMessageBox::Information, "Kelvora", "Bu Yazılım Sistemde Açık Durumda.!",
-                                                 QMessageBox::Ok);
+            return std::make_unique<QMessageBox>(QMessageBox::Information, "Kelvora",
+                                                 "Bu Yazılım Sistemde Açık Durumda.!", QMessageBox::Ok);
         },
     };
     ASSERT_TRUE(LoadTouchSkin(TouchSkin::Whole));
     const QString whole = qApp->styleSheet();
+    // What the process drew before can set a large caption's first drawing a trace apart from
+    // the drawings that follow it, at the edges of its letters: each window is drawn once first.
+    for (const auto& make : windows)
+        drawn(make);
     std::vector<QImage> byWholeSheet;
     for (const auto& make : windows)
         byWholeSheet.push_back(drawn(make));

@@ -115,10 +115,12 @@ TfrmlstMain::TfrmlstMain(TLayout Layout, bool AMultiSelect, const QString& AInde
 TfrmlstMain::~TfrmlstMain()
 {
     // The grids outlive this part of the form while the widget base tears them down: they must
-    // not call back into it, and their models point into spList's rows and csSubList.
+    // not call back into it, and their models point into spList's rows and csSubList. Only the
+    // form's own connections are cut: Qt's stay, among them the one by which the style sheet
+    // forgets the header when it goes, or the next change of the skin restyles it after its end.
     for (QObject* sender : std::initializer_list<QObject*> {grdList->horizontalHeader(), grdList->selectionModel(),
                                                             grdSubList->selectionModel(), srcList, srcSubList})
-        sender->disconnect();
+        sender->disconnect(this);
     srcList->setRecordSet(nullptr);
     srcSubList->setRecordSet(nullptr);
 }
