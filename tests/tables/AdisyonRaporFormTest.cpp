@@ -57,7 +57,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
+#include <QWidgetAction>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -746,6 +748,45 @@ TEST_F(AdisyonRaporForm, PrintingTheGridPreviewsItsPagesMaximisedInFrontOfTheRep
     EXPECT_FALSE(reportRaised) << "the report's front timer raised it over the preview";
     EXPECT_EQ(pageCounts, QStringList({"/ 1"})) << "one page painted with the report's rows";
     EXPECT_TRUE(form->isVisible());
+}
+
+// The preview's tool bar speaks Turkish: Qt's own texts from its Turkish translation, on every
+// button and in the tip a cashier reads when a finger rests on it (or in the menu of the buttons
+// that a narrow screen leaves no room for).
+TEST_F(AdisyonRaporForm, ThePreviewsToolBarTipsAreTurkish)
+{
+    Open(1);
+    QStringList texts;
+    QStringList tips;
+    EXPECT_TRUE(WhileModal([&] { form->btnYazdir->click(); },
+                           [&](QWidget* preview) {
+                               if (const auto* bar = preview->findChild<QToolBar*>()) {
+                                   for (const QAction* button : bar->actions()) {
+                                       if (!button->isSeparator() && !qobject_cast<const QWidgetAction*>(button)) {
+                                           texts << button->text();
+                                           tips << button->toolTip();
+                                       }
+                                   }
+                               }
+                               preview->close();
+                           }));
+    const QStringList turkish {"Genişliğe sığdır",
+                               "Sayfayı sığdır",
+                               "Uzaklaştır",
+                               "Yakınlaştır",
+                               "Portre",
+                               "Manzara",
+                               "İlk sayfa",
+                               "Önceki sayfa",
+                               "Sonraki sayfa",
+                               "Son sayfa",
+                               "Tek sayfayı göster",
+                               "Karşılıklı sayfaları göster",
+                               "Tüm sayfalara genel bakışı göster",
+                               "Sayfa ayarı",
+                               "Yazdır"};
+    EXPECT_EQ(tips, turkish);
+    EXPECT_EQ(texts, turkish);
 }
 
 // "Yazdır" prints what the preview shows: its pages painted once more on a printer that keeps
