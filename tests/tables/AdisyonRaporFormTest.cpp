@@ -848,9 +848,10 @@ TEST_F(AdisyonRaporForm, AGridWiderThanThePageIsPrintedSmallerWithEveryTextWhole
         for (size_t i = 0; i < line.size(); ++i) {
             EXPECT_GE(line[i].Box.left(), 0) << line[i].Text.toStdString();
             EXPECT_LE(line[i].Box.right(), pageWidth + 0.5) << line[i].Text.toStdString() << " runs off the page";
-            if (i + 1 < line.size())
+            if (i + 1 < line.size()) {
                 EXPECT_LT(line[i].Box.right(), line[i + 1].Box.left())
                     << line[i].Text.toStdString() << " runs into " << line[i + 1].Text.toStdString();
+            }
         }
     }
     std::vector<QStringList> expected {grid.Basliklar};
