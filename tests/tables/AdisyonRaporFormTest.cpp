@@ -4,6 +4,7 @@
 // marks and collection up to the Inpos stand-in.
 #include "AdisyonRaporFixture.h"
 #include "RaporAdimlari.h"
+#include "TextRecordingPrinter.h"
 
 #include "payments/InposResponder.h"
 
@@ -26,6 +27,8 @@
 #include "fixtures/PaintCounter.h"
 #include "fixtures/RestackCounter.h"
 
+#include <gmock/gmock.h>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -44,6 +47,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -52,11 +57,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
+#include <QWidgetAction>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -740,6 +748,150 @@ TEST_F(AdisyonRaporForm, PrintingTheGridPreviewsItsPagesMaximisedInFrontOfTheRep
     EXPECT_FALSE(reportRaised) << "the report's front timer raised it over the preview";
     EXPECT_EQ(pageCounts, QStringList({"/ 1"})) << "one page painted with the report's rows";
     EXPECT_TRUE(form->isVisible());
+}
+
+// The preview's tool bar speaks Turkish: Qt's own texts from its Turkish translation, on every
+// button and in the tip a cashier reads when a finger rests on it (or in the menu of the buttons
+// that a narrow screen leaves no room for).
+TEST_F(AdisyonRaporForm, ThePreviewsToolBarTipsAreTurkish)
+{
+    Open(1);
+    QStringList texts;
+    QStringList tips;
+    EXPECT_TRUE(WhileModal([&] { form->btnYazdir->click(); },
+                           [&](QWidget* preview) {
+                               if (const auto* bar = preview->findChild<QToolBar*>()) {
+                                   for (const QAction* button : bar->actions()) {
+                                       if (!button->isSeparator() && !qobject_cast<const QWidgetAction*>(button)) {
+                                           texts << button->text();
+                                           tips << button->toolTip();
+                                       }
+                                   }
+                               }
+                               preview->close();
+                           }));
+    const QStringList turkish {"Genişliğe sığdır",
+                               "Sayfayı sığdır",
+                               "Uzaklaştır",
+                               "Yakınlaştır",
+                               "Portre",
+                               "Manzara",
+                               "İlk sayfa",
+                               "Önceki sayfa",
+                               "Sonraki sayfa",
+                               "Son sayfa",
+                               "Tek sayfayı göster",
+                               "Karşılıklı sayfaları göster",
+                               "Tüm sayfalara genel bakışı göster",
+                               "Sayfa ayarı",
+                               "Yazdır"};
+    EXPECT_EQ(tips, turkish);
+    EXPECT_EQ(texts, turkish);
+}
+
+// "Yazdır" prints what the preview shows: its pages painted once more on a printer that keeps
+// their texts. Returns the lines of text on the first page, each in its order across the page.
+std::vector<std::vector<TPrintedText>> PrintedLines(QWidget& Form, QPushButton& Yazdir, qreal& PageWidth)
+{
+    std::vector<TPrintedText> texts;
+    const bool shown = WhileModal([&] { Yazdir.click(); },
+                                  [&](QWidget* modal) {
+                                      if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+                                          const QPrinter& pages = *preview->printer();
+                                          PageWidth = pages.pageLayout().paintRectPixels(pages.resolution()).width();
+                                          TextRecordingPrinter printer(pages.pageLayout(), pages.resolution());
+                                          emit preview->paintRequested(&printer);
+                                          texts = printer.Texts();
+                                      }
+                                      modal->close();
+                                  });
+    EXPECT_TRUE(shown) << "no preview over " << Form.objectName().toStdString();
+    std::map<qreal, std::vector<TPrintedText>> lines;
+    for (const TPrintedText& text : texts) {
+        if (text.Page == 0)
+            lines[text.Box.bottom()].push_back(text);
+    }
+    std::vector<std::vector<TPrintedText>> ordered;
+    for (auto& [y, line] : lines) {
+        std::sort(line.begin(), line.end(),
+                  [](const TPrintedText& a, const TPrintedText& b) { return a.Box.left() < b.Box.left(); });
+        ordered.push_back(line);
+    }
+    return ordered;
+}
+
+QStringList PrintedTexts(const std::vector<TPrintedText>& Line)
+{
+    QStringList texts;
+    for (const TPrintedText& text : Line)
+        texts << text.Text;
+    return texts;
+}
+
+// A report shown with all its columns is wider than an A4 page: it is printed smaller, every
+// caption and value whole, each before the next and all on the page.
+TEST_F(AdisyonRaporForm, AGridWiderThanThePageIsPrintedSmallerWithEveryTextWhole)
+{
+    Open(1);
+    for (int i = 0; i < form->SutunSecici().lstColumns->count(); ++i)
+        form->SutunSecici().lstColumns->item(i)->setCheckState(Qt::Checked);
+    form->SutunSecici().btnColumnsOk->click();
+    const TRaporTablosu grid = form->VisibleTable();
+    ASSERT_GE(grid.Basliklar.size(), 14);
+    ASSERT_EQ(grid.Satirlar.size(), 3u);
+    qreal pageWidth = 0;
+    const std::vector<std::vector<TPrintedText>> lines = PrintedLines(*form, *form->btnYazdir, pageWidth);
+
+    std::vector<QStringList> printed;
+    for (const std::vector<TPrintedText>& line : lines) {
+        printed.push_back(PrintedTexts(line));
+        for (size_t i = 0; i < line.size(); ++i) {
+            EXPECT_GE(line[i].Box.left(), 0) << line[i].Text.toStdString();
+            EXPECT_LE(line[i].Box.right(), pageWidth + 0.5) << line[i].Text.toStdString() << " runs off the page";
+            if (i + 1 < line.size()) {
+                EXPECT_LT(line[i].Box.right(), line[i + 1].Box.left())
+                    << line[i].Text.toStdString() << " runs into " << line[i + 1].Text.toStdString();
+            }
+        }
+    }
+    std::vector<QStringList> expected {grid.Basliklar};
+    expected.insert(expected.end(), grid.Satirlar.begin(), grid.Satirlar.end());
+    for (QStringList& line : expected)
+        line.removeAll(QString());
+    EXPECT_THAT(printed, testing::IsSupersetOf(expected)) << "a caption or value was cut short";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.front().front().Scale, 1) << "printed at the font's own size";
+}
+
+// A grid whose columns fit an equal share of the page each is printed as it always was: at the
+// font's own size, each column starting at its share.
+TEST_F(AdisyonRaporForm, AGridThatFitsThePageIsPrintedInEqualColumnsAtFullSize)
+{
+    Open(1);
+    for (int i = 0; i < form->SutunSecici().lstColumns->count(); ++i) {
+        QListWidgetItem* item = form->SutunSecici().lstColumns->item(i);
+        item->setCheckState(
+            item->text() == "Fiş No" || item->text() == "Masa" || item->text() == "Kişi" ? Qt::Checked : Qt::Unchecked);
+    }
+    form->SutunSecici().btnColumnsOk->click();
+    const TRaporTablosu grid = form->VisibleTable();
+    ASSERT_EQ(grid.Basliklar, QStringList({"Fiş No", "Masa", "Kişi"}));
+    qreal pageWidth = 0;
+    const std::vector<std::vector<TPrintedText>> lines = PrintedLines(*form, *form->btnYazdir, pageWidth);
+
+    std::vector<QStringList> printed;
+    for (const std::vector<TPrintedText>& line : lines) {
+        if (line.size() != 3)
+            continue;
+        printed.push_back(PrintedTexts(line));
+        for (size_t c = 0; c < line.size(); ++c) {
+            EXPECT_NEAR(line[c].Box.left(), qreal(c) * pageWidth / 3, 0.5) << line[c].Text.toStdString();
+            EXPECT_EQ(line[c].Scale, 1) << line[c].Text.toStdString();
+        }
+    }
+    std::vector<QStringList> expected {grid.Basliklar};
+    expected.insert(expected.end(), grid.Satirlar.begin(), grid.Satirlar.end());
+    EXPECT_EQ(printed, expected);
 }
 
 // "Bu Sütuna Göre Grupla" on the table's column: a bold row per table in the order of their

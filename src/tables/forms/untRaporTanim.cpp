@@ -20,6 +20,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,12 +42,41 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
+#include <vector>
+
 namespace {
 
 QDate Today() { return Now().date(); }
 
+// The printed columns' widths: each column at least as wide as it needs, and the page's width that
+// is left widens the narrower columns to one common width. A grid whose every column fits an equal
+// share of the page is printed in equal shares; the widths may add up to more than the page.
+std::vector<qreal> PrintedColumnWidths(const std::vector<qreal>& Needed, qreal PageWidth)
+{
+    std::vector<qreal> widest(Needed);
+    std::sort(widest.begin(), widest.end(), std::greater<>());
+    qreal left = PageWidth;
+    size_t shared = widest.size();
+    for (const qreal need : widest) {
+        if (need <= left / qreal(shared))
+            break;
+        left -= need;
+        --shared;
+    }
+    const qreal common = shared > 0 ? left / qreal(shared) : 0;
+    std::vector<qreal> widths;
+    for (const qreal need : Needed)
+        widths.push_back(std::max(need, common));
+    return widths;
+}
+
 // The report's rows on paper: the visible columns scaled to the page width, the three title
-// lines and the time printed above, the page number and count below.
+// lines and the time printed above, the page number and count below. A grid too wide for the
+// page is printed smaller, so that no column is cut short.
 class GridPrinter {
 public:
     GridPrinter(const TRaporTablosu& Tablo, const QString& Baslik)
@@ -58,7 +89,11 @@ public:
     {
         QPainter painter(&Printer);
         const QRectF page = Printer.pageLayout().paintRectPixels(Resolution);
-        const QRectF area(0, 0, page.width(), page.height());
+        const std::vector<qreal> widths = PrintedColumnWidths(NeededWidths(painter), page.width());
+        const qreal total = std::accumulate(widths.begin(), widths.end(), qreal(0));
+        const qreal scale = total > page.width() ? page.width() / total : 1;
+        painter.scale(scale, scale);
+        const QRectF area(0, 0, page.width() / scale, page.height() / scale);
         const qreal line = painter.fontMetrics().height() * 1.3;
         const qreal header = line * 5;
         const int perPage = std::max(1, int((area.height() - header - line * 2) / line));
@@ -71,28 +106,53 @@ public:
                              m_baslik);
             painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignRight, printed);
             qreal y = area.top() + header;
-            Row(painter, m_tablo.Basliklar, area, y, line, true);
+            Row(painter, m_tablo.Basliklar, widths, y, line, true);
             for (int r = p * perPage; r < std::min<int>(int(m_tablo.Satirlar.size()), (p + 1) * perPage); ++r)
-                Row(painter, m_tablo.Satirlar[size_t(r)], area, y += line, line, false);
+                Row(painter, m_tablo.Satirlar[size_t(r)], widths, y += line, line, false);
             painter.drawText(QRectF(area.left(), area.bottom() - line, area.width(), line), Qt::AlignRight,
                              QStringLiteral("%1 / %2").arg(p + 1).arg(pages));
         }
     }
 
 private:
-    void Row(QPainter& Painter, const QStringList& Cells, const QRectF& Area, qreal Y, qreal Line, bool Bold) const
+    // What each column's widest text needs, the captions in bold, with a character's width
+    // between it and the next column.
+    std::vector<qreal> NeededWidths(const QPainter& Painter) const
+    {
+        QFont bold = Painter.font();
+        bold.setBold(true);
+        const QFontMetricsF regular(Painter.font(), Painter.device());
+        const QFontMetricsF captions(bold, Painter.device());
+        std::vector<qreal> needed;
+        for (const QString& caption : m_tablo.Basliklar)
+            needed.push_back(captions.horizontalAdvance(caption));
+        for (const QStringList& satir : m_tablo.Satirlar) {
+            for (int c = 0; c < std::min<int>(satir.size(), int(needed.size())); ++c)
+                needed[size_t(c)] = std::max(needed[size_t(c)], regular.horizontalAdvance(satir[c]));
+        }
+        for (qreal& need : needed)
+            need = std::ceil(need) + std::max(regular.averageCharWidth(), CellGap + 1);
+        return needed;
+    }
+
+    static void Row(QPainter& Painter, const QStringList& Cells, const std::vector<qreal>& Widths, qreal Y, qreal Line,
+                    bool Bold)
     {
         QFont font = Painter.font();
         font.setBold(Bold);
         Painter.setFont(font);
-        const qreal width = Area.width() / std::max<qsizetype>(1, Cells.size());
-        for (int c = 0; c < Cells.size(); ++c)
-            Painter.drawText(QRectF(Area.left() + c * width, Y, width - 4, Line), Qt::AlignLeft | Qt::AlignVCenter,
-                             Painter.fontMetrics().elidedText(Cells[c], Qt::ElideRight, int(width - 4)));
+        qreal x = 0;
+        for (int c = 0; c < std::min<int>(Cells.size(), int(Widths.size())); ++c) {
+            const qreal width = Widths[size_t(c)];
+            Painter.drawText(QRectF(x, Y, width - CellGap, Line), Qt::AlignLeft | Qt::AlignVCenter,
+                             Painter.fontMetrics().elidedText(Cells[c], Qt::ElideRight, int(width - CellGap)));
+            x += width;
+        }
         font.setBold(false);
         Painter.setFont(font);
     }
 
+    static constexpr qreal CellGap = 4;  // the least room left after a cell's text
     const TRaporTablosu& m_tablo;
     QString m_baslik;
 };
