@@ -83,15 +83,20 @@ INSTANTIATE_TEST_SUITE_P(Skeleton, TouchDialogs, ::testing::ValuesIn(dialogCases
 
 class KeptInFront : public DbTest {
 protected:
-    // Lets the dialog's keep-in-front timer run a few times, at once rather than each second.
-    static void LetTheTimerRun(TouchDialog& form)
+    // Lets the dialog's keep-in-front timer run a few times, at once rather than each second, and
+    // gives it its own interval back: left at 0 ms it would raise the dialog on every turn of the
+    // event loop and keep taking the front from any window the test activates afterwards.
+    static bool LetTheTimerRun(TouchDialog& form)
     {
+        QTimer* timer = form.raiseTimer();
+        const int interval = timer->interval();
         int runs = 0;
-        const QMetaObject::Connection counting
-            = QObject::connect(form.raiseTimer(), &QTimer::timeout, &form, [&runs] { ++runs; });
-        form.raiseTimer()->start(0);
-        QTRY_VERIFY_WITH_TIMEOUT(runs >= 3, 5000);
+        const QMetaObject::Connection counting = QObject::connect(timer, &QTimer::timeout, &form, [&runs] { ++runs; });
+        timer->start(0);
+        const bool ran = QTest::qWaitFor([&runs] { return runs >= 3; }, 5000);
         QObject::disconnect(counting);
+        timer->start(interval);
+        return ran;
     }
 };
 
@@ -109,13 +114,13 @@ TEST_F(KeptInFront, AWindowTheDialogOpensOverItselfKeepsTheFront)
     ShowActive(&list);
     ASSERT_EQ(QApplication::activeWindow(), &list);
 
-    LetTheTimerRun(form);
+    ASSERT_TRUE(LetTheTimerRun(form));
     EXPECT_EQ(QApplication::activeWindow(), &list);
 
     list.close();
     sales.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &sales);
-    LetTheTimerRun(form);
+    ASSERT_TRUE(QTest::qWaitFor([&sales] { return QApplication::activeWindow() == &sales; }, 5000));
+    ASSERT_TRUE(LetTheTimerRun(form));
     EXPECT_EQ(QApplication::activeWindow(), &form) << "kept in front of the sales form still";
 }
 
