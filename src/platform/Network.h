@@ -24,7 +24,9 @@ struct TWebRequest {
     // usage, a wrong host name, dates out of range.
     bool ignoreCertificateErrors = false;
     bool systemProxy = false;  // else no proxy
-    qint64 maxBytes = 0;  // an answer past it, announced or arriving, is aborted; 0: no bound
+    // An answer past it, announced or arriving, is aborted as it comes, little more than it ever
+    // held; 0: no bound.
+    qint64 maxBytes = 0;
 };
 
 // A web request under way.

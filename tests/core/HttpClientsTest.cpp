@@ -105,7 +105,8 @@ TEST_F(HttpClients, TimeOutEndsTheWaitWithAnError)
     EXPECT_TRUE(error.startsWith("Hata : Veri Alınamadı. Hata : ")) << error.toStdString();
     expectNoSecrets(error);
 
-    const auto value = JsonRequest(server.url("/getuser"), SecretBody, "POST", SecretToken, error, response, true);
+    const auto value = JsonRequest(server.url("/getuser"), SecretBody, "POST", SecretToken, error, response, true,
+                                   ServiceAnswerMaxBytes);
     EXPECT_FALSE(value.has_value());
     EXPECT_TRUE(error.startsWith("Veri Alınamadı. Hata : ")) << error.toStdString();
     expectNoSecrets(error);
@@ -116,7 +117,8 @@ TEST_F(HttpClients, JsonRequestParsesTheAnswerAndSendsTheToken)
     server.setAnswer(200, "{ \"name\" : \"Kelvora \\\"A\\\" Ltd\" ,\n  \"aliases\" : [ \"urn:mail:x\" ] }");
     QString error = "stale";
     QString response;
-    const auto value = JsonRequest(server.url("/api/users"), "{\"q\":1}", "POST", SecretToken, error, response, true);
+    const auto value = JsonRequest(server.url("/api/users"), "{\"q\":1}", "POST", SecretToken, error, response, true,
+                                   ServiceAnswerMaxBytes);
 
     ASSERT_TRUE(value.has_value()) << error.toStdString();
     EXPECT_TRUE(error.isEmpty());
@@ -132,7 +134,8 @@ TEST_F(HttpClients, JsonRequestFormBodyWithoutTokenSendsNoAuthorization)
     server.setAnswer(200, "[1,2]");
     QString error;
     QString response;
-    const auto value = JsonRequest(server.url("/token"), "grant_type=password", "POST", "", error, response, false);
+    const auto value = JsonRequest(server.url("/token"), "grant_type=password", "POST", "", error, response, false,
+                                   ServiceAnswerMaxBytes);
     ASSERT_TRUE(value.has_value());
     EXPECT_EQ(value->toArray().size(), 2);
     const RecordedRequest& request = server.requests().first();
@@ -159,7 +162,8 @@ TEST_P(JsonRequestAnswers, GiveNoValueAndAClearError)
     server.setAnswer(c.status, c.body);
     QString error;
     QString response;
-    const auto value = JsonRequest(server.url(c.path), SecretBody, "POST", SecretToken, error, response, true);
+    const auto value = JsonRequest(server.url(c.path), SecretBody, "POST", SecretToken, error, response, true,
+                                   ServiceAnswerMaxBytes);
     EXPECT_FALSE(value.has_value());
     if (c.errorExpected)
         EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.errorStart))) << error.toStdString();
@@ -189,7 +193,8 @@ TEST_F(HttpClients, JsonRequestDoesNotIgnoreCertificateErrors)
     LocalHttpServer https(LocalHttpServer::Transport::Https);
     QString error;
     QString response;
-    const auto value = JsonRequest(https.url("/api"), "{}", "POST", SecretToken, error, response, true);
+    const auto value
+        = JsonRequest(https.url("/api"), "{}", "POST", SecretToken, error, response, true, ServiceAnswerMaxBytes);
     EXPECT_FALSE(value.has_value());
     EXPECT_TRUE(error.startsWith("Veri Alınamadı. Hata : ")) << error.toStdString();
     EXPECT_TRUE(https.requests().isEmpty());
@@ -198,11 +203,11 @@ TEST_F(HttpClients, JsonRequestDoesNotIgnoreCertificateErrors)
 TEST_F(HttpClients, HttpsGetGivesTheDocumentOrNothing)
 {
     server.setAnswer(200, "<a>ş</a>", "text/xml");
-    EXPECT_EQ(HttpsGet(server.url("/kurlar/today.xml")), "<a>ş</a>");
+    EXPECT_EQ(HttpsGet(server.url("/kurlar/today.xml"), RateBulletinMaxBytes), "<a>ş</a>");
     server.setAnswer(404, "not here", "text/html");
-    EXPECT_EQ(HttpsGet(server.url("/kurlar/today.xml")), "");
-    EXPECT_EQ(HttpsGet(deadUrl()), "");
-    EXPECT_EQ(HttpsGet("not a url"), "");
+    EXPECT_EQ(HttpsGet(server.url("/kurlar/today.xml"), RateBulletinMaxBytes), "");
+    EXPECT_EQ(HttpsGet(deadUrl(), RateBulletinMaxBytes), "");
+    EXPECT_EQ(HttpsGet("not a url", RateBulletinMaxBytes), "");
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ bool UpdateExchangeRates()
 {
     try {
         const QHash<QString, int> codes = knownCurrencies();
-        const QString text = HttpsGet(feedUrl());
+        const QString text = HttpsGet(feedUrl(), RateBulletinMaxBytes);
         if (text.isEmpty())
             return false;
         const std::optional<XmlElement> root = ReadXmlAnswerByWrittenNames(text);

@@ -129,11 +129,12 @@ void PostJson(const QString& Url, const QString& Data, const QString& Method, QS
 
 std::optional<QJsonValue> JsonRequest(const QString& Url, const QString& Body, const QString& Method,
                                       const QString& Token, QString& Error, QString& Response, bool IsJson,
-                                      int IdleTimeoutMs)
+                                      qint64 MaxBytes, int IdleTimeoutMs)
 {
     Error.clear();
     TWebRequest request
         = jsonRequest(Url, Method, Body, IsJson ? "application/json" : "application/x-www-form-urlencoded");
+    request.maxBytes = MaxBytes;
     if (!Token.isEmpty())
         request.headers.append({"Authorization", "Bearer " + Token.toUtf8()});
     const HttpAnswer answer = send(request, {.idleTimeoutMs = IdleTimeoutMs});
@@ -158,26 +159,28 @@ std::optional<QJsonValue> JsonRequest(const QString& Url, const QString& Body, c
     return std::nullopt;
 }
 
-THttpCevap PostJsonText(const QString& Url, const QString& Body)
+THttpCevap PostJsonText(const QString& Url, const QString& Body, qint64 MaxBytes)
 {
     const HttpAnswer answer = send({.url = QUrl(Url),
                                     .method = "POST",
                                     .body = Body.toUtf8(),
-                                    .headers = {{"Content-Type", "application/json; charset=utf-8"}}});
+                                    .headers = {{"Content-Type", "application/json; charset=utf-8"}},
+                                    .maxBytes = MaxBytes});
     if (!answer.delivered)
         return {0, QString(), answer.transportError};
     return {answer.status, QString::fromUtf8(answer.body), QString()};
 }
 
 HttpPostAnswer PostWithHeaders(const QString& Url, const QByteArray& Body,
-                               const QList<std::pair<QByteArray, QByteArray>>& Headers, int TimeoutMs)
+                               const QList<std::pair<QByteArray, QByteArray>>& Headers, int TimeoutMs, qint64 MaxBytes)
 {
     const HttpAnswer answer
-        = send({.url = QUrl(Url), .method = "POST", .body = Body, .headers = Headers}, {.timeoutMs = TimeoutMs});
+        = send({.url = QUrl(Url), .method = "POST", .body = Body, .headers = Headers, .maxBytes = MaxBytes},
+               {.timeoutMs = TimeoutMs});
     return {answer.status, answer.statusText, answer.body, answer.transportError};
 }
 
-bool HttpsDownload(const QString& Url, QByteArray& Data, QString& Error)
+bool HttpsDownload(const QString& Url, qint64 MaxBytes, QByteArray& Data, QString& Error)
 {
     Data.clear();
     const QUrl url(Url);
@@ -185,7 +188,7 @@ bool HttpsDownload(const QString& Url, QByteArray& Data, QString& Error)
         Error = QStringLiteral("Geçersiz adres : ") + safeUrl(Url);
         return false;
     }
-    const HttpAnswer answer = send({.url = url, .method = "GET", .systemProxy = true});
+    const HttpAnswer answer = send({.url = url, .method = "GET", .systemProxy = true, .maxBytes = MaxBytes});
     if (!answer.delivered) {
         Error = answer.transportError;
         return false;
@@ -199,9 +202,9 @@ bool HttpsDownload(const QString& Url, QByteArray& Data, QString& Error)
     return true;
 }
 
-QString HttpsGet(const QString& Url)
+QString HttpsGet(const QString& Url, qint64 MaxBytes)
 {
     QByteArray data;
     QString error;
-    return HttpsDownload(Url, data, error) ? QString::fromUtf8(data) : QString();
+    return HttpsDownload(Url, MaxBytes, data, error) ? QString::fromUtf8(data) : QString();
 }

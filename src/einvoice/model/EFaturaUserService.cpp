@@ -62,7 +62,7 @@ bool EFaturaUserService::Login(QString& Error)
     }
     QString response;
     const auto answer = JsonRequest(m_base + QStringLiteral("/api/User"), LoginBody, QStringLiteral("POST"), QString(),
-                                    Error, response, true, EFaturaUserIdleTimeoutMs);
+                                    Error, response, true, ServiceAnswerMaxBytes, EFaturaUserIdleTimeoutMs);
     if (!answer)
         return false;
     const auto token = MemberAt(*answer, response, 2);
@@ -74,11 +74,11 @@ bool EFaturaUserService::Login(QString& Error)
     return true;
 }
 
-std::optional<QJsonArray> EFaturaUserService::Users(const QString& Path, QString& Error)
+std::optional<QJsonArray> EFaturaUserService::Users(const QString& Path, qint64 MaxBytes, QString& Error)
 {
     QString response;
     const auto answer = JsonRequest(m_base + Path, QString(), QStringLiteral("GET"), m_token, Error, response, true,
-                                    EFaturaUserIdleTimeoutMs);
+                                    MaxBytes, EFaturaUserIdleTimeoutMs);
     if (!answer)
         return std::nullopt;
     const auto users = MemberAt(*answer, response, 0);
@@ -93,7 +93,7 @@ std::optional<QJsonArray> EFaturaUserService::User(const QString& VergiNo, QStri
 {
     return Users(QStringLiteral("/api/EFatura/EFaturaUser?identifier=")
                      + QString::fromLatin1(QUrl::toPercentEncoding(VergiNo)),
-                 Error);
+                 ServiceAnswerMaxBytes, Error);
 }
 
 std::optional<QJsonArray> EFaturaUserService::Page(QDate Tarih, int PageNumber, QString& Error)
@@ -102,5 +102,5 @@ std::optional<QJsonArray> EFaturaUserService::Page(QDate Tarih, int PageNumber, 
                      .arg(Tarih.toString(QStringLiteral("yyyy-MM-dd")))
                      .arg(PageNumber)
                      .arg(EFaturaUserPageSize),
-                 Error);
+                 EFaturaUserPageMaxBytes, Error);
 }

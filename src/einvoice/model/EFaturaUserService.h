@@ -42,7 +42,8 @@ public:
     std::optional<QJsonArray> Page(QDate Tarih, int PageNumber, QString& Error);
 
 private:
-    std::optional<QJsonArray> Users(const QString& Path, QString& Error);
+    // The users of the answer to Path, an answer past MaxBytes failing the request.
+    std::optional<QJsonArray> Users(const QString& Path, qint64 MaxBytes, QString& Error);
 
     QString m_base;
     QString m_token;

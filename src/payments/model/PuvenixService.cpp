@@ -288,7 +288,7 @@ TPuvenixAnswer IService1::Call(const QString& Operation, const QVariantList& Par
     const HttpPostAnswer answer = PostWithHeaders(
         m_endpoint, Envelope(*operation, Parameters),
         {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", '"' + SoapAction(Operation) + '"'}},
-        PuvenixTimeoutMs);
+        PuvenixTimeoutMs, ServiceAnswerMaxBytes);
     if (answer.Status == 0)
         return Failed(answer.Error);
     if (answer.Status != 200) {

@@ -48,7 +48,8 @@ public:
         m_reply.reset(m_manager.sendCustomRequest(sent, request.method, request.body));
         if (request.ignoreCertificateErrors)
             letSelfMadeCertificatesPass();
-        watchProgress(request.maxBytes);
+        watchProgress();
+        boundAnswer(request.maxBytes);
     }
 
     bool isFinished() const override { return m_reply->isFinished(); }
@@ -80,23 +81,37 @@ private:
                          });
     }
 
-    // Whatever the server sends, or takes of the request, ends a quiet spell; an answer past
-    // maxBytes, by what it announces or by what came of it, is aborted.
-    void watchProgress(qint64 maxBytes)
+    // Whatever the server sends, or takes of the request, ends a quiet spell.
+    void watchProgress()
     {
         m_quiet.start();
         QNetworkReply* reply = m_reply.get();
         const auto restart = [this] { m_quiet.restart(); };
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, restart);
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply, restart);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                         [this, reply, maxBytes](qint64 received, qint64 total) {
-                             m_quiet.restart();
-                             if (maxBytes > 0 && !m_tooLarge && (received > maxBytes || total > maxBytes)) {
-                                 m_tooLarge = true;
-                                 reply->abort();
-                             }
-                         });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, restart);
+    }
+
+    // An answer past maxBytes, by the length it announces or by what came of it, is aborted as soon
+    // as either shows: the check runs on each piece that arrives, since Qt holds its progress signal
+    // back between emissions, long enough for a fast server to send many megabytes. Meanwhile Qt
+    // takes from the network only while its buffer holds no more than the bound, so a server that
+    // sends faster than the checks run still fills no more than that and a piece.
+    void boundAnswer(qint64 maxBytes)
+    {
+        if (maxBytes <= 0)
+            return;
+        QNetworkReply* reply = m_reply.get();
+        reply->setReadBufferSize(maxBytes + 1);
+        const auto check = [this, reply, maxBytes] {
+            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (!m_tooLarge && (announced > maxBytes || reply->bytesAvailable() > maxBytes)) {
+                m_tooLarge = true;
+                reply->abort();
+            }
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, check);
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, check);
     }
 
     QNetworkAccessManager m_manager;

@@ -105,7 +105,7 @@ QString DerinovaAdresi()
 
 TDerinovaCevabi DerinovaKaydet(const TDerinovaFirma& Firma)
 {
-    const THttpCevap cevap = PostJsonText(DerinovaAdresi(), DerinovaJson(Firma));
+    const THttpCevap cevap = PostJsonText(DerinovaAdresi(), DerinovaJson(Firma), ServiceAnswerMaxBytes);
     if (!cevap.Error.isEmpty())
         return {false, QString(), QStringLiteral("Error on request: \r\n") + cevap.Error};
     const QString metin = QString(cevap.Body).remove(u'"');

@@ -37,8 +37,9 @@ TSmsCevap Gonder(const TSmsAyarlari& Ayarlar, const QByteArray& Govde)
 {
     if (Ayarlar.SaglayiciAdresi.isEmpty())
         return {QString(), IstekHatasi + QStringLiteral("SMS firmasının adresi ayarlanmamış")};
-    const HttpPostAnswer cevap = PostWithHeaders(Ayarlar.SaglayiciAdresi, Govde,
-                                                 {{"Content-Type", "application/xml; charset=utf-8"}}, SmsTimeoutMs);
+    const HttpPostAnswer cevap
+        = PostWithHeaders(Ayarlar.SaglayiciAdresi, Govde, {{"Content-Type", "application/xml; charset=utf-8"}},
+                          SmsTimeoutMs, ServiceAnswerMaxBytes);
     if (cevap.Status == 0)
         return {QString(), IstekHatasi + cevap.Error};
     if (cevap.Status < 200 || cevap.Status >= 300)

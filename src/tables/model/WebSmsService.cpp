@@ -100,10 +100,11 @@ TSoapCevap WebSmsServiceSoap::Cagir(const char* Ad, const std::vector<TSoapDeger
         return {QString(), QStringLiteral("SMS servis adresi ayarlanmamış")};
     const TSoapIslemi& islem = Islem(Ad);
     const QByteArray action = (fAyarlar.ServisNamespace + QString::fromLatin1(islem.Ad)).toUtf8();
-    const HttpPostAnswer cevap = PostWithHeaders(
-        fAyarlar.ServisAdresi + QString::fromLatin1(WebSmsServicePath),
-        SoapZarfi(fAyarlar.ServisNamespace, islem, Degerler),
-        {{"Content-Type", "application/soap+xml; charset=utf-8; action=\"" + action + "\""}}, SmsTimeoutMs);
+    const HttpPostAnswer cevap
+        = PostWithHeaders(fAyarlar.ServisAdresi + QString::fromLatin1(WebSmsServicePath),
+                          SoapZarfi(fAyarlar.ServisNamespace, islem, Degerler),
+                          {{"Content-Type", "application/soap+xml; charset=utf-8; action=\"" + action + "\""}},
+                          SmsTimeoutMs, ServiceAnswerMaxBytes);
     if (cevap.Status == 0)
         return {QString(), cevap.Error};
     // A fault comes with status 500 and says why in its reason.
