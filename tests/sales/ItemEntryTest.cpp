@@ -168,8 +168,9 @@ TEST_F(ItemEntryTest, RefusalsLeaveTheReceiptAsItWas)
         EXPECT_EQ(modals.answered(), c.box.isEmpty() ? 0 : 1);
         EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
         EXPECT_TRUE(box.contains(c.box)) << box.toStdString();
-        if (!c.box.isEmpty())
+        if (!c.box.isEmpty()) {
             EXPECT_TRUE(box.contains("\"Fiş Limiti\"")) << box.toStdString();
+        }
         EXPECT_EQ(lines(f), c.messages);
         EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
         EXPECT_EQ(ToplamTutar(f), "15,00");

@@ -230,8 +230,9 @@ TEST_F(SettingsPanelOnScreen, DISABLED_EveryPageFits)
                                    << modal->x() << "," << modal->y() << " " << modal->width() << "x"
                                    << modal->height();
                                for (const QAbstractButton* key : modal->findChildren<QAbstractButton*>()) {
-                                   if (key->isVisible())
+                                   if (key->isVisible()) {
                                        EXPECT_GE(key->height(), FingerHeight) << key->text().toStdString();
+                                   }
                                }
                                modal->close();
                            }));
