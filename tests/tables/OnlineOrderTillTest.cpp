@@ -184,6 +184,9 @@ TEST_P(OnlineOrderRefused, NothingIsRungUpAndTheLineIsNamed)
                         "(5012, 3, 'U', '8690100', %1, %2)")
              .arg(c.miktar, c.tutar));
     TfrmMain& f = openTill();
+    // The handler is called here as its timer calls it, which it stops for the while: left running,
+    // the timer would read the same order again while its refusal is still on the screen.
+    f.tmrSiparis->stop();
     WriteIniValue("SIPARIS", "SIPARISID", "5012");
     EXPECT_EQ(ShownError([&] { f.tmrSiparisTimer(); }), QString::fromUtf8(c.shown));
     EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
