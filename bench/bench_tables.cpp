@@ -2,7 +2,7 @@
 // lines each: the plan window from its creation to its first shown page, and one tick of its
 // 10-second refresh, next to the raw sqlite3 API reading the same rows (sections, tables,
 // reservations, open bills with their kitchen state, free tables) with statements prepared
-// once. Target: the plan opens in 100 ms or less.
+// once. Target: the plan opens in 50 ms or less.
 
 #include "BenchMain.h"
 #include "tables/forms/untMasa.h"
