@@ -784,9 +784,33 @@ TEST_F(AdisyonRaporForm, ThePreviewsToolBarTipsAreTurkish)
                                "Karşılıklı sayfaları göster",
                                "Tüm sayfalara genel bakışı göster",
                                "Sayfa ayarı",
-                               "Yazdır"};
+                               "Yazdır",
+                               "Kapat"};
     EXPECT_EQ(tips, turkish);
     EXPECT_EQ(texts, turkish);
+}
+
+// The preview fills the screen, and a till without a window manager gives it no title bar: a
+// cashier without a keyboard closes it from its tool bar and is back at the report.
+TEST_F(AdisyonRaporForm, ThePreviewClosesFromItsToolBar)
+{
+    Open(1);
+    bool closed = false;
+    EXPECT_TRUE(WhileModal([&] { form->btnYazdir->click(); },
+                           [&](QWidget* preview) {
+                               QAction* kapat = nullptr;
+                               if (const auto* bar = preview->findChild<QToolBar*>()) {
+                                   for (QAction* button : bar->actions()) {
+                                       if (button->text() == "Kapat")
+                                           kapat = button;
+                                   }
+                               }
+                               ASSERT_NE(kapat, nullptr);
+                               kapat->trigger();
+                               closed = !preview->isVisible();
+                           }));
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(form->isVisible());
 }
 
 // "Yazdır" prints what the preview shows: its pages painted once more on a printer that keeps

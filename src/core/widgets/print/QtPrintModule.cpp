@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QToolBar>
 
 namespace {
 
@@ -67,5 +68,11 @@ extern "C" Q_DECL_EXPORT void zentoria_show_print_preview(const QString& title, 
     // read a page in, so it is also given the screen's area.
     preview.setGeometry((parent ? parent->screen() : preview.screen())->availableGeometry());
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    // Without a window manager the screen-filling preview has no title bar to close it by, and a
+    // touch till no Esc key: its tool bar ends with a button that closes it.
+    if (auto* bar = preview.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        bar->addAction(QStringLiteral("Kapat"), &preview, &QDialog::reject);
+    }
     preview.exec();
 }
