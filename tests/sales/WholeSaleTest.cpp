@@ -23,6 +23,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,18 @@ protected:
         EXPECT_TRUE(form->Session().Barkod.isEmpty());
         EXPECT_EQ(ScreenText(*form, "lblMesaj1").trimmed(), "*** SATIŞ İŞLEMİ ***");
         EXPECT_TRUE(ScreenText(*form, "lblMesaj2").trimmed().isEmpty());
+    }
+    // A touch on the key as the screen hands it on: queued with the window system's input, where
+    // a touch made while the till is busy waits for the till to take it.
+    static void QueueTouch(QWidget* Key)
+    {
+        QWidget* top = Key->window();
+        const QPointF local = Key->mapTo(top, Key->rect().center());
+        const QPointF global = top->mapToGlobal(local);
+        QWindowSystemInterface::handleMouseEvent(top->windowHandle(), local, global, Qt::LeftButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent(top->windowHandle(), local, global, Qt::NoButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonRelease);
     }
 };
 
@@ -143,6 +157,23 @@ TEST_F(WholeSale, AStoredReceiptLeftInItsSlotFileIsNotRungAgain)
     slotKeys->Button(other)->click();
     EXPECT_EQ(ScreenFis()->SatisRows().size(), 1u) << "a receipt not stored comes back";
     EXPECT_EQ(rows("SELECT ID FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID).size(), 1);
+}
+
+// The error signal of a refusal lasts a second and a half. A cashier who touches the next item
+// meanwhile must see that item sold once the refusal is over, not the refusal brought back over
+// it: the touch waits for the refusal to end, as it waits for any key the till is busy with.
+TEST_F(WholeSale, ATouchDuringARefusalsSignalIsTakenAfterTheRefusal)
+{
+    TfrmMain& f = openTill();
+    TouchShortCutPage(1);
+    TypeOnKeypad(*form, "99999999");
+    QueueTouch(key("btnSc101"));
+    key("btnX")->click();
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty()) << "the touch was taken inside the refusal";
+
+    QApplication::processEvents();
+    ASSERT_EQ(ScreenFis()->SatisRows().size(), 1u);
+    EXPECT_EQ(ScreenText(f, "lblMesaj1").trimmed(), ScreenFis()->SatisRows().front()->StokAdi());
 }
 
 }  // namespace

@@ -16,13 +16,17 @@ constexpr int BeepMs = 300;
 constexpr int BeepPauseMs = 300;
 constexpr int BuzzerFileWaitMs = 1500;
 
+// The signal's waits keep the cashier's touches for after it (TimeService::Sleep): a touch served
+// inside them ran the next key in the middle of the refusal, which then put its message lines back
+// over what that key had shown, or went on over a receipt the key had changed.
+
 void beepThreeTimes()
 {
     for (int i = 0; i < BeepCount; ++i) {
         Shell().beep(BeepHz, BeepMs);
-        TimeService::Delay(BeepMs);
+        TimeService::Sleep(BeepMs);
         if (i + 1 < BeepCount)
-            TimeService::Delay(BeepPauseMs);
+            TimeService::Sleep(BeepPauseMs);
     }
 }
 
@@ -36,7 +40,7 @@ void signalThroughBuzzerFile()
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         file.write("1\n");
     file.close();
-    TimeService::Delay(BuzzerFileWaitMs);
+    TimeService::Sleep(BuzzerFileWaitMs);
 }
 
 int wholeNumber(const QString& text)
