@@ -130,6 +130,39 @@ TEST_F(EDocumentFileTest, ANameTakenByAFolderFailsWithoutTouchingIt)
     EXPECT_EQ(Entries(), QStringList({"SEND", "Temp.xml", "XML"}));
 }
 
+// The cashier reads why the document is missing in the alert: what was not written, in Turkish,
+// then the system's reason and the file it names.
+TEST_F(EDocumentFileTest, AFailedWriteSaysInTurkishThatTheDocumentWasNotWritten)
+{
+    struct Case {
+        const char* name;
+        const char* folderInTheWay;  // a folder where a file must go; "" for none
+        bool diskFull;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"the disk full under the document", "", true, "No space left"},
+        {"a folder named as the document", "XML/ABC2025000000001.xml/inside", false, Target()},
+        {"a folder named Temp.xml", "Temp.xml/inside", false, Path("Temp.xml")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(Path("XML")).removeRecursively();
+        QDir(Path("Temp.xml")).removeRecursively();
+        QFile::remove(Path("Temp.xml"));
+        if (*c.folderInTheWay) {
+            ASSERT_TRUE(QDir(dir.path()).mkpath(c.folderInTheWay));
+        }
+        EDocumentFile file(dir.path());
+        if (c.diskFull)
+            file.SetDeviceFilter([](QIODevice& target) { return std::make_unique<FailingDevice>(target, 0); });
+        const EDocumentFileResult result = file.Write(document, No, true);
+        EXPECT_FALSE(result.Ok);
+        EXPECT_TRUE(result.Error.startsWith("E-belge dosyası yazılamadı: ")) << qPrintable(result.Error);
+        EXPECT_TRUE(result.Error.contains(c.reason)) << qPrintable(result.Error);
+    }
+}
+
 TEST(InvoiceXmlDevice, ReportsADeviceThatRefusesABufferedWrite)
 {
     ubl::UblDocument document;

@@ -170,6 +170,37 @@ const std::vector<ReceiptKind> Kinds = {
       {"/inv:Invoice/cac:TaxTotal/cbc:TaxAmount", "8.64"},
       {"/inv:Invoice/cac:InvoiceLine/cac:AllowanceCharge/cbc:Amount", "10"},
       {"/inv:Invoice/cac:InvoiceLine/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "86.36"}}},
+    // 2 × 50 at 10 % discounted by the cashier by 10, then given its item promotion of 5 % (5 of
+    // the undiscounted 100), which stands in a row of its own; 20 at 20 % beside it. The line's
+    // own discounts come off its amount and its VAT base as the receipt's VAT groups take them:
+    // 85 / 1.1 = 77.27.
+    {"ItemPromotionAfterTheCashiersLineDiscount",
+     0,
+     [](EDocumentTest& t) {
+         dmdPrj->connDB.execute("INSERT INTO TBL_STOK_MAIN (STOKKODU, STOKADI, PLUNO, TARTILI) "
+                                "VALUES ('PIDE', 'Pide', 1, 'H')");
+         dmdPrj->connDB.execute("INSERT INTO TBL_POS_PROMOSYON_MAIN (TUR, BELGEKODU, ILKTARIH, SONTARIH, CARITIPI, "
+                                "ACIKLAMA) VALUES ('URUN', 'P', '2000-01-01 00:00:00.000', "
+                                "'2099-12-31 00:00:00.000', '', 'PİDE KAMPANYASI')");
+         dmdPrj->connDB.execute("INSERT INTO TBL_POS_PROMOSYON_DETAY (BELGEID, STOKKODU, ARATOPLAM, MIKTAR, "
+                                "INDIRIMYUZDE, INDIRIMTUTAR) SELECT MAX(ID), 'PIDE', 0, 0, 5, 0 "
+                                "FROM TBL_POS_PROMOSYON_MAIN");
+         TSatisRow* pide = t.Add(Line("Pide", "2", "50", "10"));
+         ASSERT_TRUE(t.fis->addLineDiscount(pide, new TIndirimRow(pide, "04", false, 0, M("-10"))));
+         ASSERT_TRUE(t.fis->UrunPromosyonKontrol(pide));
+         t.Add(Line("Ayran", "1", "20", "20"));
+         ASSERT_EQ(t.fis->ToplamTutar(), M("105"));
+     },
+     {{"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "77.27|16.67"},
+      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxAmount", "7.73|3.33"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "77.27|16.67"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxAmount", "7.73|3.33"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:TaxTotal/cbc:TaxAmount", "7.73|3.33"},
+      {"/inv:Invoice/cac:InvoiceLine/cbc:LineExtensionAmount", "85|20"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:AllowanceCharge/cbc:Amount", "15|0"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:Price/cbc:PriceAmount", "42.5|20"},
+      {"/inv:Invoice/cac:InvoiceLine/cbc:Note", "#TUTAR:85.00|#FIYAT:42.50|#TUTAR:20.00|#FIYAT:20.00"},
+      {"/inv:Invoice/cac:LegalMonetaryTotal/*", "93.94|93.94|105|15|0|105"}}},
     // 40 at 10 % with an option of 5, 50 at 20 % with a line surcharge of 5: taxed on 45 and 55.
     {"OptionAndLineSurchargeAreTaxed",
      0,

@@ -12,6 +12,23 @@ void SetMoney(ubl::UblNode& Parent, const QString& Child, Currency Value, const 
     Parent.Set(Child, Input.Money(Value)).SetAttribute(CurrencyID, TRY);
 }
 
+// An item promotion given after the cashier had discounted the line stands in a row of its own,
+// as the line's own discount row keeps the cashier's discount: the line's total does not hold
+// it, while the receipt's total and its VAT groups take it off. Otherwise the line's own row
+// carries the promotion and this is 0.
+Currency SeparatePromotion(const TFis& Fis, const TSatisRow& Line)
+{
+    Currency sum;
+    if (!Fis.Rows().Contains(Line.IndirimRow()))
+        return sum;
+    for (const TRow* row : Fis.Rows()) {
+        const auto* indirim = dynamic_cast<const TIndirimRow*>(row);
+        if (indirim && indirim->PromosyonSatisRow() == &Line)
+            sum += indirim->Tutar().abs();
+    }
+    return sum;
+}
+
 void WriteTaxCategory(ubl::UblNode& Subtotal, Currency Rate, Currency Vat, const InvoiceInput& Input)
 {
     ubl::UblNode& category = Subtotal.Get(QStringLiteral("TaxCategory"));
@@ -69,7 +86,7 @@ void WriteMonetaryTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const 
     const TFis& fis = Input.Fis;
     Currency lineDiscounts;
     for (const TSatisRow* line : fis.SatisRows())
-        lineDiscounts += line->IndirimRow()->Tutar();
+        lineDiscounts += line->IndirimRow()->Tutar() - SeparatePromotion(fis, *line);
     ubl::UblNode& monetary = Invoice.Get(QStringLiteral("LegalMonetaryTotal"));
     SetMoney(monetary, QStringLiteral("LineExtensionAmount"), Sums.Base(), Input);
     SetMoney(monetary, QStringLiteral("TaxExclusiveAmount"), Sums.Base(), Input);
@@ -92,10 +109,12 @@ struct LineAmounts {
 LineAmounts AmountsOf(const TFis& Fis, const TSatisRow& Line, Currency Ratio)
 {
     LineAmounts a;
-    a.Total = Line.ToplamTutar();
-    const Currency share = a.Total * Ratio;
-    a.Allowance = share + Line.IndirimRow()->Tutar().abs();
-    const Currency net = a.Total - share + Fis.ArttirimPayi(a.Total);
+    const Currency toplam = Line.ToplamTutar();
+    const Currency promotion = SeparatePromotion(Fis, Line);
+    a.Total = toplam - promotion;
+    const Currency share = toplam * Ratio;
+    a.Allowance = share + Line.IndirimRow()->Tutar().abs() + promotion;
+    const Currency net = a.Total - share + Fis.ArttirimPayi(toplam);
     const Currency divisor = Currency(1) + Line.KDV() / Currency(100);
     a.Base = divisor > Currency() ? net / divisor : net;
     a.Vat = net - a.Base;

@@ -10,7 +10,9 @@
 // The receipt discount is spread over the lines by its ratio R to the lines' total, the receipt
 // surcharge by each line's share S of it. A line of total T (already after its own discount d)
 // gives its allowance D = T×R + d on base T, and its taxable base and VAT from T − T×R + S, as
-// the VAT groups take them: the line's own discount is taken off once, not twice.
+// the VAT groups take them: the line's own discount is taken off once, not twice. An item
+// promotion in a row of its own (given after the cashier's line discount) is part of d and
+// comes off T, while the shares stay those of the line's total before it, as in the groups.
 
 #include "einvoice/model/InvoiceInput.h"
 

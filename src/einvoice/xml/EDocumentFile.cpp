@@ -30,6 +30,12 @@ QString WriteTempFile(const QString& Path, const QByteArray& Bytes)
     return QString();
 }
 
+// What the cashier reads first when the document is missing, before the system's reason.
+QString NotWritten(const QString& Reason)
+{
+    return Reason.isEmpty() ? Reason : QStringLiteral("E-belge dosyası yazılamadı: ") + Reason;
+}
+
 QString MakeFolder(const QDir& Base, const QString& Name)
 {
     if (Base.mkpath(Name))
@@ -63,7 +69,7 @@ EDocumentFileResult EDocumentFile::Write(const ubl::UblDocument& Document, const
         return result;
     }
     const QByteArray& bytes = xml.Bytes;
-    result.Error = WriteTempFile(base.filePath(QStringLiteral("Temp.xml")), bytes);
+    result.Error = NotWritten(WriteTempFile(base.filePath(QStringLiteral("Temp.xml")), bytes));
     if (result.Error.isEmpty() && Save)
         result.Error = MakeFolder(base, QStringLiteral("XML"));
     if (result.Error.isEmpty() && Save)
@@ -72,7 +78,7 @@ EDocumentFileResult EDocumentFile::Write(const ubl::UblDocument& Document, const
         return result;
     if (Save) {
         const QString target = base.filePath(QStringLiteral("XML/") + DocumentNo + QStringLiteral(".xml"));
-        result.Error = WriteFileAtomically(target, m_folder, bytes, m_filter);
+        result.Error = NotWritten(WriteFileAtomically(target, m_folder, bytes, m_filter));
         if (!result.Error.isEmpty())
             return result;
         result.Path = target;
