@@ -5,9 +5,6 @@
 #include "core/data/untDataModule.h"
 #include "platform/db/DbCall.h"
 
-namespace {
-
-// The open bills of the table, as the plan counts them.
 int MasaAcikAdisyonSayisi(int MasaID)
 {
     db::TQuery query(dmdPrj->connDB);
@@ -17,8 +14,6 @@ int MasaAcikAdisyonSayisi(int MasaID)
     query.open();
     return query.isEmpty() ? 0 : query.fields(0).value().toInt();
 }
-
-}  // namespace
 
 std::optional<QString> AdisyonIslemKontrol(int MasaID, const QString& KasiyerKodu)
 {

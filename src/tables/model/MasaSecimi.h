@@ -32,6 +32,9 @@ struct TMasaSecimi {
 // for this cashier.
 std::optional<QString> AdisyonIslemKontrol(int MasaID, const QString& KasiyerKodu);
 
+// The open bills of the table as the plan counts them (not voided, no receipt).
+int MasaAcikAdisyonSayisi(int MasaID);
+
 enum class TYeniAdisyonKarari {
     Ac,  // open a new bill
     Dur,  // no second bill on a table: nothing happens
