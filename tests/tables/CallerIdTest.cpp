@@ -46,15 +46,20 @@ TEST_P(ArananNumara, IsTheLastTenOrALocalSeven)
         EXPECT_EQ(aranan, std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(CallerId, ArananNumara,
-                         ::testing::Values(NumaraCase {"CountryPrefixWithPlus", "+905551234567", "5551234567"},
-                                           NumaraCase {"LeadingZero", "05551234567", "5551234567"},
-                                           NumaraCase {"BareTenDigits", "5551234567", "5551234567"},
-                                           NumaraCase {"LocalSeven", "4441234", "4441234"},
-                                           NumaraCase {"Eight", "44412345", nullptr},
-                                           NumaraCase {"Nine", "444123456", nullptr},
-                                           NumaraCase {"Six", "123456", nullptr}, NumaraCase {"Empty", "", nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CallerId, ArananNumara,
+    ::testing::Values(NumaraCase {"CountryPrefixWithPlus", "+905551234567", "5551234567"},
+                      NumaraCase {"LeadingZero", "05551234567", "5551234567"},
+                      NumaraCase {"BareTenDigits", "5551234567", "5551234567"},
+                      NumaraCase {"LocalSeven", "4441234", "4441234"}, NumaraCase {"Eight", "44412345", nullptr},
+                      NumaraCase {"Nine", "444123456", nullptr}, NumaraCase {"Six", "123456", nullptr},
+                      NumaraCase {"Empty", "", nullptr},
+                      NumaraCase {"WrittenWithBlanksAndBrackets", "+90 (555) 123 45 67", "5551234567"},
+                      NumaraCase {"WrittenWithDashes", "0555-123-45-67", "5551234567"},
+                      NumaraCase {"LocalSevenWithBlanks", "444 12 34", "4441234"},
+                      NumaraCase {"NoDigits", "PRIVATE", nullptr},
+                      NumaraCase {"SixDigitsInALongLine", "tel: 12 34 56 ...", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class CallerIdData : public TablePlanTest {
 protected:
@@ -85,6 +90,7 @@ TEST_F(CallerIdData, ACustomerIsFoundByEveryNumberOfItsAddressesDigitsOnly)
     EXPECT_EQ(Bulunan("4441234"), "CC01");
     EXPECT_EQ(Bulunan("2124441234"), "none") << "a local number matches only itself";
     EXPECT_EQ(Bulunan("5551234568"), "none");
+    EXPECT_EQ(Bulunan("+90 (555) 123 45 67"), "HE01") << "as a caller-ID service writes it";
     const std::optional<TArayanCari> hakan = FindArayanCari("5551234567");
     ASSERT_TRUE(hakan);
     EXPECT_EQ(hakan->CariID, "501");

@@ -4,6 +4,7 @@
 
 #include "tables/TablePlanFixture.h"
 
+#include "fixtures/CaseNames.h"
 #include "platform/ProgramsTogether.h"
 
 #include "tables/model/MasaPlanData.h"
@@ -83,6 +84,44 @@ TEST_F(MasaSecimi, ThePaymentHandOverMarksTheLockAsTakingThePayment)
     ASSERT_TRUE(AdisyonTeslimEt(*yeni, false, kasiyer).Secim.has_value()) << "the holder is never refused";
     EXPECT_EQ(QueryRows(Db(), "SELECT ISLEMTIPI FROM TBL_ADISYON_ISLEM"), QStringList {"H"});
 }
+
+// A new bill is handed over on the open bills the plan showed on its table. Another till may
+// have stored one there since the plan read the tables (its refresh is seconds apart): the
+// table is then not taken, so the bill the plan did not show is not joined by a second one
+// that nobody decided on.
+struct YeniTeslimCase {
+    const char* name;
+    int gorulen;  // open bills the plan showed
+    int acik;  // open bills stored on the table by now
+    bool teslim;
+};
+using CaseNames::PrintTo;
+
+class YeniAdisyonTeslimi : public MasaSecimi, public ::testing::WithParamInterface<YeniTeslimCase> { };
+
+TEST_P(YeniAdisyonTeslimi, IsRefusedWhenTheTableGotABillThePlanDidNotShow)
+{
+    for (int i = 0; i < GetParam().acik; ++i)
+        AddAdisyon(teras, 25, 2);
+    const auto yeni = YeniAdisyon(Teras(), "41", QDateTime::currentDateTime());
+    const TTeslimSonucu sonuc = AdisyonTeslimEt(*yeni, true, kasiyer, GetParam().gorulen);
+    EXPECT_EQ(sonuc.Secim.has_value(), GetParam().teslim);
+    if (GetParam().teslim) {
+        EXPECT_EQ(QueryRows(Db(), "SELECT MASAID, KASIYERKODU FROM TBL_ADISYON_ISLEM"),
+                  QStringList {QStringLiteral("%1|7").arg(teras)});
+    } else {
+        EXPECT_EQ(sonuc.Mesaj, "Bu Masaya Başka Bir Kasada Adisyon Açıldı.! Masa Yeniden Yüklendi.");
+        EXPECT_TRUE(QueryRows(Db(), "SELECT MASAID FROM TBL_ADISYON_ISLEM").isEmpty()) << "the table stays free";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MasaSecimi, YeniAdisyonTeslimi,
+                         ::testing::Values(YeniTeslimCase {"AFreeTableStillFree", 0, 0, true},
+                                           YeniTeslimCase {"ABillStoredSinceThePlanRead", 0, 1, false},
+                                           YeniTeslimCase {"AFurtherBillOnTheBillShown", 1, 1, true},
+                                           YeniTeslimCase {"ASecondBillStoredSinceThePlanRead", 1, 2, false},
+                                           YeniTeslimCase {"TheBillShownClosedSince", 1, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MasaSecimi, ACopyKeepsEveryFieldOfTheBill)
 {

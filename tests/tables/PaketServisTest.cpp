@@ -6,6 +6,7 @@
 #include "tables/TablePlanFixture.h"
 #include "tables/TableTills.h"
 
+#include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
 #include "fixtures/UiHelpers.h"
 #include "platform/ProgramsTogether.h"
@@ -184,6 +185,75 @@ TEST_F(PaketServis, ACourierSendsTheWaitingOrderOnTheRoadChangingOnlyItsState)
               QStringList {"1|9"});
     EXPECT_EQ(Kurye(*plan, "btnKurye2")->text(), "Burak");
     EXPECT_EQ(Kurye(*plan, "btnKurye3")->text(), "Cem\n87,00 TL");
+}
+
+// What another till did to an order since the page read it, and what a courier's touch then
+// makes of it: only an open order is sent, and one the page showed waiting only while it waits.
+struct YolaCikisCase {
+    const char* name;
+    const char* sonradan;  // what another till wrote since, none: nothing
+    TPaketDurumu gorulen;
+    bool gonderildi;
+    const char* durum;  // ADISYONDURUMU|KURYEID after the touch
+};
+using CaseNames::PrintTo;
+
+class PaketYolaCikis : public PaketServis, public ::testing::WithParamInterface<YolaCikisCase> { };
+
+TEST_P(PaketYolaCikis, SendsOnlyAnOrderStillAsThePageShowedIt)
+{
+    AddPaket(4410, "Ece", 87.00);
+    Exec("INSERT INTO TBL_POS_FIS_MAIN (ID) VALUES (77)");
+    if (GetParam().gorulen == TPaketDurumu::Yolda)
+        Exec("UPDATE TBL_ADISYON_MAIN SET ADISYONDURUMU = 1, KURYEID = 4 WHERE ID = 4410");
+    if (GetParam().sonradan)
+        Exec(GetParam().sonradan);
+    TPaketServisData data(Db());
+    const std::optional<QString> red = data.YolaCikar(4410, 7, GetParam().gorulen);
+    EXPECT_EQ(red.has_value(), !GetParam().gonderildi) << red.value_or("").toStdString();
+    EXPECT_EQ(QueryRows(Db(), "SELECT ADISYONDURUMU, IFNULL(KURYEID, '-') FROM TBL_ADISYON_MAIN WHERE ID = 4410"),
+              QStringList {GetParam().durum});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PaketServis, PaketYolaCikis,
+    ::testing::Values(YolaCikisCase {"AWaitingOrder", nullptr, TPaketDurumu::Bekleyen, true, "1|7"},
+                      YolaCikisCase {"ACourierChangedOnTheRoad", nullptr, TPaketDurumu::Yolda, true, "1|7"},
+                      YolaCikisCase {"CancelledSince", "UPDATE TBL_ADISYON_MAIN SET ISIPTAL = 1 WHERE ID = 4410",
+                                     TPaketDurumu::Bekleyen, false, "0|-"},
+                      YolaCikisCase {"ClosedSince", "UPDATE TBL_ADISYON_MAIN SET FISID = 77 WHERE ID = 4410",
+                                     TPaketDurumu::Bekleyen, false, "0|-"},
+                      YolaCikisCase {"ClosedSinceOnTheRoad", "UPDATE TBL_ADISYON_MAIN SET FISID = 77 WHERE ID = 4410",
+                                     TPaketDurumu::Yolda, false, "1|4"},
+                      YolaCikisCase {"SentByAnotherTillSince",
+                                     "UPDATE TBL_ADISYON_MAIN SET ADISYONDURUMU = 1, KURYEID = 4 WHERE ID = 4410",
+                                     TPaketDurumu::Bekleyen, false, "1|4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The page still lists an order that another till cancelled: the courier's touch tells so,
+// texts nobody and reads the lists again.
+TEST_F(PaketServis, AnOrderCancelledOnAnotherTillIsNotSentNorItsCustomerTexted)
+{
+    PaketSmsPeers peers;
+    PaketSmsAyarlari(peers.server);
+    Ayar("SMSBASLIK", "KEBAPCI");
+    Ayar("SMSSIFRE", "kebap-sifre");
+    AddPaket(4410, "Ece", 87.00);
+    peers.saglayici = {"250\r\n"};
+    peers.servis["SmsKontor"] = {"180"};
+    auto plan = ShownPlan();
+    PaketSayfasi& paket = *plan->Paket();
+    const qsizetype istekler = peers.server.requests().size();
+    Exec("UPDATE TBL_ADISYON_MAIN SET ISIPTAL = 1, IPTALACIKLAMA = 'müşteri vazgeçti' WHERE ID = 4410");
+    Odakla(paket, paket.grdBekleyen, "Ece");
+    ModalAnswerer answerer("  .          T A M A M          .");
+    Kurye(*plan, "btnKurye2")->click();
+    EXPECT_EQ(answerer.seenTexts(), QStringList {PaketKapaliMesaji()});
+    EXPECT_EQ(peers.server.requests().size(), istekler) << "no text to the customer";
+    EXPECT_EQ(QueryRows(Db(), "SELECT ADISYONDURUMU, IFNULL(KURYEID, '-') FROM TBL_ADISYON_MAIN WHERE ID = 4410"),
+              QStringList {"0|-"});
+    EXPECT_EQ(KartRow(paket.grdBekleyen, "Ece"), -1) << "the lists are read again";
+    EXPECT_EQ(KartRow(paket.grdYolda, "Ece"), -1);
 }
 
 TEST_F(PaketServis, AnEmptyPageDoesNothingButShowsItsEmptyText)

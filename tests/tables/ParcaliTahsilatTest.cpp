@@ -179,6 +179,28 @@ TEST_F(ParcaliTahsilat, ACoverLineMovesOnePersonAStepAndClosingKeepsThePersons)
               (QStringList {"2310|2", split->HedefAdisyon().AdisyonID() + "|2"}));
 }
 
+// A bill whose persons were never entered (0) may still carry cover lines sold by hand: moving
+// them moves no person, so neither bill is stored with fewer than none.
+TEST_F(ParcaliTahsilat, ACoverMovedFromABillWithoutPersonsLeavesNoneBelowZero)
+{
+    Exec("INSERT OR REPLACE INTO TBL_ZENTORIA_KUVER_TANIM (ID, KUVERTIPI, TUTARORAN, KUVERSTOKID) SELECT 1, 2, 10, ID "
+         "FROM TBL_STOK_MAIN ORDER BY ID LIMIT 1");
+    const QString kuverKodu = QueryRows(Db(), "SELECT STOKKODU FROM TBL_STOK_MAIN ORDER BY ID LIMIT 1").value(0);
+    Exec("INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, MIKTAR, FIYAT, TUTAR) "
+         "VALUES (703, 2310, 3, 0, @KOD, 'KUVER', 2, 10, 20)",
+         {{"@KOD", kuverKodu}});
+    auto split = Ac(0);
+    split->Sag(Satir(split->KaynakFis(), "KUVER"));
+    split->Sag(Satir(split->KaynakFis(), "LAHMACUN"));
+    EXPECT_EQ(split->KaynakAdisyon().KisiSayisi(), 0);
+    EXPECT_EQ(split->HedefAdisyon().KisiSayisi(), 0);
+    ASSERT_EQ(split->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
+    EXPECT_EQ(QueryRows(Db(),
+                        "SELECT MIN(KISISAYISI), SUM(KISISAYISI) FROM TBL_ADISYON_MAIN WHERE MASAID = 4 AND "
+                        "ISIPTAL = 0 AND FISID IS NULL"),
+              QStringList {"0|0"});
+}
+
 TEST_F(ParcaliTahsilat, StepsOfOneThenTheRestAndEverythingMovedTakesTheWholeBill)
 {
     auto split = Ac();

@@ -130,6 +130,25 @@ TEST_F(TablePlanForm, ANewBillAsksItsNicknameAndTheNextPlanOpensOnItsPage)
     EXPECT_EQ(Plan()->pgMasa->currentIndex(), 0);
 }
 
+// The plan still shows SALON 1 free when another till has just stored its first bill: the
+// touch opens no second bill beside it, and the table is read again to show the bill.
+TEST_F(TablePlanForm, AFreeTableThatGotABillOnAnotherTillSinceIsNotOpenedAgain)
+{
+    auto plan = Plan();
+    plan->pgMasa->setCurrentIndex(1);
+    ShowActive(plan.get());
+    AddAdisyon(1, 42, 2);
+    ModalAnswerer answerer("  .          T A M A M          .");
+    QTest::mouseClick(plan->Etiket("btnMasa1001"), Qt::LeftButton);
+    EXPECT_EQ(answerer.seenTexts(), QStringList {"Bu Masaya Başka Bir Kasada Adisyon Açıldı.! Masa Yeniden Yüklendi."});
+    EXPECT_FALSE(plan->TakeSecim().has_value());
+    EXPECT_TRUE(Kilitler().isEmpty());
+    EXPECT_TRUE(plan->Etiket("btnMasa1001")->text().contains("42,00 ₺"))
+        << plan->Etiket("btnMasa1001")->text().toStdString();
+    ASSERT_NE(plan->Plan().Masa("btnMasa1001"), nullptr);
+    EXPECT_EQ(plan->Plan().Masa("btnMasa1001")->Adisyonlar.Count(), 1);
+}
+
 TEST_F(TablePlanForm, NoSecondBillWhenTheTillAllowsOneATable)
 {
     Ayar("COKLUADISYON", "1");

@@ -213,6 +213,23 @@ TEST_F(UrunTransfer, ATargetChangedOnAnotherTillStoresNothingThenTheNextTryDoes)
               QStringList {"5"});
 }
 
+// The plan offered TERAS 2 without a bill, so the items were to go to a new bill there; another
+// till stored the table's first bill while the transfer was open: the store makes no second one.
+TEST_F(UrunTransfer, ANewTargetBillIsNotMadeOnATableThatGotABillOnAnotherTillSince)
+{
+    const int teras = AddMasa("TERAS 2", "btnMasaT2");
+    TUrunTransfer transfer(Adisyon(Masa(6, "SALON 6"), "3100"), Adisyon(Masa(teras, "TERAS 2"), ""), kasiyer);
+    transfer.Ac();
+    transfer.Sag(Satir(transfer.KaynakFis(), "PİDE"));
+    AddAdisyon(teras, 45, 2);
+    const QStringList once = Hepsi();
+    const TAktarimKaydi kayit = transfer.Kaydet();
+    EXPECT_EQ(kayit.Sonuc, TAktarimSonucu::Reddedildi);
+    EXPECT_EQ(kayit.Mesaj,
+              "HEDEF MASAYA BAŞKA BİR KASADA ADİSYON AÇILDI.!\nTransferi masa planından yeniden başlatınız.");
+    EXPECT_EQ(Hepsi(), once);
+}
+
 TEST_F(UrunTransfer, APartPaidSourceOrATableAnotherCashierHoldsStoresNothing)
 {
     const QStringList once = Hepsi();

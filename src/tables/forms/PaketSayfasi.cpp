@@ -220,23 +220,31 @@ bool PaketSayfasi::CheckSms()
 }
 
 // The dispatch stands whatever the text does; only a database error or a failed read of the
-// service's credit goes to the box, and then the lists stay as they were.
+// service's credit goes to the box, and then the lists stay as they were. An order another till
+// closed, cancelled or sent on the road since the page read it is not sent (nor its customer
+// texted): the cashier is told and the lists are read again.
 void PaketSayfasi::KuryeButtonClick(QPushButton* Button)
 {
     const std::optional<TPaketSiparisi> siparis = Odaktaki();
     if (!siparis)
         return;
+    const TPaketDurumu gorulen = AktifPaketGrid == grdYolda ? TPaketDurumu::Yolda : TPaketDurumu::Bekleyen;
     QString hata;
+    std::optional<QString> red;
     try {
-        fData.YolaCikar(siparis->ID, Button->property("Tag").toInt());
-        const TPaketSms::TGonderim gonderim
-            = Sms().SendSms(siparis->Telefon, siparis->Tutar.display(2) + QStringLiteral(" TL"), siparis->CariAdi);
-        Goster(gonderim.Gosterim);
-        if (gonderim.Hata)
-            hata = *gonderim.Hata;
+        red = fData.YolaCikar(siparis->ID, Button->property("Tag").toInt(), gorulen);
+        if (!red) {
+            const TPaketSms::TGonderim gonderim
+                = Sms().SendSms(siparis->Telefon, siparis->Tutar.display(2) + QStringLiteral(" TL"), siparis->CariAdi);
+            Goster(gonderim.Gosterim);
+            if (gonderim.Hata)
+                hata = *gonderim.Hata;
+        }
     } catch (const db::EDatabaseError& e) {
         hata = e.message();
     }
+    if (red)
+        fMasa.ShowMyOkDialog(*red);
     if (!hata.isEmpty()) {
         fMasa.ShowDialog([&] {
             ShowMessage(hata, &fMasa);

@@ -555,10 +555,12 @@ TAdisyon* TfrmMasa::TekAdisyonSec(TMasaDurumu& Durum)
 
 // The hand-over takes the table for this cashier in one step with its check: when another
 // till's cashier got it first, the plan says who and stays as it was.
-bool TfrmMasa::Teslim(const TAdisyon& Adisyon, bool IsAdisyon, bool RumuzSor)
+bool TfrmMasa::Teslim(const TAdisyon& Adisyon, bool IsAdisyon, bool RumuzSor, std::optional<int> GorulenAdisyonSayisi)
 {
-    TTeslimSonucu sonuc = AdisyonTeslimEt(Adisyon, IsAdisyon, fKasiyer);
+    TTeslimSonucu sonuc = AdisyonTeslimEt(Adisyon, IsAdisyon, fKasiyer, GorulenAdisyonSayisi);
     if (!sonuc.Secim) {
+        if (GorulenAdisyonSayisi)
+            ReloadMasa(Adisyon.Masa().ButtonName());
         ShowMyOkDialog(sonuc.Mesaj);
         return false;
     }
@@ -594,7 +596,7 @@ void TfrmMasa::btnNewAdisyon1Click()
         case TYeniAdisyonKarari::Ac: break;
         }
         const auto yeni = YeniAdisyon(durum->Masa, fPlan.Data().GetAdisyonKodu(), GetServerDate());
-        Teslim(*yeni, true, fAyarlar.AdisyonNotSor);
+        Teslim(*yeni, true, fAyarlar.AdisyonNotSor, durum->Adisyonlar.Count());
     });
 }
 

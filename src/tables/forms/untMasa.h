@@ -155,8 +155,11 @@ private:
     bool KasiyerGirisi();
     bool KilitKontrol(const TMasaDurumu& Durum);
     TAdisyon* TekAdisyonSec(TMasaDurumu& Durum);
-    // Hands the bill over and closes; false when another cashier holds its table (told).
-    bool Teslim(const TAdisyon& Adisyon, bool IsAdisyon, bool RumuzSor);
+    // Hands the bill over and closes; false when another cashier holds its table (told). A new
+    // bill goes with the open bills the plan showed on its table; refused because another till
+    // stored one there since, the table is read again.
+    bool Teslim(const TAdisyon& Adisyon, bool IsAdisyon, bool RumuzSor,
+                std::optional<int> GorulenAdisyonSayisi = std::nullopt);
     std::unique_ptr<TAdisyon> AktarimKaynagi(const QString& Yetki, const QString& OdemeMesaji);
     void UrunTransferHedefi(TMasaDurumu& Durum);
     void ShowUrunTransfer(const TAdisyon& Hedef);

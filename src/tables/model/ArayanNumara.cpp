@@ -2,10 +2,17 @@
 
 std::optional<QString> ArananTelefon(const QString& Numara)
 {
-    if (Numara.size() >= 10)
-        return Numara.right(10);
-    if (Numara.size() == 7)
-        return Numara;
+    // A caller-ID service may write the number as people do ("+90 (532) 111 22 33"); the stored
+    // numbers are compared digits only, and a new customer's card takes the number as looked up.
+    QString rakamlar;
+    for (const QChar c : Numara) {
+        if (c >= u'0' && c <= u'9')
+            rakamlar += c;
+    }
+    if (rakamlar.size() >= 10)
+        return rakamlar.right(10);
+    if (rakamlar.size() == 7)
+        return rakamlar;
     return std::nullopt;
 }
 

@@ -6,8 +6,9 @@
 
 #include <optional>
 
-// The number looked up for a caller: a number of ten or more characters by its last ten, a
-// local number of seven as it came; none for any other length (the call is then ignored).
+// The number looked up for a caller, digits only (blanks, brackets, dashes and a "+" left out):
+// a number of ten or more digits by its last ten, a local number of seven as it is; none for
+// any other count (the call is then ignored).
 std::optional<QString> ArananTelefon(const QString& Numara);
 
 // The alert of a call (three centred, bold lines): the title "GELEN ÇAĞRI", the number and the

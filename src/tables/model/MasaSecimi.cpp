@@ -2,6 +2,19 @@
 
 #include "sales/model/tablebill/AdisyonData.h"
 
+#include "core/data/untDataModule.h"
+#include "platform/db/DbCall.h"
+
+int MasaAcikAdisyonSayisi(int MasaID)
+{
+    db::TQuery query(dmdPrj->connDB);
+    query.setSQL(QStringLiteral("SELECT COUNT(*) FROM TBL_ADISYON_MAIN WHERE MASAID = @MASAID AND BELGETIPI = 9 "
+                                "AND ISIPTAL = 0 AND FISID IS NULL"));
+    query.addParam(QStringLiteral("@MASAID"), MasaID);
+    query.open();
+    return query.isEmpty() ? 0 : query.fields(0).value().toInt();
+}
+
 std::optional<QString> AdisyonIslemKontrol(int MasaID, const QString& KasiyerKodu)
 {
     const std::optional<TAdisyonIslem> islem = AdisyonIslemBul(MasaID, KasiyerKodu);
@@ -38,12 +51,19 @@ std::unique_ptr<TAdisyon> AdisyonKopyasi(const TAdisyon& Adisyon)
     return kopya;
 }
 
-TTeslimSonucu AdisyonTeslimEt(const TAdisyon& Adisyon, bool IsAdisyon, const TKasiyer& Kasiyer)
+TTeslimSonucu AdisyonTeslimEt(const TAdisyon& Adisyon, bool IsAdisyon, const TKasiyer& Kasiyer,
+                              std::optional<int> GorulenAdisyonSayisi)
 {
+    // The count is read after the lock is taken, in one transaction with it: a till that stores a
+    // bill on the table holds the table until its bill is stored, so no bill can come between.
+    db::TTransaction tx(dmdPrj->connDB);
     const std::optional<TAdisyonIslem> sahibi
-        = AdisyonKilitle(AdisyonKilitAnahtari(Adisyon), IsAdisyon ? QStringLiteral("A") : QStringLiteral("H"), Kasiyer.KasiyerNo,
-                         Kasiyer.KasiyerAdi);
+        = AdisyonKilitle(AdisyonKilitAnahtari(Adisyon), IsAdisyon ? QStringLiteral("A") : QStringLiteral("H"),
+                         Kasiyer.KasiyerNo, Kasiyer.KasiyerAdi);
     if (sahibi)
         return {std::nullopt, AdisyonIslemMesaji(*sahibi)};
+    if (GorulenAdisyonSayisi && MasaAcikAdisyonSayisi(Adisyon.Masa().ID()) > *GorulenAdisyonSayisi)
+        return {std::nullopt, QStringLiteral("Bu Masaya Başka Bir Kasada Adisyon Açıldı.! Masa Yeniden Yüklendi.")};
+    tx.commit();
     return {TMasaSecimi {AdisyonKopyasi(Adisyon), IsAdisyon}, QString()};
 }

@@ -32,6 +32,9 @@ struct TMasaSecimi {
 // for this cashier.
 std::optional<QString> AdisyonIslemKontrol(int MasaID, const QString& KasiyerKodu);
 
+// The open bills of the table as the plan counts them (not voided, no receipt).
+int MasaAcikAdisyonSayisi(int MasaID);
+
 enum class TYeniAdisyonKarari {
     Ac,  // open a new bill
     Dur,  // no second bill on a table: nothing happens
@@ -47,9 +50,13 @@ std::unique_ptr<TAdisyon> AdisyonKopyasi(const TAdisyon& Adisyon);
 
 // Takes the bill's table for the cashier ("A" order entry, "H" payment) in one step with the
 // check and gives the bill's copy to hand over; the lock message when another cashier holds
-// the table (nothing was taken).
+// the table (nothing was taken). A new bill is handed over with the number of open bills the
+// plan showed on its table (GorulenAdisyonSayisi), on which the plan decided that a bill may be
+// opened: a table that holds more by now, because another till stored a bill on it since the
+// plan read it, is not taken either, and the message says so.
 struct TTeslimSonucu {
     std::optional<TMasaSecimi> Secim;
     QString Mesaj;
 };
-TTeslimSonucu AdisyonTeslimEt(const TAdisyon& Adisyon, bool IsAdisyon, const TKasiyer& Kasiyer);
+TTeslimSonucu AdisyonTeslimEt(const TAdisyon& Adisyon, bool IsAdisyon, const TKasiyer& Kasiyer,
+                              std::optional<int> GorulenAdisyonSayisi = std::nullopt);

@@ -40,6 +40,8 @@ TMasa PaketMasasi(int PageIndex)
 
 QString PaketKapaliMesaji() { return QStringLiteral("Seçilen Sipariş Kapatılmış veya İptal Edilmiş.!"); }
 
+QString PaketYoldaMesaji() { return QStringLiteral("Seçilen Sipariş Başka Bir Kasada Yola Çıkarılmış.!"); }
+
 TPaketServisData::TPaketServisData(db::TDbConnection& Connection)
     : fConnection(Connection)
 {
@@ -86,14 +88,25 @@ std::map<int, Currency> TPaketServisData::ReadKuryeSatisTutarlari(int KasaNo)
     return tutarlar;
 }
 
-void TPaketServisData::YolaCikar(int AdisyonID, int KuryeID)
+// The order's state is read inside the transaction that sends it, so a cancel or a dispatch on
+// another till cannot come between the check and the dispatch, and its customer is texted once.
+std::optional<QString> TPaketServisData::YolaCikar(int AdisyonID, int KuryeID, TPaketDurumu Gorulen)
 {
+    db::TTransaction tx(fConnection);
+    db::TDbCall durum(fConnection, "SP_ADISYON_MAIN_LIST;1");
+    db::TStoredProc& s = durum.set("@ID", AdisyonID).set("@ISIPTAL", false).open();
+    if (s.isEmpty() || !s.fieldByName("FISID").isNull())
+        return PaketKapaliMesaji();
+    if (Gorulen == TPaketDurumu::Bekleyen && s.fieldByName("ADISYONDURUMU").asInteger() != int(TPaketDurumu::Bekleyen))
+        return PaketYoldaMesaji();
     db::TDbCall(fConnection, "SP_ADISYON_MAIN_INSERT_UPDATE;1")
         .set("@ID", AdisyonID)
-        .set("@ADISYONDURUMU", 1)
+        .set("@ADISYONDURUMU", int(TPaketDurumu::Yolda))
         .set("@KURYEID", KuryeID)
         .set("@APPNAME", QStringLiteral("EXE"))
         .execute();
+    tx.commit();
+    return std::nullopt;
 }
 
 std::unique_ptr<TAdisyon> TPaketServisData::ReadAdisyon(int AdisyonID, int PageIndex)

@@ -63,7 +63,10 @@ public:
     // Each courier's total of the day on the till (KasaNo).
     std::map<int, Currency> ReadKuryeSatisTutarlari(int KasaNo);
     // Sends the order on the road with the courier: only its state, courier and state time change.
-    void YolaCikar(int AdisyonID, int KuryeID);
+    // In one transaction with its checks: refused (nothing changed) when the order was closed or
+    // cancelled on another till since the page read it, or when the page showed it waiting
+    // (Gorulen) and another till has sent it on the road since.
+    std::optional<QString> YolaCikar(int AdisyonID, int KuryeID, TPaketDurumu Gorulen);
     // The stored order as the sales screen takes it; none when it is no longer known.
     std::unique_ptr<TAdisyon> ReadAdisyon(int AdisyonID, int PageIndex);
     // Cancels the order in one transaction with its checks: refused (nothing changed) with the
@@ -76,5 +79,7 @@ private:
     db::TDbConnection& fConnection;
 };
 
-// The refusal of a cancel on an order that a receipt closed or that was cancelled.
+// The refusal of a cancel or a dispatch on an order that a receipt closed or that was cancelled.
 QString PaketKapaliMesaji();
+// The refusal of a dispatch of an order that another till has sent on the road since.
+QString PaketYoldaMesaji();

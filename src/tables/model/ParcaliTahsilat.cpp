@@ -32,8 +32,12 @@ void TParcaliTahsilat::Kapat()
     fKilitli = false;
 }
 
+// A cover sold on a bill whose persons were not entered moves no person: the bill keeps none
+// rather than fewer than none.
 void TParcaliTahsilat::KuverTasindi()
 {
+    if (fKaynak->KisiSayisi() <= 0)
+        return;
     fHedef->SetKisiSayisi(fHedef->KisiSayisi() + 1);
     fKaynak->SetKisiSayisi(fKaynak->KisiSayisi() - 1);
 }

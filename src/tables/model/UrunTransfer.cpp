@@ -1,5 +1,7 @@
 #include "tables/model/UrunTransfer.h"
 
+#include "tables/model/MasaSecimi.h"
+
 #include "sales/model/tablebill/AdisyonData.h"
 
 #include "core/data/untDataModule.h"
@@ -15,6 +17,8 @@ TUrunTransfer::TUrunTransfer(const TAdisyon& Kaynak, const TAdisyon& Hedef, cons
 void TUrunTransfer::Ac()
 {
     fKuverTanim = ReadKuverTanim();
+    if (fHedef->AdisyonID().toInt() <= 0)
+        fHedefMasaAdisyonSayisi = MasaAcikAdisyonSayisi(fHedef->Masa().ID());
     Load();
 }
 
@@ -37,7 +41,7 @@ TAktarimKaydi TUrunTransfer::Kaydet()
 }
 
 // Inside the transaction: neither table is another cashier's, the source is open, unpaid and
-// as read, a stored target open and as read.
+// as read, a stored target open and as read, a new target's table without a bill stored since.
 std::optional<TAktarimKaydi> TUrunTransfer::Kontrol() const
 {
     for (const TAdisyon* adisyon : {fKaynak.get(), fHedef.get()}) {
@@ -48,6 +52,10 @@ std::optional<TAktarimKaydi> TUrunTransfer::Kontrol() const
         return red;
     if (fHedef->AdisyonID().toInt() > 0)
         return AdisyonKontrol(*fHedef, fHedefSatirlari, false);
+    if (MasaAcikAdisyonSayisi(fHedef->Masa().ID()) > fHedefMasaAdisyonSayisi)
+        return TAktarimKaydi {TAktarimSonucu::Reddedildi,
+                              QStringLiteral("HEDEF MASAYA BAŞKA BİR KASADA ADİSYON AÇILDI.!\n"
+                                             "Transferi masa planından yeniden başlatınız.")};
     return std::nullopt;
 }
 

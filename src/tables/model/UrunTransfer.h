@@ -3,7 +3,9 @@
 // new one): moves go one way only, persons stay, and both bills are stored in one
 // transaction; an emptied bill is cancelled. The store checks inside its transaction that no
 // other cashier holds either table and that both bills are as they were read, and refuses a
-// source bill that was paid in part, whose money would otherwise be orphaned.
+// source bill that was paid in part, whose money would otherwise be orphaned. A new target bill
+// is refused when another till stored a bill on its table since the transfer read it, so the
+// table does not get a second bill that nobody chose.
 
 #include "tables/model/AdisyonAktarimi.h"
 
@@ -26,4 +28,6 @@ private:
     int YazKaynak();
     void YazHedef(int SatirNo);
     void Iptal(const TAdisyon& Adisyon, const QString& Aciklama);
+
+    int fHedefMasaAdisyonSayisi = 0;  // the open bills of a new target's table when read
 };
