@@ -33,14 +33,17 @@ QByteArray AnsiBytesByLetter(const QString& Text)
     return bytes;
 }
 
-// Text cells, nearly all of what a back office's procedure returns, go in as they are; the
-// others as the till shows them.
+// Text cells of text columns, nearly all of what a back office's procedure returns, go in as
+// they are; the others as the till shows them. A money, decimal or bit column can arrive as text
+// too (SQL Server's "12.5000"), and is still a number or a truth value.
 void AppendCell(QString& Text, const db::TRecordSet& Set, int Column, int Row)
 {
     const db::TCell& cell = Set.cell(Row, Column);
     const std::vector<db::TFieldType>& types = Set.fieldTypes();
-    const bool number = size_t(Column) < types.size() && types[size_t(Column)] == db::TFieldType::Float;
-    if (cell.kind() == db::TCell::Kind::Text && !number)
+    const db::TFieldType type = size_t(Column) < types.size() ? types[size_t(Column)] : db::TFieldType::Unknown;
+    const bool shown
+        = type == db::TFieldType::Float || type == db::TFieldType::Currency || type == db::TFieldType::Boolean;
+    if (cell.kind() == db::TCell::Kind::Text && !shown)
         Text += cell.text();
     else if (!cell.isNull())
         Text += db::TField(&Set, Column, Row).asString();
