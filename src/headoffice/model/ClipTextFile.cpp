@@ -133,9 +133,28 @@ std::optional<QByteArray> ReadWholeFile(const QString& Path)
     return file.readAll();
 }
 
+std::optional<QByteArray> ReadFileWithin(const QString& Path, qint64 Limit)
+{
+    QFile file(Path);
+    // Unbuffered: a buffered read asks the file for a whole buffer, past the limit.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    QByteArray bytes = file.read(Limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+qint64 SameLinesLimit(qint64 Size)
+{
+    constexpr qint64 Widening = 8;  // a byte of ours at most eight there: LF as CR LF in UTF-32
+    constexpr qint64 Ends = 32;  // a byte-order mark and a last line end that ours lacks
+    return Size * Widening + Ends;
+}
+
 QString PutFile(const QString& Target, const QByteArray& Bytes, db::TDurability Durability, const DeviceFilter& Filter)
 {
-    if (ReadWholeFile(Target) == Bytes)
+    if (ReadFileWithin(Target, Bytes.size()) == Bytes)
         return QString();
     if (Durability == db::TDurability::ProgramEnd)
         return PutUnsynced(Target, Bytes);
@@ -160,9 +179,9 @@ QString CopyIntoShare(const QString& Source, const QString& Share, const QString
     return error ? *error : ShareStalled(Name);
 }
 
-std::optional<QByteArray> ReadShareFile(const QString& Share, const QString& Path)
+std::optional<QByteArray> ReadShareFile(const QString& Share, const QString& Path, qint64 Limit)
 {
-    return ResultOnShare<std::optional<QByteArray>>(Share, [Path] { return ReadWholeFile(Path); })
+    return ResultOnShare<std::optional<QByteArray>>(Share, [Path, Limit] { return ReadFileWithin(Path, Limit); })
         .value_or(std::nullopt);
 }
 
