@@ -14,6 +14,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QDate Bugun(2025, 11, 14);
@@ -21,6 +25,33 @@ const QByteArray HrMetni = "1\tA\r\n";
 const QByteArray HdMetni = "1\t101\r\n2\t102\r\n";
 const QByteArray SymMetni = "101;\xC7"
                             "ay;BA;1\r\n";
+
+// A share file that never ends: a named pipe held open for writing, with more bytes waiting in
+// it than a copy of the till's lines could have, as a runaway file on the share reads.
+class EndlessFile {
+public:
+    explicit EndlessFile(const QString& Path)
+    {
+        const QByteArray path = QFile::encodeName(Path);
+        if (::mkfifo(path.constData(), 0600) != 0)
+            return;
+        m_fd = ::open(path.constData(), O_RDWR | O_NONBLOCK);
+        const QByteArray bytes(4096, 'x');
+        m_ok = m_fd >= 0 && ::write(m_fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    }
+    ~EndlessFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    EndlessFile(const EndlessFile&) = delete;
+    EndlessFile& operator=(const EndlessFile&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    int m_fd = -1;
+    bool m_ok = false;
+};
 
 class HandOver : public ExchangeTest {
 protected:
@@ -202,3 +233,19 @@ INSTANTIATE_TEST_SUITE_P(Files, FileDifference,
                                                                       12),
                                                            false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The share's copy is read only as far as a copy holding the till's lines could reach: a file
+// past that is another file, replaced without being read to its end.
+TEST_F(HandOver, AShareCopyIsReadOnlyAsFarAsTheTillsLinesCouldReach)
+{
+    const ScaledTime noWaiting(0.0);
+    const EndlessFile endless(Shared("Hr121125.007"));
+    ASSERT_TRUE(endless.ok());
+
+    // Nothing else may read the pipe while it is one: its reads never end.
+    ASSERT_EQ(SendHareketDosyalari(Bugun), QStringList());
+
+    EXPECT_EQ(Bytes(Shared("Hr121125.007")), HrMetni);
+    EXPECT_EQ(Bytes(Shared("Sym141125.007")), SymMetni);
+    EXPECT_EQ(Ini("SERVER", "LASTUPLOADDATE"), "14.11.2025");
+}

@@ -33,14 +33,17 @@ QByteArray AnsiBytesByLetter(const QString& Text)
     return bytes;
 }
 
-// Text cells, nearly all of what a back office's procedure returns, go in as they are; the
-// others as the till shows them.
+// Text cells of text columns, nearly all of what a back office's procedure returns, go in as
+// they are; the others as the till shows them. A money, decimal or bit column can arrive as text
+// too (SQL Server's "12.5000"), and is still a number or a truth value.
 void AppendCell(QString& Text, const db::TRecordSet& Set, int Column, int Row)
 {
     const db::TCell& cell = Set.cell(Row, Column);
     const std::vector<db::TFieldType>& types = Set.fieldTypes();
-    const bool number = size_t(Column) < types.size() && types[size_t(Column)] == db::TFieldType::Float;
-    if (cell.kind() == db::TCell::Kind::Text && !number)
+    const db::TFieldType type = size_t(Column) < types.size() ? types[size_t(Column)] : db::TFieldType::Unknown;
+    const bool shown
+        = type == db::TFieldType::Float || type == db::TFieldType::Currency || type == db::TFieldType::Boolean;
+    if (cell.kind() == db::TCell::Kind::Text && !shown)
         Text += cell.text();
     else if (!cell.isNull())
         Text += db::TField(&Set, Column, Row).asString();
@@ -130,9 +133,28 @@ std::optional<QByteArray> ReadWholeFile(const QString& Path)
     return file.readAll();
 }
 
+std::optional<QByteArray> ReadFileWithin(const QString& Path, qint64 Limit)
+{
+    QFile file(Path);
+    // Unbuffered: a buffered read asks the file for a whole buffer, past the limit.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    QByteArray bytes = file.read(Limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+qint64 SameLinesLimit(qint64 Size)
+{
+    constexpr qint64 Widening = 8;  // a byte of ours at most eight there: LF as CR LF in UTF-32
+    constexpr qint64 Ends = 32;  // a byte-order mark and a last line end that ours lacks
+    return Size * Widening + Ends;
+}
+
 QString PutFile(const QString& Target, const QByteArray& Bytes, db::TDurability Durability, const DeviceFilter& Filter)
 {
-    if (ReadWholeFile(Target) == Bytes)
+    if (ReadFileWithin(Target, Bytes.size()) == Bytes)
         return QString();
     if (Durability == db::TDurability::ProgramEnd)
         return PutUnsynced(Target, Bytes);
@@ -157,9 +179,9 @@ QString CopyIntoShare(const QString& Source, const QString& Share, const QString
     return error ? *error : ShareStalled(Name);
 }
 
-std::optional<QByteArray> ReadShareFile(const QString& Share, const QString& Path)
+std::optional<QByteArray> ReadShareFile(const QString& Share, const QString& Path, qint64 Limit)
 {
-    return ResultOnShare<std::optional<QByteArray>>(Share, [Path] { return ReadWholeFile(Path); })
+    return ResultOnShare<std::optional<QByteArray>>(Share, [Path, Limit] { return ReadFileWithin(Path, Limit); })
         .value_or(std::nullopt);
 }
 

@@ -35,6 +35,15 @@ QStringList TextLines(const QByteArray& Bytes);
 // The whole file; none when it cannot be read (missing, a folder, no permission).
 std::optional<QByteArray> ReadWholeFile(const QString& Path);
 
+// The file as far as Limit bytes and one more: a file that reads longer than Limit is longer,
+// and is not read to its end. None when it cannot be read.
+std::optional<QByteArray> ReadFileWithin(const QString& Path, qint64 Limit);
+
+// The most bytes a file can hold whose text lines (TextLines, SameLines) are those of Size
+// bytes: a letter takes at most four bytes in any encoding a text file comes in, a line end eight.
+// A copy on a share is read only that far, whatever lies there.
+qint64 SameLinesLimit(qint64 Size);
+
 // Puts the bytes in place as Target through a staging file in Target's folder, so a reader
 // never sees a part of the file and a failure leaves the earlier file. A file that already
 // holds exactly these bytes is left untouched. A file that the next document writes again from
@@ -52,9 +61,9 @@ QString ShareStalled(const QString& Name);
 // CopyIntoFolder onto the share Share, off the UI thread within the share's bound; a share that
 // stalls gives ShareStalled(Name).
 QString CopyIntoShare(const QString& Source, const QString& Share, const QString& Name);
-// ReadWholeFile of Path on the share Share, off the UI thread within the share's bound; none
+// ReadFileWithin of Path on the share Share, off the UI thread within the share's bound; none
 // also when the share stalls.
-std::optional<QByteArray> ReadShareFile(const QString& Share, const QString& Path);
+std::optional<QByteArray> ReadShareFile(const QString& Share, const QString& Path, qint64 Limit);
 
 // A line of the program log for what nobody must be shown; a log that cannot be written is
 // not worth failing an export for.

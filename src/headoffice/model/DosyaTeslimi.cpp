@@ -92,6 +92,7 @@ QStringList SendHareketDosyalari(QDate Bugun)
 
 bool IsFileDifferent(const QString& Yerel, const QString& Paylasilan)
 {
-    return TextLines(ReadWholeFile(Yerel).value_or(QByteArray()))
-        != TextLines(ReadWholeFile(Paylasilan).value_or(QByteArray()));
+    const QByteArray yerel = ReadWholeFile(Yerel).value_or(QByteArray());
+    return TextLines(yerel)
+        != TextLines(ReadFileWithin(Paylasilan, SameLinesLimit(yerel.size())).value_or(QByteArray()));
 }

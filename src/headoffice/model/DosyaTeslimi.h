@@ -21,5 +21,5 @@ QStringList SendHareketDosyalari(QDate Bugun);
 
 // Whether the two files' texts differ line by line: a byte-order mark decides each file's
 // encoding (else the Windows Turkish code page), line ends do not count, a missing file is
-// empty text.
+// empty text. The shared copy is read only as far as a copy of Yerel's lines could reach.
 bool IsFileDifferent(const QString& Yerel, const QString& Paylasilan);

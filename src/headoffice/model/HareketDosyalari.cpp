@@ -175,7 +175,8 @@ void Yetistir(const TAyarlar& Ayarlar, QDate Bugun, TTeslim& Teslim)
 void PaylasimaYaz(const TAyarlar& Ayarlar, const QString& Ad, const QByteArray& Metin, QDate Gun, TTeslim& Teslim)
 {
     const QString paylasilan = QDir(Ayarlar.PathHareket).filePath(Ad);
-    if (SameLines(ReadShareFile(Ayarlar.PathHareket, paylasilan).value_or(QByteArray()), Metin))
+    if (SameLines(ReadShareFile(Ayarlar.PathHareket, paylasilan, SameLinesLimit(Metin.size())).value_or(QByteArray()),
+                  Metin))
         return;
     Basarili(PutFile(YerelDosya(Ad), Metin, db::TDurability::ProgramEnd));
     const QString hata = CopyIntoShare(YerelDosya(Ad), Ayarlar.PathHareket, Ad);

@@ -10,6 +10,7 @@
 #include "platform/db/DbCall.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <array>
 
@@ -48,9 +49,11 @@ const std::array<TPageListing, PageCount>& PageListings()
     return Listings;
 }
 
-// The branch look-up of each page with a deleted-records view.
+// The branch look-up of each page with a deleted-records view; `code` names the code in the
+// page's new and changed rows (`newSet`) as in the branch's.
 struct TDeletedLookup {
     const char* deletedSet;
+    const char* newSet;
     const char* procedure;
     const char* code;
     const char* name;
@@ -58,10 +61,19 @@ struct TDeletedLookup {
 };
 
 constexpr std::array<TDeletedLookup, 3> DeletedLookups {{
-    {"dsUrunDel", "SP_STOK_MAIN_BROWSE;1", "STOKKODU", "STOKADI", true},
-    {"dsCariDel", "SP_CARI_MAIN_LIST;1", "CARIKODU", "CARIADI", true},
-    {"dsKasiyerDel", "SP_KASIYER_MAIN_BROWSE;1", "KASIYERNO", "KASIYERADI", false},
+    {"dsUrunDel", "dsUrunNew", "SP_STOK_MAIN_BROWSE;1", "STOKKODU", "STOKADI", true},
+    {"dsCariDel", "dsCariNew", "SP_CARI_MAIN_LIST;1", "CARIKODU", "CARIADI", true},
+    {"dsKasiyerDel", "dsKasiyerNew", "SP_KASIYER_MAIN_BROWSE;1", "KASIYERNO", "KASIYERADI", false},
 }};
+
+// The codes the head office holds now: a code it deleted and then made again is one of them.
+QSet<QString> ListedCodes(const TListedSet& Rows, const QString& Code)
+{
+    QSet<QString> codes;
+    for (int r = 0; r < Rows.count(); ++r)
+        codes.insert(Rows.value(size_t(r), Code).toString());
+    return codes;
+}
 
 int SettingInt(const char* Key) { return ReadIniValue("SETTINGS", Key).trimmed().toInt(); }
 
@@ -157,6 +169,8 @@ void THeadOfficeListing::matchDeleted(int Page)
     call.setCommandTimeout(TransferCommandTimeout);
     const db::TStoredProc& branchRows = call.open();
     const db::TRecordSet* rows = branchRows.currentRecordset();
+    const QSet<QString> current
+        = ListedCodes(m_lists.set(QString::fromLatin1(lookup.newSet)), QString::fromLatin1(lookup.code));
     QHash<QString, int> byCode;
     const int codeColumn = rows ? rows->indexOf(QString::fromLatin1(lookup.code)) : -1;
     for (int r = 0; codeColumn >= 0 && r < rows->rowCount(); ++r)
@@ -165,8 +179,9 @@ void THeadOfficeListing::matchDeleted(int Page)
     for (int i = 0; i < total; ++i) {
         if (lookup.progress)
             progress.step();
-        const auto found = byCode.constFind(deletedCodes.value(size_t(i), u"KOD").toString());
-        if (found == byCode.cend())
+        const QString code = deletedCodes.value(size_t(i), u"KOD").toString();
+        const auto found = byCode.constFind(code);
+        if (found == byCode.cend() || current.contains(code))
             continue;
         const int row = *found;
         m_lists.deleted(Page).push_back({rows->value(row, codeColumn).toString(),

@@ -1,7 +1,9 @@
 #pragma once
 // "Listele": asks the head office what changed for one page's kind and keeps every result set
 // of the answer for the page's importer; for products, customers and cashiers it also finds the
-// branch rows of the head office's deletions. Nothing is written to either database.
+// branch rows of the head office's deletions, but for a code the same answer lists as new or
+// changed (deleted and made again: the head office holds it). Nothing is written to either
+// database.
 
 #include "headoffice/model/HeadOfficeLists.h"
 #include "headoffice/model/TransferView.h"
