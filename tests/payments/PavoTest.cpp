@@ -371,6 +371,44 @@ TEST_F(PavoTest, CardPaymentsLandOnTheTypeOfTheBankThatTookThem)
                   + FormatTimeTr(QDateTime(QDate(2025, 3, 3), QTime(11, 5, 9), Qt::UTC).toLocalTime().time()));
 }
 
+// The terminal names each payment's mediator and amount only: what the receipt knew of the
+// payment it took (the currency and its rate, the change, the voucher the loyalty service
+// debited) stays with the row the terminal gives back for it.
+TEST_F(PavoTest, APaymentTheTerminalGivesBackKeepsItsCurrencyChangeAndVoucher)
+{
+    KrediTipi(3, "PUVENIX", -1);
+    Sell("Ayran", "100", "4", 1, "8691111");
+    ASSERT_TRUE(fis->AddRow(new TOdemeRow(0, M("350"), Currency(), QString(), QString(), "EUR", M("35"), M("10"))));
+    auto* voucher = new TOdemeRow(3, M("40"), Currency(), "5321112233", "4711", "TL", Currency(1), Currency());
+    voucher->SetPuvenixIslendi(true);
+    ASSERT_TRUE(fis->AddRow(voucher));
+    ASSERT_TRUE(fis->AddRow(new TOdemeRow(0, M("10"), M("5"), QString(), QString(), "TL", Currency(1), M("15"))));
+    ASSERT_TRUE(SendPavoGmuCihazi(*fis, till).Ok);
+    const struct {
+        int krediNo;
+        const char *tutar, *paraUstu, *phone, *sifre;
+        bool islendi;
+        const char *doviz, *kur, *dovizTutari;
+    } rows[] = {{0, "-350", "0", "", "", false, "EUR", "35", "-10"},
+                {3, "-40", "0", "5321112233", "4711", true, "TL", "1", "-40"},
+                {0, "-10", "5", "", "", false, "TL", "1", "-15"}};
+    const QList<TOdemeRow*> odemeler = fis->OdemeRows();
+    ASSERT_EQ(odemeler.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const TOdemeRow& odeme = *odemeler.at(i);
+        EXPECT_EQ(odeme.KrediNo(), rows[i].krediNo);
+        EXPECT_EQ(odeme.Tutar(), M(rows[i].tutar));
+        EXPECT_EQ(odeme.ParaUstu(), M(rows[i].paraUstu));
+        EXPECT_EQ(odeme.PuvenixPhone(), QString(rows[i].phone));
+        EXPECT_EQ(odeme.PuvenixSifre(), QString(rows[i].sifre));
+        EXPECT_EQ(odeme.PuvenixIslendi(), rows[i].islendi);
+        EXPECT_EQ(odeme.DovizKodu(), QString(rows[i].doviz));
+        EXPECT_EQ(odeme.DovizKuru(), M(rows[i].kur));
+        EXPECT_EQ(odeme.DovizTutari(), M(rows[i].dovizTutari));
+    }
+}
+
 TEST_F(PavoTest, AReturnCancelsTheSaleAndMovesItsCardRowToTheMatchingBank)
 {
     KrediTipi(2, "BONUS", 46);
