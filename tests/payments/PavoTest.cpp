@@ -283,6 +283,35 @@ TEST_F(PavoTest, ASaleWhoseAnswerWasLostIsNeverSoldTwice)
     EXPECT_EQ(service->charged(), M("150"));
 }
 
+// Whether the earlier order went through is not known until the terminal's answer about it is
+// read: a lost, refused or unreadable answer leaves the receipt unsent, never sold again.
+TEST_F(PavoTest, AnEarlierSaleTheTerminalCannotTellAboutIsNotSoldAgain)
+{
+    const struct {
+        const char* name;
+        PavoService::Fault fault;
+        const char* starts;
+    } cases[] = {{"lost", PavoService::Fault::Drop, "Hata : Veri Alınamadı"},
+                 {"not 200", PavoService::Fault::NotOk, "Hata : [ErrorCode : 500]"},
+                 {"unreadable", PavoService::Fault::BrokenJson, "Hata : Json Parse Edilemedi. Hata : "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service = std::make_unique<PavoService>();
+        till.PortNo = QString::number(service->port());
+        fis = std::make_unique<TFis>();
+        Sell("Ayran", "1", "10", 1, "8691111");
+        Pay(0, "10");
+        service->failNext("/CompleteSale", PavoService::Fault::Drop);
+        EXPECT_FALSE(SendPavoGmuCihazi(*fis, till).Ok);
+        service->failNext("/GetSaleResult", c.fault);
+        const FiscalResult again = SendPavoGmuCihazi(*fis, till);
+        EXPECT_FALSE(again.Ok);
+        EXPECT_TRUE(again.ErrorText.startsWith(QString::fromUtf8(c.starts))) << again.ErrorText.toStdString();
+        EXPECT_EQ(service->count("/CompleteSale"), 1);
+        EXPECT_EQ(service->charged(), M("10"));
+    }
+}
+
 TEST_F(PavoTest, AnUnfinishedEarlierSaleIsCancelledBeforeANewOne)
 {
     RingUpSale();
