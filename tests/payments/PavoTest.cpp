@@ -159,6 +159,26 @@ TEST_F(PavoTest, ALastPaymentOfNothingGoesAsOneKurusTakenFromTheDiscount)
     EXPECT_EQ(sale.value("PriceEffect").toObject().value("Amount").toDouble(), 2.49);
 }
 
+// A discount ticket's payment of nothing goes before the payment of the rest: its kuruş comes
+// off the discount all the same, or the payments would be a kuruş more than the sale.
+TEST_F(PavoTest, APaymentOfNothingBeforeTheRestIsAKurusTakenFromTheDiscountToo)
+{
+    KrediTipi(3, "İNDİRİM ÇEKİ", -1);
+    Sell("Ayran", "1", "10", 1, "8691111");
+    ASSERT_TRUE(fis->AddRow(new TIndirimRow(nullptr, "06", true, 0, M("-2,5"))));
+    Pay(3, "0");
+    Pay(0, "7,5");
+    const FiscalResult result = SendPavoGmuCihazi(*fis, till);
+    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    const QJsonObject sale = SaleBody();
+    const QJsonArray payments = sale.value("PaymentInformations").toArray();
+    ASSERT_EQ(payments.size(), 2);
+    EXPECT_EQ(payments.at(0).toObject().value("Amount").toDouble(), 0.01);
+    EXPECT_EQ(payments.at(1).toObject().value("Amount").toDouble(), 7.5);
+    EXPECT_EQ(sale.value("PriceEffect").toObject().value("Amount").toDouble(), 2.49);
+    EXPECT_EQ(service->charged(), M("7,51"));
+}
+
 TEST_F(PavoTest, CoverChargeGoesOnceAndLinesNotSoldStayOut)
 {
     till.KuverStokKodu = "KUVER";
