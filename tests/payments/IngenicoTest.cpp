@@ -1,5 +1,6 @@
 #include "FiscalTestSupport.h"
 #include "TillAnswerWindow.h"
+#include "fixtures/CaseNames.h"
 
 #include "payments/model/IngenicoRecords.h"
 #include "payments/model/IngenicoTransport.h"
@@ -154,3 +155,33 @@ TEST_F(IngenicoTest, TestBankPaymentSendsNothing)
     EXPECT_TRUE(Send().Ok);
     EXPECT_FALSE(app->exists("records.txt"));
 }
+
+struct IngenicoClosingCase {
+    const char* name;
+    QString answer;
+    QString belgeKodu;
+};
+using CaseNames::PrintTo;
+
+class IngenicoClosingTest : public IngenicoTest, public ::testing::WithParamInterface<IngenicoClosingCase> { };
+
+// A closing answer registers the receipt; the number after its mark numbers the receipt only
+// when the receipt's field can take it, as the other devices' numbers do.
+TEST_P(IngenicoClosingTest, TheNumberTakenIsOneTheReceiptCanHold)
+{
+    fis->SetBelgeKodu("000100");
+    Sell("Ayran", "1", "4", 1, "8691111");
+    Pay(0, "4");
+    StartDevice({"OK", "OK", "OK", GetParam().answer});
+    const FiscalResult result = Send();
+    EXPECT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    EXPECT_EQ(Records().size(), 4);
+    EXPECT_EQ(fis->BelgeKodu(), GetParam().belgeKodu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ingenico, IngenicoClosingTest,
+                         ::testing::Values(IngenicoClosingCase {"Number", "#87", "000087"},
+                                           IngenicoClosingCase {"NothingAfterTheMark", "#", "000100"},
+                                           IngenicoClosingCase {"PastItsField", "#" + QString(21, u'4'), "000100"},
+                                           IngenicoClosingCase {"NotANumber", "#12 ../fis", "000100"}),
+                         [](const auto& info) { return std::string(info.param.name); });

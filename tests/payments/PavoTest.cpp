@@ -159,6 +159,26 @@ TEST_F(PavoTest, ALastPaymentOfNothingGoesAsOneKurusTakenFromTheDiscount)
     EXPECT_EQ(sale.value("PriceEffect").toObject().value("Amount").toDouble(), 2.49);
 }
 
+// A discount ticket's payment of nothing goes before the payment of the rest: its kuruş comes
+// off the discount all the same, or the payments would be a kuruş more than the sale.
+TEST_F(PavoTest, APaymentOfNothingBeforeTheRestIsAKurusTakenFromTheDiscountToo)
+{
+    KrediTipi(3, "İNDİRİM ÇEKİ", -1);
+    Sell("Ayran", "1", "10", 1, "8691111");
+    ASSERT_TRUE(fis->AddRow(new TIndirimRow(nullptr, "06", true, 0, M("-2,5"))));
+    Pay(3, "0");
+    Pay(0, "7,5");
+    const FiscalResult result = SendPavoGmuCihazi(*fis, till);
+    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    const QJsonObject sale = SaleBody();
+    const QJsonArray payments = sale.value("PaymentInformations").toArray();
+    ASSERT_EQ(payments.size(), 2);
+    EXPECT_EQ(payments.at(0).toObject().value("Amount").toDouble(), 0.01);
+    EXPECT_EQ(payments.at(1).toObject().value("Amount").toDouble(), 7.5);
+    EXPECT_EQ(sale.value("PriceEffect").toObject().value("Amount").toDouble(), 2.49);
+    EXPECT_EQ(service->charged(), M("7,51"));
+}
+
 TEST_F(PavoTest, CoverChargeGoesOnceAndLinesNotSoldStayOut)
 {
     till.KuverStokKodu = "KUVER";
@@ -283,6 +303,35 @@ TEST_F(PavoTest, ASaleWhoseAnswerWasLostIsNeverSoldTwice)
     EXPECT_EQ(service->charged(), M("150"));
 }
 
+// Whether the earlier order went through is not known until the terminal's answer about it is
+// read: a lost, refused or unreadable answer leaves the receipt unsent, never sold again.
+TEST_F(PavoTest, AnEarlierSaleTheTerminalCannotTellAboutIsNotSoldAgain)
+{
+    const struct {
+        const char* name;
+        PavoService::Fault fault;
+        const char* starts;
+    } cases[] = {{"lost", PavoService::Fault::Drop, "Hata : Veri Alınamadı"},
+                 {"not 200", PavoService::Fault::NotOk, "Hata : [ErrorCode : 500]"},
+                 {"unreadable", PavoService::Fault::BrokenJson, "Hata : Json Parse Edilemedi. Hata : "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service = std::make_unique<PavoService>();
+        till.PortNo = QString::number(service->port());
+        fis = std::make_unique<TFis>();
+        Sell("Ayran", "1", "10", 1, "8691111");
+        Pay(0, "10");
+        service->failNext("/CompleteSale", PavoService::Fault::Drop);
+        EXPECT_FALSE(SendPavoGmuCihazi(*fis, till).Ok);
+        service->failNext("/GetSaleResult", c.fault);
+        const FiscalResult again = SendPavoGmuCihazi(*fis, till);
+        EXPECT_FALSE(again.Ok);
+        EXPECT_TRUE(again.ErrorText.startsWith(QString::fromUtf8(c.starts))) << again.ErrorText.toStdString();
+        EXPECT_EQ(service->count("/CompleteSale"), 1);
+        EXPECT_EQ(service->charged(), M("10"));
+    }
+}
+
 TEST_F(PavoTest, AnUnfinishedEarlierSaleIsCancelledBeforeANewOne)
 {
     RingUpSale();
@@ -369,6 +418,44 @@ TEST_F(PavoTest, CardPaymentsLandOnTheTypeOfTheBankThatTookThem)
     EXPECT_EQ(slip.at(20 + 2),
               "TARİH: 03.03.2025         SAAT: "
                   + FormatTimeTr(QDateTime(QDate(2025, 3, 3), QTime(11, 5, 9), Qt::UTC).toLocalTime().time()));
+}
+
+// The terminal names each payment's mediator and amount only: what the receipt knew of the
+// payment it took (the currency and its rate, the change, the voucher the loyalty service
+// debited) stays with the row the terminal gives back for it.
+TEST_F(PavoTest, APaymentTheTerminalGivesBackKeepsItsCurrencyChangeAndVoucher)
+{
+    KrediTipi(3, "PUVENIX", -1);
+    Sell("Ayran", "100", "4", 1, "8691111");
+    ASSERT_TRUE(fis->AddRow(new TOdemeRow(0, M("350"), Currency(), QString(), QString(), "EUR", M("35"), M("10"))));
+    auto* voucher = new TOdemeRow(3, M("40"), Currency(), "5321112233", "4711", "TL", Currency(1), Currency());
+    voucher->SetPuvenixIslendi(true);
+    ASSERT_TRUE(fis->AddRow(voucher));
+    ASSERT_TRUE(fis->AddRow(new TOdemeRow(0, M("10"), M("5"), QString(), QString(), "TL", Currency(1), M("15"))));
+    ASSERT_TRUE(SendPavoGmuCihazi(*fis, till).Ok);
+    const struct {
+        int krediNo;
+        const char *tutar, *paraUstu, *phone, *sifre;
+        bool islendi;
+        const char *doviz, *kur, *dovizTutari;
+    } rows[] = {{0, "-350", "0", "", "", false, "EUR", "35", "-10"},
+                {3, "-40", "0", "5321112233", "4711", true, "TL", "1", "-40"},
+                {0, "-10", "5", "", "", false, "TL", "1", "-15"}};
+    const QList<TOdemeRow*> odemeler = fis->OdemeRows();
+    ASSERT_EQ(odemeler.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const TOdemeRow& odeme = *odemeler.at(i);
+        EXPECT_EQ(odeme.KrediNo(), rows[i].krediNo);
+        EXPECT_EQ(odeme.Tutar(), M(rows[i].tutar));
+        EXPECT_EQ(odeme.ParaUstu(), M(rows[i].paraUstu));
+        EXPECT_EQ(odeme.PuvenixPhone(), QString(rows[i].phone));
+        EXPECT_EQ(odeme.PuvenixSifre(), QString(rows[i].sifre));
+        EXPECT_EQ(odeme.PuvenixIslendi(), rows[i].islendi);
+        EXPECT_EQ(odeme.DovizKodu(), QString(rows[i].doviz));
+        EXPECT_EQ(odeme.DovizKuru(), M(rows[i].kur));
+        EXPECT_EQ(odeme.DovizTutari(), M(rows[i].dovizTutari));
+    }
 }
 
 TEST_F(PavoTest, AReturnCancelsTheSaleAndMovesItsCardRowToTheMatchingBank)

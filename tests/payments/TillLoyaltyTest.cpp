@@ -11,6 +11,7 @@
 #include "sales/ModalScript.h"
 #include "sales/WholeTillSupport.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
+#include "sales/forms/widgets/MessageDialog.h"
 
 #include "core/dialogs/untError.h"
 #include "core/dialogs/untMessage.h"
@@ -409,3 +410,66 @@ TEST_F(TillLoyaltyTest, ALongRefusalIsCutInTheDialogAndLoggedWhole)
     EXPECT_TRUE(QString::fromUtf8(app->readFile("Zentoria_log.txt")).contains(hata));
     EXPECT_EQ(Payments(), QStringList());
 }
+
+namespace {
+
+// A points payment the till refuses before the service hears of it.
+struct RefusedPoints {
+    const char* name;
+    const char* puan;
+    bool odemeOnay;  // the payment key asks first, and the cashier declines the points
+};
+using CaseNames::PrintTo;
+
+class TillLoyaltyRefusedPoints : public TillLoyaltyTest, public ::testing::WithParamInterface<RefusedPoints> { };
+
+ModalScript::Step Answer(bool Ok)
+{
+    return [Ok](QWidget* modal) {
+        auto* question = As<MessageDialog>(modal);
+        ASSERT_NE(question, nullptr);
+        (Ok ? question->okButton() : question->cancelButton())->click();
+    };
+}
+
+}  // namespace
+
+// The member's points are spent by the points payment alone: when the till refuses that
+// payment and the receipt is paid in cash, the member purchase closes without the points.
+TEST_P(TillLoyaltyRefusedPoints, ThePaymentThatFollowsSpendsNoPoints)
+{
+    WriteIniValue("SETTINGS", "ODEMEONAY", GetParam().odemeOnay ? "1" : "0");
+    openTill();
+    RingAbove(Currency(50));
+    const Currency toplam = form->Session().Fis->ToplamTutar();
+    {
+        std::deque<ModalScript::Step> steps {Identify(Member, GetParam().puan)};
+        if (GetParam().odemeOnay)
+            steps.push_back(Answer(false));
+        ModalScript modals(steps);
+        loyaltyButton()->click();
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    }
+    EXPECT_TRUE(form->Session().Fis->OdemeRows().isEmpty());
+    EXPECT_TRUE(service.calls("AlisverisSon").isEmpty());
+
+    // The cashier rubs out what the points left on the keypad and pays the whole receipt in cash.
+    for (int i = 0; i < 5 && !form->Session().Barkod.isEmpty(); ++i)
+        key("btnBack")->click();
+    ASSERT_TRUE(form->Session().Barkod.isEmpty());
+    std::deque<ModalScript::Step> steps;
+    if (GetParam().odemeOnay)
+        steps.push_back(Answer(true));
+    ModalScript modals(steps);
+    key("btnNakit")->click();
+    ASSERT_EQ(service.calls("AlisverisSon").size(), 1);
+    EXPECT_EQ(service.calls("AlisverisSon").first()["puan"], QString("0"));
+    EXPECT_DOUBLE_EQ(service.members[Member].Puan, 120);
+    EXPECT_EQ(Payments(), QStringList({"0/-" + toplam.toString()}));
+    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Puvenix, TillLoyaltyRefusedPoints,
+                         ::testing::Values(RefusedPoints {"MoreThanTheReceipt", "100", false},
+                                           RefusedPoints {"DeclinedAtTheQuestion", "40", true}),
+                         [](const auto& info) { return std::string(info.param.name); });

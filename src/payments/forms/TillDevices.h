@@ -34,7 +34,10 @@ public:
     void CancelPavoGmuCihazi(TSaleSession& Session) override;
     int ShowPavoMediators(TSaleSession& Session) override;
     QString PuvenixPhone(TSaleSession&) override { return m_loyalty.PuvenixPhone(); }
-    TPuvenixCevap AlisverisSon(TSaleSession& Session) override { return m_loyalty.AlisverisSon(Session); }
+    TPuvenixCevap AlisverisSon(TSaleSession& Session, int KrediNo) override
+    {
+        return m_loyalty.AlisverisSon(Session, KrediNo);
+    }
     TPuvenixTicket ShowPuvenixTicket(TSaleSession& Session, const QString& Phone, Currency Tutar) override
     {
         return m_loyalty.ShowPuvenixTicket(Session, Phone, Tutar);

@@ -4,6 +4,7 @@
 #include "payments/forms/untPuvenixTicket.h"
 #include "payments/model/PuvenixService.h"
 
+#include "sales/model/payment/KrediTipi.h"
 #include "sales/model/session/SaleSession.h"
 
 #include "platform/TurkishLocale.h"
@@ -39,12 +40,13 @@ bool TillLoyalty::ShortCutClick(TSaleSession& Session, QAbstractButton& Button)
     return true;
 }
 
-TPuvenixCevap TillLoyalty::AlisverisSon(TSaleSession& Session)
+TPuvenixCevap TillLoyalty::AlisverisSon(TSaleSession& Session, int KrediNo)
 {
     const TPuvenixHesap hesap = ReadPuvenixHesap();
+    const double puan = KrediNo == PuvenixPuanKrediNo ? m_puvenix.Puan() : 0;
     const TPuvenixAnswer answer = CreateIService1Proxy()->AlisverisSon(
         hesap.Kadi, hesap.Sifre, m_puvenix.TelefonNo(), Session.Fis->ToplamTutar().toDouble(),
-        m_puvenix.SektorIndirimID(), 0, m_puvenix.Puan(), 0, m_puvenix.SmsSifre(), PuvenixKayitYeriKasa);
+        m_puvenix.SektorIndirimID(), 0, puan, 0, m_puvenix.SmsSifre(), PuvenixKayitYeriKasa);
     if (!answer.Delivered()) {
         Session.Screen().ShowErrorDialog(QStringLiteral("PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:") + answer.Error);
         return {};

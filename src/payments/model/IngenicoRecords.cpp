@@ -158,11 +158,14 @@ private:
         return true;
     }
 
+    // A "#" answer registers the receipt whatever follows; a number the receipt's field cannot
+    // take leaves the receipt its own.
     bool SendSon()
     {
         const QString answer = m_records.m_sender(QStringLiteral("SON~~~~~~"));
         if (answer.startsWith(u'#')) {
-            m_fis.SetBelgeKodu(PadBelgeKodu(answer.mid(1)));
+            if (const std::optional<QString> number = DeviceBelgeKodu(answer.mid(1)))
+                m_fis.SetBelgeKodu(PadBelgeKodu(*number));
             return true;
         }
         if (answer == QStringLiteral("OK"))

@@ -139,6 +139,7 @@ R TPavoVerEvozaZiza::Exchange(const QString& Path, const QString& Body, Reader R
     try {
         Read(TPavoAnswer(*answer), response);
     } catch (const std::exception& e) {
+        response.Answered = false;
         response.HasError = true;
         response.Message = ParseFailure(e);
     }
@@ -159,7 +160,8 @@ TCompleteSaleResponse TPavoVerEvozaZiza::CompleteSale(TFis& Fis) const
     if (!Fis.OrderNo().isEmpty()) {
         TCompleteSaleResponse check = Check(Fis);
         // The earlier order is finished (its answer was lost), still alive after a failed
-        // cancel, or the terminal cannot be asked: selling again could charge the card twice.
+        // cancel, or the terminal cannot be asked or its answer read: selling again could
+        // charge the card twice.
         if (IsCompleted(check) || !check.Answered || (check.HasError && check.Data))
             return check;
         TimeService::Delay(PavoCheckWaitMs);
@@ -245,6 +247,7 @@ TPerformResponse TPavoVerEvozaZiza::Perform() const
         response.Message = parsed.DataText("gunSonu");
         response.GunSonuId = StorePosGunSonu(ParsePosGunSonu(*answer));
     } catch (const std::exception& e) {
+        response.Answered = false;
         response.HasError = true;
         response.Message = ParseFailure(e);
     }

@@ -29,9 +29,18 @@ int AcquirerCode(const QString& AcquirerId, int Unreadable)
     return ok ? code : Unreadable;
 }
 
+// What the receipt knew of one of its payments before the terminal's answer replaced them.
 struct OdemeCopy {
     int KrediNo;
     Currency Tutar;
+    Currency ParaUstu;
+    QString PuvenixPhone;
+    QString PuvenixSifre;
+    bool PuvenixIslendi;
+    QString DovizKodu;
+    Currency DovizKuru;
+    Currency DovizTutari;
+    bool Taken = false;
 };
 
 int SaleKrediNo(const TCompleteSalePayment& Payment, const QList<OdemeCopy>& Before)
@@ -51,15 +60,39 @@ int SaleKrediNo(const TCompleteSalePayment& Payment, const QList<OdemeCopy>& Bef
     return 1;
 }
 
+// The receipt's payment that the terminal's payment stands for: the first one not yet given
+// back, cash for cash, of the same amount; none for a payment the terminal took otherwise.
+OdemeCopy* SentPayment(const TCompleteSalePayment& Payment, QList<OdemeCopy>& Before)
+{
+    const bool nakit = Payment.PaymentMediatorId == NakitMediator;
+    for (OdemeCopy& odeme : Before) {
+        if (!odeme.Taken && (odeme.KrediNo == 0) == nakit && SameAmount(odeme.Tutar, Payment.PaymentAmount)) {
+            odeme.Taken = true;
+            return &odeme;
+        }
+    }
+    return nullptr;
+}
+
+// The terminal's payments become the receipt's; one that stands for a payment of the receipt
+// keeps its currency, change and voucher, which the terminal never hears of.
 void ReplacePayments(TFis& Fis, const QList<TCompleteSalePayment>& Payments)
 {
     QList<OdemeCopy> before;
     for (const TOdemeRow* odeme : Fis.OdemeRows())
-        before << OdemeCopy {odeme->KrediNo(), odeme->Tutar()};
+        before << OdemeCopy {odeme->KrediNo(),      odeme->Tutar(),        odeme->ParaUstu(),
+                             odeme->PuvenixPhone(), odeme->PuvenixSifre(), odeme->PuvenixIslendi(),
+                             odeme->DovizKodu(),    odeme->DovizKuru(),    odeme->DovizTutari()};
     Fis.ClearOdemeRows();
     for (const TCompleteSalePayment& payment : Payments) {
-        Fis.Rows().Add(new TOdemeRow(SaleKrediNo(payment, before), payment.PaymentAmount, Currency(), QString(),
-                                     QString(), QStringLiteral("TL"), Currency(1), Currency()));
+        const int krediNo = SaleKrediNo(payment, before);
+        const OdemeCopy* sent = SentPayment(payment, before);
+        auto* odeme = sent ? new TOdemeRow(krediNo, payment.PaymentAmount, sent->ParaUstu, sent->PuvenixPhone,
+                                           sent->PuvenixSifre, sent->DovizKodu, sent->DovizKuru, -sent->DovizTutari)
+                           : new TOdemeRow(krediNo, payment.PaymentAmount, Currency(), QString(), QString(),
+                                           QStringLiteral("TL"), Currency(1), Currency());
+        odeme->SetPuvenixIslendi(sent && sent->PuvenixIslendi);
+        Fis.Rows().Add(odeme);
     }
 }
 

@@ -20,8 +20,8 @@ struct TTransactionHandle {
 };
 
 struct TPavoResponse {
-    // The service answered (its answer may still have been unreadable); false when the
-    // request could not be delivered or no answer came.
+    // The service's answer came and was read; false when the request could not be delivered,
+    // no answer came or what came could not be read.
     bool Answered = false;
     bool HasAbondon = false;
     bool HasError = false;

@@ -202,12 +202,15 @@ TCompleteSaleRequest::TCompleteSaleRequest(TFis& Fis, const PavoTill& Till)
         gross += item.Total;
     }
 
+    // A payment of nothing (a discount ticket's) goes as one kuruş, taken back from the
+    // discount wherever the payment stands.
     QStringList payments;
-    bool lastKurus = false;
+    Currency kuruslar;
     for (const TOdemeRow* odeme : Fis.OdemeRows()) {
         const Currency tutar = odeme->Tutar().abs();
-        lastKurus = tutar.isZero();
-        payments << PaymentJson(Mediator(odeme->KrediNo()), lastKurus ? BirKurus : tutar);
+        if (tutar.isZero())
+            kuruslar += BirKurus;
+        payments << PaymentJson(Mediator(odeme->KrediNo()), tutar.isZero() ? BirKurus : tutar);
     }
     if (payments.isEmpty())
         payments << PaymentJson(1, BirKurus);
@@ -229,10 +232,8 @@ TCompleteSaleRequest::TCompleteSaleRequest(TFis& Fis, const PavoTill& Till)
         .add("AddedSaleItems", OrderedJson::Array(items))
         .add("PaymentInformations", OrderedJson::Array(payments));
     const Currency indirim = Fis.IndirimTutar().abs();
-    if (!indirim.isZero()) {
-        const Currency effect = lastKurus ? indirim - BirKurus : indirim;
-        sale.add("PriceEffect", OrderedJson().addNumber("Type", 2).add("Amount", Amount(effect)).text());
-    }
+    if (!indirim.isZero())
+        sale.add("PriceEffect", OrderedJson().addNumber("Type", 2).add("Amount", Amount(indirim - kuruslar)).text());
     if (Till.ReceiptInformation)
         sale.add("ReceiptInformation", ReceiptInformationJson());
     sale.add("BottomPrintableItems", BottomPrintableItems(Fis, time, Till.KasaNo));

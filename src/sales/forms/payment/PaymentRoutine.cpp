@@ -405,7 +405,7 @@ bool PaymentRoutine::DeviceAndVouchers(TSaleSession& Session, const TKrediTipi& 
     }
     if ((Session.Fis->BelgeTipi() == 0 || Session.Fis->BelgeTipi() == 1)
         && !m_devices.PuvenixPhone(Session).isEmpty()) {
-        const TPuvenixCevap cevap = m_devices.AlisverisSon(Session);
+        const TPuvenixCevap cevap = m_devices.AlisverisSon(Session, Pay.KrediNo);
         if (!cevap.Hata.isEmpty()) {
             m_entry.SetMode(Session, TKeypadMode::IsLockAllKeys, 0);
             Session.Screen().ShowErrorDialog("PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:" + cevap.Hata);

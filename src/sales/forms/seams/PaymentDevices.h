@@ -49,8 +49,8 @@ public:
     // The member phone of the loyalty-card state; empty when no member purchase is open.
     virtual QString PuvenixPhone(TSaleSession& /*Session*/) { return QString(); }
     // `AlisverisSon`: closes the member purchase of the receipt (on success the member phone is
-    // emptied).
-    virtual TPuvenixCevap AlisverisSon(TSaleSession& /*Session*/) { return {}; }
+    // emptied) as the payment of type KrediNo is taken; only the points payment spends points.
+    virtual TPuvenixCevap AlisverisSon(TSaleSession& /*Session*/, int /*KrediNo*/) { return {}; }
     // `TfrmPuvenixTicket`: the voucher form for Tutar, shown modally.
     virtual TPuvenixTicket ShowPuvenixTicket(TSaleSession& /*Session*/, const QString& /*Phone*/, Currency /*Tutar*/)
     {

@@ -11,6 +11,7 @@
 #include "sales/forms/widgets/ShortCutTabBar.h"
 #include "sales/model/keypad/MessageLines.h"
 #include "sales/model/parked/Bekletme.h"
+#include "sales/model/payment/KrediTipi.h"
 #include "sales/model/receipt/MenuPriceSplit.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/shortcuts/ShortCutData.h"
@@ -537,5 +538,5 @@ void TillShortCuts::Loyalty(ShortCutButton& Button)
         return;
     m_seams.LineEdits.btnAraToplamClick(session);
     if (m_seams.LoyaltyCard.ShortCutClick(session, Button))
-        m_seams.PaymentKeys.OdemeAl(session, 98);
+        m_seams.PaymentKeys.OdemeAl(session, PuvenixPuanKrediNo);
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// The payment type of the loyalty card's points: the member's points spent on the receipt.
+inline constexpr int PuvenixPuanKrediNo = 98;
+
 class TKrediTipi {
 public:
     int No = 0;
