@@ -152,6 +152,16 @@ void ItemPromotionsWithVoidedLine(TFis& fis)
     Add(fis, new TIndirimRow(nullptr, "", true, 0, M("-8,1")));
 }
 
+// 2 × 50.00 at 20 % and 50.00 at 10 % with a receipt discount of 100 %: nothing is charged, so
+// every line's share of the discount is the whole line and no group has VAT left in it.
+void FullyDiscountedReceipt(TFis& fis)
+{
+    Add(fis, Satis("IZGARA", "2", "50", 20));
+    Add(fis, Satis("PİLAV", "1", "50", 10));
+    Add(fis, new TAraToplamRow(M("150")));
+    Add(fis, new TIndirimRow(nullptr, "06", true, 100, M("-150")));
+}
+
 const WorkedReceipt workedReceipts[] = {
     {"MixedRatesWithReceiptDiscount",
      MixedRatesWithReceiptDiscount,
@@ -249,6 +259,22 @@ const WorkedReceipt workedReceipts[] = {
      "66,27",
      {"8,1"},
      {"0"}},
+    {"FullyDiscountedReceipt",
+     FullyDiscountedReceipt,
+     "0",
+     "0",
+     "-150",
+     "0",
+     "0",
+     "0",
+     "0",
+     "0",
+     "128,7878",
+     {{"20", "100", "0", "0"}, {"10", "50", "0", "0"}},
+     "0",
+     "0",
+     {"100", "50"},
+     {"0", "0"}},
 };
 
 class WorkedReceiptTest : public ReceiptTest, public ::testing::WithParamInterface<WorkedReceipt> { };

@@ -218,13 +218,14 @@ Currency TFis::SatirIndirimTutar() const
     return sum;
 }
 
-// The lines' total before the receipt discount and surcharge; 0 when the receipt total is not
-// above 0, which leaves nothing to spread.
+// The lines' total before the receipt discount and surcharge; 0 when the receipt total is below
+// 0 or the lines come to nothing, which leaves nothing to spread. A receipt discounted to 0 has
+// its discount spread whole: each line's share is the line itself, and no VAT is left in it.
 Currency TFis::LinesTotal() const
 {
     const Currency t = ToplamTutar();
     const Currency lines = IndirimTutar().abs() + t - ArttirimTutar();
-    return t > Currency() && lines > Currency() ? lines : Currency();
+    return t >= Currency() && lines > Currency() ? lines : Currency();
 }
 
 Currency TFis::IndirimOrani() const
