@@ -406,6 +406,23 @@ TEST_F(ItemEntryTest, APortionShortcutPortionsTheNextLine)
     EXPECT_EQ(ScreenFis()->SatisRows()[1]->Porsiyon(), Currency(1));
 }
 
+// The portion prices the line to whole kuruş, as a portion chosen on the line does: a total
+// with half a kuruş in it is one no card can pay.
+TEST_F(ItemEntryTest, APortionShortcutPricesTheLineToWholeKurus)
+{
+    dataModule->connDB.execute("UPDATE TBL_STOK_FIYAT SET FIYAT = 12.35 WHERE STOKID = 1 AND FIYATTIPID = 2");
+    TfrmMain& f = showForm();
+
+    entry.SetPorsiyon(Currency::fromString("0,5"));
+    ring("101");
+    entry.SetPorsiyon(Currency::fromString("0,75"));
+    ring("3X101");
+
+    EXPECT_EQ(sold(), QStringList({"101 1 x 12,35 = 6,18", "101 3 x 12,35 = 27,79"}));
+    EXPECT_EQ(ScreenFis()->ToplamTutar(), Currency::fromString("33,97"));
+    EXPECT_EQ(ToplamTutar(f), "33,97");
+}
+
 // Stock left counts what the open receipt still has to store, portions applied: a half portion
 // takes half, a line already stored is counted by the database, not again.
 TEST_F(ItemEntryTest, StockLeftTakesTheReceiptsUnstoredQuantityWithItsPortions)

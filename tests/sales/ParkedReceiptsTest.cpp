@@ -221,6 +221,21 @@ TEST_F(ParkedReceiptsTest, AScannedParkingCodeRingsTheLinesAgainAtTodaysPrice)
     EXPECT_EQ(parkedRows("25030709050200000").size(), 3) << "kept until the receipt is stored or parked again";
 }
 
+// A recalled portion prices its line to whole kuruş, as a portion chosen on the line does.
+TEST_F(ParkedReceiptsTest, ARecalledPortionPricesItsLineToWholeKurus)
+{
+    dataModule->connDB.execute("UPDATE TBL_STOK_FIYAT SET FIYAT = 12.35 WHERE STOKID = 1 AND FIYATTIPID = 2");
+    showForm();
+    park("25030709050200000",
+         {{"101", Currency::fromString("0,5"), Currency::fromString("0,5")},
+          {"101", Currency::fromString("2,25"), Currency::fromString("0,75")}});
+
+    ringCode("25030709050200000");
+
+    EXPECT_EQ(sold(Porsiyon::Shown), QStringList({"101 1 x 12,35 p0,5 = 6,18", "101 3 x 12,35 p0,75 = 27,79"}));
+    EXPECT_EQ(ScreenFis()->ToplamTutar(), Currency::fromString("33,97"));
+}
+
 TEST_F(ParkedReceiptsTest, ACodeOfNoParkedReceiptLeavesTheOpenReceipt)
 {
     TfrmMain& f = showForm();

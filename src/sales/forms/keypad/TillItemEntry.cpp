@@ -14,6 +14,7 @@
 #include "sales/model/keypad/ItemLookup.h"
 #include "sales/model/keypad/LabelBarcode.h"
 #include "sales/model/keypad/MultiBarcode.h"
+#include "sales/model/lineedits/LineEditRules.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/payment/PaymentRules.h"
 #include "sales/model/receipt/ReceiptListModel.h"
@@ -503,8 +504,11 @@ void TillItemEntry::SellItem(TSaleSession& Session)
     row->SetDBILKSAATI(FormatDateTimeTr(dbIlk));
     row->SetDBSONSAATI(FormatDateTimeTr(dbSon));
     row->SetEKRANSAATI(FormatDateTimeTr(GetServerDate()));
-    if (m_bekleyenPorsiyon > Currency())
+    // The portion prices the line to whole kuruş, as a portion chosen on the line does.
+    if (m_bekleyenPorsiyon > Currency()) {
         row->SetPorsiyon(m_bekleyenPorsiyon);
+        SetSatirMiktari(*row, row->Miktar());
+    }
     m_bekleyenPorsiyon = Currency();
     Session.Screen().ResetBarkod();
     AddLine(Session, std::move(row));
