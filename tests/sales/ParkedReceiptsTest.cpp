@@ -453,6 +453,27 @@ TEST_F(ParkedReceiptsTest, SwitchingToASlotRingsItsFileAgainAtTodaysPrice)
         << "the replay keeps the slot's file";
 }
 
+// The slot file has no column for the portion: a line in portions is written at its quantity
+// times its portion, and comes back as that many pieces, at the amount it had.
+TEST_F(ParkedReceiptsTest, ALineInPortionsComesBackFromItsSlotAtItsAmount)
+{
+    showForm();
+    entry.SetPorsiyon(Currency::fromString("0,5"));
+    ring("2X101");
+    entry.SetPorsiyon(Currency::fromString("1,5"));
+    ring("102");
+    ring("3X101");
+    ASSERT_EQ(ScreenFis()->ToplamTutar(), Currency::fromString("97,5"));
+
+    parked.Buttons()->Button(2)->click();
+    ASSERT_TRUE(ScreenFis()->Rows().isEmpty());
+    parked.Buttons()->Button(1)->click();
+
+    EXPECT_EQ(sold(Porsiyon::Shown),
+              QStringList({"101 1 x 15 p1 = 15", "102 1,5 x 25 p1 = 37,5", "101 3 x 15 p1 = 45"}));
+    EXPECT_EQ(ScreenFis()->ToplamTutar(), Currency::fromString("97,5"));
+}
+
 // A barcode the slot file cannot give back is refused when it is rung, with its reason; every
 // line taken comes back whole from the file at the next switch to its slot.
 TEST_F(ParkedReceiptsTest, ABarcodeTheSlotFileCannotHoldIsRefusedAtEntryAndTheRestComesBack)
