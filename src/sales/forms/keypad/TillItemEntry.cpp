@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QWindow>
 
 #include <memory>
@@ -420,6 +421,13 @@ void TillItemEntry::SellItem(TSaleSession& Session)
                            {Session.Ayarlar.TartFlag, Session.Ayarlar.AdetFlag, Session.Ayarlar.TutarFlag});
     TBarkodType barkodType = TBarkodType::btNormal;
     Currency labelTutar;
+    // An amount label sells in amount sale for its own line only: a label refused on the way
+    // leaves the mode as it found it, or the next code rung would be taken as an amount.
+    bool labelTutarliSatis = false;
+    const auto tutarliSatisOff = qScopeGuard([&] {
+        if (labelTutarliSatis && m_modes.On(TKeypadMode::IsTutarliSatis))
+            m_modes.Set(Session, TKeypadMode::IsTutarliSatis, 0);
+    });
     if (isLabel && !isBekletme && label.BarkodType != TBarkodType::btNormal) {
         if (label.BarkodType == TBarkodType::btAdet && label.Miktar > KeypadMaxMiktar) {
             RefuseAndReset(Session, MiktarLimitMesaj1, MiktarLimitMesaj2);
@@ -429,6 +437,7 @@ void TillItemEntry::SellItem(TSaleSession& Session)
         Session.Barkod = label.Barkod;
         if (barkodType == TBarkodType::btTutar) {
             labelTutar = label.Tutar;
+            labelTutarliSatis = !m_modes.On(TKeypadMode::IsTutarliSatis);
             m_modes.Set(Session, TKeypadMode::IsTutarliSatis, 1);
         } else {
             Session.Miktar = label.Miktar;
