@@ -152,6 +152,16 @@ void ItemPromotionsWithVoidedLine(TFis& fis)
     Add(fis, new TIndirimRow(nullptr, "", true, 0, M("-8,1")));
 }
 
+// 2 × 50.00 at 20 % and 50.00 at 10 % with a receipt discount of 100 %: nothing is charged, so
+// every line's share of the discount is the whole line and no group has VAT left in it.
+void FullyDiscountedReceipt(TFis& fis)
+{
+    Add(fis, Satis("IZGARA", "2", "50", 20));
+    Add(fis, Satis("PİLAV", "1", "50", 10));
+    Add(fis, new TAraToplamRow(M("150")));
+    Add(fis, new TIndirimRow(nullptr, "06", true, 100, M("-150")));
+}
+
 const WorkedReceipt workedReceipts[] = {
     {"MixedRatesWithReceiptDiscount",
      MixedRatesWithReceiptDiscount,
@@ -249,6 +259,22 @@ const WorkedReceipt workedReceipts[] = {
      "66,27",
      {"8,1"},
      {"0"}},
+    {"FullyDiscountedReceipt",
+     FullyDiscountedReceipt,
+     "0",
+     "0",
+     "-150",
+     "0",
+     "0",
+     "0",
+     "0",
+     "0",
+     "128,7878",
+     {{"20", "100", "0", "0"}, {"10", "50", "0", "0"}},
+     "0",
+     "0",
+     {"100", "50"},
+     {"0", "0"}},
 };
 
 class WorkedReceiptTest : public ReceiptTest, public ::testing::WithParamInterface<WorkedReceipt> { };
@@ -358,6 +384,60 @@ TEST_F(FisTotalsTest, VoidingALineDropsEverythingThatBelongsToIt)
     line->SetIsIptal(false);
     fis->Rows().Remove(line);
     EXPECT_EQ(fis->ToplamTutar(), M("50"));
+}
+
+// A complimentary line costs nothing: whatever discount or surcharge it carried neither takes
+// the receipt below its other lines nor adds to them, and counts again once the mark is off.
+TEST_F(FisTotalsTest, AComplimentaryLineTakesNothingOffTheReceiptNorAddsToIt)
+{
+    const struct {
+        const char* name;
+        std::function<void(TFis&, TSatisRow*)> give;
+        const char* unmarked;  // the receipt's total with the line paid for
+    } cases[] = {
+        {"percent discount",
+         [](TFis& f, TSatisRow* line) {
+             ASSERT_TRUE(f.addLineDiscount(line, new TIndirimRow(line, "02", false, 10, M("-10"))));
+         },
+         "140"},
+        {"amount discount",
+         [](TFis& f, TSatisRow* line) {
+             ASSERT_TRUE(f.addLineDiscount(line, new TIndirimRow(line, "04", false, 0, M("-25"))));
+         },
+         "125"},
+        {"surcharge",
+         [](TFis& f, TSatisRow* line) { ASSERT_TRUE(f.addLineSurcharge(line, new TArttirimRow(0, false, 0, M("7")))); },
+         "157"},
+        {"item promotion in a row of its own",
+         [](TFis& f, TSatisRow* line) {
+             ASSERT_TRUE(f.addLineDiscount(line, new TIndirimRow(line, "04", false, 0, M("-10"))));
+             auto* promosyon = new TIndirimRow(nullptr, "11", false, 5, M("-5"));
+             promosyon->SetPromosyonSatisRow(line);
+             ASSERT_TRUE(f.AddRow(promosyon));
+         },
+         "135"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFis receipt;
+        ASSERT_TRUE(receipt.AddRow(Satis("KALAN", "1", "50", 10)));
+        TSatisRow* line = Satis("IKRAM", "1", "100", 10);
+        ASSERT_TRUE(receipt.AddRow(line));
+        c.give(receipt, line);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(receipt.ToplamTutar(), M(c.unmarked));
+
+        line->SetIsIkram(true);
+        EXPECT_EQ(receipt.ToplamTutar(), M("50"));
+        EXPECT_EQ(receipt.AraToplam(), M("50"));
+        const TKDVList kdv = receipt.KDVList();
+        ASSERT_EQ(kdv.Count(), 1);
+        EXPECT_EQ(kdv[0]->Tutar(), M("50")) << "the VAT group holds what the receipt charges";
+
+        line->SetIsIkram(false);
+        EXPECT_EQ(receipt.ToplamTutar(), M(c.unmarked));
+    }
 }
 
 TEST_F(FisTotalsTest, SecondLineDiscountOrSurchargeReplacesTheFirst)

@@ -190,6 +190,50 @@ TEST_F(ItemEntryTest, ALabelBarcodeSellsTheWeightOnTheLabel)
     EXPECT_EQ(ToplamTutar(f), "300,00");
 }
 
+// An amount label sells its product at the label's amount, in amount sale for its own line
+// only: a label refused on the way leaves no amount sale behind, or the next code rung would be
+// taken as an amount and the product after it sold at that price.
+TEST_F(ItemEntryTest, AnAmountLabelSellsItsAmountAndARefusedOneLeavesNoAmountSaleBehind)
+{
+    const struct {
+        const char* name;
+        const char* fisLimiti;
+        const char* label;
+        QStringList messages;  // the refusal's; empty: the label sells
+        int boxes;  // the error boxes the refusal shows
+    } cases[] = {
+        {"sold", "", "2700605012505", {}, 0},
+        {"unknown product", "", "2799999012505", {"2799999", "! ÜRÜN  BULUNAMADI !"}, 0},
+        {"over the receipt limit", "20", "2700605012505", {" FİŞ LİMİTİ  AŞILDI ", " BELGE KAYDEDİLEMEZ "}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteIniValue("SETTINGS", "TUTARFLAG", "2755");
+        WriteIniValue("SETTINGS", "FISLIMITI", QString::fromLatin1(c.fisLimiti));
+        TfrmMain& f = showForm();
+        ring("101");
+
+        std::deque<ModalScript::Step> steps;
+        for (int i = 0; i < c.boxes; ++i)
+            steps.push_back([](QWidget* modal) { modal->close(); });
+        ModalScript modals(std::move(steps));
+        ring(c.label);
+        EXPECT_EQ(modals.answered(), c.boxes);
+        if (c.messages.isEmpty()) {
+            EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15", "2700605 1 x 12,5 = 12,5"}));
+        } else {
+            EXPECT_EQ(lines(f), padded(c.messages));
+            EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+        }
+        EXPECT_EQ(entry.Mode(TKeypadMode::IsTutarliSatis), 0);
+
+        WriteIniValue("SETTINGS", "FISLIMITI", QString());
+        const QStringList before = sold();
+        ring("101");
+        EXPECT_EQ(sold(), before + QStringList({"101 1 x 15 = 15"})) << "the next code is a product at its price";
+    }
+}
+
 TEST_F(ItemEntryTest, AMultiItemBarcodeSellsEachItem)
 {
     TfrmMain& f = showForm();
@@ -404,6 +448,23 @@ TEST_F(ItemEntryTest, APortionShortcutPortionsTheNextLine)
     ASSERT_EQ(ScreenFis()->SatisRows().size(), 2);
     EXPECT_EQ(ScreenFis()->SatisRows()[0]->Porsiyon(), Currency::fromString("0,5"));
     EXPECT_EQ(ScreenFis()->SatisRows()[1]->Porsiyon(), Currency(1));
+}
+
+// The portion prices the line to whole kuruş, as a portion chosen on the line does: a total
+// with half a kuruş in it is one no card can pay.
+TEST_F(ItemEntryTest, APortionShortcutPricesTheLineToWholeKurus)
+{
+    dataModule->connDB.execute("UPDATE TBL_STOK_FIYAT SET FIYAT = 12.35 WHERE STOKID = 1 AND FIYATTIPID = 2");
+    TfrmMain& f = showForm();
+
+    entry.SetPorsiyon(Currency::fromString("0,5"));
+    ring("101");
+    entry.SetPorsiyon(Currency::fromString("0,75"));
+    ring("3X101");
+
+    EXPECT_EQ(sold(), QStringList({"101 1 x 12,35 = 6,18", "101 3 x 12,35 = 27,79"}));
+    EXPECT_EQ(ScreenFis()->ToplamTutar(), Currency::fromString("33,97"));
+    EXPECT_EQ(ToplamTutar(f), "33,97");
 }
 
 // Stock left counts what the open receipt still has to store, portions applied: a half portion

@@ -221,6 +221,21 @@ TEST_F(ParkedReceiptsTest, AScannedParkingCodeRingsTheLinesAgainAtTodaysPrice)
     EXPECT_EQ(parkedRows("25030709050200000").size(), 3) << "kept until the receipt is stored or parked again";
 }
 
+// A recalled portion prices its line to whole kuruş, as a portion chosen on the line does.
+TEST_F(ParkedReceiptsTest, ARecalledPortionPricesItsLineToWholeKurus)
+{
+    dataModule->connDB.execute("UPDATE TBL_STOK_FIYAT SET FIYAT = 12.35 WHERE STOKID = 1 AND FIYATTIPID = 2");
+    showForm();
+    park("25030709050200000",
+         {{"101", Currency::fromString("0,5"), Currency::fromString("0,5")},
+          {"101", Currency::fromString("2,25"), Currency::fromString("0,75")}});
+
+    ringCode("25030709050200000");
+
+    EXPECT_EQ(sold(Porsiyon::Shown), QStringList({"101 1 x 12,35 p0,5 = 6,18", "101 3 x 12,35 p0,75 = 27,79"}));
+    EXPECT_EQ(ScreenFis()->ToplamTutar(), Currency::fromString("33,97"));
+}
+
 TEST_F(ParkedReceiptsTest, ACodeOfNoParkedReceiptLeavesTheOpenReceipt)
 {
     TfrmMain& f = showForm();
@@ -436,6 +451,27 @@ TEST_F(ParkedReceiptsTest, SwitchingToASlotRingsItsFileAgainAtTodaysPrice)
               AskiKimlikLine(ScreenFis()->AskiKimligi()) + askiLine("", "8690000000017", "2", "15.5")
                   + askiLine("", "102", "1", "25"))
         << "the replay keeps the slot's file";
+}
+
+// The slot file has no column for the portion: a line in portions is written at its quantity
+// times its portion, and comes back as that many pieces, at the amount it had.
+TEST_F(ParkedReceiptsTest, ALineInPortionsComesBackFromItsSlotAtItsAmount)
+{
+    showForm();
+    entry.SetPorsiyon(Currency::fromString("0,5"));
+    ring("2X101");
+    entry.SetPorsiyon(Currency::fromString("1,5"));
+    ring("102");
+    ring("3X101");
+    ASSERT_EQ(ScreenFis()->ToplamTutar(), Currency::fromString("97,5"));
+
+    parked.Buttons()->Button(2)->click();
+    ASSERT_TRUE(ScreenFis()->Rows().isEmpty());
+    parked.Buttons()->Button(1)->click();
+
+    EXPECT_EQ(sold(Porsiyon::Shown),
+              QStringList({"101 1 x 15 p1 = 15", "102 1,5 x 25 p1 = 37,5", "101 3 x 15 p1 = 45"}));
+    EXPECT_EQ(ScreenFis()->ToplamTutar(), Currency::fromString("97,5"));
 }
 
 // A barcode the slot file cannot give back is refused when it is rung, with its reason; every

@@ -14,6 +14,7 @@
 #include "sales/model/keypad/ItemLookup.h"
 #include "sales/model/keypad/LabelBarcode.h"
 #include "sales/model/keypad/MultiBarcode.h"
+#include "sales/model/lineedits/LineEditRules.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/payment/PaymentRules.h"
 #include "sales/model/receipt/ReceiptListModel.h"
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QWindow>
 
 #include <memory>
@@ -419,6 +421,13 @@ void TillItemEntry::SellItem(TSaleSession& Session)
                            {Session.Ayarlar.TartFlag, Session.Ayarlar.AdetFlag, Session.Ayarlar.TutarFlag});
     TBarkodType barkodType = TBarkodType::btNormal;
     Currency labelTutar;
+    // An amount label sells in amount sale for its own line only: a label refused on the way
+    // leaves the mode as it found it, or the next code rung would be taken as an amount.
+    bool labelTutarliSatis = false;
+    const auto tutarliSatisOff = qScopeGuard([&] {
+        if (labelTutarliSatis && m_modes.On(TKeypadMode::IsTutarliSatis))
+            m_modes.Set(Session, TKeypadMode::IsTutarliSatis, 0);
+    });
     if (isLabel && !isBekletme && label.BarkodType != TBarkodType::btNormal) {
         if (label.BarkodType == TBarkodType::btAdet && label.Miktar > KeypadMaxMiktar) {
             RefuseAndReset(Session, MiktarLimitMesaj1, MiktarLimitMesaj2);
@@ -428,6 +437,7 @@ void TillItemEntry::SellItem(TSaleSession& Session)
         Session.Barkod = label.Barkod;
         if (barkodType == TBarkodType::btTutar) {
             labelTutar = label.Tutar;
+            labelTutarliSatis = !m_modes.On(TKeypadMode::IsTutarliSatis);
             m_modes.Set(Session, TKeypadMode::IsTutarliSatis, 1);
         } else {
             Session.Miktar = label.Miktar;
@@ -503,8 +513,11 @@ void TillItemEntry::SellItem(TSaleSession& Session)
     row->SetDBILKSAATI(FormatDateTimeTr(dbIlk));
     row->SetDBSONSAATI(FormatDateTimeTr(dbSon));
     row->SetEKRANSAATI(FormatDateTimeTr(GetServerDate()));
-    if (m_bekleyenPorsiyon > Currency())
+    // The portion prices the line to whole kuruş, as a portion chosen on the line does.
+    if (m_bekleyenPorsiyon > Currency()) {
         row->SetPorsiyon(m_bekleyenPorsiyon);
+        SetSatirMiktari(*row, row->Miktar());
+    }
     m_bekleyenPorsiyon = Currency();
     Session.Screen().ResetBarkod();
     AddLine(Session, std::move(row));

@@ -3,6 +3,7 @@
 #include "sales/forms/keypad/AllKeysLocked.h"
 #include "sales/forms/parked/AskiButtons.h"
 #include "sales/forms/seams/ItemEntry.h"
+#include "sales/model/lineedits/LineEditRules.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/parked/AskiSlots.h"
 #include "sales/model/parked/AskiThread.h"
@@ -137,7 +138,9 @@ bool TillParkedReceipts::LoadBekletme(TSaleSession& Session, const QString& Kod)
                 continue;
             ++rung;
             if (ring.Porsiyon != Currency(1)) {
-                Session.Fis->SatisRows().last()->SetPorsiyon(ring.Porsiyon);
+                TSatisRow& satir = *Session.Fis->SatisRows().last();
+                satir.SetPorsiyon(ring.Porsiyon);
+                SetSatirMiktari(satir, satir.Miktar());
                 porsiyonlu = true;
             }
         }

@@ -76,7 +76,7 @@ QByteArray AskiFileContent(const TFis& fis)
     QByteArray lines;
     for (const TSatisRow* line : fis.SatisRows()) {
         if (line->NetMiktar() > Currency())
-            lines += AskiLine(fis.MusteriKodu(), line->Barkod(), line->Miktar(), line->ToplamTutar());
+            lines += AskiLine(fis.MusteriKodu(), line->Barkod(), line->NetMiktar(), line->ToplamTutar());
     }
     // A receipt without lines leaves the file empty: an empty slot, as the Z report reads it.
     return lines.isEmpty() ? lines : AskiKimlikLine(fis.AskiKimligi()) + lines;

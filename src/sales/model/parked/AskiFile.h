@@ -45,7 +45,9 @@ QByteArray AskiKimlikLine(const QString& kimlik);
 QByteArray AskiLine(const QString& musteriKodu, const QString& barkod, Currency miktar, Currency tutar);
 
 // The identity line, then one line per sale line with a quantity above 0, in receipt order;
-// voided lines are left out. Empty when no line is left.
+// voided lines are left out. A line's quantity is written times its portion: the file has no
+// column for the portion, and the line is rung back at that quantity, at the same amount.
+// Empty when no line is left.
 QByteArray AskiFileContent(const TFis& fis);
 
 // Replaces the file as a whole: the new content is written beside it, synced to the disk and

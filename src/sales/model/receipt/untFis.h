@@ -77,7 +77,7 @@ public:
 
     // Amount still due: live lines with options, minus discounts, plus surcharges and the
     // (negative) payments. A discount or surcharge of a line counts only while that line is
-    // in the receipt and not voided.
+    // in the receipt, not voided and not complimentary.
     Currency AraToplam() const;
     // The same without the payments.
     Currency ToplamTutar() const;

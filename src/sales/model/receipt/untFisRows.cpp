@@ -195,7 +195,7 @@ Currency TSatisRow::AraTopIndTutari() const
         return Currency();
     const Currency t = fis->ToplamTutar();
     const Currency d = fis->IndirimTutar().abs();
-    if (t <= Currency() || d.isZero())
+    if (t < Currency() || d.isZero())
         return Currency();
     const Currency base = d + t - fis->ArttirimTutar();
     if (base <= Currency())
@@ -210,7 +210,7 @@ Currency TSatisRow::AraTopArtTutari() const
         return Currency();
     const Currency t = fis->ToplamTutar();
     const Currency a = fis->ArttirimTutar();
-    if (t <= Currency() || a <= Currency())
+    if (t < Currency() || a <= Currency())
         return Currency();
     const Currency base = fis->IndirimTutar().abs() + t - a;
     if (base <= Currency())

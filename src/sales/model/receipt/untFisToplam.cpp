@@ -31,15 +31,17 @@ int KrediIniInt(const char* Key, int KrediNo, int Default)
 // Boolean keys of a payment type: set when the low byte of the integer is not zero.
 bool KrediFlag(const char* Key, int KrediNo) { return (KrediIniInt(Key, KrediNo, 0) & 0xFF) != 0; }
 
-// The sale lines of a receipt that are in it and not voided: a line's own discount and
-// surcharge rows, and the separate row of its item promotion, count only with such a line.
+// The sale lines of a receipt that are in it, not voided and not complimentary: a line's own
+// discount and surcharge rows, and the separate row of its item promotion, count only with such
+// a line. A complimentary line costs nothing, so nothing comes off it or on top of it: its
+// discount left counting would take the receipt below its lines, to less than nothing.
 class LiveLines {
 public:
     explicit LiveLines(const TRowList& Rows)
     {
         for (TRow* row : Rows) {
             const auto* satis = dynamic_cast<const TSatisRow*>(row);
-            if (satis && !satis->IsIptal())
+            if (satis && !satis->IsIptal() && !satis->IsIkram())
                 m_lines.insert(satis);
         }
     }
@@ -216,13 +218,14 @@ Currency TFis::SatirIndirimTutar() const
     return sum;
 }
 
-// The lines' total before the receipt discount and surcharge; 0 when the receipt total is not
-// above 0, which leaves nothing to spread.
+// The lines' total before the receipt discount and surcharge; 0 when the receipt total is below
+// 0 or the lines come to nothing, which leaves nothing to spread. A receipt discounted to 0 has
+// its discount spread whole: each line's share is the line itself, and no VAT is left in it.
 Currency TFis::LinesTotal() const
 {
     const Currency t = ToplamTutar();
     const Currency lines = IndirimTutar().abs() + t - ArttirimTutar();
-    return t > Currency() && lines > Currency() ? lines : Currency();
+    return t >= Currency() && lines > Currency() ? lines : Currency();
 }
 
 Currency TFis::IndirimOrani() const
