@@ -133,8 +133,23 @@ TEST(Conversions, StrToCurrNoGroup)
         const char* text;
         const char* expected;
     } cases[] = {
-        {"1.234,50", "1234,5"}, {"1234,5", "1234,5"}, {" 12 ", "12"}, {"-1.000.000,01", "-1000000,01"}, {"", "7"},
-        {"abc", "7"},           {"1,2,3", "7"},
+        {"1.234,50", "1234,5"},
+        {"1234,5", "1234,5"},
+        {" 12 ", "12"},
+        {"-1.000.000,01", "-1000000,01"},
+        {"", "7"},
+        {"abc", "7"},
+        {"1,2,3", "7"},
+        // A dot that groups no thousands is the decimal mark of a tool that writes dots, or
+        // makes the text no amount; never a separator to drop.
+        {"1.234", "1234"},
+        {"12.5", "12,5"},
+        {"0.50", "0,5"},
+        {"1.2345", "1,2345"},
+        {"1,234.56", "7"},
+        {"1.23,4", "7"},
+        {"1.234,5.6", "7"},
+        {"1.234.5", "7"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StrToCurrNoGroup(c.text, Currency(7)).toString(), c.expected) << c.text;
@@ -143,7 +158,10 @@ TEST(Conversions, StrToCurrNoGroup)
 TEST(Conversions, StrToFloatNoGroup)
 {
     EXPECT_DOUBLE_EQ(StrToFloatNoGroup("1.234,5", -1), 1234.5);
+    EXPECT_DOUBLE_EQ(StrToFloatNoGroup("-1.000.000", -1), -1000000);
     EXPECT_DOUBLE_EQ(StrToFloatNoGroup("x", -1), -1);
+    for (const char* notGrouped : {"12.5", "1,234.56", "1.23,4"})
+        EXPECT_DOUBLE_EQ(StrToFloatNoGroup(notGrouped, -1), -1) << notGrouped;
 }
 
 TEST(Conversions, DateTimeTexts)

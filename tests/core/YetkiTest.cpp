@@ -374,6 +374,52 @@ TEST_F(YetkiAyarlariTest, PasswordChangeThatFindsNoRowIsNotReportedAsSaved)
     EXPECT_EQ(sifre(1), "1234");
 }
 
+// The login knows a cashier by the password alone: a password another active cashier has, in
+// any letter case the login would accept, is refused in words and changes nothing.
+struct SifreCakismasi {
+    const char* name;
+    const char* otherPassword;  // cashier 2's, set before the change
+    bool otherActive;
+    const char* typed;
+    bool saved;
+};
+void PrintTo(const SifreCakismasi& c, std::ostream* os) { *os << c.name; }
+
+const SifreCakismasi sifreCakismalari[] = {
+    {"AnotherActiveCashiers", "1111", true, "1111", false},
+    {"AnotherInOtherLetterCase", "Işık", true, "IŞIK", false},
+    {"APassiveCashiers", "1111", false, "1111", true},
+    {"TheAdministratorsOwn", "1111", true, "1234", true},
+};
+
+class SifreCakismasiCases : public YetkiAyarlariTest, public ::testing::WithParamInterface<SifreCakismasi> { };
+
+TEST_P(SifreCakismasiCases, PasswordOfAnotherActiveCashierIsRefusedInWords)
+{
+    const SifreCakismasi& c = GetParam();
+    db::TQuery other(dataModule->connDB);
+    other.setSQL("UPDATE TBL_KASIYER_MAIN SET KASIYERSIFRESI = @S, AKTIF = @A WHERE ID = 2");
+    other.addParam("@S", QString::fromUtf8(c.otherPassword));
+    other.addParam("@A", QVariant(c.otherActive));
+    other.execSQL();
+    loginAs("1", "1", "A");
+    TYetkiAyarlari page;
+    page.edtAdminPassword->setText(QString::fromUtf8(c.typed));
+    ModalAnswerer yes("Evet");
+    ModalAnswerer ok("Tamam");
+
+    page.btnAdminPasswordSaveClick();
+
+    EXPECT_EQ(ok.seenTexts(),
+              QStringList({c.saved ? "Kayıt Yapıldı." : "Bu Şifre Kullanılamaz.! Lütfen Başka Bir Şifre Giriniz."}));
+    EXPECT_EQ(sifre(1), c.saved ? QString::fromUtf8(c.typed) : QString("1234"));
+    EXPECT_EQ(sifre(2), QString::fromUtf8(c.otherPassword));
+    EXPECT_FALSE(dataModule->connDB.inTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Yetki, SifreCakismasiCases, ::testing::ValuesIn(sifreCakismalari),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(YetkiAyarlariTest, EmptyPasswordAndNoAnswerChangeNothing)
 {
     loginAs("1", "1", "A");

@@ -40,6 +40,10 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberFormat, ::testing::Values(
     NumberCase{"0.125", "0.00000", "0,12500"},
     NumberCase{"1234.5", "0,.#0 TL", "1.234,50 TL"},
     NumberCase{"3", "0 'adet'", "3 adet"},
+    NumberCase{"3", "0 'adet.'", "3 adet."},
+    NumberCase{"1234.5", "0,.#0 \"TL, KDV dahil\"", "1.234,50 TL, KDV dahil"},
+    NumberCase{"5", "'Masa #'0", "Masa #5"},
+    NumberCase{"5", "'No. 0' 00", "No. 0 05"},
     NumberCase{"12.5", "%0", "%13"}));
 // clang-format on
 

@@ -88,24 +88,31 @@ TEST_F(SerialPortTest, AnOpenThatCannotSucceedIsReportedAndLeavesThePortClosed)
         int port;
         const char* settings;
         const char* errorStart;
+        const char* errorEnd;  // the reason, in Turkish: the cashier reads it under the scale's refusal
     } cases[] = {
-        {"MissingDevice", 7, "9600,n,8,1", "COM7 ("},
-        {"NotATerminal", 8, "9600,n,8,1", "COM8 ("},
-        {"NoPortNumber", 0, "9600,n,8,1", "Geçersiz port numarası : 0"},
-        {"ThreeFields", 2, "9600,n,8", "Geçersiz port ayarı : 9600,n,8"},
-        {"BaudNotANumber", 2, "hızlı,n,8,1", "Geçersiz port ayarı"},
-        {"UnknownParity", 2, "9600,x,8,1", "Geçersiz port ayarı"},
-        {"NineDataBits", 2, "9600,n,9,1", "Geçersiz port ayarı"},
-        {"ThreeStopBits", 2, "9600,n,8,3", "Geçersiz port ayarı"},
+        {"MissingDevice", 7, "9600,n,8,1", "COM7 (", ") : Cihaz bulunamadı"},
+        {"NotATerminal", 8, "9600,n,8,1", "COM8 (", ") : Cihaz seri port olarak kullanılamıyor"},
+        {"InUseByAnotherPort", 2, "9600,n,8,1", "COM2 (",
+         ") : Cihaza erişilemiyor (izin yok ya da başka bir program kullanıyor)"},
+        {"NoPortNumber", 0, "9600,n,8,1", "Geçersiz port numarası : 0", ""},
+        {"ThreeFields", 2, "9600,n,8", "Geçersiz port ayarı : 9600,n,8", ""},
+        {"BaudNotANumber", 2, "hızlı,n,8,1", "Geçersiz port ayarı", ""},
+        {"UnknownParity", 2, "9600,x,8,1", "Geçersiz port ayarı", ""},
+        {"NineDataBits", 2, "9600,n,9,1", "Geçersiz port ayarı", ""},
+        {"ThreeStopBits", 2, "9600,n,8,3", "Geçersiz port ayarı", ""},
     };
+    std::unique_ptr<ISerialPort> holder = NewSerialPort();
+    ASSERT_TRUE(holder->open(2, "9600,n,8,1", {}).ok);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<ISerialPort> port = NewSerialPort();
         const TSerialResult opened = port->open(c.port, QString::fromUtf8(c.settings), {});
         EXPECT_FALSE(opened.ok);
         EXPECT_TRUE(opened.error.startsWith(QString::fromUtf8(c.errorStart))) << opened.error.toStdString();
+        EXPECT_TRUE(opened.error.endsWith(QString::fromUtf8(c.errorEnd))) << opened.error.toStdString();
         EXPECT_FALSE(port->isOpen());
     }
+    holder->close();
     std::unique_ptr<ISerialPort> port = NewSerialPort();
     EXPECT_TRUE(port->open(2, "19200,E,7,2", {}).ok) << "parity letters in either case";
     EXPECT_FALSE(port->open(2, "9600,n,8,3", {}).ok);

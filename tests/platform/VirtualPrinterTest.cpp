@@ -102,6 +102,26 @@ TEST_F(VirtualPrinters, WriteEachJobAsPdfTextDumpAndJournalLine)
                              "2025-03-07 14:05:00\t000002\tTEST.FR3\t1 sayfa\t000002_TEST.FR3.pdf\n"));
 }
 
+TEST_F(VirtualPrinters, JobsPastTheMillionthKeepCountingAndReplaceNothing)
+{
+    makePrinter(QStringLiteral("KASA"));
+    QFile earlier(printerFile(QStringLiteral("KASA"), QStringLiteral("999999_FIS.FR3.pdf")));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.close();
+    const PreparedReport report = receipt();
+    const VirtualPrinter printer(QStringLiteral("KASA"));
+    QStringList pdfs;
+    for (const int expected : {1000000, 1000001}) {
+        const auto job = printer.print(report);
+        ASSERT_TRUE(job.ok()) << job.message().toStdString();
+        EXPECT_EQ(job.value().number, expected);
+        pdfs << QFileInfo(job.value().pdfFile).fileName();
+    }
+    EXPECT_EQ(pdfs, QStringList({"1000000_TEST.FR3.pdf", "1000001_TEST.FR3.pdf"}));
+    for (const QString& pdf : pdfs)
+        EXPECT_TRUE(read(printerFile(QStringLiteral("KASA"), pdf)).startsWith("%PDF-")) << pdf.toStdString();
+}
+
 TEST_F(VirtualPrinters, APrinterThatIsNotThereIsAnErrorAndWritesNothing)
 {
     const auto job = VirtualPrinter(QStringLiteral("MUTFAK")).print(receipt());

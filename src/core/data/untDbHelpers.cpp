@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdlib>
@@ -24,8 +25,15 @@ QString roundingText(double value)
     return text;
 }
 
+// Dots that group the whole part's digits by three ("1.234.567,5") are thousand separators and
+// go. Any other dot ("12.5" from a tool that writes dot decimals, "1,234.56") is left for the
+// conversion to judge: taken out, it would make 12.5 a hundred and twenty-five.
 QString withoutThousands(const QString& text)
 {
+    static const QRegularExpression grouped(QStringLiteral(R"(^\s*[+-]?\d{1,3}(?:\.\d{3})+(?![\d.]))"));
+    const QRegularExpressionMatch match = grouped.match(text);
+    if (!match.hasMatch() || text.indexOf(ThousandSeparator, match.capturedEnd()) >= 0)
+        return text;
     QString plain = text;
     plain.remove(ThousandSeparator);
     return plain;

@@ -26,6 +26,9 @@ void ReopenQuery(db::TQuery& Query, const QString& Sql);
 // True when the file exists and another program holds it open for writing.
 bool IsFileInUse(const QString& FileName);
 
+// Text in the Turkish format with or without thousand separators ("1.234,5"); a dot that does
+// not group the whole part by three is no separator: "12.5" is 12,5 as money (Currency reads
+// either decimal mark) and no number as a float, "1,234.56" neither.
 Currency StrToCurrNoGroup(const QString& Text, Currency Default);
 double StrToFloatNoGroup(const QString& Text, double Default);
 QDateTime StrToDateTimeDefTrim(const QString& Text, const QDateTime& Default);

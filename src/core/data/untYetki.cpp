@@ -113,7 +113,7 @@ void YetkiTipGuncelle(int ID, bool Aktif)
     db::TDbCall(dmdPrj->connDB, "SP_ADISYON_YETKI_TIP_UPDATE;1").set("@ID", ID).set("@AKTIF", Aktif).execute();
 }
 
-bool AktifKasiyerSifreDegistir(const QString& YeniSifre)
+TSifreDegisimi AktifKasiyerSifreDegistir(const QString& YeniSifre)
 {
     db::TTransaction transaction(dmdPrj->connDB, db::TTransactionMode::Join);
     db::TQuery sayac(dmdPrj->connDB);
@@ -121,12 +121,21 @@ bool AktifKasiyerSifreDegistir(const QString& YeniSifre)
     sayac.addParam("@KASIYERNO", AktifKasiyer.KasiyerNo);
     sayac.open();
     if (sayac.fieldByName("ADET").asInteger() != 1)
-        return false;
+        return TSifreDegisimi::KasiyerYok;
+    // Compared in the column's own collation, as the login looks the password up.
+    db::TQuery baskasi(dmdPrj->connDB);
+    baskasi.setSQL("SELECT COUNT(*) AS ADET FROM TBL_KASIYER_MAIN "
+                   "WHERE KASIYERSIFRESI = @KASIYERSIFRESI AND AKTIF = 1 AND KASIYERNO <> @KASIYERNO");
+    baskasi.addParam("@KASIYERSIFRESI", YeniSifre);
+    baskasi.addParam("@KASIYERNO", AktifKasiyer.KasiyerNo);
+    baskasi.open();
+    if (baskasi.fieldByName("ADET").asInteger() != 0)
+        return TSifreDegisimi::SifreKullanimda;
     db::TQuery guncelle(dmdPrj->connDB);
     guncelle.setSQL("UPDATE TBL_KASIYER_MAIN SET KASIYERSIFRESI = @KASIYERSIFRESI WHERE KASIYERNO = @KASIYERNO");
     guncelle.addParam("@KASIYERSIFRESI", YeniSifre);
     guncelle.addParam("@KASIYERNO", AktifKasiyer.KasiyerNo);
     guncelle.execSQL();
     transaction.commit();
-    return true;
+    return TSifreDegisimi::Degisti;
 }

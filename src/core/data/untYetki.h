@@ -58,7 +58,10 @@ struct TYetkiTipSatiri {
 std::vector<TYetkiTipSatiri> YetkiTipListesi(const QString& Tip);
 void YetkiTipGuncelle(int ID, bool Aktif);
 
-// Sets the password of the logged-in cashier. True when exactly that cashier's row was changed;
-// false, changing nothing, when no row (or more than one) has the cashier's number.
+// Sets the password of the logged-in cashier: Degisti when exactly that cashier's row was
+// changed. Nothing changes when no row (or more than one) has the cashier's number (KasiyerYok),
+// or when another active cashier has the password already, letter case aside as the login
+// compares (SifreKullanimda): the login knows a cashier by the password alone.
 // Database errors pass to the caller.
-bool AktifKasiyerSifreDegistir(const QString& YeniSifre);
+enum class TSifreDegisimi { Degisti, KasiyerYok, SifreKullanimda };
+TSifreDegisimi AktifKasiyerSifreDegistir(const QString& YeniSifre);

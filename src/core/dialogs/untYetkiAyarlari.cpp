@@ -152,9 +152,14 @@ void TYetkiAyarlari::btnAdminPasswordSaveClick()
     if (!ConfirmYesNo(this, "Admin Şifresini Değiştirmek İstiyor musunuz?"))
         return;
     guarded([this] {
-        if (AktifKasiyerSifreDegistir(edtAdminPassword->text()))
-            ShowMessageForm("Kayıt Yapıldı.", mtOk, true);
-        else
+        switch (AktifKasiyerSifreDegistir(edtAdminPassword->text())) {
+        case TSifreDegisimi::Degisti: ShowMessageForm("Kayıt Yapıldı.", mtOk, true); return;
+        case TSifreDegisimi::KasiyerYok:
             ShowMessageForm("Admin Şifresi Değiştirilemedi.! Kasiyer Kaydı Bulunamadı.", mtError, true);
+            return;
+        case TSifreDegisimi::SifreKullanimda:
+            ShowMessageForm("Bu Şifre Kullanılamaz.! Lütfen Başka Bir Şifre Giriniz.", mtWarning, true);
+            return;
+        }
     });
 }

@@ -2,6 +2,8 @@
 
 #include "platform/report/ReportResult.h"
 
+#include <QList>
+
 #include <algorithm>
 
 namespace {
@@ -26,14 +28,37 @@ QString withoutQuotes(QString text)
     return text;
 }
 
+// Which characters of the pattern stand inside quotes ("..." or '...'), the quotes included.
+QList<bool> quotedChars(const QString& pattern)
+{
+    QList<bool> quoted(pattern.size(), false);
+    QChar quote;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (!quote.isNull()) {
+            quoted[i] = true;
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quoted[i] = true;
+            quote = c;
+        }
+    }
+    return quoted;
+}
+
+// The digits, marks and point of the pattern are those outside quotes: quoted text around it
+// ("0 'adet.'", "0,.#0 'TL, KDV dahil'") is kept whole, whatever it holds.
 NumberPattern parseNumberPattern(const QString& pattern)
 {
     NumberPattern p;
+    const QList<bool> quoted = quotedChars(pattern);
+    const auto placeholder = [&](qsizetype i) { return !quoted[i] && isNumberChar(pattern[i]); };
     qsizetype first = 0;
-    while (first < pattern.size() && !isNumberChar(pattern[first]))
+    while (first < pattern.size() && !placeholder(first))
         ++first;
     qsizetype last = pattern.size() - 1;
-    while (last >= first && !isNumberChar(pattern[last]))
+    while (last >= first && !placeholder(last))
         --last;
     p.prefix = withoutQuotes(pattern.left(first));
     p.suffix = withoutQuotes(pattern.mid(last + 1));

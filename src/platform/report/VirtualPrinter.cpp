@@ -23,9 +23,11 @@ QString fileStem(const QString& document)
     return stem.isEmpty() ? QStringLiteral("belge") : stem;
 }
 
+// Numbers are written with six digits at least: the millionth job and those after it have
+// seven, and must count, or each later job would take the same number and replace its file.
 int nextNumber(const QDir& dir)
 {
-    static const QRegularExpression numbered(QStringLiteral(R"(^(\d{6})_)"));
+    static const QRegularExpression numbered(QStringLiteral(R"(^(\d{6,9})_)"));
     int highest = 0;
     for (const QString& name : dir.entryList(QDir::Files)) {
         const QRegularExpressionMatch m = numbered.match(name);

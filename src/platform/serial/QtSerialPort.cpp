@@ -64,6 +64,27 @@ bool parseSettings(const QString& text, PortSettings& settings)
     return parseParity(parts[1].trimmed(), settings.parity) && parseStopBits(parts[3].trimmed(), settings.stopBits);
 }
 
+// Why the port failed, in the till's language: Qt SerialPort has no Turkish catalogue, and its
+// own text is the system's English one. The system's text stays only where it is all there is.
+QString reasonOf(const QSerialPort& port)
+{
+    switch (port.error()) {
+    case QSerialPort::DeviceNotFoundError: return QStringLiteral("Cihaz bulunamadı");
+    case QSerialPort::PermissionError:
+        return QStringLiteral("Cihaza erişilemiyor (izin yok ya da başka bir program kullanıyor)");
+    case QSerialPort::OpenError: return QStringLiteral("Cihaz zaten açık");
+    case QSerialPort::ResourceError: return QStringLiteral("Cihazın bağlantısı kesildi");
+    case QSerialPort::TimeoutError: return QStringLiteral("Cihaz zamanında yanıt vermedi");
+    case QSerialPort::WriteError: return QStringLiteral("Cihaza yazılamadı");
+    case QSerialPort::ReadError: return QStringLiteral("Cihazdan okunamadı");
+    case QSerialPort::NotOpenError: return QStringLiteral("Port açık değil");
+    case QSerialPort::UnsupportedOperationError: return QStringLiteral("Cihaz seri port olarak kullanılamıyor");
+    case QSerialPort::NoError:
+    case QSerialPort::UnknownError: break;
+    }
+    return QStringLiteral("Port hatası: ") + port.errorString();
+}
+
 class QtSerialPort final : public ISerialPort {
 public:
     explicit QtSerialPort(QString (*deviceOf)(int))
@@ -93,7 +114,7 @@ public:
         m_port.setFlowControl(QSerialPort::NoFlowControl);
         m_port.setReadBufferSize(options.readBufferSize);
         if (!m_port.open(QIODevice::ReadWrite))
-            return {false, QStringLiteral("COM%1 (%2) : %3").arg(portNumber).arg(device, m_port.errorString())};
+            return {false, QStringLiteral("COM%1 (%2) : %3").arg(portNumber).arg(device, reasonOf(m_port))};
         // A pseudo terminal or an adapter without modem lines refuses these; the port still works.
         m_port.setDataTerminalReady(options.dtr);
         m_port.setRequestToSend(options.rts);
@@ -113,10 +134,10 @@ public:
         if (!m_port.isOpen())
             return {false, QStringLiteral("Port açık değil")};
         if (m_port.write(data) != data.size())
-            return {false, m_port.errorString()};
+            return {false, reasonOf(m_port)};
         while (m_port.bytesToWrite() > 0) {
             if (!m_port.waitForBytesWritten(WriteTimeoutMs))
-                return {false, m_port.errorString()};
+                return {false, reasonOf(m_port)};
         }
         return {true, QString()};
     }
