@@ -1927,3 +1927,18 @@ SELECT D.ID, D.FISID, D.KDV,
        + IFNULL((SELECT SUM(O.FIYAT) FROM TBL_POS_FIS_DETAY_OZELLIK O WHERE O.POSFISDETAYID = D.ID), 0) * D.MIKTAR
          AS NET
   FROM TBL_POS_FIS_DETAY D;
+
+-- VERSION 14
+
+-- The void that follows a voided line carries the line's amount negated but its discount and
+-- surcharge as they were: its net takes them back with the opposite sign, so that the pair
+-- counts for nothing. Taken off both copies, a discounted line that was voided left twice its
+-- discount in its VAT rate, and the document's VAT table and the X and Z reports shared the
+-- total over the rates by that.
+DROP VIEW V_POS_FIS_DETAY_NET;
+CREATE VIEW V_POS_FIS_DETAY_NET AS
+SELECT D.ID, D.FISID, D.KDV,
+       D.TUTAR + CASE WHEN D.TIP = 'IPT' THEN 1 ELSE -1 END * (ABS(D.INDTUTAR) - ABS(D.ARTTUTAR))
+       + IFNULL((SELECT SUM(O.FIYAT) FROM TBL_POS_FIS_DETAY_OZELLIK O WHERE O.POSFISDETAYID = D.ID), 0) * D.MIKTAR
+         AS NET
+  FROM TBL_POS_FIS_DETAY D;

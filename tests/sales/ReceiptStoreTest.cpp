@@ -108,6 +108,52 @@ protected:
     FakeWriter writer;
 };
 
+// A line discounted and then voided is stored twice, the void with its amount negated and its
+// discount as it was. What the stored document counts for takes the discount off the sale and
+// puts it back with the void, so the pair counts for nothing, as on the receipt: in the document's
+// VAT table (shared by the X and Z reports), its printed lines and the sales counts.
+TEST_F(ReceiptStoreTest, ADiscountedLineVoidedCountsForNothingInTheStoredDocumentsFigures)
+{
+    fis->AddRow(Satis("KOLA", "2", "5", 10, 7));
+    TSatisRow* voided = Satis("AYRAN", "1", "30", 20, 8);
+    ASSERT_TRUE(fis->AddRow(voided));
+    ASSERT_TRUE(fis->addLineDiscount(voided, new TIndirimRow(voided, "04", false, 10, M("-3"))));
+    voided->SetIsIptal(true);
+    fis->AddRow(Satis("AYRAN", "1", "30", 20, 8));
+    fis->applySubtotal();
+    fis->AddRow(new TOdemeRow(0, M("40"), Currency(), {}, {}, {}, Currency(), Currency()));
+    showLines();
+
+    const TReceiptStoreResult result = save();
+
+    ASSERT_GT(result.FisID, 0) << result.Hata.toStdString() << result.Mesaj.toStdString();
+    ASSERT_EQ(Rows("SELECT TIP, TUTAR, INDTUTAR FROM TBL_POS_FIS_DETAY WHERE FISID = " + QString::number(result.FisID)
+                   + " ORDER BY SATIRNO"),
+              QStringList({"SAT|10|0", "SAT|30|-3", "IPT|-30|-3", "SAT|30|0"}));
+    const auto procedureRows = [](const char* name, const auto& Set, const QStringList& Fields) {
+        db::TDbCall call(dmdPrj->connDB, QString::fromLatin1(name));
+        db::TStoredProc& rows = Set(call).open();
+        QStringList read;
+        for (; !rows.eof(); rows.next()) {
+            QStringList values;
+            for (const QString& field : Fields)
+                values << rows.fieldByName(field).asString();
+            read << values.join(u'|');
+        }
+        return read;
+    };
+    const auto ofDocument = [&result](db::TDbCall& call) -> db::TDbCall& { return call.set("@ID", result.FisID); };
+    EXPECT_EQ(procedureRows("PR_POS_FIS_KDV;1", ofDocument, {"KDV", "TUTAR"}), QStringList({"10|10", "20|30"}));
+    EXPECT_EQ(procedureRows("PR_POS_FIS_DETAY;1", ofDocument, {"TIP", "NETTUTAR"}),
+              QStringList({"SAT|10", "SAT|27", "IPT|-27", "SAT|30"}));
+    const auto ofToday = [](db::TDbCall& call) -> db::TDbCall& {
+        const QDate today = GetServerDate().date();
+        return call.set("@ILKTARIH", QDateTime(today, QTime(0, 0))).set("@SONTARIH", QDateTime(today, QTime(23, 59, 59)));
+    };
+    EXPECT_EQ(procedureRows("SP_ADISYON_SATIS_ADET_REPORT", ofToday, {"STOKADI", "MIKTAR", "TUTAR"}),
+              QStringList({"AYRAN|1|30", "KOLA|2|10"}));
+}
+
 TEST_F(ReceiptStoreTest, StoresEachRowAtItsPlaceWithTheVoidWrittenTwice)
 {
     TSatisRow* kola = Satis("KOLA", "2", "5", 10, 7);

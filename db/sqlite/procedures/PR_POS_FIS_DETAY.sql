@@ -1,12 +1,12 @@
 -- Report data set: the lines of a stored document in line order ('IPT' follows the 'SAT' it
 -- voids; IPTALEDILDI marks a 'SAT' line voided that way). NETTUTAR is the line after its own
--- discount and surcharge, MATRAH and KDVTUTARI split it into base and VAT, FIYATKDVHARIC is the
+-- discount and surcharge (an 'IPT' line's negated: it carries them as its sale did), MATRAH and KDVTUTARI split it into base and VAT, FIYATKDVHARIC is the
 -- unit price without VAT. @GRUPIDS: comma-separated product groups (NULL, '' or '-1': all).
 -- @ID INTEGER
 -- @GRUPIDS TEXT
 WITH L AS (
     SELECT D.*, G.ID AS GRUPID, G.GRUPADI,
-           D.TUTAR - ABS(D.INDTUTAR) + ABS(D.ARTTUTAR) AS NET
+           D.TUTAR + CASE WHEN D.TIP = 'IPT' THEN 1 ELSE -1 END * (ABS(D.INDTUTAR) - ABS(D.ARTTUTAR)) AS NET
       FROM TBL_POS_FIS_DETAY D
       LEFT JOIN TBL_STOK_BARKOD B ON B.BARKOD = D.BARKOD
       LEFT JOIN TBL_STOK_MAIN S ON S.ID = B.STOKID

@@ -3,7 +3,8 @@
 -- grouped by product group: sale receipts and invoices only, voided lines cancelling the lines
 -- they void, products that come to nothing left out. GRUPADI is "DİĞER" for a product without
 -- a group; MIKTAR the quantity, TUTAR the line amounts (line discounts and surcharges
--- included). Every row also carries ILKTARIH, SONTARIH ("dd.mm.yyyy hh:nn:ss"), KASANO and ISLETMEADI for the header.
+-- included, a void's taken back with its line). Every row also carries ILKTARIH, SONTARIH
+-- ("dd.mm.yyyy hh:nn:ss"), KASANO and ISLETMEADI for the header.
 -- @KASANO INTEGER = 0
 -- @ILKTARIH DATETIME
 -- @SONTARIH DATETIME
@@ -11,7 +12,7 @@ WITH DONEM AS (
     SELECT IFNULL(@KASANO, 0) AS KASANO, substr(@ILKTARIH, 1, 19) AS ILK, substr(@SONTARIH, 1, 19) AS SON
 )
 SELECT IFNULL(G.GRUPADI, 'DİĞER') AS GRUPADI, D.PLUNO, MAX(D.STOKADI) AS STOKADI, D.BIRIM,
-       SUM(D.MIKTAR) AS MIKTAR, SUM(D.TUTAR - ABS(D.INDTUTAR) + ABS(D.ARTTUTAR)) AS TUTAR,
+       SUM(D.MIKTAR) AS MIKTAR, SUM(D.TUTAR + CASE WHEN D.TIP = 'IPT' THEN 1 ELSE -1 END * (ABS(D.INDTUTAR) - ABS(D.ARTTUTAR))) AS TUTAR,
        strftime('%d.%m.%Y %H:%M:%S', X.ILK) AS ILKTARIH, strftime('%d.%m.%Y %H:%M:%S', X.SON) AS SONTARIH,
        CASE WHEN X.KASANO = 0 THEN 'TÜMÜ' ELSE printf('%03d', X.KASANO) END AS KASANO,
        (SELECT VALUE FROM TBL_SETTINGS WHERE NAME = 'ISLETMEADI') AS ISLETMEADI
