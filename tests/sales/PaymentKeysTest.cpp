@@ -411,6 +411,20 @@ TEST_F(PaymentKeysTest, ForeignCurrency)
     expectUnlocked();
 }
 
+// The amount due stands in for an amount not typed, so an amount typed in the currency that
+// happens to read as the amount due in TL is still the currency's.
+TEST_F(PaymentKeysTest, AForeignAmountTypedAsTheAmountDueIsTaken)
+{
+    kredi("ADI2", "EURO");
+    kredi("DOVIZ2", "XEU");
+    form17();
+    ScreenForm()->Session().DovizList.Clear();
+    ScreenForm()->Session().DovizList.Add(std::make_unique<TDoviz>(9, "XEU", "Euro", "", M("35,5")));
+    press("btnMenuKredi2", "17,5");
+    ASSERT_EQ(pay.stored.size(), 1) << "refused as not typed";
+    EXPECT_TRUE(pay.stored[0].endsWith("ODE 0 -17,5 XEU 35,5 -17,5, PU 603,75")) << pay.stored[0].toStdString();
+}
+
 TEST_F(PaymentKeysTest, CreditLimitCountsEarlierOpenAccountPaymentsOfTheReceipt)
 {
     kredi("ADI2", "VERESİYE");

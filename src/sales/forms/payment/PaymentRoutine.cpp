@@ -336,7 +336,10 @@ bool PaymentRoutine::CurrencyAmount(TSaleSession& Session, const TKrediTipi& Tip
     if (Tip.No < 1 || Tip.Doviz.isEmpty())
         return true;
     Pay.DovizKodu = Tip.Doviz;
-    if (Currency::fromString(Pay.Barkod).toString() == Kalan(*Session.Fis).toString()) {
+    // Nothing typed stands for the amount due in TL, which is no amount of the currency; an amount
+    // typed that reads as the amount due is the currency's all the same.
+    if (Pay.Girilen.trimmed().isEmpty()
+        && Currency::fromString(Pay.Barkod).toString() == Kalan(*Session.Fis).toString()) {
         Refuse(Session.Screen(), QStringLiteral("    DÖVİZ TUTARI    "), QStringLiteral("!    GİRİLMEMİŞ    !"));
         Session.Barkod.clear();
         return false;
