@@ -4,6 +4,7 @@
 
 #include "sales/model/keypad/ItemLookup.h"
 #include "sales/model/parked/LiveCopy.h"
+#include "sales/model/payment/ReceiptStore.h"
 
 #include "core/data/untDataModule.h"
 #include "fixtures/CaseNames.h"
@@ -74,9 +75,29 @@ TEST_F(ItemDataTest, StockLeftIsTodaysEntriesLessTodaysSalesAndTheOpenReceipt)
         "INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, TARIH, TIP) VALUES (1, 1, GETDATE(), 0), (2, 1, GETDATE(), 2), "
         "  (3, 1, strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime', '-1 day'), 0);"
         "INSERT INTO TBL_POS_FIS_DETAY (FISID, PLUNO, MIKTAR, PORSIYON) VALUES "
-        "  (1, 101, 3, 1), (1, 101, 2, 0.5), (2, 101, 1, 1), (3, 101, 40, 1), (1, 102, 9, 1);");
+        "  (1, 101, 3, 1), (1, 101, 1, 0.5), (2, 101, 1, 1), (3, 101, 40, 1), (1, 102, 9, 1);");
     EXPECT_DOUBLE_EQ(StokKalanMiktar(101, M("2")), 10 - 3 - 1 + 1 - 2);
     EXPECT_DOUBLE_EQ(StokKalanMiktar(102, Currency()), -9);
+}
+
+// The stock left today counts a stored receipt as it was sold: a line in portions by what it
+// took (its stored quantity is quantity times portion), a voided line and its void not at all.
+TEST_F(ItemDataTest, TheStockLeftCountsAStoredLineByItsPortionAndAVoidedLineNotAtAll)
+{
+    dmdPrj->connDB.execute("INSERT INTO TBL_DEPO_GIRIS (TARIH, STOKID, MIKTAR) VALUES (GETDATE(), 1, 10)");
+    TSatisRow* yarim = Satis("ÇAY", "2", "10", 10, 101);
+    yarim->SetPorsiyon(M("0,5"));
+    fis->AddRow(yarim);
+    TSatisRow* iptal = Satis("ÇAY", "3", "10", 10, 101);
+    fis->AddRow(iptal);
+    iptal->SetIsIptal(true);
+    fis->applySubtotal();
+    fis->AddRow(new TOdemeRow(0, fis->ToplamTutar(), Currency(), {}, {}, {}, Currency(), Currency()));
+
+    const TReceiptStoreResult result = ReceiptStore(*fis, TReceiptStoreInput(), ReceiptStore::TEDocumentWriter()).SaveFis();
+
+    ASSERT_GT(result.FisID, 0) << result.Hata.toStdString() << result.Mesaj.toStdString();
+    EXPECT_DOUBLE_EQ(StokKalanMiktar(101, Currency()), 10 - 2 * 0.5);
 }
 
 TEST_F(ItemDataTest, LiveCopyHoldsTheReceiptOnceAndEveryLine)

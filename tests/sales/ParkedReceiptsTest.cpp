@@ -13,6 +13,7 @@
 
 #include "core/data/DefaultTemplates.h"
 #include "core/data/untAdisyon.h"
+#include "core/data/untDataModule.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untNotifier.h"
 #include "core/dialogs/untError.h"
@@ -267,6 +268,76 @@ TEST_F(ParkedReceiptsTest, WithCardNumbersTheRowsGoAtRecallOnlyWhenALineCameBack
         EXPECT_TRUE(parked.LoadBekletme(f.Session(), "KART"));
         EXPECT_EQ(!parkedRows("KART").isEmpty(), c.kept) << c.kartNo << " " << c.barkod;
         DeleteBekletme("KART");
+    }
+}
+
+// ENTER of the till under test that lets another till act first, once: the other till's step
+// falls between this till's read of a parked receipt and the end of its recall.
+class EnterAfterOtherTill : public IItemEntry {
+public:
+    EnterAfterOtherTill(IItemEntry& Entry, std::function<void()> OtherTill)
+        : m_entry(Entry)
+        , m_otherTill(std::move(OtherTill))
+    {
+    }
+    void btnEnterClick(TSaleSession& Session) override
+    {
+        if (m_otherTill)
+            std::exchange(m_otherTill, {})();
+        m_entry.btnEnterClick(Session);
+    }
+
+private:
+    IItemEntry& m_entry;
+    std::function<void()> m_otherTill;
+};
+
+// Two tills with card numbers recall one card at the same moment, each on its own connection:
+// both read the lines before either deletes them. Only the till whose delete takes the rows
+// keeps the receipt; the other rings nothing of it, so it is sold once.
+TEST_F(ParkedReceiptsTest, WithCardNumbersACardRecalledOnTwoTillsAtOnceIsKeptByOneOnly)
+{
+    WriteIniValue("SETTINGS", "BEKLETMEKARTNO", "1");
+    TdmdPrj otherTill;
+    otherTill.connDB.setConnectionString(app->connectionString());
+    otherTill.connDB.setSessionContext("KASANO", 2);
+    otherTill.connDB.open();
+    const auto onOtherTill = [&](const std::function<void()>& step) {
+        TdmdPrj* own = std::exchange(dmdPrj, &otherTill);
+        step();
+        dmdPrj = own;
+    };
+    const struct {
+        const char* name;
+        bool otherDeletesFirst;
+    } cases[] = {{"the other till's delete comes first", true}, {"this till's delete comes first", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmMain& f = showForm();
+        park("KART", {{"101", Currency(1), Currency(1)}, {"102", Currency(2), Currency(1)}});
+        bool otherTook = false;
+        EnterAfterOtherTill enter(entry, [&] {
+            onOtherTill([&] {
+                ASSERT_EQ(ReadBekletme("KART").size(), 2);
+                if (c.otherDeletesFirst)
+                    otherTook = DeleteBekletme("KART");
+            });
+        });
+        TillParkedReceipts recall(enter);
+
+        const QString dialog = errorDialogOf([&] { EXPECT_TRUE(recall.LoadBekletme(f.Session(), "KART")); });
+        if (!c.otherDeletesFirst)
+            onOtherTill([&] { otherTook = DeleteBekletme("KART"); });
+
+        EXPECT_NE(otherTook, !ScreenFis()->SatisRows().isEmpty()) << "one till and only one sells the receipt";
+        if (c.otherDeletesFirst) {
+            EXPECT_EQ(dialog, "Bu bekletme başka bir kasada açıldı.");
+            EXPECT_TRUE(recall.AktifBekletmeKodu().isEmpty());
+        } else {
+            EXPECT_EQ(dialog, "");
+            EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15", "102 2 x 25 = 50"}));
+        }
+        EXPECT_TRUE(parkedRows("KART").isEmpty());
     }
 }
 

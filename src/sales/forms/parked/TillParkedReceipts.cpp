@@ -145,14 +145,19 @@ bool TillParkedReceipts::LoadBekletme(TSaleSession& Session, const QString& Kod)
             }
         }
     }
+    // Deleted at recall only when something came back: a receipt whose every line was refused
+    // stays parked. Two tills may read the same card at once; the one whose delete finds the
+    // rows gone lost the receipt to the other, which sells it, and must not sell it too.
+    if (rung > 0 && IsBekletmeKartNo() && !DeleteBekletme(Kod)) {
+        Session.Screen().Clear();
+        Session.Screen().RefreshList();
+        Session.Screen().ShowErrorDialog(QStringLiteral("Bu bekletme başka bir kasada açıldı."));
+        return true;
+    }
     m_aktifBekletmeKodu = Kod;
     Session.Screen().RefreshList();
     if (porsiyonlu && SavePosBekletmeMain(Session))
         SavePosBekletmeDetay(Session);
-    // Deleted at recall only when something came back: a receipt whose every line was refused
-    // stays parked.
-    if (rung > 0 && IsBekletmeKartNo())
-        DeleteBekletme(Kod);
     return true;
 }
 

@@ -111,7 +111,11 @@ QList<TBekletmeLine> ReadBekletme(const QString& kod)
     return lines;
 }
 
-void DeleteBekletme(const QString& kod) { deleteRows(kod); }
+bool DeleteBekletme(const QString& kod)
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_BEKLETME_DELETE;1");
+    return call.set("@ISLEMKODU", kod).firstValue().toInt() > 0;
+}
 
 TPorsiyonluMiktar SplitPorsiyon(Currency netMiktar, Currency porsiyon)
 {

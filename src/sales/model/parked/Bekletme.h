@@ -52,8 +52,11 @@ TBekletmeSave SaveBekletmeLines(const QList<TBekletmeLine>& lines, const QString
 // to the caller.
 QList<TBekletmeLine> ReadBekletme(const QString& kod);
 
-// Deletes the parked rows of a code. Database errors pass to the caller.
-void DeleteBekletme(const QString& kod);
+// Deletes the parked rows of a code ("SP_ADISYON_BEKLETME_DELETE;1"): true when this call took
+// them, false when none was left, as another till took the receipt first. The delete is the one
+// step two tills cannot both win, so a recall that reads the rows and then rings them keeps the
+// receipt only when its delete is true. Database errors pass to the caller.
+bool DeleteBekletme(const QString& kod);
 
 // How a recalled line carries its portion: the quantity it is rung with and the portion it is
 // given. A portion other than 1 is kept when the net quantity divides by it exactly (the line
