@@ -248,6 +248,40 @@ TEST_F(OdbcFreeTds, TransactionsGoAsTransactionRequests)
     EXPECT_FALSE(connection.inTransaction());
 }
 
+// A rollback the server refuses ends the session: the driver would otherwise stay out of
+// autocommit, so that later statements ran inside a transaction nobody ends and the next
+// transaction begun sent no BEGIN. Opened again, a transaction is one again.
+TEST_F(OdbcFreeTds, ARefusedRollbackEndsTheSession)
+{
+    connection.open();
+    connection.beginTrans();
+    connection.execute(QStringLiteral("UPDATE TBL_X SET ADI = 'a'"));
+    const QString refusal = QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+    peer.setTransactionError(TdsPeer::ServerError {3903, 16, refusal});
+    const QString message = failureOf([&] { connection.rollbackTrans(); });
+    EXPECT_TRUE(message.contains(refusal)) << message.toStdString();
+    peer.setTransactionError(std::nullopt);
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_FALSE(connection.connected());
+
+    connection.open();
+    const QString statement = QStringLiteral("UPDATE TBL_X SET ADI = 'b'");
+    {
+        db::TTransaction tx(connection);
+        connection.execute(statement);
+        tx.commit();
+    }
+    QStringList sent;
+    for (const TdsPeer::Request& request : peer.requests()) {
+        if (request.kind != TdsPeer::Request::Rpc)
+            sent << request.text;
+    }
+    const qsizetype at = sent.indexOf(statement);
+    ASSERT_GT(at, 0) << sent.join(u'|').toStdString();
+    EXPECT_EQ(sent.mid(at - 1, 3), QStringList({QStringLiteral("BEGIN"), statement, QStringLiteral("COMMIT")}))
+        << sent.join(u'|').toStdString();
+}
+
 // The server gone in the middle of a statement: an error, and a reconnect that works.
 TEST_F(OdbcFreeTds, LostConnectionRaisesAndAReconnectWorks)
 {

@@ -33,8 +33,10 @@ constexpr char DoneInProc = char(0xFF);
 constexpr char ReturnStatus = char(0x79);
 constexpr char EnvChange = char(0xE3);
 constexpr char LoginAck = char(0xAD);
+constexpr char ErrorToken = char(0xAA);
 
 constexpr quint16 DoneMore = 0x01;
+constexpr quint16 DoneError = 0x02;
 constexpr quint16 DoneCount = 0x10;
 constexpr quint16 DoneAttention = 0x20;
 
@@ -232,6 +234,21 @@ QByteArray envChange(int type, const QByteArray& values)
 QByteArray done(char token, quint16 status, quint64 rows = 0)
 {
     return Writer().u8(token).u16(status).u16(0).u64(rows).data();
+}
+
+QByteArray errorToken(const TdsPeer::ServerError& error)
+{
+    const QByteArray body = Writer()
+                                .u32(quint32(error.number))
+                                .u8(1)  // state
+                                .u8(error.severity)
+                                .u16(quint16(error.message.size()))
+                                .utf16(error.message)
+                                .bVarchar(QStringLiteral("SUBE"))
+                                .bVarchar(QString())
+                                .u32(1)  // line
+                                .data();
+    return Writer().u8(ErrorToken).u16(quint16(body.size())).bytes(body).data();
 }
 
 QString loginText(const QByteArray& login, int offsetAt)
@@ -522,6 +539,12 @@ void TdsPeer::setAnswer(Answer answer)
     m_answer = answer;
 }
 
+void TdsPeer::setTransactionError(std::optional<ServerError> error)
+{
+    const std::lock_guard lock(m_mutex);
+    m_transactionError = std::move(error);
+}
+
 void TdsPeer::setReplyDelay(int milliseconds)
 {
     const std::lock_guard lock(m_mutex);
@@ -597,6 +620,10 @@ bool TdsPeer::handle(int socket, int type, const QByteArray& message)
     case Attention: ++m_attentions; return sendMessage(socket, done(Done, DoneAttention));
     case TransactionRequest:
         m_requests.push_back(transactionRequest(message));
+        if (m_answer == Answer::HangUp)
+            return false;
+        if (m_transactionError)
+            return sendMessage(socket, errorToken(*m_transactionError) + done(Done, DoneError));
         return sendMessage(socket, transactionReply(m_requests.back().text));
     case SqlBatch:
     case RpcRequest: break;
@@ -635,7 +662,8 @@ QByteArray TdsPeer::reply(bool toRpc)
     Writer out;
     for (size_t s = 0; s < sets.size(); ++s) {
         const ResultSet& set = sets[s];
-        out.u8(ColMetadata).u16(quint16(set.columns.size()));
+        if (!set.columns.empty())
+            out.u8(ColMetadata).u16(quint16(set.columns.size()));
         for (const Column& column : set.columns) {
             out.u32(0).u16(0x0001);  // user type; nullable
             columnType(out, column.type);
@@ -646,8 +674,11 @@ QByteArray TdsPeer::reply(bool toRpc)
             for (size_t c = 0; c < set.columns.size(); ++c)
                 columnValue(out, set.columns[c].type, row[c]);
         }
+        if (set.error)
+            out.bytes(errorToken(*set.error));
         const bool more = toRpc || s + 1 < sets.size();
-        out.bytes(done(toRpc ? DoneInProc : Done, quint16(DoneCount | (more ? DoneMore : 0)), set.rows.size()));
+        const quint16 status = quint16(DoneCount | (more ? DoneMore : 0) | (set.error ? DoneError : 0));
+        out.bytes(done(toRpc ? DoneInProc : Done, status, set.rows.size()));
     }
     if (!toRpc)
         return sets.empty() ? done(Done, 0) : out.data();

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -55,10 +56,18 @@ public:
         QString name;
         ColumnType type;
     };
-    // Values: QString, int, bool, Currency, QDateTime, or null.
+    // An error the server raises (RAISERROR, a failed conversion, a broken constraint).
+    struct ServerError {
+        int number = 50000;
+        int severity = 16;
+        QString message;
+    };
+    // Values: QString, int, bool, Currency, QDateTime, or null. A set of no columns stands for a
+    // statement that returns none (an UPDATE); an error ends its statement after the rows.
     struct ResultSet {
         std::vector<Column> columns;
         std::vector<std::vector<QVariant>> rows;
+        std::optional<ServerError> error;
     };
 
     TdsPeer();
@@ -76,6 +85,9 @@ public:
     // How long a Reply waits before it goes, as a busy server's answer does; an attention the
     // driver sends meanwhile is answered when the reply has gone.
     void setReplyDelay(int milliseconds);
+    // The error that transaction requests (BEGIN, COMMIT, ROLLBACK) are answered with; none for
+    // their usual reply.
+    void setTransactionError(std::optional<ServerError> error);
     // The result sets of the reply to the next batch or RPC request; each further call queues the
     // reply to the request after. With none queued the reply is empty.
     void queueReply(std::vector<ResultSet> sets);
@@ -98,6 +110,7 @@ private:
     bool m_answerLogin = true;
     Answer m_answer = Answer::Reply;
     int m_replyDelayMs = 0;
+    std::optional<ServerError> m_transactionError;
     std::deque<std::vector<ResultSet>> m_replies;
     Login m_login;
     std::vector<Request> m_requests;

@@ -167,7 +167,14 @@ void OdbcSession::rollbackTrans()
     if (!m_inTransaction)
         throw EDatabaseError(QStringLiteral("No transaction is active to roll back."));
     m_inTransaction = false;
-    check(m_driver->rollback(), QStringLiteral("rolling back a transaction"));
+    if (const OdbcFailure refused = m_driver->rollback()) {
+        // A refused rollback leaves the driver out of autocommit: every later statement would run
+        // inside a transaction nobody ends, and the next transaction begun would send no BEGIN
+        // and so not be one. Ending the session makes the server roll back what it still holds,
+        // and the next use finds the connection closed.
+        close();
+        fail(*refused, QStringLiteral("rolling back a transaction"));
+    }
 }
 
 TRecordSets OdbcSession::run(const OdbcCall& call, bool wantRows, const QString& doing,
