@@ -183,6 +183,33 @@ TEST_F(OdbcFreeTds, SeveralResultSetsOfABatchAreEachRead)
     EXPECT_EQ(query.fieldByName(QStringLiteral("IKI")).asString(), QStringLiteral("üç"));
 }
 
+// An error the server raises anywhere in a batch fails the call, however much of the batch went
+// well before it: after rows already sent, in a later statement, or in a statement of no rows.
+TEST_F(OdbcFreeTds, AnErrorAnywhereInABatchFailsIt)
+{
+    const TdsPeer::ServerError error {547, 16, QStringLiteral("FK_SATIS çakıştı")};
+    const struct {
+        const char* name;
+        std::vector<TdsPeer::ResultSet> sets;
+    } cases[] = {
+        {"after rows of the only result", {{{{"BIR", Type::Int}}, {{1}, {2}}, error}}},
+        {"in the statement after a result", {{{{"BIR", Type::Int}}, {{1}}}, {{}, {}, error}}},
+        {"in a statement of no rows", {{{}, {}, error}, {{{"BIR", Type::Int}}, {{1}}}}},
+    };
+    connection.open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool wantRows : {true, false}) {
+            SCOPED_TRACE(wantRows ? "open" : "execute");
+            peer.queueReply(c.sets);
+            db::TQuery query(connection);
+            query.setSQL(QStringLiteral("UPDATE TBL_X SET ADI = 'a'; SELECT 1 AS BIR"));
+            const QString message = failureOf([&] { wantRows ? query.open() : query.execSQL(); });
+            EXPECT_TRUE(message.contains(error.message)) << message.toStdString();
+        }
+    }
+}
+
 // A procedure as the branch server describes it and answers it: its parameters from the
 // catalogue, then its rows and, last, the output parameters and the return value.
 TEST_F(OdbcFreeTds, ProcedureIsDescribedCalledByNameAndReadBack)
