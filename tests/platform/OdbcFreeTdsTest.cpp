@@ -132,6 +132,38 @@ TEST_F(OdbcFreeTds, BoundValuesGoOnTheWireAsTheServerTakesThem)
     }
 }
 
+// SQL Server's datetime keeps a moment in steps of 1/300 s, rounded to the nearest: a bound
+// moment goes as the step at or before it, so that the last moment of a day stays in its day.
+TEST_F(OdbcFreeTds, MomentsGoAsTheStepOfDatetimeAtOrBeforeThem)
+{
+    const struct {
+        QTime time;
+        const char* sent;
+    } cases[] = {
+        {QTime(23, 59, 59, 999), "2028-02-29 23:59:59.997"},  // QDate::endOfDay
+        {QTime(12, 0, 0, 998), "2028-02-29 12:00:00.997"},
+        {QTime(12, 0, 0, 4), "2028-02-29 12:00:00.003"},
+        {QTime(12, 0, 0, 2), "2028-02-29 12:00:00.000"},
+        {QTime(12, 0, 0, 7), "2028-02-29 12:00:00.007"},
+        {QTime(12, 0, 0, 500), "2028-02-29 12:00:00.500"},
+        {QTime(0, 0), "2028-02-29 00:00:00.000"},
+    };
+    peer.setAnswerTypeInfo(true);
+    connection.open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        db::TQuery query(connection);
+        query.setSQL(QStringLiteral("SELECT ID FROM TBL_X WHERE TARIH <= @SON"));
+        query.addParam(QStringLiteral("@SON"), QDateTime(QDate(2028, 2, 29), c.time));
+        query.open();
+        const std::vector<TdsPeer::Request> requests = peer.requests();
+        ASSERT_FALSE(requests.empty());
+        ASSERT_FALSE(requests.back().params.empty());
+        EXPECT_EQ(requests.back().params.back().type, 0x2A);
+        EXPECT_EQ(requests.back().params.back().value, QLatin1String(c.sent));
+    }
+}
+
 using Type = TdsPeer::ColumnType;
 
 QVariant moneyValue(int64_t raw) { return QVariant::fromValue(Currency::fromRaw(raw)); }

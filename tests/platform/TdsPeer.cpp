@@ -545,6 +545,12 @@ void TdsPeer::setTransactionError(std::optional<ServerError> error)
     m_transactionError = std::move(error);
 }
 
+void TdsPeer::setAnswerTypeInfo(bool answer)
+{
+    const std::lock_guard lock(m_mutex);
+    m_answerTypeInfo = answer;
+}
+
 void TdsPeer::setReplyDelay(int milliseconds)
 {
     const std::lock_guard lock(m_mutex);
@@ -640,6 +646,8 @@ bool TdsPeer::handle(int socket, int type, const QByteArray& message)
         return false;
     if (m_answer == Answer::Silence)
         return true;
+    if (m_answerTypeInfo && type == SqlBatch && m_requests.back().text.startsWith(QStringLiteral("sp_datatype_info")))
+        return sendMessage(socket, dateTimeTypeInfo());
     const QByteArray answer = reply(type == RpcRequest);
     if (const int delay = m_replyDelayMs; delay > 0) {
         lock.unlock();
@@ -652,6 +660,17 @@ bool TdsPeer::handle(int socket, int type, const QByteArray& message)
 
 // The next queued result sets, each ended by a DONE that says whether more follow; an RPC's
 // reply ends with its return status and DONEPROC.
+// What the server says of its date and time type when the driver asks at login (Qt's driver
+// takes from it how many decimals of a second a bound moment keeps): datetime, 23 characters
+// with its milliseconds. It stands before the replies queued.
+QByteArray TdsPeer::dateTimeTypeInfo()
+{
+    m_replies.push_front({{{{"TYPE_NAME", ColumnType::NVarChar}, {"DATA_TYPE", ColumnType::Int},
+                            {"PRECISION", ColumnType::Int}},
+                           {{QStringLiteral("datetime"), 11, 23}}}});
+    return reply(false);
+}
+
 QByteArray TdsPeer::reply(bool toRpc)
 {
     std::vector<ResultSet> sets;

@@ -82,6 +82,10 @@ public:
     // Whether a driver's pre-login is answered; a silent peer lets the login time out.
     void setAnswerLogin(bool answer);
     void setAnswer(Answer answer);
+    // Whether the driver's question at login about the date and time type is answered as the
+    // server answers it (datetime, with milliseconds). Unanswered, Qt's driver binds a moment in
+    // whole seconds; answered, the driver reads the reply only in part and cancels the rest.
+    void setAnswerTypeInfo(bool answer);
     // How long a Reply waits before it goes, as a busy server's answer does; an attention the
     // driver sends meanwhile is answered when the reply has gone.
     void setReplyDelay(int milliseconds);
@@ -102,12 +106,14 @@ private:
     bool serveConnection(int socket);
     bool handle(int socket, int type, const QByteArray& message);
     QByteArray reply(bool toRpc);
+    QByteArray dateTimeTypeInfo();
 
     int m_listener = -1;
     int m_stop[2] = {-1, -1};
     quint16 m_port = 0;
     mutable std::mutex m_mutex;
     bool m_answerLogin = true;
+    bool m_answerTypeInfo = false;
     Answer m_answer = Answer::Reply;
     int m_replyDelayMs = 0;
     std::optional<ServerError> m_transactionError;

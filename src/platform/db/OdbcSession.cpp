@@ -2,6 +2,8 @@
 
 #include "platform/ProgramModule.h"
 
+#include <QDateTime>
+
 namespace db {
 
 namespace {
@@ -67,6 +69,19 @@ QVariant OdbcValue(const QVariant& value)
 {
     if (value.metaType() == QMetaType::fromType<Currency>())
         return value.value<Currency>().toDotString();
+    if (value.metaType() == QMetaType::fromType<QDateTime>()) {
+        // SQL Server's datetime counts a second in 300 steps and takes a bound moment to the
+        // nearest, which carries x.999 into the next second: 23:59:59.999, the last moment of a
+        // day as QDate::endOfDay gives it, became the next day's midnight, and a day's range took
+        // in the next day's first rows. A moment goes as the step at or before it, in whole
+        // milliseconds that the server keeps as they are.
+        const QDateTime moment = value.toDateTime();
+        if (!moment.isValid())
+            return value;
+        const int ms = moment.time().msec();
+        const int steps = ms * 3 / 10;
+        return moment.addMSecs((steps * 10 + 1) / 3 - ms);
+    }
     return value;
 }
 
