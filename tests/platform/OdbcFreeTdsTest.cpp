@@ -199,6 +199,32 @@ TEST_F(OdbcFreeTds, ResultColumnsAreReadAsTheirTypes)
         EXPECT_TRUE(query.fields(c).isNull()) << query.fields(c).fieldName().toStdString();
 }
 
+// A branch's older tables hold text as varchar in the server's code page (1254), newer ones as
+// nvarchar: Turkish letters read back alike from both, and an empty text is not a null.
+TEST_F(OdbcFreeTds, TextReadsBackAlikeFromVarcharAndNvarchar)
+{
+    connection.open();
+    const QString turkish = QStringLiteral("ÇĞİÖŞÜ çğıöşü");
+    peer.queueReply({{{{"ESKI", Type::VarChar}, {"YENI", Type::NVarChar}},
+                      {{turkish, turkish}, {QString(), QString()}, {QVariant(), QVariant()}}}});
+    db::TQuery query(connection);
+    query.setSQL(QStringLiteral("SELECT ESKI, YENI FROM TBL_X"));
+    query.open();
+    ASSERT_EQ(query.recordCount(), 3);
+    for (const char* column : {"ESKI", "YENI"}) {
+        SCOPED_TRACE(column);
+        const QString name = QLatin1String(column);
+        query.first();
+        EXPECT_EQ(query.fieldByName(name).dataType(), db::TFieldType::String);
+        EXPECT_EQ(query.fieldByName(name).asString(), turkish);
+        query.next();
+        EXPECT_FALSE(query.fieldByName(name).isNull());
+        EXPECT_EQ(query.fieldByName(name).asString(), QString());
+        query.next();
+        EXPECT_TRUE(query.fieldByName(name).isNull());
+    }
+}
+
 TEST_F(OdbcFreeTds, SeveralResultSetsOfABatchAreEachRead)
 {
     connection.open();
@@ -352,6 +378,26 @@ TEST_F(OdbcFreeTds, LostConnectionRaisesAndAReconnectWorks)
     connection.close();
     connection.open();
     EXPECT_NO_THROW(connection.execute(QStringLiteral("SELECT GETDATE() AS TARIH")));
+}
+
+// A commit the server does not answer ends in the time-out, not a hang. Whether the server
+// committed is not known, so the session ends with it: its rollback is not answered either.
+TEST_F(OdbcFreeTds, ACommitTheServerDoesNotAnswerEndsTheSession)
+{
+    connection.setCommandTimeout(1);
+    connection.open();
+    const QString message = failureOf([&] {
+        db::TTransaction tx(connection);
+        connection.execute(QStringLiteral("UPDATE TBL_X SET ADI = 'a'"));
+        peer.setAnswer(TdsPeer::Answer::Silence);
+        tx.commit();
+    });
+    EXPECT_TRUE(message.contains(QStringLiteral("(committing a transaction)"))) << message.toStdString();
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_FALSE(connection.connected());
+    peer.setAnswer(TdsPeer::Answer::Reply);
+    connection.open();
+    EXPECT_NO_THROW(connection.execute(QStringLiteral("SELECT 1")));
 }
 
 // A server that does not answer: the command timeout cancels the statement (an attention), and

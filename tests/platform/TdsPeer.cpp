@@ -455,10 +455,25 @@ QByteArray transactionReply(const QString& request)
     return envChange(type, Writer().u8(0).u8(8).bytes(descriptor).data()) + done(Done, 0);
 }
 
+// Text in code page 1254: Latin-1 but for the six letters of Turkish's own.
+QByteArray codePage1254(const QString& text)
+{
+    static const std::pair<char16_t, char> turkish[] = {{u'Ğ', char(0xD0)}, {u'ğ', char(0xF0)}, {u'İ', char(0xDD)},
+                                                        {u'ı', char(0xFD)}, {u'Ş', char(0xDE)}, {u'ş', char(0xFE)}};
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const auto* found = std::find_if(std::begin(turkish), std::end(turkish),
+                                         [c](const auto& pair) { return pair.first == c.unicode(); });
+        bytes.append(found != std::end(turkish) ? found->second : c.unicode() < 0x100 ? char(c.unicode()) : '?');
+    }
+    return bytes;
+}
+
 void columnType(Writer& out, TdsPeer::ColumnType type)
 {
     switch (type) {
     case TdsPeer::ColumnType::NVarChar: out.u8(0xE7).u16(200).bytes(TurkishCollation); break;
+    case TdsPeer::ColumnType::VarChar: out.u8(0xA7).u16(100).bytes(TurkishCollation); break;
     case TdsPeer::ColumnType::Int: out.u8(0x26).u8(4); break;
     case TdsPeer::ColumnType::Bit: out.u8(0x68).u8(1); break;
     case TdsPeer::ColumnType::Money: out.u8(0x6E).u8(8); break;
@@ -475,6 +490,12 @@ void columnValue(Writer& out, TdsPeer::ColumnType type, const QVariant& value)
             out.u16(0xFFFF);
         else
             out.u16(quint16(value.toString().size() * 2)).utf16(value.toString());
+        break;
+    case TdsPeer::ColumnType::VarChar:
+        if (null)
+            out.u16(0xFFFF);
+        else
+            out.u16(quint16(codePage1254(value.toString()).size())).bytes(codePage1254(value.toString()));
         break;
     case TdsPeer::ColumnType::Int: null ? out.u8(0) : out.u8(4).u32(quint32(value.toInt())); break;
     case TdsPeer::ColumnType::Bit: null ? out.u8(0) : out.u8(1).u8(value.toBool() ? 1 : 0); break;
@@ -628,6 +649,8 @@ bool TdsPeer::handle(int socket, int type, const QByteArray& message)
         m_requests.push_back(transactionRequest(message));
         if (m_answer == Answer::HangUp)
             return false;
+        if (m_answer == Answer::Silence)
+            return true;
         if (m_transactionError)
             return sendMessage(socket, errorToken(*m_transactionError) + done(Done, DoneError));
         return sendMessage(socket, transactionReply(m_requests.back().text));

@@ -51,7 +51,7 @@ public:
         std::vector<Param> params;
     };
 
-    enum class ColumnType { NVarChar, Int, Bit, Money, DateTime };
+    enum class ColumnType { NVarChar, VarChar, Int, Bit, Money, DateTime };
     struct Column {
         QString name;
         ColumnType type;
