@@ -132,6 +132,38 @@ TEST_F(OdbcFreeTds, BoundValuesGoOnTheWireAsTheServerTakesThem)
     }
 }
 
+// SQL Server's datetime keeps a moment in steps of 1/300 s, rounded to the nearest: a bound
+// moment goes as the step at or before it, so that the last moment of a day stays in its day.
+TEST_F(OdbcFreeTds, MomentsGoAsTheStepOfDatetimeAtOrBeforeThem)
+{
+    const struct {
+        QTime time;
+        const char* sent;
+    } cases[] = {
+        {QTime(23, 59, 59, 999), "2028-02-29 23:59:59.997"},  // QDate::endOfDay
+        {QTime(12, 0, 0, 998), "2028-02-29 12:00:00.997"},
+        {QTime(12, 0, 0, 4), "2028-02-29 12:00:00.003"},
+        {QTime(12, 0, 0, 2), "2028-02-29 12:00:00.000"},
+        {QTime(12, 0, 0, 7), "2028-02-29 12:00:00.007"},
+        {QTime(12, 0, 0, 500), "2028-02-29 12:00:00.500"},
+        {QTime(0, 0), "2028-02-29 00:00:00.000"},
+    };
+    peer.setAnswerTypeInfo(true);
+    connection.open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        db::TQuery query(connection);
+        query.setSQL(QStringLiteral("SELECT ID FROM TBL_X WHERE TARIH <= @SON"));
+        query.addParam(QStringLiteral("@SON"), QDateTime(QDate(2028, 2, 29), c.time));
+        query.open();
+        const std::vector<TdsPeer::Request> requests = peer.requests();
+        ASSERT_FALSE(requests.empty());
+        ASSERT_FALSE(requests.back().params.empty());
+        EXPECT_EQ(requests.back().params.back().type, 0x2A);
+        EXPECT_EQ(requests.back().params.back().value, QLatin1String(c.sent));
+    }
+}
+
 using Type = TdsPeer::ColumnType;
 
 QVariant moneyValue(int64_t raw) { return QVariant::fromValue(Currency::fromRaw(raw)); }
@@ -167,6 +199,32 @@ TEST_F(OdbcFreeTds, ResultColumnsAreReadAsTheirTypes)
         EXPECT_TRUE(query.fields(c).isNull()) << query.fields(c).fieldName().toStdString();
 }
 
+// A branch's older tables hold text as varchar in the server's code page (1254), newer ones as
+// nvarchar: Turkish letters read back alike from both, and an empty text is not a null.
+TEST_F(OdbcFreeTds, TextReadsBackAlikeFromVarcharAndNvarchar)
+{
+    connection.open();
+    const QString turkish = QStringLiteral("ÇĞİÖŞÜ çğıöşü");
+    peer.queueReply({{{{"ESKI", Type::VarChar}, {"YENI", Type::NVarChar}},
+                      {{turkish, turkish}, {QString(), QString()}, {QVariant(), QVariant()}}}});
+    db::TQuery query(connection);
+    query.setSQL(QStringLiteral("SELECT ESKI, YENI FROM TBL_X"));
+    query.open();
+    ASSERT_EQ(query.recordCount(), 3);
+    for (const char* column : {"ESKI", "YENI"}) {
+        SCOPED_TRACE(column);
+        const QString name = QLatin1String(column);
+        query.first();
+        EXPECT_EQ(query.fieldByName(name).dataType(), db::TFieldType::String);
+        EXPECT_EQ(query.fieldByName(name).asString(), turkish);
+        query.next();
+        EXPECT_FALSE(query.fieldByName(name).isNull());
+        EXPECT_EQ(query.fieldByName(name).asString(), QString());
+        query.next();
+        EXPECT_TRUE(query.fieldByName(name).isNull());
+    }
+}
+
 TEST_F(OdbcFreeTds, SeveralResultSetsOfABatchAreEachRead)
 {
     connection.open();
@@ -181,6 +239,33 @@ TEST_F(OdbcFreeTds, SeveralResultSetsOfABatchAreEachRead)
     EXPECT_EQ(query.recordCount(), 2);
     query.last();
     EXPECT_EQ(query.fieldByName(QStringLiteral("IKI")).asString(), QStringLiteral("üç"));
+}
+
+// An error the server raises anywhere in a batch fails the call, however much of the batch went
+// well before it: after rows already sent, in a later statement, or in a statement of no rows.
+TEST_F(OdbcFreeTds, AnErrorAnywhereInABatchFailsIt)
+{
+    const TdsPeer::ServerError error {547, 16, QStringLiteral("FK_SATIS çakıştı")};
+    const struct {
+        const char* name;
+        std::vector<TdsPeer::ResultSet> sets;
+    } cases[] = {
+        {"after rows of the only result", {{{{"BIR", Type::Int}}, {{1}, {2}}, error}}},
+        {"in the statement after a result", {{{{"BIR", Type::Int}}, {{1}}}, {{}, {}, error}}},
+        {"in a statement of no rows", {{{}, {}, error}, {{{"BIR", Type::Int}}, {{1}}}}},
+    };
+    connection.open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool wantRows : {true, false}) {
+            SCOPED_TRACE(wantRows ? "open" : "execute");
+            peer.queueReply(c.sets);
+            db::TQuery query(connection);
+            query.setSQL(QStringLiteral("UPDATE TBL_X SET ADI = 'a'; SELECT 1 AS BIR"));
+            const QString message = failureOf([&] { wantRows ? query.open() : query.execSQL(); });
+            EXPECT_TRUE(message.contains(error.message)) << message.toStdString();
+        }
+    }
 }
 
 // A procedure as the branch server describes it and answers it: its parameters from the
@@ -248,6 +333,40 @@ TEST_F(OdbcFreeTds, TransactionsGoAsTransactionRequests)
     EXPECT_FALSE(connection.inTransaction());
 }
 
+// A rollback the server refuses ends the session: the driver would otherwise stay out of
+// autocommit, so that later statements ran inside a transaction nobody ends and the next
+// transaction begun sent no BEGIN. Opened again, a transaction is one again.
+TEST_F(OdbcFreeTds, ARefusedRollbackEndsTheSession)
+{
+    connection.open();
+    connection.beginTrans();
+    connection.execute(QStringLiteral("UPDATE TBL_X SET ADI = 'a'"));
+    const QString refusal = QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+    peer.setTransactionError(TdsPeer::ServerError {3903, 16, refusal});
+    const QString message = failureOf([&] { connection.rollbackTrans(); });
+    EXPECT_TRUE(message.contains(refusal)) << message.toStdString();
+    peer.setTransactionError(std::nullopt);
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_FALSE(connection.connected());
+
+    connection.open();
+    const QString statement = QStringLiteral("UPDATE TBL_X SET ADI = 'b'");
+    {
+        db::TTransaction tx(connection);
+        connection.execute(statement);
+        tx.commit();
+    }
+    QStringList sent;
+    for (const TdsPeer::Request& request : peer.requests()) {
+        if (request.kind != TdsPeer::Request::Rpc)
+            sent << request.text;
+    }
+    const qsizetype at = sent.indexOf(statement);
+    ASSERT_GT(at, 0) << sent.join(u'|').toStdString();
+    EXPECT_EQ(sent.mid(at - 1, 3), QStringList({QStringLiteral("BEGIN"), statement, QStringLiteral("COMMIT")}))
+        << sent.join(u'|').toStdString();
+}
+
 // The server gone in the middle of a statement: an error, and a reconnect that works.
 TEST_F(OdbcFreeTds, LostConnectionRaisesAndAReconnectWorks)
 {
@@ -259,6 +378,26 @@ TEST_F(OdbcFreeTds, LostConnectionRaisesAndAReconnectWorks)
     connection.close();
     connection.open();
     EXPECT_NO_THROW(connection.execute(QStringLiteral("SELECT GETDATE() AS TARIH")));
+}
+
+// A commit the server does not answer ends in the time-out, not a hang. Whether the server
+// committed is not known, so the session ends with it: its rollback is not answered either.
+TEST_F(OdbcFreeTds, ACommitTheServerDoesNotAnswerEndsTheSession)
+{
+    connection.setCommandTimeout(1);
+    connection.open();
+    const QString message = failureOf([&] {
+        db::TTransaction tx(connection);
+        connection.execute(QStringLiteral("UPDATE TBL_X SET ADI = 'a'"));
+        peer.setAnswer(TdsPeer::Answer::Silence);
+        tx.commit();
+    });
+    EXPECT_TRUE(message.contains(QStringLiteral("(committing a transaction)"))) << message.toStdString();
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_FALSE(connection.connected());
+    peer.setAnswer(TdsPeer::Answer::Reply);
+    connection.open();
+    EXPECT_NO_THROW(connection.execute(QStringLiteral("SELECT 1")));
 }
 
 // A server that does not answer: the command timeout cancels the statement (an attention), and

@@ -33,8 +33,10 @@ constexpr char DoneInProc = char(0xFF);
 constexpr char ReturnStatus = char(0x79);
 constexpr char EnvChange = char(0xE3);
 constexpr char LoginAck = char(0xAD);
+constexpr char ErrorToken = char(0xAA);
 
 constexpr quint16 DoneMore = 0x01;
+constexpr quint16 DoneError = 0x02;
 constexpr quint16 DoneCount = 0x10;
 constexpr quint16 DoneAttention = 0x20;
 
@@ -232,6 +234,21 @@ QByteArray envChange(int type, const QByteArray& values)
 QByteArray done(char token, quint16 status, quint64 rows = 0)
 {
     return Writer().u8(token).u16(status).u16(0).u64(rows).data();
+}
+
+QByteArray errorToken(const TdsPeer::ServerError& error)
+{
+    const QByteArray body = Writer()
+                                .u32(quint32(error.number))
+                                .u8(1)  // state
+                                .u8(error.severity)
+                                .u16(quint16(error.message.size()))
+                                .utf16(error.message)
+                                .bVarchar(QStringLiteral("SUBE"))
+                                .bVarchar(QString())
+                                .u32(1)  // line
+                                .data();
+    return Writer().u8(ErrorToken).u16(quint16(body.size())).bytes(body).data();
 }
 
 QString loginText(const QByteArray& login, int offsetAt)
@@ -438,10 +455,25 @@ QByteArray transactionReply(const QString& request)
     return envChange(type, Writer().u8(0).u8(8).bytes(descriptor).data()) + done(Done, 0);
 }
 
+// Text in code page 1254: Latin-1 but for the six letters of Turkish's own.
+QByteArray codePage1254(const QString& text)
+{
+    static const std::pair<char16_t, char> turkish[] = {{u'Ğ', char(0xD0)}, {u'ğ', char(0xF0)}, {u'İ', char(0xDD)},
+                                                        {u'ı', char(0xFD)}, {u'Ş', char(0xDE)}, {u'ş', char(0xFE)}};
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const auto* found = std::find_if(std::begin(turkish), std::end(turkish),
+                                         [c](const auto& pair) { return pair.first == c.unicode(); });
+        bytes.append(found != std::end(turkish) ? found->second : c.unicode() < 0x100 ? char(c.unicode()) : '?');
+    }
+    return bytes;
+}
+
 void columnType(Writer& out, TdsPeer::ColumnType type)
 {
     switch (type) {
     case TdsPeer::ColumnType::NVarChar: out.u8(0xE7).u16(200).bytes(TurkishCollation); break;
+    case TdsPeer::ColumnType::VarChar: out.u8(0xA7).u16(100).bytes(TurkishCollation); break;
     case TdsPeer::ColumnType::Int: out.u8(0x26).u8(4); break;
     case TdsPeer::ColumnType::Bit: out.u8(0x68).u8(1); break;
     case TdsPeer::ColumnType::Money: out.u8(0x6E).u8(8); break;
@@ -458,6 +490,12 @@ void columnValue(Writer& out, TdsPeer::ColumnType type, const QVariant& value)
             out.u16(0xFFFF);
         else
             out.u16(quint16(value.toString().size() * 2)).utf16(value.toString());
+        break;
+    case TdsPeer::ColumnType::VarChar:
+        if (null)
+            out.u16(0xFFFF);
+        else
+            out.u16(quint16(codePage1254(value.toString()).size())).bytes(codePage1254(value.toString()));
         break;
     case TdsPeer::ColumnType::Int: null ? out.u8(0) : out.u8(4).u32(quint32(value.toInt())); break;
     case TdsPeer::ColumnType::Bit: null ? out.u8(0) : out.u8(1).u8(value.toBool() ? 1 : 0); break;
@@ -520,6 +558,18 @@ void TdsPeer::setAnswer(Answer answer)
 {
     const std::lock_guard lock(m_mutex);
     m_answer = answer;
+}
+
+void TdsPeer::setTransactionError(std::optional<ServerError> error)
+{
+    const std::lock_guard lock(m_mutex);
+    m_transactionError = std::move(error);
+}
+
+void TdsPeer::setAnswerTypeInfo(bool answer)
+{
+    const std::lock_guard lock(m_mutex);
+    m_answerTypeInfo = answer;
 }
 
 void TdsPeer::setReplyDelay(int milliseconds)
@@ -597,6 +647,12 @@ bool TdsPeer::handle(int socket, int type, const QByteArray& message)
     case Attention: ++m_attentions; return sendMessage(socket, done(Done, DoneAttention));
     case TransactionRequest:
         m_requests.push_back(transactionRequest(message));
+        if (m_answer == Answer::HangUp)
+            return false;
+        if (m_answer == Answer::Silence)
+            return true;
+        if (m_transactionError)
+            return sendMessage(socket, errorToken(*m_transactionError) + done(Done, DoneError));
         return sendMessage(socket, transactionReply(m_requests.back().text));
     case SqlBatch:
     case RpcRequest: break;
@@ -613,6 +669,8 @@ bool TdsPeer::handle(int socket, int type, const QByteArray& message)
         return false;
     if (m_answer == Answer::Silence)
         return true;
+    if (m_answerTypeInfo && type == SqlBatch && m_requests.back().text.startsWith(QStringLiteral("sp_datatype_info")))
+        return sendMessage(socket, dateTimeTypeInfo());
     const QByteArray answer = reply(type == RpcRequest);
     if (const int delay = m_replyDelayMs; delay > 0) {
         lock.unlock();
@@ -625,6 +683,17 @@ bool TdsPeer::handle(int socket, int type, const QByteArray& message)
 
 // The next queued result sets, each ended by a DONE that says whether more follow; an RPC's
 // reply ends with its return status and DONEPROC.
+// What the server says of its date and time type when the driver asks at login (Qt's driver
+// takes from it how many decimals of a second a bound moment keeps): datetime, 23 characters
+// with its milliseconds. It stands before the replies queued.
+QByteArray TdsPeer::dateTimeTypeInfo()
+{
+    m_replies.push_front({{{{"TYPE_NAME", ColumnType::NVarChar}, {"DATA_TYPE", ColumnType::Int},
+                            {"PRECISION", ColumnType::Int}},
+                           {{QStringLiteral("datetime"), 11, 23}}}});
+    return reply(false);
+}
+
 QByteArray TdsPeer::reply(bool toRpc)
 {
     std::vector<ResultSet> sets;
@@ -635,7 +704,8 @@ QByteArray TdsPeer::reply(bool toRpc)
     Writer out;
     for (size_t s = 0; s < sets.size(); ++s) {
         const ResultSet& set = sets[s];
-        out.u8(ColMetadata).u16(quint16(set.columns.size()));
+        if (!set.columns.empty())
+            out.u8(ColMetadata).u16(quint16(set.columns.size()));
         for (const Column& column : set.columns) {
             out.u32(0).u16(0x0001);  // user type; nullable
             columnType(out, column.type);
@@ -646,8 +716,11 @@ QByteArray TdsPeer::reply(bool toRpc)
             for (size_t c = 0; c < set.columns.size(); ++c)
                 columnValue(out, set.columns[c].type, row[c]);
         }
+        if (set.error)
+            out.bytes(errorToken(*set.error));
         const bool more = toRpc || s + 1 < sets.size();
-        out.bytes(done(toRpc ? DoneInProc : Done, quint16(DoneCount | (more ? DoneMore : 0)), set.rows.size()));
+        const quint16 status = quint16(DoneCount | (more ? DoneMore : 0) | (set.error ? DoneError : 0));
+        out.bytes(done(toRpc ? DoneInProc : Done, status, set.rows.size()));
     }
     if (!toRpc)
         return sets.empty() ? done(Done, 0) : out.data();

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -50,15 +51,23 @@ public:
         std::vector<Param> params;
     };
 
-    enum class ColumnType { NVarChar, Int, Bit, Money, DateTime };
+    enum class ColumnType { NVarChar, VarChar, Int, Bit, Money, DateTime };
     struct Column {
         QString name;
         ColumnType type;
     };
-    // Values: QString, int, bool, Currency, QDateTime, or null.
+    // An error the server raises (RAISERROR, a failed conversion, a broken constraint).
+    struct ServerError {
+        int number = 50000;
+        int severity = 16;
+        QString message;
+    };
+    // Values: QString, int, bool, Currency, QDateTime, or null. A set of no columns stands for a
+    // statement that returns none (an UPDATE); an error ends its statement after the rows.
     struct ResultSet {
         std::vector<Column> columns;
         std::vector<std::vector<QVariant>> rows;
+        std::optional<ServerError> error;
     };
 
     TdsPeer();
@@ -73,9 +82,16 @@ public:
     // Whether a driver's pre-login is answered; a silent peer lets the login time out.
     void setAnswerLogin(bool answer);
     void setAnswer(Answer answer);
+    // Whether the driver's question at login about the date and time type is answered as the
+    // server answers it (datetime, with milliseconds). Unanswered, Qt's driver binds a moment in
+    // whole seconds; answered, the driver reads the reply only in part and cancels the rest.
+    void setAnswerTypeInfo(bool answer);
     // How long a Reply waits before it goes, as a busy server's answer does; an attention the
     // driver sends meanwhile is answered when the reply has gone.
     void setReplyDelay(int milliseconds);
+    // The error that transaction requests (BEGIN, COMMIT, ROLLBACK) are answered with; none for
+    // their usual reply.
+    void setTransactionError(std::optional<ServerError> error);
     // The result sets of the reply to the next batch or RPC request; each further call queues the
     // reply to the request after. With none queued the reply is empty.
     void queueReply(std::vector<ResultSet> sets);
@@ -90,14 +106,17 @@ private:
     bool serveConnection(int socket);
     bool handle(int socket, int type, const QByteArray& message);
     QByteArray reply(bool toRpc);
+    QByteArray dateTimeTypeInfo();
 
     int m_listener = -1;
     int m_stop[2] = {-1, -1};
     quint16 m_port = 0;
     mutable std::mutex m_mutex;
     bool m_answerLogin = true;
+    bool m_answerTypeInfo = false;
     Answer m_answer = Answer::Reply;
     int m_replyDelayMs = 0;
+    std::optional<ServerError> m_transactionError;
     std::deque<std::vector<ResultSet>> m_replies;
     Login m_login;
     std::vector<Request> m_requests;

@@ -2,6 +2,8 @@
 
 #include "platform/ProgramModule.h"
 
+#include <QDateTime>
+
 namespace db {
 
 namespace {
@@ -67,6 +69,19 @@ QVariant OdbcValue(const QVariant& value)
 {
     if (value.metaType() == QMetaType::fromType<Currency>())
         return value.value<Currency>().toDotString();
+    if (value.metaType() == QMetaType::fromType<QDateTime>()) {
+        // SQL Server's datetime counts a second in 300 steps and takes a bound moment to the
+        // nearest, which carries x.999 into the next second: 23:59:59.999, the last moment of a
+        // day as QDate::endOfDay gives it, became the next day's midnight, and a day's range took
+        // in the next day's first rows. A moment goes as the step at or before it, in whole
+        // milliseconds that the server keeps as they are.
+        const QDateTime moment = value.toDateTime();
+        if (!moment.isValid())
+            return value;
+        const int ms = moment.time().msec();
+        const int steps = ms * 3 / 10;
+        return moment.addMSecs((steps * 10 + 1) / 3 - ms);
+    }
     return value;
 }
 
@@ -167,7 +182,14 @@ void OdbcSession::rollbackTrans()
     if (!m_inTransaction)
         throw EDatabaseError(QStringLiteral("No transaction is active to roll back."));
     m_inTransaction = false;
-    check(m_driver->rollback(), QStringLiteral("rolling back a transaction"));
+    if (const OdbcFailure refused = m_driver->rollback()) {
+        // A refused rollback leaves the driver out of autocommit: every later statement would run
+        // inside a transaction nobody ends, and the next transaction begun would send no BEGIN
+        // and so not be one. Ending the session makes the server roll back what it still holds,
+        // and the next use finds the connection closed.
+        close();
+        fail(*refused, QStringLiteral("rolling back a transaction"));
+    }
 }
 
 TRecordSets OdbcSession::run(const OdbcCall& call, bool wantRows, const QString& doing,

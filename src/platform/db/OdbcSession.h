@@ -31,7 +31,8 @@ struct OdbcCall {
 // the values in placeholder order. Texts, quoted names and comments are left alone.
 OdbcCall BindOdbcPlaceholders(const QString& sql, const TParameters& params);
 
-// Money goes to the driver as exact decimal text, never as a binary float; other values as they are.
+// Money goes to the driver as exact decimal text, never as a binary float; a moment as the step of
+// SQL Server's datetime (1/300 s) at or before it; other values as they are.
 QVariant OdbcValue(const QVariant& value);
 
 class OdbcSession {
