@@ -94,6 +94,9 @@ public:
     Currency KrediTutar() const;
     Currency ParaUstu() const;
     Currency SatirIndirimTutar() const;
+    // The lines' total before the receipt discount and surcharge (|discount| + total −
+    // surcharge), over which both are shared out; 0 when there is nothing to share them over.
+    Currency LinesTotal() const;
     // VAT groups with the receipt discount and surcharge spread over the lines.
     TKDVList KDVList() const;
     // The receipt discount's share of each line's total, over the lines' total before the
@@ -224,7 +227,6 @@ private:
     Currency SumRows(bool WithPayments) const;
     TIndirimRow* FirstAraToplamIndirim() const;
     TArttirimRow* FirstAraToplamArttirim() const;
-    Currency LinesTotal() const;
     // Takes the row out of the row list and the list view.
     void TakeOut(TRow* Row);
     bool AddUrunPromosyonRow(TSatisRow* SatisRow, const QString& Tipi, int Yuzde, Currency Tutar);

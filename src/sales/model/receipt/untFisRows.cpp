@@ -193,12 +193,9 @@ Currency TSatisRow::AraTopIndTutari() const
     const TFis* fis = Receipt();
     if (fIsIkram || !fis)
         return Currency();
-    const Currency t = fis->ToplamTutar();
     const Currency d = fis->IndirimTutar().abs();
-    if (t < Currency() || d.isZero())
-        return Currency();
-    const Currency base = d + t - fis->ArttirimTutar();
-    if (base <= Currency())
+    const Currency base = fis->LinesTotal();
+    if (d.isZero() || base <= Currency())
         return Currency();
     return RoundMoney(d * ToplamTutar() / base, 2);
 }
@@ -208,12 +205,9 @@ Currency TSatisRow::AraTopArtTutari() const
     const TFis* fis = Receipt();
     if (fIsIkram || !fis)
         return Currency();
-    const Currency t = fis->ToplamTutar();
     const Currency a = fis->ArttirimTutar();
-    if (t < Currency() || a <= Currency())
-        return Currency();
-    const Currency base = fis->IndirimTutar().abs() + t - a;
-    if (base <= Currency())
+    const Currency base = fis->LinesTotal();
+    if (a <= Currency() || base <= Currency())
         return Currency();
     return RoundMoney(a * ToplamTutar() / base, 2);
 }
