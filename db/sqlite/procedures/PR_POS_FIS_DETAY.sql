@@ -1,7 +1,8 @@
 -- Report data set: the lines of a stored document in line order ('IPT' follows the 'SAT' it
 -- voids; IPTALEDILDI marks a 'SAT' line voided that way). NETTUTAR is the line after its own
--- discount and surcharge (an 'IPT' line's negated: it carries them as its sale did), MATRAH and KDVTUTARI split it into base and VAT, FIYATKDVHARIC is the
--- unit price without VAT. @GRUPIDS: comma-separated product groups (NULL, '' or '-1': all).
+-- discount and surcharge (an 'IPT' line's negated: it carries them as its sale did), MATRAH and
+-- KDVTUTARI split it into base and VAT, FIYATKDVHARIC is the unit price without VAT. Groups
+-- are chosen by @GRUPIDS: comma-separated product groups (NULL, '' or '-1': all).
 -- @ID INTEGER
 -- @GRUPIDS TEXT
 WITH L AS (

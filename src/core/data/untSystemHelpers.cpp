@@ -10,15 +10,14 @@
 
 namespace {
 
+// The signal's waits keep the cashier's touches for after it (TimeService::Sleep): a touch served
+// inside them ran the next key in the middle of the refusal, which then put its message lines back
+// over what that key had shown, or went on over a receipt the key had changed.
 constexpr int BeepCount = 3;
 constexpr int BeepHz = 2000;
 constexpr int BeepMs = 300;
 constexpr int BeepPauseMs = 300;
 constexpr int BuzzerFileWaitMs = 1500;
-
-// The signal's waits keep the cashier's touches for after it (TimeService::Sleep): a touch served
-// inside them ran the next key in the middle of the refusal, which then put its message lines back
-// over what that key had shown, or went on over a receipt the key had changed.
 
 void beepThreeTimes()
 {
