@@ -137,6 +137,17 @@ VALUES (3, 1, 501, '501', 'Adana Kebap', 'PORSİYON', 10, 1, 1.5, 560, 560);
 INSERT INTO TBL_ADISYON_DETAY_OZELLIK (ADISYONDETAYID, OZELLIKID, FIYAT, ACIKLAMA)
 SELECT ID, NULL, 15, 'Ekstra Lavaş' FROM TBL_ADISYON_DETAY WHERE ADISYONID = 3;
 
+-- A receipt of two one-and-a-half portions on one line: the stored quantity counts portions (3),
+-- the price is that of one line's portion (560,00); and a line of one more, voided.
+INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, TARIH, TIP, TUTAR, KASIYERKODU, KASIYERADI)
+VALUES (7, 1, '000129', '2025-03-08 12:30:00.000', 0, 1120, '1', 'Kemal Aksoy');
+INSERT INTO TBL_POS_FIS_DETAY (FISID, SATIRNO, TIP, PLUNO, BARKOD, STOKADI, BIRIM, KDV, DEPARTMAN, MIKTAR, PORSIYON,
+                               FIYAT, TUTAR)
+VALUES (7, 1, 'SAT', 501, '501', 'Adana Kebap', 'PORSİYON', 10, 2, 3, 1.5, 560, 1120),
+       (7, 2, 'SAT', 501, '501', 'Adana Kebap', 'PORSİYON', 10, 2, 1.5, 1.5, 560, 560),
+       (7, 3, 'IPT', 501, '501', 'Adana Kebap', 'PORSİYON', 10, 2, -1.5, -1.5, 560, -560);
+INSERT INTO TBL_POS_FIS_ODEME (FISID, KREDINO, KREDITIPI, TUTAR) VALUES (7, 0, 'NAKİT', -1120);
+
 -- A parked receipt.
 INSERT INTO TBL_ADISYON_BEKLETME (ISLEMKODU, ISLEMTARIHI, SIRANO, BARKOD, MIKTAR, PORSIYON)
 VALUES ('25030714050000000', '2025-03-07 14:05:00.000', 1, '101', 2, 1),
@@ -356,6 +367,26 @@ const std::vector<TemplateCase> OptionOnAPortionCases = {
 INSTANTIATE_TEST_SUITE_P(OptionOnAPortion, ShippedTemplate, ::testing::ValuesIn(OptionOnAPortionCases),
                          [](const ::testing::TestParamInfo<TemplateCase>& info) {
                              return QString::fromLatin1(info.param.file).section(u'.', 0, 0).toStdString();
+                         });
+
+// A line of portions prints how many lines' worth at the price of one and the portion, so that
+// quantity times price is the line's amount (printing the portions counted, 1,5 x 560,00 read as
+// 840,00 on a line of 560,00).
+// clang-format off
+const std::vector<TemplateCase> PortionLineCases = {
+    TemplateCase{"FIS.FR3", ReceiptSets, {{"@ID", 6}}, 1, {"1 x 560,00 (1,5 porsiyon)"}, {"PORSİYON x"}},
+    TemplateCase{"FIS.FR3", ReceiptSets, {{"@ID", 7}}, 1,
+        {"Adana Kebap %10 1.120,00", "2 x 560,00 (1,5 porsiyon)", "İPTAL Adana Kebap %10 -560,00",
+         "1 x 560,00 (1,5 porsiyon)", "TOPLAM 1.120,00"}, {"PORSİYON x", "-1,5"}},
+    TemplateCase{"EARSIV.FR3", ReceiptSets, {{"@ID", 7}, {"@GONDERENVKN", "1111111111"}}, 1,
+        {"2 x 560,00 (1,5 porsiyon)"}, {"PORSİYON x"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(PortionLine, ShippedTemplate, ::testing::ValuesIn(PortionLineCases),
+                         [](const ::testing::TestParamInfo<TemplateCase>& info) {
+                             return QString::fromLatin1(info.param.file).section(u'.', 0, 0).toStdString() + "_"
+                                 + std::to_string(info.index);
                          });
 
 // The program ships a template for every document the till prints, under the names the settings
