@@ -38,7 +38,10 @@ VALUES (1, 1, 1, 'SAT', 101, '101', 'Çay', 'BARDAK', 10, 2, 2, 15, 30, 0, 0, '3
        (7, 1, 7, 'SAT', 210, '210', 'Fıçı Bira 50 cl', 'BARDAK', 20, 3, 1, 150, 150, 0, 0, '3', 'Burak Güler');
 INSERT INTO TBL_POS_FIS_DETAY_OZELLIK (POSFISDETAYID, OZELLIKID, FIYAT, ACIKLAMA)
 VALUES (2, NULL, 0, 'Orta şekerli'), (3, NULL, 0, 'Acılı'), (3, NULL, 10, 'Ekstra lavaş');
-INSERT INTO TBL_POS_FIS_ODEME (FISID, KREDINO, KREDITIPI, TUTAR) VALUES (1, 0, 'NAKİT', -450), (1, 1, 'KREDİ KARTI', -200);
+-- 500,00 in cash handed over for the 450,00 left after the card: the row holds what it pays and
+-- what was handed over.
+INSERT INTO TBL_POS_FIS_ODEME (FISID, KREDINO, KREDITIPI, TUTAR, DOVIZKODU, DOVIZKURU, DOVIZTUTARI)
+VALUES (1, 0, 'NAKİT', -450, 'TL', 1, -500), (1, 1, 'KREDİ KARTI', -200, 'TL', 1, -200);
 INSERT INTO TBL_POS_FIS_PROMOSYON (FISID, PROMOSYONTIPI, ACIKLAMA, INDYUZDE, INDTUTAR)
 VALUES (1, '97', 'Öğle menüsü indirimi', 0, -35);
 INSERT INTO TBL_POS_FIS_SLIP (FISID, SIRANO, DATA)
@@ -243,7 +246,7 @@ const std::vector<TemplateCase> Cases = {
          "Fiş No: 000123 Kasa: 001", "Kasiyer: Burak Güler", "Müşteri: Işıl Ünal", "Çay %10 30,00", "2 BARDAK x 15,00",
          "Adana Kebap %10 350,00", "İndirim %10 -35,00", "+ Ekstra lavaş 10,00", "İPTAL Su 0,5 L %1 -10,00",
          "ARA TOPLAM 685,00", "İNDİRİM -35,00", "Kampanya: Öğle menüsü indirimi", "TOPLAM 650,00",
-         "Yalnız: ALTIYÜZELLİ TL", "%10 461,51 46,15", "%20 118,62 23,72", "TOPLAM KDV 69,87", "NAKİT 450,00",
+         "Yalnız: ALTIYÜZELLİ TL", "%10 461,51 46,15", "%20 118,62 23,72", "TOPLAM KDV 69,87", "NAKİT 500,00",
          "KREDİ KARTI 200,00", "PARA ÜSTÜ 50,00", "KART: 5400 61** **** 1234", "||| 00125030700000001 |||"},
         {"%1 0,00"}},
     TemplateCase{"EARSIV.FR3", ReceiptSets, {{"@ID", 1}, {"@GONDERENVKN", "1111111111"}}, 1,
@@ -251,6 +254,7 @@ const std::vector<TemplateCase> Cases = {
          "ETTN: 6f1c2a9e-3b4d-4e8f-9a1b-2c3d4e5f6a7b", "Işıl Ünal", "Rasimpaşa Mah. Rıhtım Cad. No:3",
          "VKN/TCKN: 12345678950", "Adana Kebap %10 315,00", "1 PORSİYON x 350,00 (indirim 35,00)",
          "Mal Hizmet Toplamı 685,00", "İskonto -35,00", "Hesaplanan KDV (%10) 46,15", "ÖDENECEK TUTAR 650,00",
+         "NAKİT 500,00", "KREDİ KARTI 200,00", "PARA ÜSTÜ 50,00",
          "e-Arşiv izni kapsamında elektronik ortamda iletilmiştir."},
         {"Su 0,5 L"}},
     TemplateCase{"MARKA.FR3", ReceiptSets, {{"@ID", 1}}, 1,
