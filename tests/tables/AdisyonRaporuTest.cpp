@@ -161,6 +161,27 @@ TEST_F(AdisyonRaporu, ReopeningOpensTheBillAndItsReceiptStopsCountingButKeepsIts
     EXPECT_EQ(Listed(1, 1, false), QStringList({"640/0/9/ADİSYON", "641/0/9/ADİSYON"}));
 }
 
+// The dashboard's closed row counts today's bills and counter sales, and splits what they were
+// paid over cash, card, meal ticket and open account: the counter sales' payments among them, and
+// neither a cancelled receipt nor the drawer's cash in or out as a counter sale.
+TEST_F(AdisyonRaporu, TheDashboardsClosedRowSplitsTheDaysSalesByTheirPayments)
+{
+    AddFis(817, 0, "A-0817", "2025-02-13 11:00:00.000", "40");
+    AddFis(818, 3, "A-0818", "2025-02-13 11:05:00.000", "30");
+    AddFis(819, 5, "K-0819", "2025-02-13 11:10:00.000", "200");
+    Exec("UPDATE TBL_POS_FIS_MAIN SET TARIH = GETDATE() WHERE ID IN (812, 815, 816, 817, 818, 819)");
+    Exec("UPDATE TBL_ADISYON_MAIN SET KAPANISTARIHI = GETDATE() WHERE ID = 640");
+
+    db::TDbCall call(Db(), QStringLiteral("SP_ADISYON_MASA_DASHBOARD_REPORT;1"));
+    db::TStoredProc& rows = call.open();
+    ASSERT_TRUE(rows.locate("TUR", "KAPALI"));
+    QStringList figures;
+    for (const char* field : {"ADISYON", "TEZGAHSAYISI", "TEZGAHTUTARI", "TOPLAMTUTAR", "NAKITTUTAR", "KREDITUTAR"})
+        figures << QString::fromLatin1(field) + u'=' + rows.fieldByName(field).asCurrency().display(2);
+    EXPECT_EQ(figures, QStringList({"ADISYON=1,00", "TEZGAHSAYISI=2,00", "TEZGAHTUTARI=135,00", "TOPLAMTUTAR=1.385,00",
+                                    "NAKITTUTAR=1.290,00", "KREDITUTAR=95,00"}));
+}
+
 TEST_F(AdisyonRaporu, ReopeningTakesBackWhatTheReceiptStillOwedOnOpenAccount)
 {
     Exec("UPDATE TBL_CARI_MAIN SET BAKIYE = 1250 WHERE ID = 801");
