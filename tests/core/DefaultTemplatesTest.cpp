@@ -358,6 +358,66 @@ INSTANTIATE_TEST_SUITE_P(OptionOnAPortion, ShippedTemplate, ::testing::ValuesIn(
                              return QString::fromLatin1(info.param.file).section(u'.', 0, 0).toStdString();
                          });
 
+// A customer's wish taken as an option can be longer than the option's column: on the kitchen
+// ticket, the receipt, the bill and the invoice it breaks into lines, all of it on the paper and
+// clear of the amounts beside it, instead of running over them and off the roll's edge.
+const char* const LongOption = "Soğansız, domatessiz, acı sos ayrı kapta, lavaşı ılık ve çıtır olsun";
+
+class LongOptionTemplate : public ShippedTemplate {
+protected:
+    void SetUp() override
+    {
+        ShippedTemplate::SetUp();
+        db::TQuery add(dataModule->connDB);
+        add.setSQL(QStringLiteral("INSERT INTO TBL_POS_FIS_DETAY_OZELLIK (POSFISDETAYID, OZELLIKID, FIYAT, ACIKLAMA) "
+                                  "SELECT ID, NULL, 5, @ACIKLAMA FROM TBL_POS_FIS_DETAY "
+                                  "WHERE (FISID = 1 AND SATIRNO = 3) OR (FISID IN (2, 3) AND SATIRNO = 1)"));
+        add.addParam("@ACIKLAMA", QString::fromUtf8(LongOption));
+        add.execSQL();
+        add.setSQL(QStringLiteral("INSERT INTO TBL_ADISYON_DETAY_OZELLIK (ADISYONDETAYID, OZELLIKID, FIYAT, ACIKLAMA) "
+                                  "SELECT ID, NULL, 5, @ACIKLAMA FROM TBL_ADISYON_DETAY "
+                                  "WHERE (ADISYONID = 1 AND SATIRNO = 3) OR (ADISYONID = 2 AND SATIRNO = 1)"));
+        add.addParam("@ACIKLAMA", QString::fromUtf8(LongOption));
+        add.execSQL();
+    }
+};
+
+TEST_P(LongOptionTemplate, BreaksTheOptionIntoLinesOnThePaper)
+{
+    const TemplateCase& c = GetParam();
+    const auto data = ReportDataSets::open(
+        dataModule->connDB, QString::fromLatin1(c.procedures).split(u',', Qt::SkipEmptyParts), c.parameters);
+    ASSERT_TRUE(data.ok()) << data.message().toStdString();
+    const auto report = ReportTemplate::load(app->file(QStringLiteral("Print/") + c.file));
+    ASSERT_TRUE(report.ok()) << report.message().toStdString();
+    const auto prepared = ReportEngine::prepare(report.value(), data.value(), TillReportEnvironment(data.value()));
+    ASSERT_TRUE(prepared.ok()) << prepared.message().toStdString();
+
+    EXPECT_TRUE(prepared.value().overflows.isEmpty()) << prepared.value().overflows.join(u'\n').toStdString();
+    const QString dump = prepared.value().textDump().simplified();
+    for (const QString& word : QString::fromUtf8(LongOption).split(u' '))
+        EXPECT_TRUE(dump.contains(word)) << "\"" << word.toStdString() << "\" missing in\n"
+                                         << prepared.value().textDump().toStdString();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Print, LongOptionTemplate, ::testing::Values(
+    TemplateCase{"FIS.FR3", ReceiptSets, {{"@ID", 1}}, 1, {}, {}},
+    TemplateCase{"EARSIV.FR3", ReceiptSets, {{"@ID", 1}, {"@GONDERENVKN", "1111111111"}}, 1, {}, {}},
+    TemplateCase{"MARKA.FR3", ReceiptSets, {{"@ID", 1}}, 1, {}, {}},
+    TemplateCase{"FATURA.FR3", ReceiptSets, {{"@ID", 2}}, 2, {}, {}},
+    TemplateCase{"IADE.FR3", ReceiptSets, {{"@ID", 3}}, 1, {}, {}},
+    TemplateCase{"TEZGAHGRUP.FR3", CounterGroupSets, {{"@ID", 1}, {"@GRUPIDS", "1,5"}}, 1, {}, {}},
+    TemplateCase{"ADISYON.FR3", BillSets, {{"@ID", 1}}, 1, {}, {}},
+    TemplateCase{"HESAP.FR3", BillSets, {{"@ID", 1}}, 1, {}, {}},
+    TemplateCase{"ADISYONGRUP.FR3", BillSets, {{"@ID", 1}, {"@ISPRINT", false, true}, {"@GRUPIDS", "5,6"}}, 1, {}, {}},
+    TemplateCase{"ADISYONKONTROL.FR3", BillSets, {{"@ID", 1}, {"@ISPRINT", false, true}, {"@GRUPIDS", "-1"}}, 1, {}, {}},
+    TemplateCase{"PAKETSERVIS.FR3", BillSets, {{"@ID", 2}}, 1, {}, {}}),
+    [](const ::testing::TestParamInfo<TemplateCase>& info) {
+        return QString::fromLatin1(info.param.file).section(u'.', 0, 0).toStdString();
+    });
+// clang-format on
+
 // The program ships a template for every document the till prints, under the names the settings
 // and the print routine use, and each one is checked above.
 TEST(ShippedTemplates, AreEveryDocumentOfTheTillAndAllChecked)
