@@ -393,6 +393,82 @@ INSTANTIATE_TEST_SUITE_P(PortionLine, ShippedTemplate, ::testing::ValuesIn(Porti
                                  + std::to_string(info.index);
                          });
 
+// Texts longer than their column: a customer's wish taken as an option, a company's full title
+// and a street address. Every document that prints one breaks it into lines, all of it on the
+// paper and clear of what stands beside it, instead of running over the amounts, the invoice's
+// number box or off the roll's edge.
+const char* const LongOption = "Soğansız, domatessiz, acı sos ayrı kapta, lavaşı ılık ve çıtır olsun";
+const char* const LongTitle = "Güneş Yazılım Bilgi Teknolojileri Danışmanlık Sanayi ve Ticaret Limited Şirketi";
+const char* const LongAddress = "Koşuyolu Mahallesi Mahmut Baba Sokak Güneş Apartmanı No:7 Kat:2 Daire:5 Kadıköy";
+
+class LongTextTemplate : public ShippedTemplate {
+protected:
+    void SetUp() override
+    {
+        ShippedTemplate::SetUp();
+        execute("INSERT INTO TBL_POS_FIS_DETAY_OZELLIK (POSFISDETAYID, OZELLIKID, FIYAT, ACIKLAMA) "
+                "SELECT ID, NULL, 5, @TEXT FROM TBL_POS_FIS_DETAY "
+                "WHERE (FISID = 1 AND SATIRNO = 3) OR (FISID IN (2, 3) AND SATIRNO = 1)",
+                LongOption);
+        execute("INSERT INTO TBL_ADISYON_DETAY_OZELLIK (ADISYONDETAYID, OZELLIKID, FIYAT, ACIKLAMA) "
+                "SELECT ID, NULL, 5, @TEXT FROM TBL_ADISYON_DETAY "
+                "WHERE (ADISYONID = 1 AND SATIRNO = 3) OR (ADISYONID = 2 AND SATIRNO = 1)",
+                LongOption);
+        execute("UPDATE TBL_POS_FIS_MAIN SET CARIADI = @TEXT WHERE ID IN (2, 3, 5)", LongTitle);
+        execute("UPDATE TBL_CARI_MAIN SET CARIADI = @TEXT", LongTitle);
+        execute("UPDATE TBL_CARI_ADRES SET ADRES = @TEXT", LongAddress);
+    }
+
+    void execute(const char* sql, const char* text) const
+    {
+        db::TQuery query(dataModule->connDB);
+        query.setSQL(QString::fromLatin1(sql));
+        query.addParam("@TEXT", QString::fromUtf8(text));
+        query.execSQL();
+    }
+};
+
+TEST_P(LongTextTemplate, BreaksLongTextsIntoLinesOnThePaper)
+{
+    const TemplateCase& c = GetParam();
+    const auto data = ReportDataSets::open(
+        dataModule->connDB, QString::fromLatin1(c.procedures).split(u',', Qt::SkipEmptyParts), c.parameters);
+    ASSERT_TRUE(data.ok()) << data.message().toStdString();
+    const auto report = ReportTemplate::load(app->file(QStringLiteral("Print/") + c.file));
+    ASSERT_TRUE(report.ok()) << report.message().toStdString();
+    const auto prepared = ReportEngine::prepare(report.value(), data.value(), TillReportEnvironment(data.value()));
+    ASSERT_TRUE(prepared.ok()) << prepared.message().toStdString();
+
+    EXPECT_TRUE(prepared.value().overflows.isEmpty()) << prepared.value().overflows.join(u'\n').toStdString();
+    const QString dump = prepared.value().textDump().simplified();
+    for (const QString& text : c.lines) {
+        for (const QString& word : text.split(u' '))
+            EXPECT_TRUE(dump.contains(word)) << "\"" << word.toStdString() << "\" missing in\n"
+                                             << prepared.value().textDump().toStdString();
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Print, LongTextTemplate, ::testing::Values(
+    TemplateCase{"FIS.FR3", ReceiptSets, {{"@ID", 1}}, 1, {LongOption}, {}},
+    TemplateCase{"EARSIV.FR3", ReceiptSets, {{"@ID", 1}, {"@GONDERENVKN", "1111111111"}}, 1, {LongOption, LongAddress}, {}},
+    TemplateCase{"MARKA.FR3", ReceiptSets, {{"@ID", 1}}, 1, {LongOption}, {}},
+    TemplateCase{"FATURA.FR3", ReceiptSets, {{"@ID", 2}}, 2, {LongOption, LongTitle, LongAddress}, {}},
+    TemplateCase{"IADE.FR3", ReceiptSets, {{"@ID", 3}}, 1, {LongOption, LongTitle, LongAddress}, {}},
+    TemplateCase{"TOPLUFATURA.FR3", BatchInvoiceSets, {{"@ID", 5}}, 1, {LongTitle, LongAddress}, {}},
+    TemplateCase{"VERESIYEFATURA.FR3", "PR_FATURA_MAIN,PR_FATURA_DETAY,PR_FATURA_KDV", {{"@ID", 1}, {"@GONDERENVKN", ""}}, 1,
+        {LongTitle, LongAddress}, {}},
+    TemplateCase{"TEZGAHGRUP.FR3", CounterGroupSets, {{"@ID", 1}, {"@GRUPIDS", "1,5"}}, 1, {LongOption}, {}},
+    TemplateCase{"ADISYON.FR3", BillSets, {{"@ID", 1}}, 1, {LongOption}, {}},
+    TemplateCase{"HESAP.FR3", BillSets, {{"@ID", 1}}, 1, {LongOption}, {}},
+    TemplateCase{"ADISYONGRUP.FR3", BillSets, {{"@ID", 1}, {"@ISPRINT", false, true}, {"@GRUPIDS", "5,6"}}, 1, {LongOption}, {}},
+    TemplateCase{"ADISYONKONTROL.FR3", BillSets, {{"@ID", 1}, {"@ISPRINT", false, true}, {"@GRUPIDS", "-1"}}, 1, {LongOption}, {}},
+    TemplateCase{"PAKETSERVIS.FR3", BillSets, {{"@ID", 2}}, 1, {LongOption, LongAddress}, {}}),
+    [](const ::testing::TestParamInfo<TemplateCase>& info) {
+        return QString::fromLatin1(info.param.file).section(u'.', 0, 0).toStdString();
+    });
+// clang-format on
+
 // The program ships a template for every document the till prints, under the names the settings
 // and the print routine use, and each one is checked above.
 TEST(ShippedTemplates, AreEveryDocumentOfTheTillAndAllChecked)

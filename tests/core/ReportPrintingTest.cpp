@@ -88,6 +88,62 @@ TEST_F(ReportPrinting, AJobWithoutAPrinterPrintsOnTheTemplatesOwn)
     EXPECT_EQ(printedTexts(), QStringList({"000001_FIS.FR3.txt"}));
 }
 
+// An invoice of 41 lines on pages of ten, its total in a page footer kept for the last page by
+// the footer's condition alone: the lines run on over the page breaks, each once and in order,
+// and the total (a million, less a negative line) is printed once, under the last line.
+TEST_F(ReportPrinting, AFooterForTheLastPageOnlyPrintsTheTotalOnceAtTheEnd)
+{
+    app.writeFile("Print/FATURA.FR3", R"(REPORT 1
+PAGE width=80 height=60 margin=5
+PAGEHEADER
+  TEXT 0 0 70 5 : Fatura - sayfa [PAGE]
+END
+PAGEFOOTER
+  IF PAGE = PAGES
+  TEXT 0 0 40 5 : GENEL TOPLAM
+  TEXT 40 0 30 5 align=right : [SUM(Data_0."TUTAR") | 0,.#0]
+END
+DETAIL Data_0
+  TEXT 0 0 45 4 : [Data_0."NO"] [Data_0."STOKADI"]
+  TEXT 45 0 25 4 align=right : [Data_0."TUTAR" | 0,.#0]
+END
+)");
+    db::TRecordSet lines;
+    lines.fieldNames = QStringList {"NO", "STOKADI", "TUTAR"};
+    lines.setFieldTypes({db::TFieldType::Integer, db::TFieldType::String, db::TFieldType::Currency});
+    lines.appendRow({1, QStringLiteral("Düğün yemeği"), 1000000.0});
+    lines.appendRow({2, QStringLiteral("İade: şişe"), -2500.0});
+    for (int no = 3; no <= 41; ++no)
+        lines.appendRow({no, QStringLiteral("Çay"), 10.0});
+    job.templateFile = QStringLiteral("FATURA.FR3");
+    job.data = ReportDataSets();
+    job.data.add(QStringLiteral("Data_0"), lines);
+    job.environment = TillReportEnvironment(job.data);
+
+    const ReportStatus status = RunReport(job);
+    ASSERT_TRUE(status.ok) << status.message.toStdString();
+    const QStringList pages = dump("000001_FATURA.FR3.txt").split(QRegularExpression("--- sayfa \\d+ ---\n"));
+    ASSERT_EQ(pages.size(), 6) << "five pages after the empty text before the first mark";
+    QStringList printed;
+    for (qsizetype p = 1; p < pages.size(); ++p) {
+        EXPECT_EQ(pages[p].count("GENEL TOPLAM"), p == pages.size() - 1 ? 1 : 0) << "page " << p;
+        for (const QString& line : pages[p].split(u'\n')) {
+            const QString row = line.simplified();
+            if (!row.isEmpty() && row.front().isDigit())
+                printed << row.section(u' ', 0, 0);
+        }
+    }
+    QStringList numbers;
+    for (int no = 1; no <= 41; ++no)
+        numbers << QString::number(no);
+    EXPECT_EQ(printed, numbers);
+    const QString last = pages.back();
+    EXPECT_TRUE(last.contains(QRegularExpression("GENEL TOPLAM +997\\.890,00"))) << last.toStdString();
+    EXPECT_LT(last.indexOf("41 Çay"), last.indexOf("GENEL TOPLAM"));
+    EXPECT_TRUE(pages[1].contains(QRegularExpression("1 Düğün yemeği +1\\.000\\.000,00")));
+    EXPECT_TRUE(pages[1].contains(QRegularExpression("2 İade: şişe +-2\\.500,00")));
+}
+
 using CaseNames::PrintTo;  // prints a case by its name
 
 struct FailureCase {

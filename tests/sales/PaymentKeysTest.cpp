@@ -4,16 +4,19 @@
 
 #include "SalesFormSupport.h"
 
+#include "ModalScript.h"
 #include "ReceiptTestSupport.h"
 
 #include "sales/forms/payment/KrediAtamaPanel.h"
 #include "sales/forms/payment/TillPaymentKeys.h"
+#include "sales/forms/widgets/MessageDialog.h"
 #include "sales/model/receipt/ReceiptListModel.h"
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untAdisyon.h"
 #include "core/data/untDoviz.h"
 #include "core/dialogs/untError.h"
+#include "core/dialogs/untFaturaPrint.h"
 #include "platform/IniFile.h"
 #include "platform/TimeService.h"
 
@@ -520,6 +523,53 @@ TEST_F(PaymentKeysTest, InvoiceWithoutARealTaxNumberIsRefusedAndUnlocked)
     EXPECT_TRUE(pay.stored.isEmpty());
     EXPECT_EQ(customer.presses, 1) << "the customer entry comes next";
     expectUnlocked();
+}
+
+// A batch invoice prints the lines its editor stores. Closed without storing them, it prints
+// nothing: the lines stored last belong to an earlier invoice, and printed under this receipt's
+// customer they would invoice that one's amounts.
+TEST_F(PaymentKeysTest, ABatchInvoicePrintsOnlyWhenItsLinesAreStored)
+{
+    const struct {
+        const char* name;
+        bool stored;
+        QStringList printed;
+    } cases[] = {{"Stored", true, {"TOPLUFATURA.FR3"}}, {"ClosedWithoutStoring", false, {}}};
+    InstallReceiptPrinter();
+    setting("TOPLUPRINT", "1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(app->file("VirtualPrinters/KASA/journal.txt"));
+        dataModule->connDB.executeScript(
+            QStringLiteral("DELETE FROM TBL_FATURA_PRINT; INSERT INTO TBL_FATURA_PRINT (SIRANO, ACIKLAMA, KDV, TUTAR) "
+                           "VALUES (1, 'Önceki fatura', 10, 9999)"));
+        form17();
+        setting("FATURAPRINTERINDEX", QByteArray::number(form->Printer().PrinterIndexOf("KASA")).constData());
+        ScreenFis()->SetBelgeTipi(1);
+        ScreenFis()->SetVKN("12345678950");
+        ScreenFis()->SetVergiDairesi("KADIKÖY");
+        ModalScript script({[](QWidget* modal) {
+                                if (auto* question = As<MessageDialog>(modal))
+                                    question->cancelButton()->click();  // "Toplu Yazdır (İptal)"
+                            },
+                            [&c](QWidget* modal) {
+                                auto* editor = As<TfrmFaturaPrint>(modal);
+                                if (editor && c.stored)
+                                    editor->btnSave->click();
+                                else
+                                    modal->close();
+                            }});
+        press("btnNakit");
+        EXPECT_EQ(script.answered(), 2);
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+        EXPECT_EQ(PrintedOnKasa(), c.printed);
+        if (c.stored) {
+            const QString printed = QString::fromUtf8(app->readFile("VirtualPrinters/KASA/000001_TOPLUFATURA.FR3.txt"));
+            EXPECT_TRUE(printed.contains("Yemek Bedeli")) << printed.toStdString();
+            EXPECT_FALSE(printed.contains("Önceki fatura")) << printed.toStdString();
+        }
+        form.reset();
+    }
 }
 
 TEST_F(PaymentKeysTest, EmptyReceiptPaysNothingAndUnlocks)

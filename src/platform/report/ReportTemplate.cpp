@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -378,19 +379,34 @@ private:
     bool m_sawBand = false;
 };
 
+bool namesVariable(const std::vector<ReportReference>& refs, const QString& name)
+{
+    return std::any_of(refs.begin(), refs.end(), [&](const ReportReference& r) {
+        return r.kind == ReportReference::Kind::Variable && r.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool expressionUses(const std::optional<ReportExpression>& expression, const QString& name)
+{
+    std::vector<ReportReference> refs;
+    if (expression)
+        expression->collectReferences(refs);
+    return namesVariable(refs, name);
+}
+
 bool textUses(const ReportText& text, const QString& name)
 {
     std::vector<ReportReference> refs;
     text.collectReferences(refs);
-    for (const ReportReference& r : refs) {
-        if (r.kind == ReportReference::Kind::Variable && r.name.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return namesVariable(refs, name);
 }
 
+// A band's condition counts as well as its items: a page footer kept for the last page by
+// "IF PAGE = PAGES" needs the number of pages as much as one that prints it.
 bool bandUses(const ReportBand& band, const QString& name)
 {
+    if (expressionUses(band.condition, name) || expressionUses(band.groupBy, name))
+        return true;
     for (const ReportItem& item : band.items) {
         if (textUses(item.content, name))
             return true;

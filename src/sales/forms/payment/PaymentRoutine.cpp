@@ -654,9 +654,10 @@ void PaymentRoutine::PrintDocument(TSaleSession& Session, int FisID)
                                                  QStringLiteral("Detaylı Yazdır (Nakit)"),
                                                  QStringLiteral("Toplu Yazdır (İptal)"))
             == TfrmQuestion::Cancelled) {
-        // The summary lines are typed in the editor, which frees itself when it closes.
-        (new TfrmFaturaPrint(Session.Fis->ToplamTutar(), Session.Screen().Form()))->exec();
-        print(QStringLiteral("TOPLUFATURA.FR3"), PrintSets::TopluFatura, yazici);
+        // The summary lines are typed in the editor, which frees itself when it closes. Closed
+        // without storing them, the stored lines are an earlier invoice's: nothing is printed.
+        if ((new TfrmFaturaPrint(Session.Fis->ToplamTutar(), Session.Screen().Form()))->exec() == QDialog::Accepted)
+            print(QStringLiteral("TOPLUFATURA.FR3"), PrintSets::TopluFatura, yazici);
         return;
     }
     print(SablonDosyasi(sablon), PrintSets::Fis, yazici);
