@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QTimeEdit>
@@ -235,6 +236,40 @@ TEST_F(XZReportTill, AnInposZTheDeviceRefusedLeavesNoTrace)
         EXPECT_EQ(mode(TKeypadMode::IsZRaporu), 0);
         EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
         form.reset();
+    }
+}
+
+// A Z the Inpos device took is recorded as on any till: at once when the question is turned off,
+// else by the cashier's yes to it. Without either the till kept counting the closed day into the
+// next X and Z.
+TEST_F(XZReportTill, AnInposZTheDeviceTookIsRecordedDirectlyOrByTheYes)
+{
+    for (const bool sorulmasin : {false, true}) {
+        SCOPED_TRACE(sorulmasin ? "without the question" : "with the question");
+        InposResponder inpos({"OK"});
+        WriteIniValue("SETTINGS", "KASATIP", "4");
+        WriteIniValue("SETTINGS", "ARABIRIMIP", "127.0.0.1");
+        WriteIniValue("SETTINGS", "ARABIRIMPORTNO", QString::number(inpos.port()));
+        WriteIniValue("SETTINGS", "ZDUZGUNSORU", sorulmasin ? "1" : "0");
+        open();
+        const QStringList before = logged();
+        ModalScript modals({});
+        report("sBitBtn4");
+
+        EXPECT_EQ(inpos.Requests(), QStringList {GetInposXZRequest(true)});
+        EXPECT_EQ(PrintedOnKasa(), QStringList {"ZRAPORU.FR3"});
+        if (!sorulmasin) {
+            EXPECT_EQ(mode(TKeypadMode::IsZRaporu), 1) << "the question is asked";
+            EXPECT_EQ(logged(), before);
+            key("btnEnter")->click();
+        }
+        EXPECT_EQ(logged(), before + QStringList {"Z"});
+        EXPECT_EQ(movement.calls, QStringList {"CreateHareketDosyasi"});
+        EXPECT_EQ(mode(TKeypadMode::IsZRaporu), 0);
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+        form.reset();
+        movement.calls.clear();
+        QFile::remove(app->file("VirtualPrinters/KASA/journal.txt"));
     }
 }
 

@@ -196,7 +196,7 @@ void TillReports::sBitBtn4Click(TSaleSession& Session)
     if (sonuc == TZSonuc::Alindi && duzgun) {
         Session.Screen().ShowReportLines({});
         SaveXZLog(Session, QStringLiteral("Z"));
-    } else if (sonuc != TZSonuc::Reddedildi && (duzgun || settings.KasaTip != int(TKasaTip::Inpos))) {
+    } else if (sonuc != TZSonuc::Reddedildi) {
         Session.Screen().SetKeypadMode(TKeypadMode::IsZRaporu, true);
     }
 }
