@@ -229,6 +229,22 @@ TEST_F(XZRebuildTest, TheRangesRecordsBecomeOneZPerDayWithReceipts)
               QStringList {"SATIŞ TOPLAMI" + QString(12, ' ') + "240,00"});
 }
 
+// A day on which only the other till sold is no day of this till's: it gets no empty Z that
+// would print and take a Z number of this till.
+TEST_F(XZRebuildTest, ADayOfTheOtherTillsReceiptsOnlyGetsNoZ)
+{
+    dataModule->connDB.executeScript(R"(
+INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, TARIH, TIP, TUTAR)
+VALUES (5, 2, '000005', '2025-03-02 13:00:00.000', 0, 80);
+)");
+    const TZYenidenResult result = ZRaporlariniYenidenAl(Kasa1, QDate(2025, 3, 1), QDate(2025, 3, 3), At(3, 14, 5, 9));
+    ASSERT_TRUE(result.Ok) << result.Hata.toStdString();
+    EXPECT_EQ(rows("SELECT TARIH, TOPLAM FROM TBL_POS_XZ_LOG WHERE KASANO = 1 AND KASIYERADI = 'Ali' ORDER BY TARIH"),
+              (QStringList {"01.03.2025 23:59:59|110", "03.03.2025 14:05:09|240"}));
+    ASSERT_EQ(result.Gunler.size(), 2u);
+    EXPECT_EQ(result.Gunler[1].Aralik.IlkTarih, At(3, 0, 0, 0));
+}
+
 TEST_F(XZRebuildTest, AFailedRecordPutsEveryOldRecordBack)
 {
     const QStringList before = logRows();
