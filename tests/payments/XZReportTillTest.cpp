@@ -323,6 +323,48 @@ TEST_F(XZReportTill, AZWhoseReportFailsAsksInsteadOfRecording)
     EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
 }
 
+// A Z whose paper or PDF copy failed (a copy that cannot be written takes the paper with it) is
+// told and then asked about, though the question is turned off: recorded as printed, the day was
+// closed without the paper the manager reads it from.
+TEST_F(XZReportTill, AZThatCouldNotBePrintedAsksInsteadOfRecording)
+{
+    const struct {
+        const char* name;
+        const char* printer;  // [SETTINGS] DEFAULTPRINTERINDEX; nullptr keeps "KASA"
+        bool copyBlocked;  // a file stands where the copies' folder goes
+        const char* told;
+    } cases[] = {
+        {"no such printer", "9", false, "ZRAPORU.FR3 yazdırılamadı: 9. yazıcı yok"},
+        {"no folder for the copy", nullptr, true, "XZReports"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteIniValue("SETTINGS", "ZDUZGUNSORU", "1");
+        open();
+        if (c.printer)
+            WriteIniValue("SETTINGS", "DEFAULTPRINTERINDEX", c.printer);
+        if (c.copyBlocked)
+            app->writeFile("XZReports", "a file in its way");
+        QString shown;
+        ModalScript modals({ReadMessage(shown)});
+        report("sBitBtn4");
+
+        EXPECT_TRUE(shown.contains(c.told)) << shown.toStdString();
+        EXPECT_TRUE(PrintedOnKasa().isEmpty());
+        EXPECT_TRUE(logged().isEmpty());
+        EXPECT_TRUE(movement.calls.isEmpty());
+        EXPECT_EQ(mode(TKeypadMode::IsZRaporu), 1);
+        key("btnEnter")->click();
+        EXPECT_EQ(logged(), QStringList {"Z"}) << "the cashier's yes records it";
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+        form.reset();
+        dataModule->connDB.execute("DELETE FROM TBL_POS_XZ_LOG WHERE ID > " + demoLogID);
+        movement.calls.clear();
+        QDir(app->file("XZReports")).removeRecursively();
+        QFile::remove(app->file("XZReports"));
+    }
+}
+
 TEST_F(XZReportTill, AnIngenicoZAnsweredOkIsRecordedOnceWithoutAProgramReport)
 {
     WriteIniValue("SETTINGS", "KASATIP", "1");
