@@ -1,7 +1,8 @@
 // The X and Z reports without a screen: the receipt list's 31-character lines, the PDF copy's
 // name, the Hugin report order, the hold slots that keep a Z from being taken, the XZ log with
-// the totals of its period, the rebuild of a date range in one transaction, and the report run
-// from data set to PDF and printer.
+// the totals of its period, the rebuild of a date range in one transaction, the day-end report
+// of documents stored as the till stores them, and the report run from data set to PDF and
+// printer.
 #include "FiscalTestSupport.h"
 
 #include "payments/model/ReportRun.h"
@@ -10,8 +11,11 @@
 #include "payments/model/XZReportLines.h"
 
 #include "sales/PrintTestSupport.h"
+#include "sales/model/payment/ReceiptStore.h"
 
 #include "core/data/DefaultTemplates.h"
+#include "core/data/untAdisyon.h"
+#include "core/data/untDbHelpers.h"
 #include "core/system/untNetDir.h"
 #include "fixtures/CaseNames.h"
 #include "fixtures/QueryRows.h"
@@ -229,6 +233,22 @@ TEST_F(XZRebuildTest, TheRangesRecordsBecomeOneZPerDayWithReceipts)
               QStringList {"SATIŞ TOPLAMI" + QString(12, ' ') + "240,00"});
 }
 
+// A day on which only the other till sold is no day of this till's: it gets no empty Z that
+// would print and take a Z number of this till.
+TEST_F(XZRebuildTest, ADayOfTheOtherTillsReceiptsOnlyGetsNoZ)
+{
+    dataModule->connDB.executeScript(R"(
+INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, BELGEKODU, TARIH, TIP, TUTAR)
+VALUES (5, 2, '000005', '2025-03-02 13:00:00.000', 0, 80);
+)");
+    const TZYenidenResult result = ZRaporlariniYenidenAl(Kasa1, QDate(2025, 3, 1), QDate(2025, 3, 3), At(3, 14, 5, 9));
+    ASSERT_TRUE(result.Ok) << result.Hata.toStdString();
+    EXPECT_EQ(rows("SELECT TARIH, TOPLAM FROM TBL_POS_XZ_LOG WHERE KASANO = 1 AND KASIYERADI = 'Ali' ORDER BY TARIH"),
+              (QStringList {"01.03.2025 23:59:59|110", "03.03.2025 14:05:09|240"}));
+    ASSERT_EQ(result.Gunler.size(), 2u);
+    EXPECT_EQ(result.Gunler[1].Aralik.IlkTarih, At(3, 0, 0, 0));
+}
+
 TEST_F(XZRebuildTest, AFailedRecordPutsEveryOldRecordBack)
 {
     const QStringList before = logRows();
@@ -253,6 +273,81 @@ TEST_F(XZRebuildTest, ARangeWithoutReceiptsOnlyLosesItsRecords)
     EXPECT_TRUE(result.Gunler.empty());
     EXPECT_EQ(rows("SELECT COUNT(*) FROM TBL_POS_XZ_LOG WHERE KASANO = 1 AND TARIH >= '2025-03-04'"),
               QStringList {"0"});
+}
+
+// ---- the day end ------------------------------------------------------------------------------
+
+// A day of till 1 stored as the till stores it: table 1's bill paid by a sale receipt in cash,
+// table 2's bill closed by a cancellation document (its "payment" in cash is no money taken), and
+// a counter sale by card.
+class DayEndTest : public FiscalTest {
+protected:
+    void SetUp() override
+    {
+        FiscalTest::SetUp();
+        WriteIniValue("SETTINGS", "KASANO", "1");
+        KrediTipi(1, "KREDİ KARTI", 62);
+        dataModule->connDB.executeScript(R"(
+INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, KASANO, MASANO, KISISAYISI, TUTAR)
+VALUES (5, '000005', 9, 1, 1, 2, 100), (6, '000006', 9, 1, 2, 3, 60);
+)");
+        store(5, 0, "100", 0);
+        store(6, 3, "60", 0);
+        store(0, 0, "40", 1);
+    }
+    // One document of one line paid whole by the payment type, closing the bill when given.
+    void store(int AdisyonID, int BelgeTipi, const char* Tutar, int KrediNo)
+    {
+        fis = std::make_unique<TFis>();
+        fis->SetBelgeTipi(BelgeTipi);
+        Sell("Köfte", "1", Tutar, 1, "101");
+        Pay(KrediNo, Tutar);
+        const TAdisyon adisyon(TMasa(), QString::number(AdisyonID), QString(), "", "", "", "", "", "", 0.0, 0,
+                               QDateTime(), QDateTime(), 0, false, Currency());
+        TReceiptStoreInput input;
+        input.Adisyon = AdisyonID > 0 ? &adisyon : nullptr;
+        const TReceiptStoreResult result = ReceiptStore(*fis, input, nullptr).SaveFis();
+        ASSERT_TRUE(result.Stored()) << result.Hata.toStdString() << result.Mesaj.toStdString();
+    }
+    // The rows of a report of today's range: "ACIKLAMA|ADET|TUTAR" of every row with a figure.
+    QStringList report(const QString& Procedure, std::vector<ReportParameter> Parameters)
+    {
+        const auto data = ReportDataSets::open(dataModule->connDB, {Procedure}, Parameters);
+        EXPECT_TRUE(data.ok()) << data.message().toStdString();
+        QStringList lines;
+        if (!data.ok())
+            return lines;
+        const db::TRecordSet& rows = data.value().rows(0);
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const auto field = [&](const char* name) { return db::TField(&rows, rows.indexOf(name), row); };
+            if (field("TIP").asString() != u"0")
+                lines << field("ACIKLAMA").asString() + "|" + field("ADET").asString() + "|"
+                        + field("TUTAR").asCurrency().display(2);
+        }
+        return lines;
+    }
+    std::vector<ReportParameter> today() const
+    {
+        const QDate gun = GetServerDate().date();
+        return {{"@KASANO", 1, true},
+                {"@ILKTARIH", QDateTime(gun, QTime(0, 0)), true},
+                {"@SONTARIH", QDateTime(gun, QTime(23, 59, 59)), true}};
+    }
+};
+
+// Only a bill paid by a sale receipt or invoice is a closed bill: one closed by a cancellation
+// document is a cancelled bill, its total no sale and its payment no money taken, so the day end
+// agrees with the X report of the same documents.
+TEST_F(DayEndTest, ABillClosedByACancellationIsCountedAsCancelledNotSold)
+{
+    EXPECT_EQ(report("SP_ADISYON_GUN_SONU_REPORT", today()),
+              (QStringList {"KAPANAN ADİSYON|1|100,00", "KİŞİ SAYISI|2|0,00", "İPTAL EDİLEN ADİSYON|1|60,00",
+                            "AÇIK ADİSYON|0|0,00", "TEZGAH FİŞİ|1|40,00", "NAKİT|0|100,00", "KREDİ KARTI|0|40,00",
+                            "TOPLAM SATIŞ|0|140,00"}));
+    const QStringList x = report("SP_POS_XZ_REPORT", XZRaporParametreleri("X", {"1", "Ali"}, std::nullopt));
+    EXPECT_TRUE(x.contains("SATIŞ TOPLAMI|0|140,00")) << x.join('\n').toStdString();
+    EXPECT_TRUE(x.contains("NAKİT|0|100,00")) << x.join('\n').toStdString();
+    EXPECT_TRUE(x.contains("İPTAL TOPLAMI|0|60,00")) << x.join('\n').toStdString();
 }
 
 // ---- the report run ----------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QTimeEdit>
@@ -238,6 +239,40 @@ TEST_F(XZReportTill, AnInposZTheDeviceRefusedLeavesNoTrace)
     }
 }
 
+// A Z the Inpos device took is recorded as on any till: at once when the question is turned off,
+// else by the cashier's yes to it. Without either the till kept counting the closed day into the
+// next X and Z.
+TEST_F(XZReportTill, AnInposZTheDeviceTookIsRecordedDirectlyOrByTheYes)
+{
+    for (const bool sorulmasin : {false, true}) {
+        SCOPED_TRACE(sorulmasin ? "without the question" : "with the question");
+        InposResponder inpos({"OK"});
+        WriteIniValue("SETTINGS", "KASATIP", "4");
+        WriteIniValue("SETTINGS", "ARABIRIMIP", "127.0.0.1");
+        WriteIniValue("SETTINGS", "ARABIRIMPORTNO", QString::number(inpos.port()));
+        WriteIniValue("SETTINGS", "ZDUZGUNSORU", sorulmasin ? "1" : "0");
+        open();
+        const QStringList before = logged();
+        ModalScript modals({});
+        report("sBitBtn4");
+
+        EXPECT_EQ(inpos.Requests(), QStringList {GetInposXZRequest(true)});
+        EXPECT_EQ(PrintedOnKasa(), QStringList {"ZRAPORU.FR3"});
+        if (!sorulmasin) {
+            EXPECT_EQ(mode(TKeypadMode::IsZRaporu), 1) << "the question is asked";
+            EXPECT_EQ(logged(), before);
+            key("btnEnter")->click();
+        }
+        EXPECT_EQ(logged(), before + QStringList {"Z"});
+        EXPECT_EQ(movement.calls, QStringList {"CreateHareketDosyasi"});
+        EXPECT_EQ(mode(TKeypadMode::IsZRaporu), 0);
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+        form.reset();
+        movement.calls.clear();
+        QFile::remove(app->file("VirtualPrinters/KASA/journal.txt"));
+    }
+}
+
 // An X on an Inpos till: the device's report first; the program's report only when the device
 // took it, and the question in both cases.
 TEST_F(XZReportTill, AnInposXIsPrintedByTheProgramOnlyAfterTheDevice)
@@ -286,6 +321,48 @@ TEST_F(XZReportTill, AZWhoseReportFailsAsksInsteadOfRecording)
     EXPECT_TRUE(movement.calls.isEmpty());
     EXPECT_EQ(mode(TKeypadMode::IsZRaporu), 1);
     EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
+// A Z whose paper or PDF copy failed (a copy that cannot be written takes the paper with it) is
+// told and then asked about, though the question is turned off: recorded as printed, the day was
+// closed without the paper the manager reads it from.
+TEST_F(XZReportTill, AZThatCouldNotBePrintedAsksInsteadOfRecording)
+{
+    const struct {
+        const char* name;
+        const char* printer;  // [SETTINGS] DEFAULTPRINTERINDEX; nullptr keeps "KASA"
+        bool copyBlocked;  // a file stands where the copies' folder goes
+        const char* told;
+    } cases[] = {
+        {"no such printer", "9", false, "ZRAPORU.FR3 yazdırılamadı: 9. yazıcı yok"},
+        {"no folder for the copy", nullptr, true, "XZReports"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteIniValue("SETTINGS", "ZDUZGUNSORU", "1");
+        open();
+        if (c.printer)
+            WriteIniValue("SETTINGS", "DEFAULTPRINTERINDEX", c.printer);
+        if (c.copyBlocked)
+            app->writeFile("XZReports", "a file in its way");
+        QString shown;
+        ModalScript modals({ReadMessage(shown)});
+        report("sBitBtn4");
+
+        EXPECT_TRUE(shown.contains(c.told)) << shown.toStdString();
+        EXPECT_TRUE(PrintedOnKasa().isEmpty());
+        EXPECT_TRUE(logged().isEmpty());
+        EXPECT_TRUE(movement.calls.isEmpty());
+        EXPECT_EQ(mode(TKeypadMode::IsZRaporu), 1);
+        key("btnEnter")->click();
+        EXPECT_EQ(logged(), QStringList {"Z"}) << "the cashier's yes records it";
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+        form.reset();
+        dataModule->connDB.execute("DELETE FROM TBL_POS_XZ_LOG WHERE ID > " + demoLogID);
+        movement.calls.clear();
+        QDir(app->file("XZReports")).removeRecursively();
+        QFile::remove(app->file("XZReports"));
+    }
 }
 
 TEST_F(XZReportTill, AnIngenicoZAnsweredOkIsRecordedOnceWithoutAProgramReport)

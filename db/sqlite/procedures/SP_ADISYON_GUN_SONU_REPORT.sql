@@ -3,11 +3,12 @@
 -- till).
 --   TIP '0' a heading, '1' a line with an amount (TUTAR), '2' a count with its amount (ADET,
 --   TUTAR), '3' a count alone (ADET).
---   Closed bills are the bills paid by a stored receipt in the range (by closing time), with
---   their guests and total; counter sales are the sale receipts and invoices of the range that
---   closed no bill; the payments of both by payment type, as stored (cash already net of its
---   change); bills
---   cancelled in the range; the bills open now. GENEL TOPLAM is closed bills plus counter sales.
+--   Closed bills are the bills paid by a stored sale receipt or invoice in the range (by closing
+--   time), with their guests and total; counter sales are the sale receipts and invoices of the
+--   range that closed no bill; the payments of both by payment type, as stored (cash already net
+--   of its change); bills cancelled in the range, voided or closed by a cancellation document (by
+--   closing time; what such a document "paid" is no money taken); the bills open now. GENEL
+--   TOPLAM is closed bills plus counter sales.
 --   Every row also carries ILKTARIH, SONTARIH ("dd.mm.yyyy hh:nn:ss"), KASANO and ISLETMEADI for the header.
 -- @KASANO INTEGER = 0
 -- @ILKTARIH DATETIME
@@ -22,18 +23,23 @@ FIS AS (
      WHERE F.TIP IN (0, 1) AND (D.KASANO = 0 OR F.KASANO = D.KASANO)
        AND substr(F.TARIH, 1, 19) BETWEEN D.ILK AND D.SON
 ),
-KAPALI AS (
-    SELECT A.ID, A.KISISAYISI, A.TUTAR, A.FISID
-      FROM TBL_ADISYON_MAIN A, DONEM D
-     WHERE A.FISID IS NOT NULL AND A.ISIPTAL = 0 AND A.BELGETIPI <> 88
+KAPANAN AS (
+    SELECT A.ID, A.KISISAYISI, A.TUTAR, A.FISID, F.TIP AS FISTIPI
+      FROM TBL_ADISYON_MAIN A
+      JOIN TBL_POS_FIS_MAIN F ON F.ID = A.FISID
+      JOIN DONEM D
+     WHERE A.ISIPTAL = 0 AND A.BELGETIPI <> 88
        AND (D.KASANO = 0 OR A.KASANO = D.KASANO)
        AND substr(IFNULL(A.KAPANISTARIHI, A.TARIH), 1, 19) BETWEEN D.ILK AND D.SON
 ),
+KAPALI AS (SELECT ID, KISISAYISI, TUTAR, FISID FROM KAPANAN WHERE FISTIPI IN (0, 1)),
 IPTAL AS (
     SELECT A.ID, A.TUTAR
       FROM TBL_ADISYON_MAIN A, DONEM D
      WHERE A.ISIPTAL = 1 AND (D.KASANO = 0 OR A.KASANO = D.KASANO)
        AND substr(IFNULL(A.CHANGEDATE, A.TARIH), 1, 19) BETWEEN D.ILK AND D.SON
+    UNION ALL
+    SELECT ID, TUTAR FROM KAPANAN WHERE FISTIPI = 3
 ),
 ACIK AS (
     SELECT A.ID, A.TUTAR

@@ -196,7 +196,7 @@ void TillReports::sBitBtn4Click(TSaleSession& Session)
     if (sonuc == TZSonuc::Alindi && duzgun) {
         Session.Screen().ShowReportLines({});
         SaveXZLog(Session, QStringLiteral("Z"));
-    } else if (sonuc != TZSonuc::Reddedildi && (duzgun || settings.KasaTip != int(TKasaTip::Inpos))) {
+    } else if (sonuc != TZSonuc::Reddedildi) {
         Session.Screen().SetKeypadMode(TKeypadMode::IsZRaporu, true);
     }
 }
@@ -253,7 +253,8 @@ void TillReports::XRaporu(TSaleSession& Session, bool ADesign)
     }
     ReportOutput output(Session.Screen().Form());
     ReportRun run(output, Mesaj);
-    if (XZRaporuYazdir(Session, run, QStringLiteral("X"), ADesign) && !ADesign && settings.IsHugin())
+    if (XZRaporuYazdir(Session, run, QStringLiteral("X"), ADesign) != TXZCikti::VeriYok && !ADesign
+        && settings.IsHugin())
         WriteHuginReportOrder(settings, QStringLiteral("X"));
 }
 
@@ -267,27 +268,30 @@ TillReports::TZSonuc TillReports::ZRaporu(TSaleSession& Session, bool ADesign)
         return TZSonuc::Reddedildi;
     ReportOutput output(Session.Screen().Form());
     ReportRun run(output, Mesaj);
-    if (!XZRaporuYazdir(Session, run, QStringLiteral("Z"), ADesign))
+    const TXZCikti cikti = XZRaporuYazdir(Session, run, QStringLiteral("Z"), ADesign);
+    if (cikti == TXZCikti::VeriYok)
         return TZSonuc::Hatali;
     if (!ADesign && settings.IsHugin())
         WriteHuginReportOrder(settings, QStringLiteral("Z"));
-    return TZSonuc::Alindi;
+    // A Z whose PDF copy or paper failed is not taken as printed, whatever the setting.
+    return cikti == TXZCikti::Tamam ? TZSonuc::Alindi : TZSonuc::Hatali;
 }
 
-bool TillReports::XZRaporuYazdir(TSaleSession& Session, ReportRun& Run, const QString& Tip, bool ADesign)
+TillReports::TXZCikti TillReports::XZRaporuYazdir(TSaleSession& Session, ReportRun& Run, const QString& Tip,
+                                                  bool ADesign)
 {
     const std::optional<ReportDataSets> veri
         = Run.Open(XZRaporProseduru, XZRaporParametreleri(Tip, Kasa(), std::nullopt));
     if (!veri)
-        return false;
+        return TXZCikti::VeriYok;
     if (ADesign) {
         Run.Run(XZSablonu(Tip), *veri, {ReportJob::Mode::Design, false, DefaultPrinterIndex(), QString()});
-        return true;
+        return TXZCikti::Tamam;
     }
     const QDateTime simdi = GetServerDate();
-    Run.Run(XZSablonu(Tip), *veri, XZCiktisi(XZPdfDosyasi(Tip, simdi.date(), simdi.time())));
+    const bool basildi = Run.Run(XZSablonu(Tip), *veri, XZCiktisi(XZPdfDosyasi(Tip, simdi.date(), simdi.time())));
     Session.Screen().ShowReportLines(XZListeSatirlari(veri->rows(0)));
-    return true;
+    return basildi ? TXZCikti::Tamam : TXZCikti::Eksik;
 }
 
 // The editor of a date-range report, over today's data.

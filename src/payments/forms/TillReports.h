@@ -38,7 +38,7 @@ private:
     enum class TZSonuc {
         Alindi,  // the program's report was made
         Reddedildi,  // the device refused it: nothing is to be recorded
-        Hatali,  // the report's data could not be read: the cashier says whether it printed
+        Hatali,  // the report could not be read or printed: the cashier says whether it printed
     };
 
     void sBitBtn3Click(TSaleSession& Session);
@@ -55,8 +55,14 @@ private:
     bool AcikAdisyonSorusu(TSaleSession& Session, const QString& Cevap);
     // The Ingenico record; true when answered "OK", else the answer told with the error signal.
     bool IngenicoKaydi(TSaleSession& Session, const QString& Kayit);
+    // How far the program's X or Z report came.
+    enum class TXZCikti {
+        VeriYok,  // its data could not be read: nothing was made
+        Eksik,  // made, but its PDF copy or its paper failed (told)
+        Tamam,
+    };
     // The report of Tip on the paper or preview with its PDF, and its lines in the receipt list.
-    bool XZRaporuYazdir(TSaleSession& Session, ReportRun& Run, const QString& Tip, bool ADesign);
+    TXZCikti XZRaporuYazdir(TSaleSession& Session, ReportRun& Run, const QString& Tip, bool ADesign);
     void GunSonuAktar(TSaleSession& Session);
     void PosCihaziGunSonu(TSaleSession& Session);
 

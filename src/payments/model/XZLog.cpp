@@ -14,11 +14,14 @@ void SetAralik(db::TDbCall& Call, const std::optional<TXZAralik>& Aralik)
     Call.set("@ILKTARIH", Aralik->IlkTarih).set("@SONTARIH", Aralik->SonTarih);
 }
 
-bool GundeFisVar(const QDate& Gun)
+// A document of this till's on the day: the other tills' days are theirs to rebuild.
+bool GundeFisVar(const TXZKasa& Kasa, const QDate& Gun)
 {
     db::TQuery query(dmdPrj->connDB);
-    query.setSQL(QStringLiteral("SELECT TOP 1 * FROM TBL_POS_FIS_MAIN WITH (NOLOCK) "
-                                "WHERE CONVERT(SMALLDATETIME, CONVERT(VARCHAR, TARIH, 102)) = @GUN"));
+    query.setSQL(
+        QStringLiteral("SELECT TOP 1 * FROM TBL_POS_FIS_MAIN WITH (NOLOCK) "
+                       "WHERE KASANO = @KASANO AND CONVERT(SMALLDATETIME, CONVERT(VARCHAR, TARIH, 102)) = @GUN"));
+    query.addParam("@KASANO", Kasa.KasaNo.toInt());
     query.addParam("@GUN", Gun);
     query.open();
     return !query.eof();
@@ -44,7 +47,7 @@ std::vector<TZGunu> RecordDays(const TXZKasa& Kasa, const QDate& Ilk, const QDat
 {
     std::vector<TZGunu> gunler;
     for (QDate gun = Ilk; gun <= Son; gun = gun.addDays(1)) {
-        if (!GundeFisVar(gun))
+        if (!GundeFisVar(Kasa, gun))
             continue;
         const TXZAralik aralik = GunAraligi(gun, Simdi);
         ReportResult<ReportDataSets> veri
