@@ -150,6 +150,60 @@ TEST_F(EDocumentWriterTest, AnEmptyNumberBecomesTheUnnamedConsumersInTheCorrecti
     EXPECT_EQ(Value("//cac:AccountingCustomerParty//cac:PartyIdentification/cbc:ID"), "11111111111");
 }
 
+// Names and numbers as cards and keyboards bring them: blanks around them and line breaks in
+// them are not part of the name or the number, and a number that is neither a tax number of 10
+// digits nor an identity number of 11 is the unnamed consumer's, as the revenue administration
+// refuses a document for it.
+TEST_F(EDocumentWriterTest, CustomerNamesAndNumbersAsTheRevenueAdministrationTakesThem)
+{
+    struct Case {
+        const char* name;
+        const char* vkn;
+        const char* writtenName;
+        const char* writtenVkn;
+        const char* scheme;
+        const char* person;  // first and family name, "" for no person
+    };
+    const Case cases[] = {
+        {"Deniz Gıda A.Ş.", "9876543210", "Deniz Gıda A.Ş.", "9876543210", "VKN", ""},
+        {"  Ayşe Yılmaz ", "12345678901", "Ayşe Yılmaz", "12345678901", "TCKN", "Ayşe|Yılmaz"},
+        {"Ayşe\r\nYılmaz", "12345678901", "Ayşe Yılmaz", "12345678901", "TCKN", "Ayşe|Yılmaz"},
+        {"Mehmet ", "12345678901", "Mehmet", "12345678901", "TCKN", "Mehmet|Mehmet"},
+        {"Deniz Gıda A.Ş.", "9876543210 ", "Deniz Gıda A.Ş.", "9876543210", "VKN", ""},
+        {"Ayşe Yılmaz", "123456789", "Ayşe Yılmaz", "11111111111", "TCKN", "Ayşe|Yılmaz"},
+        {"Ayşe Yılmaz", "123456789012", "Ayşe Yılmaz", "11111111111", "TCKN", "Ayşe|Yılmaz"},
+        {"Deniz Gıda A.Ş.", "98765A3210", "Deniz Gıda A.Ş.", "11111111111", "TCKN", "Deniz|Gıda A.Ş."},
+        {"   ", "9876543210", "Nihai Tüketici", "11111111111", "TCKN", "Nihai|Tüketici"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + std::string(" / ") + c.vkn);
+        fis->SetMusteriAdi(QString::fromUtf8(c.name));
+        fis->SetVKN(QString::fromUtf8(c.vkn));
+        ASSERT_TRUE(Run().Ok) << qPrintable(form.dialogs.join(" / ") + form.alerts.join(" / "));
+        EXPECT_EQ(Corrected().MusteriAdi, QString::fromUtf8(c.writtenName));
+        EXPECT_EQ(Corrected().VKN, QString::fromUtf8(c.writtenVkn));
+        EXPECT_EQ(Value("//cac:AccountingCustomerParty//cac:PartyName/cbc:Name"), QString::fromUtf8(c.writtenName));
+        EXPECT_EQ(Value("//cac:AccountingCustomerParty//cac:PartyIdentification/cbc:ID"),
+                  QString::fromUtf8(c.writtenVkn));
+        EXPECT_EQ(Value("//cac:AccountingCustomerParty//cac:PartyIdentification/cbc:ID/@schemeID"),
+                  QString::fromUtf8(c.scheme));
+        EXPECT_EQ(Value("//cac:AccountingCustomerParty//cac:Person/*"), QString::fromUtf8(c.person));
+        EXPECT_EQ(UblFile(DocumentPath()).SchemaErrors(settings), QString());
+    }
+}
+
+// A registered taxpayer's number that is no number is refused as the unnamed consumer's is:
+// an e-invoice cannot go to the unnamed consumer.
+TEST_F(EDocumentWriterTest, RefusesAnEInvoiceToANumberOfTheWrongLength)
+{
+    fis->SetMusteriAdi("Deniz Gıda");
+    fis->SetVKN("987654321");
+    fis->SetIsEFatura(true);
+    EXPECT_FALSE(Run().Ok);
+    EXPECT_EQ(form.dialogs, QStringList({"Lütfen Müşteriyi Tekrar Seçiniz"}));
+    EXPECT_FALSE(Written("Temp.xml"));
+}
+
 TEST_F(EDocumentWriterTest, RefusesAReceiptWithoutLiveLinesBeforeAnyFile)
 {
     fis->SatisRows().front()->SetIsIptal(true);

@@ -1,5 +1,6 @@
 // One table of receipt kinds: each row builds a receipt, writes its document through the
-// writer, checks it against the UBL-TR schemas and reads its values back by path.
+// writer, checks it against the UBL-TR schemas and reads its values back by path. Every
+// document's totals, subtotals and lines agree with each other to the kuruş.
 #include "EDocumentSupport.h"
 
 #include "core/data/untDataModule.h"
@@ -227,7 +228,54 @@ const std::vector<ReceiptKind> Kinds = {
      },
      {{"/inv:Invoice/cac:LegalMonetaryTotal/*", "264.14|264.14|290|10|0|290"},
       {"/inv:Invoice/cac:TaxTotal/cbc:TaxAmount", "25.86"},
-      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "80.56|87.88|95.71"}}},
+      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "80.56|87.88|95.7"}}},
+    // Three lines of 1.05 at 10 %: each line's VAT 0.0955 rounds to 0.10, the group's 0.2864 to
+    // 0.29, so one line carries a kuruş less VAT and a kuruş more base.
+    {"ThreeLinesWhoseVatEachRoundsUp",
+     0,
+     [](EDocumentTest& t) {
+         for (int i = 0; i < 3; ++i)
+             t.Add(Line("Su", "1", "1.05", "10"));
+     },
+     {{"/inv:Invoice/cac:LegalMonetaryTotal/*", "2.86|2.86|3.15|0|0|3.15"},
+      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxAmount", "0.29"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxAmount", "0.09|0.1|0.1"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "0.96|0.95|0.95"}}},
+    // 33.33, 33.33 and 33.34 at 10, 20 and 1 % with a discount of 11.11 and a surcharge of 3.33:
+    // each line is taxed on about 30.74, whose bases and VAT rounded each lose two kuruş of the
+    // 92.22; the largest bases take them back, and the largest share of the discount the kuruş
+    // its three rounded shares miss.
+    {"DiscountAndSurchargeOverThreeRatesLeaveKurus",
+     0,
+     [](EDocumentTest& t) {
+         t.Add(Line("Kebap", "1", "33.33", "10"));
+         t.Add(Line("Kola", "1", "33.33", "20"));
+         t.Add(Line("Ekmek", "1", "33.34", "1"));
+         t.fis->Rows().Add(new TArttirimRow(1, true, 0, M("3.33")));
+         t.fis->Rows().Add(new TIndirimRow(nullptr, "06", true, 0, M("-11.11")));
+     },
+     {{"/inv:Invoice/cac:LegalMonetaryTotal/*", "84.01|84.01|92.22|11.11|3.33|92.22"},
+      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "27.95|25.61|30.45"},
+      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxAmount", "2.79|5.12|0.3"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:AllowanceCharge/cbc:Amount", "3.7|3.7|3.71"}}},
+    // Half a portion, 1.235 kg and three cans with a discount of 7.77 over them: the discount's
+    // ratio to the lines' 629.29 is kept to four decimals, so the lines' shares of it come to
+    // 7.74 and the VAT groups' bases to three kuruş more than the 621.52 paid leaves after the
+    // VAT; the bases are brought to it, and the shares to the 7.77.
+    {"PortionAndWeightWithAReceiptDiscount",
+     0,
+     [](EDocumentTest& t) {
+         t.Add(Line("Döner", "1", "120", "10", "PORSIYON"))->SetPorsiyon(M("0.5"));
+         t.Add(Line("Peynir", "1.235", "380", "1", "KG"));
+         t.Add(Line("Kola", "3", "33.33", "20"));
+         t.fis->Rows().Add(new TIndirimRow(nullptr, "06", true, 0, M("-7.77")));
+     },
+     {{"/inv:Invoice/cac:InvoiceLine/cbc:InvoicedQuantity", "1|1.235|3"},
+      {"/inv:Invoice/cac:InvoiceLine/cbc:InvoicedQuantity/@unitCode", "NIU|KGM|NIU"},
+      {"/inv:Invoice/cac:InvoiceLine/cbc:LineExtensionAmount", "60|469.3|99.99"},
+      {"/inv:Invoice/cac:LegalMonetaryTotal/*", "595.08|595.08|621.52|7.77|0|621.52"},
+      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "53.86|458.93|82.29"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:AllowanceCharge/cbc:Amount", "0.75|5.78|1.24"}}},
     {"ComplimentaryAndQuantityZeroLines",
      0,
      [](EDocumentTest& t) {
@@ -372,6 +420,40 @@ const std::vector<ReceiptKind> Kinds = {
 
 class ReceiptKinds : public EDocumentTest, public ::testing::WithParamInterface<ReceiptKind> { };
 
+Currency Sum(const UblFile& File, const QString& XPath)
+{
+    Currency sum;
+    for (const QString& value : File.Values(XPath))
+        sum += Currency::fromString(value);
+    return sum;
+}
+
+// The document's amounts as the standard adds them up: the total VAT is its subtotals', the
+// taxable total theirs, the VAT and the taxable total make the total paid, the lines of each
+// rate make that rate's subtotal, and the lines' allowances the allowance total.
+void ExpectTheAmountsAgree(const UblFile& File)
+{
+    const QString monetary = QStringLiteral("/inv:Invoice/cac:LegalMonetaryTotal/cbc:");
+    const QString subtotal = QStringLiteral("/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal");
+    const QString lines = QStringLiteral("/inv:Invoice/cac:InvoiceLine/");
+    const Currency vat = Sum(File, QStringLiteral("/inv:Invoice/cac:TaxTotal/cbc:TaxAmount"));
+    const Currency inclusive = Sum(File, monetary + "TaxInclusiveAmount");
+    EXPECT_EQ(Sum(File, monetary + "TaxExclusiveAmount") + vat, inclusive) << "the totals add up";
+    EXPECT_EQ(Sum(File, monetary + "PayableAmount"), inclusive);
+    EXPECT_EQ(Sum(File, subtotal + "/cbc:TaxAmount"), vat);
+    EXPECT_EQ(Sum(File, subtotal + "/cbc:TaxableAmount"), Sum(File, monetary + "TaxExclusiveAmount"));
+    EXPECT_EQ(Sum(File, lines + "cac:TaxTotal/cbc:TaxAmount"), vat);
+    EXPECT_EQ(Sum(File, lines + "cac:AllowanceCharge/cbc:Amount"), Sum(File, monetary + "AllowanceTotalAmount"));
+    for (const QString& percent : File.Values(subtotal + "/cbc:Percent")) {
+        const QString rate = "[cbc:Percent = '" + percent + "']";
+        for (const char* part : {"/cbc:TaxableAmount", "/cbc:TaxAmount"}) {
+            EXPECT_EQ(Sum(File, lines + "cac:TaxTotal/cac:TaxSubtotal" + rate + part),
+                      Sum(File, subtotal + rate + part))
+                << "the lines at " << qPrintable(percent) << " %" << part;
+        }
+    }
+}
+
 }  // namespace
 
 TEST_P(ReceiptKinds, WritesASchemaValidDocumentWithTheseValues)
@@ -388,14 +470,7 @@ TEST_P(ReceiptKinds, WritesASchemaValidDocumentWithTheseValues)
     for (const Expect& expect : kind.expects)
         EXPECT_EQ(file.Values(QString::fromUtf8(expect.path)).join(u'|'), QString::fromUtf8(expect.values))
             << expect.path;
-    const auto money
-        = [&](const char* path) { return Currency::fromString(file.Values(QString::fromLatin1(path)).value(0)); };
-    const Currency inclusive = money("/inv:Invoice/cac:LegalMonetaryTotal/cbc:TaxInclusiveAmount");
-    EXPECT_EQ(money("/inv:Invoice/cac:LegalMonetaryTotal/cbc:TaxExclusiveAmount")
-                  + money("/inv:Invoice/cac:TaxTotal/cbc:TaxAmount"),
-              inclusive)
-        << "the totals add up";
-    EXPECT_EQ(money("/inv:Invoice/cac:LegalMonetaryTotal/cbc:PayableAmount"), inclusive);
+    ExpectTheAmountsAgree(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(EDocument, ReceiptKinds, ::testing::ValuesIn(Kinds),

@@ -4,6 +4,8 @@
 #include "einvoice/model/InvoiceParties.h"
 #include "einvoice/model/InvoiceTotals.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int EBelgeNoLength = 16;
@@ -38,6 +40,15 @@ void ReadVergiDairesi(db::TDbConnection& Connection, const TFis& Fis, EDocumentC
         Customer.VergiDairesi = VergiDairesiBy(Connection, QStringLiteral("VERGINO"), Customer.VKN);
 }
 
+// A tax number of 10 digits or an identity number of 11: what the revenue administration takes
+// as a buyer's identification.
+bool IsVknOrTckn(const QString& Number)
+{
+    if (Number.size() != 10 && Number.size() != 11)
+        return false;
+    return std::all_of(Number.begin(), Number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 bool SaveSwitchedOff(const EDocumentCustomer& Customer, const EDocumentSettings& Settings)
 {
     return Customer.IsEFatura ? Settings.EFaturaXmlOlusmasin : Settings.EArsivXmlOlusmasin;
@@ -60,6 +71,15 @@ EDocumentResult EDocumentWriter::CreateEFaturaXML(const TFis& Fis, const QDateTi
         return result;
     }
     EDocumentCustomer& customer = result.Customer.emplace(EDocumentCustomer::Of(Fis));
+    // Names and numbers typed, pasted or imported bring blanks and line breaks with them, which
+    // would count as letters of the name and digits of the number.
+    customer.MusteriAdi = customer.MusteriAdi.simplified();
+    customer.VKN = customer.VKN.trimmed();
+    // A number the revenue administration takes for no one's would have the document refused:
+    // the receipt goes to the unnamed consumer, as the sale takes such a number on a receipt,
+    // and an e-invoice is refused below.
+    if (!customer.VKN.isEmpty() && !IsVknOrTckn(customer.VKN))
+        customer.VKN = NihaiTuketiciVKN;
     if (customer.MusteriAdi.size() < 3) {
         customer.VKN = NihaiTuketiciVKN;
         customer.MusteriAdi = QStringLiteral("Nihai Tüketici");

@@ -2,14 +2,25 @@
 
 #include "einvoice/model/UnitCodes.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace {
 
 const QString CurrencyID = QStringLiteral("currencyID");
 const QString TRY = QStringLiteral("TRY");
+constexpr Currency Kurus = Currency::fromRaw(100);
 
 void SetMoney(ubl::UblNode& Parent, const QString& Child, Currency Value, const InvoiceInput& Input)
 {
     Parent.Set(Child, Input.Money(Value)).SetAttribute(CurrencyID, TRY);
+}
+
+// An amount the server has rounded to the kuruş already, in the same form.
+void SetRounded(ubl::UblNode& Parent, const QString& Child, Currency Value)
+{
+    Parent.Set(Child, Value.toDotString()).SetAttribute(CurrencyID, TRY);
 }
 
 // An item promotion given after the cashier had discounted the line stands in a row of its own,
@@ -29,10 +40,10 @@ Currency SeparatePromotion(const TFis& Fis, const TSatisRow& Line)
     return sum;
 }
 
-void WriteTaxCategory(ubl::UblNode& Subtotal, Currency Rate, Currency Vat, const InvoiceInput& Input)
+void WriteTaxCategory(ubl::UblNode& Subtotal, Currency Rate, Currency Vat)
 {
     ubl::UblNode& category = Subtotal.Get(QStringLiteral("TaxCategory"));
-    if (Rate.isZero() || Input.Round(Vat, 2).isZero()) {
+    if (Rate.isZero() || Vat.isZero()) {
         category.Set(QStringLiteral("TaxExemptionReasonCode"), QStringLiteral("350"));
         category.Set(QStringLiteral("TaxExemptionReason"), QStringLiteral("İstisna Diğer"));
     }
@@ -41,15 +52,15 @@ void WriteTaxCategory(ubl::UblNode& Subtotal, Currency Rate, Currency Vat, const
     scheme.Set(QStringLiteral("TaxTypeCode"), QStringLiteral("0015"));
 }
 
-void WriteSubtotal(ubl::UblNode& TaxTotal, int Sequence, Currency Base, Currency Vat, Currency Rate,
-                   const InvoiceInput& Input)
+// Base and Vat rounded to the kuruş already.
+void WriteSubtotal(ubl::UblNode& TaxTotal, int Sequence, Currency Base, Currency Vat, Currency Rate)
 {
     ubl::UblNode& subtotal = TaxTotal.List(QStringLiteral("TaxSubtotal")).Add();
-    SetMoney(subtotal, QStringLiteral("TaxableAmount"), Base, Input);
-    SetMoney(subtotal, QStringLiteral("TaxAmount"), Vat, Input);
+    SetRounded(subtotal, QStringLiteral("TaxableAmount"), Base);
+    SetRounded(subtotal, QStringLiteral("TaxAmount"), Vat);
     subtotal.Set(QStringLiteral("CalculationSequenceNumeric"), QString::number(Sequence));
     subtotal.Set(QStringLiteral("Percent"), Rate.toDotString());
-    WriteTaxCategory(subtotal, Rate, Vat, Input);
+    WriteTaxCategory(subtotal, Rate, Vat);
 }
 
 // The document's VAT, the sum of the groups' VAT each rounded first, and its total.
@@ -71,29 +82,74 @@ DocumentSums SumDocument(const InvoiceInput& Input)
     return sums;
 }
 
-void WriteTaxTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const DocumentSums& Sums)
+// Brings amounts, each already rounded to the kuruş, to the sum Target one kuruş at a time,
+// beginning with the one whose unrounded amount in Exact is largest: parts rounded each on its
+// own may leave a few kuruş between their sum and the rounded whole they make.
+void SpreadToSum(std::vector<Currency>& Rounded, const std::vector<Currency>& Exact, Currency Target)
 {
-    ubl::UblNode& taxTotal = Invoice.List(QStringLiteral("TaxTotal")).Add();
-    SetMoney(taxTotal, QStringLiteral("TaxAmount"), Sums.Vat, Input);
-    for (int i = 0; i < Input.KDV.Count(); ++i) {
-        const TKDV& group = *Input.KDV[i];
-        WriteSubtotal(taxTotal, i + 1, group.TaxableAmount(), group.KDVTutari(), group.KDVOrani(), Input);
-    }
+    if (Rounded.empty())
+        return;
+    std::vector<size_t> order(Rounded.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&Exact](size_t a, size_t b) { return Exact[a].abs() > Exact[b].abs(); });
+    const Currency left = Target - std::accumulate(Rounded.begin(), Rounded.end(), Currency());
+    const Currency kurus = left < Currency() ? -Kurus : Kurus;
+    const int64_t steps = left.abs().raw() / Kurus.raw();
+    for (int64_t i = 0; i < steps; ++i)
+        Rounded[order[size_t(i) % order.size()]] += kurus;
 }
 
-void WriteMonetaryTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const DocumentSums& Sums)
+// The VAT groups' taxable bases and VAT as written: each VAT rounded on its own, and the bases
+// brought to what the total leaves after the VAT, so that the subtotals make the totals.
+struct GroupAmounts {
+    std::vector<Currency> Base;
+    std::vector<Currency> Vat;
+};
+
+GroupAmounts RoundGroups(const InvoiceInput& Input, const DocumentSums& Sums)
+{
+    GroupAmounts rounded;
+    std::vector<Currency> exact;
+    for (int i = 0; i < Input.KDV.Count(); ++i) {
+        const TKDV& group = *Input.KDV[i];
+        exact.push_back(group.TaxableAmount());
+        rounded.Base.push_back(Input.Round(group.TaxableAmount(), 2));
+        rounded.Vat.push_back(Input.Round(group.KDVTutari(), 2));
+    }
+    SpreadToSum(rounded.Base, exact, Sums.Base());
+    return rounded;
+}
+
+void WriteTaxTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const DocumentSums& Sums,
+                   const GroupAmounts& Groups)
+{
+    ubl::UblNode& taxTotal = Invoice.List(QStringLiteral("TaxTotal")).Add();
+    SetRounded(taxTotal, QStringLiteral("TaxAmount"), Sums.Vat);
+    for (int i = 0; i < Input.KDV.Count(); ++i)
+        WriteSubtotal(taxTotal, i + 1, Groups.Base[size_t(i)], Groups.Vat[size_t(i)], Input.KDV[i]->KDVOrani());
+}
+
+// The receipt discount and the lines' own discounts, rounded.
+Currency AllowanceTotal(const InvoiceInput& Input)
 {
     const TFis& fis = Input.Fis;
     Currency lineDiscounts;
     for (const TSatisRow* line : fis.SatisRows())
         lineDiscounts += line->IndirimRow()->Tutar() - SeparatePromotion(fis, *line);
+    return Input.Round(fis.IndirimTutar().abs() + lineDiscounts.abs(), 2);
+}
+
+void WriteMonetaryTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const DocumentSums& Sums, Currency Allowances)
+{
+    const TFis& fis = Input.Fis;
     ubl::UblNode& monetary = Invoice.Get(QStringLiteral("LegalMonetaryTotal"));
-    SetMoney(monetary, QStringLiteral("LineExtensionAmount"), Sums.Base(), Input);
-    SetMoney(monetary, QStringLiteral("TaxExclusiveAmount"), Sums.Base(), Input);
-    SetMoney(monetary, QStringLiteral("TaxInclusiveAmount"), Sums.Total, Input);
-    SetMoney(monetary, QStringLiteral("AllowanceTotalAmount"), fis.IndirimTutar().abs() + lineDiscounts.abs(), Input);
+    SetRounded(monetary, QStringLiteral("LineExtensionAmount"), Sums.Base());
+    SetRounded(monetary, QStringLiteral("TaxExclusiveAmount"), Sums.Base());
+    SetRounded(monetary, QStringLiteral("TaxInclusiveAmount"), Sums.Total);
+    SetRounded(monetary, QStringLiteral("AllowanceTotalAmount"), Allowances);
     SetMoney(monetary, QStringLiteral("ChargeTotalAmount"), fis.ArttirimTutar(), Input);
-    SetMoney(monetary, QStringLiteral("PayableAmount"), Sums.Total, Input);
+    SetRounded(monetary, QStringLiteral("PayableAmount"), Sums.Total);
 }
 
 // The line-note form: two decimals with grouping, every "," then read as ".".
@@ -121,9 +177,47 @@ LineAmounts AmountsOf(const TFis& Fis, const TSatisRow& Line, Currency Ratio)
     return a;
 }
 
-void WriteLine(ubl::UblNode& Invoice, const InvoiceInput& Input, const TSatisRow& Line, int Number, Currency Ratio)
+// The lines' allowances, bases and VAT as written, each rounded on its own and then brought to
+// the document's: the allowances to its allowance total, and the lines of each VAT group to that
+// group's base and VAT, so that the lines add up to the subtotals to the kuruş.
+void RoundLines(std::vector<LineAmounts>& Lines, const InvoiceInput& Input, const GroupAmounts& Groups,
+                Currency Allowances)
 {
-    const LineAmounts a = AmountsOf(Input.Fis, Line, Ratio);
+    std::vector<Currency> exact;
+    std::vector<Currency> rounded;
+    for (const LineAmounts& a : Lines) {
+        exact.push_back(a.Allowance);
+        rounded.push_back(Input.Round(a.Allowance, 2));
+    }
+    SpreadToSum(rounded, exact, Allowances);
+    for (size_t i = 0; i < Lines.size(); ++i)
+        Lines[i].Allowance = rounded[i];
+    const QList<TSatisRow*> satis = Input.Fis.SatisRows();
+    for (int g = 0; g < Input.KDV.Count(); ++g) {
+        std::vector<size_t> members;
+        for (size_t i = 0; i < Lines.size(); ++i) {
+            if (satis[qsizetype(i)]->KDV() == Input.KDV[g]->KDVOrani())
+                members.push_back(i);
+        }
+        for (Currency LineAmounts::*part : {&LineAmounts::Base, &LineAmounts::Vat}) {
+            exact.clear();
+            rounded.clear();
+            for (const size_t i : members) {
+                exact.push_back(Lines[i].*part);
+                rounded.push_back(Input.Round(Lines[i].*part, 2));
+            }
+            const auto& target = part == &LineAmounts::Base ? Groups.Base : Groups.Vat;
+            SpreadToSum(rounded, exact, target[size_t(g)]);
+            for (size_t k = 0; k < members.size(); ++k)
+                Lines[members[k]].*part = rounded[k];
+        }
+    }
+}
+
+// A line's amounts: T as the receipt holds it, D, B and V as RoundLines gives them.
+void WriteLine(ubl::UblNode& Invoice, const InvoiceInput& Input, const TSatisRow& Line, int Number,
+               const LineAmounts& a)
+{
     const Currency q = Line.Miktar();
     ubl::UblNode& node = Invoice.List(QStringLiteral("InvoiceLine")).Add();
     node.Set(QStringLiteral("ID"), QString::number(Number));
@@ -139,11 +233,11 @@ void WriteLine(ubl::UblNode& Invoice, const InvoiceInput& Input, const TSatisRow
     ubl::UblNode& allowance = node.List(QStringLiteral("AllowanceCharge")).Add();
     allowance.Set(QStringLiteral("ChargeIndicator"), QStringLiteral("false"));
     allowance.Set(QStringLiteral("AllowanceChargeReason"), QStringLiteral("ISKONTO"));
-    SetMoney(allowance, QStringLiteral("Amount"), a.Allowance, Input);
+    SetRounded(allowance, QStringLiteral("Amount"), a.Allowance);
     SetMoney(allowance, QStringLiteral("BaseAmount"), a.Total, Input);
     ubl::UblNode& taxTotal = node.Get(QStringLiteral("TaxTotal"));
-    SetMoney(taxTotal, QStringLiteral("TaxAmount"), a.Vat, Input);
-    WriteSubtotal(taxTotal, 1, a.Base, a.Vat, Line.KDV(), Input);
+    SetRounded(taxTotal, QStringLiteral("TaxAmount"), a.Vat);
+    WriteSubtotal(taxTotal, 1, a.Base, a.Vat, Line.KDV());
     ubl::UblNode& item = node.Get(QStringLiteral("Item"));
     item.Set(QStringLiteral("Name"), Line.StokAdi());
     item.Get(QStringLiteral("SellersItemIdentification")).Set(QStringLiteral("ID"), Line.Barkod());
@@ -156,10 +250,16 @@ void WriteLine(ubl::UblNode& Invoice, const InvoiceInput& Input, const TSatisRow
 void WriteInvoiceTotals(ubl::UblNode& Invoice, const InvoiceInput& Input)
 {
     const DocumentSums sums = SumDocument(Input);
-    WriteTaxTotal(Invoice, Input, sums);
-    WriteMonetaryTotal(Invoice, Input, sums);
+    const GroupAmounts groups = RoundGroups(Input, sums);
+    const Currency allowances = AllowanceTotal(Input);
+    WriteTaxTotal(Invoice, Input, sums, groups);
+    WriteMonetaryTotal(Invoice, Input, sums, allowances);
     const Currency ratio = Input.Fis.IndirimOrani();
-    int number = 0;
-    for (const TSatisRow* line : Input.Fis.SatisRows())
-        WriteLine(Invoice, Input, *line, ++number, ratio);
+    const QList<TSatisRow*> satis = Input.Fis.SatisRows();
+    std::vector<LineAmounts> lines;
+    for (const TSatisRow* line : satis)
+        lines.push_back(AmountsOf(Input.Fis, *line, ratio));
+    RoundLines(lines, Input, groups, allowances);
+    for (qsizetype i = 0; i < satis.size(); ++i)
+        WriteLine(Invoice, Input, *satis[i], int(i) + 1, lines[size_t(i)]);
 }

@@ -7,6 +7,12 @@
 // the taxable total and the VAT add up to the total: the taxable total is written as what the
 // total leaves after the VAT.
 //
+// Amounts rounded each on its own do not add up to their rounded sum: three lines of 1.05 at
+// 10 % have 0.10 VAT each and 0.29 together. What the document shows adds up to the kuruş, as
+// an integrator checks it: the groups' taxable bases are brought to the taxable total, the
+// lines of each group to its base and VAT, and the lines' allowances to the allowance total,
+// one kuruş at a time from the largest amount on.
+//
 // The receipt discount is spread over the lines by its ratio R to the lines' total, the receipt
 // surcharge by each line's share S of it. A line of total T (already after its own discount d)
 // gives its allowance D = T×R + d on base T, and its taxable base and VAT from T − T×R + S, as
