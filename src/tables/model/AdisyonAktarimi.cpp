@@ -53,6 +53,14 @@ void Indirimle(TFis& Fis, TSatisRow* Line, int Yuzde, Currency Tutar, const QStr
         Fis.addLineDiscount(Line, indirim);
 }
 
+// The step's share of the line's discount, to the kuruş; the line keeps the rest, so that the
+// parts of a discount given on several units add up to it (10,00 on three: 3,33, 3,34, 3,33).
+Currency IndirimPayi(const TSatisRow& Line, Currency Adim)
+{
+    const Currency indirim = Line.IndirimRow()->Tutar();
+    return Adim >= Line.Miktar() ? indirim : RoundMoney(indirim * Adim / Line.Miktar(), 2);
+}
+
 }  // namespace
 
 TAdisyonIndirimi KalanIndirim(const TAdisyonIndirimi& Indirim, Currency IlkToplam, Currency Toplam)
@@ -133,7 +141,7 @@ TSatisRow* TAdisyonAktarimi::Bul(const TSatisRow& Moved)
     return nullptr;
 }
 
-void TAdisyonAktarimi::YeniSatir(const TSatisRow& Moved, Currency Adim, Currency Carpan)
+void TAdisyonAktarimi::YeniSatir(const TSatisRow& Moved, Currency Adim, Currency Carpan, Currency Indirim)
 {
     auto* line = new TSatisRow(Moved.Barkod(), Moved.StokAdi(), Moved.Birim(), Adim, Moved.Fiyat(),
                                Adim * Carpan * Moved.Fiyat(), Moved.KDV(), Moved.PluNo(), Moved.Departman(),
@@ -149,9 +157,7 @@ void TAdisyonAktarimi::YeniSatir(const TSatisRow& Moved, Currency Adim, Currency
                                          o->Fiyat() * line->NetMiktar().toDouble(), o->IsGenel()));
     fHedefFis->AddRow(line);
     const TIndirimRow* eski = Moved.IndirimRow();
-    const Currency tutar = eski && Moved.Miktar() > Currency() ? eski->Tutar() / Moved.Miktar() * Adim : Currency();
-    Indirimle(*fHedefFis, line, eski ? eski->Yuzde() : 0, tutar, eski ? eski->KasiyerKodu() : QString(),
-              eski ? eski->KasiyerAdi() : QString());
+    Indirimle(*fHedefFis, line, eski->Yuzde(), Indirim, eski->KasiyerKodu(), eski->KasiyerAdi());
 }
 
 bool TAdisyonAktarimi::Sag(TSatisRow* Line)
@@ -163,15 +169,21 @@ bool TAdisyonAktarimi::Sag(TSatisRow* Line)
         KuverTasindi();
     // A line priced by its portion price counts whole units, any other its portion of the price.
     const Currency carpan = fPorsiyonFiyati && Line->PorsiyonFiyati() > Currency() ? Currency(1) : Line->Porsiyon();
+    const Currency indirim = Line->IndirimRow()->Tutar();
+    const Currency pay = IndirimPayi(*Line, adim);
     TSatisRow* eslesen = Bul(*Line);
     if (eslesen) {
+        const Currency eslesenIndirim = eslesen->IndirimRow()->Tutar();
         Fiyatla(*eslesen, eslesen->Miktar() + adim, carpan);
+        eslesen->IndirimRow()->SetTutar(eslesenIndirim + pay);
         eslesen->SetIsIptal(false);
     } else {
-        YeniSatir(*Line, adim, carpan);
+        YeniSatir(*Line, adim, carpan, pay);
     }
     Fiyatla(*Line, Line->Miktar() - adim, carpan);
-    if (Line->Miktar() <= Currency()) {
+    if (Line->Miktar() > Currency()) {
+        Line->IndirimRow()->SetTutar(indirim - pay);
+    } else {
         Line->SetIsIptal(true);
         if (!eslesen)
             TamamenTasindi(*Line);

@@ -118,5 +118,6 @@ private:
     void LoadAdisyon(const TAdisyon& Adisyon, TFis& Fis, std::vector<TKayitliSatir>& Satirlar,
                      TAdisyonIndirimi& Indirim);
     TSatisRow* Bul(const TSatisRow& Moved);
-    void YeniSatir(const TSatisRow& Moved, Currency Adim, Currency Carpan);
+    // A target line of Adim units of the moved line, with Indirim of its discount.
+    void YeniSatir(const TSatisRow& Moved, Currency Adim, Currency Carpan, Currency Indirim);
 };
