@@ -162,6 +162,35 @@ TEST_F(UrunTransfer, LinesWithTwoOrMoreOptionsNeverJoin)
     }
 }
 
+// An item moved is the same order on its new bill: a PİDE served at 19:20 stays served there,
+// ordered at 19:02 by ELİF, and does not join the target's PİDE still waiting for the kitchen
+// (which would then wait for two); a complimentary AYRAN keeps its reason on both bills.
+TEST_F(UrunTransfer, AMovedItemKeepsItsKitchenStateItsOrderAndItsComplimentaryReason)
+{
+    Exec("INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, MIKTAR, PORSIYON, FIYAT, "
+         "TUTAR, ISPRINT, CREATEKASIYERADI) VALUES (804, 3200, 2, 610, '610', 'PİDE', 1, 1, 60, 60, 1, 'CAN')");
+    Exec("UPDATE TBL_ADISYON_DETAY SET CREATEDATE = '2026-05-04 19:02:00.000'");
+    Exec("UPDATE TBL_ADISYON_DETAY SET DURUM = 3, SONDURUMZAMANI = '2026-05-04 19:20:00.000', "
+         "CREATEKASIYERADI = 'ELİF' WHERE ID = 801");
+    Exec("UPDATE TBL_ADISYON_DETAY SET ISIKRAM = 1, IKRAMACIKLAMA = 'Doğum günü' WHERE ID = 802");
+    auto transfer = Ac();
+    transfer->Sag(Satir(transfer->KaynakFis(), "PİDE"));
+    transfer->Sag(Satir(transfer->KaynakFis(), "AYRAN"));
+    ASSERT_EQ(transfer->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
+    EXPECT_EQ(QueryRows(Db(),
+                        "SELECT ADISYONID, STOKADI, MIKTAR, DURUM, SONDURUMZAMANI, CREATEDATE, CREATEKASIYERADI, "
+                        "IKRAMACIKLAMA FROM TBL_ADISYON_DETAY WHERE ADISYONID IN (3100, 3200) AND ISIPTAL = 0 "
+                        "ORDER BY ADISYONID, SATIRNO"),
+              (QStringList {
+                  "3100|PİDE|1|3|04.05.2026 19:20:00|04.05.2026 19:02:00|ELİF|",
+                  "3100|AYRAN|1|0||04.05.2026 19:02:00||Doğum günü",
+                  "3200|ÇAY|2|0||04.05.2026 19:02:00||",
+                  "3200|PİDE|1|0||04.05.2026 19:02:00|CAN|",
+                  "3200|PİDE|1|3|04.05.2026 19:20:00|04.05.2026 19:02:00|ELİF|",
+                  "3200|AYRAN|1|0||04.05.2026 19:02:00||Doğum günü",
+              }));
+}
+
 // A bill's own discount never stays whole on what is left of it: the source's amount shrinks with
 // its total (160,00 to 100,00 when a PİDE of 60,00 leaves), a percentage is worked out on what
 // each bill holds after the move; the target keeps its own discount, not the source's.

@@ -32,7 +32,12 @@ TSatisRow* SatisSatiri(const TAdisyonSatir& Satir, bool PorsiyonFiyati)
     line->SetIsIkram(Satir.IsIkram);
     line->SetIsPrint(Satir.IsPrint);
     line->SetAciklama(Satir.Aciklama);
+    line->SetIkramNedeni(Satir.IkramAciklama);
     line->SetID(Satir.ID);
+    line->SetDurumu(Satir.Durum);
+    line->SetDurumZamani(Satir.SonDurumZamani);
+    line->SetSiparisZamani(Satir.CreateDate);
+    line->SetCreateKasiyerAdi(Satir.CreateKasiyerAdi);
     // An option amounts to its price for every unit and portion, as on the receipt.
     for (const TAdisyonOzellik& o : Satir.Ozellikler)
         line->AddOzellik(
@@ -59,6 +64,25 @@ Currency IndirimPayi(const TSatisRow& Line, Currency Adim)
 {
     const Currency indirim = Line.IndirimRow()->Tutar();
     return Adim >= Line.Miktar() ? indirim : RoundMoney(indirim * Adim / Line.Miktar(), 2);
+}
+
+// A line made on the target is the order of the line it came from: it keeps its kitchen state
+// and its time, and when and by whom it was ordered, so that an item served or on the fire does
+// not wait in the kitchen again on its new bill.
+void SiparisiTasi(int DetayID, const TSatisRow& Line)
+{
+    const auto zaman = [](const QDateTime& Value) { return Value.isValid() ? QVariant(Value) : QVariant(); };
+    db::TQuery query(dmdPrj->connDB);
+    query.setSQL(QStringLiteral("UPDATE TBL_ADISYON_DETAY SET DURUM = @DURUM, SONDURUMZAMANI = @SONDURUMZAMANI, "
+                                "CREATEDATE = COALESCE(@CREATEDATE, CREATEDATE), "
+                                "CREATEKASIYERADI = @CREATEKASIYERADI WHERE ID = @ID"));
+    query.addParam(QStringLiteral("@DURUM"), Line.Durumu());
+    query.addParam(QStringLiteral("@SONDURUMZAMANI"), zaman(Line.DurumZamani()));
+    query.addParam(QStringLiteral("@CREATEDATE"), zaman(Line.SiparisZamani()));
+    query.addParam(QStringLiteral("@CREATEKASIYERADI"),
+                   Line.CreateKasiyerAdi().isEmpty() ? QVariant() : QVariant(Line.CreateKasiyerAdi()));
+    query.addParam(QStringLiteral("@ID"), DetayID);
+    query.execSQL();
 }
 
 }  // namespace
@@ -130,7 +154,10 @@ void TAdisyonAktarimi::LoadAdisyon(const TAdisyon& Adisyon, TFis& Fis, std::vect
     }
 }
 
-bool TAdisyonAktarimi::Eslesir(const TSatisRow& Moved, const TSatisRow& Line) const { return AyniSatis(Moved, Line); }
+bool TAdisyonAktarimi::Eslesir(const TSatisRow& Moved, const TSatisRow& Line) const
+{
+    return AyniSatis(Moved, Line) && Moved.Durumu() == Line.Durumu();
+}
 
 TSatisRow* TAdisyonAktarimi::Bul(const TSatisRow& Moved)
 {
@@ -152,6 +179,11 @@ void TAdisyonAktarimi::YeniSatir(const TSatisRow& Moved, Currency Adim, Currency
     line->SetIsIkram(Moved.IsIkram());
     line->SetIsPrint(Moved.IsPrint());
     line->SetAciklama(Moved.Aciklama());
+    line->SetIkramNedeni(Moved.IkramNedeni());
+    line->SetDurumu(Moved.Durumu());
+    line->SetDurumZamani(Moved.DurumZamani());
+    line->SetSiparisZamani(Moved.SiparisZamani());
+    line->SetCreateKasiyerAdi(Moved.CreateKasiyerAdi());
     for (const TOzellikRow* o : Moved.Ozellikler())
         line->AddOzellik(new TOzellikRow(line, o->OzellikID(), o->Aciklama(), o->Fiyat(),
                                          o->Fiyat() * line->NetMiktar().toDouble(), o->IsGenel()));
@@ -323,7 +355,8 @@ void TAdisyonAktarimi::YazSatir(const TSatisRow& Line, int AdisyonID, int SatirN
         .set("@PLASIYERADI", Line.PlasiyerAdi())
         .set("@ACIKLAMA", Line.Aciklama())
         .set("@BARKODTYPE", int(Line.BarkodType()))
-        .set("@ISPRINT", Line.IsPrint());
+        .set("@ISPRINT", Line.IsPrint())
+        .set("@IKRAMACIKLAMA", Line.IsIkram() && !Line.IsIptal() ? Line.IkramNedeni() : QString(""));
     const TIndirimRow* indirim = Line.IndirimRow();
     call.set("@INDYUZDE", Currency(indirim ? indirim->Yuzde() : 0));
     call.set("@INDTUTAR", indirim ? indirim->Tutar() : Currency());
@@ -331,6 +364,8 @@ void TAdisyonAktarimi::YazSatir(const TSatisRow& Line, int AdisyonID, int SatirN
         call.set("@INDIRIMKASIYERKODU", indirim->KasiyerKodu()).set("@INDIRIMKASIYERADI", indirim->KasiyerAdi());
     call.execute();
     const int detayID = call.returnValue().toInt();
+    if (Line.ID() <= 0)
+        SiparisiTasi(detayID, Line);
     for (const TOzellikRow* o : Line.Ozellikler()) {
         db::TDbCall(dmdPrj->connDB, "SP_ADISYON_DETAY_OZELLIK_INSERT;1")
             .set("@ADISYONDETAYID", detayID)

@@ -79,7 +79,8 @@ protected:
     virtual void KuverTasindi() { }
     // A line moved as a whole onto a new target line (the transfer deletes it from the source).
     virtual void TamamenTasindi(TSatisRow& /*Line*/) { }
-    // Whether a moved unit joins this line of the target: the same sale (AyniSatis).
+    // Whether a moved unit joins this line of the target: the same sale (AyniSatis) in the same
+    // kitchen state, so that a served unit never joins one still to be made.
     virtual bool Eslesir(const TSatisRow& Moved, const TSatisRow& Line) const;
     // The cover recomputed on both receipts; the refusal when the source keeps its cover line
     // and the target has none.
