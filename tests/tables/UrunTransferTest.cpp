@@ -278,6 +278,28 @@ TEST_F(UrunTransfer, APartPaidSourceOrATableAnotherCashierHoldsStoresNothing)
     EXPECT_EQ(Hepsi(), once);
 }
 
+// A store the database failed left nothing, the new target bill included: the next TAMAM makes
+// it, rather than taking the id the failed store had given it for a bill closed meanwhile (or for
+// whichever bill the database hands that id to next).
+TEST_F(UrunTransfer, AfterAFailedStoreTheNextTryMakesTheNewTargetBill)
+{
+    Exec("CREATE TRIGGER TR_TEST_HATA BEFORE INSERT ON TBL_ADISYON_DETAY WHEN NEW.STOKADI = 'PİDE' "
+         "BEGIN SELECT RAISE(ABORT, 'satır yazılamadı'); END");
+    const QStringList once = Hepsi();
+    auto transfer = Ac(QString());
+    transfer->Sag(Satir(transfer->KaynakFis(), "PİDE"));
+    ASSERT_EQ(transfer->Kaydet().Sonuc, TAktarimSonucu::Hata);
+    EXPECT_EQ(Hepsi(), once);
+    EXPECT_EQ(transfer->HedefAdisyon().AdisyonID(), "");
+
+    Exec("DROP TRIGGER TR_TEST_HATA");
+    const TAktarimKaydi kayit = transfer->Kaydet();
+    ASSERT_EQ(kayit.Sonuc, TAktarimSonucu::Kaydedildi) << kayit.Mesaj.toStdString();
+    EXPECT_EQ(QueryRows(Db(), "SELECT MASAID, TUTAR FROM TBL_ADISYON_MAIN WHERE ISIPTAL = 0 AND MASAID = 7 "
+                              "ORDER BY ID"),
+              (QStringList {"7|30", "7|60"}));
+}
+
 TEST_F(UrunTransfer, AFailedCancelSaysWhichBillAndStoresNothing)
 {
     const QStringList once = Hepsi();

@@ -267,6 +267,9 @@ TAktarimKaydi TAdisyonAktarimi::Kaydet(const std::function<std::optional<TAktari
 {
     std::optional<TAktarimKaydi> red;
     fHataOnEki = QStringLiteral("HATA : ");
+    // A new target is given its id as it is written; the rollback takes the bill back, so the
+    // next try makes it anew.
+    const QString hedefID = fHedef->AdisyonID();
     try {
         db::TTransaction tx(dmdPrj->connDB);
         red = Kontrol();
@@ -275,6 +278,7 @@ TAktarimKaydi TAdisyonAktarimi::Kaydet(const std::function<std::optional<TAktari
             tx.commit();
         }
     } catch (const db::EDatabaseError& e) {
+        fHedef->SetAdisyonID(hedefID);
         return {TAktarimSonucu::Hata, fHataOnEki + e.message()};
     }
     if (!red)

@@ -86,7 +86,8 @@ protected:
     // and the target has none.
     std::optional<QString> KuverKontrolu(const QString& Mesaj);
     // Runs the store in one transaction: Kontrol's refusal stores nothing, else Yaz writes. A
-    // database error gives Hata with the step's prefix (fHataOnEki) and the database's message.
+    // database error gives Hata with the step's prefix (fHataOnEki) and the database's message,
+    // and the target keeps the id it had (none for a new bill).
     TAktarimKaydi Kaydet(const std::function<std::optional<TAktarimKaydi>()>& Kontrol,
                          const std::function<void()>& Yaz);
     // The bill still open, without part payments when asked, and with the lines it was read

@@ -61,9 +61,7 @@ TAktarimKaydi TParcaliTahsilat::Kaydet()
         return {TAktarimSonucu::Reddedildi, *red};
     TAktarimKaydi kayit = TAdisyonAktarimi::Kaydet([this] { return AdisyonKontrol(*fKaynak, fKaynakSatirlari, true); },
                                                    [this] { Yaz(); });
-    if (kayit.Sonuc == TAktarimSonucu::Hata)
-        fHedef->SetAdisyonID(QString());
-    else if (kayit.Sonuc == TAktarimSonucu::Degisti)
+    if (kayit.Sonuc == TAktarimSonucu::Degisti)
         TumunuSol();
     fKaydedildi = kayit.Sonuc == TAktarimSonucu::Kaydedildi;
     return kayit;
