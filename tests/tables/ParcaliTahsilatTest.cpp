@@ -178,6 +178,19 @@ TEST_F(ParcaliTahsilat, ALinesDiscountSharedByThePartsAddsUpToTheKurus)
     }
 }
 
+// The bill keeps the cashier who opened it; the part split off is opened by the cashier who
+// split it.
+TEST_F(ParcaliTahsilat, TheBillKeepsTheCashierWhoOpenedIt)
+{
+    Exec("UPDATE TBL_ADISYON_MAIN SET KASIYERKODU = '5', KASIYERADI = 'ELİF' WHERE ID = 2310");
+    auto split = Ac();
+    split->Sag(Satir(split->KaynakFis(), "LAHMACUN"));
+    ASSERT_EQ(split->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
+    EXPECT_EQ(
+        QueryRows(Db(), "SELECT ID = 2310, KASIYERKODU, KASIYERADI FROM TBL_ADISYON_MAIN WHERE MASAID = 4 ORDER BY ID"),
+        (QStringList {"1|5|ELİF", "0|1|Kemal Aksoy"}));
+}
+
 TEST_F(ParcaliTahsilat, AFailedLineLeavesBothBillsAsTheyWere)
 {
     const QStringList once = Hepsi();

@@ -207,6 +207,25 @@ TEST_F(UrunTransfer, EachBillsDiscountFollowsWhatTheBillHoldsAfterTheMove)
         (QStringList {"3100|100|0|-10", "3200|90|10|-9"}));
 }
 
+// Each bill keeps the cashier who opened it; a new target bill is opened by the cashier who
+// moved the items.
+TEST_F(UrunTransfer, EachBillKeepsTheCashierWhoOpenedIt)
+{
+    Exec("UPDATE TBL_ADISYON_MAIN SET KASIYERKODU = '5', KASIYERADI = 'ELİF'");
+    for (const QString& hedef : {QStringLiteral("3200"), QString()}) {
+        SCOPED_TRACE(hedef.toStdString());
+        auto transfer = Ac(hedef);
+        transfer->Sag(Satir(transfer->KaynakFis(), "PİDE"));
+        ASSERT_EQ(transfer->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
+        EXPECT_EQ(QueryRows(Db(),
+                            QStringLiteral("SELECT KASIYERKODU, KASIYERADI FROM TBL_ADISYON_MAIN WHERE ID IN (3100, "
+                                           "3200, %1) ORDER BY ID")
+                                .arg(transfer->HedefAdisyon().AdisyonID()))
+                      .join(u','),
+                  hedef.isEmpty() ? "5|ELİF,5|ELİF,1|Kemal Aksoy" : "5|ELİF,5|ELİF");
+    }
+}
+
 TEST_F(UrunTransfer, AnEmptiedSourceIsCancelledAndANewTargetBillMade)
 {
     auto transfer = Ac(QString());
@@ -295,8 +314,9 @@ TEST_F(UrunTransfer, AfterAFailedStoreTheNextTryMakesTheNewTargetBill)
     Exec("DROP TRIGGER TR_TEST_HATA");
     const TAktarimKaydi kayit = transfer->Kaydet();
     ASSERT_EQ(kayit.Sonuc, TAktarimSonucu::Kaydedildi) << kayit.Mesaj.toStdString();
-    EXPECT_EQ(QueryRows(Db(), "SELECT MASAID, TUTAR FROM TBL_ADISYON_MAIN WHERE ISIPTAL = 0 AND MASAID = 7 "
-                              "ORDER BY ID"),
+    EXPECT_EQ(QueryRows(Db(),
+                        "SELECT MASAID, TUTAR FROM TBL_ADISYON_MAIN WHERE ISIPTAL = 0 AND MASAID = 7 "
+                        "ORDER BY ID"),
               (QStringList {"7|30", "7|60"}));
 }
 

@@ -293,13 +293,13 @@ TAdisyonIndirimi TAdisyonAktarimi::KaynakIndirimi() const
     return KalanIndirim(fKaynakIndirim, fKaynakIlkToplam, fKaynakFis->ToplamTutar());
 }
 
-int TAdisyonAktarimi::YazBaslik(const TAdisyon& Adisyon, const TFis& Fis, const QDateTime& Tarih, bool Kasiyerli,
+int TAdisyonAktarimi::YazBaslik(const TAdisyon& Adisyon, const TFis& Fis, const QDateTime& Tarih,
                                 const TAdisyonIndirimi& Indirim)
 {
     db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_MAIN_INSERT_UPDATE;1");
     if (!Adisyon.AdisyonID().isEmpty())
         call.set("@ID", Adisyon.AdisyonID().toInt());
-    if (Kasiyerli)
+    else
         call.set("@KASIYERKODU", fKasiyer.KasiyerNo).set("@KASIYERADI", fKasiyer.KasiyerAdi);
     call.set("@BELGEKODU", Adisyon.AdisyonKodu())
         .set("@BELGETIPI", 9)

@@ -94,9 +94,9 @@ protected:
     // with; otherwise the bill changed (Degisti), or was paid in part (Reddedildi).
     std::optional<TAktarimKaydi> AdisyonKontrol(const TAdisyon& Adisyon, const std::vector<TKayitliSatir>& Yuklenen,
                                                 bool OdemesizOlmali) const;
-    // The header with the bill's own discount as given (see KalanIndirim).
-    int YazBaslik(const TAdisyon& Adisyon, const TFis& Fis, const QDateTime& Tarih, bool Kasiyerli,
-                  const TAdisyonIndirimi& Indirim);
+    // The header with the bill's own discount as given (see KalanIndirim); a stored bill keeps
+    // the cashier who opened it, a new one is opened by this cashier.
+    int YazBaslik(const TAdisyon& Adisyon, const TFis& Fis, const QDateTime& Tarih, const TAdisyonIndirimi& Indirim);
     // The source's discount for what it keeps of the total it was read with.
     TAdisyonIndirimi KaynakIndirimi() const;
     void YazSatir(const TSatisRow& Line, int AdisyonID, int SatirNo, bool IsTransfer);
