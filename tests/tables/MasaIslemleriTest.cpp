@@ -364,6 +364,51 @@ TEST_F(MasaIslemleri, TheMergeProcedureRefusesWhatIsNotTwoOpenBills)
     EXPECT_EQ(call.returnValue().toInt(), 3101) << "the lowest id survives, in any order";
 }
 
+// The merged bill keeps the discounts its bills were given (MANTI 212,40 merged into the 50,00
+// of TERAS 3): the amounts add up, and a percentage stays only when both bills had that same one,
+// since the till works a percentage out again on the whole bill.
+TEST_F(MasaIslemleri, AMergedBillKeepsTheDiscountsItsBillsWereGiven)
+{
+    struct Indirim {
+        int yuzde;
+        const char* tutar;
+        const char* kasiyer;  // who gave it, its code and name alike; none without
+    };
+    const struct {
+        const char* ad;
+        Indirim kaynak;  // 3150's
+        Indirim hedef;  // 3160's, which survives
+        const char* birlesik;  // INDYUZDE, INDTUTAR and INDIRIMKASIYERADI of the merged bill
+    } cases[] = {
+        {"an amount on the source", {0, "-20", "AYŞE"}, {0, "0", nullptr}, "0|-20|AYŞE"},
+        {"an amount on each", {0, "-20", "AYŞE"}, {0, "-5", "CAN"}, "0|-25|CAN"},
+        {"the same percentage on each", {10, "-21,24", "AYŞE"}, {10, "-5", "CAN"}, "10|-26,24|CAN"},
+        {"a percentage on the target only", {0, "0", nullptr}, {10, "-5", "CAN"}, "0|-5|CAN"},
+        {"two percentages", {5, "-10,62", "AYŞE"}, {10, "-5", "CAN"}, "0|-15,62|CAN"},
+        {"none", {0, "0", nullptr}, {0, "0", nullptr}, "0|0|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ad);
+        Exec("DELETE FROM TBL_ADISYON_MAIN WHERE ID IN (3150, 3160)");
+        Adisyon(3150, 1, 4, 212.40);
+        Satir(3150, 1, "MANTI", 212.40);
+        Adisyon(3160, 43, 2, 50.00);
+        Satir(3160, 1, "SU", 50.00);
+        for (const auto& [id, indirim] : {std::pair {3150, c.kaynak}, std::pair {3160, c.hedef}}) {
+            const QVariant kasiyer = indirim.kasiyer ? QVariant(QString::fromUtf8(indirim.kasiyer)) : QVariant();
+            Exec("UPDATE TBL_ADISYON_MAIN SET INDYUZDE = @Y, INDTUTAR = @T, INDIRIMKASIYERKODU = @K, "
+                 "INDIRIMKASIYERADI = @K WHERE ID = @ID",
+                 {{"@Y", indirim.yuzde},
+                  {"@T", QVariant::fromValue(Currency::fromString(QString::fromLatin1(indirim.tutar)))},
+                  {"@K", kasiyer},
+                  {"@ID", id}});
+        }
+        ASSERT_TRUE(AdisyonBirlestir(3150, 3160, AktifKasiyer.KasiyerNo).Tamam);
+        EXPECT_EQ(QueryRows(Db(), "SELECT INDYUZDE, INDTUTAR, INDIRIMKASIYERADI FROM TBL_ADISYON_MAIN WHERE ID = 3160"),
+                  QStringList {QString::fromUtf8(c.birlesik)});
+    }
+}
+
 // The move ---------------------------------------------------------------------------------
 
 TEST_F(MasaIslemleri, AMovedBillChangesOnlyItsTable)

@@ -134,6 +134,63 @@ TEST_F(ParcaliTahsilat, TheBillsDiscountIsSharedByThePartsOrWorkedOutOnEach)
     }
 }
 
+// A line's own discount given on several units goes with them a kuruş share at a time, the line
+// keeping the rest: however a table pays its bill in parts, the parts' discounts add up to what
+// was given and every part is to the kuruş (LAHMACUN 3 x 45,00 less 10,00; KÜNEFE 1,5 x 120,00
+// less 7,00).
+TEST_F(ParcaliTahsilat, ALinesDiscountSharedByThePartsAddsUpToTheKurus)
+{
+    const struct {
+        const char* name;
+        std::vector<std::vector<const char*>> parcalar;  // the items moved by each split in turn
+    } cases[] = {
+        {"one lahmacun each", {{"LAHMACUN"}, {"LAHMACUN"}}},
+        {"two lahmacun at once", {{"LAHMACUN", "LAHMACUN"}}},
+        {"a künefe and its half", {{"KÜNEFE"}, {"KÜNEFE", "LAHMACUN"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("DELETE FROM TBL_ADISYON_MAIN WHERE ID <> 2310 AND MASAID = 4");
+        Exec("DELETE FROM TBL_ADISYON_DETAY WHERE ADISYONID = 2310");
+        Exec("DELETE FROM TBL_ADISYON_ISLEM");
+        Exec("INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, MIKTAR, FIYAT, TUTAR, "
+             "INDTUTAR) VALUES (701, 2310, 1, 601, '601', 'LAHMACUN', 3, 45, 135, -10), (702, 2310, 2, 602, '602', "
+             "'KÜNEFE', 1.5, 120, 180, -7)");
+        Exec("UPDATE TBL_ADISYON_MAIN SET TUTAR = 298 WHERE ID = 2310");
+        for (const auto& parca : c.parcalar) {
+            auto split = Ac();
+            for (const char* ad : parca)
+                ASSERT_TRUE(split->Sag(Satir(split->KaynakFis(), QString::fromUtf8(ad))));
+            ASSERT_EQ(split->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
+            split->Kapat();
+        }
+        EXPECT_EQ(QueryRows(Db(),
+                            "SELECT SUM(D.INDTUTAR), (SELECT SUM(TUTAR) FROM TBL_ADISYON_MAIN WHERE MASAID = 4 "
+                            "AND ISIPTAL = 0) FROM TBL_ADISYON_DETAY D JOIN TBL_ADISYON_MAIN M ON M.ID = "
+                            "D.ADISYONID WHERE M.MASAID = 4 AND M.ISIPTAL = 0 AND D.ISIPTAL = 0"),
+                  QStringList {"-17|298"});
+        EXPECT_EQ(QueryRows(Db(),
+                            "SELECT M.ID, M.TUTAR FROM TBL_ADISYON_MAIN M WHERE M.MASAID = 4 AND "
+                            "(M.TUTAR <> ROUND(M.TUTAR, 2) OR EXISTS (SELECT 1 FROM TBL_ADISYON_DETAY D WHERE "
+                            "D.ADISYONID = M.ID AND D.INDTUTAR <> ROUND(D.INDTUTAR, 2)))"),
+                  QStringList())
+            << "every part to the kuruş";
+    }
+}
+
+// The bill keeps the cashier who opened it; the part split off is opened by the cashier who
+// split it.
+TEST_F(ParcaliTahsilat, TheBillKeepsTheCashierWhoOpenedIt)
+{
+    Exec("UPDATE TBL_ADISYON_MAIN SET KASIYERKODU = '5', KASIYERADI = 'ELİF' WHERE ID = 2310");
+    auto split = Ac();
+    split->Sag(Satir(split->KaynakFis(), "LAHMACUN"));
+    ASSERT_EQ(split->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
+    EXPECT_EQ(
+        QueryRows(Db(), "SELECT ID = 2310, KASIYERKODU, KASIYERADI FROM TBL_ADISYON_MAIN WHERE MASAID = 4 ORDER BY ID"),
+        (QStringList {"1|5|ELİF", "0|1|Kemal Aksoy"}));
+}
+
 TEST_F(ParcaliTahsilat, AFailedLineLeavesBothBillsAsTheyWere)
 {
     const QStringList once = Hepsi();

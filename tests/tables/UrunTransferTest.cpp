@@ -162,6 +162,35 @@ TEST_F(UrunTransfer, LinesWithTwoOrMoreOptionsNeverJoin)
     }
 }
 
+// An item moved is the same order on its new bill: a PİDE served at 19:20 stays served there,
+// ordered at 19:02 by ELİF, and does not join the target's PİDE still waiting for the kitchen
+// (which would then wait for two); a complimentary AYRAN keeps its reason on both bills.
+TEST_F(UrunTransfer, AMovedItemKeepsItsKitchenStateItsOrderAndItsComplimentaryReason)
+{
+    Exec("INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, MIKTAR, PORSIYON, FIYAT, "
+         "TUTAR, ISPRINT, CREATEKASIYERADI) VALUES (804, 3200, 2, 610, '610', 'PİDE', 1, 1, 60, 60, 1, 'CAN')");
+    Exec("UPDATE TBL_ADISYON_DETAY SET CREATEDATE = '2026-05-04 19:02:00.000'");
+    Exec("UPDATE TBL_ADISYON_DETAY SET DURUM = 3, SONDURUMZAMANI = '2026-05-04 19:20:00.000', "
+         "CREATEKASIYERADI = 'ELİF' WHERE ID = 801");
+    Exec("UPDATE TBL_ADISYON_DETAY SET ISIKRAM = 1, IKRAMACIKLAMA = 'Doğum günü' WHERE ID = 802");
+    auto transfer = Ac();
+    transfer->Sag(Satir(transfer->KaynakFis(), "PİDE"));
+    transfer->Sag(Satir(transfer->KaynakFis(), "AYRAN"));
+    ASSERT_EQ(transfer->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
+    EXPECT_EQ(QueryRows(Db(),
+                        "SELECT ADISYONID, STOKADI, MIKTAR, DURUM, SONDURUMZAMANI, CREATEDATE, CREATEKASIYERADI, "
+                        "IKRAMACIKLAMA FROM TBL_ADISYON_DETAY WHERE ADISYONID IN (3100, 3200) AND ISIPTAL = 0 "
+                        "ORDER BY ADISYONID, SATIRNO"),
+              (QStringList {
+                  "3100|PİDE|1|3|04.05.2026 19:20:00|04.05.2026 19:02:00|ELİF|",
+                  "3100|AYRAN|1|0||04.05.2026 19:02:00||Doğum günü",
+                  "3200|ÇAY|2|0||04.05.2026 19:02:00||",
+                  "3200|PİDE|1|0||04.05.2026 19:02:00|CAN|",
+                  "3200|PİDE|1|3|04.05.2026 19:20:00|04.05.2026 19:02:00|ELİF|",
+                  "3200|AYRAN|1|0||04.05.2026 19:02:00||Doğum günü",
+              }));
+}
+
 // A bill's own discount never stays whole on what is left of it: the source's amount shrinks with
 // its total (160,00 to 100,00 when a PİDE of 60,00 leaves), a percentage is worked out on what
 // each bill holds after the move; the target keeps its own discount, not the source's.
@@ -176,6 +205,25 @@ TEST_F(UrunTransfer, EachBillsDiscountFollowsWhatTheBillHoldsAfterTheMove)
         QueryRows(Db(),
                   "SELECT ID, TUTAR, INDYUZDE, INDTUTAR FROM TBL_ADISYON_MAIN WHERE ID IN (3100, 3200) ORDER BY ID"),
         (QStringList {"3100|100|0|-10", "3200|90|10|-9"}));
+}
+
+// Each bill keeps the cashier who opened it; a new target bill is opened by the cashier who
+// moved the items.
+TEST_F(UrunTransfer, EachBillKeepsTheCashierWhoOpenedIt)
+{
+    Exec("UPDATE TBL_ADISYON_MAIN SET KASIYERKODU = '5', KASIYERADI = 'ELİF'");
+    for (const QString& hedef : {QStringLiteral("3200"), QString()}) {
+        SCOPED_TRACE(hedef.toStdString());
+        auto transfer = Ac(hedef);
+        transfer->Sag(Satir(transfer->KaynakFis(), "PİDE"));
+        ASSERT_EQ(transfer->Kaydet().Sonuc, TAktarimSonucu::Kaydedildi);
+        EXPECT_EQ(QueryRows(Db(),
+                            QStringLiteral("SELECT KASIYERKODU, KASIYERADI FROM TBL_ADISYON_MAIN WHERE ID IN (3100, "
+                                           "3200, %1) ORDER BY ID")
+                                .arg(transfer->HedefAdisyon().AdisyonID()))
+                      .join(u','),
+                  hedef.isEmpty() ? "5|ELİF,5|ELİF,1|Kemal Aksoy" : "5|ELİF,5|ELİF");
+    }
 }
 
 TEST_F(UrunTransfer, AnEmptiedSourceIsCancelledAndANewTargetBillMade)
@@ -247,6 +295,29 @@ TEST_F(UrunTransfer, APartPaidSourceOrATableAnotherCashierHoldsStoresNothing)
     EXPECT_EQ(kayit.Sonuc, TAktarimSonucu::Reddedildi);
     EXPECT_EQ(kayit.Mesaj, "PARÇALI ÖDEMESİ OLAN ADİSYONDAN ÜRÜN ALINAMAZ.!");
     EXPECT_EQ(Hepsi(), once);
+}
+
+// A store the database failed left nothing, the new target bill included: the next TAMAM makes
+// it, rather than taking the id the failed store had given it for a bill closed meanwhile (or for
+// whichever bill the database hands that id to next).
+TEST_F(UrunTransfer, AfterAFailedStoreTheNextTryMakesTheNewTargetBill)
+{
+    Exec("CREATE TRIGGER TR_TEST_HATA BEFORE INSERT ON TBL_ADISYON_DETAY WHEN NEW.STOKADI = 'PİDE' "
+         "BEGIN SELECT RAISE(ABORT, 'satır yazılamadı'); END");
+    const QStringList once = Hepsi();
+    auto transfer = Ac(QString());
+    transfer->Sag(Satir(transfer->KaynakFis(), "PİDE"));
+    ASSERT_EQ(transfer->Kaydet().Sonuc, TAktarimSonucu::Hata);
+    EXPECT_EQ(Hepsi(), once);
+    EXPECT_EQ(transfer->HedefAdisyon().AdisyonID(), "");
+
+    Exec("DROP TRIGGER TR_TEST_HATA");
+    const TAktarimKaydi kayit = transfer->Kaydet();
+    ASSERT_EQ(kayit.Sonuc, TAktarimSonucu::Kaydedildi) << kayit.Mesaj.toStdString();
+    EXPECT_EQ(QueryRows(Db(),
+                        "SELECT MASAID, TUTAR FROM TBL_ADISYON_MAIN WHERE ISIPTAL = 0 AND MASAID = 7 "
+                        "ORDER BY ID"),
+              (QStringList {"7|30", "7|60"}));
 }
 
 TEST_F(UrunTransfer, AFailedCancelSaysWhichBillAndStoresNothing)

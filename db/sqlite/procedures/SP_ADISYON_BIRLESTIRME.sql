@@ -2,11 +2,14 @@
 -- chosen together in ADISYONIDS (the oldest, the lowest id, survives), or the bill
 -- KAYNAKADISYONID merged into the bill HEDEFADISYONID (the target survives). The surviving
 -- bill takes the other bills' lines (with their options), promotions and part payments, and
--- the sum of their persons and amounts; the others are closed as merged (ISIPTAL 1 with the
--- survivor named in IPTALACIKLAMA), not deleted, so their history stays readable. Every named
--- bill must exist and be open (not voided, no receipt), and there must be two of them:
--- otherwise nothing changes and RETURN_VALUE is 0. RETURN_VALUE: the surviving bill's id. The
--- caller checks the tables' locks in the same transaction.
+-- the sum of their persons and amounts. It keeps the discounts the bills were given: the sum
+-- of their amounts, a percentage still only when every bill had that same one, with the
+-- cashier who gave its own discount or else that of the oldest bill with one. The others are
+-- closed as merged (ISIPTAL 1 with the survivor named in IPTALACIKLAMA), not deleted, so their
+-- history stays readable. Every named bill must exist and be open (not voided, no receipt),
+-- and there must be two of them: otherwise nothing changes and RETURN_VALUE is 0.
+-- RETURN_VALUE: the surviving bill's id. The caller checks the tables' locks in the same
+-- transaction.
 -- @ADISYONIDS TEXT
 -- @KAYNAKADISYONID INTEGER
 -- @HEDEFADISYONID INTEGER
@@ -67,7 +70,9 @@ UPDATE TBL_ADISYON_ODEME
    SET ADISYONID = (SELECT ID FROM S)
  WHERE EXISTS (SELECT 1 FROM S) AND ADISYONID IN (SELECT ID FROM B) AND ADISYONID <> (SELECT ID FROM S);
 WITH L(LISTE) AS (SELECT ',' || REPLACE(TRIM(@ADISYONIDS, ', '), ' ', '') || ','),
-     B AS (SELECT A.ID, A.ISIPTAL, A.FISID, A.KISISAYISI, A.TUTAR FROM TBL_ADISYON_MAIN A, L
+     B AS (SELECT A.ID, A.ISIPTAL, A.FISID, A.KISISAYISI, A.TUTAR, A.INDYUZDE, A.INDTUTAR, A.INDIRIMKASIYERKODU,
+                  A.INDIRIMKASIYERADI
+             FROM TBL_ADISYON_MAIN A, L
             WHERE (@ADISYONIDS IS NOT NULL AND INSTR(L.LISTE, ',' || A.ID || ',') > 0)
                OR (@ADISYONIDS IS NULL AND A.ID IN (@KAYNAKADISYONID, @HEDEFADISYONID))),
      S(ID) AS (SELECT CASE WHEN @ADISYONIDS IS NULL THEN @HEDEFADISYONID ELSE (SELECT MIN(ID) FROM B) END
@@ -75,10 +80,16 @@ WITH L(LISTE) AS (SELECT ',' || REPLACE(TRIM(@ADISYONIDS, ', '), ' ', '') || ','
                 WHERE (SELECT COUNT(*) FROM B) >= 2
                   AND NOT EXISTS (SELECT 1 FROM B WHERE ISIPTAL <> 0 OR FISID IS NOT NULL)
                   AND (@ADISYONIDS IS NULL
-                       OR (SELECT COUNT(*) FROM B) = LENGTH(L.LISTE) - LENGTH(REPLACE(L.LISTE, ',', '')) - 1))
+                       OR (SELECT COUNT(*) FROM B) = LENGTH(L.LISTE) - LENGTH(REPLACE(L.LISTE, ',', '')) - 1)),
+     K(ID) AS (SELECT ID FROM B WHERE IFNULL(INDIRIMKASIYERKODU, '') <> ''
+                ORDER BY ID = (SELECT ID FROM S) DESC, ID LIMIT 1)
 UPDATE TBL_ADISYON_MAIN
    SET KISISAYISI = (SELECT SUM(KISISAYISI) FROM B),
        TUTAR = ROUND((SELECT SUM(TUTAR) FROM B), 2),
+       INDYUZDE = CASE WHEN (SELECT COUNT(DISTINCT INDYUZDE) FROM B) = 1 THEN INDYUZDE ELSE 0 END,
+       INDTUTAR = (SELECT SUM(-ABS(INDTUTAR)) FROM B),
+       INDIRIMKASIYERKODU = IFNULL((SELECT B.INDIRIMKASIYERKODU FROM B, K WHERE B.ID = K.ID), INDIRIMKASIYERKODU),
+       INDIRIMKASIYERADI = IFNULL((SELECT B.INDIRIMKASIYERADI FROM B, K WHERE B.ID = K.ID), INDIRIMKASIYERADI),
        CHANGEDATE = GETDATE()
  WHERE ID = (SELECT ID FROM S);
 WITH L(LISTE) AS (SELECT ',' || REPLACE(TRIM(@ADISYONIDS, ', '), ' ', '') || ','),

@@ -32,7 +32,12 @@ TSatisRow* SatisSatiri(const TAdisyonSatir& Satir, bool PorsiyonFiyati)
     line->SetIsIkram(Satir.IsIkram);
     line->SetIsPrint(Satir.IsPrint);
     line->SetAciklama(Satir.Aciklama);
+    line->SetIkramNedeni(Satir.IkramAciklama);
     line->SetID(Satir.ID);
+    line->SetDurumu(Satir.Durum);
+    line->SetDurumZamani(Satir.SonDurumZamani);
+    line->SetSiparisZamani(Satir.CreateDate);
+    line->SetCreateKasiyerAdi(Satir.CreateKasiyerAdi);
     // An option amounts to its price for every unit and portion, as on the receipt.
     for (const TAdisyonOzellik& o : Satir.Ozellikler)
         line->AddOzellik(
@@ -51,6 +56,33 @@ void Indirimle(TFis& Fis, TSatisRow* Line, int Yuzde, Currency Tutar, const QStr
         Line->SetIndirimRow(indirim);
     else
         Fis.addLineDiscount(Line, indirim);
+}
+
+// The step's share of the line's discount, to the kuruş; the line keeps the rest, so that the
+// parts of a discount given on several units add up to it (10,00 on three: 3,33, 3,34, 3,33).
+Currency IndirimPayi(const TSatisRow& Line, Currency Adim)
+{
+    const Currency indirim = Line.IndirimRow()->Tutar();
+    return Adim >= Line.Miktar() ? indirim : RoundMoney(indirim * Adim / Line.Miktar(), 2);
+}
+
+// A line made on the target is the order of the line it came from: it keeps its kitchen state
+// and its time, and when and by whom it was ordered, so that an item served or on the fire does
+// not wait in the kitchen again on its new bill.
+void SiparisiTasi(int DetayID, const TSatisRow& Line)
+{
+    const auto zaman = [](const QDateTime& Value) { return Value.isValid() ? QVariant(Value) : QVariant(); };
+    db::TQuery query(dmdPrj->connDB);
+    query.setSQL(QStringLiteral("UPDATE TBL_ADISYON_DETAY SET DURUM = @DURUM, SONDURUMZAMANI = @SONDURUMZAMANI, "
+                                "CREATEDATE = COALESCE(@CREATEDATE, CREATEDATE), "
+                                "CREATEKASIYERADI = @CREATEKASIYERADI WHERE ID = @ID"));
+    query.addParam(QStringLiteral("@DURUM"), Line.Durumu());
+    query.addParam(QStringLiteral("@SONDURUMZAMANI"), zaman(Line.DurumZamani()));
+    query.addParam(QStringLiteral("@CREATEDATE"), zaman(Line.SiparisZamani()));
+    query.addParam(QStringLiteral("@CREATEKASIYERADI"),
+                   Line.CreateKasiyerAdi().isEmpty() ? QVariant() : QVariant(Line.CreateKasiyerAdi()));
+    query.addParam(QStringLiteral("@ID"), DetayID);
+    query.execSQL();
 }
 
 }  // namespace
@@ -122,7 +154,10 @@ void TAdisyonAktarimi::LoadAdisyon(const TAdisyon& Adisyon, TFis& Fis, std::vect
     }
 }
 
-bool TAdisyonAktarimi::Eslesir(const TSatisRow& Moved, const TSatisRow& Line) const { return AyniSatis(Moved, Line); }
+bool TAdisyonAktarimi::Eslesir(const TSatisRow& Moved, const TSatisRow& Line) const
+{
+    return AyniSatis(Moved, Line) && Moved.Durumu() == Line.Durumu();
+}
 
 TSatisRow* TAdisyonAktarimi::Bul(const TSatisRow& Moved)
 {
@@ -133,7 +168,7 @@ TSatisRow* TAdisyonAktarimi::Bul(const TSatisRow& Moved)
     return nullptr;
 }
 
-void TAdisyonAktarimi::YeniSatir(const TSatisRow& Moved, Currency Adim, Currency Carpan)
+void TAdisyonAktarimi::YeniSatir(const TSatisRow& Moved, Currency Adim, Currency Carpan, Currency Indirim)
 {
     auto* line = new TSatisRow(Moved.Barkod(), Moved.StokAdi(), Moved.Birim(), Adim, Moved.Fiyat(),
                                Adim * Carpan * Moved.Fiyat(), Moved.KDV(), Moved.PluNo(), Moved.Departman(),
@@ -144,14 +179,17 @@ void TAdisyonAktarimi::YeniSatir(const TSatisRow& Moved, Currency Adim, Currency
     line->SetIsIkram(Moved.IsIkram());
     line->SetIsPrint(Moved.IsPrint());
     line->SetAciklama(Moved.Aciklama());
+    line->SetIkramNedeni(Moved.IkramNedeni());
+    line->SetDurumu(Moved.Durumu());
+    line->SetDurumZamani(Moved.DurumZamani());
+    line->SetSiparisZamani(Moved.SiparisZamani());
+    line->SetCreateKasiyerAdi(Moved.CreateKasiyerAdi());
     for (const TOzellikRow* o : Moved.Ozellikler())
         line->AddOzellik(new TOzellikRow(line, o->OzellikID(), o->Aciklama(), o->Fiyat(),
                                          o->Fiyat() * line->NetMiktar().toDouble(), o->IsGenel()));
     fHedefFis->AddRow(line);
     const TIndirimRow* eski = Moved.IndirimRow();
-    const Currency tutar = eski && Moved.Miktar() > Currency() ? eski->Tutar() / Moved.Miktar() * Adim : Currency();
-    Indirimle(*fHedefFis, line, eski ? eski->Yuzde() : 0, tutar, eski ? eski->KasiyerKodu() : QString(),
-              eski ? eski->KasiyerAdi() : QString());
+    Indirimle(*fHedefFis, line, eski->Yuzde(), Indirim, eski->KasiyerKodu(), eski->KasiyerAdi());
 }
 
 bool TAdisyonAktarimi::Sag(TSatisRow* Line)
@@ -163,15 +201,21 @@ bool TAdisyonAktarimi::Sag(TSatisRow* Line)
         KuverTasindi();
     // A line priced by its portion price counts whole units, any other its portion of the price.
     const Currency carpan = fPorsiyonFiyati && Line->PorsiyonFiyati() > Currency() ? Currency(1) : Line->Porsiyon();
+    const Currency indirim = Line->IndirimRow()->Tutar();
+    const Currency pay = IndirimPayi(*Line, adim);
     TSatisRow* eslesen = Bul(*Line);
     if (eslesen) {
+        const Currency eslesenIndirim = eslesen->IndirimRow()->Tutar();
         Fiyatla(*eslesen, eslesen->Miktar() + adim, carpan);
+        eslesen->IndirimRow()->SetTutar(eslesenIndirim + pay);
         eslesen->SetIsIptal(false);
     } else {
-        YeniSatir(*Line, adim, carpan);
+        YeniSatir(*Line, adim, carpan, pay);
     }
     Fiyatla(*Line, Line->Miktar() - adim, carpan);
-    if (Line->Miktar() <= Currency()) {
+    if (Line->Miktar() > Currency()) {
+        Line->IndirimRow()->SetTutar(indirim - pay);
+    } else {
         Line->SetIsIptal(true);
         if (!eslesen)
             TamamenTasindi(*Line);
@@ -223,6 +267,9 @@ TAktarimKaydi TAdisyonAktarimi::Kaydet(const std::function<std::optional<TAktari
 {
     std::optional<TAktarimKaydi> red;
     fHataOnEki = QStringLiteral("HATA : ");
+    // A new target is given its id as it is written; the rollback takes the bill back, so the
+    // next try makes it anew.
+    const QString hedefID = fHedef->AdisyonID();
     try {
         db::TTransaction tx(dmdPrj->connDB);
         red = Kontrol();
@@ -231,6 +278,7 @@ TAktarimKaydi TAdisyonAktarimi::Kaydet(const std::function<std::optional<TAktari
             tx.commit();
         }
     } catch (const db::EDatabaseError& e) {
+        fHedef->SetAdisyonID(hedefID);
         return {TAktarimSonucu::Hata, fHataOnEki + e.message()};
     }
     if (!red)
@@ -245,13 +293,13 @@ TAdisyonIndirimi TAdisyonAktarimi::KaynakIndirimi() const
     return KalanIndirim(fKaynakIndirim, fKaynakIlkToplam, fKaynakFis->ToplamTutar());
 }
 
-int TAdisyonAktarimi::YazBaslik(const TAdisyon& Adisyon, const TFis& Fis, const QDateTime& Tarih, bool Kasiyerli,
+int TAdisyonAktarimi::YazBaslik(const TAdisyon& Adisyon, const TFis& Fis, const QDateTime& Tarih,
                                 const TAdisyonIndirimi& Indirim)
 {
     db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_MAIN_INSERT_UPDATE;1");
     if (!Adisyon.AdisyonID().isEmpty())
         call.set("@ID", Adisyon.AdisyonID().toInt());
-    if (Kasiyerli)
+    else
         call.set("@KASIYERKODU", fKasiyer.KasiyerNo).set("@KASIYERADI", fKasiyer.KasiyerAdi);
     call.set("@BELGEKODU", Adisyon.AdisyonKodu())
         .set("@BELGETIPI", 9)
@@ -311,7 +359,8 @@ void TAdisyonAktarimi::YazSatir(const TSatisRow& Line, int AdisyonID, int SatirN
         .set("@PLASIYERADI", Line.PlasiyerAdi())
         .set("@ACIKLAMA", Line.Aciklama())
         .set("@BARKODTYPE", int(Line.BarkodType()))
-        .set("@ISPRINT", Line.IsPrint());
+        .set("@ISPRINT", Line.IsPrint())
+        .set("@IKRAMACIKLAMA", Line.IsIkram() && !Line.IsIptal() ? Line.IkramNedeni() : QString(""));
     const TIndirimRow* indirim = Line.IndirimRow();
     call.set("@INDYUZDE", Currency(indirim ? indirim->Yuzde() : 0));
     call.set("@INDTUTAR", indirim ? indirim->Tutar() : Currency());
@@ -319,6 +368,8 @@ void TAdisyonAktarimi::YazSatir(const TSatisRow& Line, int AdisyonID, int SatirN
         call.set("@INDIRIMKASIYERKODU", indirim->KasiyerKodu()).set("@INDIRIMKASIYERADI", indirim->KasiyerAdi());
     call.execute();
     const int detayID = call.returnValue().toInt();
+    if (Line.ID() <= 0)
+        SiparisiTasi(detayID, Line);
     for (const TOzellikRow* o : Line.Ozellikler()) {
         db::TDbCall(dmdPrj->connDB, "SP_ADISYON_DETAY_OZELLIK_INSERT;1")
             .set("@ADISYONDETAYID", detayID)

@@ -79,22 +79,24 @@ protected:
     virtual void KuverTasindi() { }
     // A line moved as a whole onto a new target line (the transfer deletes it from the source).
     virtual void TamamenTasindi(TSatisRow& /*Line*/) { }
-    // Whether a moved unit joins this line of the target: the same sale (AyniSatis).
+    // Whether a moved unit joins this line of the target: the same sale (AyniSatis) in the same
+    // kitchen state, so that a served unit never joins one still to be made.
     virtual bool Eslesir(const TSatisRow& Moved, const TSatisRow& Line) const;
     // The cover recomputed on both receipts; the refusal when the source keeps its cover line
     // and the target has none.
     std::optional<QString> KuverKontrolu(const QString& Mesaj);
     // Runs the store in one transaction: Kontrol's refusal stores nothing, else Yaz writes. A
-    // database error gives Hata with the step's prefix (fHataOnEki) and the database's message.
+    // database error gives Hata with the step's prefix (fHataOnEki) and the database's message,
+    // and the target keeps the id it had (none for a new bill).
     TAktarimKaydi Kaydet(const std::function<std::optional<TAktarimKaydi>()>& Kontrol,
                          const std::function<void()>& Yaz);
     // The bill still open, without part payments when asked, and with the lines it was read
     // with; otherwise the bill changed (Degisti), or was paid in part (Reddedildi).
     std::optional<TAktarimKaydi> AdisyonKontrol(const TAdisyon& Adisyon, const std::vector<TKayitliSatir>& Yuklenen,
                                                 bool OdemesizOlmali) const;
-    // The header with the bill's own discount as given (see KalanIndirim).
-    int YazBaslik(const TAdisyon& Adisyon, const TFis& Fis, const QDateTime& Tarih, bool Kasiyerli,
-                  const TAdisyonIndirimi& Indirim);
+    // The header with the bill's own discount as given (see KalanIndirim); a stored bill keeps
+    // the cashier who opened it, a new one is opened by this cashier.
+    int YazBaslik(const TAdisyon& Adisyon, const TFis& Fis, const QDateTime& Tarih, const TAdisyonIndirimi& Indirim);
     // The source's discount for what it keeps of the total it was read with.
     TAdisyonIndirimi KaynakIndirimi() const;
     void YazSatir(const TSatisRow& Line, int AdisyonID, int SatirNo, bool IsTransfer);
@@ -118,5 +120,6 @@ private:
     void LoadAdisyon(const TAdisyon& Adisyon, TFis& Fis, std::vector<TKayitliSatir>& Satirlar,
                      TAdisyonIndirimi& Indirim);
     TSatisRow* Bul(const TSatisRow& Moved);
-    void YeniSatir(const TSatisRow& Moved, Currency Adim, Currency Carpan);
+    // A target line of Adim units of the moved line, with Indirim of its discount.
+    void YeniSatir(const TSatisRow& Moved, Currency Adim, Currency Carpan, Currency Indirim);
 };

@@ -61,9 +61,7 @@ TAktarimKaydi TParcaliTahsilat::Kaydet()
         return {TAktarimSonucu::Reddedildi, *red};
     TAktarimKaydi kayit = TAdisyonAktarimi::Kaydet([this] { return AdisyonKontrol(*fKaynak, fKaynakSatirlari, true); },
                                                    [this] { Yaz(); });
-    if (kayit.Sonuc == TAktarimSonucu::Hata)
-        fHedef->SetAdisyonID(QString());
-    else if (kayit.Sonuc == TAktarimSonucu::Degisti)
+    if (kayit.Sonuc == TAktarimSonucu::Degisti)
         TumunuSol();
     fKaydedildi = kayit.Sonuc == TAktarimSonucu::Kaydedildi;
     return kayit;
@@ -79,8 +77,8 @@ void TParcaliTahsilat::Yaz()
     const TAdisyonIndirimi pay = fKaynakIndirim.Yuzde > Currency()
         ? KalanIndirim(fKaynakIndirim, fKaynakIlkToplam, fHedefFis->ToplamTutar())
         : TAdisyonIndirimi {Currency(), fKaynakIndirim.Tutar - kalan.Tutar};
-    const int kaynakID = YazBaslik(*fKaynak, *fKaynakFis, fKaynak->CreateDate(), true, kalan);
-    fHedef->SetAdisyonID(QString::number(YazBaslik(*fHedef, *fHedefFis, GetServerDate(), true, pay)));
+    const int kaynakID = YazBaslik(*fKaynak, *fKaynakFis, fKaynak->CreateDate(), kalan);
+    fHedef->SetAdisyonID(QString::number(YazBaslik(*fHedef, *fHedefFis, GetServerDate(), pay)));
     int satirNo = 0;
     for (const TSatisRow* line : TumSatislar(*fKaynakFis)) {
         if (line->ID() > 0 && line->IsIptal())

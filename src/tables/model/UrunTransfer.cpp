@@ -83,7 +83,7 @@ int TUrunTransfer::YazKaynak()
         fHataOnEki = QStringLiteral("HATA : ");
         return 0;
     }
-    const int kaynakID = YazBaslik(*fKaynak, *fKaynakFis, fKaynak->CreateDate(), false, KaynakIndirimi());
+    const int kaynakID = YazBaslik(*fKaynak, *fKaynakFis, fKaynak->CreateDate(), KaynakIndirimi());
     int satirNo = 0;
     for (const TSatisRow* line : TumSatislar(*fKaynakFis)) {
         if (line->IsTransfer() && line->ID() > 0)
@@ -103,7 +103,7 @@ void TUrunTransfer::YazHedef(int SatirNo)
     }
     // The target keeps its own discount: a percentage now counts the items it took too; the
     // source's discount stays with the source's guests, in proportion to what they kept.
-    const int hedefID = YazBaslik(*fHedef, *fHedefFis, fHedef->CreateDate(), true,
+    const int hedefID = YazBaslik(*fHedef, *fHedefFis, fHedef->CreateDate(),
                                   KalanIndirim(fHedefIndirim, Currency(), fHedefFis->ToplamTutar()));
     fHedef->SetAdisyonID(QString::number(hedefID));
     for (const TSatisRow* line : TumSatislar(*fHedefFis))
