@@ -258,10 +258,10 @@ const std::vector<ReceiptKind> Kinds = {
       {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "27.95|25.61|30.45"},
       {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxAmount", "2.79|5.12|0.3"},
       {"/inv:Invoice/cac:InvoiceLine/cac:AllowanceCharge/cbc:Amount", "3.7|3.7|3.71"}}},
-    // Half a portion, 1.235 kg and three cans with a discount of 7.77 over them: the discount's
-    // ratio to the lines' 629.29 is kept to four decimals, so the lines' shares of it come to
-    // 7.74 and the VAT groups' bases to three kuruş more than the 621.52 paid leaves after the
-    // VAT; the bases are brought to it, and the shares to the 7.77.
+    // Half a portion, 1.235 kg and three cans with a discount of 7.77 over them: each line's share
+    // is 7.77 × its amount / the lines' 629.29, which rounded to the kuruş come to 7.76 and the
+    // VAT groups' bases to a kuruş more than the 595.08 the 621.52 paid leaves after the VAT;
+    // the shares are brought to the 7.77 and the bases to the 595.08, the largest first.
     {"PortionAndWeightWithAReceiptDiscount",
      0,
      [](EDocumentTest& t) {
@@ -274,8 +274,8 @@ const std::vector<ReceiptKind> Kinds = {
       {"/inv:Invoice/cac:InvoiceLine/cbc:InvoicedQuantity/@unitCode", "NIU|KGM|NIU"},
       {"/inv:Invoice/cac:InvoiceLine/cbc:LineExtensionAmount", "60|469.3|99.99"},
       {"/inv:Invoice/cac:LegalMonetaryTotal/*", "595.08|595.08|621.52|7.77|0|621.52"},
-      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "53.86|458.93|82.29"},
-      {"/inv:Invoice/cac:InvoiceLine/cac:AllowanceCharge/cbc:Amount", "0.75|5.78|1.24"}}},
+      {"/inv:Invoice/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount", "53.87|458.91|82.3"},
+      {"/inv:Invoice/cac:InvoiceLine/cac:AllowanceCharge/cbc:Amount", "0.74|5.8|1.23"}}},
     {"ComplimentaryAndQuantityZeroLines",
      0,
      [](EDocumentTest& t) {

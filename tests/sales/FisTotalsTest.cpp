@@ -560,6 +560,23 @@ const IstisnaCase istisnaCases[] = {
     {"only complimentary-priced lines", {{"0", 20}}, true},
 };
 
+// A receipt discount whose share of the lines is no round ratio (7,77 of 6.912,00): each line's
+// share is worked out on its own amount, so that the VAT groups tax the receipt's total to the
+// kuruş (a ratio kept to four decimals, 0,0011, spread 7,60 and taxed 0,17 too much).
+TEST_F(FisTotalsTest, VatGroupsTaxTheReceiptTotalWhateverTheDiscountsShare)
+{
+    Add(*fis, Satis("KUZU TANDIR", "2", "617", 10));
+    Add(*fis, Satis("RAKI 70 CL", "2", "2839", 20));
+    Add(*fis, new TIndirimRow(nullptr, "06", true, 0, M("-7,77")));
+    ASSERT_EQ(fis->ToplamTutar(), M("6904,23"));
+
+    const TKDVList kdv = fis->KDVList();
+    Currency taxed;
+    for (int i = 0; i < kdv.Count(); ++i)
+        taxed += kdv[i]->TaxableAmount() + kdv[i]->KDVTutari();
+    EXPECT_EQ(taxed, fis->ToplamTutar());
+}
+
 TEST_F(FisTotalsTest, IstisnaMarksVatExemptLines)
 {
     for (const IstisnaCase& c : istisnaCases) {

@@ -162,13 +162,13 @@ struct LineAmounts {
     Currency Vat;  // V
 };
 
-LineAmounts AmountsOf(const TFis& Fis, const TSatisRow& Line, Currency Ratio)
+LineAmounts AmountsOf(const TFis& Fis, const TSatisRow& Line)
 {
     LineAmounts a;
     const Currency toplam = Line.ToplamTutar();
     const Currency promotion = SeparatePromotion(Fis, Line);
     a.Total = toplam - promotion;
-    const Currency share = toplam * Ratio;
+    const Currency share = Fis.IndirimPayi(toplam);
     a.Allowance = share + Line.IndirimRow()->Tutar().abs() + promotion;
     const Currency net = a.Total - share + Fis.ArttirimPayi(toplam);
     const Currency divisor = Currency(1) + Line.KDV() / Currency(100);
@@ -254,11 +254,10 @@ void WriteInvoiceTotals(ubl::UblNode& Invoice, const InvoiceInput& Input)
     const Currency allowances = AllowanceTotal(Input);
     WriteTaxTotal(Invoice, Input, sums, groups);
     WriteMonetaryTotal(Invoice, Input, sums, allowances);
-    const Currency ratio = Input.Fis.IndirimOrani();
     const QList<TSatisRow*> satis = Input.Fis.SatisRows();
     std::vector<LineAmounts> lines;
     for (const TSatisRow* line : satis)
-        lines.push_back(AmountsOf(Input.Fis, *line, ratio));
+        lines.push_back(AmountsOf(Input.Fis, *line));
     RoundLines(lines, Input, groups, allowances);
     for (qsizetype i = 0; i < satis.size(); ++i)
         WriteLine(Invoice, Input, *satis[i], int(i) + 1, lines[size_t(i)]);

@@ -99,9 +99,9 @@ public:
     Currency LinesTotal() const;
     // VAT groups with the receipt discount and surcharge spread over the lines.
     TKDVList KDVList() const;
-    // The receipt discount's share of each line's total, over the lines' total before the
-    // receipt discount and surcharge (|discount| + total − surcharge), four decimals.
-    Currency IndirimOrani() const;
+    // The receipt discount's share of a line total, not rounded to cents: |discount| × Tutar /
+    // the lines' total.
+    Currency IndirimPayi(Currency Tutar) const;
     // The receipt surcharge's share of a line total, as the fiscal device is sent it but not
     // rounded to cents: surcharge × Tutar / the lines' total.
     Currency ArttirimPayi(Currency Tutar) const;

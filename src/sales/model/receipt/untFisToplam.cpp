@@ -228,10 +228,12 @@ Currency TFis::LinesTotal() const
     return t >= Currency() && lines > Currency() ? lines : Currency();
 }
 
-Currency TFis::IndirimOrani() const
+// A line's share of the receipt discount, worked out on its own amount: a ratio kept to four
+// decimals spread a discount of 7,77 over 6.912,00 of lines as 7,60.
+Currency TFis::IndirimPayi(Currency Tutar) const
 {
     const Currency lines = LinesTotal();
-    return lines.isZero() ? Currency() : IndirimTutar().abs() / lines;
+    return lines.isZero() ? Currency() : IndirimTutar().abs() * Tutar / lines;
 }
 
 Currency TFis::ArttirimPayi(Currency Tutar) const
@@ -247,11 +249,10 @@ Currency TFis::ArttirimPayi(Currency Tutar) const
 TKDVList TFis::KDVList() const
 {
     TKDVList list;
-    const Currency r = IndirimOrani();
     const LineDiscounts discounts(fRows);
     for (const TSatisRow* satis : SatisRows()) {
         const Currency toplam = satis->ToplamTutar();
-        const Currency net = toplam - discounts.Separate(satis) - toplam * r + ArttirimPayi(toplam);
+        const Currency net = toplam - discounts.Separate(satis) - IndirimPayi(toplam) + ArttirimPayi(toplam);
         const Currency matrah = KdvHaric(net, satis->KDV());
         list.AddKDV(satis->KDV(), toplam, matrah, net - matrah);
     }
@@ -267,14 +268,13 @@ bool TFis::Istisna() const
         if (RoundMoney(list[i]->KDVTutari(), 2).isZero())
             return true;
     }
-    const Currency r = IndirimOrani();
     const LineDiscounts discounts(fRows);
     for (const TSatisRow* satis : SatisRows()) {
         const Currency k = satis->KDV();
         if (k.isZero() || KdvBoleni(k) <= Currency())
             return true;
-        const Currency kdv
-            = (KdvHaric(satis->GetTutar(), k) - discounts.Of(satis) - satis->ToplamTutar() * r) * k / Currency(100);
+        const Currency kdv = (KdvHaric(satis->GetTutar(), k) - discounts.Of(satis) - IndirimPayi(satis->ToplamTutar()))
+            * k / Currency(100);
         if (RoundMoney(kdv, 2).isZero())
             return true;
     }
