@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,22 +211,40 @@ protected:
         ASSERT_TRUE(installed.ok()) << installed.message().toStdString();
         ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/KASA"));
     }
+
+    // The case's template prepared over its data sets; none, with the failure recorded, when a
+    // step fails.
+    std::optional<PreparedReport> Prepared(const TemplateCase& c)
+    {
+        const auto data = ReportDataSets::open(
+            dataModule->connDB, QString::fromLatin1(c.procedures).split(u',', Qt::SkipEmptyParts), c.parameters);
+        if (!data.ok()) {
+            ADD_FAILURE() << data.message().toStdString();
+            return std::nullopt;
+        }
+        const auto report = ReportTemplate::load(app->file(QStringLiteral("Print/") + c.file));
+        if (!report.ok()) {
+            ADD_FAILURE() << report.message().toStdString();
+            return std::nullopt;
+        }
+        auto prepared = ReportEngine::prepare(report.value(), data.value(), TillReportEnvironment(data.value()));
+        if (!prepared.ok()) {
+            ADD_FAILURE() << prepared.message().toStdString();
+            return std::nullopt;
+        }
+        return std::move(prepared.value());
+    }
 };
 
 TEST_P(ShippedTemplate, RendersOnTheDemoDatabaseAndPrintsWhatTheDocumentNeeds)
 {
     const TemplateCase& c = GetParam();
-    const auto data = ReportDataSets::open(
-        dataModule->connDB, QString::fromLatin1(c.procedures).split(u',', Qt::SkipEmptyParts), c.parameters);
-    ASSERT_TRUE(data.ok()) << data.message().toStdString();
-    const auto report = ReportTemplate::load(app->file(QStringLiteral("Print/") + c.file));
-    ASSERT_TRUE(report.ok()) << report.message().toStdString();
-    const auto prepared = ReportEngine::prepare(report.value(), data.value(), TillReportEnvironment(data.value()));
-    ASSERT_TRUE(prepared.ok()) << prepared.message().toStdString();
+    const std::optional<PreparedReport> prepared = Prepared(c);
+    ASSERT_TRUE(prepared);
 
-    EXPECT_EQ(int(prepared.value().pages.size()), c.pages);
-    EXPECT_TRUE(prepared.value().overflows.isEmpty()) << prepared.value().overflows.join(u'\n').toStdString();
-    const QString dump = prepared.value().textDump();
+    EXPECT_EQ(int(prepared->pages.size()), c.pages);
+    EXPECT_TRUE(prepared->overflows.isEmpty()) << prepared->overflows.join(u'\n').toStdString();
+    const QString dump = prepared->textDump();
     EXPECT_FALSE(dump.contains(u'[') || dump.contains(u']') || dump.contains(QStringLiteral("Data_")))
         << dump.toStdString();
     const QStringList lines = FoldedLines(dump);
@@ -234,7 +254,7 @@ TEST_P(ShippedTemplate, RendersOnTheDemoDatabaseAndPrintsWhatTheDocumentNeeds)
     for (const QString& text : c.absent)
         EXPECT_FALSE(dump.contains(text)) << "\"" << text.toStdString() << "\" printed in\n" << dump.toStdString();
 
-    const ReportStatus printed = PrintReport(prepared.value(), QStringLiteral("KASA"));
+    const ReportStatus printed = PrintReport(*prepared, QStringLiteral("KASA"));
     ASSERT_TRUE(printed.ok) << printed.message.toStdString();
     EXPECT_EQ(app->readFile(QStringLiteral("VirtualPrinters/KASA/000001_%1.txt").arg(c.file)), dump.toUtf8());
 }
@@ -431,20 +451,15 @@ protected:
 TEST_P(LongTextTemplate, BreaksLongTextsIntoLinesOnThePaper)
 {
     const TemplateCase& c = GetParam();
-    const auto data = ReportDataSets::open(
-        dataModule->connDB, QString::fromLatin1(c.procedures).split(u',', Qt::SkipEmptyParts), c.parameters);
-    ASSERT_TRUE(data.ok()) << data.message().toStdString();
-    const auto report = ReportTemplate::load(app->file(QStringLiteral("Print/") + c.file));
-    ASSERT_TRUE(report.ok()) << report.message().toStdString();
-    const auto prepared = ReportEngine::prepare(report.value(), data.value(), TillReportEnvironment(data.value()));
-    ASSERT_TRUE(prepared.ok()) << prepared.message().toStdString();
+    const std::optional<PreparedReport> prepared = Prepared(c);
+    ASSERT_TRUE(prepared);
 
-    EXPECT_TRUE(prepared.value().overflows.isEmpty()) << prepared.value().overflows.join(u'\n').toStdString();
-    const QString dump = prepared.value().textDump().simplified();
+    EXPECT_TRUE(prepared->overflows.isEmpty()) << prepared->overflows.join(u'\n').toStdString();
+    const QString dump = prepared->textDump().simplified();
     for (const QString& text : c.lines) {
         for (const QString& word : text.split(u' '))
             EXPECT_TRUE(dump.contains(word)) << "\"" << word.toStdString() << "\" missing in\n"
-                                             << prepared.value().textDump().toStdString();
+                                             << prepared->textDump().toStdString();
     }
 }
 
