@@ -288,6 +288,45 @@ TEST_F(MasaDuzenForm, AReservedTableKeepsItsNameNumberAndPlace)
     EXPECT_EQ(Masalar(4), masalar);
 }
 
+// A reservation in force or still to come keeps its table, and so the table's section: removing
+// either, or making the section's tables anew, would leave the reservation without its table.
+TEST_F(MasaDuzenForm, AReservationInForceOrToComeKeepsItsTableAndSection)
+{
+    const struct {
+        const char* name;
+        int BaslangicDakika;  // minutes from now; the reservation lasts two hours
+    } zamanlar[] = {{"in force", -10}, {"tonight", 6 * 60}};
+    for (const auto& z : zamanlar) {
+        SCOPED_TRACE(z.name);
+        Exec("DELETE FROM TBL_ADISYON_REZERVASYON");
+        const QDateTime bas = QDateTime::currentDateTime().addSecs(60 * z.BaslangicDakika);
+        Exec("INSERT INTO TBL_ADISYON_REZERVASYON (DURUM, MASAID, BASLANGICTARIHI, BITISTARIHI, MUSTERIADI) SELECT 0, "
+             "ID, @BAS, @BIT, 'Deniz Yıldız' FROM TBL_ADISYON_MASA WHERE BUTTONNAME = 'btnMasa4001'",
+             {{"@BAS", bas}, {"@BIT", bas.addSecs(2 * 60 * 60)}});
+        auto plan = Plan();
+        const int teras = Sayfa(*plan, "TERAS");
+        const QStringList masalar = Masalar(4);
+        MasaDuzenMenusu* duzen = plan->Duzen();
+        const struct {
+            const char* name;
+            std::function<void()> command;
+            const char* message;
+        } cases[] = {
+            {"delete table", [&] { duzen->M2Click("btnMasa4001"); }, "Rezervasyon Tanımlı Masa Silinemez.!"},
+            {"delete section", [&] { duzen->B3Click(); }, "Rezervasyon Tanımlı Bölüm Silinemez.!"},
+            {"generate tables", [&] { duzen->M1Click(); }, "Rezervasyon Tanımlı Bölüme Masa Eklenemez.!"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            plan->pgMasa->setCurrentIndex(teras);
+            const DuzenGorulen gorulen
+                = Calistir(c.command, [](DuzenGorulen& g) { return std::deque {DuzenDugme(g, DuzenTamam)}; });
+            EXPECT_EQ(gorulen, QStringList {QString::fromUtf8(c.message)});
+            EXPECT_EQ(Masalar(4), masalar);
+        }
+    }
+}
+
 TEST_F(MasaDuzenForm, ATableIsRenamedOnlyToANameNoOtherTableOfThePageHas)
 {
     auto plan = Plan();

@@ -167,6 +167,56 @@ TEST_F(MasaDuzeniStore, WritesThatWouldOrphanAnOpenBillAreRefusedByTheDatabase)
     EXPECT_EQ(Masalar(4).size(), 1);
 }
 
+struct RezervasyonSuresiCase {
+    const char* name;
+    int BaslangicDakika;  // minutes from now
+    std::optional<int> BitisDakika;  // none: no end stored
+    int Durum;  // 0 active, 1 closed, 2 cancelled
+    bool Korunur;  // the table keeps it: neither it nor its section may be removed
+};
+
+// A removed table takes its reservations' table with it (the reservation stays without one, and
+// no plan shows it again), so a table or section is kept while a reservation of it holds or is
+// still to come; one that has ended or was closed or cancelled keeps nothing.
+TEST_F(MasaDuzeniStore, ATableWithAReservationStillToComeIsNotRemovedAlone)
+{
+    const RezervasyonSuresiCase cases[] = {
+        {"in force", -10, 60, 0, true},
+        {"tonight", 6 * 60, 8 * 60, 0, true},
+        {"next year", 365 * 24 * 60, 365 * 24 * 60 + 90, 0, true},
+        {"no end", -10, std::nullopt, 0, true},
+        {"ended, never closed", -3 * 60, -60, 0, false},
+        {"to come but closed", 6 * 60, 8 * 60, 1, false},
+        {"to come but cancelled", 6 * 60, 8 * 60, 2, false},
+    };
+    const QDateTime simdi = QDateTime::currentDateTime();
+    for (const RezervasyonSuresiCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("DELETE FROM TBL_ADISYON_REZERVASYON");
+        Exec("DELETE FROM TBL_ADISYON_MASA WHERE BOLUMID = 4");
+        const int masa = TerasMasasi(1);
+        Exec("INSERT INTO TBL_ADISYON_REZERVASYON (DURUM, MASAID, BASLANGICTARIHI, BITISTARIHI, MUSTERIADI) VALUES "
+             "(@DURUM, @MASAID, @BAS, @BIT, 'Deniz Yıldız')",
+             {{"@DURUM", c.Durum},
+              {"@MASAID", masa},
+              {"@BAS", simdi.addSecs(60 * c.BaslangicDakika)},
+              {"@BIT", c.BitisDakika ? QVariant(simdi.addSecs(60 * *c.BitisDakika)) : QVariant()}});
+        if (c.Korunur) {
+            EXPECT_EQ(Duzen().MasaSil(masa), TMasaEngeli::Rezervasyon);
+            EXPECT_FALSE(Duzen().CreateBolumMasalari(4, "TERAS", {900, 600}, 2, 2, 1));
+            EXPECT_FALSE(Duzen().DeleteBolum(4));
+            EXPECT_EQ(Masalar(4), QStringList {"1|TERAS 1|btnMasa4001|0|0|10|10|10"});
+            EXPECT_EQ(QueryRows(Db(), "SELECT MASAID FROM TBL_ADISYON_REZERVASYON"),
+                      QStringList {QString::number(masa)});
+        } else {
+            EXPECT_TRUE(Duzen().CreateBolumMasalari(4, "TERAS", {900, 600}, 2, 2, 1));
+            EXPECT_TRUE(Duzen().DeleteBolum(4));
+            EXPECT_TRUE(Masalar(4).isEmpty());
+            Exec("INSERT INTO TBL_ADISYON_BOLUM (ID, BOLUMADI, SIRANO) VALUES (4, 'TERAS', 3)");
+        }
+    }
+}
+
 TEST_F(MasaDuzeniStore, SectionsAreAddedChangedAndRemovedWithTheirTables)
 {
     const int id = Duzen().SaveBolum(0, "ÜST KAT", QString());

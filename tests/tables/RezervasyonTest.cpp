@@ -4,6 +4,7 @@
 
 #include "tables/TablePlanFixture.h"
 
+#include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
 #include "fixtures/UiHelpers.h"
 
@@ -271,6 +272,80 @@ TEST_F(Rezervasyon, AnIdNoLongerStoredStartsANewReservation)
     EXPECT_EQ(form.RezervasyonID(), 0);
     EXPECT_FALSE(form.btnKapat->isEnabled());
 }
+
+struct CakismaCase {
+    const char* name;
+    // The reservation stored first, on TERAS 1 unless BaskaMasada: hours from 19:30 on 21 June
+    // (no end: none stored), and its state.
+    double Bas;
+    std::optional<double> Bit;
+    int Durum;
+    bool BaskaMasada;
+    // The one saved after it, on TERAS 1, in hours from 19:30; Duzenleme: the first one edited.
+    double YeniBas, YeniBit;
+    bool Duzenleme;
+    bool Reddedilir;
+};
+
+using CaseNames::PrintTo;
+
+class RezervasyonCakismasi : public Rezervasyon, public ::testing::WithParamInterface<CakismaCase> { };
+
+// A table is promised to one party at a time: a reservation whose hours meet another active
+// reservation of the table is refused, whichever day the hours fall on; one that starts as the
+// other ends, or meets a closed or cancelled one or another table's, is stored.
+TEST_P(RezervasyonCakismasi, ATableIsNotReservedTwiceForTheSameHours)
+{
+    const CakismaCase& c = GetParam();
+    const auto saat = [this](double Saat) { return bas.addSecs(qint64(Saat * 3600)); };
+    const int baska = AddMasa("TERAS 2", "btnMasaT2");
+    Exec("INSERT INTO TBL_ADISYON_REZERVASYON (DURUM, MASAID, MASANO, MASAADI, BASLANGICTARIHI, BITISTARIHI, "
+         "MUSTERIADI) VALUES (@DURUM, @MASAID, 99, 'TERAS 1', @BAS, @BIT, 'Selin Aksoy')",
+         {{"@DURUM", c.Durum},
+          {"@MASAID", c.BaskaMasada ? baska : teras},
+          {"@BAS", saat(c.Bas)},
+          {"@BIT", c.Bit ? QVariant(saat(*c.Bit)) : QVariant()}});
+    const int ilk = QueryRows(Db(), "SELECT last_insert_rowid()").value(0).toInt();
+    const QStringList once = Kayitlar();
+
+    TfrmRezervasyon form(c.Duzenleme ? ilk : 0, teras, 99, "TERAS 1");
+    ShowActive(&form);
+    form.edtRezervasyonBasTarih->setDateTime(saat(c.YeniBas));
+    form.edtRezervasyonBitTarih->setDateTime(saat(c.YeniBit));
+    form.edtRezervasyonMusteriAdi->setText(c.Duzenleme ? "Selin Aksoy" : "Ali Er");
+    ModalAnswerer tamam("Tamam");
+    form.btnKaydet->click();
+    if (c.Reddedilir) {
+        EXPECT_EQ(tamam.seenTexts(), QStringList {"Bu Saatlerde Masanın Başka Bir Rezervasyonu Var.!"});
+        EXPECT_EQ(form.result(), 0);
+        EXPECT_EQ(form.focusWidget(), form.edtRezervasyonBasTarih);
+        EXPECT_EQ(Kayitlar(), once);
+        return;
+    }
+    EXPECT_TRUE(tamam.seenTexts().isEmpty()) << tamam.seenTexts().join(" / ").toStdString();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    const QString yeni = saat(c.YeniBas).toString("yyyy-MM-dd HH:mm:ss.zzz") + "|"
+        + saat(c.YeniBit).toString("yyyy-MM-dd HH:mm:ss.zzz");
+    EXPECT_TRUE(Kayitlar().last().contains(yeni)) << Kayitlar().join(" / ").toStdString();
+    EXPECT_EQ(Kayitlar().size(), once.size() + (c.Duzenleme ? 0 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rezervasyon, RezervasyonCakismasi,
+                         ::testing::Values(CakismaCase {"over_its_end", 0, 1.5, 0, false, 1, 2.5, false, true},
+                                           CakismaCase {"over_its_start", 0, 1.5, 0, false, -1, 0.5, false, true},
+                                           CakismaCase {"inside_it", 0, 1.5, 0, false, 0.25, 0.75, false, true},
+                                           CakismaCase {"around_it", 0, 1.5, 0, false, -1, 3, false, true},
+                                           CakismaCase {"the_same_hours", 0, 1.5, 0, false, 0, 1.5, false, true},
+                                           CakismaCase {"across_midnight", 3.5, 5.5, 0, false, 5, 7, false, true},
+                                           CakismaCase {"after_one_without_an_end", 0, std::nullopt, 0, false, 24, 25,
+                                                        false, true},
+                                           CakismaCase {"from_its_end", 0, 1.5, 0, false, 1.5, 3, false, false},
+                                           CakismaCase {"up_to_its_start", 0, 1.5, 0, false, -2, 0, false, false},
+                                           CakismaCase {"the_next_day", 0, 1.5, 0, false, 24, 25.5, false, false},
+                                           CakismaCase {"over_a_closed_one", 0, 1.5, 1, false, 0, 1.5, false, false},
+                                           CakismaCase {"over_a_cancelled_one", 0, 1.5, 2, false, 0, 1.5, false, false},
+                                           CakismaCase {"over_another_tables", 0, 1.5, 0, true, 0, 1.5, false, false},
+                                           CakismaCase {"an_edit_over_itself", 0, 1.5, 0, false, 0.5, 2, true, false}));
 
 TEST_F(Rezervasyon, ADatabaseErrorIsShownAndTheWindowStaysOpen)
 {

@@ -272,15 +272,15 @@ void MasaDuzenMenusu::B3Click()
         const std::optional<TBolumSayfasi> bolum = SeciliBolum(true);
         if (!bolum)
             return;
-        const QString bilgi = QStringLiteral("Adisyon Tanımlı Bölüm Silinemez.!");
-        if (fDuzeni.IsExistsBolumMasaAdisyon(bolum->Bolum.ID)) {
-            Reddet(bilgi);
+        const char* rezervasyon = "Rezervasyon Tanımlı Bölüm Silinemez.!";
+        const char* adisyon = "Adisyon Tanımlı Bölüm Silinemez.!";
+        if (EngelVar(fDuzeni.BolumEngeli(bolum->Bolum.ID), rezervasyon, adisyon))
             return;
-        }
         if (!Onay(bolum->Bolum.BolumAdi + QStringLiteral(" Bölümünü Silmek İstiyor musunuz?")))
             return;
         if (!fDuzeni.DeleteBolum(bolum->Bolum.ID)) {
-            Reddet(bilgi);
+            if (!EngelVar(fDuzeni.BolumEngeli(bolum->Bolum.ID), rezervasyon, adisyon))
+                Reddet(QString::fromUtf8(adisyon));
             return;
         }
         fForm.BolumleriYenile();
@@ -407,10 +407,10 @@ void MasaDuzenMenusu::M1Click()
             return;
         }
         const int bolumID = page->property("Tag").toInt();
-        if (fDuzeni.IsExistsBolumMasaAdisyon(bolumID)) {
-            Reddet(QStringLiteral("Adisyon Tanımlı Bölüme Masa Eklenemez.!"));
+        const char* rezervasyon = "Rezervasyon Tanımlı Bölüme Masa Eklenemez.!";
+        const char* adisyon = "Adisyon Tanımlı Bölüme Masa Eklenemez.!";
+        if (EngelVar(fDuzeni.BolumEngeli(bolumID), rezervasyon, adisyon))
             return;
-        }
         const std::optional<TBolumSayfasi> bolum = SeciliBolum(false);
         if (bolumID <= 0 || !bolum) {
             Reddet(QStringLiteral("Lütfen Bölümü Tekrar Seçiniz.!"));
@@ -426,7 +426,8 @@ void MasaDuzenMenusu::M1Click()
         if (!baslangic)
             return;
         if (!fDuzeni.CreateBolumMasalari(bolumID, bolum->Bolum.BolumAdi, page->size(), *sayi, *koridor, *baslangic)) {
-            Reddet(QStringLiteral("Adisyon Tanımlı Bölüme Masa Eklenemez.!"));
+            if (!EngelVar(fDuzeni.BolumEngeli(bolumID), rezervasyon, adisyon))
+                Reddet(QString::fromUtf8(adisyon));
             return;
         }
         Yenile(bolumID);
@@ -565,7 +566,7 @@ void MasaDuzenMenusu::M2Click(const QString& ButtonName)
     Komut([&] {
         const TMasaDurumu* durum = fForm.Plan().Masa(ButtonName);
         const std::optional<TBolumSayfasi> bolum = MasaninBolumu(ButtonName);
-        if (!durum || !bolum || EngelVar(fDuzeni.MasaEngeli(durum->Masa.ID()), rezervasyon, adisyon))
+        if (!durum || !bolum || EngelVar(fDuzeni.MasaSilmeEngeli(durum->Masa.ID()), rezervasyon, adisyon))
             return;
         if (!Onay(QStringLiteral("Masayı Silmek İstiyor musunuz?")))
             return;

@@ -159,16 +159,18 @@ void TfrmRezervasyon::btnKaydetClick()
     rezervasyon.MusteriAdi = edtRezervasyonMusteriAdi->text();
     rezervasyon.Telefon = edtRezervasyonTelefon->text();
     rezervasyon.Aciklama = edtRezervasyonAciklama->text();
-    if (const std::optional<TRezervasyonHatasi> hata = RezervasyonKontrol(rezervasyon)) {
-        ShowMessage(RezervasyonHataMesaji(*hata), this);
-        if (*hata == TRezervasyonHatasi::BitisErken)
-            edtRezervasyonBasTarih->setFocus();
-        else
-            edtRezervasyonMusteriAdi->setFocus();
+    std::optional<TRezervasyonHatasi> hata = RezervasyonKontrol(rezervasyon);
+    if (!hata && !Kaydet([&] { hata = SaveRezervasyon(rezervasyon); }))
+        return;
+    if (!hata) {
+        accept();
         return;
     }
-    if (Kaydet([&rezervasyon] { SaveRezervasyon(rezervasyon); }))
-        accept();
+    ShowMessage(RezervasyonHataMesaji(*hata), this);
+    if (*hata == TRezervasyonHatasi::MusteriAdiYok)
+        edtRezervasyonMusteriAdi->setFocus();
+    else
+        edtRezervasyonBasTarih->setFocus();
 }
 
 void TfrmRezervasyon::btnKapatClick()

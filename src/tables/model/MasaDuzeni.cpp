@@ -146,10 +146,24 @@ bool TMasaDuzeni::IsExistsBolumMasaAdisyon(int BolumID)
                          QStringLiteral("@BOLUMID"), BolumID);
 }
 
+// A reservation ended but never closed keeps nothing; one without an end holds as the plan draws it.
+TMasaEngeli TMasaDuzeni::BolumEngeli(int BolumID)
+{
+    const bool rezervasyon = SorguSatirVar(
+        fConnection,
+        QStringLiteral("SELECT ID FROM TBL_ADISYON_REZERVASYON WHERE DURUM = 0 AND MASAID IN (SELECT ID FROM "
+                       "TBL_ADISYON_MASA WHERE BOLUMID = @BOLUMID) AND (BITISTARIHI IS NULL OR BITISTARIHI >= "
+                       "GETDATE())"),
+        QStringLiteral("@BOLUMID"), BolumID);
+    if (rezervasyon)
+        return TMasaEngeli::Rezervasyon;
+    return IsExistsBolumMasaAdisyon(BolumID) ? TMasaEngeli::Adisyon : TMasaEngeli::Yok;
+}
+
 bool TMasaDuzeni::DeleteBolum(int ID)
 {
     db::TTransaction tx(fConnection);
-    if (IsExistsBolumMasaAdisyon(ID))
+    if (BolumEngeli(ID) != TMasaEngeli::Yok)
         return false;
     db::TDbCall(fConnection, "SP_ADISYON_BOLUM_DELETE;1").set("@ID", ID).execute();
     tx.commit();
@@ -188,10 +202,23 @@ TMasaEngeli TMasaDuzeni::MasaGuncelle(const TMasa& Masa, int BolumID)
     return engel;
 }
 
+TMasaEngeli TMasaDuzeni::MasaSilmeEngeli(int MasaID)
+{
+    const TMasaEngeli engel = MasaEngeli(MasaID);
+    if (engel != TMasaEngeli::Yok)
+        return engel;
+    const bool gelecek = SorguSatirVar(
+        fConnection,
+        QStringLiteral("SELECT ID FROM TBL_ADISYON_REZERVASYON WHERE DURUM = 0 AND MASAID = @MASAID AND (BITISTARIHI "
+                       "IS NULL OR BITISTARIHI >= GETDATE())"),
+        QStringLiteral("@MASAID"), MasaID);
+    return gelecek ? TMasaEngeli::Rezervasyon : TMasaEngeli::Yok;
+}
+
 TMasaEngeli TMasaDuzeni::MasaSil(int MasaID)
 {
     db::TTransaction tx(fConnection);
-    const TMasaEngeli engel = MasaEngeli(MasaID);
+    const TMasaEngeli engel = MasaSilmeEngeli(MasaID);
     if (engel != TMasaEngeli::Yok)
         return engel;
     db::TDbCall(fConnection, "SP_ADISYON_MASA_DELETE;1").set("@ID", MasaID).execute();
@@ -206,7 +233,7 @@ bool TMasaDuzeni::CreateBolumMasalari(int BolumID, const QString& BolumAdi, QSiz
     if (!izgara || BolumID <= 0)
         return false;
     db::TTransaction tx(fConnection);
-    if (IsExistsBolumMasaAdisyon(BolumID))
+    if (BolumEngeli(BolumID) != TMasaEngeli::Yok)
         return false;
     db::TDbCall(fConnection, "SP_ADISYON_MASA_DELETE;1").set("@BOLUMID", BolumID).execute();
     for (int i = 0; i < Count; ++i) {

@@ -63,10 +63,12 @@ public:
     // Writes a section (ID above 0) or adds one; the text "NULL" leaves that value as stored.
     // The section's id.
     int SaveBolum(int ID, const QString& BolumAdi, const QString& Resim);
-    // Removes a section with its tables; false (nothing removed) when one of its tables has an
-    // open bill by now.
+    // Removes a section with its tables; false (nothing removed) when BolumEngeli refuses it by now.
     bool DeleteBolum(int ID);
     bool IsExistsBolumMasaAdisyon(int BolumID);
+    // Why the section's tables may not be removed or made anew: one of them has a reservation in
+    // force or still to come, or an open bill.
+    TMasaEngeli BolumEngeli(int BolumID);
 
     // Local: the table's geometry in "Zentoria.ini" for this terminal ([BOLUM] and [MASA]);
     // otherwise every field of the table in the database.
@@ -76,12 +78,15 @@ public:
     // Stores the table's name and number (SaveMasa in the database) unless MasaEngeli refuses;
     // the refusal.
     TMasaEngeli MasaGuncelle(const TMasa& Masa, int BolumID);
+    // Why the table may not be removed: MasaEngeli, or a reservation still to come, which would
+    // be left without its table.
+    TMasaEngeli MasaSilmeEngeli(int MasaID);
+    // Removes the table unless MasaSilmeEngeli refuses; the refusal.
     TMasaEngeli MasaSil(int MasaID);
 
     // Replaces the section's tables by Count new ones numbered from StartNo and named after the
     // section, in one transaction: a clash of button names with another section stores none.
-    // False (nothing changed) when a table of the section has an open bill by now, or nothing
-    // to make.
+    // False (nothing changed) when BolumEngeli refuses it by now, or nothing to make.
     bool CreateBolumMasalari(int BolumID, const QString& BolumAdi, QSize Sayfa, int Count, int Columns, int StartNo);
     // Puts the section's tables on the grid for this terminal only; the database keeps its
     // positions.

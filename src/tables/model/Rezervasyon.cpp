@@ -23,8 +23,12 @@ std::optional<TRezervasyonHatasi> RezervasyonKontrol(const TRezervasyon& Rezerva
 
 QString RezervasyonHataMesaji(TRezervasyonHatasi Hata)
 {
-    return Hata == TRezervasyonHatasi::BitisErken ? QStringLiteral("Bitiş Zamanı Başlangıç Zamanından Küçük Olamaz.!")
-                                                  : QStringLiteral("Müşteri Adı Belirtilmemiş.!");
+    switch (Hata) {
+    case TRezervasyonHatasi::BitisErken: return QStringLiteral("Bitiş Zamanı Başlangıç Zamanından Küçük Olamaz.!");
+    case TRezervasyonHatasi::MusteriAdiYok: return QStringLiteral("Müşteri Adı Belirtilmemiş.!");
+    case TRezervasyonHatasi::Cakisiyor: return QStringLiteral("Bu Saatlerde Masanın Başka Bir Rezervasyonu Var.!");
+    }
+    return QString();
 }
 
 std::optional<TRezervasyon> ReadRezervasyon(int ID)
@@ -46,8 +50,23 @@ std::optional<TRezervasyon> ReadRezervasyon(int ID)
     return rezervasyon;
 }
 
-void SaveRezervasyon(const TRezervasyon& Rezervasyon)
+// Asked in the transaction that stores, so two tills cannot both promise the table for the same hours.
+std::optional<TRezervasyonHatasi> SaveRezervasyon(const TRezervasyon& Rezervasyon)
 {
+    db::TTransaction tx(dmdPrj->connDB);
+    if (Rezervasyon.MasaID > 0) {
+        db::TQuery cakisan(dmdPrj->connDB);
+        cakisan.setSQL(QStringLiteral(
+            "SELECT ID FROM TBL_ADISYON_REZERVASYON WHERE DURUM = 0 AND MASAID = @MASAID AND ID <> @ID AND "
+            "BASLANGICTARIHI < @BITISTARIHI AND (BITISTARIHI IS NULL OR BITISTARIHI > @BASLANGICTARIHI)"));
+        cakisan.addParam(QStringLiteral("@MASAID"), Rezervasyon.MasaID);
+        cakisan.addParam(QStringLiteral("@ID"), Rezervasyon.ID);
+        cakisan.addParam(QStringLiteral("@BASLANGICTARIHI"), Rezervasyon.BaslangicTarihi);
+        cakisan.addParam(QStringLiteral("@BITISTARIHI"), Rezervasyon.BitisTarihi);
+        cakisan.open();
+        if (!cakisan.isEmpty())
+            return TRezervasyonHatasi::Cakisiyor;
+    }
     db::TDbCall call(dmdPrj->connDB, KayitProseduru);
     if (Rezervasyon.ID > 0)
         call.set("@ID", Rezervasyon.ID);
@@ -61,6 +80,8 @@ void SaveRezervasyon(const TRezervasyon& Rezervasyon)
         .set("@TELEFON", Yazilan(Rezervasyon.Telefon))
         .set("@ACIKLAMA", Yazilan(Rezervasyon.Aciklama))
         .execute();
+    tx.commit();
+    return std::nullopt;
 }
 
 void SetRezervasyonDurumu(int ID, TRezervasyonDurumu Durum)
