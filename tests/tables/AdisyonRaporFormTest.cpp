@@ -400,7 +400,13 @@ TEST_F(AdisyonRaporForm, AReportPaintsTheWholeWindowOnlyAtItsFirstShow)
     const PaintCounter scrollBar(form->grdList->verticalScrollBar(), PaintCounter::Paints::Whole);
     const PaintedTexts info(form->lblInfo);
     const QStringList waitThenDone {"Rapor Alınıyor. Lütfen Bekleyiniz...", ""};
-    ShowActive(form.get());
+    form->show();
+    // The window maximises itself by a timer a moment after it is shown, which paints it whole
+    // once more; on a loaded machine that moment fell within the test. Stopped before it can fire:
+    // the test counts what the report paints.
+    form->tmrMaximized->stop();
+    QApplication::setActiveWindow(form.get());
+    QApplication::processEvents();
     Settle();
     ASSERT_EQ(form->grdListModel->KayitSayisi(), 60) << "more rows than the grid shows";
     EXPECT_EQ(pages.Count(), 1) << "the first show";
