@@ -173,3 +173,31 @@ TEST_F(PoleDisplayTill, TheFormsMessageLinesReachTheDisplay)
     EXPECT_EQ(sent.size() % 40, 0) << "whole texts only";
     EXPECT_TRUE(f.tmrGosterge->isActive()) << "the timer runs on after its tick";
 }
+
+// The display unplugged while the till runs: the text of that moment is lost, and the display
+// plugged back gets the next one instead of staying blank until the program starts again.
+TEST_F(PoleDisplayTill, TheDisplayPluggedBackGetsTheNextText)
+{
+    PseudoTerminal display;
+    ASSERT_TRUE(display.ok());
+    ASSERT_TRUE(QFile::link(display.device(), app->file("COM2")));
+    WriteIniValue("SETTINGS", "GOSTERGEPORT", "2");
+    TfrmMain& f = openTill();
+    ASSERT_TRUE(QFile::remove(app->file("COM2")));
+    ASSERT_TRUE(QFile::link(app->file("yok/ttyS1"), app->file("COM2")));
+    f.ShowMyMessage("Döner Dürüm", "Toplam 1.250,00");
+    ASSERT_TRUE(QMetaObject::invokeMethod(f.tmrGosterge, "timeout"));
+
+    ASSERT_TRUE(QFile::remove(app->file("COM2")));
+    ASSERT_TRUE(QFile::link(display.device(), app->file("COM2")));
+    f.ShowMyMessage("Ayran", "Toplam 1.280,00");
+    ASSERT_TRUE(QMetaObject::invokeMethod(f.tmrGosterge, "timeout"));
+
+    // What the display got before it was unplugged comes first; the new pair comes last.
+    const QByteArray expected = Metin("Ayran", "Toplam 1.280,00");
+    QByteArray sent;
+    for (QByteArray more = display.read(40); !more.isEmpty() && !sent.endsWith(expected); more = display.read(40))
+        sent += more;
+    EXPECT_TRUE(sent.endsWith(expected)) << sent.toStdString();
+    EXPECT_FALSE(sent.contains(Metin("Doner Durum", "Toplam 1.250,00"))) << "the pair of the unplugged moment is lost";
+}

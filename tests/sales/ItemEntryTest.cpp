@@ -371,6 +371,35 @@ TEST_F(ScaleOnFormTest, EnterOfAWeighedProductAsksTheScaleAndHoldsOffTheCashier)
     EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "the sold weight is not used again";
 }
 
+// A scale asked for the weight that gives none above zero (it stays silent, reads nothing on
+// its plate, or below zero) sells nothing: the line of one would be a kilogram. A quantity the
+// cashier types is sold without asking.
+TEST_F(ScaleOnFormTest, AScaleAskedThatGivesNoWeightSellsNothing)
+{
+    WriteIniValue("SETTINGS", "FISLIMITI", "5000");
+    const struct {
+        const char* name;
+        QByteArray answer;
+    } cases[] = {{"Silent", ""}, {"Zero", " 0.000 \r"}, {"BelowZero", " -0.250 \r"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmMain& f = showForm();
+        if (!c.answer.isEmpty())
+            QTimer::singleShot(0, &f, [&] { scale.write(c.answer); });
+
+        ring("2700605");
+
+        EXPECT_EQ(scale.read(1), "$") << "the weight was asked for";
+        EXPECT_EQ(sold(), QStringList());
+        EXPECT_EQ(ScreenText(f, "lblMesaj1").trimmed(), "TERAZİDEN TARTI YOK");
+        EXPECT_TRUE(f.Session().Barkod.isEmpty());
+        ring("2X2700605");
+        EXPECT_EQ(sold(), QStringList({"2700605 2 x 1200 = 2400"}));
+        EXPECT_EQ(scale.read(1), QByteArray()) << "a typed quantity is not weighed";
+        f.Clear();
+    }
+}
+
 // A rung line is a row the cashier touches to edit it: finger-high.
 TEST_F(ItemEntryTest, ARungLineIsAFingerHighRow)
 {

@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase {"Digi", 0, "01.250\r", "1.25"}, FrameCase {"DigiWrongStart", 0, "11.250\r", nullptr},
         FrameCase {"TemSt", 1, "ST,GS,+ 001.234kg\r", "1.234"}, FrameCase {"TemPlus", 1, "+001.500 kg\r", "1.5"},
         FrameCase {"TemOther", 1, "US,GS,  001.234\r", nullptr},
+        FrameCase {"TemStBelowZero", 1, "ST,GS,- 001.234kg\r", "-1.234"},
         FrameCase {"CaserJrWeight", 2, "S 02.345kg\r", "2.345"},
         FrameCase {"CaserJrNegativeAsksTare", 2, "ST,GS,S-00.100kg\r", nullptr, true},
         FrameCase {"CaserJrNoS", 2, "UT 02.345\r", nullptr}, FrameCase {"CasPd2", 3, "  0.755 \r", "0.755"},
@@ -55,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase {"IscaleEko", 8, "Net Ag.:  1.050 kg\r", "1.05"},
         FrameCase {"IscaleEkoOther", 8, "Dara : 0.05\r", nullptr},
         FrameCase {"TemTel030b", 9, "ST,GS,+  000.900kg\r", "0.9"},
+        FrameCase {"TemTel030bBelowZero", 9, "ST,GS,-  000.900kg\r", "-0.9"},
         FrameCase {"CasPdi", 10, "ST,NT,+ 0001.250\r", "1.25"},
+        FrameCase {"CasPdiBelowZero", 10, "ST,NT,- 0001.250\r", "-1.25"},
         FrameCase {"CasPdiOther", 10, "US,NT,01.250\r", nullptr},
         FrameCase {"Mettler", 11, "S S   1.234 KG\r", "1.234"},
         FrameCase {"MettlerLowerUnit", 11, "1.234 kg\r", nullptr}, FrameCase {"CasSwii", 12, " 0.125 kg \r", "0.125"},
@@ -78,6 +81,25 @@ TEST(ScaleFrameReader, DropsLineFeedsAndKeepsAFrameUntilCleared)
     EXPECT_EQ(reader.buffer(), QString("1.50")) << "an unanswered frame is kept";
     reader.clear();
     EXPECT_EQ(reader.feed('\r'), QString());
+}
+
+// A scale on the wrong baud rate, or set to end its frames otherwise, sends no carriage return:
+// what arrives is dropped past a frame's length, and so is the rest of that line, so that the
+// first frame read afterwards is a whole one.
+TEST(ScaleFrameReader, ALineWithoutItsEndIsDroppedUpToItsEnd)
+{
+    TScaleFrameReader reader(3);
+    for (int i = 0; i < 10000; ++i)
+        ASSERT_FALSE(reader.feed(i % 2 ? '7' : '\xff').has_value());
+    EXPECT_LE(reader.buffer().size(), 64) << "the noise is not kept without bound";
+    for (const char c : QByteArrayView(" 1.755 "))
+        reader.feed(c);
+    EXPECT_FALSE(reader.feed('\r').has_value()) << "the overlong line's tail is no frame";
+    reader.clear();  // as the client does after every frame
+    std::optional<QString> frame;
+    for (const char c : QByteArrayView(" 0.755 \r"))
+        frame = reader.feed(c);
+    EXPECT_EQ(frame, QString(" 0.755 "));
 }
 
 TEST(ScaleFrameReader, OnlyTheAclassEndsAFrameAtStx)

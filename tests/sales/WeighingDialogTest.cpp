@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -88,6 +89,39 @@ TEST_F(WeighingDialogTest, EnterOfAWeighedProductSellsTheWeightTheDialogGives)
         EXPECT_EQ(sold(), c.lines);
         EXPECT_TRUE(f.Session().Barkod.isEmpty());
     }
+}
+
+// "SAT" before the scale gave a weight above zero (nothing read yet, or the scale unplugged) is
+// refused with a message and the dialog stays: the line is not sold at the quantity it had
+// before the dialog, a kilogram. The weight that comes afterwards is the one sold.
+TEST_F(WeighingDialogTest, SatWithoutAWeightIsRefusedAndTheDialogStays)
+{
+    WriteIniValue("SETTINGS", "FISLIMITI", "5000");  // a kilogram sold would not stop at the limit
+    TfrmMain& f = showForm();
+    f.Session().Barkod = "2700605";
+    QString refusal;
+    bool stayed = false;
+
+    const bool shown = WhileModal([&] { PressEnter(f); },
+                                  [&](QWidget* modal) {
+                                      auto* gramaj = qobject_cast<TfrmGramaj*>(modal);
+                                      ASSERT_NE(gramaj, nullptr);
+                                      WhileModal([&] { gramaj->okButton()->click(); },
+                                                 [&](QWidget* box) {
+                                                     if (auto* message = qobject_cast<QMessageBox*>(box))
+                                                         refusal = message->text();
+                                                     box->close();
+                                                 });
+                                      stayed = gramaj->isVisible();
+                                      ASSERT_TRUE(scale.write("00.500\r"));
+                                      TimeService::WaitFor([&] { return gramaj->GramajMiktar > Currency(); }, 5000);
+                                      gramaj->okButton()->click();
+                                  });
+
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(refusal.startsWith("Teraziden ağırlık okunamadı.")) << refusal.toStdString();
+    EXPECT_TRUE(stayed) << "the dialog waits for the weight";
+    EXPECT_EQ(sold(), QStringList({"2700605 0,5 x 1200 = 600"}));
 }
 
 }  // namespace

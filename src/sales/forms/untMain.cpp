@@ -1813,7 +1813,7 @@ void TfrmMain::OpenTeraziPort()
 
 int TfrmMain::GostergePortNo() const { return m_session.Ayarlar.GostergePort; }
 
-bool TfrmMain::GostergePortOpen() const { return MSCommGosterge && MSCommGosterge->isOpen(); }
+bool TfrmMain::GostergePortOpen() const { return MSCommGosterge && m_gostergeAcik; }
 
 void TfrmMain::OpenGostergePort()
 {
@@ -1829,6 +1829,7 @@ void TfrmMain::OpenGostergePort()
         ui->lblPlasiyer->show();
         return;
     }
+    m_gostergeAcik = true;
     tmrGosterge->start();
 }
 
@@ -1946,6 +1947,7 @@ void TfrmMain::CloseSerialPorts()
         if (port)
             port->close();
     }
+    m_gostergeAcik = false;
     tmrGosterge->stop();
 }
 

@@ -347,8 +347,10 @@ public:
     // The pole display's port (fixed "9600,n,8,1") and its timer; a port that cannot be opened
     // is reported on the salesperson label, without a dialog.
     void OpenGostergePort();
-    // The display's port number as the settings give it, whether its port is open, and one tick
-    // of its queue (only while the port is open).
+    // The display's port number as the settings give it, whether the display is in use (its port
+    // opened and not closed for the settings since), and one tick of its queue (only while it is).
+    // A write that failed leaves the port closed until the next one opens it again: the display
+    // unplugged and plugged back gets the next text.
     int GostergePortNo() const;
     bool GostergePortOpen() const;
     void tmrGostergeTimer();
@@ -374,6 +376,7 @@ public:
     // The serial ports of the scale (`MSCommTerazi`) and the pole display (`MSCommGosterge`).
     std::unique_ptr<ISerialPort> MSCommTerazi;
     std::unique_ptr<ISerialPort> MSCommGosterge;
+    bool m_gostergeAcik = false;  // the display's port was opened and not closed since
 
     // Form state ------------------------------------------------------------------------------
 

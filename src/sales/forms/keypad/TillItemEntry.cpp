@@ -789,7 +789,8 @@ void TillItemEntry::ShowTerazi(TSaleSession& Session)
 // request are asked; with the other scales the weighing dialog weighs it, when the settings ask
 // for it. A weight from the dialog becomes the quantity, otherwise the scale's net weight does,
 // also from a scale that sends its weight without being asked. False when the cashier cancelled
-// the weighing.
+// the weighing, and when the scale was asked and gave no weight above zero (it answered nothing,
+// or could not be written to): the line would be sold as one kilogram.
 bool TillItemEntry::WeighOnScale(TSaleSession& Session, const TStokRec& Stok)
 {
     const int model = ScaleModelOfName(Session.Ayarlar.TeraziTip);
@@ -799,8 +800,9 @@ bool TillItemEntry::WeighOnScale(TSaleSession& Session, const TStokRec& Stok)
         if (!tartilan)
             return false;
         dialogMiktar = *tartilan;
-    } else {
-        AskScale(Session);
+    } else if (AskScale(Session) && TeraziMiktar() <= Currency()) {
+        Refuse(Session.Screen(), QStringLiteral("TERAZİDEN TARTI YOK "), QStringLiteral("MİKTARI ELLE GİRİNİZ"));
+        return false;
     }
     if (dialogMiktar > Currency())
         Session.Miktar = dialogMiktar;
@@ -810,16 +812,18 @@ bool TillItemEntry::WeighOnScale(TSaleSession& Session, const TStokRec& Stok)
 }
 
 // Scales that answer a request are asked only for a line of one, on the till's own open port,
-// and the till waits for the answer holding off the cashier's keys.
-void TillItemEntry::AskScale(TSaleSession& Session)
+// and the till waits for the answer holding off the cashier's keys. Whether the scale was to be
+// asked: a quantity typed, or a scale not on an open port, leaves the line's quantity alone.
+bool TillItemEntry::AskScale(TSaleSession& Session)
 {
     const ISerialPort* port = Session.Screen().TeraziPort();
     if (!m_scale || m_scalePort != port || Session.Miktar != Currency(1) || !port->isOpen())
-        return;
+        return false;
     if (!m_scale->Request())
-        return;
+        return true;
     const UserInputHold hold;
     TimeService::WaitFor([this] { return TeraziMiktar() > Currency(); }, TeraziBeklemeMs);
+    return true;
 }
 
 std::optional<Currency> TillItemEntry::WeighInDialog(TSaleSession& Session, const TStokRec& Stok)

@@ -88,7 +88,7 @@ private:
     void RedrawKeypad(TSaleSession& Session);
     void ShowTerazi(TSaleSession& Session);
     bool WeighOnScale(TSaleSession& Session, const TStokRec& Stok);
-    void AskScale(TSaleSession& Session);
+    bool AskScale(TSaleSession& Session);
     // The dialog's weight (0 when the dialog is not used); none when the cashier cancelled.
     std::optional<Currency> WeighInDialog(TSaleSession& Session, const TStokRec& Stok);
 

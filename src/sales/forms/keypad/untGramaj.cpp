@@ -95,8 +95,16 @@ void TfrmGramaj::ShowGramaj()
     QCoreApplication::processEvents();
 }
 
+// "SAT" sells only a weight above zero: with nothing on the scale (or nothing read from it) the
+// line would be sold at whatever quantity the sale had before the dialog, a kilogram by default.
 void TfrmGramaj::done(int Result)
 {
+    if (Result == QDialog::Accepted && GramajMiktar <= Currency()) {
+        ShowMessage(QStringLiteral("Teraziden ağırlık okunamadı.\nÜrünü teraziye koyup ağırlığın ekrana gelmesini "
+                                   "bekleyiniz."),
+                    this);
+        return;
+    }
     if (m_port) {
         m_port->setReceiver({});
         m_port->close();

@@ -34,7 +34,7 @@ public:
     QLabel* lblToplamTutar;
 
     // The port closes before the dialog does, and the sales form gets a moment before it opens
-    // the port again.
+    // the port again. "SAT" without a weight above zero is refused and the dialog stays.
     void done(int Result) override;
 
 private:

@@ -2,12 +2,17 @@
 
 #include "core/data/SettingsKeys.h"
 
+#include <utility>
+
 namespace {
 
 constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 constexpr char Stx = '\x02';
 constexpr int ScaleModelAclass = 14;
+// Far more than any model's frame: a line this long without its end is noise (a wrong baud rate,
+// a scale set to another terminator), and the reader must not keep it without bound.
+constexpr qsizetype MaxFrameLength = 64;
 
 // A decimal number with the given mark, blanks around it allowed; anything else reads as 0.
 Currency readWeight(QString text, QChar decimalMark)
@@ -53,10 +58,18 @@ std::optional<QString> beforeEitherUnit(const QString& frame)
     return lower ? lower : beforeUnit(frame, QStringLiteral("KG"));
 }
 
+// A stable-weight frame ("ST,GS,+ 001.234kg") carries the weight's sign before the number's
+// place: a "-" there is a weight below zero (the container lifted after a tare), not one above.
+QString withSign(const QString& frame, qsizetype numberAt, qsizetype numberLength)
+{
+    const QString number = frame.mid(numberAt, numberLength).trimmed();
+    return frame.left(numberAt).contains(u'-') ? u'-' + number : number;
+}
+
 std::optional<QString> temFrame(const QString& frame)
 {
     if (frame.startsWith(QStringLiteral("ST")))
-        return frame.mid(9, 6);
+        return withSign(frame, 9, 6);
     if (frame.startsWith(u'+'))
         return frame.mid(1, 8);
     return std::nullopt;
@@ -83,7 +96,7 @@ std::optional<QString> weightText(int model, const QString& frame)
     case 7: return frame.mid(7, 7);
     case 8:
         return frame.contains(QStringLiteral("Net Ag.:")) ? std::optional(frame.mid(8, 7).remove(u' ')) : std::nullopt;
-    case 10: return frame.startsWith(QStringLiteral("ST")) ? std::optional(frame.mid(9, 8).trimmed()) : std::nullopt;
+    case 10: return frame.startsWith(QStringLiteral("ST")) ? std::optional(withSign(frame, 9, 8)) : std::nullopt;
     case 11:
     case ScaleModelAclass: return beforeUnit(frame, QStringLiteral("KG"));
     case 12: return withoutUnit(frame.trimmed());
@@ -122,11 +135,22 @@ TScaleFrameResult DecodeScaleFrame(int model, const QString& frame)
     return {readWeight(*text, model == ScaleModelAclass ? u',' : u'.'), false};
 }
 
+// What remains of an overlong line after it was dropped is no frame of its own: its tail up to
+// the next end would read as another weight (" 1.755" cut to "755").
 std::optional<QString> TScaleFrameReader::feed(char c)
 {
-    if (c == CarriageReturn || (m_model == ScaleModelAclass && c == Stx))
+    if (c == CarriageReturn || (m_model == ScaleModelAclass && c == Stx)) {
+        if (std::exchange(m_dropping, false))
+            return std::nullopt;
         return m_buffer;
-    if (c != LineFeed)
-        m_buffer.append(QChar::fromLatin1(c));
+    }
+    if (c == LineFeed || m_dropping)
+        return std::nullopt;
+    if (m_buffer.size() >= MaxFrameLength) {
+        m_buffer.clear();
+        m_dropping = true;
+        return std::nullopt;
+    }
+    m_buffer.append(QChar::fromLatin1(c));
     return std::nullopt;
 }

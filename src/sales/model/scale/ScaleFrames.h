@@ -43,7 +43,8 @@ public:
     }
 
     // The whole frame when c ends one, else nothing. The frame stays in the buffer until
-    // clear(): a frame that could not be answered is kept.
+    // clear(): a frame that could not be answered is kept. A line that grows past any frame's
+    // length is dropped, and with it whatever follows up to the next end.
     std::optional<QString> feed(char c);
     void clear() { m_buffer.clear(); }
     const QString& buffer() const { return m_buffer; }
@@ -51,4 +52,5 @@ public:
 private:
     int m_model;
     QString m_buffer;
+    bool m_dropping = false;  // an overlong line is being dropped up to its end
 };
