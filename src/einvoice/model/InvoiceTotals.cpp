@@ -63,25 +63,6 @@ void WriteSubtotal(ubl::UblNode& TaxTotal, int Sequence, Currency Base, Currency
     WriteTaxCategory(subtotal, Rate, Vat);
 }
 
-// The document's VAT, the sum of the groups' VAT each rounded first, and its total.
-struct DocumentSums {
-    Currency Vat;
-    Currency Total;
-    // What the total leaves after its VAT: the groups take the whole receipt, so this is the sum
-    // of their taxable bases but for the cents their separate rounding may leave, and the
-    // taxable total and the VAT add up to the total to the cent.
-    Currency Base() const { return Total - Vat; }
-};
-
-DocumentSums SumDocument(const InvoiceInput& Input)
-{
-    DocumentSums sums;
-    for (int i = 0; i < Input.KDV.Count(); ++i)
-        sums.Vat += Input.Round(Input.KDV[i]->KDVTutari(), 2);
-    sums.Total = Input.Round(Input.Fis.ToplamTutar(), 2);
-    return sums;
-}
-
 // Brings amounts, each already rounded to the kuruş, to the sum Target one kuruş at a time,
 // beginning with the one whose unrounded amount in Exact is largest: parts rounded each on its
 // own may leave a few kuruş between their sum and the rounded whole they make.
@@ -107,9 +88,26 @@ struct GroupAmounts {
     std::vector<Currency> Vat;
 };
 
-GroupAmounts RoundGroups(const InvoiceInput& Input, const DocumentSums& Sums)
+// The document's VAT, the sum of the groups' VAT as written, and its total.
+struct DocumentSums {
+    Currency Vat;
+    Currency Total;
+    // What the total leaves after its VAT: the groups take the whole receipt, so this is the sum
+    // of their taxable bases but for the cents their separate rounding may leave, and the
+    // taxable total and the VAT add up to the total to the cent.
+    Currency Base() const { return Total - Vat; }
+};
+
+// The groups and the document's sums, each group's amounts rounded by the server once.
+struct DocumentAmounts {
+    GroupAmounts Groups;
+    DocumentSums Sums;
+};
+
+DocumentAmounts RoundDocument(const InvoiceInput& Input)
 {
-    GroupAmounts rounded;
+    DocumentAmounts amounts;
+    GroupAmounts& rounded = amounts.Groups;
     std::vector<Currency> exact;
     for (int i = 0; i < Input.KDV.Count(); ++i) {
         const TKDV& group = *Input.KDV[i];
@@ -117,8 +115,10 @@ GroupAmounts RoundGroups(const InvoiceInput& Input, const DocumentSums& Sums)
         rounded.Base.push_back(Input.Round(group.TaxableAmount(), 2));
         rounded.Vat.push_back(Input.Round(group.KDVTutari(), 2));
     }
-    SpreadToSum(rounded.Base, exact, Sums.Base());
-    return rounded;
+    amounts.Sums.Vat = std::accumulate(rounded.Vat.begin(), rounded.Vat.end(), Currency());
+    amounts.Sums.Total = Input.Round(Input.Fis.ToplamTutar(), 2);
+    SpreadToSum(rounded.Base, exact, amounts.Sums.Base());
+    return amounts;
 }
 
 void WriteTaxTotal(ubl::UblNode& Invoice, const InvoiceInput& Input, const DocumentSums& Sums,
@@ -249,16 +249,15 @@ void WriteLine(ubl::UblNode& Invoice, const InvoiceInput& Input, const TSatisRow
 
 void WriteInvoiceTotals(ubl::UblNode& Invoice, const InvoiceInput& Input)
 {
-    const DocumentSums sums = SumDocument(Input);
-    const GroupAmounts groups = RoundGroups(Input, sums);
+    const DocumentAmounts amounts = RoundDocument(Input);
     const Currency allowances = AllowanceTotal(Input);
-    WriteTaxTotal(Invoice, Input, sums, groups);
-    WriteMonetaryTotal(Invoice, Input, sums, allowances);
+    WriteTaxTotal(Invoice, Input, amounts.Sums, amounts.Groups);
+    WriteMonetaryTotal(Invoice, Input, amounts.Sums, allowances);
     const QList<TSatisRow*> satis = Input.Fis.SatisRows();
     std::vector<LineAmounts> lines;
     for (const TSatisRow* line : satis)
         lines.push_back(AmountsOf(Input.Fis, *line));
-    RoundLines(lines, Input, groups, allowances);
+    RoundLines(lines, Input, amounts.Groups, allowances);
     for (qsizetype i = 0; i < satis.size(); ++i)
         WriteLine(Invoice, Input, *satis[i], int(i) + 1, lines[size_t(i)]);
 }
