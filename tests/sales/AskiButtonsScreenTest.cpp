@@ -1,17 +1,21 @@
-// The hold-slot keys on a till's screen: at 1024x768 and at 1920x1080 each of the ten keys is
-// whole, in view, on the receipt's panel and not squeezed below what its caption and picture
-// need. With ZENTORIA_SHOT_DIR set, the sales form is also saved there as a picture to look at.
+// The hold-slot keys on a till's screen: at 1024x768 and at 1920x1080 each of the ten keys stands
+// on the function menus' page "ASKI İŞLEMLERİ", enabled, whole, in view when that page is shown and not
+// squeezed below what its caption and picture need. With ZENTORIA_SHOT_DIR set, the sales form is
+// also saved there as a picture to look at.
 #include "SalesFormSupport.h"
 #include "fixtures/QtPrinters.h"
 #include "fixtures/ScreenChild.h"
 
 #include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/keypad/TillModeEntry.h"
 #include "sales/forms/parked/AskiButtons.h"
 #include "sales/forms/parked/TillParkedReceipts.h"
+#include "sales/forms/shortcuts/TillShortCuts.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 
 namespace {
 
@@ -21,6 +25,10 @@ class AskiButtonsOnScreen : public SalesFormTest {
 protected:
     TillParkedReceipts parked {entry};
     TillItemEntry entry {parked, {nullptr, &services, &services, &services, &services, &services}};
+    TillModeEntry modeEntry {{ServiceOrNone<IPaymentDevices>(nullptr), services, services, services,
+                              ServiceOrNone<IFisStore>(nullptr), services, services, services, services, services}};
+    TillShortCuts shortCuts {
+        TShortCutSeams {entry, services, parked, services, services, services, services, services, modeEntry}};
 };
 
 }  // namespace
@@ -32,15 +40,20 @@ TEST_F(AskiButtonsOnScreen, DISABLED_EveryKeyFits)
     TSalesFormServices seams = services.services();
     seams.ItemEntry = &entry;
     seams.ParkedReceipts = &parked;
+    seams.ShortCuts = &shortCuts;
     form = std::make_unique<TfrmMain>(seams);
     ShowActive(form.get());
     TfrmMain& f = *form;
     QApplication::processEvents();
-    const QWidget* panel = ScreenControl(f, "pnlLeft");
+    ScreenControl<QPushButton>(f, "btnMenu")->click();
+    ScreenControl<QTabWidget>(f, "pgIslemMenu")->setCurrentIndex(1);
+    QApplication::processEvents();
+    const QWidget* panel = ScreenControl(f, "tsAski");
     for (int slot = 1; slot <= AskiButtons::SlotCount; ++slot) {
         const QPushButton* key = parked.Buttons()->Button(slot);
         const std::string what = key->objectName().toStdString();
         ASSERT_TRUE(key->isVisible()) << what;
+        EXPECT_TRUE(key->isEnabled()) << what;
         EXPECT_TRUE(panel->rect().contains(QRect(key->mapTo(panel, QPoint(0, 0)), key->size()))) << what;
         EXPECT_EQ(key->visibleRegion().boundingRect(), key->rect()) << what << " not fully in view";
         const QSize least = key->minimumSizeHint();

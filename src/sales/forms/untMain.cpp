@@ -1142,10 +1142,18 @@ void TfrmMain::ShowPlasiyer(const QString& PlasiyerAdi)
 
 void TfrmMain::CreateAskiButtons()
 {
-    auto* keys = new AskiButtons(ui->pnlLeft);
-    // Under the receipt, where the cashier's eyes are when a customer steps aside.
-    ui->layLeft->insertWidget(ui->layLeft->indexOf(ui->lstSatis) + 1, keys);
-    ServiceOrNone(m_services.ParkedReceipts).CreateAskiButtons(m_session, *keys);
+    m_askiKeys = new AskiButtons(this);
+    m_askiKeys->hide();
+    ServiceOrNone(m_services.ParkedReceipts).CreateAskiButtons(m_session, *m_askiKeys);
+}
+
+void TfrmMain::PlaceAskiKeys(QWidget& Page)
+{
+    if (!m_askiKeys)
+        return;
+    auto* layout = new QVBoxLayout(&Page);
+    layout->addWidget(m_askiKeys);
+    m_askiKeys->show();
 }
 
 // The label keeps whether it is shown when it is cleared: a new receipt hides it.

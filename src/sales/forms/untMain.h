@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+class AskiButtons;
 class ISerialPort;
 class KeypadPanel;
 class KomutPanel;
@@ -201,7 +202,8 @@ public:
     void SetCariInfo(const QString& Text) override;
     void ShowCariAdi(const QString& CariAdi) override;
     void ShowPlasiyer(const QString& PlasiyerAdi) override;
-    // The hold-slot keys under the receipt, handed to the parked receipts.
+    // The hold-slot keys, handed to the parked receipts; they stand on the function menus' page
+    // "ASKI İŞLEMLERİ".
     void CreateAskiButtons();
     // What item entry reads and shows outside its keypad.
     bool KasiyerGirisiBekleniyor() const override { return IsKasiyerGiris; }
@@ -216,6 +218,7 @@ public:
     void PlaceOverSalesKeys(QWidget& Panel) override;
     void PlaceOverScreen(QWidget& Panel) override;
     void AddTopBarKeys(QWidget& Keys) override;
+    void PlaceAskiKeys(QWidget& Page) override;
     void SetShortCutPictureSize(QSize Size) override { FillImageLists(Size); }
     void OnStatusBarClicks(std::function<void()> Click, std::function<void(int)> DoubleClick) override;
     void OnLogoDoubleClicks(std::function<void(const QString&, QSize)> DoubleClick) override;
@@ -521,6 +524,7 @@ private:
     // The settings panel, a child of pnlForm once the cashier first opened it.
     SettingsPanel* m_settingsPanel = nullptr;
     TLinePopup* m_linePopup = nullptr;
+    AskiButtons* m_askiKeys = nullptr;
     // The customer entry's hidden tax-number label.
     void CreateCariVknLabel();
     QLabel* lblVKN = nullptr;

@@ -353,7 +353,7 @@ const ModeRow ModeTable[] = {
     {M::IsSayimLoadSoru, 0, Timer::Paused, Walk::Keys, Shortcuts::Off, "btnIptal btnEnter", "",
      "ÖNCKİ SAYIMI YÜKLMEK", "  İSTİYOR MUSUNUZ?  ", false, nullptr, nullptr},
     {M::IsShowMenu, 0, Timer::Paused, Walk::Keys, Shortcuts::Off, "btnEnter btnIptal btnBack digits",
-     "tsIslemler pnlAskiLeft pnlAskiRight", nullptr, nullptr, false, MenuEnter, MenuLeave},
+     "tsIslemler tsAski", nullptr, nullptr, false, MenuEnter, MenuLeave},
     {M::IsShowRapor, 0, Timer::Paused, Walk::Keys, Shortcuts::Off, "btnEnter btnIptal btnBack digits", "pnlRapor",
      nullptr, nullptr, false, RaporEnter, RaporLeave},
     {M::IsXRaporu, 0, Timer::Running, Walk::Keys, Shortcuts::Off, "btnIptal btnEnter btnDown btnUp", "",

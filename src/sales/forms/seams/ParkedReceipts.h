@@ -52,8 +52,9 @@ public:
     // the parked list around the ENTER press that carries the chosen code).
     virtual void SetBekletmeKoduGirisi(bool /*Value*/) { }
     virtual bool BekletmeKoduGirisi() const { return false; }
-    // The ten hold-slot keys the form made under the receipt at its creation, handed over for the
-    // slot in use (`AskiIndex`): the part takes their presses and keeps their pictures.
+    // The ten hold-slot keys the form made at its creation (shown on the function menus' page
+    // "ASKI İŞLEMLERİ"), handed over for the slot in use (`AskiIndex`): the part takes their
+    // presses and keeps their pictures.
     virtual void CreateAskiButtons(TSaleSession& /*Session*/, AskiButtons& /*Keys*/) { }
     // `QryTekrar` of the reprint mode: reads the newest stored documents and shows the newest
     // on the message lines (false when there is none); each move (1 older, -1 newer) shows the

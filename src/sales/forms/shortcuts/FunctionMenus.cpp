@@ -152,10 +152,10 @@ void FunctionMenus::CreateMenu()
         ++index;
     }
     pgIslemMenu->addTab(islemler, QStringLiteral("İŞLEMLER - 1"));
-    // The hold-slot keys live on the second page.
     auto* aski = new QWidget(pgIslemMenu);
     aski->setObjectName("tsAski");
     pgIslemMenu->addTab(aski, QStringLiteral("ASKI İŞLEMLERİ"));
+    m_session.Screen().PlaceAskiKeys(*aski);
 }
 
 void FunctionMenus::CreateRapor()

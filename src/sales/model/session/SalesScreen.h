@@ -190,6 +190,8 @@ public:
     virtual void PlaceOverSalesKeys(QWidget& /*Panel*/) { }
     virtual void PlaceOverScreen(QWidget& /*Panel*/) { }
     virtual void AddTopBarKeys(QWidget& /*Keys*/) { }
+    // The function menus' page "ASKI İŞLEMLERİ", where the hold-slot keys stand.
+    virtual void PlaceAskiKeys(QWidget& /*Page*/) { }
     // The shortcut buttons' pictures are made at this size from now on.
     virtual void SetShortCutPictureSize(QSize /*Size*/) { }
     // The status bar's clicks: a click on the bar, a double click on one of its panels (from 0).
