@@ -92,6 +92,33 @@ TEST_F(NoticeTransfer, AnImportAfterAFailedListingOfThePageIsRefused)
     EXPECT_TRUE(view.log.last().contains("TBL_STOK_OZELLIK"));
 }
 
+// A notice of a kind the till has no page for lists and imports nothing, by hand or in the
+// automatic mode, and the head office is told why instead of having its message taken as done.
+TEST_F(NoticeTransfer, ANoticeOfAKindWithoutAPageImportsNothingAndIsAnsweredWithWhy)
+{
+    addHeadOfficeProducts(3);
+    for (const bool otomatik : {false, true}) {
+        SCOPED_TRACE(otomatik ? "automatic" : "by hand");
+        setDbSetting("OTOMATIKUPDATE", otomatik ? "1" : "0");
+        branchSql("DELETE FROM TBL_POS_MESAJ;"
+                  "INSERT INTO TBL_POS_MESAJ (ID, MERKEZID, LOGID, MESAJNO) VALUES (4, 340, '7', '999100000000000');");
+        merkezSql("UPDATE TBL_POS_MESAJ SET HATA = NULL, DURUM = 0; UPDATE TBL_POS_SUBE_GONDERIM_LOG SET DURUM = 0;");
+        TMerkezTransfer transfer(4, 340, 7, "999100000000000", branch(), merkez(), view);
+        if (otomatik) {
+            transfer.RunAutomatic();
+        } else {
+            transfer.List();
+            transfer.Import();
+        }
+        transfer.AnswerOnClose();
+
+        EXPECT_EQ(branchRows("SELECT COUNT(*) FROM TBL_STOK_MAIN"), QStringList {"0"});
+        EXPECT_EQ(message(), QStringList {"Tanınmayan Aktarım Türü : 999"});
+        EXPECT_EQ(logStatus(), QStringList {"2"}) << "no import was started";
+        EXPECT_EQ(branchRows("SELECT COUNT(*) FROM TBL_POS_MESAJ"), QStringList {"0"}) << "answered, not served again";
+    }
+}
+
 class BranchRequest : public HeadOfficeTest { };
 
 TEST_F(BranchRequest, AConfirmedImportLogsTheBranchRequest)
