@@ -99,8 +99,11 @@ void TMerkezTransfer::Import()
     const TImportOutcome outcome = TImportRun(m_branch, m_merkez, m_lists, m_view)
                                        .Run(m_page, {m_ilkTarih, m_sonTarih, m_stokAktifSube, m_otomatik});
     m_view.SetControlsEnabled(true);
-    if (outcome == TImportOutcome::Committed || outcome == TImportOutcome::Empty)
-        m_served = true;
+    if (outcome != TImportOutcome::Committed && outcome != TImportOutcome::Empty)
+        return;
+    m_served = true;
+    // The announced range is done with only once it was taken in: after a failure the next
+    // transfer of the kind lists it again.
     if (ReadDBSetting("MERKEZTRANSFERTARIH") == "1") {
         const QString code = QString::number(TransferKind(m_page).code);
         WriteIniValue("MESAJ", code + "_ILKTARIH", QString());
