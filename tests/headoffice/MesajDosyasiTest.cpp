@@ -255,6 +255,28 @@ TEST_F(MessageFile, AnAnswerThatCannotBeWrittenLeavesTheMessageAsItWas)
     EXPECT_TRUE(alerts.first().startsWith("MESAJ.045 yazılamadı")) << alerts.first().toStdString();
 }
 
+// The head office writing its next message while the till imports the one it read: the next one
+// is not answered as done with the first one's answer, and is served on the next look.
+TEST_F(MessageFile, AMessageWrittenAnewDuringTheImportIsServedOnTheNextLook)
+{
+    Write(Message(), "107000000000000\r\n");
+    Write(DataFile("URUN.DAT"), "U\r\n");
+    Write(DataFile("CARI.DAT"), "C\r\n");
+    db::RegisterNativeProcedure("SP_POS_IMPORT_FILE", "-- @FILENAME TEXT\n-- @FILETYPE INTEGER\n",
+                                [this](db::IBackend&, const db::TParameters& Values) {
+                                    calls << Values.findParam("@FILETYPE")->value().toString();
+                                    if (calls.size() == 1)
+                                        Write(Message(), "108000000000001\r\n");
+                                });
+
+    EXPECT_EQ(ProcessMesajDosyasi(screen), QStringList());
+    EXPECT_EQ(Bytes(Message()), QByteArray("108000000000001\r\n")) << "the head office's next message stays";
+
+    EXPECT_EQ(ProcessMesajDosyasi(screen), QStringList());
+    EXPECT_EQ(calls, (QStringList {"107", "1081"}));
+    EXPECT_EQ(Bytes(Message()), "300000000000000\r\n");
+}
+
 TEST_F(MessageFile, TheTillNumberIsPaddedToThreeAndNeverCut)
 {
     const struct {

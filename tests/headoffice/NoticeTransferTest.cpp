@@ -92,6 +92,60 @@ TEST_F(NoticeTransfer, AnImportAfterAFailedListingOfThePageIsRefused)
     EXPECT_TRUE(view.log.last().contains("TBL_STOK_OZELLIK"));
 }
 
+// With MERKEZTRANSFERTARIH the range the notices announced is emptied once an import took it in;
+// an import that failed keeps it, so the next transfer of the kind lists the same range again.
+TEST_F(NoticeTransfer, TheAnnouncedRangeIsEmptiedOnlyByAnImportThatTookItIn)
+{
+    setDbSetting("MERKEZTRANSFERTARIH", "1");
+    addHeadOfficeProducts(3);
+    const struct {
+        const char* name;
+        bool fails;
+    } cases[] = {{"failed", true}, {"committed", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteIniValue("MESAJ", "107_ILKTARIH", "01.03.2025 08:00:00");
+        WriteIniValue("MESAJ", "107_SONTARIH", "20.03.2025 18:00:00");
+        if (c.fails)
+            branchSql("CREATE TRIGGER TEST_FAIL BEFORE INSERT ON TBL_STOK_MAIN WHEN NEW.STOKKODU = 'P002' "
+                      "BEGIN SELECT RAISE(ABORT, 'test refuses P002'); END;");
+        auto transfer = open();
+        transfer->List();
+        transfer->Import();
+        EXPECT_EQ(headoffice::SonHata().isEmpty(), !c.fails) << headoffice::SonHata().toStdString();
+        EXPECT_EQ(ReadIniValue("MESAJ", "107_ILKTARIH"), c.fails ? QString("01.03.2025 08:00:00") : QString());
+        EXPECT_EQ(ReadIniValue("MESAJ", "107_SONTARIH"), c.fails ? QString("20.03.2025 18:00:00") : QString());
+        branchSql("DROP TRIGGER IF EXISTS TEST_FAIL;");
+    }
+}
+
+// A notice of a kind the till has no page for lists and imports nothing, by hand or in the
+// automatic mode, and the head office is told why instead of having its message taken as done.
+TEST_F(NoticeTransfer, ANoticeOfAKindWithoutAPageImportsNothingAndIsAnsweredWithWhy)
+{
+    addHeadOfficeProducts(3);
+    for (const bool otomatik : {false, true}) {
+        SCOPED_TRACE(otomatik ? "automatic" : "by hand");
+        setDbSetting("OTOMATIKUPDATE", otomatik ? "1" : "0");
+        branchSql("DELETE FROM TBL_POS_MESAJ;"
+                  "INSERT INTO TBL_POS_MESAJ (ID, MERKEZID, LOGID, MESAJNO) VALUES (4, 340, '7', '999100000000000');");
+        merkezSql("UPDATE TBL_POS_MESAJ SET HATA = NULL, DURUM = 0; UPDATE TBL_POS_SUBE_GONDERIM_LOG SET DURUM = 0;");
+        TMerkezTransfer transfer(4, 340, 7, "999100000000000", branch(), merkez(), view);
+        if (otomatik) {
+            transfer.RunAutomatic();
+        } else {
+            transfer.List();
+            transfer.Import();
+        }
+        transfer.AnswerOnClose();
+
+        EXPECT_EQ(branchRows("SELECT COUNT(*) FROM TBL_STOK_MAIN"), QStringList {"0"});
+        EXPECT_EQ(message(), QStringList {"Tanınmayan Aktarım Türü : 999"});
+        EXPECT_EQ(logStatus(), QStringList {"2"}) << "no import was started";
+        EXPECT_EQ(branchRows("SELECT COUNT(*) FROM TBL_POS_MESAJ"), QStringList {"0"}) << "answered, not served again";
+    }
+}
+
 class BranchRequest : public HeadOfficeTest { };
 
 TEST_F(BranchRequest, AConfirmedImportLogsTheBranchRequest)

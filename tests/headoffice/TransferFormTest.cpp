@@ -3,6 +3,8 @@
 #include "headoffice/HeadOfficeFixture.h"
 #include "headoffice/forms/HeadOfficeNotices.h"
 #include "headoffice/forms/untMerkezTransfer.h"
+#include "headoffice/model/MerkezTransfer.h"
+#include "headoffice/model/TransferState.h"
 
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -116,6 +118,47 @@ TEST_F(TransferForm, AnAutomaticNoticeImportsAndAnswersWithoutAQuestion)
     EXPECT_EQ(branchRows("SELECT COUNT(*) FROM TBL_STOK_MAIN"), QStringList {"5"});
     EXPECT_EQ(branchRows("SELECT COUNT(*) FROM TBL_POS_MESAJ"), QStringList {"0"});
     EXPECT_EQ(merkezRows("SELECT COUNT(*) FROM TBL_POS_MESAJ"), QStringList {"0"});
+}
+
+// The sales form's notice timer keeps firing while an import serves events: here it fires once,
+// after the import's first step.
+class PollingView : public RecordingView {
+public:
+    void ServeEvents() override
+    {
+        if (!polled) {
+            polled = true;
+            headoffice::PollPosMesaj(nullptr);
+            runningAfterPoll = headoffice::ImportRunning();
+        }
+        RecordingView::ServeEvents();
+    }
+    bool polled = false;
+    bool runningAfterPoll = false;
+};
+
+// A notice that arrives while an import holds the branch database waits for the import's end:
+// no second transfer lists, imports or answers the head office inside the first one's run.
+TEST_F(TransferForm, ANoticeArrivingDuringAnImportWaitsForItsEnd)
+{
+    setDbSetting("OTOMATIKUPDATE", "1");
+    addHeadOfficeProducts(5);
+    notice("107100000000000");
+    PollingView polling;
+    headoffice::TMerkezTransfer transfer(0, 0, 0, "107100000000000", branch(), merkez(), polling);
+    transfer.List();
+    transfer.Import();
+
+    ASSERT_TRUE(polling.polled);
+    EXPECT_TRUE(polling.runningAfterPoll) << "the import still holds the branch database";
+    EXPECT_EQ(headoffice::SonHata(), QString());
+    EXPECT_EQ(branchRows("SELECT COUNT(*) FROM TBL_STOK_MAIN"), QStringList {"5"});
+    EXPECT_EQ(branchRows("SELECT COUNT(*) FROM TBL_POS_MESAJ"), QStringList {"1"}) << "the notice waits";
+    EXPECT_EQ(merkezRows("SELECT IFNULL(HATA, '-') FROM TBL_POS_MESAJ"), QStringList {"-"});
+
+    headoffice::PollPosMesaj(nullptr);
+    EXPECT_EQ(branchRows("SELECT COUNT(*) FROM TBL_POS_MESAJ"), QStringList {"0"});
+    EXPECT_EQ(merkezRows("SELECT COUNT(*) FROM TBL_POS_MESAJ"), QStringList {"0"}) << "served once the import ended";
 }
 
 TEST_F(TransferForm, TheManualEntryWithoutHeadOfficeSettingsSaysSo)

@@ -7,6 +7,7 @@
 #include "headoffice/forms/untMerkezTransfer.h"
 #include "headoffice/model/HeadOfficeConnection.h"
 #include "headoffice/model/PosMesaj.h"
+#include "headoffice/model/TransferState.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,7 +34,9 @@ void ShowMerkezTransfer(int MesajID, int MerkezID, int LogID, const QString& Mes
 
 void PollPosMesaj(QWidget* Parent)
 {
-    if (!dmdPrj->connDB.connected())
+    // An import serving its events holds the branch database's transaction: a notice served now
+    // would run a second transfer inside it. It waits for the next tick.
+    if (!dmdPrj->connDB.connected() || ImportRunning())
         return;
     try {
         TPosMesajlar notices(dmdPrj->connDB, dmdPrj->ConnMrk);

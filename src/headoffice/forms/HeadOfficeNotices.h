@@ -9,7 +9,7 @@ class QWidget;
 namespace headoffice {
 
 // One tick of `tmrPosMesaj`: serves the first waiting notice (the sales form keeps its timer
-// stopped for the whole tick, the transfer form included).
+// stopped for the whole tick, the transfer form included); nothing while an import runs.
 void PollPosMesaj(QWidget* Parent);
 
 // The manual entry: connects the head office anew and opens the transfer form for products;

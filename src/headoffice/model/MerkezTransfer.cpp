@@ -35,6 +35,13 @@ TMerkezTransfer::TMerkezTransfer(int AMesajID, int AMerkezID, int ALogID, const 
         m_visible.at(size_t(page)) = TransferKind(page).code == kind;
     m_page = std::max(0, PageOfKind(kind));
     m_pickersVisible = !PageWithoutDates(m_page);
+    // A kind no page takes is none of the first page's business: nothing is listed or imported,
+    // and the head office is told why when the notice is answered.
+    if (PageOfKind(kind) < 0) {
+        m_kindKnown = false;
+        SetSonHata("Tanınmayan Aktarım Türü : " + AMesajNo.left(3));
+        m_view.AddLog(SonHata());
+    }
 }
 
 void TMerkezTransfer::SetRange(const QDateTime& Ilk, const QDateTime& Son)
@@ -73,11 +80,15 @@ void TMerkezTransfer::PageChanged(int Page)
 
 void TMerkezTransfer::List()
 {
+    if (!m_kindKnown)
+        return;
     THeadOfficeListing(m_branch, m_merkez, m_lists, m_view).List(m_page, m_ilkTarih, m_sonTarih);
 }
 
 void TMerkezTransfer::Import()
 {
+    if (!m_kindKnown)
+        return;
     if (!m_otomatik && !m_view.Confirm("Aktarım İşlemine Başlamak İstiyor musunuz?"))
         return;
     if (m_logId > 0 && !writeStatus(1))
@@ -88,8 +99,11 @@ void TMerkezTransfer::Import()
     const TImportOutcome outcome = TImportRun(m_branch, m_merkez, m_lists, m_view)
                                        .Run(m_page, {m_ilkTarih, m_sonTarih, m_stokAktifSube, m_otomatik});
     m_view.SetControlsEnabled(true);
-    if (outcome == TImportOutcome::Committed || outcome == TImportOutcome::Empty)
-        m_served = true;
+    if (outcome != TImportOutcome::Committed && outcome != TImportOutcome::Empty)
+        return;
+    m_served = true;
+    // The announced range is done with only once it was taken in: after a failure the next
+    // transfer of the kind lists it again.
     if (ReadDBSetting("MERKEZTRANSFERTARIH") == "1") {
         const QString code = QString::number(TransferKind(m_page).code);
         WriteIniValue("MESAJ", code + "_ILKTARIH", QString());

@@ -35,9 +35,9 @@ public:
 
     // `pgMainChange`.
     void PageChanged(int Page);
-    // `btnListClick`.
+    // `btnListClick`; nothing for a notice of a kind no page takes.
     void List();
-    // `btnImportClick`.
+    // `btnImportClick`; nothing for a notice of a kind no page takes.
     void Import();
     // The automatic mode of the first show, up to closing (the caller closes the form).
     void RunAutomatic();
@@ -71,6 +71,8 @@ private:
     int m_page = 0;
     // An import committed, or found its listed page empty: the notice is done with.
     bool m_served = false;
+    // False for a notice of a kind no page takes.
+    bool m_kindKnown = true;
 };
 
 }  // namespace headoffice

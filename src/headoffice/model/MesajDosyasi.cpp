@@ -121,13 +121,24 @@ std::optional<TOkunan> MesajiOku(const QString& Klasor, const QString& Yol, bool
     return okunan.value_or(std::nullopt);
 }
 
-// The answer put in place of the message, within the share's bound; why it could not be.
-QString Cevapla(const QString& Klasor, const QString& Yol, const QString& Cevap, const DeviceFilter& Filter)
+struct TCevap {
+    QString Hata;  // why the answer could not be put in place
+    bool Yenilendi = false;  // the head office had written a new message: it stays, unanswered
+};
+
+// The answer put in place of the message read (Okunan), within the share's bound. A message the
+// head office wrote anew while this one was imported is not this one: it is left for the next look.
+TCevap Cevapla(const QString& Klasor, const QString& Yol, const QByteArray& Okunan, const QString& Cevap,
+               const DeviceFilter& Filter)
 {
     const QByteArray bytes = AnsiBytes(Cevap + QStringLiteral("\r\n"));
-    return ResultOnShare<QString>(
-               Klasor, [Yol, bytes, Filter] { return PutFile(Yol, bytes, db::TDurability::PowerCut, Filter); })
-        .value_or(QStringLiteral("paylaşım klasörü cevap vermiyor"));
+    return ResultOnShare<TCevap>(Klasor,
+                                 [Yol, Okunan, bytes, Filter]() -> TCevap {
+                                     if (ReadFileWithin(Yol, MesajSiniri) != Okunan)
+                                         return {QString(), true};
+                                     return {PutFile(Yol, bytes, db::TDurability::PowerCut, Filter)};
+                                 })
+        .value_or(TCevap {QStringLiteral("paylaşım klasörü cevap vermiyor")});
 }
 
 }  // namespace
@@ -192,7 +203,10 @@ QStringList ProcessMesajDosyasi(ISalesScreen& Screen, const DeviceFilter& Filter
     QStringList hatalar;
     if (cevap != Islendi)
         hatalar << QStringLiteral("%1 BİLGİLERİ ALINAMADI: %2").arg(istek->Tur, cevap.mid(Hatali.size()));
-    if (const QString yazmaHatasi = Cevapla(mesajKlasoru, yol, cevap, Filter); !yazmaHatasi.isEmpty())
-        hatalar << QStringLiteral("%1 yazılamadı: %2").arg(ad, yazmaHatasi);
+    const TCevap yazilan = Cevapla(mesajKlasoru, yol, okunan->Bytes, cevap, Filter);
+    if (!yazilan.Hata.isEmpty())
+        hatalar << QStringLiteral("%1 yazılamadı: %2").arg(ad, yazilan.Hata);
+    if (yazilan.Yenilendi)
+        LogExchange(QStringLiteral("%1 aktarım sırasında yeniden yazıldı, cevabı yazılmadı: %2").arg(ad, cevap));
     return hatalar;
 }

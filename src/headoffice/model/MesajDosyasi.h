@@ -15,6 +15,8 @@
 // A message whose data folder is away is left for a later look. A data file that is missing,
 // past 64 MB or cannot be copied is answered "400000000000000 " + why, and never imports an
 // older local copy. A message file past 64 KB is not read: the cashier is told, and it stays.
+// A message the head office wrote anew while the one read was imported is not answered in its
+// place: it stays for the next look.
 
 #include "einvoice/xml/AtomicFile.h"
 
