@@ -139,17 +139,33 @@ TEST_F(SalesTimers, TheNoticePollIsOffWhileItsTickRunsAndOnAfterwards)
     f.tmrPosMesaj->stop();
 }
 
-// A head-office import serves window events while it holds the branch database.
+// A head-office import serves window events while it holds the branch database: an order of
+// either mailbox waits, and stays in its mailbox, until the import ends.
 TEST_F(SalesTimers, AnOnlineOrderWaitsWhileAHeadOfficeImportRuns)
 {
     TfrmMain& f = quietForm();
-    WriteIniValue("ORDER", "ORDERID", "41");
-    services.importRunning = true;
-    f.tmrOrderTimer();
-    EXPECT_TRUE(services.callsOf("LoadPlatformSiparis").isEmpty());
-    services.importRunning = false;
-    f.tmrOrderTimer();
-    EXPECT_EQ(services.callsOf("LoadPlatformSiparis").size(), 1);
+    const struct {
+        const char* name;
+        void (TfrmMain::*tick)();
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"tmrOrder", &TfrmMain::tmrOrderTimer, "ORDER", "ORDERID"},
+        {"tmrSiparis", &TfrmMain::tmrSiparisTimer, "SIPARIS", "SIPARISID"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.calls.clear();
+        WriteIniValue(c.key, c.value, "41");
+        services.importRunning = true;
+        (f.*c.tick)();
+        EXPECT_TRUE(services.callsOf("LoadPlatformSiparis").isEmpty());
+        EXPECT_EQ(ReadIniValue(c.key, c.value), "41");
+        services.importRunning = false;
+        (f.*c.tick)();
+        EXPECT_EQ(services.callsOf("LoadPlatformSiparis").size(), 1);
+        WriteIniValue(c.key, c.value, QString());
+    }
 }
 
 TEST_F(SalesTimers, AnErrorInsideASelfPausingHandlerIsShownAndTheTimerRunsOn)

@@ -755,7 +755,8 @@ void TfrmMain::tmrOrderTimer()
 void TfrmMain::tmrSiparisTimer()
 {
     const QString siparisId = ReadIniValue("SIPARIS", "SIPARISID");
-    if ((m_session.Fis && !m_session.Fis->Rows().isEmpty()) || siparisId.isEmpty())
+    if ((m_session.Fis && !m_session.Fis->Rows().isEmpty()) || siparisId.isEmpty()
+        || ServiceOrNone(m_services.HeadOffice).ImportRunning())
         return;
     struct EmptyKey {
         ~EmptyKey() { WriteIniValue("SIPARIS", "SIPARISID", QString()); }
