@@ -30,6 +30,7 @@ public:
     // stop bits 1, 1.5 or 2). An open port is closed first.
     virtual TSerialResult open(int portNumber, const QString& settings, const TSerialOptions& options) = 0;
     virtual void close() = 0;
+    // False also once the device was pulled out: the port closes itself then.
     virtual bool isOpen() const = 0;
     // Writes every byte before it returns, or fails.
     virtual TSerialResult write(const QByteArray& data) = 0;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class SerialPortTest : public ::testing::Test {
@@ -72,6 +74,29 @@ TEST_F(SerialPortTest, WritesAndReceivesThroughTheDevice)
     port->close();
     EXPECT_FALSE(port->isOpen());
     EXPECT_FALSE(port->write("x").ok) << "a closed port writes nothing";
+}
+
+// The device pulled out (its terminal hung up): the port lets it go by itself, so that the owner
+// sees it closed and an adapter plugged back can be opened again under the same number.
+TEST_F(SerialPortTest, ADevicePulledOutClosesThePortAndCanBeOpenedAgain)
+{
+    auto pulled = std::make_unique<PseudoTerminal>();
+    ASSERT_TRUE(QFile::link(pulled->device(), file("COM3")));
+    std::unique_ptr<ISerialPort> port = NewSerialPort();
+    ASSERT_TRUE(port->open(3, "9600,n,8,1", {}).ok);
+    pulled.reset();
+    QDeadlineTimer deadline(5000);
+    while (port->isOpen() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(port->isOpen());
+
+    PseudoTerminal back;
+    ASSERT_TRUE(QFile::remove(file("COM3")));
+    ASSERT_TRUE(QFile::link(back.device(), file("COM3")));
+    const TSerialResult reopened = port->open(3, "9600,n,8,1", {});
+    ASSERT_TRUE(reopened.ok) << reopened.error.toStdString();
+    EXPECT_TRUE(port->write("$").ok);
+    EXPECT_EQ(back.read(1), "$");
 }
 
 TEST_F(SerialPortTest, AnOpenThatCannotSucceedIsReportedAndLeavesThePortClosed)

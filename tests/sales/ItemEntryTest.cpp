@@ -12,6 +12,8 @@
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untError.h"
 #include "fixtures/PseudoTerminal.h"
+#include "fixtures/UiHelpers.h"
+#include "platform/SerialPort.h"
 #include "platform/TimeService.h"
 
 #include <QFile>
@@ -21,6 +23,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -398,6 +401,39 @@ TEST_F(ScaleOnFormTest, AScaleAskedThatGivesNoWeightSellsNothing)
         EXPECT_EQ(scale.read(1), QByteArray()) << "a typed quantity is not weighed";
         f.Clear();
     }
+}
+
+// The scale's adapter pulled out while the till runs and plugged back: the next weighing opens
+// the port anew and asks the scale, instead of every weighed product being refused until the
+// program starts again. While it is still out the cashier is told, and nothing is sold as a
+// kilogram.
+TEST_F(ScaleOnFormTest, AScalePluggedBackIsAskedAgainOnTheNextWeighing)
+{
+    auto unplugged = std::make_unique<PseudoTerminal>();
+    ASSERT_TRUE(QFile::remove(app->file("COM2")));
+    ASSERT_TRUE(QFile::link(unplugged->device(), app->file("COM2")));
+    TfrmMain& f = showForm();
+    ASSERT_TRUE(f.TeraziPort() && f.TeraziPort()->isOpen());
+    unplugged.reset();
+    ASSERT_TRUE(QFile::remove(app->file("COM2")));
+    ASSERT_TRUE(QFile::link(app->file("yok/ttyUSB0"), app->file("COM2")));
+    TimeService::Delay(100);
+    {
+        ModalAnswerer ok("Tamam");
+        ring("2700605");
+        EXPECT_EQ(ok.answered(), 1);
+        EXPECT_TRUE(ok.seenTexts().value(0).startsWith("Terazi Portu Açılamadı.")) << ok.seenTexts().join('|').toStdString();
+    }
+    EXPECT_EQ(sold(), QStringList());
+    EXPECT_EQ(ScreenText(f, "lblMesaj1").trimmed(), "TERAZİDEN TARTI YOK");
+
+    ASSERT_TRUE(QFile::remove(app->file("COM2")));
+    ASSERT_TRUE(QFile::link(scale.device(), app->file("COM2")));
+    QTimer::singleShot(0, &f, [&] { scale.write(" 0.500 \r"); });
+    ring("2700605");
+
+    EXPECT_EQ(scale.read(1), "$") << "the scale plugged back was asked";
+    EXPECT_EQ(sold(), QStringList({"2700605 0,5 x 1200 = 600"}));
 }
 
 // A rung line is a row the cashier touches to edit it: finger-high.

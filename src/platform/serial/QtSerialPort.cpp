@@ -95,6 +95,14 @@ public:
             if (m_receiver && !data.isEmpty())
                 m_receiver(data);
         });
+        // A device pulled out is let go of at once: its port stays readable with nothing to read,
+        // and Qt SerialPort reports that again and again, holding the event loop busy. Closed, an
+        // adapter plugged back comes up under the same device name, and the owner sees the port
+        // closed and opens it anew.
+        QObject::connect(&m_port, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
+            if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError)
+                close();
+        });
     }
 
     TSerialResult open(int portNumber, const QString& settings, const TSerialOptions& options) override

@@ -811,16 +811,22 @@ bool TillItemEntry::WeighOnScale(TSaleSession& Session, const TStokRec& Stok)
     return true;
 }
 
-// Scales that answer a request are asked only for a line of one, on the till's own open port,
-// and the till waits for the answer holding off the cashier's keys. Whether the scale was to be
-// asked: a quantity typed, or a scale not on an open port, leaves the line's quantity alone.
+// Scales that answer a request are asked only for a line of one, on the till's own port, and the
+// till waits for the answer holding off the cashier's keys. Whether the scale was to be asked: a
+// quantity typed, or a scale whose port never opened, leaves the line's quantity alone. An
+// adapter pulled out and plugged back is a new device behind the port: a port lost, or a request
+// that cannot be written, opens the port anew (the cashier is told when it cannot be) and asks
+// once more.
 bool TillItemEntry::AskScale(TSaleSession& Session)
 {
     const ISerialPort* port = Session.Screen().TeraziPort();
-    if (!m_scale || m_scalePort != port || Session.Miktar != Currency(1) || !port->isOpen())
+    if (!m_scale || m_scalePort != port || Session.Miktar != Currency(1))
         return false;
-    if (!m_scale->Request())
-        return true;
+    if (!port->isOpen() || !m_scale->Request()) {
+        Session.Screen().OpenTeraziPort();
+        if (!port->isOpen() || !m_scale || !m_scale->Request())
+            return true;
+    }
     const UserInputHold hold;
     TimeService::WaitFor([this] { return TeraziMiktar() > Currency(); }, TeraziBeklemeMs);
     return true;
