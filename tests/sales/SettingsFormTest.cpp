@@ -144,14 +144,19 @@ TEST_F(SettingsForm, LoadWritesTheDefaultsAnEmptyFileNeedsAndAppliesTheFonts)
     EXPECT_EQ(control<QLineEdit>(f, "edtFisLimiti")->text(), "900");
 }
 
+// The load goes on past it: the currencies and the cover-charge type are read after the fonts.
 TEST_F(SettingsForm, ANonNumericFontSizeIsReportedAndTheFormStillOpens)
 {
     WriteIniValue("FONTS", "btnEnter", "büyük");
+    dataModule->connDB.execute("UPDATE TBL_ZENTORIA_KUVER_TANIM SET KUVERTIPI = 2");
     ModalAnswerer ok("Tamam");
     TfrmMain& f = makeForm();
     EXPECT_TRUE(f.Created());
     ASSERT_EQ(ok.seenTexts().size(), 1);
-    EXPECT_TRUE(ok.seenTexts().first().contains("büyük")) << ok.seenTexts().first().toStdString();
+    EXPECT_TRUE(ok.seenTexts().first().contains("'büyük' geçerli bir tam sayı değil"))
+        << ok.seenTexts().first().toStdString();
+    EXPECT_EQ(f.KuverTipi, 2);
+    EXPECT_TRUE(dovizCodes().contains("USD")) << dovizCodes().join(' ').toStdString();
 }
 
 TEST_F(SettingsForm, ThePermissionPageShowsTheFirstTypesPermissionsFromTheStart)
