@@ -137,6 +137,28 @@ TEST_P(LoginCases, EnterInPasswordField)
 INSTANTIATE_TEST_SUITE_P(Login, LoginCases, ::testing::ValuesIn(loginCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A cashier stored without a password (a waiter picked from the list, a cashier brought from the
+// head office without one) is not logged in by GİRİŞ on an empty field, nor on blanks, which the
+// password column compares as no text at all: the field is refused as a wrong password.
+TEST_F(LoginTest, ABlankPasswordLogsNobodyInEvenACashierStoredWithoutOne)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("UPDATE TBL_KASIYER_MAIN SET KASIYERSIFRESI = '' WHERE ID = 3");
+    q.execSQL();
+    for (const char* blank : {"", "   "}) {
+        SCOPED_TRACE(std::string("typed '") + blank + "'");
+        TfrmKasiyerPassword form;
+        form.show();
+
+        TypeAndEnter(form.edtPassword, QString::fromLatin1(blank));
+
+        EXPECT_NE(form.result(), QDialog::Accepted);
+        EXPECT_TRUE(AktifKasiyer.ID.isEmpty());
+        EXPECT_FALSE(row(3).online);
+        EXPECT_TRUE(isRed(fieldColour(form.edtPassword))) << "refused as a wrong password";
+    }
+}
+
 TEST_F(LoginTest, FillsTheLoggedInCashierFromTheRow)
 {
     TfrmKasiyerPassword form;

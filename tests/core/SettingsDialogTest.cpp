@@ -10,6 +10,7 @@
 #include "platform/db/ConnectionString.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -249,19 +250,55 @@ TEST_F(SettingsDialogTest, EditorButtonReplacesTheBranchStringAndTestsIt)
                            + app.file("yok/sube.db") + " (klasör yok)"}));
 }
 
-TEST_F(SettingsDialogTest, SettingsThatCannotBeWrittenAreReportedAndNothingRestarts)
+// A value that cannot be stored on one line, in the first key the save writes, in one of the
+// middle and in the last, after AYARLAR: every key keeps what it had, the dialog shows up again
+// at the next start, and nothing restarts.
+struct UnstorableCase {
+    const char* name;
+    void (*spoil)(TfrmSettings&);
+};
+void PrintTo(const UnstorableCase& c, std::ostream* os) { *os << c.name; }
+
+const UnstorableCase unstorableCases[] = {
+    {"BranchConnectionString", [](TfrmSettings& d) { d.SetBranchConnectionString("Provider=SQLite;\nData Source=x"); }},
+    {"UserCode", [](TfrmSettings& d) { d.edtUserCode->setText("00\n01"); }},
+    {"BranchIdAfterAyarlar", [](TfrmSettings& d) { d.edtSubeID->setText("14\n15"); }},
+};
+
+class UnstorableCases : public SettingsDialogTest, public ::testing::WithParamInterface<UnstorableCase> { };
+
+TEST_P(UnstorableCases, SettingsThatCannotBeWrittenAreReportedAndNothingIsWrittenOrRestarts)
 {
+    setSetting("AYARLAR", "1");
+    setSetting("CONNSTR", sqliteString("eski.db"));
+    setSetting("KASANO", "003");
     TfrmSettings dialog;
     dialog.show();
-    dialog.SetBranchConnectionString("Provider=SQLite;\nData Source=x");
+    dialog.SetBranchConnectionString(sqliteString("yeni.db"));
+    dialog.edtPathData->setText("/srv/yeni");
+    dialog.edtKasaNo->setValue(7);
+    GetParam().spoil(dialog);
+    QFile file(app.file("Zentoria.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
     ModalAnswerer ok("Tamam");
 
     dialog.btnSaveClick();
 
     EXPECT_EQ(ok.answered(), 1);
+    ASSERT_EQ(ok.seenTexts().size(), 1);
+    EXPECT_TRUE(ok.seenTexts().first().startsWith("Ayarlar Kaydedilemedi.!")) << qPrintable(ok.seenTexts().first());
     EXPECT_TRUE(shell->calls.empty());
-    EXPECT_NE(setting("AYARLAR"), "0");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(setting("AYARLAR"), "1");
+    EXPECT_EQ(setting("CONNSTR"), sqliteString("eski.db"));
+    EXPECT_EQ(setting("KASANO"), "003");
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, UnstorableCases, ::testing::ValuesIn(unstorableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsDialogTest, RemoteSupportStartsTheProgramOfTheSettingsOrSaysWhichKeyToSet)
 {

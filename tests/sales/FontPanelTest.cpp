@@ -96,10 +96,22 @@ TEST_F(FontPanelTest, ShortCutsSizeGoesToEveryShortcutButtonOnlyWhenAboveZero)
     }
 }
 
-TEST_F(FontPanelTest, SizeThatIsNotAWholeNumberRaises)
+// A size that cannot be read leaves its control as designed and is named in Turkish; the sizes
+// after it are applied all the same.
+TEST_F(FontPanelTest, SizeThatIsNotAWholeNumberRaisesOnceTheOthersAreApplied)
 {
     setFont("btnEnter", "14,5");
-    EXPECT_THROW(FontPanel::ApplyFonts(&form), EConvertError);
+    setFont("btnIptal", "16");
+    setFont("ShortCuts", "13");
+    try {
+        FontPanel::ApplyFonts(&form);
+        ADD_FAILURE() << "no EConvertError";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "'14,5' geçerli bir tam sayı değil ([FONTS] btnEnter)");
+    }
+    EXPECT_EQ(form.size("btnEnter"), Designed);
+    EXPECT_EQ(form.size("btnIptal"), 16);
+    EXPECT_EQ(form.size("btnSc1"), 13);
 }
 
 TEST_F(FontPanelTest, GroupButtonsChangeEveryControlOfTheGroupAndSaveTheSizes)

@@ -144,14 +144,19 @@ TEST_F(SettingsForm, LoadWritesTheDefaultsAnEmptyFileNeedsAndAppliesTheFonts)
     EXPECT_EQ(control<QLineEdit>(f, "edtFisLimiti")->text(), "900");
 }
 
+// The load goes on past it: the currencies and the cover-charge type are read after the fonts.
 TEST_F(SettingsForm, ANonNumericFontSizeIsReportedAndTheFormStillOpens)
 {
     WriteIniValue("FONTS", "btnEnter", "büyük");
+    dataModule->connDB.execute("UPDATE TBL_ZENTORIA_KUVER_TANIM SET KUVERTIPI = 2");
     ModalAnswerer ok("Tamam");
     TfrmMain& f = makeForm();
     EXPECT_TRUE(f.Created());
     ASSERT_EQ(ok.seenTexts().size(), 1);
-    EXPECT_TRUE(ok.seenTexts().first().contains("büyük")) << ok.seenTexts().first().toStdString();
+    EXPECT_TRUE(ok.seenTexts().first().contains("'büyük' geçerli bir tam sayı değil"))
+        << ok.seenTexts().first().toStdString();
+    EXPECT_EQ(f.KuverTipi, 2);
+    EXPECT_TRUE(dovizCodes().contains("USD")) << dovizCodes().join(' ').toStdString();
 }
 
 TEST_F(SettingsForm, ThePermissionPageShowsTheFirstTypesPermissionsFromTheStart)
@@ -559,6 +564,43 @@ TEST_F(SettingsForm, ASaveWritesEveryValueClosesThePortsAndRestartsSayingWhy)
 }
 
 // ---- buttons that reach other parts of the till ----------------------------------------------
+
+// An amount typed on a keyboard into a money setting is stored as the till's money fields read
+// it: thousands with ".", decimals after ","; a key that is no part of an amount is not taken.
+struct TypedAmountCase {
+    const char* name;
+    const char* typed;
+    const char* stored;  // [SETTINGS] FISLIMITI
+};
+void PrintTo(const TypedAmountCase& c, std::ostream* os) { *os << c.name; }
+
+const TypedAmountCase typedAmountCases[] = {
+    {"ThousandsAndDecimals", "1.250,50", "1250,5"},
+    {"ThousandsAlone", "1.000", "1000"},
+    {"DecimalsAlone", "75,25", "75,25"},
+    {"ALetterAmongTheDigits", "12a5", "125"},
+};
+
+class TypedAmounts : public SettingsForm, public ::testing::WithParamInterface<TypedAmountCase> { };
+
+TEST_P(TypedAmounts, AreSavedAsTheAmountTyped)
+{
+    TfrmMain& f = openPanel();
+    control<QCheckBox>(f, "chkKeyboard")->setChecked(true);  // typed on the keyboard, no keypad
+    auto* limit = control<QLineEdit>(f, "edtFisLimiti");
+    limit->setFocus();
+    limit->selectAll();
+    QTest::keyClick(limit, Qt::Key_Backspace);
+    QTest::keyClicks(limit, QString::fromLatin1(GetParam().typed));
+    ModalAnswerer ok("Tamam");
+
+    EXPECT_THROW(f.btnSettingsOkClick(), TerminateCalled);
+
+    EXPECT_EQ(ReadIniValue("SETTINGS", "FISLIMITI"), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsForm, TypedAmounts, ::testing::ValuesIn(typedAmountCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsForm, CoverChargeDefinitionThenTheCoverTypeIsReadAgain)
 {

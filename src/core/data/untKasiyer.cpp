@@ -8,6 +8,10 @@ std::unique_ptr<TUser> AktifUser;
 
 std::optional<TKasiyerKaydi> FindKasiyerBySifre(const QString& Sifre)
 {
+    // The password column compares text without its trailing blanks: empty or blank, the text
+    // would find a cashier stored without a password.
+    if (Sifre.trimmed().isEmpty())
+        return std::nullopt;
     db::TDbCall call(dmdPrj->connDB, "SP_KASIYER_MAIN_LIST;1");
     const db::TStoredProc& sp = call.set("@KASIYERSIFRESI", Sifre).open();
     if (sp.isEmpty())

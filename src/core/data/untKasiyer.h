@@ -31,7 +31,8 @@ struct TKasiyerKaydi {
     QString Terminal;
 };
 
-// "SP_KASIYER_MAIN_LIST;1" with the password exactly as typed; the first row, or none.
+// "SP_KASIYER_MAIN_LIST;1" with the password exactly as typed; the first row, or none. An empty
+// or blank password finds nobody, not even a cashier stored without a password.
 // Database errors pass to the caller.
 std::optional<TKasiyerKaydi> FindKasiyerBySifre(const QString& Sifre);
 

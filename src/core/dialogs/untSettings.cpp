@@ -221,12 +221,16 @@ void TfrmSettings::btnSaveClick()
         {"SATISFIYATTIPID2", edtSatisID2->text()},
         {"SUBEID", edtSubeID->text()},
     };
-    const QString ini = AppFile(QString::fromLatin1(ZentoriaIni));
-    for (const auto& [key, value] : values) {
-        if (!IniWrite(ini, "SETTINGS", QString::fromLatin1(key), value)) {
-            ShowMessageForm("Ayarlar Kaydedilemedi.! (" + QString::fromLatin1(key) + ")", mtError, true);
-            return;
-        }
+    // One replace of the file: a value that cannot be stored leaves every key as it was, so the
+    // till does not start on the new database with the old till number, nor skip this dialog
+    // (AYARLAR "0") with the settings after it unsaved.
+    QList<IniEntry> entries;
+    for (const auto& [key, value] : values)
+        entries.append({QStringLiteral("SETTINGS"), QString::fromLatin1(key), value});
+    QString error;
+    if (!IniWriteMany(AppFile(QString::fromLatin1(ZentoriaIni)), entries, &error)) {
+        ShowMessageForm("Ayarlar Kaydedilemedi.!\nHata : " + error, mtError, true);
+        return;
     }
     ExitProgram(true);
 }

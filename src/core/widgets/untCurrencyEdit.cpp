@@ -4,6 +4,19 @@
 
 #include <QRegularExpressionValidator>
 
+Currency TypedCurrency(const QString& Text)
+{
+    QString plain = Text.trimmed();
+    plain.remove(ThousandSeparator);
+    return Currency::fromString(plain, Currency());
+}
+
+void AcceptOnlyTypedCurrency(QLineEdit* Edit)
+{
+    Edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?[0-9.]{0,19}(,[0-9]{0,4})?$")), Edit));
+}
+
 TCurrencyEdit::TCurrencyEdit(QWidget* parent)
     : QLineEdit(parent)
 {
@@ -11,22 +24,14 @@ TCurrencyEdit::TCurrencyEdit(QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
-    setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?[0-9.]{0,19}(,[0-9]{0,4})?$")), this));
+    AcceptOnlyTypedCurrency(this);
     SetValue(Currency());
-}
-
-Currency TCurrencyEdit::TypedValue() const
-{
-    QString plain = text().trimmed();
-    plain.remove(ThousandSeparator);
-    return Currency::fromString(plain, Currency());
 }
 
 Currency TCurrencyEdit::Value() const
 {
     // setText clears the modified flag, so only the user's typing sets it.
-    return isModified() ? TypedValue() : m_value;
+    return isModified() ? TypedCurrency(text()) : m_value;
 }
 
 void TCurrencyEdit::SetValue(Currency Value)
@@ -39,5 +44,5 @@ void TCurrencyEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     if (isModified())
-        SetValue(TypedValue());
+        SetValue(TypedCurrency(text()));
 }

@@ -7,6 +7,12 @@
 
 #include <QLineEdit>
 
+// An amount as a cashier types one: "." between the thousands, "," before at most four
+// decimals ("1.250,50"). An empty or half-typed amount ("-", ",") reads 0.
+Currency TypedCurrency(const QString& Text);
+// Lets Edit take only such an amount from the keys.
+void AcceptOnlyTypedCurrency(QLineEdit* Edit);
+
 class TCurrencyEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -21,7 +27,5 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;  // shows the value in display format again
 
 private:
-    Currency TypedValue() const;
-
     Currency m_value;
 };

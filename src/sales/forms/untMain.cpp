@@ -1801,7 +1801,12 @@ void TfrmMain::LoadDovizList()
     }
 }
 
-void TfrmMain::ApplyFonts() { FontPanel::ApplyFonts(this); }
+// A size that cannot be read is told, and the load goes on: the currencies and the cover charge
+// come after the fonts.
+void TfrmMain::ApplyFonts()
+{
+    Guarded([this] { FontPanel::ApplyFonts(this); });
+}
 
 void TfrmMain::OpenTeraziPort()
 {

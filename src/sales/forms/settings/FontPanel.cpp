@@ -81,16 +81,6 @@ int shownFontSize(QWidget* control)
     return font.pointSize() > 0 ? font.pointSize() : qRound(font.pixelSize() * 72.0 / control->logicalDpiY());
 }
 
-int wholeNumber(const QString& text, const QString& key)
-{
-    bool ok = false;
-    const int number = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw EConvertError(
-            QStringLiteral("'%1' is not a valid integer value ([FONTS] %2)").arg(text, key).toStdString());
-    return number;
-}
-
 }  // namespace
 
 const QStringList& FontPanel::FontKeys()
@@ -138,12 +128,18 @@ const QStringList& FontPanel::FontKeys()
 
 void FontPanel::ApplyFonts(QWidget* form)
 {
+    QStringList unreadable;
     for (const QString& key : FontKeys()) {
         const QString value = ReadIniValue(Fonts, key);
         QWidget* control = form->findChild<QWidget*>(key);
         if (value.isEmpty() || !control)
             continue;
-        const int size = wholeNumber(value, key);
+        bool ok = false;
+        const int size = value.trimmed().toInt(&ok);
+        if (!ok) {
+            unreadable << QStringLiteral("'%1' geçerli bir tam sayı değil ([FONTS] %2)").arg(value, key);
+            continue;
+        }
         setFontSize(control, size);
         if (key == u"btnAdisyonFisNotu") {
             if (QWidget* kisi = form->findChild<QWidget*>("btnKisi"))
@@ -152,14 +148,16 @@ void FontPanel::ApplyFonts(QWidget* form)
     }
     bool ok = false;
     const int shortCuts = ReadIniValue(Fonts, "ShortCuts").trimmed().toInt(&ok);
-    if (!ok || shortCuts <= 0)
-        return;
     // The shortcut buttons draw their captions at the caption size their pages give them when
     // they load, from the same setting.
-    for (QPushButton* button : form->findChildren<QPushButton*>()) {
-        if (button->objectName().startsWith(u"btnSc") && !qobject_cast<ShortCutButton*>(button))
-            setFontSize(button, shortCuts);
+    if (ok && shortCuts > 0) {
+        for (QPushButton* button : form->findChildren<QPushButton*>()) {
+            if (button->objectName().startsWith(u"btnSc") && !qobject_cast<ShortCutButton*>(button))
+                setFontSize(button, shortCuts);
+        }
     }
+    if (!unreadable.isEmpty())
+        throw EConvertError(unreadable.join(u'\n').toStdString());
 }
 
 FontPanel::FontPanel(QWidget* form, QWidget* parent)

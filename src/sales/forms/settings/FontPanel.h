@@ -23,7 +23,8 @@ public:
     // Gives every control of form with a non-empty [FONTS] value that size, over the skin's
     // (pgShortCuts: its tabs); btnKisi follows btnAdisyonFisNotu, and a ShortCuts size above 0
     // goes to every "btnSc" button but the shortcut buttons, whose pages size their captions. A value that is not a
-    // whole number raises EConvertError.
+    // whole number leaves its control as designed; once every other size is applied, such values
+    // raise EConvertError naming them.
     static void ApplyFonts(QWidget* form);
 
     void btnMenuMinusClick() { changeGroup(0, -1); }

@@ -274,8 +274,7 @@ SettingValues SettingsPanel::values() const
             values.insert(key.control, QString::number(static_cast<const QSpinBox*>(widget)->value()));
             break;
         case SettingKind::Money:
-            values.insert(key.control,
-                          Currency::fromString(static_cast<const QLineEdit*>(widget)->text().trimmed()).toString());
+            values.insert(key.control, TypedCurrency(static_cast<const QLineEdit*>(widget)->text()).toString());
             break;
         case SettingKind::Text: values.insert(key.control, static_cast<const QLineEdit*>(widget)->text()); break;
         case SettingKind::ChoiceText:
@@ -534,6 +533,9 @@ void SettingsPanel::attachKeypads()
         QWidget* widget = control(key.control);
         auto* field
             = key.kind == SettingKind::Money ? qobject_cast<QLineEdit*>(widget) : widget->findChild<QLineEdit*>();
+        // Typed on a keyboard, an amount is written as the till's money fields take it ("1.250,50").
+        if (key.kind == SettingKind::Money)
+            AcceptOnlyTypedCurrency(field);
         field->installEventFilter(this);
         // The one number without a caption of its own, the interface's port, shares its row's label
         // with the interface's address.
@@ -557,7 +559,7 @@ void SettingsPanel::askNumber(const KeypadField& Field)
     auto* caption = new QLabel(Field.caption, &dialog);
     caption->setObjectName(QStringLiteral("lblAyarAdi"));
     qobject_cast<QBoxLayout*>(dialog.layout())->insertWidget(0, caption);
-    dialog.edtFiyat->SetValue(spin ? Currency(spin->value()) : Currency::fromString(edit->text().trimmed()));
+    dialog.edtFiyat->SetValue(spin ? Currency(spin->value()) : TypedCurrency(edit->text()));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Currency value = dialog.edtFiyat->Value();
