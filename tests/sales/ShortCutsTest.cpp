@@ -755,6 +755,17 @@ INSTANTIATE_TEST_SUITE_P(
                       SupervisorCase {"2222", "CLSBSF", false}, SupervisorCase {"1111", "KCIKIS", false},
                       SupervisorCase {"0000", "KCIKIS", false}, SupervisorCase {"", "KCIKIS", false}));
 
+// Burak's password emptied: the password column compares text without its trailing blanks, so
+// blanks typed at the supervisor prompt would find him and grant what his type holds.
+TEST_F(SupervisorPassword, BlanksGrantNothingEvenWithACashierStoredWithoutAPassword)
+{
+    dataModule->connDB.execute("UPDATE TBL_KASIYER_MAIN SET KASIYERSIFRESI = '' WHERE ID = 3");
+    for (const char* blank : {"", " ", "    "}) {
+        SCOPED_TRACE(std::string("typed '") + blank + "'");
+        EXPECT_FALSE(KasiyerYetkiKontrol(QString::fromLatin1(blank), "KCIKIS"));
+    }
+}
+
 }  // namespace
 
 namespace {
