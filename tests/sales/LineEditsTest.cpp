@@ -1270,6 +1270,55 @@ TEST_F(LineEditsTest, TheItemPromotionFollowsTheChangedQuantity)
     EXPECT_EQ(ToplamTutar(*form), "20,00");
 }
 
+// Part of a line voided or given free leaves a line of fewer pieces, whose item promotion is
+// asked again: the promotion given for the whole line must not stay on what is left of it.
+TEST_F(LineEditsTest, TheItemPromotionFollowsWhatIsLeftOfASplitLine)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("DELETE FROM TBL_POS_PROMOSYON_DETAY; DELETE FROM TBL_POS_PROMOSYON_MAIN; "
+             "INSERT INTO TBL_POS_PROMOSYON_MAIN (ID, TUR, BELGEKODU, ACIKLAMA) VALUES (50, 'URUN', 'P50', 'ÜÇÜNCÜ'); "
+             "INSERT INTO TBL_POS_PROMOSYON_DETAY (BELGEID, STOKKODU, ARATOPLAM, MIKTAR, INDIRIMYUZDE, INDIRIMTUTAR) "
+             "VALUES (50, 'STK0101', 0, 3, 0, 1)");
+    q.execSQL();
+    const struct {
+        const char* name;
+        const char* key;
+        const char* miktar;
+        int id;
+        const char* rows;
+        const char* toplam;
+    } cases[] = {
+        {"void of one of three stored", "btnSatirIptal", "3", 12, "Çay 2x10=20,00|Çay 1x10=10,00 İPTAL Soğudu",
+         "20,00"},
+        {"complimentary one of three", "btnIkram", "3", 0, "Çay 2x10=20,00|Çay 1x10=0,00 İKRAM Soğudu", "20,00"},
+        {"void of one of four stored", "btnSatirIptal", "4", 12,
+         "Çay 3x10=30,00|Çay 1x10=10,00 İPTAL Soğudu|IND11 -3,00", "27,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showSelling();
+        TSatisRow* line = Satis("Çay", c.miktar, "10", 10, 101);
+        line->SetBarkod("101");
+        line->SetID(c.id);
+        ScreenFis()->AddRow(line);
+        ASSERT_TRUE(ScreenFis()->UrunPromosyonKontrol(line));
+        choose(0);
+        ASSERT_TRUE(WhileModal([this, &c] { key(c.key)->click(); },
+                               [](QWidget* modal) {
+                                   auto* dialog = qobject_cast<TfrmIkramIptalMiktar*>(modal);
+                                   ASSERT_NE(dialog, nullptr);
+                                   dialog->edtMiktar->setValue(1);
+                                   dialog->btnOk->click();
+                               }));
+        form->findChild<QLineEdit*>("edtAciklama")->setText("Soğudu");
+
+        key("btnAciklamaOk")->click();
+
+        EXPECT_EQ(rows(), QString::fromUtf8(c.rows));
+        EXPECT_EQ(ToplamTutar(*form), QString::fromUtf8(c.toplam));
+    }
+}
+
 TEST_F(LineEditsTest, ADiscountRecomputesTheCoverChargeAndWritesTheLiveCopy)
 {
     showSelling({{"A", "1", "10"}});
