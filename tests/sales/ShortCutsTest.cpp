@@ -689,6 +689,41 @@ TEST_F(ShortCuts, APortionMustBeAnAmountAboveZero)
     EXPECT_EQ(button("btnSc013")->text(), "1,5 X PORSIYON");
 }
 
+// The button gives the portion the administrator typed, whichever decimal mark was typed: a
+// press reads its text with the dots taken for thousands, so "0.5" written as typed gave 5.
+TEST_F(ShortCuts, APortionButtonGivesThePortionAsTyped)
+{
+    const struct {
+        const char* typed;
+        const char* porsiyon;
+        const char* caption;
+    } cases[] = {
+        {"0,5", "0,5", "0,5 X PORSIYON"},
+        {"0.5", "0,5", "0,5 X PORSIYON"},
+        {"1.5", "1,5", "1,5 X PORSIYON"},
+        {" 2 ", "2", "2 X PORSIYON"},
+    };
+    open();
+    auto* popup = form->findChild<ShortCutPopup*>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        popup->SetButton(button("btnSc013"));
+        ASSERT_TRUE(WhileModal([&] { popup->P1Click(); },
+                               [&](QWidget* modal) {
+                                   auto* box = qobject_cast<InputBox*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   box->edtValue->setText(QString::fromUtf8(c.typed));
+                                   box->accept();
+                               }));
+        seams.calls.clear();
+
+        button("btnSc013")->click();
+
+        EXPECT_EQ(seams.callsOf("SetPorsiyon"), QStringList {QStringLiteral("SetPorsiyon ") + c.porsiyon});
+        EXPECT_EQ(button("btnSc013")->text(), QString::fromUtf8(c.caption));
+    }
+}
+
 TEST_F(ShortCuts, TheLastVisiblePageCannotBeHidden)
 {
     dataModule->connDB.execute("UPDATE TBL_ADISYON_MENU SET VISIBLE = 0 WHERE SIRANO <> 1");
