@@ -846,6 +846,29 @@ TEST_F(CafeOrder, PagesGroupsAndAMenuSellByTouch)
     EXPECT_TRUE(f.Session().Barkod.isEmpty());
 }
 
+// An item that costs nothing of its own (a drink the menu gives) takes no share of the menu's
+// price and is sold in it for nothing, not left out.
+TEST_F(CafeOrder, AMenuSellsItsItemWithoutAPriceForNothing)
+{
+    dataModule->connDB.execute(
+        "UPDATE TBL_STOK_FIYAT SET FIYAT = 10 WHERE FIYATTIPID = 2 AND STOKID = (SELECT STOKID FROM TBL_STOK_BARKOD "
+        "WHERE BARKOD = '101');"
+        "UPDATE TBL_STOK_FIYAT SET FIYAT = 0 WHERE FIYATTIPID = 2 AND STOKID = (SELECT STOKID FROM TBL_STOK_BARKOD "
+        "WHERE BARKOD = '306');"
+        "UPDATE TBL_STOK_FIYAT SET FIYAT = 40 WHERE FIYATTIPID = 2 AND STOKID = (SELECT STOKID FROM TBL_STOK_BARKOD "
+        "WHERE BARKOD = '203');"
+        "INSERT INTO TBL_ADISYON_MENU_DETAY (ID, ADISYONDETAYID, MENUSIRANO, SIRANO, BARKOD, STOKADI, TIP, FIYAT) "
+        "VALUES (900, NULL, 1, 20, NULL, 'MENÜ', 'M', 100), (901, 900, 1, 1, '101', 'Çay', 'U', 0),"
+        "(902, 900, 1, 2, '306', 'Su', 'U', 0), (903, 900, 1, 3, '203', 'Ayran', 'U', 0)");
+    TfrmMain& f = openTill();
+
+    button("btnSc020")->click();
+
+    EXPECT_EQ(sold(), (QStringList {"101 1 x 20 = 20", "306 1 x 0 = 0", "203 1 x 80 = 80"}));
+    EXPECT_EQ(f.Session().Fis->ToplamTutar(), Currency(100));
+    EXPECT_TRUE(f.Session().Barkod.isEmpty());
+}
+
 }  // namespace
 
 namespace {
