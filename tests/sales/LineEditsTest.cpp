@@ -278,6 +278,27 @@ protected:
                           });
     }
 
+    // The item promotion of the tea (PLU 101): 1,00 off each piece from three pieces on.
+    void itemPromotionFromThreePieces()
+    {
+        db::TQuery q(dataModule->connDB);
+        q.setSQL(
+            "DELETE FROM TBL_POS_PROMOSYON_DETAY; DELETE FROM TBL_POS_PROMOSYON_MAIN; "
+            "INSERT INTO TBL_POS_PROMOSYON_MAIN (ID, TUR, BELGEKODU, ACIKLAMA) VALUES (50, 'URUN', 'P50', 'ÜÇÜNCÜ'); "
+            "INSERT INTO TBL_POS_PROMOSYON_DETAY (BELGEID, STOKKODU, ARATOPLAM, MIKTAR, INDIRIMYUZDE, INDIRIMTUTAR) "
+            "VALUES (50, 'STK0101', 0, 3, 0, 1)");
+        q.execSQL();
+    }
+    // A tea line of the quantity given, on the receipt.
+    TSatisRow* sellTea(const char* miktar, int id = 0)
+    {
+        TSatisRow* line = Satis("Çay", miktar, "10", 10, 101);
+        line->SetBarkod("101");
+        line->SetID(id);
+        ScreenFis()->AddRow(line);
+        return line;
+    }
+
     KeypadStandIn keypad;
     TillLineEdits edits {keypad, services, services};
     qsizetype seenPairs = 0;
@@ -1243,12 +1264,9 @@ TEST_F(LineEditsTest, RequiredOptionsKeepThePanelOpen)
 
 TEST_F(LineEditsTest, TheItemPromotionFollowsTheChangedQuantity)
 {
+    itemPromotionFromThreePieces();
     db::TQuery q(dataModule->connDB);
     q.setSQL(
-        "DELETE FROM TBL_POS_PROMOSYON_DETAY; DELETE FROM TBL_POS_PROMOSYON_MAIN; "
-        "INSERT INTO TBL_POS_PROMOSYON_MAIN (ID, TUR, BELGEKODU, ACIKLAMA) VALUES (50, 'URUN', 'P50', 'ÜÇÜNCÜ'); "
-        "INSERT INTO TBL_POS_PROMOSYON_DETAY (BELGEID, STOKKODU, ARATOPLAM, MIKTAR, INDIRIMYUZDE, INDIRIMTUTAR) "
-        "VALUES (50, 'STK0101', 0, 3, 0, 1); "
         "INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES (901, 1, 1, 'Limon', 1, 0)");
     q.execSQL();
     showSelling();
@@ -1268,6 +1286,67 @@ TEST_F(LineEditsTest, TheItemPromotionFollowsTheChangedQuantity)
     run("c:0 k:btnAzalt");
     EXPECT_EQ(rows(), "Çay 2x10=20,00") << "two pieces no longer do";
     EXPECT_EQ(ToplamTutar(*form), "20,00");
+}
+
+// Part of a line voided or given free leaves a line of fewer pieces, whose item promotion is
+// asked again: the promotion given for the whole line must not stay on what is left of it.
+TEST_F(LineEditsTest, TheItemPromotionFollowsWhatIsLeftOfASplitLine)
+{
+    itemPromotionFromThreePieces();
+    const struct {
+        const char* name;
+        const char* key;
+        const char* miktar;
+        int id;
+        const char* rows;
+        const char* toplam;
+    } cases[] = {
+        {"void of one of three stored", "btnSatirIptal", "3", 12, "Çay 2x10=20,00|Çay 1x10=10,00 İPTAL Soğudu",
+         "20,00"},
+        {"complimentary one of three", "btnIkram", "3", 0, "Çay 2x10=20,00|Çay 1x10=0,00 İKRAM Soğudu", "20,00"},
+        {"void of one of four stored", "btnSatirIptal", "4", 12,
+         "Çay 3x10=30,00|Çay 1x10=10,00 İPTAL Soğudu|IND11 -3,00", "27,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showSelling();
+        TSatisRow* line = sellTea(c.miktar, c.id);
+        ASSERT_TRUE(ScreenFis()->UrunPromosyonKontrol(line));
+        choose(0);
+        ASSERT_TRUE(WhileModal([this, &c] { key(c.key)->click(); },
+                               [](QWidget* modal) {
+                                   auto* dialog = qobject_cast<TfrmIkramIptalMiktar*>(modal);
+                                   ASSERT_NE(dialog, nullptr);
+                                   dialog->edtMiktar->setValue(1);
+                                   dialog->btnOk->click();
+                               }));
+        form->findChild<QLineEdit*>("edtAciklama")->setText("Soğudu");
+
+        key("btnAciklamaOk")->click();
+
+        EXPECT_EQ(rows(), QString::fromUtf8(c.rows));
+        EXPECT_EQ(ToplamTutar(*form), QString::fromUtf8(c.toplam));
+    }
+}
+
+// The cashier's line discount, once cancelled, leaves the line to its item promotion: the line
+// carries the promotion again, which the receipt's total, VAT and stored line all take off.
+TEST_F(LineEditsTest, CancellingALineDiscountGivesTheLineItsItemPromotionBack)
+{
+    itemPromotionFromThreePieces();
+    showSelling();
+    TSatisRow* line = sellTea("2");
+    run("t:10 k:btnIndYuzde c:0 k:btnTekrar");
+    ASSERT_EQ(rows(), "Çay 3x10=30,00|IND02 -3,00|IND11 -3,00");
+    ASSERT_EQ(ToplamTutar(*form), "24,00");
+
+    run("c:1 k:btnIndirimIptal");
+
+    EXPECT_EQ(ToplamTutar(*form), "27,00");
+    EXPECT_EQ(line->IndirimRow()->Tutar(), M("-3")) << "the stored line carries the promotion";
+    const TKDVList kdv = ScreenFis()->KDVList();
+    ASSERT_EQ(kdv.Count(), 1);
+    EXPECT_EQ(kdv[0]->TaxableAmount() + kdv[0]->KDVTutari(), M("27"));
 }
 
 TEST_F(LineEditsTest, ADiscountRecomputesTheCoverChargeAndWritesTheLiveCopy)

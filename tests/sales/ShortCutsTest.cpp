@@ -689,6 +689,41 @@ TEST_F(ShortCuts, APortionMustBeAnAmountAboveZero)
     EXPECT_EQ(button("btnSc013")->text(), "1,5 X PORSIYON");
 }
 
+// The button gives the portion the administrator typed, whichever decimal mark was typed: a
+// press reads its text with the dots taken for thousands, so "0.5" written as typed gave 5.
+TEST_F(ShortCuts, APortionButtonGivesThePortionAsTyped)
+{
+    const struct {
+        const char* typed;
+        const char* porsiyon;
+        const char* caption;
+    } cases[] = {
+        {"0,5", "0,5", "0,5 X PORSIYON"},
+        {"0.5", "0,5", "0,5 X PORSIYON"},
+        {"1.5", "1,5", "1,5 X PORSIYON"},
+        {" 2 ", "2", "2 X PORSIYON"},
+    };
+    open();
+    auto* popup = form->findChild<ShortCutPopup*>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        popup->SetButton(button("btnSc013"));
+        ASSERT_TRUE(WhileModal([&] { popup->P1Click(); },
+                               [&](QWidget* modal) {
+                                   auto* box = qobject_cast<InputBox*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   box->edtValue->setText(QString::fromUtf8(c.typed));
+                                   box->accept();
+                               }));
+        seams.calls.clear();
+
+        button("btnSc013")->click();
+
+        EXPECT_EQ(seams.callsOf("SetPorsiyon"), QStringList {QStringLiteral("SetPorsiyon ") + c.porsiyon});
+        EXPECT_EQ(button("btnSc013")->text(), QString::fromUtf8(c.caption));
+    }
+}
+
 TEST_F(ShortCuts, TheLastVisiblePageCannotBeHidden)
 {
     dataModule->connDB.execute("UPDATE TBL_ADISYON_MENU SET VISIBLE = 0 WHERE SIRANO <> 1");
@@ -819,6 +854,29 @@ TEST_F(CafeOrder, PagesGroupsAndAMenuSellByTouch)
               (QStringList {"101 2 x 15 = 30", "203 1 x 25 = 25", "501 1 x 380 = 380", "302 1 x 297,47 = 297,47",
                             "306 1 x 18,59 = 18,59", "101 1 x 13,94 = 13,94"}));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_POS_BEKLETME_DETAY").toInt(), 6) << "the back office sees every line";
+    EXPECT_TRUE(f.Session().Barkod.isEmpty());
+}
+
+// An item that costs nothing of its own (a drink the menu gives) takes no share of the menu's
+// price and is sold in it for nothing, not left out.
+TEST_F(CafeOrder, AMenuSellsItsItemWithoutAPriceForNothing)
+{
+    dataModule->connDB.execute(
+        "UPDATE TBL_STOK_FIYAT SET FIYAT = 10 WHERE FIYATTIPID = 2 AND STOKID = (SELECT STOKID FROM TBL_STOK_BARKOD "
+        "WHERE BARKOD = '101');"
+        "UPDATE TBL_STOK_FIYAT SET FIYAT = 0 WHERE FIYATTIPID = 2 AND STOKID = (SELECT STOKID FROM TBL_STOK_BARKOD "
+        "WHERE BARKOD = '306');"
+        "UPDATE TBL_STOK_FIYAT SET FIYAT = 40 WHERE FIYATTIPID = 2 AND STOKID = (SELECT STOKID FROM TBL_STOK_BARKOD "
+        "WHERE BARKOD = '203');"
+        "INSERT INTO TBL_ADISYON_MENU_DETAY (ID, ADISYONDETAYID, MENUSIRANO, SIRANO, BARKOD, STOKADI, TIP, FIYAT) "
+        "VALUES (900, NULL, 1, 20, NULL, 'MENÜ', 'M', 100), (901, 900, 1, 1, '101', 'Çay', 'U', 0),"
+        "(902, 900, 1, 2, '306', 'Su', 'U', 0), (903, 900, 1, 3, '203', 'Ayran', 'U', 0)");
+    TfrmMain& f = openTill();
+
+    button("btnSc020")->click();
+
+    EXPECT_EQ(sold(), (QStringList {"101 1 x 20 = 20", "306 1 x 0 = 0", "203 1 x 80 = 80"}));
+    EXPECT_EQ(f.Session().Fis->ToplamTutar(), Currency(100));
     EXPECT_TRUE(f.Session().Barkod.isEmpty());
 }
 

@@ -156,6 +156,7 @@ void TillItemEntry::SetIsFiyatliSatis(TSaleSession& Session, bool Value, Currenc
 {
     SetMode(Session, TKeypadMode::IsFiyatliSatis, Value ? 1 : 0);
     m_modes.GirilenFiyat = Value ? Fiyat : Currency();
+    m_fiyatVerildi = Value;
 }
 
 void TillItemEntry::SetBekleyenPorsiyon(Currency Porsiyon) { m_bekleyenPorsiyon = Porsiyon; }
@@ -317,8 +318,9 @@ void TillItemEntry::btnEnterClick(TSaleSession& Session)
             edits->EnterYuvarlamaTutari(Session);
         return;
     }
+    const bool fiyatVerildi = m_fiyatVerildi && m_modes.On(TKeypadMode::IsFiyatliSatis);
     if ((m_modes.On(TKeypadMode::IsTutarliSatis) || m_modes.On(TKeypadMode::IsFiyatliSatis)) && !isBekletme
-        && m_modes.GirilenFiyat.isZero() && m_modes.GirilenTutar.isZero()) {
+        && !fiyatVerildi && m_modes.GirilenFiyat.isZero() && m_modes.GirilenTutar.isZero()) {
         TakeFiyatTutar(Session);
         return;
     }

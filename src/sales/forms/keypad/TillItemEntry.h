@@ -98,6 +98,9 @@ private:
 
     TillKeypadModes m_modes;
     int m_fiyatTipId = 0;
+    // A price handed over with the priced-sale mode (a menu item's share, a cover's price)
+    // holds even at 0: the buffer then holds the product, not a price still to be typed.
+    bool m_fiyatVerildi = false;
     Currency m_bekleyenPorsiyon;
     QString m_platformSiparisYukleniyor;
     Currency m_platformTutar;

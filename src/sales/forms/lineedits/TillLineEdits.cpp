@@ -390,6 +390,9 @@ void TillLineEdits::btnAciklamaOkClick(TSaleSession& Session)
             mesaj = ConfirmIptal(*Session.Fis, *line, neden);
         else
             ConfirmIkram(*Session.Fis, *line, neden);
+        // What is left of a split line has fewer pieces than its item promotion was given for.
+        if (!line->IsIptal() && !line->IsIkram())
+            Session.Fis->UrunPromosyonKontrol(line);
     }
     CanliKopya(Session);
     Session.Screen().RefreshList();

@@ -144,6 +144,10 @@ void TillLineEdits::btnIndirimIptalClick(TSaleSession& Session)
         indirim->SetTutar(Currency());
         indirim->SetYuzde(0);
         Session.Fis->Rows().Remove(indirim);
+        // The line's own discount carries its item promotion again, or its VAT base and its
+        // stored line lose the promotion that the receipt's total still takes off.
+        if (line)
+            Session.Fis->UrunPromosyonKontrol(line);
     }
     ::DeleteAraToplamRows(*Session.Fis);
     Session.Screen().RefreshList();

@@ -271,7 +271,9 @@ void ShortCutPopup::P1Click()
     Currency value;
     if (!Currency::tryParse(*porsiyon, value) || value <= Currency())
         return;
-    WriteCommand(*porsiyon, *porsiyon + QStringLiteral(" X PORSIYON"), QStringLiteral("P"));
+    // Written with a decimal comma: a press reads a dot as a thousands mark, "0.5" as 5.
+    const QString yazilan = value.toString();
+    WriteCommand(yazilan, yazilan + QStringLiteral(" X PORSIYON"), QStringLiteral("P"));
 }
 
 void ShortCutPopup::K4Click()
