@@ -31,6 +31,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <tuple>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -391,8 +393,8 @@ TEST_F(StoredReceiptRecallTest, AReturnFoldsTheLineDiscountIntoPriceAndAmount)
 
     ringCode(barkod);
 
-    EXPECT_EQ(sold(Porsiyon::Shown),
-              QStringList({"102 2 x 4,5 p1 = 9", "102 1 x 5 p1 = 5", "102 2 x 7,5 p1,5 = 22,5"}));
+    EXPECT_EQ(sold(Porsiyon::Shown), QStringList({"102 2 x 4,5 p1 = 9", "102 2 x 7,5 p1,5 = 22,5"}))
+        << "the voided line is no part of the return";
     EXPECT_EQ(ScreenFis()->SatisRows()[0]->IndirimRow()->Tutar(), Currency()) << "no discount row";
     EXPECT_EQ(ScreenFis()->SatisRows()[0]->ToplamTutar(), Currency(9));
     EXPECT_EQ(ScreenFis()->BelgeTipi(), 2);
@@ -412,6 +414,38 @@ TEST_F(StoredReceiptRecallTest, AReturnFoldsTheLineDiscountIntoPriceAndAmount)
     ASSERT_EQ(ScreenFis()->SatisRows().size(), 1);
     EXPECT_EQ(ScreenFis()->SatisRows()[0]->PlasiyerKodu() + ScreenFis()->SatisRows()[0]->PlasiyerAdi(), "")
         << "a new receipt has no salesperson";
+}
+
+// A voided line was stored as its sale and its void right after it; the customer never paid for
+// it, so a return of the receipt gives back only what the receipt's total holds.
+TEST_F(StoredReceiptRecallTest, AVoidedLineIsNotGivenBackOnAReturn)
+{
+    const struct {
+        const char* name;
+        std::vector<std::tuple<const char*, const char*, const char*>> stored;  // TIP, MIKTAR, TUTAR
+        QStringList back;
+    } cases[] = {
+        {"the first line voided", {{"SAT", "1", "5"}, {"IPT", "-1", "-5"}, {"SAT", "2", "10"}}, {"102 2 x 5 = 10"}},
+        {"a line between two voided",
+         {{"SAT", "1", "5"}, {"SAT", "3", "15"}, {"IPT", "-3", "-15"}, {"SAT", "4", "20"}},
+         {"102 1 x 5 = 5", "102 4 x 5 = 20"}},
+        {"the last line voided", {{"SAT", "2", "10"}, {"SAT", "1", "5"}, {"IPT", "-1", "-5"}}, {"102 2 x 5 = 10"}},
+        {"every line voided", {{"SAT", "1", "5"}, {"IPT", "-1", "-5"}}, {}},
+    };
+    int id = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmMain& f = showForm();
+        const QString barkod = storeFis(++id, 0);
+        int satirNo = 0;
+        for (const auto& [tip, miktar, tutar] : c.stored)
+            storeLine(id, ++satirNo, tip, miktar, tutar, "0");
+        startReturn();
+
+        EXPECT_EQ(parked.LoadFisByBarkod(f.Session(), barkod), TFisRecall::Recalled);
+
+        EXPECT_EQ(sold(), c.back);
+    }
 }
 
 TEST_F(StoredReceiptRecallTest, OnlySalesAndInvoicesComeBackAsAReturn)

@@ -11,8 +11,15 @@ QList<TStoredFisLine> ReadFisSatisLines(int fisId)
     db::TDbCall call(dmdPrj->connDB, "SP_POS_FIS_DETAY_LIST;1");
     db::TStoredProc& rows = call.set("@FISID", fisId).open();
     QList<TStoredFisLine> lines;
+    // A voided line is stored as its sale and, right after it, the void: the pair was never
+    // paid, so neither comes back.
+    bool lastIsSatis = false;
     for (rows.first(); !rows.eof(); rows.next()) {
-        if (rows.fieldByName("TIP").asString() != QLatin1String("SAT"))
+        const QString tip = rows.fieldByName("TIP").asString();
+        if (tip == QLatin1String("IPT") && lastIsSatis)
+            lines.removeLast();
+        lastIsSatis = tip == QLatin1String("SAT");
+        if (!lastIsSatis)
             continue;
         TStoredFisLine line;
         line.Barkod = rows.fieldByName("BARKOD").asString();

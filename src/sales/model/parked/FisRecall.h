@@ -52,7 +52,8 @@ struct TStoredFisLine {
 // The stored document with the barcode ("SP_POS_FIS_MAIN_LIST;1"); nullopt when none has it.
 // Database errors pass to the caller.
 std::optional<TStoredFisHeader> ReadFisByBarkod(const QString& barkod);
-// Its sale lines in order ("SP_POS_FIS_DETAY_LIST;1"); void copies are left out.
+// Its sale lines in order ("SP_POS_FIS_DETAY_LIST;1"); a voided line and its void copy are left
+// out.
 QList<TStoredFisLine> ReadFisSatisLines(int fisId);
 
 // Only sales documents go back as a return: a receipt or an invoice, never a return or a
