@@ -448,6 +448,52 @@ TEST_F(StoredReceiptRecallTest, AVoidedLineIsNotGivenBackOnAReturn)
     }
 }
 
+// A receipt-level discount or surcharge (a subtotal discount, the customer's discount) is no
+// line's own: it is shared over the returned lines, so the return gives back what was paid.
+TEST_F(StoredReceiptRecallTest, TheReceiptsOwnDiscountAndSurchargeAreSharedOverTheReturnedLines)
+{
+    const struct {
+        const char* name;
+        std::vector<const char*> tutarlar;  // each line's amount, quantity 1
+        const char* indTutar;
+        const char* artTutar;
+        QStringList back;
+        const char* toplam;
+    } cases[] = {
+        {"a discount of 10 on 60 and 40", {"60", "40"}, "-10", "0", {"102 1 x 54 = 54", "102 1 x 36 = 36"}, "90"},
+        {"a surcharge of 5 on 60 and 40", {"60", "40"}, "0", "5", {"102 1 x 63 = 63", "102 1 x 42 = 42"}, "105"},
+        {"a discount the lines share in thirds",
+         {"10", "10", "10"},
+         "-10",
+         "0",
+         {"102 1 x 6,67 = 6,67", "102 1 x 6,67 = 6,67", "102 1 x 6,66 = 6,66"},
+         "20"},
+        {"a discount and a surcharge", {"100"}, "-20", "5", {"102 1 x 85 = 85"}, "85"},
+        {"neither", {"12,5"}, "0", "0", {"102 1 x 12,5 = 12,5"}, "12,5"},
+    };
+    int id = 50;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmMain& f = showForm();
+        const QString barkod = storeFis(++id, 0);
+        db::TQuery q(dataModule->connDB);
+        q.setSQL("UPDATE TBL_POS_FIS_MAIN SET INDTUTAR = @IND, ARTTUTAR = @ART WHERE ID = @ID");
+        q.addParam("@IND", Currency::fromString(c.indTutar));
+        q.addParam("@ART", Currency::fromString(c.artTutar));
+        q.addParam("@ID", id);
+        q.execSQL();
+        int satirNo = 0;
+        for (const char* tutar : c.tutarlar)
+            storeLine(id, ++satirNo, "SAT", "1", tutar, "0");
+        startReturn();
+
+        EXPECT_EQ(parked.LoadFisByBarkod(f.Session(), barkod), TFisRecall::Recalled);
+
+        EXPECT_EQ(sold(), c.back);
+        EXPECT_EQ(ScreenFis()->ToplamTutar(), Currency::fromString(c.toplam));
+    }
+}
+
 TEST_F(StoredReceiptRecallTest, OnlySalesAndInvoicesComeBackAsAReturn)
 {
     const struct {

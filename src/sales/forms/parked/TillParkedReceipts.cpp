@@ -179,8 +179,10 @@ TFisRecall TillParkedReceipts::LoadFisByBarkod(TSaleSession& Session, const QStr
         Session.Screen().ShowCariAdi(header->CariAdi);
         Session.Screen().SetCariInfo(header->VergiNo);
     }
+    QList<TStoredFisLine> lines = ReadFisSatisLines(header->ID);
+    ShareFisIndirim(lines, *header);
     QStringList sifirMiktar;
-    for (const TStoredFisLine& line : ReadFisSatisLines(header->ID)) {
+    for (const TStoredFisLine& line : lines) {
         std::unique_ptr<TSatisRow> row = IadeSatisRow(line);
         if (!row) {
             sifirMiktar << line.Barkod;
