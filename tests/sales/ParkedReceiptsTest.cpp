@@ -770,6 +770,41 @@ TEST_F(ParkedReceiptsTest, TheCurrentSlotPushesItsReceiptToTheSharedFolderWhenTh
     EXPECT_FALSE(app->exists("HAREKET_PAYLASIM/ASKI.001"));
 }
 
+// A receipt with a payment taken stays on the screen with its payment: parking it or moving it to
+// a slot keeps only its lines, which would come back to be paid in full again.
+TEST_F(ParkedReceiptsTest, AReceiptWithAPaymentTakenIsNeitherParkedNorMovedToASlot)
+{
+    const QString share = app->file("HAREKET_PAYLASIM");
+    QDir().mkpath(share);
+    WriteIniValue("SETTINGS", "PATHHAREKET", share);
+    const struct {
+        const char* name;
+        std::function<void(TfrmMain&)> press;
+    } cases[] = {
+        {"parked", [this](TfrmMain& f) { EXPECT_EQ(parked.SaveBekletme(f.Session(), QString()), 0); }},
+        {"pushed by its own slot",
+         [this](TfrmMain& f) { parked.Buttons()->Button(f.Session().Screen().AskiNo())->click(); }},
+        {"left for another slot", [this](TfrmMain&) { parked.Buttons()->Button(2)->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmMain& f = showForm();
+        const int before = scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME").toInt();
+        ringCode("101");
+        ScreenFis()->AddRow(new TOdemeRow(0, Currency(-10), Currency(), "", "", "TL", Currency(1), Currency()));
+
+        c.press(f);
+
+        EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+        EXPECT_EQ(ScreenFis()->OdemeRows().size(), 1);
+        EXPECT_EQ(f.Session().Screen().AskiNo(), 1);
+        EXPECT_TRUE(ScreenControl(f, "AdvErrorWindow")->isVisible());
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME").toInt(), before);
+        EXPECT_FALSE(app->exists("HAREKET_PAYLASIM/ASKI.001"));
+        f.Clear();
+    }
+}
+
 // A share whose slot file never answers (a named pipe nobody writes to reads as a hung network
 // share does) holds the slot keys only for the share's bound and loses no receipt: the switch
 // comes back without the shared copy, the share shows as away and takes no push meanwhile, the
