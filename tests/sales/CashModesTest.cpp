@@ -233,6 +233,11 @@ TEST_F(CashModes, EachMovementIsStoredAsItsDocumentTypeAndPrintedOnTheReceiptPri
          "5/9999999/ TEDARİKÇİ /0/"},
         {"collection by card", KeyMode::IsTahsilat, nullptr, "C0002", "200", 1, "6/200/KREDİ KARTI/1/C0002"},
         {"payment in cash", KeyMode::IsOdeme, nullptr, "C0003", "40,25", 0, "7/40,25/NAKİT/0/C0003"},
+        // A keyboard or scanner types past the keypad's two decimals; the drawer holds kuruş.
+        {"cash in of more decimals than kuruş", KeyMode::IsKasaGiris, "BOZUK PARA", nullptr, "12,3451", -1,
+         "4/12,35/BOZUK PARA/0/"},
+        {"collection of more decimals than kuruş", KeyMode::IsTahsilat, nullptr, "C0002", "0,005", 1,
+         "6/0,01/KREDİ KARTI/1/C0002"},
     };
     TfrmMain& f = openTill();
     for (const Case& c : cases) {
@@ -250,6 +255,8 @@ TEST_F(CashModes, EachMovementIsStoredAsItsDocumentTypeAndPrintedOnTheReceiptPri
             startFor(c.mode, c.cariKodu);
         }
         TypeOnKeypad(f, c.tutar);
+        // The keypad stops at two decimals; the rest comes as a scanner or keyboard hands it over.
+        f.Session().Barkod = QString::fromUtf8(c.tutar);
         ModalScript script(c.krediNo < 0 ? std::deque<ModalScript::Step> {}
                                          : std::deque<ModalScript::Step> {PickPaymentType(c.krediNo)});
         enter();
@@ -293,6 +300,9 @@ TEST_F(CashModes, ARefusalKeepsTheModeAndTheTypedText)
         {"two letters and a blank", KeyMode::IsKasaCikis, 1, "AB ", "LÜTFEN BİR  AÇIKLAMA", "      GİRİNİZ !     "},
         {"nothing typed", KeyMode::IsKasaGiris, 2, "", "   TUTAR SIFIRDAN   ", "! BÜYÜK  OLMALIDIR !"},
         {"zero", KeyMode::IsKasaCikis, 2, "0,00", "   TUTAR SIFIRDAN   ", "! BÜYÜK  OLMALIDIR !"},
+        {"less than half a kuruş", KeyMode::IsKasaGiris, 2, "0,0049", "   TUTAR SIFIRDAN   ", "! BÜYÜK  OLMALIDIR !"},
+        {"a negative amount", KeyMode::IsKasaCikis, 2, "-5", "   TUTAR SIFIRDAN   ", "! BÜYÜK  OLMALIDIR !"},
+        {"one cent too much in many decimals", KeyMode::IsKasaCikis, 2, "9999999,005", "  TUTAR ÇOK  BÜYÜK  ", ""},
         {"one cent too much", KeyMode::IsKasaGiris, 2, "9999999,01", "  TUTAR ÇOK  BÜYÜK  ", ""},
         {"ten million", KeyMode::IsOdeme, 2, "10000000", "  TUTAR ÇOK  BÜYÜK  ", ""},
         {"31 February", KeyMode::HareketDosyaOlusturma, 1, "31022024", "   TARİH  BİLGİSİ   ", "!DÜZGÜN  GİRİLMEMİŞ!"},

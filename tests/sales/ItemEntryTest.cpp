@@ -548,4 +548,27 @@ TEST_F(ItemEntryTest, StockLeftTakesTheReceiptsUnstoredQuantityWithItsPortions)
     EXPECT_DOUBLE_EQ(entry.GetStokKalan(ScreenFis(), 101), 10 - 2 - 0.5);
 }
 
+// A return takes nothing from the stock: with none left today it still takes its line, and what
+// an open return holds is counted back, where a receipt's lines are counted off.
+TEST_F(ItemEntryTest, AReturnIsNotRefusedForStockAndCountsItsLinesBack)
+{
+    const struct {
+        int belgeTipi;
+        QStringList sold;
+        double kalan;
+    } cases[] = {{0, {}, 0}, {1, {}, 0}, {2, {"101 2 x 15 = 30"}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.belgeTipi);
+        TfrmMain& f = showForm();
+        SettingsCheck(f, "chkDepoGiris")->setChecked(true);
+        ScreenFis()->SetBelgeTipi(c.belgeTipi);
+
+        ring("2X101");
+
+        EXPECT_EQ(sold(), c.sold);
+        EXPECT_EQ(lines(f)[0] == "ELİNZDE ÜRÜN KALMADI", c.sold.isEmpty()) << lines(f)[0].toStdString();
+        EXPECT_DOUBLE_EQ(entry.GetStokKalan(ScreenFis(), 101), c.kalan);
+    }
+}
+
 }  // namespace

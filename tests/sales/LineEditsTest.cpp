@@ -739,6 +739,17 @@ TEST_F(LineEditsTest, ARefusedRoundDownAmountLeavesTheNextEnterToTheAmount)
     EXPECT_EQ(lines(), QStringLiteral("*** SATIŞ İŞLEMİ ***").leftJustified(20) + "|" + QString(20, u' '));
 }
 
+// A return gives its lines back to the stock: with nothing left today, its quantity still goes up.
+TEST_F(LineEditsTest, OnAReturnNoStockLeftDoesNotStopTheQuantityGoingUp)
+{
+    showSelling({{"A", "1", "15"}});
+    ScreenFis()->SetBelgeTipi(2);
+
+    run("nostock c:0 k:btnTekrar =30,00");
+
+    EXPECT_EQ(ScreenFis()->SatisRows()[0]->Miktar(), Currency(2));
+}
+
 TEST_F(LineEditsTest, VoidOfANewLineShowsItsMessagePairAndTakesItsOptionsOut)
 {
     showSelling();

@@ -31,6 +31,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <tuple>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -391,8 +393,8 @@ TEST_F(StoredReceiptRecallTest, AReturnFoldsTheLineDiscountIntoPriceAndAmount)
 
     ringCode(barkod);
 
-    EXPECT_EQ(sold(Porsiyon::Shown),
-              QStringList({"102 2 x 4,5 p1 = 9", "102 1 x 5 p1 = 5", "102 2 x 7,5 p1,5 = 22,5"}));
+    EXPECT_EQ(sold(Porsiyon::Shown), QStringList({"102 2 x 4,5 p1 = 9", "102 2 x 7,5 p1,5 = 22,5"}))
+        << "the voided line is no part of the return";
     EXPECT_EQ(ScreenFis()->SatisRows()[0]->IndirimRow()->Tutar(), Currency()) << "no discount row";
     EXPECT_EQ(ScreenFis()->SatisRows()[0]->ToplamTutar(), Currency(9));
     EXPECT_EQ(ScreenFis()->BelgeTipi(), 2);
@@ -412,6 +414,84 @@ TEST_F(StoredReceiptRecallTest, AReturnFoldsTheLineDiscountIntoPriceAndAmount)
     ASSERT_EQ(ScreenFis()->SatisRows().size(), 1);
     EXPECT_EQ(ScreenFis()->SatisRows()[0]->PlasiyerKodu() + ScreenFis()->SatisRows()[0]->PlasiyerAdi(), "")
         << "a new receipt has no salesperson";
+}
+
+// A voided line was stored as its sale and its void right after it; the customer never paid for
+// it, so a return of the receipt gives back only what the receipt's total holds.
+TEST_F(StoredReceiptRecallTest, AVoidedLineIsNotGivenBackOnAReturn)
+{
+    const struct {
+        const char* name;
+        std::vector<std::tuple<const char*, const char*, const char*>> stored;  // TIP, MIKTAR, TUTAR
+        QStringList back;
+    } cases[] = {
+        {"the first line voided", {{"SAT", "1", "5"}, {"IPT", "-1", "-5"}, {"SAT", "2", "10"}}, {"102 2 x 5 = 10"}},
+        {"a line between two voided",
+         {{"SAT", "1", "5"}, {"SAT", "3", "15"}, {"IPT", "-3", "-15"}, {"SAT", "4", "20"}},
+         {"102 1 x 5 = 5", "102 4 x 5 = 20"}},
+        {"the last line voided", {{"SAT", "2", "10"}, {"SAT", "1", "5"}, {"IPT", "-1", "-5"}}, {"102 2 x 5 = 10"}},
+        {"every line voided", {{"SAT", "1", "5"}, {"IPT", "-1", "-5"}}, {}},
+    };
+    int id = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmMain& f = showForm();
+        const QString barkod = storeFis(++id, 0);
+        int satirNo = 0;
+        for (const auto& [tip, miktar, tutar] : c.stored)
+            storeLine(id, ++satirNo, tip, miktar, tutar, "0");
+        startReturn();
+
+        EXPECT_EQ(parked.LoadFisByBarkod(f.Session(), barkod), TFisRecall::Recalled);
+
+        EXPECT_EQ(sold(), c.back);
+    }
+}
+
+// A receipt-level discount or surcharge (a subtotal discount, the customer's discount) is no
+// line's own: it is shared over the returned lines, so the return gives back what was paid.
+TEST_F(StoredReceiptRecallTest, TheReceiptsOwnDiscountAndSurchargeAreSharedOverTheReturnedLines)
+{
+    const struct {
+        const char* name;
+        std::vector<const char*> tutarlar;  // each line's amount, quantity 1
+        const char* indTutar;
+        const char* artTutar;
+        QStringList back;
+        const char* toplam;
+    } cases[] = {
+        {"a discount of 10 on 60 and 40", {"60", "40"}, "-10", "0", {"102 1 x 54 = 54", "102 1 x 36 = 36"}, "90"},
+        {"a surcharge of 5 on 60 and 40", {"60", "40"}, "0", "5", {"102 1 x 63 = 63", "102 1 x 42 = 42"}, "105"},
+        {"a discount the lines share in thirds",
+         {"10", "10", "10"},
+         "-10",
+         "0",
+         {"102 1 x 6,67 = 6,67", "102 1 x 6,67 = 6,67", "102 1 x 6,66 = 6,66"},
+         "20"},
+        {"a discount and a surcharge", {"100"}, "-20", "5", {"102 1 x 85 = 85"}, "85"},
+        {"neither", {"12,5"}, "0", "0", {"102 1 x 12,5 = 12,5"}, "12,5"},
+    };
+    int id = 50;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmMain& f = showForm();
+        const QString barkod = storeFis(++id, 0);
+        db::TQuery q(dataModule->connDB);
+        q.setSQL("UPDATE TBL_POS_FIS_MAIN SET INDTUTAR = @IND, ARTTUTAR = @ART WHERE ID = @ID");
+        q.addParam("@IND", Currency::fromString(c.indTutar));
+        q.addParam("@ART", Currency::fromString(c.artTutar));
+        q.addParam("@ID", id);
+        q.execSQL();
+        int satirNo = 0;
+        for (const char* tutar : c.tutarlar)
+            storeLine(id, ++satirNo, "SAT", "1", tutar, "0");
+        startReturn();
+
+        EXPECT_EQ(parked.LoadFisByBarkod(f.Session(), barkod), TFisRecall::Recalled);
+
+        EXPECT_EQ(sold(), c.back);
+        EXPECT_EQ(ScreenFis()->ToplamTutar(), Currency::fromString(c.toplam));
+    }
 }
 
 TEST_F(StoredReceiptRecallTest, OnlySalesAndInvoicesComeBackAsAReturn)
@@ -688,6 +768,41 @@ TEST_F(ParkedReceiptsTest, TheCurrentSlotPushesItsReceiptToTheSharedFolderWhenTh
     keys->Button(1)->click();
     EXPECT_EQ(sold(Porsiyon::Shown), QStringList({"101 1 x 15 p1 = 15"}));
     EXPECT_FALSE(app->exists("HAREKET_PAYLASIM/ASKI.001"));
+}
+
+// A receipt with a payment taken stays on the screen with its payment: parking it or moving it to
+// a slot keeps only its lines, which would come back to be paid in full again.
+TEST_F(ParkedReceiptsTest, AReceiptWithAPaymentTakenIsNeitherParkedNorMovedToASlot)
+{
+    const QString share = app->file("HAREKET_PAYLASIM");
+    QDir().mkpath(share);
+    WriteIniValue("SETTINGS", "PATHHAREKET", share);
+    const struct {
+        const char* name;
+        std::function<void(TfrmMain&)> press;
+    } cases[] = {
+        {"parked", [this](TfrmMain& f) { EXPECT_EQ(parked.SaveBekletme(f.Session(), QString()), 0); }},
+        {"pushed by its own slot",
+         [this](TfrmMain& f) { parked.Buttons()->Button(f.Session().Screen().AskiNo())->click(); }},
+        {"left for another slot", [this](TfrmMain&) { parked.Buttons()->Button(2)->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmMain& f = showForm();
+        const int before = scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME").toInt();
+        ringCode("101");
+        ScreenFis()->AddRow(new TOdemeRow(0, Currency(-10), Currency(), "", "", "TL", Currency(1), Currency()));
+
+        c.press(f);
+
+        EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+        EXPECT_EQ(ScreenFis()->OdemeRows().size(), 1);
+        EXPECT_EQ(f.Session().Screen().AskiNo(), 1);
+        EXPECT_TRUE(ScreenControl(f, "AdvErrorWindow")->isVisible());
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME").toInt(), before);
+        EXPECT_FALSE(app->exists("HAREKET_PAYLASIM/ASKI.001"));
+        f.Clear();
+    }
 }
 
 // A share whose slot file never answers (a named pipe nobody writes to reads as a hung network

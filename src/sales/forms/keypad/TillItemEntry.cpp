@@ -55,7 +55,8 @@ const QString MiktarLimitMesaj2 = QStringLiteral("999.99  BÜYÜK OLAMAZ");
 // The hold slot in use; one outside the slots writes slot 1.
 int AskiSlot(int AskiIndex) { return AskiIndex >= 1 && AskiIndex <= AskiSlotCount ? AskiIndex : 1; }
 
-// What the receipt holds of the product and is not stored yet, portions applied.
+// What the receipt holds of the product and is not stored yet, portions applied; a return's
+// lines count against it, as they go back to the stock.
 Currency MiktarOnFis(const TFis* Fis, int PluNo)
 {
     Currency miktar;
@@ -65,7 +66,7 @@ Currency MiktarOnFis(const TFis* Fis, int PluNo)
         if (row->PluNo() == PluNo && row->ID() <= 0)
             miktar += row->NetMiktar();
     }
-    return miktar;
+    return StoktanDuser(Fis->BelgeTipi()) ? miktar : -miktar;
 }
 
 void ShowTeraziIdle(TSaleSession& Session) { Session.Screen().ShowTerazi(QStringLiteral("0.000 kg")); }
@@ -500,7 +501,8 @@ void TillItemEntry::SellItem(TSaleSession& Session)
         Session.Screen().ShowErrorDialog(FisLimitiMesaji(Session.Fis->ToplamTutar() + tutar, limit));
         return;
     }
-    if (Session.Ayarlar.DepoGiris && GetStokKalan(Session.Fis.get(), stok->PluNo) <= 0) {
+    if (Session.Ayarlar.DepoGiris && StoktanDuser(Session.Fis->BelgeTipi())
+        && GetStokKalan(Session.Fis.get(), stok->PluNo) <= 0) {
         RefuseAndReset(Session, QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
         return;
     }

@@ -75,6 +75,17 @@ void PrintBekletme(TSaleSession& Session, const QString& Kod)
     printing->SendPrint(pi, Kod);
 }
 
+// A receipt with a payment taken cannot be set aside: the parked rows and the slot file keep
+// only its lines, so it would come back to be paid in full once more.
+bool RefusedForOdeme(TSaleSession& Session)
+{
+    if (!Session.Fis->IsOdeme())
+        return false;
+    Session.Screen().ShowErrorAlert(QStringLiteral("ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA FİŞ BEKLETİLEMEZ."));
+    Buzzer();
+    return true;
+}
+
 }  // namespace
 
 TillParkedReceipts::TillParkedReceipts(IItemEntry& Entry)
@@ -94,7 +105,7 @@ void TillParkedReceipts::ClearAktifBekletmeKodu(TSaleSession& /*Session*/)
 
 int TillParkedReceipts::SaveBekletme(TSaleSession& Session, const QString& Kod)
 {
-    if (Session.Screen().Adisyon() || Session.Fis->Rows().isEmpty())
+    if (Session.Screen().Adisyon() || Session.Fis->Rows().isEmpty() || RefusedForOdeme(Session))
         return 0;
     const TBekletmeSave save = SaveBekletmeLines(BekletmeLinesOf(*Session.Fis), Kod, m_aktifBekletmeKodu);
     if (save.Outcome == TBekletmeSave::KodUsed) {
@@ -179,8 +190,10 @@ TFisRecall TillParkedReceipts::LoadFisByBarkod(TSaleSession& Session, const QStr
         Session.Screen().ShowCariAdi(header->CariAdi);
         Session.Screen().SetCariInfo(header->VergiNo);
     }
+    QList<TStoredFisLine> lines = ReadFisSatisLines(header->ID);
+    ShareFisIndirim(lines, *header);
     QStringList sifirMiktar;
-    for (const TStoredFisLine& line : ReadFisSatisLines(header->ID)) {
+    for (const TStoredFisLine& line : lines) {
         std::unique_ptr<TSatisRow> row = IadeSatisRow(line);
         if (!row) {
             sifirMiktar << line.Barkod;
@@ -262,6 +275,8 @@ void TillParkedReceipts::SetAskiIndex(TSaleSession& Session, int Slot, const TSh
 void TillParkedReceipts::btnAski1Click(TSaleSession& Session, int Slot)
 {
     m_entry.SetMode(Session, TKeypadMode::IsShowMenu, 0);
+    if (RefusedForOdeme(Session))
+        return;
     if (m_buttons && m_buttons->Picture(Slot) == apCurrent && Slot == Session.Screen().AskiNo()
         && !Session.Fis->Rows().isEmpty())
         PushAski(Session);

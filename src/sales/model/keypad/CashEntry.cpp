@@ -10,7 +10,9 @@ const Currency EnBuyukKasaTutari(9999999);
 
 bool KasaAciklamasiYeterli(const QString& Aciklama) { return Aciklama.trimmed().size() > 2; }
 
-Currency KasaTutari(const QString& Barkod) { return StrToCurrNoGroup(Barkod, Currency()); }
+// The drawer holds whole kuruş: a movement of 12,345 would be stored and summed in the day's
+// totals as what no slip shows, and one of 0,004 would pass as more than zero.
+Currency KasaTutari(const QString& Barkod) { return RoundMoney(StrToCurrNoGroup(Barkod, Currency()), 2); }
 
 TKasaTutariHatasi KasaTutariHatasi(Currency Tutar)
 {

@@ -18,7 +18,8 @@ enum class TKasaTutariHatasi {
     CokBuyuk,  // above 9.999.999,00
 };
 
-// The amount of a cash movement as the buffer holds it (an empty or non-numeric buffer reads 0).
+// The amount of a cash movement as the buffer holds it, rounded to whole kuruş by the database
+// server (an empty or non-numeric buffer reads 0).
 Currency KasaTutari(const QString& Barkod);
 TKasaTutariHatasi KasaTutariHatasi(Currency Tutar);
 

@@ -21,6 +21,8 @@ double StokKalanMiktar(int pluNo, Currency kaydedilmemis)
     return sp.fieldByName("KALANMIKTAR").asFloat();
 }
 
+bool StoktanDuser(int belgeTipi) { return belgeTipi != 2; }
+
 QString NextAdisyonKodu()
 {
     db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_FIS_COUNT;1");

@@ -24,5 +24,10 @@ std::optional<TStokRec> FindStok(const QString& barkod, int fiyatTipId);
 // `kaydedilmemis`, the quantity on the open receipt not yet stored.
 double StokKalanMiktar(int pluNo, Currency kaydedilmemis);
 
+// Whether the lines of a document of this type take from the stock. A return (2) gives them
+// back: what an open return holds adds to the stock left, and no stock left is no reason to
+// refuse a line of it.
+bool StoktanDuser(int belgeTipi);
+
 // "SP_ADISYON_FIS_COUNT;1": the code of the next table bill, as the procedure gives it.
 QString NextAdisyonKodu();

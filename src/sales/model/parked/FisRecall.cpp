@@ -4,6 +4,7 @@
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untDataModule.h"
+#include "core/data/untDbHelpers.h"
 #include "platform/db/DbCall.h"
 
 QList<TStoredFisLine> ReadFisSatisLines(int fisId)
@@ -11,8 +12,15 @@ QList<TStoredFisLine> ReadFisSatisLines(int fisId)
     db::TDbCall call(dmdPrj->connDB, "SP_POS_FIS_DETAY_LIST;1");
     db::TStoredProc& rows = call.set("@FISID", fisId).open();
     QList<TStoredFisLine> lines;
+    // A voided line is stored as its sale and, right after it, the void: the pair was never
+    // paid, so neither comes back.
+    bool lastIsSatis = false;
     for (rows.first(); !rows.eof(); rows.next()) {
-        if (rows.fieldByName("TIP").asString() != QLatin1String("SAT"))
+        const QString tip = rows.fieldByName("TIP").asString();
+        if (tip == QLatin1String("IPT") && lastIsSatis)
+            lines.removeLast();
+        lastIsSatis = tip == QLatin1String("SAT");
+        if (!lastIsSatis)
             continue;
         TStoredFisLine line;
         line.Barkod = rows.fieldByName("BARKOD").asString();
@@ -61,6 +69,35 @@ std::optional<TStoredFisHeader> ReadFisByBarkod(const QString& barkod)
     return header;
 }
 
+namespace {
+
+Currency NetTutar(const TStoredFisLine& line) { return line.Tutar - line.IndTutar.abs() + line.ArtTutar; }
+
+}  // namespace
+
+void ShareFisIndirim(QList<TStoredFisLine>& lines, const TStoredFisHeader& header)
+{
+    const Currency payi = header.ArtTutar - header.IndTutar.abs();
+    Currency toplam;
+    qsizetype son = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].Miktar.isZero() && !NetTutar(lines[i]).isZero()) {
+            toplam += NetTutar(lines[i]);
+            son = i;
+        }
+    }
+    if (payi.isZero() || toplam <= Currency())
+        return;
+    Currency dagitilan;
+    for (qsizetype i = 0; i < son; ++i) {
+        if (lines[i].Miktar.isZero())
+            continue;
+        lines[i].FisPayi = RoundMoney(NetTutar(lines[i]) * payi / toplam, 2);
+        dagitilan += lines[i].FisPayi;
+    }
+    lines[son].FisPayi = payi - dagitilan;
+}
+
 bool IsIadeAlinabilir(int tip) { return tip == 0 || tip == 1; }
 
 void ApplyStoredHeader(TFis& fis, const TStoredFisHeader& header)
@@ -86,7 +123,7 @@ std::unique_ptr<TSatisRow> IadeSatisRow(const TStoredFisLine& line)
 {
     if (line.Miktar.isZero())
         return nullptr;
-    const Currency tutar = line.Tutar - line.IndTutar.abs() + line.ArtTutar;
+    const Currency tutar = NetTutar(line) + line.FisPayi;
     const Currency fiyat = tutar / line.Miktar;
     const auto [miktar, porsiyon] = SplitPorsiyon(line.Miktar, line.Porsiyon);
     auto row = std::make_unique<TSatisRow>(line.Barkod, line.StokAdi, line.Birim, miktar, fiyat, tutar, line.KDV,

@@ -47,13 +47,22 @@ struct TStoredFisLine {
     int BarkodType = 0;
     QString PlasiyerKodu;
     QString PlasiyerAdi;
+    // The line's share of the receipt's own discount (negative) and surcharge.
+    Currency FisPayi;
 };
 
 // The stored document with the barcode ("SP_POS_FIS_MAIN_LIST;1"); nullopt when none has it.
 // Database errors pass to the caller.
 std::optional<TStoredFisHeader> ReadFisByBarkod(const QString& barkod);
-// Its sale lines in order ("SP_POS_FIS_DETAY_LIST;1"); void copies are left out.
+// Its sale lines in order ("SP_POS_FIS_DETAY_LIST;1"); a voided line and its void copy are left
+// out.
 QList<TStoredFisLine> ReadFisSatisLines(int fisId);
+
+// The receipt's own discount and surcharge shared over its lines in proportion to their amounts
+// (FisPayi), each share in whole kuruş and the last line taking what the rounding leaves: the
+// lines then come back at what the customer paid for them, and a line left out of the return
+// takes its share with it.
+void ShareFisIndirim(QList<TStoredFisLine>& lines, const TStoredFisHeader& header);
 
 // Only sales documents go back as a return: a receipt or an invoice, never a return or a
 // cancellation.
@@ -62,7 +71,8 @@ bool IsIadeAlinabilir(int tip);
 // The header onto the receipt; the price type only with a customer name.
 void ApplyStoredHeader(TFis& fis, const TStoredFisHeader& header);
 
-// The line as a new sale line: amount = amount - |discount| + surcharge, unit price = amount /
+// The line as a new sale line: amount = amount - |discount| + surcharge + its share of the
+// receipt's, unit price = amount /
 // quantity, no discount or surcharge rows of its own; its portion as SplitPorsiyon decides, the
 // amount staying the stored one. nullptr for a line of quantity 0, which gives no
 // unit price.

@@ -1,6 +1,7 @@
 #include "sales/model/payment/ReceiptStore.h"
 
 #include "sales/model/edocs/EBelgeNo.h"
+#include "sales/model/keypad/CashEntry.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/parked/AskiSlots.h"
 #include "sales/model/receipt/untFis.h"
@@ -302,7 +303,7 @@ int ReceiptStore::InsertHeader()
             .set("@EFATURAKODU", m_fis.EFaturaKodu())
             .set("@UUID", m_fis.UUID())
             .set("@TARIH", tarih.isValid() ? tarih : GetServerDate());
-        const Currency tutar = StrToCurrNoGroup(m_input.Barkod, Currency());
+        const Currency tutar = KasaTutari(m_input.Barkod);
         const auto kasaHareketi = [&](int Tip, const QString& Aciklama) {
             call.set("@TIP", Tip)
                 .set("@TUTAR", tutar)
