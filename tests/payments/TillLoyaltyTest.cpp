@@ -210,6 +210,7 @@ namespace {
 struct PurchaseFailure {
     const char* name;
     PuvenixSoapService::Fault fault;
+    const char* puan;  // the points the member spends; none: the member only collects
     const char* shown;
     bool paid;  // the payment went on
 };
@@ -219,25 +220,50 @@ class TillLoyaltyPurchase : public TillLoyaltyTest, public ::testing::WithParamI
 
 }  // namespace
 
+// Points pay only what the service said it took: a points payment whose call failed is refused
+// like one the service refused. A member who only collects points pays on, and the purchase
+// stays open for the next payment.
 TEST_P(TillLoyaltyPurchase, AFailedPurchaseIsShown)
 {
     openTill();
     RingAbove(Currency(50));
     service.failNext("AlisverisSon", GetParam().fault, "Puan yetersiz");
     QString shown;
-    ModalScript modals({Identify(Member, "40"), ErrorShown(shown)});
-    loyaltyButton()->click();
-    EXPECT_EQ(shown, GetParam().shown);
+    const QString puan = QString::fromUtf8(GetParam().puan);
+    if (puan.isEmpty()) {
+        {
+            ModalScript member({Identify(Member)});
+            loyaltyButton()->click();
+        }
+        ModalScript modals({ErrorShown(shown)});
+        TypeOnKeypad(*form, "10");
+        key("btnNakit")->click();
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    } else {
+        ModalScript modals({Identify(Member, puan), ErrorShown(shown)});
+        loyaltyButton()->click();
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    }
+    // A call that times out says after how long, as the time-out is scaled.
+    if (GetParam().fault == PuvenixSoapService::Fault::Silent)
+        EXPECT_TRUE(shown.startsWith(GetParam().shown)) << shown.toStdString();
+    else
+        EXPECT_EQ(shown, GetParam().shown);
     EXPECT_EQ(form->Session().Fis->OdemeRows().size(), GetParam().paid ? 1 : 0);
     EXPECT_EQ(devices.LoyaltyCard().PuvenixPhone(), Member) << "the purchase is not closed";
-    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    EXPECT_EQ(Payments(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Puvenix, TillLoyaltyPurchase,
-    ::testing::Values(PurchaseFailure {"RefusedByTheService", PuvenixSoapService::Fault::Hata,
+    ::testing::Values(PurchaseFailure {"RefusedByTheService", PuvenixSoapService::Fault::Hata, "40",
                                        "PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:Puan yetersiz", false},
-                      PurchaseFailure {"ServiceUnreachable", PuvenixSoapService::Fault::Http500,
+                      PurchaseFailure {"ServiceUnreachable", PuvenixSoapService::Fault::Http500, "40",
+                                       "PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:HTTP 500 Internal Server Error",
+                                       false},
+                      PurchaseFailure {"NoAnswer", PuvenixSoapService::Fault::Silent, "40",
+                                       "PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:Sunucu ", false},
+                      PurchaseFailure {"ServiceUnreachableWithoutPoints", PuvenixSoapService::Fault::Http500, "",
                                        "PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:HTTP 500 Internal Server Error",
                                        true}),
     [](const auto& info) { return std::string(info.param.name); });

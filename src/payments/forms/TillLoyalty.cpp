@@ -43,10 +43,13 @@ bool TillLoyalty::ShortCutClick(TSaleSession& Session, QAbstractButton& Button)
 TPuvenixCevap TillLoyalty::AlisverisSon(TSaleSession& Session, int KrediNo)
 {
     const TPuvenixHesap hesap = ReadPuvenixHesap();
-    const double puan = KrediNo == PuvenixPuanKrediNo ? m_puvenix.Puan() : 0;
+    const bool puanOdemesi = KrediNo == PuvenixPuanKrediNo;
+    const double puan = puanOdemesi ? m_puvenix.Puan() : 0;
     const TPuvenixAnswer answer = CreateIService1Proxy()->AlisverisSon(
         hesap.Kadi, hesap.Sifre, m_puvenix.TelefonNo(), Session.Fis->ToplamTutar().toDouble(),
         m_puvenix.SektorIndirimID(), 0, puan, 0, m_puvenix.SmsSifre(), PuvenixKayitYeriKasa);
+    if (!answer.Delivered() && puanOdemesi)
+        return {answer.Error, Currency()};
     if (!answer.Delivered()) {
         Session.Screen().ShowErrorDialog(QStringLiteral("PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:") + answer.Error);
         return {};

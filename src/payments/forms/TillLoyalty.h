@@ -22,8 +22,9 @@ public:
     // Closes the member purchase for the receipt's total as the payment of type KrediNo is
     // taken: the member's points go with the points payment only, so that a points payment the
     // till refused never spends them with the cash that pays instead. The service's error text
-    // when it refuses. A failed call is shown and passed over (the payment goes on, the purchase
-    // stays open).
+    // when it refuses. A failed call refuses the points payment with its cause, since the
+    // service never said it took the points; with any other payment it is shown and passed over
+    // (the payment goes on, the purchase stays open).
     TPuvenixCevap AlisverisSon(TSaleSession& Session, int KrediNo);
     TPuvenixTicket ShowPuvenixTicket(TSaleSession& Session, const QString& Phone, Currency Tutar);
     // Debits the voucher; the service's error text (or the cause of a failed call) and the
