@@ -12,6 +12,7 @@
 #include "sales/WholeTillSupport.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
 #include "sales/forms/widgets/MessageDialog.h"
+#include "sales/model/payment/KrediTipi.h"
 
 #include "core/dialogs/untError.h"
 #include "core/dialogs/untMessage.h"
@@ -177,6 +178,39 @@ TEST_F(TillLoyaltyTest, AMemberPaysWithPointsAndThePurchaseIsClosedOnce)
     EXPECT_EQ(service.calls("AlisverisSon").size(), 1);
     EXPECT_EQ(Payments(), QStringList({"98/-40", "0/-" + (toplam - Currency(40)).toString()}));
     EXPECT_EQ(loyaltyButton()->text(), "") << "a new receipt forgets the member";
+    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
+// The points the service took pay the receipt however often its store is tried: a store that
+// fails takes off the payments the till can take again, not the points, which no later payment
+// would spend on the receipt again (the member purchase is closed).
+TEST_F(TillLoyaltyTest, PointsTheServiceTookStayOnTheReceiptWhenItsStoreFails)
+{
+    openTill();
+    RingAbove(Currency(50));
+    const Currency toplam = form->Session().Fis->ToplamTutar();
+    {
+        ModalScript modals({Identify(Member, "40")});
+        loyaltyButton()->click();
+    }
+    ASSERT_EQ(form->Session().Fis->OdemeRows().size(), 1);
+    dataModule->connDB.execute("CREATE TRIGGER TR_TEST_NO_FIS BEFORE INSERT ON TBL_POS_FIS_MAIN "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    {
+        ModalScript modals({});
+        key("btnNakit")->click();
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    }
+    EXPECT_EQ(Payments(), QStringList());
+    ASSERT_EQ(form->Session().Fis->OdemeRows().size(), 1);
+    EXPECT_EQ(form->Session().Fis->OdemeRows().first()->KrediNo(), PuvenixPuanKrediNo);
+
+    dataModule->connDB.execute("DROP TRIGGER TR_TEST_NO_FIS");
+    ModalScript modals({});
+    key("btnNakit")->click();
+    EXPECT_EQ(service.calls("AlisverisSon").size(), 1);
+    EXPECT_DOUBLE_EQ(service.members[Member].Puan, 80);
+    EXPECT_EQ(Payments(), QStringList({"98/-40", "0/-" + (toplam - Currency(40)).toString()}));
     EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
 }
 
