@@ -181,6 +181,54 @@ TEST_F(TillLoyaltyTest, AMemberPaysWithPointsAndThePurchaseIsClosedOnce)
     EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
 }
 
+// The service has one member purchase per receipt: once a payment closed it, the loyalty key
+// says so instead of opening a second one, which would book the receipt's total for the member
+// again. The next receipt opens the member form as before.
+TEST_F(TillLoyaltyTest, AReceiptsMemberPurchaseIsClosedOnlyOnce)
+{
+    openTill();
+    RingAbove(Currency(50));
+    const Currency toplam = form->Session().Fis->ToplamTutar();
+    {
+        ModalScript modals({Identify(Member)});
+        loyaltyButton()->click();
+    }
+    {
+        ModalScript modals({});
+        TypeOnKeypad(*form, "10");
+        key("btnNakit")->click();
+    }
+    ASSERT_EQ(service.calls("AlisverisSon").size(), 1);
+    QString shown;
+    {
+        // A member form opened here is answered as the cashier would, so that the case shows
+        // what follows rather than waits.
+        ModalScript modals({[this, &shown](QWidget* modal) {
+            if (qobject_cast<TfrmPuvenixMain*>(modal)) {
+                shown = QStringLiteral("the member form");
+                Identify(Member)(modal);
+                return;
+            }
+            ErrorShown(shown)(modal);
+        }});
+        loyaltyButton()->click();
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    }
+    EXPECT_EQ(shown, "BU BELGENİN PUVENIX ALIŞVERİŞİ KAPANDI.!");
+    {
+        ModalScript modals({});
+        key("btnNakit")->click();
+    }
+    EXPECT_EQ(service.calls("AlisverisSon").size(), 1);
+    EXPECT_EQ(Payments(), QStringList({"0/-10", "0/-" + (toplam - Currency(10)).toString()}));
+
+    RingAbove(Currency());
+    ModalScript modals({Identify(Member)});
+    loyaltyButton()->click();
+    EXPECT_EQ(modals.answered(), 1);
+    EXPECT_EQ(loyaltyButton()->text(), Member);
+}
+
 // The points the service took pay the receipt however often its store is tried: a store that
 // fails takes off the payments the till can take again, not the points, which no later payment
 // would spend on the receipt again (the member purchase is closed).

@@ -13,7 +13,9 @@
 
 class TillLoyalty : public ILoyaltyCard {
 public:
-    // ILoyaltyCard
+    // ILoyaltyCard. The receipt has one member purchase: once a payment closed it, the
+    // shortcut says so rather than open another, which would book the receipt's total for the
+    // member again; the next receipt (Reset) opens one anew.
     void Reset() override;
     bool ShortCutClick(TSaleSession& Session, QAbstractButton& Button) override;
 
@@ -34,6 +36,10 @@ public:
     const TPuvenix& Puvenix() const { return m_puvenix; }
 
 private:
+    // The member and the button's caption forgotten; the receipt's closed purchase is not.
+    void Forget();
+
     TPuvenix m_puvenix;
     QPointer<QAbstractButton> m_button;
+    bool m_alisverisKapandi = false;  // the service closed this receipt's member purchase
 };
