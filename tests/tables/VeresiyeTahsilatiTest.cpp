@@ -11,7 +11,6 @@
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untIniSettings.h"
-#include "platform/db/DbCall.h"
 #include "fixtures/CaseNames.h"
 
 namespace {
@@ -137,7 +136,10 @@ TEST_F(Veresiyeler, ASaleOnAccountIsOwedFromItsInvoiceUntilItIsCollected)
     AddFis(91, 0, "B-091", "2025-03-05 12:30:00.000", "80");
     Exec("UPDATE TBL_POS_FIS_MAIN SET CARIKODU = 'C0801', ODENDI = (ID = 91) WHERE ID IN (90, 91)");
     for (const int fisId : {90, 91})
-        db::TDbCall(Db(), QStringLiteral("SP_POS_FIS_TO_FATURA_MAIN;1")).set("@FISID", fisId).set("@KASAKODU", "003").execute();
+        db::TDbCall(Db(), QStringLiteral("SP_POS_FIS_TO_FATURA_MAIN;1"))
+            .set("@FISID", fisId)
+            .set("@KASAKODU", "003")
+            .execute();
 
     EXPECT_EQ(Rows("SELECT BAKIYE FROM TBL_CARI_MAIN WHERE ID = 801"), QStringList({"2300"}));
     EXPECT_EQ(Rows("SELECT F.FISID, H.HAREKETTIPID, H.BELGEKODU, H.BORC, H.ALACAK, H.FISID FROM TBL_CARI_HAREKET H "
