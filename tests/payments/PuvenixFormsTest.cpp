@@ -87,6 +87,46 @@ TEST_F(PuvenixFormsTest, SectorDiscountsFillBothListsAndTheRegistrationChoiceCou
     EXPECT_TRUE(service.refused().isEmpty()) << service.refused().join('\n').toStdString();
 }
 
+namespace {
+
+struct DiscountWithTheNumber {
+    const char* name;
+    const char* phone;
+    bool uye;  // a known member: the purchase page follows, else the registration page
+};
+using CaseNames::PrintTo;
+
+class PuvenixDiscountChoice : public PuvenixFormsTest, public ::testing::WithParamInterface<DiscountWithTheNumber> { };
+
+}  // namespace
+
+// The discount picked beside the number is the member's: a known member never sees the
+// registration page, and a new one finds it chosen there.
+TEST_P(PuvenixDiscountChoice, TheDiscountChosenWithTheNumberCounts)
+{
+    service.discounts = {{3, "5"}, {7, "12.5"}, {9, "20"}};
+    auto form = std::make_unique<TfrmPuvenixMain>();
+    ShowActive(form.get());
+    form->cbxIndirimOrani->setCurrentIndex(1);
+    QTest::keyClicks(form->edtPhone, GetParam().phone);
+    form->ColorButton1->click();
+    ASSERT_EQ(form->pgMain->currentWidget(), GetParam().uye ? form->tsAlisverisBilgisi : form->tsUyeKayit);
+    EXPECT_EQ(form->GetIndirimID(), 7);
+    if (GetParam().uye)
+        return;
+    EXPECT_EQ(form->cbxIndirimOraniSave->currentText(), "12,5");
+    QTest::keyClicks(form->edtAdSave, "ALI");
+    QTest::keyClicks(form->edtSoyadSave, "KOC");
+    form->ColorButton1->click();
+    ASSERT_EQ(service.calls("UyeKayit").size(), 1);
+    EXPECT_EQ(service.calls("UyeKayit").first()["sektorID"], "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Puvenix, PuvenixDiscountChoice,
+                         ::testing::Values(DiscountWithTheNumber {"KnownMember", "5321112233", true},
+                                           DiscountWithTheNumber {"NewMember", "5449998877", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PuvenixFormsTest, WithoutDiscountsNoneIsChosen)
 {
     TfrmPuvenixMain form;

@@ -12,6 +12,7 @@
 #include "sales/WholeTillSupport.h"
 #include "sales/forms/shortcuts/ShortCutButton.h"
 #include "sales/forms/widgets/MessageDialog.h"
+#include "sales/model/payment/KrediTipi.h"
 
 #include "core/dialogs/untError.h"
 #include "core/dialogs/untMessage.h"
@@ -180,6 +181,87 @@ TEST_F(TillLoyaltyTest, AMemberPaysWithPointsAndThePurchaseIsClosedOnce)
     EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
 }
 
+// The service has one member purchase per receipt: once a payment closed it, the loyalty key
+// says so instead of opening a second one, which would book the receipt's total for the member
+// again. The next receipt opens the member form as before.
+TEST_F(TillLoyaltyTest, AReceiptsMemberPurchaseIsClosedOnlyOnce)
+{
+    openTill();
+    RingAbove(Currency(50));
+    const Currency toplam = form->Session().Fis->ToplamTutar();
+    {
+        ModalScript modals({Identify(Member)});
+        loyaltyButton()->click();
+    }
+    {
+        ModalScript modals({});
+        TypeOnKeypad(*form, "10");
+        key("btnNakit")->click();
+    }
+    ASSERT_EQ(service.calls("AlisverisSon").size(), 1);
+    QString shown;
+    {
+        // A member form opened here is answered as the cashier would, so that the case shows
+        // what follows rather than waits.
+        ModalScript modals({[this, &shown](QWidget* modal) {
+            if (qobject_cast<TfrmPuvenixMain*>(modal)) {
+                shown = QStringLiteral("the member form");
+                Identify(Member)(modal);
+                return;
+            }
+            ErrorShown(shown)(modal);
+        }});
+        loyaltyButton()->click();
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    }
+    EXPECT_EQ(shown, "BU BELGENİN PUVENIX ALIŞVERİŞİ KAPANDI.!");
+    {
+        ModalScript modals({});
+        key("btnNakit")->click();
+    }
+    EXPECT_EQ(service.calls("AlisverisSon").size(), 1);
+    EXPECT_EQ(Payments(), QStringList({"0/-10", "0/-" + (toplam - Currency(10)).toString()}));
+
+    RingAbove(Currency());
+    ModalScript modals({Identify(Member)});
+    loyaltyButton()->click();
+    EXPECT_EQ(modals.answered(), 1);
+    EXPECT_EQ(loyaltyButton()->text(), Member);
+}
+
+// The points the service took pay the receipt however often its store is tried: a store that
+// fails takes off the payments the till can take again, not the points, which no later payment
+// would spend on the receipt again (the member purchase is closed).
+TEST_F(TillLoyaltyTest, PointsTheServiceTookStayOnTheReceiptWhenItsStoreFails)
+{
+    openTill();
+    RingAbove(Currency(50));
+    const Currency toplam = form->Session().Fis->ToplamTutar();
+    {
+        ModalScript modals({Identify(Member, "40")});
+        loyaltyButton()->click();
+    }
+    ASSERT_EQ(form->Session().Fis->OdemeRows().size(), 1);
+    dataModule->connDB.execute("CREATE TRIGGER TR_TEST_NO_FIS BEFORE INSERT ON TBL_POS_FIS_MAIN "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    {
+        ModalScript modals({});
+        key("btnNakit")->click();
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    }
+    EXPECT_EQ(Payments(), QStringList());
+    ASSERT_EQ(form->Session().Fis->OdemeRows().size(), 1);
+    EXPECT_EQ(form->Session().Fis->OdemeRows().first()->KrediNo(), PuvenixPuanKrediNo);
+
+    dataModule->connDB.execute("DROP TRIGGER TR_TEST_NO_FIS");
+    ModalScript modals({});
+    key("btnNakit")->click();
+    EXPECT_EQ(service.calls("AlisverisSon").size(), 1);
+    EXPECT_DOUBLE_EQ(service.members[Member].Puan, 80);
+    EXPECT_EQ(Payments(), QStringList({"98/-40", "0/-" + (toplam - Currency(40)).toString()}));
+    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+}
+
 TEST_F(TillLoyaltyTest, AnIdentifiedMemberShowsOnTheButtonUntilTheFormIsCancelled)
 {
     openTill();
@@ -210,6 +292,7 @@ namespace {
 struct PurchaseFailure {
     const char* name;
     PuvenixSoapService::Fault fault;
+    const char* puan;  // the points the member spends; none: the member only collects
     const char* shown;
     bool paid;  // the payment went on
 };
@@ -219,25 +302,50 @@ class TillLoyaltyPurchase : public TillLoyaltyTest, public ::testing::WithParamI
 
 }  // namespace
 
+// Points pay only what the service said it took: a points payment whose call failed is refused
+// like one the service refused. A member who only collects points pays on, and the purchase
+// stays open for the next payment.
 TEST_P(TillLoyaltyPurchase, AFailedPurchaseIsShown)
 {
     openTill();
     RingAbove(Currency(50));
     service.failNext("AlisverisSon", GetParam().fault, "Puan yetersiz");
     QString shown;
-    ModalScript modals({Identify(Member, "40"), ErrorShown(shown)});
-    loyaltyButton()->click();
-    EXPECT_EQ(shown, GetParam().shown);
+    const QString puan = QString::fromUtf8(GetParam().puan);
+    if (puan.isEmpty()) {
+        {
+            ModalScript member({Identify(Member)});
+            loyaltyButton()->click();
+        }
+        ModalScript modals({ErrorShown(shown)});
+        TypeOnKeypad(*form, "10");
+        key("btnNakit")->click();
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    } else {
+        ModalScript modals({Identify(Member, puan), ErrorShown(shown)});
+        loyaltyButton()->click();
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    }
+    // A call that times out says after how long, as the time-out is scaled.
+    if (GetParam().fault == PuvenixSoapService::Fault::Silent)
+        EXPECT_TRUE(shown.startsWith(GetParam().shown)) << shown.toStdString();
+    else
+        EXPECT_EQ(shown, GetParam().shown);
     EXPECT_EQ(form->Session().Fis->OdemeRows().size(), GetParam().paid ? 1 : 0);
     EXPECT_EQ(devices.LoyaltyCard().PuvenixPhone(), Member) << "the purchase is not closed";
-    EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(',').toStdString();
+    EXPECT_EQ(Payments(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Puvenix, TillLoyaltyPurchase,
-    ::testing::Values(PurchaseFailure {"RefusedByTheService", PuvenixSoapService::Fault::Hata,
+    ::testing::Values(PurchaseFailure {"RefusedByTheService", PuvenixSoapService::Fault::Hata, "40",
                                        "PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:Puan yetersiz", false},
-                      PurchaseFailure {"ServiceUnreachable", PuvenixSoapService::Fault::Http500,
+                      PurchaseFailure {"ServiceUnreachable", PuvenixSoapService::Fault::Http500, "40",
+                                       "PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:HTTP 500 Internal Server Error",
+                                       false},
+                      PurchaseFailure {"NoAnswer", PuvenixSoapService::Fault::Silent, "40",
+                                       "PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:Sunucu ", false},
+                      PurchaseFailure {"ServiceUnreachableWithoutPoints", PuvenixSoapService::Fault::Http500, "",
                                        "PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:HTTP 500 Internal Server Error",
                                        true}),
     [](const auto& info) { return std::string(info.param.name); });

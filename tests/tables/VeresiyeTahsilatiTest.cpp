@@ -127,6 +127,38 @@ TEST_F(Veresiyeler, ACollectionTheDeviceTakesSettlesTheChosenInvoicesExactly)
                            "47/99,25/0/Evrak Seri : ABC1234", "003/6/1550/Evrak Seri : ABC1234"}));
 }
 
+// The customer owes a receipt stored on account from its invoice until the invoice is
+// collected: the balance the credit limit is checked against rises with the sale and falls back
+// with the collection, and the ledger holds both. A paid receipt's invoice owes nothing.
+TEST_F(Veresiyeler, ASaleOnAccountIsOwedFromItsInvoiceUntilItIsCollected)
+{
+    AddFis(90, 0, "B-090", "2025-03-05 12:00:00.000", "300", 3, "VERESİYE");
+    AddFis(91, 0, "B-091", "2025-03-05 12:30:00.000", "80");
+    Exec("UPDATE TBL_POS_FIS_MAIN SET CARIKODU = 'C0801', ODENDI = (ID = 91) WHERE ID IN (90, 91)");
+    for (const int fisId : {90, 91})
+        db::TDbCall(Db(), QStringLiteral("SP_POS_FIS_TO_FATURA_MAIN;1"))
+            .set("@FISID", fisId)
+            .set("@KASAKODU", "003")
+            .execute();
+
+    EXPECT_EQ(Rows("SELECT BAKIYE FROM TBL_CARI_MAIN WHERE ID = 801"), QStringList({"2300"}));
+    EXPECT_EQ(Rows("SELECT F.FISID, H.HAREKETTIPID, H.BELGEKODU, H.BORC, H.ALACAK, H.FISID FROM TBL_CARI_HAREKET H "
+                   "JOIN TBL_FATURA_MAIN F ON F.ID = H.FATURAID WHERE F.FISID IN (90, 91)"),
+              QStringList({"90/2/ARS2025000000009/300/0/90"}));
+
+    liste.Load(801);
+    ASSERT_EQ(liste.Belgeler().size(), 3u);
+    liste.HeaderClick();
+    liste.Toggle(2);
+    ASSERT_EQ(liste.FaturaValues(), QString::number(liste.Belgeler()[2].Id) + "~300");
+    ASSERT_EQ(Collect({"OK"}).Sonuc, TTahsilatSonucu::Kaydedildi);
+
+    EXPECT_EQ(Rows("SELECT BAKIYE FROM TBL_CARI_MAIN WHERE ID = 801"), QStringList({"2000"}));
+    EXPECT_EQ(Rows("SELECT SUM(BORC) - SUM(ALACAK) FROM TBL_CARI_HAREKET WHERE FISID = 90 OR FATURAID IN "
+                   "(SELECT ID FROM TBL_FATURA_MAIN WHERE FISID = 90)"),
+              QStringList({"0"}));
+}
+
 TEST_F(Veresiyeler, ADeviceThatRefusesStoresNothing)
 {
     const QStringList before = Settled();

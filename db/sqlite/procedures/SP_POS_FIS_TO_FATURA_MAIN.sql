@@ -1,5 +1,7 @@
 -- A stored document of a known customer as a back-office invoice with its lines: what is not
--- yet paid stays due (KALANTUTAR). A document without a known customer makes no invoice.
+-- yet paid stays due (KALANTUTAR), and the customer owes it from now on: the ledger takes it as
+-- a debt of the invoice and the receipt, and the balance rises by it, as the collection and the
+-- bill's reopening take it back. A document without a known customer makes no invoice.
 -- @FISID INTEGER
 -- @KASAKODU TEXT
 INSERT INTO TBL_FATURA_MAIN (BELGEKODU, BELGETARIHI, CARIID, HAREKETTIPID, FATURATUTARI, KALANTUTAR, FISID, KASAKODU)
@@ -14,3 +16,14 @@ SELECT (SELECT MAX(FA.ID) FROM TBL_FATURA_MAIN FA WHERE FA.FISID = D.FISID), D.S
   FROM TBL_POS_FIS_DETAY D
  WHERE D.FISID = @FISID AND EXISTS (SELECT 1 FROM TBL_FATURA_MAIN FA WHERE FA.FISID = D.FISID)
  ORDER BY D.SATIRNO;
+INSERT INTO TBL_CARI_HAREKET (CARIID, TARIH, HAREKETTIPID, BELGEKODU, ACIKLAMA, BORC, ALACAK, FISID, FATURAID)
+SELECT FA.CARIID, IFNULL(FA.BELGETARIHI, GETDATE()), FA.HAREKETTIPID, FA.BELGEKODU, 'VERESİYE SATIŞ', FA.KALANTUTAR,
+       0, FA.FISID, FA.ID
+  FROM TBL_FATURA_MAIN FA
+ WHERE FA.ID = (SELECT MAX(F2.ID) FROM TBL_FATURA_MAIN F2 WHERE F2.FISID = @FISID) AND FA.KALANTUTAR > 0;
+UPDATE TBL_CARI_MAIN
+   SET BAKIYE = BAKIYE + (SELECT FA.KALANTUTAR FROM TBL_FATURA_MAIN FA
+                           WHERE FA.ID = (SELECT MAX(F2.ID) FROM TBL_FATURA_MAIN F2 WHERE F2.FISID = @FISID))
+ WHERE ID = (SELECT FA.CARIID FROM TBL_FATURA_MAIN FA
+              WHERE FA.ID = (SELECT MAX(F2.ID) FROM TBL_FATURA_MAIN F2 WHERE F2.FISID = @FISID)
+                AND FA.KALANTUTAR > 0);

@@ -13,6 +13,12 @@
 
 void TillLoyalty::Reset()
 {
+    Forget();
+    m_alisverisKapandi = false;
+}
+
+void TillLoyalty::Forget()
+{
     m_puvenix.Reset();
     if (m_button)
         m_button->setText(QString());
@@ -20,11 +26,15 @@ void TillLoyalty::Reset()
 
 bool TillLoyalty::ShortCutClick(TSaleSession& Session, QAbstractButton& Button)
 {
+    if (m_alisverisKapandi) {
+        Session.Screen().ShowErrorDialog(QStringLiteral("BU BELGENİN PUVENIX ALIŞVERİŞİ KAPANDI.!"));
+        return false;
+    }
     m_button = &Button;
     TfrmPuvenixMain form(Session.Screen().Form());
     const int result = form.exec();
     if (result != TfrmPuvenixMain::mrUye && result != TfrmPuvenixMain::mrPuan) {
-        Reset();
+        Forget();
         return false;
     }
     m_puvenix.Reset();
@@ -43,10 +53,13 @@ bool TillLoyalty::ShortCutClick(TSaleSession& Session, QAbstractButton& Button)
 TPuvenixCevap TillLoyalty::AlisverisSon(TSaleSession& Session, int KrediNo)
 {
     const TPuvenixHesap hesap = ReadPuvenixHesap();
-    const double puan = KrediNo == PuvenixPuanKrediNo ? m_puvenix.Puan() : 0;
+    const bool puanOdemesi = KrediNo == PuvenixPuanKrediNo;
+    const double puan = puanOdemesi ? m_puvenix.Puan() : 0;
     const TPuvenixAnswer answer = CreateIService1Proxy()->AlisverisSon(
         hesap.Kadi, hesap.Sifre, m_puvenix.TelefonNo(), Session.Fis->ToplamTutar().toDouble(),
         m_puvenix.SektorIndirimID(), 0, puan, 0, m_puvenix.SmsSifre(), PuvenixKayitYeriKasa);
+    if (!answer.Delivered() && puanOdemesi)
+        return {answer.Error, Currency()};
     if (!answer.Delivered()) {
         Session.Screen().ShowErrorDialog(QStringLiteral("PUVENIX PUAN BİLGİSİ İŞLENEMEDİ.!\r\nHata:") + answer.Error);
         return {};
@@ -54,6 +67,7 @@ TPuvenixCevap TillLoyalty::AlisverisSon(TSaleSession& Session, int KrediNo)
     if (!answer.Hata().isEmpty())
         return {answer.Hata(), Currency()};
     m_puvenix.SetTelefonNo(QString());
+    m_alisverisKapandi = true;
     return {};
 }
 

@@ -57,9 +57,10 @@ void TfrmPuvenixMain::FormCreate()
     }
 }
 
+// The list beside the number holds the choice: the registration list's changes are copied to it.
 int TfrmPuvenixMain::GetIndirimID() const
 {
-    return cbxIndirimOraniSave->currentIndex() < 0 ? 0 : cbxIndirimOraniSave->currentData().toInt();
+    return cbxIndirimOrani->currentIndex() < 0 ? 0 : cbxIndirimOrani->currentData().toInt();
 }
 
 double TfrmPuvenixMain::KullanilacakPuan() const
@@ -102,6 +103,7 @@ void TfrmPuvenixMain::MusteriKontrol()
         pgMain->setCurrentWidget(tsAlisverisBilgisi);
         edtKullanilacakPuan->setFocus();
     } else {
+        cbxIndirimOraniSave->setCurrentIndex(cbxIndirimOrani->currentIndex());
         pgMain->setCurrentWidget(tsUyeKayit);
         edtAdSave->setFocus();
     }

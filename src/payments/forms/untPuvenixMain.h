@@ -23,7 +23,8 @@ public:
     double Puan = 0;
     QString MusteriAdi;
 
-    // The sector discount chosen on the registration page; 0 when the service gave none.
+    // The sector discount chosen beside the number, or on the registration page, which opens
+    // with that choice; 0 when the service gave none.
     int GetIndirimID() const;
     // The points typed to spend (a Turkish number; 0 when none or not a number).
     double KullanilacakPuan() const;

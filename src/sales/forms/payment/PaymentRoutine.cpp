@@ -119,6 +119,7 @@ struct PaymentRoutine::Odeme {
     Currency DovizTutari;
     QString PuvenixPhone;
     QString PuvenixSifre;
+    bool PuanHarcandi = false;  // the loyalty service took the member's points for this payment
     bool FarkliCekim = false;
 };
 
@@ -415,6 +416,7 @@ bool PaymentRoutine::DeviceAndVouchers(TSaleSession& Session, const TKrediTipi& 
             Session.Screen().ResetBarkod();
             return false;
         }
+        Pay.PuanHarcandi = Pay.KrediNo == PuvenixPuanKrediNo;
     }
     if (Tip.No >= 1 && Tip.IsPuvenix) {
         const TPuvenixTicket ticket
@@ -467,9 +469,10 @@ void PaymentRoutine::DiscountTicket(TSaleSession& Session, const TKrediTipi& Tip
 
 bool PaymentRoutine::AddPayment(TSaleSession& Session, const Odeme& Pay)
 {
-    if (!AddNewRow(*Session.Fis,
-                   std::make_unique<TOdemeRow>(Pay.KrediNo, Pay.Tutar, Pay.ParaUstu, Pay.PuvenixPhone, Pay.PuvenixSifre,
-                                               Pay.DovizKodu, Pay.DovizKuru, Pay.DovizTutari)))
+    auto odeme = std::make_unique<TOdemeRow>(Pay.KrediNo, Pay.Tutar, Pay.ParaUstu, Pay.PuvenixPhone, Pay.PuvenixSifre,
+                                             Pay.DovizKodu, Pay.DovizKuru, Pay.DovizTutari);
+    odeme->SetPuvenixIslendi(Pay.PuanHarcandi);
+    if (!AddNewRow(*Session.Fis, std::move(odeme)))
         return false;
     if (Pay.KrediNo == 0 && Pay.ParaUstu > Currency())
         AddNewRow(*Session.Fis, std::make_unique<TParaUstuRow>(Pay.ParaUstu, Pay.DovizKodu, Pay.DovizKuru));
@@ -554,8 +557,9 @@ bool PaymentRoutine::Register(TSaleSession& Session)
     return true;
 }
 
-// A voucher the loyalty service has debited stays paid: then only the other payments and the
-// change go, and the receipt's totals stay as they were made at its first payment.
+// A voucher the loyalty service has debited, or the points it has taken, stay paid: then only the
+// other payments and the change go, and the receipt's totals stay as they were made at its first
+// payment. The member purchase is closed, so nothing would spend them on the receipt again.
 void PaymentRoutine::TakeOffPayments(TSaleSession& Session)
 {
     TFis& fis = *Session.Fis;

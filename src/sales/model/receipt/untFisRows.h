@@ -257,8 +257,9 @@ public:
     void SetPuvenixSifre(const QString& Value) { fPuvenixSifre = Value; }
     const QString& PuvenixPhone() const { return fPuvenixPhone; }
     void SetPuvenixPhone(const QString& Value) { fPuvenixPhone = Value; }
-    // The loyalty service has debited this voucher payment: it is never debited again, and it
-    // stays on the receipt when the other payments are taken off.
+    // The loyalty service has debited this voucher payment, or taken the member's points of this
+    // points payment: it is never booked again, and it stays on the receipt when the other
+    // payments are taken off.
     bool PuvenixIslendi() const { return fPuvenixIslendi; }
     void SetPuvenixIslendi(bool Value) { fPuvenixIslendi = Value; }
     const QString& DovizKodu() const { return fDovizKodu; }
