@@ -77,6 +77,13 @@ HttpAnswer send(const TWebRequest& request, const WaitLimits& limits = {})
         answer.transportError = safeTransportError(reply->errorString(), request.url.toString());
         return answer;
     }
+    // Whatever came of a cut answer may read as a whole one: a credit of 2500 as 250, a firm id
+    // without its last digits.
+    if (reply->cutShort()) {
+        answer.transportError = QStringLiteral("Cevabın tamamı gelmeden bağlantı kesildi (")
+            + safeTransportError(reply->errorString(), request.url.toString()) + u')';
+        return answer;
+    }
     answer.delivered = true;
     answer.status = *status;
     answer.statusText = reply->statusText();
