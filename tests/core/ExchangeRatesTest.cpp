@@ -194,9 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFeed {"nested deeper than any answer", 200,
                                bulletin("Tarih=\"14.03.2025\"", Usd + nestedElements(1'000'000))},
                       BadFeed {"bulletin date is no date", 200, bulletin("Tarih=\"31.02.2025\"", Usd)},
-                      BadFeed {
-                          "a rate that is no number, after a good one", 200,
-                          bulletin("Tarih=\"14.03.2025\"", Usd + currency("Kod=\"EUR\"", "39,90", "x", "1", "2"))}),
+                      BadFeed {"a rate that is no number, after a good one", 200,
+                               bulletin("Tarih=\"14.03.2025\"", Usd + currency("Kod=\"EUR\"", "39,90", "x", "1", "2"))},
+                      BadFeed {"a rate below 0, after a good one", 200,
+                               bulletin("Tarih=\"14.03.2025\"",
+                                        Usd + currency("Kod=\"EUR\"", "39.9012", "39.9731", "-39.8733", "40.0331"))}),
     [](const ::testing::TestParamInfo<BadFeed>& info) {
         std::string name = info.param.name;
         for (char& ch : name)

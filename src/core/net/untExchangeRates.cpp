@@ -39,7 +39,8 @@ QHash<QString, int> knownCurrencies()
     return codes;
 }
 
-// The bank writes rates with a decimal point; an empty element is a rate of 0.
+// The bank writes rates with a decimal point; an empty element is a rate of 0. A rate below 0 is
+// no rate: the till would count a payment in that currency as money paid out.
 Currency rate(const XmlElement& element)
 {
     const QString text = element.Text.trimmed();
@@ -48,6 +49,8 @@ Currency rate(const XmlElement& element)
         return value;
     if (!Currency::tryParse(text, value) || text.contains(u','))
         throw BadBulletin("rate is not a number: " + element.Name.toStdString());
+    if (value < Currency())
+        throw BadBulletin("rate is below 0: " + element.Name.toStdString());
     return value;
 }
 
