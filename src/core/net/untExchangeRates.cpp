@@ -112,6 +112,10 @@ void storeRates(const QDate& day, const std::vector<KurSatiri>& rows)
     }
 }
 
+// The bulletin is some twenty kilobytes: a bank that sends nothing for this long is not answering,
+// and the settings load, the till's start among them, waits for the download.
+constexpr int BulletinIdleTimeoutMs = 10000;
+
 QString feedUrl()
 {
     const QString configured = ReadIniValue("SETTINGS", "DOVIZKURADRESI").trimmed();
@@ -124,7 +128,13 @@ bool UpdateExchangeRates()
 {
     try {
         const QHash<QString, int> codes = knownCurrencies();
-        const QString text = HttpsGet(feedUrl(), RateBulletinMaxBytes);
+        QByteArray bytes;
+        QString error;
+        if (!HttpsDownload(feedUrl(), RateBulletinMaxBytes, bytes, error, BulletinIdleTimeoutMs)) {
+            WriteLog(QStringLiteral("Döviz kurları alınamadı: ") + error);
+            return false;
+        }
+        const QString text = QString::fromUtf8(bytes);
         if (text.isEmpty())
             return false;
         const std::optional<XmlElement> root = ReadXmlAnswerByWrittenNames(text);

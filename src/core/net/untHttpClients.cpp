@@ -187,7 +187,7 @@ HttpPostAnswer PostWithHeaders(const QString& Url, const QByteArray& Body,
     return {answer.status, answer.statusText, answer.body, answer.transportError};
 }
 
-bool HttpsDownload(const QString& Url, qint64 MaxBytes, QByteArray& Data, QString& Error)
+bool HttpsDownload(const QString& Url, qint64 MaxBytes, QByteArray& Data, QString& Error, int IdleTimeoutMs)
 {
     Data.clear();
     const QUrl url(Url);
@@ -195,7 +195,8 @@ bool HttpsDownload(const QString& Url, qint64 MaxBytes, QByteArray& Data, QStrin
         Error = QStringLiteral("Geçersiz adres : ") + safeUrl(Url);
         return false;
     }
-    const HttpAnswer answer = send({.url = url, .method = "GET", .systemProxy = true, .maxBytes = MaxBytes});
+    const HttpAnswer answer = send({.url = url, .method = "GET", .systemProxy = true, .maxBytes = MaxBytes},
+                                   {.idleTimeoutMs = IdleTimeoutMs});
     if (!answer.delivered) {
         Error = answer.transportError;
         return false;
