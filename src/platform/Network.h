@@ -41,6 +41,9 @@ public:
     virtual void abort() = 0;
     // Once finished: the HTTP status, or none when no answer came (errorString says why).
     virtual std::optional<int> status() const = 0;
+    // Once finished with a status: the connection broke before the answer's body came whole (short
+    // of the length it announced, or its chunks unfinished); errorString says why.
+    virtual bool cutShort() const = 0;
     virtual QString statusText() const = 0;
     virtual QByteArray readAll() = 0;
     virtual QString errorString() const = 0;

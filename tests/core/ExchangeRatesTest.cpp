@@ -5,6 +5,7 @@
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/LocalHttpServer.h"
 #include "platform/IniFile.h"
+#include "platform/TimeService.h"
 #include "platform/db/DbCall.h"
 
 #include <QTcpServer>
@@ -194,9 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFeed {"nested deeper than any answer", 200,
                                bulletin("Tarih=\"14.03.2025\"", Usd + nestedElements(1'000'000))},
                       BadFeed {"bulletin date is no date", 200, bulletin("Tarih=\"31.02.2025\"", Usd)},
-                      BadFeed {
-                          "a rate that is no number, after a good one", 200,
-                          bulletin("Tarih=\"14.03.2025\"", Usd + currency("Kod=\"EUR\"", "39,90", "x", "1", "2"))}),
+                      BadFeed {"a rate that is no number, after a good one", 200,
+                               bulletin("Tarih=\"14.03.2025\"", Usd + currency("Kod=\"EUR\"", "39,90", "x", "1", "2"))},
+                      BadFeed {"a rate below 0, after a good one", 200,
+                               bulletin("Tarih=\"14.03.2025\"",
+                                        Usd + currency("Kod=\"EUR\"", "39.9012", "39.9731", "-39.8733", "40.0331"))}),
     [](const ::testing::TestParamInfo<BadFeed>& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -303,6 +306,22 @@ TEST_F(ExchangeRates, UnreachableBankWritesNothing)
     IniWrite(app->file("Zentoria.ini"), "SETTINGS", "DOVIZKURADRESI", dead);
     EXPECT_FALSE(UpdateExchangeRates());
     EXPECT_TRUE(stored().empty());
+}
+
+// The settings load, and with it the till's start, waits for the bulletin: a bank that takes the
+// request and sends nothing is given up on once it has been quiet for seconds, not after the whole
+// exchange's minutes, and why goes to the log.
+TEST_F(ExchangeRates, ABankThatSendsNothingIsGivenUpOnWhenItGoesQuiet)
+{
+    IniWrite(app->file("Zentoria.ini"), "SETTINGS", "LOG", "1");
+    server.setSilent(true);
+    TimeService::SetTimeScale(0.01);
+    const bool updated = UpdateExchangeRates();
+    TimeService::SetTimeScale(1.0);
+    EXPECT_FALSE(updated);
+    EXPECT_TRUE(stored().empty());
+    const QString log = QString::fromUtf8(app->readFile("Log.Txt"));
+    EXPECT_TRUE(log.contains("Döviz kurları alınamadı: Sunucu 10 saniye boyunca veri göndermedi")) << log.toStdString();
 }
 
 TEST_F(ExchangeRates, RowRefusedByTheDatabaseRollsTheWholeUpdateBack)

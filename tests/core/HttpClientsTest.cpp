@@ -1,6 +1,7 @@
 #include "core/net/untHttpClients.h"
 
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/CaseNames.h"
 #include "fixtures/LocalHttpServer.h"
 #include "platform/TimeService.h"
 
@@ -9,6 +10,9 @@
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -187,6 +191,71 @@ INSTANTIATE_TEST_SUITE_P(
             ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
+
+// An answer whose connection broke before its announced length came: each client's call, giving
+// what it took as the answer ("" for none) and its error.
+struct CutAnswerCase {
+    const char* name;
+    QByteArray answer;
+    qsizetype sent;  // bytes of it the server sends before it closes the connection
+    std::function<std::pair<QString, QString>(const QString& url)> call;
+};
+using CaseNames::PrintTo;
+
+class CutAnswers : public HttpClients, public ::testing::WithParamInterface<CutAnswerCase> { };
+
+TEST_P(CutAnswers, AreNoAnswerButAnError)
+{
+    const CutAnswerCase& c = GetParam();
+    server.setCutAnswer(200, c.answer, c.sent);
+    const auto [taken, error] = c.call(server.url("/api"));
+    EXPECT_EQ(taken, QString()) << "a part taken for the whole";
+    EXPECT_TRUE(error.contains(QStringLiteral("Cevabın tamamı gelmeden bağlantı kesildi"))) << error.toStdString();
+    ASSERT_EQ(server.requests().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CutAnswers,
+                         ::testing::Values(
+                             CutAnswerCase {
+                                 "a provider's message id", "ID:123456", 6,
+                                 [](const QString& url) {
+                                     const HttpPostAnswer a
+                                         = PostWithHeaders(url, "<x/>", {}, 5000, ServiceAnswerMaxBytes);
+                                     return std::pair {a.Status == 0 ? QString() : QString::fromUtf8(a.Body), a.Error};
+                                 }},
+                             CutAnswerCase {"a marketplace firm id", "\"4711\"", 3,
+                                            [](const QString& url) {
+                                                const THttpCevap a = PostJsonText(url, "{}", ServiceAnswerMaxBytes);
+                                                return std::pair {a.Status == 0 ? QString() : a.Body, a.Error};
+                                            }},
+                             CutAnswerCase {"a terminal's answer", "{\"HasError\":false}   ", 19,
+                                            [](const QString& url) {
+                                                QString error;
+                                                QString response;
+                                                PostJson(url, "{}", "POST", error, response);
+                                                return std::pair {response, error};
+                                            }},
+                             CutAnswerCase {"a user service's answer", "[1, 2]   ", 6,
+                                            [](const QString& url) {
+                                                QString error;
+                                                QString response;
+                                                const auto value = JsonRequest(url, "{}", "POST", QString(), error,
+                                                                               response, true, ServiceAnswerMaxBytes);
+                                                return std::pair {value ? response : QString(), error};
+                                            }},
+                             CutAnswerCase {"a download", "<a>1</a><!-- -->", 8,
+                                            [](const QString& url) {
+                                                QByteArray data;
+                                                QString error;
+                                                const bool ok = HttpsDownload(url, RateBulletinMaxBytes, data, error);
+                                                return std::pair {ok ? QString::fromUtf8(data) : QString(), error};
+                                            }}),
+                         [](const ::testing::TestParamInfo<CutAnswerCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
 
 TEST_F(HttpClients, JsonRequestDoesNotIgnoreCertificateErrors)
 {

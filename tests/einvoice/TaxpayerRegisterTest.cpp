@@ -387,16 +387,31 @@ TEST_F(TaxpayerRegisterTest, ALookUpReplacesOneTaxpayersMailboxes)
     EXPECT_TRUE(service.requests().last().path.endsWith("identifier=1111111111"));
 }
 
+// An answer with a user that is no mailbox of the taxpayer asked for, or none at all, is a broken
+// answer: a service that ignores the identifier would otherwise take the taxpayer's mailboxes away
+// (an e-invoice customer billed with e-archive documents) and copy others' into the register.
 TEST_F(TaxpayerRegisterTest, ALookUpThatFailsKeepsWhatTheTaxpayerHad)
 {
+    const struct {
+        const char* name;
+        QList<QByteArray> answer;
+    } cases[] = {
+        {"a user without a member", {UserJson("1111111111", "urn:mail:b@x"), R"({"alias":"urn:mail:c@x"})"}},
+        {"another taxpayer's mailbox",
+         {UserJson("1111111111", "urn:mail:b@x"), UserJson("3333333333", "urn:mail:z@x")}},
+        {"only another taxpayer's mailboxes", {UserJson("3333333333", "urn:mail:z@x")}},
+    };
     service.taxpayers["1111111111"] = {UserJson("1111111111", "urn:mail:a@x")};
     ASSERT_TRUE(LookUp("1111111111"));
-    service.taxpayers["1111111111"] = {UserJson("1111111111", "urn:mail:b@x"), R"({"alias":"urn:mail:c@x"})"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.taxpayers["1111111111"] = c.answer;
 
-    EXPECT_FALSE(LookUp("1111111111"));
+        EXPECT_FALSE(LookUp("1111111111"));
 
-    EXPECT_EQ(Register(), QStringList({"1111111111|urn:mail:a@x|Deniz Gıda A.Ş.|Ozel"}));
-    EXPECT_TRUE(screen.alerts.isEmpty());
+        EXPECT_EQ(Register(), QStringList({"1111111111|urn:mail:a@x|Deniz Gıda A.Ş.|Ozel"}));
+        EXPECT_TRUE(screen.alerts.isEmpty());
+    }
 }
 
 TEST_F(TaxpayerRegisterTest, ANumberShorterThanTenCharactersSendsNothing)

@@ -2,8 +2,8 @@
 // on 127.0.0.1: the document as the marketplace reads it (escaped, in its field order and
 // spacing), which answers register the firm and which are only shown, and the keys written.
 
-#include "fixtures/LocalHttpServer.h"
 #include "fixtures/AppFolderFixture.h"
+#include "fixtures/LocalHttpServer.h"
 
 #include "tables/model/DerinovaKaydi.h"
 
@@ -97,13 +97,15 @@ TEST_F(Derinova, AnythingButAnIdWith200IsOnlyShown)
         const char* name;
         int status;
         QByteArray body;
-        const char* mesaj;
+        QString mesaj;
     } cases[] = {
         {"server error", 500, "\"Sunucu hatası\"", "Sunucu hatası"},
         {"refusal", 200, "\"Hata: Vergi no kayıtlı\"", "Hata: Vergi no kayıtlı"},
         {"html page", 200, "<html><body>Bakımdayız</body></html>", "<html><body>Bakımdayız</body></html>"},
         {"empty answer", 200, "", "Error on request: \r\nHTTP 200"},
         {"empty error", 502, "", "Error on request: \r\nHTTP 502"},
+        {"id broken over lines", 200, "\"F-47\r\n11\"", "F-47\r\n11"},
+        {"id with a NUL", 200, QByteArray("\"F-47\0\"", 7), QStringLiteral("F-47") + QChar(u'\0')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,7 +113,7 @@ TEST_F(Derinova, AnythingButAnIdWith200IsOnlyShown)
         const TDerinovaCevabi cevap = DerinovaKaydet(firma);
         EXPECT_FALSE(cevap.Kayitli);
         EXPECT_EQ(cevap.FirmaID, "");
-        EXPECT_EQ(cevap.Mesaj, QString::fromUtf8(c.mesaj));
+        EXPECT_EQ(cevap.Mesaj, c.mesaj);
     }
     EXPECT_EQ(ReadIniValue("DERINOVA", "FIRMAID"), "eski") << "nothing is written";
 }

@@ -16,6 +16,7 @@
 #include "platform/AppDir.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -70,6 +71,19 @@ protected:
         Action();
         EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
         return shown;
+    }
+    // A step that notes a message box's text in Shown and presses its Button.
+    static ModalScript::Step Press(QStringList& Shown, const char* Button)
+    {
+        return [&Shown, Button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            Shown << box->text();
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == QString::fromUtf8(Button))
+                    b->click();
+            }
+        };
     }
 };
 
@@ -239,17 +253,7 @@ TEST_F(OnlineOrderTill, TheDerinovaKeyRegistersAfterBothQuestionsAndKeepsTheFirm
     f.findChild<QLineEdit*>("edtDerinovaAddress")->setText("Moda Cad. 5");
     f.findChild<QLineEdit*>("edtDerinovaMinOrderPrice")->setText("150,5");
     QStringList shown;
-    const auto answer = [&shown](const char* Button) {
-        return [&shown, Button](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            shown << box->text();
-            for (QAbstractButton* b : box->buttons()) {
-                if (b->text() == QString::fromUtf8(Button))
-                    b->click();
-            }
-        };
-    };
+    const auto answer = [&shown](const char* Button) { return Press(shown, Button); };
     marketplace.setAnswer(500, "\"Sunucu hatası\"");
     {
         ModalScript script({answer("Evet"), answer("Evet"), answer("Tamam")});
@@ -290,6 +294,36 @@ TEST_F(OnlineOrderTill, TheDerinovaKeyRegistersAfterBothQuestionsAndKeepsTheFirm
         kaydet->click();
     }
     EXPECT_TRUE(shown.last().startsWith("Kayıtlı Bir Firmanız Varken")) << "refused before any question";
+}
+
+// The firm is open at the marketplace even when the settings file cannot keep it: the cashier is told
+// so, with the firm id, and the page keeps the id, so it is not registered a second time.
+TEST_F(OnlineOrderTill, ARegistrationTheSettingsFileCannotKeepIsToldWithTheFirmId)
+{
+    LocalHttpServer marketplace;
+    WriteIniValue("DERINOVA", "URL", marketplace.url("/"));
+    TimeService::SetTimeScale(0.01);
+    TfrmMain& f = openTill();
+    OpenSettingsPanel(f);
+    // An older till's settings file, in Windows-1254, which has no "Ć".
+    QFile ini(AppFile(QString::fromLatin1(ZentoriaIni)));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("; Kad\xfdk\xf6y\r\n");
+    ini.close();
+    f.findChild<QLineEdit*>("edtDerinovaStoreName")->setText(QStringLiteral("Ćevapçi Ali"));
+    f.findChild<QLineEdit*>("edtDerinovaAddress")->setText("Moda Cad. 5");
+    marketplace.setAnswer(200, "\"F-77\"");
+    QStringList shown;
+    {
+        ModalScript script({Press(shown, "Evet"), Press(shown, "Evet"), Press(shown, "Tamam")});
+        f.findChild<QPushButton*>("btnDerinovaKaydet")->click();
+        EXPECT_EQ(script.answered(), 3);
+    }
+    ASSERT_EQ(marketplace.requests().size(), 1);
+    EXPECT_EQ(shown.value(2),
+              "Derinova Firma Kaydı Yapıldı, Ancak Bilgiler Ayar Dosyasına Yazılamadı. Firma No : F-77");
+    EXPECT_EQ(ReadIniValue("DERINOVA", "FIRMAID"), "");
+    EXPECT_EQ(f.findChild<QLineEdit*>("edtDerinovaFirmaId")->text(), "F-77");
 }
 
 TEST_F(OnlineOrderTill, TheOnlineOrderKeyStartsTheOrderProgramOrWritesItsMailbox)

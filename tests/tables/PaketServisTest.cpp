@@ -20,8 +20,10 @@
 
 #include "core/data/untIniSettings.h"
 #include "core/data/untNotifier.h"
+#include "core/dialogs/untMessage.h"
 #include "platform/db/DbCall.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -423,6 +425,32 @@ TEST_F(PaketServis, ADispatchTextsTheCustomerAndAFailedTextLeavesTheDispatch)
     EXPECT_EQ(QueryRows(Db(), "SELECT ADISYONDURUMU, KURYEID FROM TBL_ADISYON_MAIN WHERE ID = 4411"),
               QStringList {"1|4"});
     EXPECT_GE(KartRow(paket.grdYolda, "Kaan"), 0) << "the dispatch stands and the lists are read again";
+}
+
+// The provider's answer reaches the message line cut to what it holds and as written, its markup not
+// read: a long one laid out whole stretched the plan far past the screen.
+TEST_F(PaketServis, AProvidersLongAnswerIsShownCutAndAsWrittenInThePlansLine)
+{
+    PaketSmsPeers peers;
+    PaketSmsAyarlari(peers.server);
+    Ayar("SMSBASLIK", "KEBAPCI");
+    Ayar("SMSSIFRE", "kebap-sifre");
+    AddPaket(4411, "Kaan", 40.00);
+    peers.saglayici = {"250\r\n", "250\r\n", "250\r\n", "HATA <b>07</b> " + QByteArray(20000, 'x')};
+    peers.servis["SmsKontor"] = {"180"};
+    auto plan = ShownPlan();
+    const int width = plan->width();
+    PaketSayfasi& paket = *plan->Paket();
+    Odakla(paket, paket.grdBekleyen, "Kaan");
+    Kurye(*plan, "btnKurye1")->click();
+    const QString shown = plan->lblInfo->text();
+    EXPECT_TRUE(shown.startsWith("Sms Gönderiminde Hata : HATA <b>07</b> xxx")) << shown.left(80).toStdString();
+    EXPECT_TRUE(shown.endsWith(u'…'));
+    EXPECT_LT(shown.size(), 2 * ShownMessageChars);
+    EXPECT_EQ(plan->lblInfo->textFormat(), Qt::PlainText);
+    // The layout the new text asks for is made when the plan's posted events are served.
+    QApplication::processEvents();
+    EXPECT_EQ(plan->width(), width);
 }
 
 TEST_F(PaketServis, ANewOrderWithoutACustomerLeavesThePlanAsItWas)

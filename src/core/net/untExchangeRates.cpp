@@ -39,7 +39,8 @@ QHash<QString, int> knownCurrencies()
     return codes;
 }
 
-// The bank writes rates with a decimal point; an empty element is a rate of 0.
+// The bank writes rates with a decimal point; an empty element is a rate of 0. A rate below 0 is
+// no rate: the till would count a payment in that currency as money paid out.
 Currency rate(const XmlElement& element)
 {
     const QString text = element.Text.trimmed();
@@ -48,6 +49,8 @@ Currency rate(const XmlElement& element)
         return value;
     if (!Currency::tryParse(text, value) || text.contains(u','))
         throw BadBulletin("rate is not a number: " + element.Name.toStdString());
+    if (value < Currency())
+        throw BadBulletin("rate is below 0: " + element.Name.toStdString());
     return value;
 }
 
@@ -109,6 +112,10 @@ void storeRates(const QDate& day, const std::vector<KurSatiri>& rows)
     }
 }
 
+// The bulletin is some twenty kilobytes: a bank that sends nothing for this long is not answering,
+// and the settings load, the till's start among them, waits for the download.
+constexpr int BulletinIdleTimeoutMs = 10000;
+
 QString feedUrl()
 {
     const QString configured = ReadIniValue("SETTINGS", "DOVIZKURADRESI").trimmed();
@@ -121,7 +128,13 @@ bool UpdateExchangeRates()
 {
     try {
         const QHash<QString, int> codes = knownCurrencies();
-        const QString text = HttpsGet(feedUrl(), RateBulletinMaxBytes);
+        QByteArray bytes;
+        QString error;
+        if (!HttpsDownload(feedUrl(), RateBulletinMaxBytes, bytes, error, BulletinIdleTimeoutMs)) {
+            WriteLog(QStringLiteral("Döviz kurları alınamadı: ") + error);
+            return false;
+        }
+        const QString text = QString::fromUtf8(bytes);
         if (text.isEmpty())
             return false;
         const std::optional<XmlElement> root = ReadXmlAnswerByWrittenNames(text);

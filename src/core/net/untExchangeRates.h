@@ -8,5 +8,6 @@ inline constexpr const char* DefaultExchangeRateUrl = "https://www.tcmb.gov.tr/k
 // with "SP_DOVIZ_KUR_INSERT;1", all in one transaction on connDB. Currencies the till does not
 // know are skipped. Reads the document by element and attribute names. True when the bulletin
 // was received and stored; false, with nothing stored, when it could not be had, is not a rate
-// bulletin, holds a rate that is not a number, or the database refused a row.
+// bulletin, holds a rate that is not a number, or the database refused a row. A bank that sends
+// nothing for ten seconds counts as unreachable; why a download failed goes to the log.
 bool UpdateExchangeRates();

@@ -77,6 +77,13 @@ HttpAnswer send(const TWebRequest& request, const WaitLimits& limits = {})
         answer.transportError = safeTransportError(reply->errorString(), request.url.toString());
         return answer;
     }
+    // Whatever came of a cut answer may read as a whole one: a credit of 2500 as 250, a firm id
+    // without its last digits.
+    if (reply->cutShort()) {
+        answer.transportError = QStringLiteral("Cevabın tamamı gelmeden bağlantı kesildi (")
+            + safeTransportError(reply->errorString(), request.url.toString()) + u')';
+        return answer;
+    }
     answer.delivered = true;
     answer.status = *status;
     answer.statusText = reply->statusText();
@@ -180,7 +187,7 @@ HttpPostAnswer PostWithHeaders(const QString& Url, const QByteArray& Body,
     return {answer.status, answer.statusText, answer.body, answer.transportError};
 }
 
-bool HttpsDownload(const QString& Url, qint64 MaxBytes, QByteArray& Data, QString& Error)
+bool HttpsDownload(const QString& Url, qint64 MaxBytes, QByteArray& Data, QString& Error, int IdleTimeoutMs)
 {
     Data.clear();
     const QUrl url(Url);
@@ -188,7 +195,8 @@ bool HttpsDownload(const QString& Url, qint64 MaxBytes, QByteArray& Data, QStrin
         Error = QStringLiteral("Geçersiz adres : ") + safeUrl(Url);
         return false;
     }
-    const HttpAnswer answer = send({.url = url, .method = "GET", .systemProxy = true, .maxBytes = MaxBytes});
+    const HttpAnswer answer = send({.url = url, .method = "GET", .systemProxy = true, .maxBytes = MaxBytes},
+                                   {.idleTimeoutMs = IdleTimeoutMs});
     if (!answer.delivered) {
         Error = answer.transportError;
         return false;

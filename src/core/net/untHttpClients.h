@@ -79,8 +79,9 @@ HttpPostAnswer PostWithHeaders(const QString& Url, const QByteArray& Body,
                                const QList<std::pair<QByteArray, QByteArray>>& Headers, int TimeoutMs, qint64 MaxBytes);
 
 // Downloads Url into Data (system proxy settings). False, with the reason in Error, when it
-// cannot be had, the server answers with an error status or the answer goes past MaxBytes.
-bool HttpsDownload(const QString& Url, qint64 MaxBytes, QByteArray& Data, QString& Error);
+// cannot be had, the server answers with an error status or the answer goes past MaxBytes. With
+// IdleTimeoutMs the download is also given up once the server has sent nothing for that long.
+bool HttpsDownload(const QString& Url, qint64 MaxBytes, QByteArray& Data, QString& Error, int IdleTimeoutMs = 0);
 
 // The document at Url as UTF-8 text (system proxy settings); "" when it cannot be had, the
 // server answers with an error status or the document goes past MaxBytes.

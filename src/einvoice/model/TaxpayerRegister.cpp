@@ -239,8 +239,10 @@ bool TaxpayerRegister::EFaturaMukellefKontrol(const QString& VergiNo)
         remove.execSQL();
         db::TDbCall call(m_connection, EFaturaStatusInsert);
         for (const QJsonValue& value : *users) {
+            // A mailbox of another taxpayer is no answer to this look-up (a service that ignored
+            // the identifier): stored, it would stand as the taxpayer's own or another's twice.
             const std::optional<EFaturaUser> user = EFaturaUserOf(value);
-            if (!user)
+            if (!user || user->Identifier.trimmed() != VergiNo.trimmed())
                 return false;
             Insert(call, *user);
         }

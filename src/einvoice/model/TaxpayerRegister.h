@@ -29,7 +29,8 @@ public:
     // again on every way out. An import error of the shipped file reaches the caller.
     void EFaturaListesiGuncelle();
     // Replaces the mailboxes of a tax number of 10 or more characters with the service's answer,
-    // all or nothing; silent on every failure. True when they were replaced.
+    // all or nothing; silent on every failure, an answer naming another tax number among them.
+    // True when they were replaced.
     bool EFaturaMukellefKontrol(const QString& VergiNo);
 
 private:

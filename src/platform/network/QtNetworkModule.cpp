@@ -63,6 +63,14 @@ public:
         return status.isValid() ? std::optional<int>(status.toInt()) : std::nullopt;
     }
 
+    // Qt reports a body cut short as a network error beside the status; its network and proxy
+    // errors come before its content, protocol and server errors.
+    bool cutShort() const override
+    {
+        const QNetworkReply::NetworkError error = m_reply->error();
+        return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+    }
+
     QString statusText() const override
     {
         return m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();

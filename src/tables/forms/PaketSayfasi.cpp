@@ -204,10 +204,12 @@ std::optional<TPaketSiparisi> PaketSayfasi::Odaktaki() const
     return liste[size_t(deger.toInt())];
 }
 
+// The message line may carry the SMS provider's or service's answer, which can be a megabyte:
+// laid out whole, it kept the plan busy for minutes and stretched it millions of pixels wide.
 void PaketSayfasi::Goster(const TSmsGosterim& Gosterim)
 {
     if (Gosterim.Info)
-        fMasa.lblInfo->setText(*Gosterim.Info);
+        fMasa.lblInfo->setText(ShownMessage(*Gosterim.Info));
     if (Gosterim.Baslik)
         fMasa.pgMasa->setTabText(PageIndex(), *Gosterim.Baslik);
 }

@@ -239,15 +239,21 @@ void TillOnlineOrders::btnDerinovaSaveClick(TSaleSession& Session, QWidget& Page
                                         "Emin misiniz?")))
         return;
     const TDerinovaCevabi cevap = DerinovaKaydet(firma);
+    QString mesaj = cevap.Mesaj;
     if (cevap.Kayitli) {
         if (auto* id = Page.findChild<QLineEdit*>(QStringLiteral("edtDerinovaFirmaId")))
             id->setText(cevap.FirmaID);
-        SaveDerinovaAyarlari(firma, cevap.FirmaID);
+        // The firm is open at the marketplace whatever the file does: a firm id the till lost would
+        // let the page register it a second time, so the cashier is given the id to keep.
+        if (!SaveDerinovaAyarlari(firma, cevap.FirmaID))
+            mesaj
+                = QStringLiteral("Derinova Firma Kaydı Yapıldı, Ancak Bilgiler Ayar Dosyasına Yazılamadı. Firma No : ")
+                + cevap.FirmaID;
         // A registered firm takes its orders through the marketplace's order program.
         const QString kelvora = QStringLiteral("KelvoraOnlineSiparis.Exe");
         const bool test = ReadIniValue("DERINOVA", "TEST") == "1";
         Session.Screen().ShowSiparisButton(
             QFileInfo::exists(test ? ResolvePath(QStringLiteral("/opt/zentoria-dev"), kelvora) : AppFile(kelvora)));
     }
-    ShowMessage(cevap.Mesaj, &Page);
+    ShowMessage(mesaj, &Page);
 }

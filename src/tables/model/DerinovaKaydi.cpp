@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 QString JsonMetni(const QString& Deger)
@@ -110,8 +112,12 @@ TDerinovaCevabi DerinovaKaydet(const TDerinovaFirma& Firma)
         return {false, QString(), QStringLiteral("Error on request: \r\n") + cevap.Error};
     const QString metin = QString(cevap.Body).remove(u'"');
     const QString id = metin.trimmed();
+    // An id is one word: an answer with a blank, a line break or another control character in it is
+    // a message, and could not be kept on the settings file's one line either.
+    const bool birKelime = std::none_of(id.cbegin(), id.cend(),
+                                        [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
     const bool kayitli = cevap.Status == 200 && !id.isEmpty() && !id.left(4).toLower().startsWith(QLatin1String("hata"))
-        && !id.contains(u'<') && !id.contains(u' ');
+        && !id.contains(u'<') && birKelime;
     if (kayitli)
         return {true, id, QStringLiteral("Derinova Firma Kaydı Tamamlandı")};
     if (metin.trimmed().isEmpty())

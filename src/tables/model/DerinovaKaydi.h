@@ -44,8 +44,8 @@ struct TDerinovaCevabi {
 };
 
 // Sends the registration and reads the answer: only status 200 with a non-empty id (quotes
-// removed, not starting with "hata") registers the firm; anything else, or no answer at all,
-// comes back as its message.
+// removed, not starting with "hata", one word without control characters) registers the firm;
+// anything else, or no answer at all, comes back as its message.
 TDerinovaCevabi DerinovaKaydet(const TDerinovaFirma& Firma);
 
 // Writes the firm id and every registration value to [DERINOVA] in one write; false when the
