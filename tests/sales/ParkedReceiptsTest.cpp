@@ -771,12 +771,24 @@ TEST_F(ParkedReceiptsTest, TheCurrentSlotPushesItsReceiptToTheSharedFolderWhenTh
 }
 
 // A receipt with a payment taken stays on the screen with its payment: parking it or moving it to
-// a slot keeps only its lines, which would come back to be paid in full again.
-TEST_F(ParkedReceiptsTest, AReceiptWithAPaymentTakenIsNeitherParkedNorMovedToASlot)
+// a slot keeps only its lines, which would come back to be paid in full again. An online order's
+// receipt stays too: set aside, it would come back without the order it sells, which stays unsold
+// and could be sold again.
+TEST_F(ParkedReceiptsTest, AReceiptWithAPaymentTakenOrAnOnlineOrderIsNeitherParkedNorMovedToASlot)
 {
     const QString share = app->file("HAREKET_PAYLASIM");
     QDir().mkpath(share);
     WriteIniValue("SETTINGS", "PATHHAREKET", share);
+    const struct {
+        const char* name;
+        std::function<void(TfrmMain&)> make;
+    } reasons[] = {
+        {"a payment taken",
+         [](TfrmMain&) {
+             ScreenFis()->AddRow(new TOdemeRow(0, Currency(-10), Currency(), "", "", "TL", Currency(1), Currency()));
+         }},
+        {"an online order", [](TfrmMain& f) { f.Session().PlatformSiparisID = "7"; }},
+    };
     const struct {
         const char* name;
         std::function<void(TfrmMain&)> press;
@@ -786,22 +798,27 @@ TEST_F(ParkedReceiptsTest, AReceiptWithAPaymentTakenIsNeitherParkedNorMovedToASl
          [this](TfrmMain& f) { parked.Buttons()->Button(f.Session().Screen().AskiNo())->click(); }},
         {"left for another slot", [this](TfrmMain&) { parked.Buttons()->Button(2)->click(); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TfrmMain& f = showForm();
-        const int before = scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME").toInt();
-        ringCode("101");
-        ScreenFis()->AddRow(new TOdemeRow(0, Currency(-10), Currency(), "", "", "TL", Currency(1), Currency()));
+    for (const auto& reason : reasons) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(reason.name) + ", " + c.name);
+            TfrmMain& f = showForm();
+            const int before = scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME").toInt();
+            ringCode("101");
+            reason.make(f);
+            const qsizetype payments = ScreenFis()->OdemeRows().size();
+            const QString order = f.Session().PlatformSiparisID;
 
-        c.press(f);
+            c.press(f);
 
-        EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
-        EXPECT_EQ(ScreenFis()->OdemeRows().size(), 1);
-        EXPECT_EQ(f.Session().Screen().AskiNo(), 1);
-        EXPECT_TRUE(ScreenControl(f, "AdvErrorWindow")->isVisible());
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME").toInt(), before);
-        EXPECT_FALSE(app->exists("HAREKET_PAYLASIM/ASKI.001"));
-        f.Clear();
+            EXPECT_EQ(sold(), QStringList({"101 1 x 15 = 15"}));
+            EXPECT_EQ(ScreenFis()->OdemeRows().size(), payments);
+            EXPECT_EQ(f.Session().PlatformSiparisID, order);
+            EXPECT_EQ(f.Session().Screen().AskiNo(), 1);
+            EXPECT_TRUE(ScreenControl(f, "AdvErrorWindow")->isVisible());
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM TBL_ADISYON_BEKLETME").toInt(), before);
+            EXPECT_FALSE(app->exists("HAREKET_PAYLASIM/ASKI.001"));
+            f.Clear();
+        }
     }
 }
 

@@ -75,13 +75,19 @@ void PrintBekletme(TSaleSession& Session, const QString& Kod)
     printing->SendPrint(pi, Kod);
 }
 
-// A receipt with a payment taken cannot be set aside: the parked rows and the slot file keep
-// only its lines, so it would come back to be paid in full once more.
-bool RefusedForOdeme(TSaleSession& Session)
+// The parked rows and the slot file keep only a receipt's lines. A receipt with a payment taken
+// would come back to be paid in full once more; an online order's would come back without its
+// order, which then stays unsold and can be taken and sold again. Neither is set aside.
+bool RefusedToSetAside(TSaleSession& Session)
 {
-    if (!Session.Fis->IsOdeme())
+    QString why;
+    if (Session.Fis->IsOdeme())
+        why = QStringLiteral("ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA FİŞ BEKLETİLEMEZ.");
+    else if (!Session.PlatformSiparisID.isEmpty())
+        why = QStringLiteral("ONLİNE SİPARİŞ.\n\nSİPARİŞ FİŞİ BEKLETİLEMEZ.");
+    if (why.isEmpty())
         return false;
-    Session.Screen().ShowErrorAlert(QStringLiteral("ÖDEME ALINMIŞ.\n\nHESAP SIRASINDA FİŞ BEKLETİLEMEZ."));
+    Session.Screen().ShowErrorAlert(why);
     Buzzer();
     return true;
 }
@@ -105,7 +111,7 @@ void TillParkedReceipts::ClearAktifBekletmeKodu(TSaleSession& /*Session*/)
 
 int TillParkedReceipts::SaveBekletme(TSaleSession& Session, const QString& Kod)
 {
-    if (Session.Screen().Adisyon() || Session.Fis->Rows().isEmpty() || RefusedForOdeme(Session))
+    if (Session.Screen().Adisyon() || Session.Fis->Rows().isEmpty() || RefusedToSetAside(Session))
         return 0;
     const TBekletmeSave save = SaveBekletmeLines(BekletmeLinesOf(*Session.Fis), Kod, m_aktifBekletmeKodu);
     if (save.Outcome == TBekletmeSave::KodUsed) {
@@ -275,7 +281,7 @@ void TillParkedReceipts::SetAskiIndex(TSaleSession& Session, int Slot, const TSh
 void TillParkedReceipts::btnAski1Click(TSaleSession& Session, int Slot)
 {
     m_entry.SetMode(Session, TKeypadMode::IsShowMenu, 0);
-    if (RefusedForOdeme(Session))
+    if (RefusedToSetAside(Session))
         return;
     if (m_buttons && m_buttons->Picture(Slot) == apCurrent && Slot == Session.Screen().AskiNo()
         && !Session.Fis->Rows().isEmpty())
