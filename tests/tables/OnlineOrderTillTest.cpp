@@ -72,6 +72,16 @@ protected:
         EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
         return shown;
     }
+    // The till with the settings panel open, its marketplace page talking to Marketplace; the web
+    // exchange needs its time-out to run.
+    TfrmMain& openRegistration(const LocalHttpServer& Marketplace)
+    {
+        WriteIniValue("DERINOVA", "URL", Marketplace.url("/"));
+        TimeService::SetTimeScale(0.01);
+        TfrmMain& f = openTill();
+        OpenSettingsPanel(f);
+        return f;
+    }
     // A step that notes a message box's text in Shown and presses its Button.
     static ModalScript::Step Press(QStringList& Shown, const char* Button)
     {
@@ -242,11 +252,7 @@ TEST_F(OnlineOrderTill, ADiscountOfTheWholeTotalIsTaken)
 TEST_F(OnlineOrderTill, TheDerinovaKeyRegistersAfterBothQuestionsAndKeepsTheFirmOnAFailure)
 {
     LocalHttpServer marketplace;
-    WriteIniValue("DERINOVA", "URL", marketplace.url("/"));
-    // The web exchange needs its time-out to run.
-    TimeService::SetTimeScale(0.01);
-    TfrmMain& f = openTill();
-    OpenSettingsPanel(f);
+    TfrmMain& f = openRegistration(marketplace);
     auto* kaydet = f.findChild<QPushButton*>("btnDerinovaKaydet");
     ASSERT_NE(kaydet, nullptr);
     f.findChild<QLineEdit*>("edtDerinovaStoreName")->setText(QStringLiteral("Ali \"Usta\" Kebap"));
@@ -301,10 +307,7 @@ TEST_F(OnlineOrderTill, TheDerinovaKeyRegistersAfterBothQuestionsAndKeepsTheFirm
 TEST_F(OnlineOrderTill, ARegistrationTheSettingsFileCannotKeepIsToldWithTheFirmId)
 {
     LocalHttpServer marketplace;
-    WriteIniValue("DERINOVA", "URL", marketplace.url("/"));
-    TimeService::SetTimeScale(0.01);
-    TfrmMain& f = openTill();
-    OpenSettingsPanel(f);
+    TfrmMain& f = openRegistration(marketplace);
     // An older till's settings file, in Windows-1254, which has no "Ć".
     QFile ini(AppFile(QString::fromLatin1(ZentoriaIni)));
     ASSERT_TRUE(ini.open(QIODevice::Append));
