@@ -1,6 +1,7 @@
 // The caller's customer card on a till's screen, at 1024x768 and at 1920x1080: the card lies on
-// the screen and each of its keys reads whole, however small the card is made. With
-// ZENTORIA_SHOT_DIR set, the card is also saved there as a picture to look at.
+// the screen and each of its keys reads whole, however small the card is made, and so do the keys
+// of the new-address dialog opened over it. With ZENTORIA_SHOT_DIR set, the card and the dialog
+// are also saved there as pictures to look at.
 
 #include "tables/TablesTillSupport.h"
 
@@ -8,7 +9,10 @@
 #include "fixtures/QtPrinters.h"
 #include "fixtures/ScreenChild.h"
 
+#include "tables/forms/untAdresKayit.h"
 #include "tables/forms/untCallarIDCustomer.h"
+
+#include "core/widgets/untTouchKeyboard.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +24,25 @@ namespace {
 constexpr int KartBoundMs = 120000;
 
 class CallerIdEkrani : public TablesTillTest { };
+
+void ExpectReadsWholeInView(const QPushButton* key, const QString& where)
+{
+    const std::string name = (where + u' ' + key->objectName()).toStdString();
+    EXPECT_GE(key->contentsRect().width(), key->fontMetrics().horizontalAdvance(key->text()))
+        << name << " cuts \"" << key->text().toStdString() << "\"";
+    // Narrower than its style allows, a key draws its caption out of its own bounds.
+    EXPECT_GE(key->width(), key->minimumSizeHint().width()) << name << " squeezed below its style";
+    EXPECT_EQ(key->visibleRegion().boundingRect(), key->rect()) << name << " not fully in view";
+    EXPECT_GE(key->height(), 40) << name;
+}
+
+void SaveShot(QWidget* window, const QString& name)
+{
+    const QString shots = qEnvironmentVariable("ZENTORIA_SHOT_DIR");
+    const QRect screen = window->screen()->geometry();
+    if (!shots.isEmpty())
+        window->grab().save(shots + QStringLiteral("/%1-%2x%3.png").arg(name).arg(screen.width()).arg(screen.height()));
+}
 
 }  // namespace
 
@@ -35,16 +58,22 @@ TEST_F(CallerIdEkrani, DISABLED_TheCardsKeysReadWhole)
     const QRect screen = card.screen()->geometry();
     EXPECT_TRUE(screen.contains(card.frameGeometry())) << "the card leaves the screen";
     for (const QPushButton* key :
-         {card.btnPrior, card.btnNext, card.btnNewAdres, card.btnCancel, card.btnRepeat, card.btnNewSiparis}) {
-        const std::string name = key->objectName().toStdString();
-        EXPECT_GE(key->contentsRect().width(), key->fontMetrics().horizontalAdvance(key->text()))
-            << name << " cuts \"" << key->text().toStdString() << "\"";
-        EXPECT_EQ(key->visibleRegion().boundingRect(), key->rect()) << name << " not fully in view";
-        EXPECT_GE(key->height(), 40) << name;
-    }
-    const QString shots = qEnvironmentVariable("ZENTORIA_SHOT_DIR");
-    if (!shots.isEmpty())
-        card.grab().save(shots + QStringLiteral("/card-%1x%2.png").arg(screen.width()).arg(screen.height()));
+         {card.btnPrior, card.btnNext, card.btnNewAdres, card.btnCancel, card.btnRepeat, card.btnNewSiparis})
+        ExpectReadsWholeInView(key, QStringLiteral("card"));
+    SaveShot(&card, QStringLiteral("card"));
+
+    // The card's own key rule must not reach the keyboard of a dialog opened over it.
+    TfrmAdresKayit adres(QStringLiteral("501"), &card);
+    ShowActive(&adres);
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.contains(adres.frameGeometry())) << "the address dialog leaves the screen";
+    ASSERT_NE(adres.keyboard(), nullptr);
+    const QRect keyboardArea(adres.keyboard()->mapTo(&adres, QPoint()), adres.keyboard()->size());
+    EXPECT_TRUE(adres.rect().contains(keyboardArea)) << "the keyboard sticks out of the address dialog";
+    for (const QPushButton* key : adres.keyboard()->findChildren<QPushButton*>())
+        ExpectReadsWholeInView(key, QStringLiteral("address keyboard"));
+    SaveShot(&adres, QStringLiteral("address"));
+    adres.reject();
     card.reject();
 }
 

@@ -113,6 +113,7 @@ QWidget* TfrmCallarIDCustomer::BuildButtons()
 {
     // Three keys to a row: six in one row were cut on a 1024x768 screen.
     auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("pnlCardKeys"));
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     btnPrior = CardKey(panel, "btnPrior", QStringLiteral("Önceki Kayıt"));
