@@ -1,16 +1,17 @@
 -- Open table bills of the demo day: SALON 2 with four guests (ordered and sent to the kitchen),
 -- BAHÇE 21 with two guests who have already paid 200,00 in cash, and a delivery order of
--- Ahmet Yılmaz. Ids from 9001.
+-- Ahmet Yılmaz to his main address, written as the till writes one (the delivery pseudo table,
+-- no guests). Ids from 9001.
 INSERT INTO TBL_ADISYON_MAIN
     (ID, BELGEKODU, BELGETIPI, TARIH, KASANO, MASAID, MASANO, MASAADI, KISISAYISI, CARIID, CARIKODU,
-     CARIADI, TUTAR, KASIYERKODU, KASIYERADI, ACIKLAMA, APPNAME)
+     CARIADI, ADRESID, TUTAR, KASIYERKODU, KASIYERADI, ACIKLAMA, APPNAME)
 VALUES
-    (9001, '00009001', 9, '2025-03-01 12:10:00.000', 1, 2, 2, 'SALON 2', 4, NULL, NULL, NULL, 1055,
+    (9001, '00009001', 9, '2025-03-01 12:10:00.000', 1, 2, 2, 'SALON 2', 4, NULL, NULL, NULL, NULL, 1055,
      '2', 'Zeynep Şen', NULL, 'EXE'),
-    (9002, '00009002', 9, '2025-03-01 12:25:00.000', 1, 13, 21, 'BAHÇE 21', 2, NULL, NULL, NULL, 600,
+    (9002, '00009002', 9, '2025-03-01 12:25:00.000', 1, 13, 21, 'BAHÇE 21', 2, NULL, NULL, NULL, NULL, 600,
      '2', 'Zeynep Şen', 'Pencere kenarı', 'EXE'),
-    (9003, '00009003', 9, '2025-03-01 12:40:00.000', 1, NULL, 0, NULL, 1, 2, 'C0002', 'Ahmet Yılmaz', 485,
-     '1', 'Kemal Aksoy', 'Kapıda kartla ödeme', 'EXE');
+    (9003, '00009003', 9, '2025-03-01 12:40:00.000', 1, NULL, 0, 'PAKET SERVİS', 0, 2, 'C0002', 'Ahmet Yılmaz',
+     1, 485, '1', 'Kemal Aksoy', 'Kapıda kartla ödeme', 'EXE');
 
 INSERT INTO TBL_ADISYON_DETAY
     (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, BIRIM, KDV, DEPARTMAN, MIKTAR, PORSIYON, FIYAT,
