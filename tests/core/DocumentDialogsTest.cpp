@@ -8,6 +8,7 @@
 #include "core/dialogs/untOdemeTipleri.h"
 #include "core/dialogs/untUrunTakip.h"
 #include "core/widgets/ColorButton.h"
+#include "core/widgets/untTouchKeyboard.h"
 
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/CaseNames.h"
@@ -62,10 +63,19 @@ TEST_P(FaturaSeri, TakesOnlySevenCharacters)
     EXPECT_EQ(form.edtTarih->date(), Now().date());
     EXPECT_TRUE(form.edtSeriNo->hasFocus());
     form.edtSeriNo->setText(QString::fromUtf8(GetParam().typed));
-    form.btnRezervasyonSave->click();
+    QTest::mouseClick(form.btnRezervasyonSave, Qt::LeftButton);  // a touch, which takes the focus
     EXPECT_EQ(form.result() == QDialog::Accepted, GetParam().accepted);
     EXPECT_EQ(form.isVisible(), !GetParam().accepted);
     EXPECT_EQ(form.lblInfo->text(), GetParam().accepted ? "" : "Seri Numarası 7 Hane Olmalıdır.!");
+    if (GetParam().accepted)
+        return;
+    // Refused, the series is mended on the dialog's own keys, with no touch on the field first.
+    form.edtSeriNo->clear();
+    for (const QString key : {"A", "B", "C", "1", "2", "3", "4"})
+        form.TouchKeyboard1->Key(key)->click();
+    EXPECT_EQ(form.edtSeriNo->text(), "ABC1234");
+    QTest::mouseClick(form.btnRezervasyonSave, Qt::LeftButton);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, FaturaSeri,
