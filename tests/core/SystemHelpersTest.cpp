@@ -458,6 +458,41 @@ TEST_P(ScreenKeyboard, StartsTheProgramOfTheSettingsOrSaysWhyNot)
 INSTANTIATE_TEST_SUITE_P(Settings, ScreenKeyboard, ::testing::ValuesIn(keyboardCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Brought up anew, the keyboard that was up goes first: each start would otherwise put one more
+// keyboard on the screen. A restart of a running keyboard only leaves a keyboard that is down.
+TEST(ScreenKeyboardRestart, EndsTheRunningKeyboardBeforeItStartsOne)
+{
+    const struct {
+        const char* name;
+        bool running;
+        TKeyboardRestart when;
+        size_t killed;
+        size_t started;
+    } cases[] = {
+        {"UpAlways", true, TKeyboardRestart::Always, 1, 1},
+        {"DownAlways", false, TKeyboardRestart::Always, 0, 1},
+        {"UpWhenRunning", true, TKeyboardRestart::OnlyWhenRunning, 1, 1},
+        {"DownWhenRunning", false, TKeyboardRestart::OnlyWhenRunning, 0, 0},
+    };
+    TestAppFolder app;
+    IniWrite(app.file("Zentoria.ini"), "SETTINGS", "EKRANKLAVYESIPROGRAMI", "/usr/bin/onboard --layout Compact");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedShell shell;
+        if (c.running)
+            shell->running << "onboard";
+
+        EXPECT_TRUE(RestartScreenKeyboard(c.when).ok);
+
+        const auto killed = shell->ofKind(ShellCall::Kind::KillProcess);
+        ASSERT_EQ(killed.size(), c.killed);
+        if (c.killed)
+            EXPECT_EQ(killed[0].program, "onboard");
+        EXPECT_EQ(shell->ofKind(ShellCall::Kind::StartProgram).size(), c.started);
+        EXPECT_TRUE(shell->running.isEmpty());
+    }
+}
+
 TEST(RemoteSupport, StartsTheProgramOfTheSettingsAndNothingElse)
 {
     TestAppFolder app;

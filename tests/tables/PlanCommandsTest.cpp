@@ -24,11 +24,14 @@
 #include "platform/AppDir.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -259,6 +262,41 @@ bool PlanKomutNear(const QColor& a, const QColor& b)
 {
     return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12
         && std::abs(a.blue() - b.blue()) <= 12;
+}
+
+// The search field's screen keyboard: one however often the field is touched, taken down when the
+// cashier moves on to another control of the plan, left up under a window opened over the plan.
+TEST_F(PlanCommands, TheSearchFieldsScreenKeyboardIsOneAndGoesWhenTheFieldIsLeft)
+{
+    Ayar("EKRANKLAVYESI", "0");
+    Ayar("EKRANKLAVYESIPROGRAMI", "/usr/bin/matchbox-keyboard");
+    ScopedShell shell;
+    TfrmMasa& masa = Plan();
+    ShowActive(&masa);
+    const auto kills = [&] { return shell->ofKind(ShellCall::Kind::KillProcess).size(); };
+    const auto starts = [&] { return shell->ofKind(ShellCall::Kind::StartProgram).size(); };
+
+    QTest::mouseClick(masa.edtMasaAdi, Qt::LeftButton);
+    EXPECT_EQ(starts(), 1u);
+    EXPECT_EQ(kills(), 0u) << "no keyboard was up";
+    shell->running << "matchbox-keyboard";
+    QTest::mouseClick(masa.edtMasaAdi, Qt::LeftButton);
+    EXPECT_EQ(kills(), 1u) << "the keyboard that was up goes before the next comes";
+    EXPECT_EQ(starts(), 2u);
+    ASSERT_TRUE(masa.edtMasaAdi->hasFocus());
+    shell->running << "matchbox-keyboard";  // the one just started
+
+    QDialog over(&masa);
+    ShowActive(&over);
+    EXPECT_EQ(kills(), 1u) << "a window over the plan leaves the keyboard up";
+    over.close();
+    ShowActive(&masa);
+    masa.edtMasaAdi->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(masa.edtMasaAdi->hasFocus());
+
+    masa.btnNext->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(kills(), 2u) << "leaving the field takes the keyboard down";
+    EXPECT_TRUE(shell->running.isEmpty());
 }
 
 TEST_F(PlanCommands, AnOrderAnnouncedByMessageBlinksTheButtonUntilTheMailboxIsEmptied)

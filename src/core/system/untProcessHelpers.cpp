@@ -141,6 +141,23 @@ TProgramStart ShowScreenKeyboard()
     return StartSettingsProgram(QStringLiteral("EKRANKLAVYESIPROGRAMI"), QStringLiteral("Ekran klavyesi"));
 }
 
+bool EndScreenKeyboard()
+{
+    const QStringList commandLine = QProcess::splitCommand(ReadIniValue("SETTINGS", "EKRANKLAVYESIPROGRAMI").trimmed());
+    if (commandLine.isEmpty())
+        return false;
+    const QString name = QFileInfo(commandLine.first()).fileName();
+    return IsProcessRunning(name) && KillProcess(name);
+}
+
+TProgramStart RestartScreenKeyboard(TKeyboardRestart When)
+{
+    const bool wasRunning = EndScreenKeyboard();
+    if (When == TKeyboardRestart::OnlyWhenRunning && !wasRunning)
+        return {true, QString()};
+    return ShowScreenKeyboard();
+}
+
 TProgramStart StartRemoteSupport()
 {
     return StartSettingsProgram(QStringLiteral("UZAKYARDIMPROGRAMI"), QStringLiteral("Uzak yardım"));

@@ -32,5 +32,14 @@ TProgramStart StartSettingsProgram(const QString& Key, const QString& What);
 // failure). A till without one is told so in the cashier's words.
 TProgramStart ShowScreenKeyboard();
 
+// Ends the screen keyboard of the settings when it runs; true when it ran.
+bool EndScreenKeyboard();
+
+// One screen keyboard, brought up anew over the window that asks for it: a running one is ended
+// before the start (each start would otherwise put one more keyboard on the screen).
+// OnlyWhenRunning: a keyboard that does not run stays down.
+enum class TKeyboardRestart { Always, OnlyWhenRunning };
+TProgramStart RestartScreenKeyboard(TKeyboardRestart When = TKeyboardRestart::Always);
+
 // The remote-support program of [SETTINGS] UZAKYARDIMPROGRAMI. Nothing is fetched from anywhere.
 TProgramStart StartRemoteSupport();

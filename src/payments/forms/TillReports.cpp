@@ -75,17 +75,6 @@ std::optional<std::pair<QDateTime, QDateTime>> TarihAraligi(TSaleSession& Sessio
     return std::make_pair(kriter.IlkTarih(), kriter.SonTarih());
 }
 
-// A running screen keyboard is started again, so that it stays over the editor.
-void RestartScreenKeyboard()
-{
-    const QString program
-        = QFileInfo(ReadIniValue("SETTINGS", "EKRANKLAVYESIPROGRAMI").trimmed().section(u' ', 0, 0)).fileName();
-    if (program.isEmpty() || !IsProcessRunning(program))
-        return;
-    KillProcess(program);
-    ShowScreenKeyboard();
-}
-
 void RefuseEntry(TSaleSession& Session, const QString& Answer)
 {
     Session.Screen().ShowErrorDialog(Answer);
@@ -108,11 +97,11 @@ void TillReports::RunDeviceCommand(TSaleSession& Session, TDeviceCommand Command
     case TDeviceCommand::GunSonu: sBitBtn1Click(Session); break;
     case TDeviceCommand::SatisAdet: btnSatisAdetRaportClick(Session); break;
     case TDeviceCommand::XRaporuDizayn:
-        RestartScreenKeyboard();
+        RestartScreenKeyboard(TKeyboardRestart::OnlyWhenRunning);  // so that it stays over the editor
         XRaporu(Session, true);
         break;
     case TDeviceCommand::ZRaporuDizayn:
-        RestartScreenKeyboard();
+        RestartScreenKeyboard(TKeyboardRestart::OnlyWhenRunning);  // so that it stays over the editor
         ZRaporu(Session, true);
         break;
     case TDeviceCommand::GunSonuDizayn: RaporDizayn(Session, GunSonuSablonu, GunSonuProseduru); break;

@@ -33,6 +33,7 @@
 #include "platform/db/Database.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -67,6 +68,12 @@ void DashboardSatiriniBoya(const QList<QStandardItem*>& Satir, const QString& Tu
         item->setBackground(TillRengi(renk));
         item->setFont(font);
     }
+}
+
+// The focus went to another control of the plan, not to a window over it.
+bool LeftForAnotherControl(const QFocusEvent& Event)
+{
+    return Event.reason() != Qt::ActiveWindowFocusReason && Event.reason() != Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -809,11 +816,17 @@ void TfrmMasa::closeEvent(QCloseEvent* event)
     done(QDialog::Rejected);
 }
 
-// A touch on a search field brings the screen keyboard up.
+// A touch on a search field brings the screen keyboard up, one however often it is touched;
+// moving on to another control of the plan takes it down again (not a window over the plan: the
+// field is still where the typing goes when it closes).
 bool TfrmMasa::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == edtMasaAdi || watched == edtMasaAdiBos) && event->type() == QEvent::MouseButtonPress)
-        ShowScreenKeyboard();
+    if (watched == edtMasaAdi || watched == edtMasaAdiBos) {
+        if (event->type() == QEvent::MouseButtonPress)
+            RestartScreenKeyboard();
+        else if (event->type() == QEvent::FocusOut && LeftForAnotherControl(*static_cast<QFocusEvent*>(event)))
+            EndScreenKeyboard();
+    }
     // A section page's tables grow with the page.
     if (event->type() == QEvent::Resize && watched->objectName().startsWith(QLatin1String("tbsMasa")))
         EtiketleriYerlestir(*static_cast<QWidget*>(watched));

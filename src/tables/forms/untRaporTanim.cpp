@@ -753,7 +753,7 @@ void TfrmRaporTanim::KeyboardPageSelected(int Index)
         return;
     }
     pgMain->setCurrentIndex(fSonSayfa);
-    ShowScreenKeyboard();
+    RestartScreenKeyboard();
 }
 
 void TfrmRaporTanim::btnYazdirClick()

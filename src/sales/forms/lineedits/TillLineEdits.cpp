@@ -33,19 +33,6 @@
 
 namespace {
 
-// The screen keyboard of the settings, ended when it runs and started again (nothing when the
-// settings turn the keyboard off).
-void RestartEkranKlavyesi()
-{
-    const QStringList program = QProcess::splitCommand(ReadIniValue("SETTINGS", "EKRANKLAVYESIPROGRAMI").trimmed());
-    if (!program.isEmpty()) {
-        const QString name = QFileInfo(program.first()).fileName();
-        if (IsProcessRunning(name))
-            KillProcess(name);
-    }
-    ShowScreenKeyboard();
-}
-
 const Currency MiktarUstSiniri = Currency::fromRaw(9'999'900);
 const Currency FiyatUstSiniri = Currency(9'999'999);
 const Currency TutarUstSiniri = Currency(9'999'999);
@@ -364,7 +351,7 @@ void TillLineEdits::btnAciklamaVazgecClick(TSaleSession& /*Session*/)
 
 void TillLineEdits::AciklamaDblClick()
 {
-    RestartEkranKlavyesi();
+    RestartScreenKeyboard();
     m_popup->FocusYazilanNeden();
 }
 

@@ -503,10 +503,7 @@ void FunctionMenus::btnCloseRaporMenuClick() { ShowRapor(false); }
 
 void FunctionMenus::btnKeyboardClick()
 {
-    const QString program = ReadIniValue("SETTINGS", "EKRANKLAVYESIPROGRAMI").trimmed().section(QLatin1Char(' '), 0, 0);
-    if (!program.isEmpty() && IsProcessRunning(QFileInfo(program).fileName()))
-        KillProcess(QFileInfo(program).fileName());
-    const TProgramStart started = ShowScreenKeyboard();
+    const TProgramStart started = RestartScreenKeyboard();
     if (!started.ok && !started.message.isEmpty())
         ShowMessageForm(started.message, mtWarning, true);
 }

@@ -252,18 +252,9 @@ void ShortCutPopup::DaraAlmaKsayolu1Click()
     WriteCommand(QStringLiteral("DARA"), QStringLiteral("DARA"), QStringLiteral("R"));
 }
 
-void ShortCutPopup::RestartScreenKeyboard()
-{
-    const QString program = ReadIniValue("SETTINGS", "EKRANKLAVYESIPROGRAMI").trimmed().section(QLatin1Char(' '), 0, 0);
-    if (program.isEmpty() || !IsProcessRunning(QFileInfo(program).fileName()))
-        return;
-    KillProcess(QFileInfo(program).fileName());
-    ShowScreenKeyboard();
-}
-
 void ShortCutPopup::P1Click()
 {
-    RestartScreenKeyboard();
+    RestartScreenKeyboard(TKeyboardRestart::OnlyWhenRunning);
     const std::optional<QString> porsiyon = InputBox::Ask(
         QStringLiteral("Zentoria"), QStringLiteral("Lütfen Porsiyon Giriniz"), QStringLiteral("1"), Form());
     if (!porsiyon)
@@ -317,7 +308,7 @@ void ShortCutPopup::K1Click()
 
 void ShortCutPopup::ReyonAdDeitirme1Click()
 {
-    RestartScreenKeyboard();
+    RestartScreenKeyboard(TKeyboardRestart::OnlyWhenRunning);
     QTabWidget* pages = m_pages;
     const int index = pages->currentIndex();
     const std::optional<QString> ad = InputBox::Ask(

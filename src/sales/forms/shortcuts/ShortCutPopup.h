@@ -73,7 +73,6 @@ private:
     // + " Göster" while hidden; read from the store when the popup opens, before a show or
     // hide, and after a change of its own.
     void ShowPageItems();
-    void RestartScreenKeyboard();
     void ApplyPictureSize(QSize Size);
 
     QWidget* Form() const;
