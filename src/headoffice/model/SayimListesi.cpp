@@ -70,6 +70,11 @@ void TSayimListesi::LoadSayim() { m_satirlar = ReadSayimLines(SayimYolu()).value
 bool TSayimListesi::SayimBitir(QDate SunucuTarihi)
 {
     const QString sayim = SayimYolu();
+    // A line whose write failed is only in the list, and this is its last write.
+    if (!m_satirlar.isEmpty()) {
+        if (const QString hata = Kaydet(); !hata.isEmpty())
+            return Bildir(hata);
+    }
     if (!QFileInfo::exists(sayim)) {
         m_satirlar.clear();
         return true;
