@@ -109,6 +109,20 @@ TEST_F(StockCount, ALineWhoseWriteFailedStillReachesTheCountFile)
     }
 }
 
+// A name with a line break in it (as an imported product's may have) stays on its count line:
+// split, the back office would read a line without a quantity and one without a barcode.
+TEST_F(StockCount, ANameWithALineBreakStaysOnItsLine)
+{
+    TSayimListesi liste;
+    EXPECT_TRUE(liste.AddSayim(TSayimRow("8691234567890", "Süt\n1 L", "AD", 12)));
+    EXPECT_TRUE(liste.AddSayim(TSayimRow("2000017", "Peynir;\r\n\r\nbeyaz\r", "KG", 0.75)));
+
+    EXPECT_EQ(Bytes(SayimTxt()), Ansi("8691234567890;Süt 1 L;AD;12\r\n2000017;Peynir; beyaz ;KG;0,75\r\n"));
+    TSayimListesi devam;
+    devam.LoadSayim();
+    EXPECT_EQ(devam.SayimList(), liste.SayimList());
+}
+
 TEST_F(StockCount, AResumedCountGoesOnFromTheFile)
 {
     Write(SayimTxt(), IkiSatir + Ansi("3;Çökelek;KG;1,5\r\n"));

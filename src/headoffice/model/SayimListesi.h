@@ -35,7 +35,8 @@ public:
 
     const QStringList& SayimList() const { return m_satirlar; }
 
-    // "barcode;name;unit;quantity", the quantity in general format with "," ("2,5", "12").
+    // "barcode;name;unit;quantity", the quantity in general format with "," ("2,5", "12"), each
+    // field on one line (a line break in it is a blank).
     static QString SayimSatiri(const TSayimRow& Row);
 
 private:
