@@ -292,6 +292,23 @@ TEST_F(TaxpayerRegisterTest, AMissingDayAsksFromTheYear2000)
     EXPECT_EQ(screen.messages.last(), Baslik + "|919 GÜNDÜR ALINMIYOR");
 }
 
+// The day as a Windows till writes its short date (a day or month of one digit, "/" between)
+// asks from that day, not from the year 2000.
+TEST_F(TaxpayerRegisterTest, TheLastDayIsReadAsAnyShortDateWritesIt)
+{
+    service.failingPages[1] = 500;
+    for (const char* written : {"05.03.2025", "5.03.2025", "5.3.2025", "5/3/2025"}) {
+        SCOPED_TRACE(written);
+        Ini("EFATURAGUNCELTARIH", written);
+
+        Refresh();
+
+        EXPECT_EQ(service.pageQueries().value(service.pageQueries().size() - 1), Query("2025-03-05", 1));
+        EXPECT_EQ(screen.messages.value(screen.messages.size() - 1), Baslik + "|9   GÜNDÜR ALINMIYOR");
+        EXPECT_EQ(IniValue("EFATURAGUNCELTARIH"), written);
+    }
+}
+
 // The shipped register replaces the table, is kept under its second name (over an earlier
 // copy) and the service is then asked for the changes since the file's day.
 TEST_F(TaxpayerRegisterTest, ImportsTheShippedFileOnceThenAsksFromItsDay)

@@ -8,6 +8,9 @@
 #include "sales/model/receipt/untFisRows.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <set>
 
 namespace {
 
@@ -63,6 +66,61 @@ TEST_F(StockCount, AFailedRewriteLeavesTheFileAsItWasAndKeepsTheLine)
     EXPECT_EQ(liste.SayimList().size(), 2);
     EXPECT_EQ(alerts.size(), 1);
     EXPECT_EQ(QDir(app->path()).entryList({"*.tmp"}, QDir::Files), QStringList());
+}
+
+// A line whose write failed is only in the list: the count's end writes it out with the others,
+// or, when that write fails too, keeps the count as it stands.
+TEST_F(StockCount, ALineWhoseWriteFailedStillReachesTheCountFile)
+{
+    const struct {
+        const char* name;
+        std::set<int> failingWrites;
+        bool ended;
+        QByteArray countFile;
+    } cases[] = {
+        {"the last line's write failed", {2}, true, IkiSatir},
+        {"no write succeeded", {1, 2}, true, IkiSatir},
+        {"the end's write fails as well", {1, 2, 3}, false, QByteArray()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(SayimTxt());
+        QFile::remove(Local("Sym141125.007"));
+        alerts.clear();
+        int writes = 0;
+        TSayimListesi liste([&](QIODevice& File) -> std::unique_ptr<QIODevice> {
+            if (c.failingWrites.count(++writes) == 0)
+                return nullptr;
+            return std::make_unique<FailingDevice>(File, 0);
+        });
+        liste.AddSayim(TSayimRow("8691234567890", "Süt 1 L", "AD", 12));
+        liste.AddSayim(TSayimRow("2000017", "Peynir; beyaz", "KG", 0.75));
+
+        EXPECT_EQ(liste.SayimBitir(SayimGunu), c.ended);
+        if (c.ended) {
+            EXPECT_EQ(Bytes(Local("Sym141125.007")), c.countFile);
+            EXPECT_FALSE(Exists(SayimTxt()));
+            EXPECT_TRUE(liste.SayimList().isEmpty());
+        } else {
+            EXPECT_FALSE(Exists(Local("Sym141125.007")));
+            EXPECT_EQ(liste.SayimList().size(), 2);
+        }
+        EXPECT_EQ(alerts.size(), c.failingWrites.size());
+    }
+}
+
+// A name with a line break in it (as an imported product's may have) stays on its count line:
+// split, the back office would read a line without a quantity and one without a barcode.
+TEST_F(StockCount, ANameWithALineBreakStaysOnItsLine)
+{
+    TSayimListesi liste;
+    EXPECT_TRUE(liste.AddSayim(TSayimRow("8691234567890", "Süt\n1 L", "AD", 12)));
+    EXPECT_TRUE(liste.AddSayim(TSayimRow("2000017", "Peynir;\r\n\r\nbeyaz\r", "KG", 0.75)));
+
+    EXPECT_EQ(Bytes(SayimTxt()), Ansi("8691234567890;Süt 1 L;AD;12\r\n2000017;Peynir; beyaz ;KG;0,75\r\n"));
+    TSayimListesi devam;
+    devam.LoadSayim();
+    EXPECT_EQ(devam.SayimList(), liste.SayimList());
 }
 
 TEST_F(StockCount, AResumedCountGoesOnFromTheFile)

@@ -48,12 +48,13 @@ const QString SureSiniri
 const QDate ShippedFileDate(2024, 7, 2);
 const QDate NeverUpdated(2000, 1, 1);
 
+// The short date as any till writes it: a Windows till leaves out a day's leading zero ("5.03.2025").
 QDate LastUpdate()
 {
-    QString text = ReadIniValue("EARCHIVE", GuncelTarihKey).trimmed();
-    text.replace(u'/', u'.');
-    const QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-    return date.isValid() ? date : NeverUpdated;
+    QDateTime date;
+    if (!ParseDateTimeTr(ReadIniValue("EARCHIVE", GuncelTarihKey).replace(u'/', u'.'), date))
+        return NeverUpdated;
+    return date.date();
 }
 
 void SetLastUpdate(QDate Date) { WriteIniValue("EARCHIVE", GuncelTarihKey, FormatDateTr(Date)); }

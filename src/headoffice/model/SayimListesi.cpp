@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -32,6 +33,15 @@ QString YerineTasi(const QString& Kaynak, const QString& Hedef)
     return Hedef + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// A field on one line: a line break in it (an imported product's name may hold one) would split
+// the count line in two, neither of them a count. A run of breaks becomes one blank.
+QString TekSatir(const QString& Alan)
+{
+    static const QRegularExpression satirSonu(QStringLiteral("[\\r\\n]+"));
+    QString alan = Alan;
+    return alan.replace(satirSonu, QStringLiteral(" "));
+}
+
 bool Bildir(const QString& Hata)
 {
     ReportExchangeError(QStringLiteral("Sayım dosyası yazılamadı: ") + Hata);
@@ -47,7 +57,8 @@ TSayimListesi::TSayimListesi(DeviceFilter Filter)
 
 QString TSayimListesi::SayimSatiri(const TSayimRow& Row)
 {
-    return Row.Barkod() + u';' + Row.StokAdi() + u';' + Row.Birim() + u';' + FormatFloatGeneral(Row.Miktar());
+    return TekSatir(Row.Barkod()) + u';' + TekSatir(Row.StokAdi()) + u';' + TekSatir(Row.Birim()) + u';'
+        + FormatFloatGeneral(Row.Miktar());
 }
 
 bool TSayimListesi::AddSayim(const TSayimRow& Row)
@@ -70,6 +81,11 @@ void TSayimListesi::LoadSayim() { m_satirlar = ReadSayimLines(SayimYolu()).value
 bool TSayimListesi::SayimBitir(QDate SunucuTarihi)
 {
     const QString sayim = SayimYolu();
+    // A line whose write failed is only in the list, and this is its last write.
+    if (!m_satirlar.isEmpty()) {
+        if (const QString hata = Kaydet(); !hata.isEmpty())
+            return Bildir(hata);
+    }
     if (!QFileInfo::exists(sayim)) {
         m_satirlar.clear();
         return true;

@@ -27,14 +27,16 @@ public:
 
     // The file part of `TfrmMain.SayimBitir`: "Sayim.Txt" becomes the count file of
     // SunucuTarihi (the server's date, `GetServerDate`) by one rename (an earlier count file of that day is replaced),
-    // which is then copied to [SETTINGS] PATHHAREKET when the share answers, and the list is emptied. Without
-    // "Sayim.Txt" only the list is emptied. When the count cannot be moved the list and the file
-    // stay, so nothing counted is lost. False (after one alert) on failure.
+    // which is then copied to [SETTINGS] PATHHAREKET when the share answers, and the list is emptied. The list is
+    // written over "Sayim.Txt" first, so a line whose own write failed is counted too. Without
+    // "Sayim.Txt" and lines only the list is emptied. When the count cannot be written or moved the list and
+    // the file stay, so nothing counted is lost. False (after one alert) on failure.
     bool SayimBitir(QDate SunucuTarihi);
 
     const QStringList& SayimList() const { return m_satirlar; }
 
-    // "barcode;name;unit;quantity", the quantity in general format with "," ("2,5", "12").
+    // "barcode;name;unit;quantity", the quantity in general format with "," ("2,5", "12"), each
+    // field on one line (a line break in it is a blank).
     static QString SayimSatiri(const TSayimRow& Row);
 
 private:
