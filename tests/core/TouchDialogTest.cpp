@@ -13,6 +13,7 @@
 #include "fixtures/AppFolderFixture.h"
 #include "fixtures/ModalHelpers.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +65,23 @@ TEST_P(TouchDialogs, CancelLeftOfOkKeyboardWhereTypedAndEnterMovesOn)
     cancel->click();
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_FALSE(form->isVisible());
+}
+
+// A till without a window manager draws no title bar: the caption is read over the fields, and a
+// caption the caller gives afterwards ("Rumuz Girişi", "Tutar Değiştirme") replaces it.
+TEST_P(TouchDialogs, CaptionIsReadOverTheFields)
+{
+    const std::unique_ptr<TouchDialog> form = GetParam().make();
+    ShowActive(form.get());
+    const auto* heading = form->findChild<QLabel*>("lblBaslik");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_FALSE(form->windowTitle().isEmpty());
+    EXPECT_EQ(heading->text(), form->windowTitle());
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_LT(heading->geometry().bottom(), QApplication::focusWidget()->mapTo(form.get(), QPoint()).y());
+
+    form->setWindowTitle("Rumuz Girişi");
+    EXPECT_EQ(heading->text(), "Rumuz Girişi");
 }
 
 TEST_P(TouchDialogs, FirstFieldHasTheFocusEveryTimeTheDialogShows)

@@ -5,7 +5,9 @@
 #include "core/widgets/untTouchStyle.h"
 
 #include <QAbstractSpinBox>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -33,6 +35,13 @@ TouchDialog::TouchDialog(const TouchDialogParts& Parts, QWidget* parent, Qt::Win
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
+    if (Parts.heading) {
+        m_heading = new QLabel(Parts.caption, this);
+        m_heading->setObjectName(QStringLiteral("lblBaslik"));
+        m_heading->setWordWrap(true);
+        m_heading->setVisible(!Parts.caption.isEmpty());
+        column->addWidget(m_heading);
+    }
     m_fields = new QVBoxLayout;
     m_fields->setSpacing(12);
     column->addLayout(m_fields, 1);
@@ -80,6 +89,15 @@ void TouchDialog::showEvent(QShowEvent* event)
     m_firstField->setFocus(Qt::OtherFocusReason);
     if (m_selectAll)
         selectAllText(m_firstField);
+}
+
+void TouchDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowTitleChange || !m_heading)
+        return;
+    m_heading->setText(windowTitle());
+    m_heading->setVisible(!windowTitle().isEmpty());
 }
 
 void TouchDialog::keepInFront()

@@ -1,11 +1,12 @@
 #pragma once
-// The skeleton of the till's small entry dialogs: a field area, a Cancel/OK row under it, the
-// on-screen keyboard at the bottom for touch tills, Enter moving the focus to the next field,
-// and a timer that keeps the dialog in front of the full-screen sales form. A dialog names the
-// parts it has and puts its own fields into fieldArea().
+// The skeleton of the till's small entry dialogs: the caption as a heading, a field area, a
+// Cancel/OK row under it, the on-screen keyboard at the bottom for touch tills, Enter moving the
+// focus to the next field, and a timer that keeps the dialog in front of the full-screen sales
+// form. A dialog names the parts it has and puts its own fields into fieldArea().
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
@@ -18,6 +19,10 @@ struct TouchDialogParts {
     bool keyboard = false;  // on-screen keyboard under the buttons
     bool enterMovesFocus = false;
     bool keepInFront = false;  // raised and activated every second while open
+    // The caption (and every later window title) shown over the fields: a till without a window
+    // manager draws no title bar, and the caption is what tells "Tutar Değiştirme" from
+    // "Miktar Değiştirme". Off for a dialog whose own text says what it asks.
+    bool heading = true;
 };
 
 class TouchDialog : public QDialog {
@@ -38,11 +43,13 @@ protected:
     void setFirstField(QWidget* Field, bool SelectAll = false);
 
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void addButtonRow(const TouchDialogParts& Parts, QVBoxLayout* Column);
     void keepInFront();
 
+    QLabel* m_heading = nullptr;
     QVBoxLayout* m_fields = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;

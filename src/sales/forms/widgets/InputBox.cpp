@@ -5,7 +5,13 @@
 #include <QVBoxLayout>
 
 InputBox::InputBox(const QString& Caption, const QString& Prompt, const QString& Value, QWidget* parent)
-    : TouchDialog({Caption, QStringLiteral("Tamam"), QStringLiteral("İptal"), true, false, true}, parent)
+    : TouchDialog({.caption = Caption,
+                   .ok = QStringLiteral("Tamam"),
+                   .cancel = QStringLiteral("İptal"),
+                   .keyboard = true,
+                   .keepInFront = true,
+                   .heading = false},
+                  parent)
 {
     setObjectName("InputBox");
     lblPrompt = new QLabel(Prompt, this);

@@ -9,7 +9,8 @@ MessageDialog::MessageDialog(const QString& Name, const Answer& First, const std
     : TouchDialog({.caption = QStringLiteral("Kelvora Zentoria"),
                    .ok = First.Caption,
                    .cancel = Second ? Second->Caption : QString(),
-                   .keepInFront = true},
+                   .keepInFront = true,
+                   .heading = false},
                   parent)
     , m_firstResult(First.Result)
     , m_otherResult(Second ? Second->Result : First.Result)
