@@ -343,6 +343,26 @@ TEST_F(HuginExchangeTest, ReceiptSurchargeSpreadsOverThePricesAndGoesAsAnItemOfI
     EXPECT_EQ(payments.at(0).toObject().value("PaidTotal").toString(), "22");
 }
 
+TEST_F(HuginExchangeTest, LineSurchargeGoesIntoItsLinePrice)
+{
+    Sell("Ayran", "2", "4", 1, "8691111");
+    TSatisRow* lahmacun = Sell("Lahmacun", "3", "35", 1, "8693333");
+    ASSERT_TRUE(fis->addLineSurcharge(lahmacun, new TArttirimRow(1, false, 0, M("6"))));
+    ASSERT_EQ(fis->ToplamTutar(), M("119"));
+    Pay(0, "119");
+    HuginStandIn device(folder, Onay, "OK");
+    ASSERT_TRUE(Send().Ok);
+    const QJsonObject doc = QJsonDocument::fromJson(device.Files().value("JSONSaleDoc.txt")).object();
+    const QJsonArray items = doc.value("FiscalItems").toArray();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0).toObject().value("Price").toString(), "4");
+    EXPECT_EQ(items.at(1).toObject().value("Quantity").toString(), "3");
+    EXPECT_EQ(items.at(1).toObject().value("Price").toString(), "37") << "the device's total must be the receipt's";
+    const QJsonArray payments = doc.value("Payments").toArray();
+    ASSERT_EQ(payments.size(), 1);
+    EXPECT_EQ(payments.at(0).toObject().value("PaidTotal").toString(), "119");
+}
+
 TEST_F(HuginExchangeTest, UnpaidRemainderOfAReceiptGoesAsCash)
 {
     Sell("Ayran", "3", "4", 1, "8691111");

@@ -50,8 +50,10 @@ HuginItem ItemOf(const TFis& Fis, const TSatisRow& Line, const QString& KuverSto
         item.Miktar = Currency(1);
         item.Fiyat = item.Tutar = Line.Tutar();
     }
+    // A line surcharge counts in the line's total as a discount does: a line that has one sent at
+    // its bare price would leave the surcharge off the fiscal receipt while the payment covers it.
     item.Duz = Line.Porsiyon() == Currency(1) && Line.OzellikTutar().isZero() && indirim.isZero() && payIndirim.isZero()
-        && Fis.ArttirimTutar() <= Currency();
+        && Line.ArttirimRow()->Tutar().isZero() && Fis.ArttirimTutar() <= Currency();
     return item;
 }
 
