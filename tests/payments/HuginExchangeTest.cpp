@@ -195,6 +195,20 @@ INSTANTIATE_TEST_SUITE_P(
                          "Hata : Yazarkasa Arabiriminden Cevap Alınamadı.!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The device has printed the document once it accepts it: a log that cannot be written must not
+// turn that into a failure, or the sale would stay open and be printed a second time.
+TEST_F(HuginExchangeTest, AnAcceptanceStandsWhenTheProgramLogCannotBeWritten)
+{
+    RingUpSale();
+    fis->SetBelgeKodu("000100");
+    ASSERT_TRUE(QDir().mkpath(app->file("Zentoria_log.txt")));
+    HuginStandIn device(folder, Onay, "BELGE KABUL\r\n");
+    FiscalResult result;
+    ASSERT_NO_THROW(result = Send());
+    EXPECT_TRUE(result.Ok);
+    EXPECT_EQ(fis->BelgeKodu(), "000100");
+}
+
 TEST_F(HuginExchangeTest, DeviceInErrorRefusesAndWritesNothing)
 {
     RingUpSale();

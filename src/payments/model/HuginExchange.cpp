@@ -80,10 +80,17 @@ void TakeNumber(TFis& Fis, const QByteArray& Onay)
         return;
     }
     const QByteArray text = Onay.trimmed();
-    if (!text.isEmpty() && text != "OK")
-        AppendProgramLog(QStringLiteral("Yazarkasa onayında fiş numarası olarak alınamayan bir cevap var (%1 bayt), "
+    if (text.isEmpty() || text == "OK")
+        return;
+    const QString note = QStringLiteral("Yazarkasa onayında fiş numarası olarak alınamayan bir cevap var (%1 bayt), "
                                         "fiş kendi numarasıyla kaldı")
-                             .arg(Onay.size()));
+                             .arg(Onay.size());
+    // The device has printed the document: a log that cannot be written does not undo that.
+    try {
+        AppendProgramLog(note);
+    } catch (const std::exception&) {
+        WriteLog(note);
+    }
 }
 
 QString BelgeText(const QString& Value) { return QString(Value).remove(u';').remove(u'\r').remove(u'\n'); }
