@@ -286,6 +286,28 @@ TEST_F(HuginExchangeTest, CoverChargeGoesAsOneAndPricesFollowTheirLines)
     EXPECT_EQ(items.at(2).toObject().value("Price").toString(), "0.01");
 }
 
+// A receipt discount comes off the cover charge as off every line: the device's total is the
+// receipt's, and no cash the customer never gave is made up for the difference.
+TEST_F(HuginExchangeTest, CoverChargeTakesItsShareOfTheReceiptDiscount)
+{
+    Sell("Kuver", "4", "25", 1, "KUVER");
+    Sell("Ayran", "5", "20", 1, "8691111");
+    ASSERT_TRUE(fis->AddRow(new TIndirimRow(nullptr, "", true, 0, M("-20"))));
+    ASSERT_EQ(fis->ToplamTutar(), M("180"));
+    Pay(0, "180");
+    HuginStandIn device(folder, Onay, "OK");
+    ASSERT_TRUE(Send().Ok);
+    const QJsonObject doc = QJsonDocument::fromJson(device.Files().value("JSONSaleDoc.txt")).object();
+    const QJsonArray items = doc.value("FiscalItems").toArray();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0).toObject().value("Quantity").toString(), "1");
+    EXPECT_EQ(items.at(0).toObject().value("Price").toString(), "90");
+    EXPECT_EQ(items.at(1).toObject().value("Price").toString(), "18");
+    const QJsonArray payments = doc.value("Payments").toArray();
+    ASSERT_EQ(payments.size(), 1);
+    EXPECT_EQ(payments.at(0).toObject().value("PaidTotal").toString(), "180");
+}
+
 TEST_F(HuginExchangeTest, MealTicketReceiptDoesNotWaitForAnAnswer)
 {
     KrediTipi(3, "TICKET", 0, true);

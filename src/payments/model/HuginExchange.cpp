@@ -46,9 +46,11 @@ HuginItem ItemOf(const TFis& Fis, const TSatisRow& Line, const QString& KuverSto
         + Line.ArttirimRow()->Tutar();
     if (item.Tutar < Currency())
         item.Tutar = Currency();
+    // The cover charge goes as one, at its line amount with the discounts and surcharges of the
+    // line: a bare line amount would leave the device's total apart from what was paid.
     if (!KuverStokKodu.isEmpty() && Line.Barkod() == KuverStokKodu) {
         item.Miktar = Currency(1);
-        item.Fiyat = item.Tutar = Line.Tutar();
+        item.Fiyat = item.Tutar;
     }
     // A line surcharge counts in the line's total as a discount does: a line that has one sent at
     // its bare price would leave the surcharge off the fiscal receipt while the payment covers it.
