@@ -195,6 +195,18 @@ INSTANTIATE_TEST_SUITE_P(
                          "Hata : Yazarkasa Arabiriminden Cevap Alınamadı.!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A sale the interface program never took up is withdrawn when the wait ends: the cashier is told
+// it failed, and a program started afterwards must not print it from the go signal left behind.
+TEST_F(HuginExchangeTest, AnUnansweredSaleIsWithdrawn)
+{
+    RingUpSale();
+    HuginStandIn device(folder, "", "");
+    const FiscalResult result = Send();
+    EXPECT_FALSE(result.Ok);
+    EXPECT_TRUE(device.SawMesaj());
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath("Mesaj.Txt")));
+}
+
 // The device has printed the document once it accepts it: a log that cannot be written must not
 // turn that into a failure, or the sale would stay open and be printed a second time.
 TEST_F(HuginExchangeTest, AnAcceptanceStandsWhenTheProgramLogCannotBeWritten)

@@ -250,8 +250,12 @@ FiscalResult THuginExchange::WaitForAnswer(TFis& Fis) const
         }
         if (const std::optional<QByteArray> red = ReadAnswerFile(m_settings.PosFile(RedFile)))
             return FiscalResult::Error(HuginRedMesaji(*red));
-        if (waited >= HuginCevapSuresiMs)
+        if (waited >= HuginCevapSuresiMs) {
+            // The sale is reported as not registered: a go signal the interface program has not
+            // taken up is withdrawn, or a program started later would print it all the same.
+            QFile::remove(m_settings.PosFile(QStringLiteral("Mesaj.Txt")));
             return FiscalResult::Error(QStringLiteral("Hata : Yazarkasa Arabiriminden Cevap Alınamadı.!"));
+        }
         TimeService::Delay(PollMs);
     }
 }
