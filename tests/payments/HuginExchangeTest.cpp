@@ -195,6 +195,32 @@ INSTANTIATE_TEST_SUITE_P(
                          "Hata : Yazarkasa Arabiriminden Cevap Alınamadı.!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A sale the interface program never took up is withdrawn when the wait ends: the cashier is told
+// it failed, and a program started afterwards must not print it from the go signal left behind.
+TEST_F(HuginExchangeTest, AnUnansweredSaleIsWithdrawn)
+{
+    RingUpSale();
+    HuginStandIn device(folder, "", "");
+    const FiscalResult result = Send();
+    EXPECT_FALSE(result.Ok);
+    EXPECT_TRUE(device.SawMesaj());
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath("Mesaj.Txt")));
+}
+
+// The device has printed the document once it accepts it: a log that cannot be written must not
+// turn that into a failure, or the sale would stay open and be printed a second time.
+TEST_F(HuginExchangeTest, AnAcceptanceStandsWhenTheProgramLogCannotBeWritten)
+{
+    RingUpSale();
+    fis->SetBelgeKodu("000100");
+    ASSERT_TRUE(QDir().mkpath(app->file("Zentoria_log.txt")));
+    HuginStandIn device(folder, Onay, "BELGE KABUL\r\n");
+    FiscalResult result;
+    ASSERT_NO_THROW(result = Send());
+    EXPECT_TRUE(result.Ok);
+    EXPECT_EQ(fis->BelgeKodu(), "000100");
+}
+
 TEST_F(HuginExchangeTest, DeviceInErrorRefusesAndWritesNothing)
 {
     RingUpSale();
@@ -272,6 +298,28 @@ TEST_F(HuginExchangeTest, CoverChargeGoesAsOneAndPricesFollowTheirLines)
     EXPECT_EQ(items.at(2).toObject().value("Price").toString(), "0.01");
 }
 
+// A receipt discount comes off the cover charge as off every line: the device's total is the
+// receipt's, and no cash the customer never gave is made up for the difference.
+TEST_F(HuginExchangeTest, CoverChargeTakesItsShareOfTheReceiptDiscount)
+{
+    Sell("Kuver", "4", "25", 1, "KUVER");
+    Sell("Ayran", "5", "20", 1, "8691111");
+    ASSERT_TRUE(fis->AddRow(new TIndirimRow(nullptr, "", true, 0, M("-20"))));
+    ASSERT_EQ(fis->ToplamTutar(), M("180"));
+    Pay(0, "180");
+    HuginStandIn device(folder, Onay, "OK");
+    ASSERT_TRUE(Send().Ok);
+    const QJsonObject doc = QJsonDocument::fromJson(device.Files().value("JSONSaleDoc.txt")).object();
+    const QJsonArray items = doc.value("FiscalItems").toArray();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0).toObject().value("Quantity").toString(), "1");
+    EXPECT_EQ(items.at(0).toObject().value("Price").toString(), "90");
+    EXPECT_EQ(items.at(1).toObject().value("Price").toString(), "18");
+    const QJsonArray payments = doc.value("Payments").toArray();
+    ASSERT_EQ(payments.size(), 1);
+    EXPECT_EQ(payments.at(0).toObject().value("PaidTotal").toString(), "180");
+}
+
 TEST_F(HuginExchangeTest, MealTicketReceiptDoesNotWaitForAnAnswer)
 {
     KrediTipi(3, "TICKET", 0, true);
@@ -341,6 +389,26 @@ TEST_F(HuginExchangeTest, ReceiptSurchargeSpreadsOverThePricesAndGoesAsAnItemOfI
     const QJsonArray payments = doc.value("Payments").toArray();
     ASSERT_EQ(payments.size(), 1) << "the surcharge item is not counted again in the remainder";
     EXPECT_EQ(payments.at(0).toObject().value("PaidTotal").toString(), "22");
+}
+
+TEST_F(HuginExchangeTest, LineSurchargeGoesIntoItsLinePrice)
+{
+    Sell("Ayran", "2", "4", 1, "8691111");
+    TSatisRow* lahmacun = Sell("Lahmacun", "3", "35", 1, "8693333");
+    ASSERT_TRUE(fis->addLineSurcharge(lahmacun, new TArttirimRow(1, false, 0, M("6"))));
+    ASSERT_EQ(fis->ToplamTutar(), M("119"));
+    Pay(0, "119");
+    HuginStandIn device(folder, Onay, "OK");
+    ASSERT_TRUE(Send().Ok);
+    const QJsonObject doc = QJsonDocument::fromJson(device.Files().value("JSONSaleDoc.txt")).object();
+    const QJsonArray items = doc.value("FiscalItems").toArray();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0).toObject().value("Price").toString(), "4");
+    EXPECT_EQ(items.at(1).toObject().value("Quantity").toString(), "3");
+    EXPECT_EQ(items.at(1).toObject().value("Price").toString(), "37") << "the device's total must be the receipt's";
+    const QJsonArray payments = doc.value("Payments").toArray();
+    ASSERT_EQ(payments.size(), 1);
+    EXPECT_EQ(payments.at(0).toObject().value("PaidTotal").toString(), "119");
 }
 
 TEST_F(HuginExchangeTest, UnpaidRemainderOfAReceiptGoesAsCash)

@@ -117,6 +117,24 @@ TEST_F(IngenicoTest, TildeInANameNeverShiftsTheFields)
     EXPECT_EQ(Records(), QStringList({"BLG~-1~~~~~", "SAT~8691111~AYRANXL~1~4~3~0", "ODM~0~12~1~~~", "SON~~~~~~"}));
 }
 
+// A complimentary line costs the customer nothing: it goes to the device neither with its
+// options nor with its discount, and the next line's index counts only the lines sent.
+TEST_F(IngenicoTest, ComplimentaryLineIsNotSold)
+{
+    TSatisRow* cay = Sell("Çay", "2", "10", 1, "8694444");
+    cay->AddOzellik(new TOzellikRow(cay, 1, "Limon", 1.5, 3.0, false));
+    LineDiscount(cay, "2");
+    cay->SetIsIkram(true);
+    TSatisRow* ayran = Sell("Ayran", "3", "4", 1, "8691111");
+    LineDiscount(ayran, "1");
+    ASSERT_EQ(fis->ToplamTutar(), M("11"));
+    Pay(0, "11");
+    StartDevice({});
+    ASSERT_TRUE(Send().Ok);
+    EXPECT_EQ(Records(),
+              QStringList({"BLG~-1~~~~~", "SAT~8691111~AYRAN~1~4~3~0", "IND~U~1~0~~~", "ODM~0~11~1~~~", "SON~~~~~~"}));
+}
+
 TEST_F(IngenicoTest, RefusedPaymentShowsTheAnswerWithoutItsFieldMarks)
 {
     RingUpInvoice();

@@ -196,6 +196,27 @@ TEST_F(PavoTest, CoverChargeGoesOnceAndLinesNotSoldStayOut)
               (QJsonArray {QJsonObject {{"Mediator", 1}, {"Amount", 0.01}}}));
 }
 
+// The cover charge goes as one at its line amount, and carries its share of a receipt surcharge
+// and its own surcharge as every other item does: the payments bring them.
+TEST_F(PavoTest, CoverChargeCarriesItsSurchargesToo)
+{
+    till.KuverStokKodu = "KUVER";
+    TSatisRow* kuver = Sell("Kuver", "4", "25", 1, "KUVER");
+    ASSERT_TRUE(fis->addLineSurcharge(kuver, new TArttirimRow(0, false, 0, M("5"))));
+    Sell("Ayran", "5", "20", 1, "8691111");
+    ASSERT_TRUE(fis->AddRow(new TArttirimRow(1, true, 10, M("20,5"))));
+    ASSERT_EQ(fis->ToplamTutar(), M("225,5"));
+    Pay(0, "225,5");
+    const FiscalResult result = SendPavoGmuCihazi(*fis, till);
+    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    const QJsonObject sale = SaleBody();
+    const QJsonObject cover = sale.value("AddedSaleItems").toArray().at(0).toObject();
+    EXPECT_EQ(cover.value("ItemQuantity").toDouble(), 1);
+    EXPECT_EQ(Currency::fromDouble(cover.value("UnitPriceAmount").toDouble()),
+              Currency::fromDouble(cover.value("TotalPriceAmount").toDouble()));
+    EXPECT_EQ(Currency::fromDouble(sale.value("GrossPrice").toDouble()), M("225,5"));
+}
+
 TEST_F(PavoTest, SurchargesAndVoidedLinesStillAddUp)
 {
     Sell("Ayran", "3", "4", 1, "8691111", "Adet", 10);

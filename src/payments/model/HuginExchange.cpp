@@ -46,12 +46,16 @@ HuginItem ItemOf(const TFis& Fis, const TSatisRow& Line, const QString& KuverSto
         + Line.ArttirimRow()->Tutar();
     if (item.Tutar < Currency())
         item.Tutar = Currency();
+    // The cover charge goes as one, at its line amount with the discounts and surcharges of the
+    // line: a bare line amount would leave the device's total apart from what was paid.
     if (!KuverStokKodu.isEmpty() && Line.Barkod() == KuverStokKodu) {
         item.Miktar = Currency(1);
-        item.Fiyat = item.Tutar = Line.Tutar();
+        item.Fiyat = item.Tutar;
     }
+    // A line surcharge counts in the line's total as a discount does: a line that has one sent at
+    // its bare price would leave the surcharge off the fiscal receipt while the payment covers it.
     item.Duz = Line.Porsiyon() == Currency(1) && Line.OzellikTutar().isZero() && indirim.isZero() && payIndirim.isZero()
-        && Fis.ArttirimTutar() <= Currency();
+        && Line.ArttirimRow()->Tutar().isZero() && Fis.ArttirimTutar() <= Currency();
     return item;
 }
 
@@ -78,10 +82,17 @@ void TakeNumber(TFis& Fis, const QByteArray& Onay)
         return;
     }
     const QByteArray text = Onay.trimmed();
-    if (!text.isEmpty() && text != "OK")
-        AppendProgramLog(QStringLiteral("Yazarkasa onayında fiş numarası olarak alınamayan bir cevap var (%1 bayt), "
+    if (text.isEmpty() || text == "OK")
+        return;
+    const QString note = QStringLiteral("Yazarkasa onayında fiş numarası olarak alınamayan bir cevap var (%1 bayt), "
                                         "fiş kendi numarasıyla kaldı")
-                             .arg(Onay.size()));
+                             .arg(Onay.size());
+    // The device has printed the document: a log that cannot be written does not undo that.
+    try {
+        AppendProgramLog(note);
+    } catch (const std::exception&) {
+        WriteLog(note);
+    }
 }
 
 QString BelgeText(const QString& Value) { return QString(Value).remove(u';').remove(u'\r').remove(u'\n'); }
@@ -239,8 +250,12 @@ FiscalResult THuginExchange::WaitForAnswer(TFis& Fis) const
         }
         if (const std::optional<QByteArray> red = ReadAnswerFile(m_settings.PosFile(RedFile)))
             return FiscalResult::Error(HuginRedMesaji(*red));
-        if (waited >= HuginCevapSuresiMs)
+        if (waited >= HuginCevapSuresiMs) {
+            // The sale is reported as not registered: a go signal the interface program has not
+            // taken up is withdrawn, or a program started later would print it all the same.
+            QFile::remove(m_settings.PosFile(QStringLiteral("Mesaj.Txt")));
             return FiscalResult::Error(QStringLiteral("Hata : Yazarkasa Arabiriminden Cevap Alınamadı.!"));
+        }
         TimeService::Delay(PollMs);
     }
 }

@@ -70,9 +70,10 @@ private:
         return true;
     }
 
+    // A complimentary line keeps its price on the receipt but costs nothing: it is not sold.
     bool SendSatis(const TSatisRow& Line)
     {
-        if (Line.NetMiktar() <= Currency() || Line.IsIptal() || Line.Fiyat() <= Currency())
+        if (Line.NetMiktar() <= Currency() || Line.IsIptal() || Line.IsIkram() || Line.Fiyat() <= Currency())
             return true;
         if (!m_headerSent) {
             m_headerSent = true;

@@ -51,7 +51,8 @@ Item SaleItem(const TSatisRow& Line, Currency ArttirimPayi, const PavoTill& Till
     if (!Till.KuverStokKodu.isEmpty() && Line.Barkod() == Till.KuverStokKodu) {
         quantity = Currency(1);
         unitPrice = total = Line.Tutar();
-    } else if (!surcharge.isZero()) {
+    }
+    if (!surcharge.isZero()) {
         total += surcharge;
         unitPrice = total / quantity;
     }
