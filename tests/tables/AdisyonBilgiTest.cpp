@@ -1,6 +1,7 @@
 // The bill-details window over a real bill: the lines' texts and times, the check marks a
 // click and a header click give, and the served marks stored (or not) in the database.
 
+#include "tables/CheckBoxTouch.h"
 #include "tables/TablePlanFixture.h"
 
 #include "fixtures/CaseNames.h"
@@ -97,6 +98,7 @@ protected:
         QTreeWidget* list = Form.lstAdisyon;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(Item).center());
     }
+    static void BoxClick(TfrmAdisyonBilgi& Form, QTreeWidgetItem* Item) { TouchCheckBox(*Form.lstAdisyon, Item); }
     static void HeaderClick(TfrmAdisyonBilgi& Form)
     {
         QHeaderView* header = Form.lstAdisyon->header();
@@ -192,32 +194,55 @@ struct TiklamaCase {
     const char* name;
     int LineID;  // 0: the option item under ÇAY
     std::vector<bool> Sonra;  // checked after the first and the second click
+    int Gonderilen;  // lines stored served when saved after a third click
 };
 using CaseNames::PrintTo;
 
-class AdisyonBilgiTiklama : public AdisyonBilgi, public ::testing::WithParamInterface<TiklamaCase> { };
+// Where the waiter touches the item: its text, or the check box drawn before it.
+enum class TDokunus { Satir, Kutu };
+void PrintTo(TDokunus Dokunus, std::ostream* os) { *os << (Dokunus == TDokunus::Satir ? "Line" : "CheckBox"); }
 
+class AdisyonBilgiTiklama : public AdisyonBilgi,
+                            public ::testing::WithParamInterface<std::tuple<TiklamaCase, TDokunus>> { };
+
+// A touch on the check box sets the mark as a touch on the line does, and the line is stored
+// served as it was marked.
 TEST_P(AdisyonBilgiTiklama, AClickSetsTheMarkByTheLinesState)
 {
+    const TiklamaCase& c = std::get<0>(GetParam());
+    const TDokunus dokunus = std::get<1>(GetParam());
     TfrmAdisyonBilgi form(Bill("4200"));
     ShowActive(&form);
-    QTreeWidgetItem* item = GetParam().LineID ? Item(form, GetParam().LineID) : form.lstAdisyon->topLevelItem(2);
+    QTreeWidgetItem* item = c.LineID ? Item(form, c.LineID) : form.lstAdisyon->topLevelItem(2);
     ASSERT_NE(item, nullptr);
+    const auto click = [&] { dokunus == TDokunus::Satir ? Click(form, item) : BoxClick(form, item); };
     std::vector<bool> sonra;
     for (int i = 0; i < 2; ++i) {
-        Click(form, item);
+        click();
         sonra.push_back(Checked(item));
     }
-    EXPECT_EQ(sonra, GetParam().Sonra);
+    EXPECT_EQ(sonra, c.Sonra);
+
+    click();
+    form.btnOk->click();
+
+    EXPECT_EQ(form.result(), TfrmAdisyonBilgi::mrOk);
+    EXPECT_EQ(gonderilen, c.Gonderilen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, AdisyonBilgiTiklama,
-    ::testing::Values(TiklamaCase {"Waiting", 9401, {true, false}}, TiklamaCase {"Ready", 9402, {true, false}},
-                      TiklamaCase {"Preparing", 9406, {true, false}}, TiklamaCase {"Served", 9403, {true, true}},
-                      TiklamaCase {"Cancelled", 9404, {false, false}}, TiklamaCase {"Voided", 9405, {false, false}},
-                      TiklamaCase {"Option", 0, {false, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, AdisyonBilgiTiklama,
+                         ::testing::Combine(::testing::Values(TiklamaCase {"Waiting", 9401, {true, false}, 1},
+                                                              TiklamaCase {"Ready", 9402, {true, false}, 1},
+                                                              TiklamaCase {"Preparing", 9406, {true, false}, 1},
+                                                              TiklamaCase {"Served", 9403, {true, true}, 0},
+                                                              TiklamaCase {"Cancelled", 9404, {false, false}, 0},
+                                                              TiklamaCase {"Voided", 9405, {false, false}, 0},
+                                                              TiklamaCase {"Option", 0, {false, false}, 0}),
+                                            ::testing::Values(TDokunus::Satir, TDokunus::Kutu)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                 + (std::get<1>(info.param) == TDokunus::Satir ? "OnTheLine" : "OnTheCheckBox");
+                         });
 
 TEST_F(AdisyonBilgi, TheHeaderTicksTheOpenLinesAndSavingMarksThemServed)
 {

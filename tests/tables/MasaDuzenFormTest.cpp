@@ -350,6 +350,38 @@ TEST_F(MasaDuzenForm, ATableIsRenamedOnlyToANameNoOtherTableOfThePageHas)
     EXPECT_TRUE(plan->Etiket("btnMasa4001")->text().contains("SALON 1"));
 }
 
+// The places this terminal keeps for a section are its own: a table renamed or renumbered here
+// keeps the place the database holds for every other terminal.
+TEST_F(MasaDuzenForm, ARenamedOrRenumberedTableKeepsItsStoredPlace)
+{
+    const QString id = QueryRows(Db(), "SELECT ID FROM TBL_ADISYON_MASA WHERE BUTTONNAME = 'btnMasa4001'").value(0);
+    WriteIniValue("BOLUM", "4", "1");
+    for (const auto& [key, value] : {std::pair {"_TOP", "300"}, {"_LEFT", "420"}, {"_HEIGHT", "90"}, {"_WIDTH", "120"}})
+        WriteIniValue("MASA", id + QLatin1String(key), QLatin1String(value));
+    const struct {
+        const char* name;
+        void (MasaDuzenMenusu::*command)(const QString&);
+        const char* answer;
+        const char* stored;
+    } cases[] = {
+        {"rename", &MasaDuzenMenusu::M4Click, "BAR 1", "1|BAR 1|btnMasa4001|0|0|110|150"},
+        {"renumber", &MasaDuzenMenusu::MenuItem1Click, "7", "7|TERAS 7|btnMasa4007|0|0|110|150"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto plan = Plan();
+        ASSERT_EQ(plan->Plan().Masa("btnMasa4001")->Masa.Top(), 300) << "the plan shows this terminal's place";
+        Calistir([&] { (plan->Duzen()->*c.command)("btnMasa4001"); },
+                 [&](DuzenGorulen& g) { return std::deque {DuzenCevap(g, QString::fromUtf8(c.answer))}; });
+        EXPECT_EQ(QueryRows(Db(),
+                            QStringLiteral("SELECT MASANO, MASAADI, BUTTONNAME, BUTTONTOP, BUTTONLEFT, "
+                                           "BUTTONHEIGHT, BUTTONWIDTH FROM TBL_ADISYON_MASA WHERE ID = %1")
+                                .arg(id)),
+                  QStringList {QString::fromUtf8(c.stored)});
+        EXPECT_EQ(ReadIniValue("MASA", id + "_TOP"), "300");
+    }
+}
+
 TEST_F(MasaDuzenForm, ATableIsRemovedOnlyOnYes)
 {
     auto plan = Plan();

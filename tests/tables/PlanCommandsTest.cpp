@@ -2,8 +2,8 @@
 // skipped, leaving the program, switching the till off (its table locks released and the
 // cashier offline first, the power-off command recorded by a shell that starts nothing), the
 // release of a table another cashier left locked, and the online-order button: its blinking
-// after a companion program's message, the order programs found as real processes beside the
-// till, and the online page that is the button's command.
+// after a companion program's message, the order programs found as real processes (Qarvo in any
+// folder, Kelvora beside the till), and the online page that is the button's command.
 
 #include "tables/TablePlanFixture.h"
 
@@ -25,12 +25,14 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -382,7 +384,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PlanCommandsGorunum,
                                            PlanKomutGorunum {"Qarvo", "1", "", true, true, "QARVO SİPARİŞ"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlanCommands, QarvosWindowIsFoundWhenItRunsBesideTheTill)
+// The back-office program is a program of its own, found by its name wherever it is installed,
+// as the sales screen's button finds it.
+TEST_F(PlanCommands, QarvosWindowIsFoundWhereverItRuns)
 {
     Ayar("QARVOSIPARIS", "1");
     WriteIniValue("SIPARIS", "YENISIPARIS", "1");
@@ -396,18 +400,29 @@ TEST_F(PlanCommands, QarvosWindowIsFoundWhenItRunsBesideTheTill)
         EXPECT_EQ(ReadIniValue("ORDER", "NEWORDER"), "");
     }
 
-    const QString qarvo = app->file("Qarvo.exe");
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/fake_window", qarvo));
-    ASSERT_TRUE(QFile::setPermissions(qarvo, QFile::permissions(qarvo) | QFile::ExeOwner));
-    QProcess program;
-    program.start(qarvo, {"TfrmQarvo", "Qarvo"});
-    ASSERT_TRUE(WaitUntil([] { return FindWindow("TfrmQarvo", "Qarvo") != 0; }, 15000));
-    ModalScript script({});
-    masa.btnSiparis->click();
-    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
-    EXPECT_EQ(ReadIniValue("ORDER", "NEWORDER"), "0");
-    program.kill();
-    program.waitForFinished();
+    QTemporaryDir kendi;
+    ASSERT_TRUE(kendi.isValid());
+    const struct {
+        const char* name;
+        QString folder;
+    } yerler[] = {{"beside the till", app->path()}, {"in its own folder", kendi.path()}};
+    for (const auto& yer : yerler) {
+        SCOPED_TRACE(yer.name);
+        WriteIniValue("ORDER", "NEWORDER", "1");
+        const QString qarvo = QDir(yer.folder).filePath("Qarvo.exe");
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/fake_window", qarvo));
+        ASSERT_TRUE(QFile::setPermissions(qarvo, QFile::permissions(qarvo) | QFile::ExeOwner));
+        QProcess program;
+        program.start(qarvo, {"TfrmQarvo", "Qarvo"});
+        ASSERT_TRUE(WaitUntil([] { return FindWindow("TfrmQarvo", "Qarvo") != 0; }, 15000));
+        ModalScript script({});
+        masa.btnSiparis->click();
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+        EXPECT_EQ(ReadIniValue("ORDER", "NEWORDER"), "0");
+        program.kill();
+        program.waitForFinished();
+        ASSERT_TRUE(QFile::remove(qarvo));
+    }
 }
 
 TEST_F(PlanCommands, KelvorasProgramIsStartedWhenItIsNotRunningAndTheOnlinePageRunsTheButton)

@@ -459,8 +459,9 @@ TEST_F(PlanPrint, ARefusedPrintLocksTheScreen)
     EXPECT_EQ(plan->Kasiyer().KasiyerAdi, "Kemal Aksoy") << "the cashier who logged in works on";
 }
 
-// A void tells the kitchen on the tickets of every line, and with ISLOCK locks the screen.
-TEST_F(PlanPrint, AVoidPrintsItsKitchenTicketsAndLocksTheScreen)
+// A void tells the kitchen on the tickets of every line, each line read as voided with the
+// reason (not as an order to cook again), and with ISLOCK locks the screen.
+TEST_F(PlanPrint, AVoidPrintsItsKitchenTicketsAsVoidedAndLocksTheScreen)
 {
     Ayar("ISLOCK", "1");
     Sec();
@@ -487,6 +488,9 @@ TEST_F(PlanPrint, AVoidPrintsItsKitchenTicketsAndLocksTheScreen)
     EXPECT_EQ(script.answered(), 3);
     EXPECT_EQ(QueryRows(Db(), "SELECT ISIPTAL FROM TBL_ADISYON_MAIN WHERE ID = 4300"), QStringList {"True"});
     EXPECT_EQ(output.jobs.size(), 5u) << Isler().join(", ").toStdString();
+    const QString bilet = Dokum("KASA");
+    for (const char* expected : {"*** İPTAL *** 1 Künefe", "Müşteri gitti"})
+        EXPECT_TRUE(bilet.contains(QString::fromUtf8(expected))) << expected << "\n" << bilet.toStdString();
 }
 
 // "MUTFAKTAN YAZDIR" ------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // their ticks, the tickets in the order they print, and the lines marked printed only where a
 // main ticket printed.
 
+#include "tables/CheckBoxTouch.h"
 #include "tables/TablePlanFixture.h"
 
 #include "fixtures/ModalHelpers.h"
@@ -130,6 +131,25 @@ TEST_F(PrintGrup, GroupsWithAKitchenPrinterAreOfferedTicked)
     HeaderClick(form);
     Click(form, 2);
     EXPECT_EQ(Isaretler(form), "--x-");
+}
+
+// The waiter's finger on a group's check box toggles the group once, as on its name, and what
+// prints is what the boxes show.
+TEST_F(PrintGrup, ATouchOnAGroupsCheckBoxTogglesItOnce)
+{
+    TfrmPrintGrup form("4300", printer);
+    ShowActive(&form);
+    const struct {
+        int row;
+        const char* after;
+    } touches[] = {{2, "xx-x"}, {1, "x--x"}, {1, "xx-x"}};
+    for (const auto& t : touches) {
+        TouchCheckBox(*form.lstGrup, form.lstGrup->topLevelItem(t.row));
+        EXPECT_EQ(Isaretler(form), QString::fromLatin1(t.after)) << t.row;
+    }
+    form.btnOk->click();
+    EXPECT_EQ(Isler(), (QStringList {"BAR 9", "OCAK 2,4"})) << "the sweets are left out";
+    EXPECT_EQ(Basilanlar(), (QStringList {"201", "401"}));
 }
 
 TEST_F(PrintGrup, CopiesPrintFirstAndOnlyPrintedMainTicketsMarkTheirLines)

@@ -34,8 +34,9 @@ constexpr int SiparisProgramiBeklemeMs = 2000;
 
 bool QarvoSiparis() { return SifirdanFarkliSayi(ReadIniValue("SETTINGS", "QARVOSIPARIS")) != 0; }
 
-// The back-office program serving online orders, beside the till.
-QString QarvoProgrami() { return AppFile(QStringLiteral("Qarvo.exe")); }
+// The back-office program serving online orders: a program of its own, found by its name
+// wherever it is installed, as the sales screen's button finds it.
+QString QarvoProgrami() { return QStringLiteral("Qarvo.exe"); }
 
 // The maker's online-order program: beside the till, or in the developer folder with
 // [DERINOVA] TEST "1".
@@ -299,7 +300,7 @@ void MasaKomutlari::M5Click(const QString& ButtonName)
 // is what tells the user can switch to it.
 bool MasaKomutlari::SiparisPrograminiOneGetir(const QString& Program)
 {
-    if (!QFileInfo(Program).isFile() || FindProcessWindow(FindProcessId(Program)) == 0)
+    if (FindProcessWindow(FindProcessId(Program)) == 0)
         return false;
     WriteIniValue("ORDER", "NEWORDER", "0");
     return true;

@@ -66,8 +66,8 @@ private:
     void Uyari(const QString& Mesaj, TMessageType Tip = mtWarning);
     void Hata(const QString& Mesaj);
     bool Onay(const QString& Soru);
-    // The order program's window: a program of that name beside the till, running, with a
-    // window. Raised and told that the user switched to it ([ORDER] NEWORDER "0").
+    // The order program's window: the program (a path: that file; a bare name: in any folder)
+    // running, with a window. Raised and told that the user switched to it ([ORDER] NEWORDER "0").
     bool SiparisPrograminiOneGetir(const QString& Program);
 
     TfrmMasa& fPlan;

@@ -112,6 +112,9 @@ void TfrmAdisyonBilgi::RefreshList()
     for (const TAdisyonBilgiSatiri& satir : AdisyonBilgiListesi(fBilgi->Fis(), fBilgi->Referans())) {
         auto* item = new QTreeWidgetItem(lstAdisyon, QStringList {satir.Metin} + satir.Sutunlar);
         item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(satir.Row)));
+        // The box is not the view's to toggle: a touch on it, as on the line, goes through the
+        // click's rule, so a voided or cancelled line never takes the mark and is not saved served.
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         item->setCheckState(0, satir.Isaretli ? Qt::Checked : Qt::Unchecked);
         BilgiBoya(item, satir.Row, lstAdisyon->font());
     }

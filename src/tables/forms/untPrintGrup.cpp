@@ -33,6 +33,8 @@ TfrmPrintGrup::TfrmPrintGrup(const QString& AdisyonID, TillPrinter& Printer, QWi
     for (const TMutfakGrubu& grup : ReadMutfakGruplari()) {
         auto* item = new QTreeWidgetItem(lstGrup, {grup.GrupAdi});
         item->setData(0, Qt::UserRole, grup.ID);
+        // The box is not the view's to toggle: a touch on it, as on the name, toggles the group once.
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Checked);
         item->setFont(0, kalin);
     }

@@ -197,7 +197,15 @@ TMasaEngeli TMasaDuzeni::MasaGuncelle(const TMasa& Masa, int BolumID)
     const TMasaEngeli engel = MasaEngeli(Masa.ID());
     if (engel != TMasaEngeli::Yok)
         return engel;
-    MasaYaz(fConnection, Masa, BolumID);
+    // Only what names the table: the place the plan shows may be this terminal's own ([MASA]),
+    // and the database keeps the one every other terminal draws.
+    db::TDbCall(fConnection, "SP_ADISYON_MASA_INSERT_UPDATE;1")
+        .set("@ID", Masa.ID())
+        .set("@BOLUMID", BolumID)
+        .set("@MASANO", Masa.MasaNo())
+        .set("@MASAADI", Masa.MasaAdi())
+        .set("@BUTTONNAME", Masa.ButtonName())
+        .execute();
     tx.commit();
     return engel;
 }

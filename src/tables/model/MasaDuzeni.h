@@ -75,8 +75,8 @@ public:
     void SaveMasa(const TMasa& Masa, int BolumID, bool Local);
     // The table reserved now, or with an open bill, as the database has it now.
     TMasaEngeli MasaEngeli(int MasaID);
-    // Stores the table's name and number (SaveMasa in the database) unless MasaEngeli refuses;
-    // the refusal.
+    // Stores the table's name, number and button name unless MasaEngeli refuses; its place and
+    // sizes stay as stored. The refusal.
     TMasaEngeli MasaGuncelle(const TMasa& Masa, int BolumID);
     // Why the table may not be removed: MasaEngeli, or a reservation still to come, which would
     // be left without its table.
