@@ -119,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RaporSatirCase {"bill_still_open", {641, 0, 9, "SALON 1", Currency(300)}, false, true},
                       RaporSatirCase {"receipt_of_type_1", {640, 812, 1, "BAHÇE 2", Currency(1250)}, false, true},
                       RaporSatirCase {"no_bill_id", {0, 812, 0, "", Currency(95)}, false, true},
+                      RaporSatirCase {"counter_receipt", {815, 815, 0, "", Currency(95), true}, false, true},
                       RaporSatirCase {"nothing", {0, 0, 0, "", Currency()}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
