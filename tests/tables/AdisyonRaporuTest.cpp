@@ -1,12 +1,16 @@
 // The bill report's data: which bills and receipts a range and its choices list, the title it
 // prints, which rows may be opened again or have their payment changed, and what opening a bill
-// again and changing a payment do to the bill, its receipt, the invoice and the day's figures.
+// again and changing a payment do to the bill, its receipt, the invoice, the customer's balance
+// and the day's figures, and the workbook the grid is exported to.
 #include "AdisyonRaporFixture.h"
 
 #include "tables/model/AdisyonRaporu.h"
+#include "tables/model/RaporDisaAktarimi.h"
 #include "tables/model/RaporDuzeni.h"
 
 #include "fixtures/CaseNames.h"
+
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -298,5 +302,35 @@ INSTANTIATE_TEST_SUITE_P(OdemeTipleri, AdisyonOdemeDegisimi,
                                                "part_collected_to_cash_and_back", 3, "100", {0, 3}, "200/200/200"},
                                            OdemeDegisimiCase {"open_account_kept", 3, "", {3}, "300/300/300"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The Excel export is an XML document: what XML cannot hold (a scanner's group separator in a
+// note, a vertical tab, half an emoji) is written as U+FFFD, so that the workbook still opens,
+// and the markup characters as themselves.
+TEST(RaporDisaAktarimi, TheWorkbookIsReadableXmlWhateverItsCellsHold)
+{
+    const QString grupAyirici(QChar(0x1D));
+    const QString yarimEmoji(QChar(0xD83D));
+    const TRaporTablosu tablo {{"Masa", "Açıklama"},
+                               {{"BAHÇE" + grupAyirici + "2", "A\vB"}, {yarimEmoji + "x", "<Acı & tuzlu>"}}};
+
+    const QByteArray belge = ExcelMetni(tablo, "Adisyon\x01Raporu");
+
+    QXmlStreamReader xml(belge);
+    QStringList hucreler;
+    QString sayfa;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"Worksheet")
+            sayfa = xml.attributes().value("urn:schemas-microsoft-com:office:spreadsheet", "Name").toString();
+        else if (xml.name() == u"Data")
+            hucreler << xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(sayfa, QString::fromUtf8("Adisyon\uFFFDRaporu"));
+    EXPECT_EQ(hucreler,
+              QStringList({"Masa", "Açıklama", QString::fromUtf8("BAHÇE\uFFFD2"), QString::fromUtf8("A\uFFFDB"),
+                           QString::fromUtf8("\uFFFDx"), "<Acı & tuzlu>"}));
+}
 
 }  // namespace
