@@ -1022,6 +1022,27 @@ TEST_F(AdisyonRaporForm, RowsThatCannotBeOpenedAgainAskNothing)
     EXPECT_TRUE(CallsOf("SP_ADISYON_RELOAD").isEmpty());
 }
 
+// A counter receipt's row carries the receipt's number as its ID, which may be a closed bill's
+// number as well: the receipt is no bill to open, and that bill stays closed.
+TEST_F(AdisyonRaporForm, ACounterReceiptIsNotOpenedAgainNorTheBillOfItsNumber)
+{
+    AddFis(900, 0, "A-0900", "2025-03-02 20:00:00.000", "410");
+    AddBill(815, "TERAS 1", 7, "A-05", "2025-03-02 19:00:00.000", "410", 900);
+    Open(3);
+    Focus(815);
+
+    QString question;
+    ModalScript script({AnswerQuestion(true, &question)});
+    form->btnAdisyonAc->click();
+
+    EXPECT_EQ(script.answered(), 0) << question.toStdString();
+    EXPECT_TRUE(CallsOf("SP_ADISYON_RELOAD").isEmpty());
+    EXPECT_EQ(Rows("SELECT IFNULL(FISID, 0) FROM TBL_ADISYON_MAIN WHERE ID = 815"), QStringList({"900"}));
+    EXPECT_EQ(Rows("SELECT YENIDENACILDI FROM TBL_POS_FIS_MAIN WHERE ID IN (815, 900) ORDER BY ID"),
+              QStringList({"False", "False"}));
+    EXPECT_NE(form->lblInfo->text(), "Belge Açıldı");
+}
+
 TEST_F(AdisyonRaporForm, ACounterReceiptsPaymentIsChangedByItsReceiptAfterTheListAndTheQuestion)
 {
     Exec("UPDATE TBL_POS_KREDI SET ACIKLAMA = 'KREDI KARTI' WHERE KREDINO = 3");

@@ -1,12 +1,16 @@
 // The bill report's data: which bills and receipts a range and its choices list, the title it
 // prints, which rows may be opened again or have their payment changed, and what opening a bill
-// again and changing a payment do to the bill, its receipt, the invoice and the day's figures.
+// again and changing a payment do to the bill, its receipt, the invoice, the customer's balance
+// and the day's figures, and the workbook the grid is exported to.
 #include "AdisyonRaporFixture.h"
 
 #include "tables/model/AdisyonRaporu.h"
+#include "tables/model/RaporDisaAktarimi.h"
 #include "tables/model/RaporDuzeni.h"
 
 #include "fixtures/CaseNames.h"
+
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -119,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RaporSatirCase {"bill_still_open", {641, 0, 9, "SALON 1", Currency(300)}, false, true},
                       RaporSatirCase {"receipt_of_type_1", {640, 812, 1, "BAHÇE 2", Currency(1250)}, false, true},
                       RaporSatirCase {"no_bill_id", {0, 812, 0, "", Currency(95)}, false, true},
+                      RaporSatirCase {"counter_receipt", {815, 815, 0, "", Currency(95), true}, false, true},
                       RaporSatirCase {"nothing", {0, 0, 0, "", Currency()}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -229,6 +234,103 @@ TEST_F(AdisyonRaporu, ABillsPaymentIsChangedByTheBillOnItsReceipt)
               QStringList({"SP_ADISYON_ODEME_DEGISTIR @ADISYONID=640 @KREDINO=1 @KREDITIPI=KREDİ KARTI"}));
     EXPECT_EQ(Rows("SELECT KREDINO, TUTAR FROM TBL_POS_FIS_ODEME WHERE FISID = 812"), QStringList({"1/-1250"}));
     EXPECT_EQ(Rows("SELECT ODENDI FROM TBL_POS_FIS_MAIN WHERE ID = 812"), QStringList({"True"}));
+}
+
+// The customer's balance is the sum of its ledger, and the invoice of a receipt sold to it owes
+// what the receipt's payment leaves unpaid: a change of the payment type moves all three together,
+// and only collections count as collected when the invoice owes again.
+struct OdemeDegisimiCase {
+    const char* name;
+    int satisKrediNo;  // how the receipt was paid when it was stored: 3 the demo's open account
+    const char* tahsilat;  // collected on its invoice since, "" for nothing
+    std::vector<int> yeniKrediNo;  // the payment types it was changed to, in turn
+    QString beklenen;  // the invoice's amount due / the balance's rise / the ledger's rise
+};
+
+void PrintTo(const OdemeDegisimiCase& c, std::ostream* os) { *os << c.name; }
+
+class AdisyonOdemeDegisimi : public AdisyonRaporu, public ::testing::WithParamInterface<OdemeDegisimiCase> {
+protected:
+    QString Durum()
+    {
+        return Rows("SELECT BAKIYE, IFNULL((SELECT SUM(BORC - ALACAK) FROM TBL_CARI_HAREKET WHERE CARIID = 801), 0) "
+                    "FROM TBL_CARI_MAIN WHERE ID = 801")
+            .value(0);
+    }
+};
+
+TEST_P(AdisyonOdemeDegisimi, KeepsTheCustomersBalanceAndLedgerWithWhatTheInvoiceOwes)
+{
+    const OdemeDegisimiCase& c = GetParam();
+    AddFis(90, 0, "B-090", "2025-03-05 12:00:00.000", "300", c.satisKrediNo, "SATIŞ");
+    Exec("UPDATE TBL_POS_FIS_MAIN SET CARIKODU = 'C0801', ODENDI = @ODENDI WHERE ID = 90",
+         {{"@ODENDI", c.satisKrediNo == 3 ? 0 : 1}});
+    const QString once = Durum();
+    db::TDbCall(Db(), QStringLiteral("SP_POS_FIS_TO_FATURA_MAIN;1"))
+        .set("@FISID", 90)
+        .set("@KASAKODU", "003")
+        .execute();
+    const QString fatura = Rows("SELECT ID FROM TBL_FATURA_MAIN WHERE FISID = 90").value(0);
+    ASSERT_FALSE(fatura.isEmpty());
+    if (QString(c.tahsilat) != "")
+        db::TDbCall(Db(), QStringLiteral("SP_FATURA_TAHSILAT;1"))
+            .set("@KREDINO", 0)
+            .set("@KASAKODU", "003")
+            .set("@CARIID", 801)
+            .set("@FATURAVALUES", fatura + u'~' + c.tahsilat)
+            .set("@TOPLAMTUTAR", Currency::fromString(c.tahsilat))
+            .set("@ACIKLAMA", "Evrak Seri : T1")
+            .execute();
+
+    for (const int krediNo : c.yeniKrediNo)
+        OdemeTipiniDegistir({90, 90, 0, "", Currency(300), true}, krediNo, krediNo == 3 ? "VERESİYE" : "NAKİT");
+
+    const QStringList sonra = Durum().split(u'/');
+    const auto artis = [&](int i) {
+        return (Currency::fromString(sonra.value(i)) - Currency::fromString(once.split(u'/').value(i))).display(0);
+    };
+    EXPECT_EQ(Rows("SELECT KALANTUTAR FROM TBL_FATURA_MAIN WHERE ID = " + fatura).value(0) + u'/' + artis(0) + u'/'
+                  + artis(1),
+              c.beklenen);
+}
+
+INSTANTIATE_TEST_SUITE_P(OdemeTipleri, AdisyonOdemeDegisimi,
+                         ::testing::Values(OdemeDegisimiCase {"open_account_to_cash", 3, "", {0}, "0/0/0"},
+                                           OdemeDegisimiCase {"cash_to_open_account", 0, "", {3}, "300/300/300"},
+                                           OdemeDegisimiCase {"part_collected_to_cash", 3, "100", {0}, "0/0/0"},
+                                           OdemeDegisimiCase {
+                                               "part_collected_to_cash_and_back", 3, "100", {0, 3}, "200/200/200"},
+                                           OdemeDegisimiCase {"open_account_kept", 3, "", {3}, "300/300/300"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Excel export is an XML document: what XML cannot hold (a scanner's group separator in a
+// note, a vertical tab, half an emoji) is written as U+FFFD, so that the workbook still opens,
+// and the markup characters as themselves.
+TEST(RaporDisaAktarimi, TheWorkbookIsReadableXmlWhateverItsCellsHold)
+{
+    const QString grupAyirici(QChar(0x1D));
+    const QString yarimEmoji(QChar(0xD83D));
+    const TRaporTablosu tablo {{"Masa", "Açıklama"},
+                               {{"BAHÇE" + grupAyirici + "2", "A\vB"}, {yarimEmoji + "x", "<Acı & tuzlu>"}}};
+
+    const QByteArray belge = ExcelMetni(tablo, "Adisyon\x01Raporu");
+
+    QXmlStreamReader xml(belge);
+    QStringList hucreler;
+    QString sayfa;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"Worksheet")
+            sayfa = xml.attributes().value("urn:schemas-microsoft-com:office:spreadsheet", "Name").toString();
+        else if (xml.name() == u"Data")
+            hucreler << xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(sayfa, QString::fromUtf8("Adisyon\uFFFDRaporu"));
+    EXPECT_EQ(hucreler,
+              QStringList({"Masa", "Açıklama", QString::fromUtf8("BAHÇE\uFFFD2"), QString::fromUtf8("A\uFFFDB"),
+                           QString::fromUtf8("\uFFFDx"), "<Acı & tuzlu>"}));
 }
 
 }  // namespace

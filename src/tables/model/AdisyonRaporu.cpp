@@ -8,6 +8,7 @@ namespace {
 
 constexpr int BelgeTipiFis = 0;
 constexpr int BelgeTipi88 = 88;
+constexpr QLatin1StringView IslemTipiTezgah("TEZGAH");
 
 }  // namespace
 
@@ -30,14 +31,15 @@ QString AdisyonRaporBasligi(const TAdisyonRaporKriteri& Kriter)
 
 TAdisyonRaporSatiri AdisyonRaporSatiri(const db::TStoredProc& Browse)
 {
-    return {Browse.fieldByName("ID").asInteger(), Browse.fieldByName("FISID").asInteger(),
+    return {Browse.fieldByName("ID").asInteger(),        Browse.fieldByName("FISID").asInteger(),
             Browse.fieldByName("BELGETIPI").asInteger(), Browse.fieldByName("MASAADI").asString(),
-            Browse.fieldByName("TUTAR").asCurrency()};
+            Browse.fieldByName("TUTAR").asCurrency(),    Browse.fieldByName("ISLEMTIPI").asString() == IslemTipiTezgah};
 }
 
 bool AcilabilirAdisyon(const TAdisyonRaporSatiri& Satir)
 {
-    return Satir.FISID >= 1 && (Satir.BELGETIPI == BelgeTipiFis || Satir.BELGETIPI == BelgeTipi88) && Satir.ID >= 1;
+    return !Satir.Tezgah && Satir.FISID >= 1 && (Satir.BELGETIPI == BelgeTipiFis || Satir.BELGETIPI == BelgeTipi88)
+        && Satir.ID >= 1;
 }
 
 bool OdemesiDegisebilir(const TAdisyonRaporSatiri& Satir) { return Satir.ID > 0 || Satir.FISID > 0; }

@@ -28,6 +28,7 @@ struct TAdisyonRaporSatiri {
     int BELGETIPI = 0;
     QString MASAADI;
     Currency TUTAR;
+    bool Tezgah = false;  // a counter receipt (ISLEMTIPI "TEZGAH"): its ID is its receipt's, no bill's
 };
 
 // Opens the call of "SP_ADISYON_REPORT" with the criteria. Database errors pass to the caller.
@@ -38,7 +39,8 @@ QString AdisyonRaporBasligi(const TAdisyonRaporKriteri& Kriter);
 // The row the data set stands on.
 TAdisyonRaporSatiri AdisyonRaporSatiri(const db::TStoredProc& Browse);
 
-// Whether the row is a bill that a receipt (0) or the type 88 closed and can be opened again.
+// Whether the row is a bill that a receipt (0) or the type 88 closed and can be opened again. A
+// counter receipt is no bill: its ID would name whichever bill has that number.
 bool AcilabilirAdisyon(const TAdisyonRaporSatiri& Satir);
 // Whether the row names a bill or a receipt whose payment can be changed.
 bool OdemesiDegisebilir(const TAdisyonRaporSatiri& Satir);

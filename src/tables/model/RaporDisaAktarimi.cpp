@@ -1,6 +1,7 @@
 #include "tables/model/RaporDisaAktarimi.h"
 
 #include "platform/TurkishLocale.h"
+#include "platform/ValidText.h"
 
 #include <QSaveFile>
 
@@ -16,7 +17,9 @@ QByteArray Windows1254(const QString& Text)
     return EncodeWindows1254(yerine).value_or(QByteArray());
 }
 
-QString Xml(const QString& Text) { return Text.toHtmlEscaped(); }
+// A cell's text as the workbook's XML can hold it: a control character or half an emoji, which
+// would leave the whole file unreadable, becomes U+FFFD.
+QString Xml(const QString& Text) { return ValidXmlText(Text, "Excel export").toHtmlEscaped(); }
 
 QString ExcelSatiri(const QStringList& Degerler)
 {

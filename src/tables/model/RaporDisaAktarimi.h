@@ -18,7 +18,8 @@ struct TRaporTablosu {
 QString CsvDosyaAdi(const QString& SecilenAd);
 // The CSV bytes; a letter without a place in Windows-1254 is written "?".
 QByteArray CsvMetni(const TRaporTablosu& Tablo);
-// The workbook's bytes (UTF-8 XML), one sheet named after the report.
+// The workbook's bytes (UTF-8 XML), one sheet named after the report; what XML cannot hold is
+// written as U+FFFD.
 QByteArray ExcelMetni(const TRaporTablosu& Tablo, const QString& SayfaAdi);
 // Writes the bytes to the file; the error text, empty on success.
 QString DosyayaYaz(const QString& DosyaAdi, const QByteArray& Icerik);
