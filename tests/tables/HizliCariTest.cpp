@@ -127,6 +127,25 @@ TEST_F(HizliCari, ATypedCodeOrAnAutomaticCodeSwitchedOffLeavesTheSeries)
     EXPECT_EQ(Seri(), "9");
 }
 
+// Codes typed by hand (the unique code ignores the letters' case) stand where the series goes
+// next: it moves past them instead of offering them to every save.
+TEST_F(HizliCari, TheSeriesPassesOverCodesACustomerHoldsAlready)
+{
+    Seri(9, 4);
+    for (const char* kod : {"K0009", "k0010"}) {
+        TCariKart typed = Yeni(kod);
+        ASSERT_GT(Kaydet(typed).ID, 0) << kod;
+    }
+    TCariKart kart = Yeni();
+    const TCariKaydi kayit = Kaydet(kart);
+    ASSERT_GT(kayit.ID, 0) << kayit.Hata.toStdString();
+    EXPECT_EQ(kart.CariKodu, "K0011");
+    EXPECT_EQ(Seri(), "12");
+    TCariKart sonraki = Yeni();
+    ASSERT_GT(Kaydet(sonraki).ID, 0);
+    EXPECT_EQ(sonraki.CariKodu, "K0012");
+}
+
 TEST_F(HizliCari, ASeriesThatCannotGiveACodeStopsTheSaveAndStoresNothing)
 {
     Seri(0, 4);
