@@ -578,6 +578,48 @@ TEST_F(CallerIdTill, TheCardsKeysTellALostDatabaseAndTheCardStays)
     }
 }
 
+// The same on the quick customer card: the keys and the code's look-up tell a lost database in
+// the error box, and the card stays with what the cashier typed.
+TEST_F(CallerIdTill, TheQuickCardTellsALostDatabaseAndKeepsWhatWasTyped)
+{
+    TfrmMain& f = openTill();
+    const struct {
+        const char* name;
+        void (*press)(TfrmHizliCariTanim&);
+    } cases[] = {
+        {"SON KAYIT", [](TfrmHizliCariTanim& k) { k.btnLast->click(); }},
+        {"ÖNCEKİ KAYIT", [](TfrmHizliCariTanim& k) { k.btnPrior->click(); }},
+        {"KAYDET", [](TfrmHizliCariTanim& k) { k.btnSave->click(); }},
+        {"F9", [](TfrmHizliCariTanim& k) { QTest::keyClick(&k, Qt::Key_F9); }},
+        {"code typed and left",
+         [](TfrmHizliCariTanim& k) {
+             QTest::keyClicks(k.edtCariKodu, "HE01");
+             QTest::keyClick(k.edtCariKodu, Qt::Key_Return);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmHizliCariTanim kart(&f);
+        kart.edtCariAdi->setText("Zeynep Şahin");
+        kart.edtCariAdres->setPlainText("Fenerbahçe Mah. 3");
+        kart.edtCariTelefon->setText("0532 000 11 22");
+        dataModule->connDB.close();
+        QStringList seen;
+        {
+            ModalScript script({[&seen](QWidget* modal) {
+                if (auto* message = qobject_cast<TfrmMessage*>(modal))
+                    seen << message->lblMessage->text();
+                modal->close();
+            }});
+            EXPECT_NO_THROW(c.press(kart));
+        }
+        dataModule->connDB.open();
+        EXPECT_EQ(seen, QStringList({"The database connection is not open."}));
+        EXPECT_EQ(kart.edtCariAdi->text(), "Zeynep Şahin");
+        EXPECT_TRUE(kart.edtID->text().isEmpty());
+    }
+}
+
 // Changing a customer on the quick card needs the back-office permission "UPDATEYETKI": a user
 // without it is asked for an authorised password, and without one nothing changes.
 TEST_F(CallerIdTill, TheQuickCardChangesACustomerOnlyWithTheEditPermission)
