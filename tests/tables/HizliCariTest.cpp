@@ -217,6 +217,26 @@ TEST_F(HizliCari, ChangingACustomerUpdatesItsAddressAndWritesTheOldCode)
     EXPECT_EQ(QueryRows(Db(), "SELECT ISLEMTIPI, ONCEKIKOD, YENIKOD FROM TBL_LOG"), QStringList({"U|C0002|C0002B"}));
 }
 
+// The card still shows a customer another till (or the head office) deleted meanwhile: its save
+// is refused, not told as done while nothing was written.
+TEST_F(HizliCari, ChangingACustomerDeletedMeanwhileIsRefused)
+{
+    TCariKart yeni = Yeni("SIL2");
+    const int id = Kaydet(yeni).ID;
+    ASSERT_GT(id, 0);
+    std::optional<TCariKart> kart = ReadCariKart(id);
+    ASSERT_TRUE(kart);
+    QString hata;
+    ASSERT_TRUE(DeleteCari(id, formID, "SIL2", hata)) << hata.toStdString();
+    kart->CariAdi = "Hakan Eren";
+    const TCariKaydi kayit = SaveCariKart(*kart, varsayilan, formID, "SIL2", true, 1);
+    EXPECT_EQ(kayit.ID, 0);
+    EXPECT_EQ(kayit.Hata, "Cari Kaydedilemedi.!\r\nHata : Cari Kaydı Silinmiş.!");
+    EXPECT_FALSE(kayit.Uyari);
+    EXPECT_EQ(QueryRows(Db(), "SELECT COUNT(*) FROM TBL_CARI_MAIN WHERE CARIKODU = 'SIL2'"), QStringList({"0"}));
+    EXPECT_EQ(QueryRows(Db(), "SELECT ISLEMTIPI FROM TBL_LOG ORDER BY ID"), QStringList({"I", "D"}));
+}
+
 TEST_F(HizliCari, NavigationMovesByIdAndCountsTheCustomers)
 {
     const int count = QueryRows(Db(), "SELECT COUNT(*) FROM TBL_CARI_MAIN").value(0).toInt();

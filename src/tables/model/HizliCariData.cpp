@@ -186,6 +186,10 @@ TCariKaydi SaveCariKart(TCariKart& Kart, const TYeniCariVarsayilan& Varsayilan, 
             return {0, QStringLiteral("Cari Adı Boş Geçilemez.!")};
         if (!Kart.AdresID.isEmpty() && Kart.Adres.trimmed().isEmpty())
             return {0, QStringLiteral("Adres Boş Geçilemez.!")};
+        // The update writes nothing for a customer deleted since the card read it (on another
+        // till, or by the head office), and the save must not close the card as done.
+        if (!yeni && FindCariKaydi(Kart.ID.toInt(), u'C').ID == 0)
+            return {0, QStringLiteral("Cari Kaydedilemedi.!\r\nHata : Cari Kaydı Silinmiş.!")};
         int id = 0;
         try {
             id = yeni ? InsertCari(Kart, Varsayilan) : UpdateCari(Kart, Varsayilan.BolgeID);
