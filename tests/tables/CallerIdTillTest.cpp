@@ -497,6 +497,129 @@ TEST_F(CallerIdTill, ANewAddressOnTheCardIsStoredAndBecomesTheCurrentOne)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM TBL_CARI_ADRES WHERE CARIID = 501"), QStringList({"3"}));
 }
 
+// An address the database refuses (its customer was deleted on another till while the card was
+// up) is told in the error box and the dialog stays for the cashier, as the card behind it does.
+TEST_F(CallerIdTill, AnAddressTheDatabaseRefusesIsToldAndTheDialogStays)
+{
+    TfrmMain& f = openTill();
+    TfrmCallarIDCustomer card("501", "HE01", "Hakan Er", "5551234567", Currency(), &f);
+    Exec("DELETE FROM TBL_CARI_MAIN WHERE ID = 501");
+    QStringList hatalar;
+    bool acikKaldi = false;
+    {
+        ModalScript script({[&](QWidget* modal) {
+            auto* dialog = As<TfrmAdresKayit>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            dialog->edtCariAdres->setPlainText("Caferağa Mah. 12");
+            {
+                ModalScript hata({[&hatalar](QWidget* box) {
+                    if (auto* message = As<TfrmMessage>(box))
+                        hatalar << message->lblMessage->text();
+                    box->close();
+                }});
+                dialog->btnSave->click();
+            }
+            acikKaldi = dialog->isVisible();
+            dialog->btnCancel->click();
+        }});
+        EXPECT_NO_THROW(card.btnNewAdres->click());
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    }
+    ASSERT_EQ(hatalar.size(), 1);
+    EXPECT_TRUE(hatalar.front().contains("FOREIGN KEY")) << hatalar.front().toStdString();
+    EXPECT_TRUE(acikKaldi);
+    EXPECT_TRUE(card.isEnabled());
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM TBL_CARI_ADRES WHERE CARIID = 501"), QStringList({"0"}));
+}
+
+// A branch server that dropped the till while the card was up: each key that reads the database
+// tells it in the error box and the card stays as it was.
+TEST_F(CallerIdTill, TheCardsKeysTellALostDatabaseAndTheCardStays)
+{
+    GecmisAdisyon();
+    Exec("INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, TARIH, MASANO, CARIKODU, TUTAR, FISID) VALUES "
+         "(98990, '98990', 9, '2026-04-01 12:00:00.000', 0, 'HE01', 10, 80001)");
+    TfrmMain& f = openTill();
+    const QString kopuk = QStringLiteral("The database connection is not open.");
+    const struct {
+        const char* name;
+        QPushButton* TfrmCallarIDCustomer::*key;
+        QStringList seen;  // the windows the key opens, in turn; a message by its text
+    } cases[] = {
+        {"btnPrior", &TfrmCallarIDCustomer::btnPrior, {kopuk}},
+        {"btnNext", &TfrmCallarIDCustomer::btnNext, {kopuk}},
+        {"btnNewAdres", &TfrmCallarIDCustomer::btnNewAdres, {"TfrmAdresKayit", kopuk}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmCallarIDCustomer card("501", "HE01", "Hakan Er", "5551234567", Currency(), &f);
+        card.btnPrior->click();
+        ASSERT_EQ(card.AktifAdisyonID(), 98990);
+        dataModule->connDB.close();
+        QStringList seen;
+        const auto cevap = [&seen](QWidget* modal) {
+            if (auto* message = qobject_cast<TfrmMessage*>(modal))
+                seen << message->lblMessage->text();
+            else
+                seen << QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        };
+        {
+            ModalScript script({cevap, cevap});
+            EXPECT_NO_THROW((card.*c.key)->click());
+        }
+        dataModule->connDB.open();
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(card.AktifAdisyonID(), 98990);
+        EXPECT_EQ(card.lstAdisyon->count(), 0) << "the older bill has no lines";
+    }
+}
+
+// The same on the quick customer card: the keys and the code's look-up tell a lost database in
+// the error box, and the card stays with what the cashier typed.
+TEST_F(CallerIdTill, TheQuickCardTellsALostDatabaseAndKeepsWhatWasTyped)
+{
+    TfrmMain& f = openTill();
+    const struct {
+        const char* name;
+        void (*press)(TfrmHizliCariTanim&);
+    } cases[] = {
+        {"SON KAYIT", [](TfrmHizliCariTanim& k) { k.btnLast->click(); }},
+        {"ÖNCEKİ KAYIT", [](TfrmHizliCariTanim& k) { k.btnPrior->click(); }},
+        {"KAYDET", [](TfrmHizliCariTanim& k) { k.btnSave->click(); }},
+        {"F9", [](TfrmHizliCariTanim& k) { QTest::keyClick(&k, Qt::Key_F9); }},
+        {"code typed and left",
+         [](TfrmHizliCariTanim& k) {
+             QTest::keyClicks(k.edtCariKodu, "HE01");
+             QTest::keyClick(k.edtCariKodu, Qt::Key_Return);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmHizliCariTanim kart(&f);
+        kart.edtCariAdi->setText("Zeynep Şahin");
+        kart.edtCariAdres->setPlainText("Fenerbahçe Mah. 3");
+        kart.edtCariTelefon->setText("0532 000 11 22");
+        dataModule->connDB.close();
+        QStringList seen;
+        {
+            ModalScript script({[&seen](QWidget* modal) {
+                if (auto* message = qobject_cast<TfrmMessage*>(modal))
+                    seen << message->lblMessage->text();
+                modal->close();
+            }});
+            EXPECT_NO_THROW(c.press(kart));
+        }
+        dataModule->connDB.open();
+        EXPECT_EQ(seen, QStringList({"The database connection is not open."}));
+        EXPECT_EQ(kart.edtCariAdi->text(), "Zeynep Şahin");
+        EXPECT_TRUE(kart.edtID->text().isEmpty());
+    }
+}
+
 // Changing a customer on the quick card needs the back-office permission "UPDATEYETKI": a user
 // without it is asked for an authorised password, and without one nothing changes.
 TEST_F(CallerIdTill, TheQuickCardChangesACustomerOnlyWithTheEditPermission)

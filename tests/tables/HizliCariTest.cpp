@@ -127,6 +127,25 @@ TEST_F(HizliCari, ATypedCodeOrAnAutomaticCodeSwitchedOffLeavesTheSeries)
     EXPECT_EQ(Seri(), "9");
 }
 
+// Codes typed by hand (the unique code ignores the letters' case) stand where the series goes
+// next: it moves past them instead of offering them to every save.
+TEST_F(HizliCari, TheSeriesPassesOverCodesACustomerHoldsAlready)
+{
+    Seri(9, 4);
+    for (const char* kod : {"K0009", "k0010"}) {
+        TCariKart typed = Yeni(kod);
+        ASSERT_GT(Kaydet(typed).ID, 0) << kod;
+    }
+    TCariKart kart = Yeni();
+    const TCariKaydi kayit = Kaydet(kart);
+    ASSERT_GT(kayit.ID, 0) << kayit.Hata.toStdString();
+    EXPECT_EQ(kart.CariKodu, "K0011");
+    EXPECT_EQ(Seri(), "12");
+    TCariKart sonraki = Yeni();
+    ASSERT_GT(Kaydet(sonraki).ID, 0);
+    EXPECT_EQ(sonraki.CariKodu, "K0012");
+}
+
 TEST_F(HizliCari, ASeriesThatCannotGiveACodeStopsTheSaveAndStoresNothing)
 {
     Seri(0, 4);
@@ -196,6 +215,26 @@ TEST_F(HizliCari, ChangingACustomerUpdatesItsAddressAndWritesTheOldCode)
     EXPECT_EQ(kayit.ID, 2) << kayit.Hata.toStdString();
     EXPECT_EQ(ReadCariKart(2)->Telefon, "0532 111 22 33 - 0216 000 00 00");
     EXPECT_EQ(QueryRows(Db(), "SELECT ISLEMTIPI, ONCEKIKOD, YENIKOD FROM TBL_LOG"), QStringList({"U|C0002|C0002B"}));
+}
+
+// The card still shows a customer another till (or the head office) deleted meanwhile: its save
+// is refused, not told as done while nothing was written.
+TEST_F(HizliCari, ChangingACustomerDeletedMeanwhileIsRefused)
+{
+    TCariKart yeni = Yeni("SIL2");
+    const int id = Kaydet(yeni).ID;
+    ASSERT_GT(id, 0);
+    std::optional<TCariKart> kart = ReadCariKart(id);
+    ASSERT_TRUE(kart);
+    QString hata;
+    ASSERT_TRUE(DeleteCari(id, formID, "SIL2", hata)) << hata.toStdString();
+    kart->CariAdi = "Hakan Eren";
+    const TCariKaydi kayit = SaveCariKart(*kart, varsayilan, formID, "SIL2", true, 1);
+    EXPECT_EQ(kayit.ID, 0);
+    EXPECT_EQ(kayit.Hata, "Cari Kaydedilemedi.!\r\nHata : Cari Kaydı Silinmiş.!");
+    EXPECT_FALSE(kayit.Uyari);
+    EXPECT_EQ(QueryRows(Db(), "SELECT COUNT(*) FROM TBL_CARI_MAIN WHERE CARIKODU = 'SIL2'"), QStringList({"0"}));
+    EXPECT_EQ(QueryRows(Db(), "SELECT ISLEMTIPI FROM TBL_LOG ORDER BY ID"), QStringList({"I", "D"}));
 }
 
 TEST_F(HizliCari, NavigationMovesByIdAndCountsTheCustomers)

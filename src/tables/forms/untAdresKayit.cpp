@@ -3,6 +3,7 @@
 #include "tables/forms/CariAlanlari.h"
 #include "tables/model/CallerCardData.h"
 
+#include "core/dialogs/GuardedHandler.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untShowMessage.h"
 
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include <optional>
 
 TfrmAdresKayit::TfrmAdresKayit(const QString& ACariID, QWidget* parent)
     : TouchDialog({.caption = QStringLiteral("Yeni Adres Tanımı"),
@@ -41,14 +44,19 @@ TfrmAdresKayit::TfrmAdresKayit(const QString& ACariID, QWidget* parent)
 
 void TfrmAdresKayit::accept()
 {
-    const QString uyari = AddCariAdres(CariID, edtCariAdres->toPlainText(), edtCariIl->text(), edtCariIlce->text(),
-                                       edtCariTelefon->text());
-    if (uyari == QLatin1String("Lütfen Adres Giriniz.!")) {
-        ShowMessage(uyari, this);
+    std::optional<QString> uyari;
+    RunGuarded([&] {
+        uyari = AddCariAdres(CariID, edtCariAdres->toPlainText(), edtCariIl->text(), edtCariIlce->text(),
+                             edtCariTelefon->text());
+    });
+    if (!uyari)
+        return;
+    if (*uyari == QLatin1String("Lütfen Adres Giriniz.!")) {
+        ShowMessage(*uyari, this);
         return;
     }
-    if (!uyari.isEmpty()) {
-        ShowMessageForm(uyari, mtWarning, true);
+    if (!uyari->isEmpty()) {
+        ShowMessageForm(*uyari, mtWarning, true);
         return;
     }
     TouchDialog::accept();

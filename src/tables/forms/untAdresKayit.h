@@ -20,7 +20,8 @@ public:
     QPushButton* btnCancel;
 
 public slots:
-    // Stores the address and closes; a missing address or region is shown and the dialog stays.
+    // Stores the address and closes; a missing address or region, or the database's refusal,
+    // is shown and the dialog stays.
     void accept() override;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "sales/model/receipt/untFis.h"
 
+#include "core/dialogs/GuardedHandler.h"
 #include "platform/TurkishLocale.h"
 
 #include <QEvent>
@@ -129,9 +130,10 @@ QWidget* TfrmCallarIDCustomer::BuildButtons()
         grid->addWidget(b, index / 3, index % 3);
         ++index;
     }
-    connect(btnPrior, &QPushButton::clicked, this, &TfrmCallarIDCustomer::btnPriorClick);
-    connect(btnNext, &QPushButton::clicked, this, &TfrmCallarIDCustomer::btnNextClick);
-    connect(btnNewAdres, &QPushButton::clicked, this, &TfrmCallarIDCustomer::btnNewAdresClick);
+    // The keys read the database: what they raise is shown, and the card stays for the cashier.
+    connect(btnPrior, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnPriorClick(); }); });
+    connect(btnNext, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnNextClick(); }); });
+    connect(btnNewAdres, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnNewAdresClick(); }); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(ccVazgec); });
     connect(btnRepeat, &QPushButton::clicked, this, [this] { done(ccTekrarla); });
     connect(btnNewSiparis, &QPushButton::clicked, this, [this] { done(ccYeniSiparis); });

@@ -8,6 +8,7 @@
 #include "core/data/untIniSettings.h"
 #include "core/data/untKasiyer.h"
 #include "core/data/untYetki.h"
+#include "core/dialogs/GuardedHandler.h"
 #include "core/dialogs/untError.h"
 #include "core/dialogs/untMessage.h"
 #include "core/dialogs/untYetkiliPassword.h"
@@ -48,8 +49,9 @@ TfrmHizliCariTanim::TfrmHizliCariTanim(QWidget* parent)
         BringToFront(*this);
     });
     Timer1->start();
-    connect(edtID, &QLineEdit::textChanged, this, [this] { LoadCari(); });
-    connect(edtCariKodu, &QLineEdit::editingFinished, this, [this] { edtCariKoduExit(); });
+    // What the card's handlers raise is shown, and the card stays with what was typed.
+    connect(edtID, &QLineEdit::textChanged, this, [this] { RunGuarded([this] { LoadCari(); }); });
+    connect(edtCariKodu, &QLineEdit::editingFinished, this, [this] { RunGuarded([this] { edtCariKoduExit(); }); });
     fFormID = ReadFormID(QStringLiteral("frmCariTanim"));
     fVarsayilan = ReadYeniCariVarsayilan();
 }
@@ -117,7 +119,8 @@ QWidget* TfrmHizliCariTanim::BuildButtons()
         button->setMinimumSize(140, 70);
         grid->addWidget(button, index / 2, index % 2);
         ++index;
-        connect(button, &QPushButton::clicked, this, Click);
+        connect(button, &QPushButton::clicked, this,
+                [this, Click] { RunGuarded([this, Click] { (this->*Click)(); }); });
         return button;
     };
     btnNew = key("btnNew", QStringLiteral("YENİ\r\n[F2]"), &TfrmHizliCariTanim::btnNewClick);

@@ -58,6 +58,17 @@ void SetKartAlanlari(db::TDbCall& Call, const TCariKart& Kart, int BolgeID)
         Call.set("@ADRESID", Kart.AdresID.toInt());
 }
 
+// The next code of the series that no customer holds: a code typed by hand or brought by the
+// head office may stand in the series' way, and the insert refusing it would roll the series
+// back with it, so that every later save was offered the same code and refused again.
+TOtomatikKod BosOtomatikKod(int FormID, int UserID)
+{
+    TOtomatikKod kod = TakeOtomatikKod(FormID, UserID);
+    while (kod.Hata.isEmpty() && !kod.Kod.isEmpty() && FindCariIDByKodu(kod.Kod) != 0)
+        kod = TakeOtomatikKod(FormID, UserID);
+    return kod;
+}
+
 int InsertCari(const TCariKart& Kart, const TYeniCariVarsayilan& V)
 {
     db::TDbCall call(dmdPrj->connDB, "SP_CARI_MAIN_INSERT;1");
@@ -164,7 +175,7 @@ TCariKaydi SaveCariKart(TCariKart& Kart, const TYeniCariVarsayilan& Varsayilan, 
     try {
         db::TTransaction tx(dmdPrj->connDB);
         if (OtomatikKod && yeni && Kart.CariKodu.isEmpty()) {
-            const TOtomatikKod kod = TakeOtomatikKod(FormID, UserID);
+            const TOtomatikKod kod = BosOtomatikKod(FormID, UserID);
             if (!kod.Hata.isEmpty())
                 return {0, kod.Hata};
             Kart.CariKodu = kod.Kod;
@@ -175,6 +186,10 @@ TCariKaydi SaveCariKart(TCariKart& Kart, const TYeniCariVarsayilan& Varsayilan, 
             return {0, QStringLiteral("Cari Adı Boş Geçilemez.!")};
         if (!Kart.AdresID.isEmpty() && Kart.Adres.trimmed().isEmpty())
             return {0, QStringLiteral("Adres Boş Geçilemez.!")};
+        // The update writes nothing for a customer deleted since the card read it (on another
+        // till, or by the head office), and the save must not close the card as done.
+        if (!yeni && FindCariKaydi(Kart.ID.toInt(), u'C').ID == 0)
+            return {0, QStringLiteral("Cari Kaydedilemedi.!\r\nHata : Cari Kaydı Silinmiş.!")};
         int id = 0;
         try {
             id = yeni ? InsertCari(Kart, Varsayilan) : UpdateCari(Kart, Varsayilan.BolgeID);

@@ -64,10 +64,12 @@ struct TCariKaydi {
 };
 
 // Saves the card: the name, address and phone are required; a new customer without a code
-// takes the next code of the series when OtomatikKod is on (Kart.CariKodu is set to it); then
+// takes the next code of the series that no customer holds when OtomatikKod is on
+// (Kart.CariKodu is set to it); then
 // "SP_CARI_MAIN_UPDATE;1" or "SP_CARI_MAIN_INSERT;1" with the defaults, and the audit row
 // ("U" or "I", from OncekiKod, or the code itself when none was loaded), all in one
-// transaction. The new customer's id is the one the insert made.
+// transaction. The new customer's id is the one the insert made; a customer deleted since the
+// card read it is refused.
 TCariKaydi SaveCariKart(TCariKart& Kart, const TYeniCariVarsayilan& Varsayilan, int FormID, const QString& OncekiKod,
                         bool OtomatikKod, int UserID);
 
