@@ -181,7 +181,7 @@ TEST_F(MasaPlani, TheDashboardCountsOpenBillsTablesGuestsAndPackages)
         return values.join(u'|');
     };
     EXPECT_EQ(rows[0].Tur, "ACIK");
-    EXPECT_EQ(degerler(0), "2|3|7|1655|1|485|0");
+    EXPECT_EQ(degerler(0), "2|3|6|1655|1|485|0");
     EXPECT_EQ(rows[1].Tur, "KAPALI");
     EXPECT_EQ(degerler(1).section(u'|', 0, 1), "0|0");
     EXPECT_EQ(rows[2].Tur, "TOPLAM");

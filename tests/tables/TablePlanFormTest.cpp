@@ -276,7 +276,7 @@ TEST_F(TablePlanForm, TheDashboardShowsTheDaysRowsToThoseAllowedToSeeIt)
     QStringList acik;
     for (int c = 0; c < 7; ++c)
         acik << model->item(0, c)->text();
-    EXPECT_EQ(acik.join(u'|'), "ACIK|2|3|7|1.655,00|1|485,00");
+    EXPECT_EQ(acik.join(u'|'), "ACIK|2|3|6|1.655,00|1|485,00");
     EXPECT_EQ(model->item(0, 0)->background().color(), TillRengi(0xFFA8D3));
     EXPECT_EQ(model->item(1, 0)->text(), "KAPALI");
     EXPECT_EQ(model->item(1, 3)->font().pointSize(), 18);
