@@ -48,11 +48,8 @@ TfrmFaturaSeri::TfrmFaturaSeri(QWidget* parent)
 
 void TfrmFaturaSeri::accept()
 {
-    if (edtSeriNo->text().trimmed().length() == SeriNoLength) {
+    if (edtSeriNo->text().trimmed().length() == SeriNoLength)
         TouchDialog::accept();
-        return;
-    }
-    lblInfo->setText(QStringLiteral("Seri Numarası 7 Hane Olmalıdır.!"));
-    // The touch on TAMAM took the focus, and the on-screen keys type into the focused field.
-    edtSeriNo->setFocus(Qt::OtherFocusReason);
+    else
+        lblInfo->setText(QStringLiteral("Seri Numarası 7 Hane Olmalıdır.!"));
 }

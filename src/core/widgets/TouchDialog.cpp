@@ -66,6 +66,10 @@ void TouchDialog::addButtonRow(const TouchDialogParts& Parts, QVBoxLayout* Colum
 {
     m_cancel = NewTouchButton(Parts.cancel, TouchRole::Cancel, this);
     m_ok = NewTouchButton(Parts.ok, TouchRole::Ok, this);
+    // A touch leaves the focus in the field: the on-screen keys type into the focused control,
+    // so after an answer the dialog refuses they go on typing into what is to be mended.
+    m_cancel->setFocusPolicy(Qt::TabFocus);
+    m_ok->setFocusPolicy(Qt::TabFocus);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(m_cancel);
