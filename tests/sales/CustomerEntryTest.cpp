@@ -28,9 +28,11 @@ using KeyMode = TKeypadMode;
 const char* const EntryTestCustomers = R"SQL(
 INSERT INTO TBL_CARI_MAIN (ID, CARIKODU, CARIADI, AKTIF, SATISFIYATID, VERGINO) VALUES
     (901, 'T0901', 'Deniz Kaya', 1, 2, NULL),
-    (902, 'T0902', 'Deniz Ak', 1, 2, NULL);
+    (902, 'T0902', 'Deniz Ak', 1, 2, NULL),
+    (903, 'T0903', 'Kemal Sezer', 1, 2, NULL);
 INSERT INTO TBL_CARI_ADRES (ID, CARIID, ADRES, TELEFON, ISMERKEZ) VALUES
-    (901, 901, 'Moda Cad. No:1', '5321234567', 1);
+    (901, 901, 'Moda Cad. No:1', '5321234567', 1),
+    (903, 903, 'Bahariye Cad. No:9', '', 1);
 )SQL";
 
 const QString Hatali = QStringLiteral("!  HATALI  GİRİLDİ !");
@@ -204,6 +206,8 @@ TEST_F(CustomerEntry, ACodeOrNameThatFindsNobodyEndsTheEntry)
     };
     const Case cases[] = {
         {2, "999", "MÜŞTERİ KODU/TELEFON"},
+        // A phone that is only its leading zero, beside a customer saved without a phone.
+        {2, "0", "MÜŞTERİ KODU/TELEFON"},
         {3, "Yok Böyle Biri", "    MÜŞTERİ  ADI    "},
     };
     openTill();
@@ -214,6 +218,7 @@ TEST_F(CustomerEntry, ACodeOrNameThatFindsNobodyEndsTheEntry)
         recording.calls.clear();
         enter();
         EXPECT_TRUE(shown(QString::fromUtf8(c.mesaj1), "!    BULUNAMADI    !"));
+        EXPECT_TRUE(ScreenFis()->MusteriKodu().isEmpty());
         EXPECT_EQ(step(), 0);
         EXPECT_EQ(mode(KeyMode::IsMusteriGor), 0);
         EXPECT_TRUE(form->Session().Barkod.isEmpty());

@@ -19,9 +19,11 @@
 #include "platform/report/VirtualPrinter.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -174,6 +176,34 @@ TEST_F(WholeSale, ATouchDuringARefusalsSignalIsTakenAfterTheRefusal)
     QApplication::processEvents();
     ASSERT_EQ(ScreenFis()->SatisRows().size(), 1u);
     EXPECT_EQ(ScreenText(f, "lblMesaj1").trimmed(), ScreenFis()->SatisRows().front()->StokAdi());
+}
+
+// A complimentary mark's reason typed on the PC keyboard goes into the reason; once it is taken,
+// the keys the sales screen gets (the keyboard's, a scanner's) ring up the next item again.
+TEST_F(WholeSale, AfterAReasonTypedOnTheKeyboardTheKeyboardRingsUpTheNextItem)
+{
+    TfrmMain& f = openTill();
+    QTest::keyClicks(&f, "101");
+    QTest::keyClick(&f, Qt::Key_Return);
+    ASSERT_EQ(ScreenFis()->SatisRows().size(), 1u);
+    auto* list = f.findChild<QTableView*>("lstSatis");
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(f.lstSatisModel->index(0, 0)).center());
+    key("btnIkram")->click();
+    ASSERT_TRUE(f.LinePopup().AciklamaPanel()->isVisible());
+    auto* reason = f.findChild<QLineEdit*>("edtAciklama");
+    ASSERT_NE(reason, nullptr);
+    reason->clear();
+    QTest::keyClicks(reason, "Misafir");
+    key("btnAciklamaOk")->click();
+    ASSERT_FALSE(f.LinePopup().AciklamaPanel()->isVisible());
+
+    QTest::keyClicks(&f, "102");
+    QTest::keyClick(&f, Qt::Key_Return);
+
+    ASSERT_EQ(ScreenFis()->SatisRows().size(), 2u) << "the keys after the reason were lost";
+    EXPECT_EQ(ScreenFis()->SatisRows()[0]->IkramNedeni(), "Misafir");
+    EXPECT_EQ(ScreenFis()->SatisRows()[1]->Barkod(), "102");
 }
 
 }  // namespace

@@ -28,15 +28,6 @@ IKeyboardControl& Keyboard()
     return KeyboardControl ? *KeyboardControl : system;
 }
 
-bool IsAncestorOf(const QObject* Ancestor, const QObject* Child)
-{
-    for (const QObject* o = Child ? Child->parent() : nullptr; o; o = o->parent()) {
-        if (o == Ancestor)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void TillKeyboard::SetKeyboardControl(IKeyboardControl* Control) { KeyboardControl = Control; }
@@ -58,6 +49,10 @@ TillKeyboard::~TillKeyboard()
 
 bool TillKeyboard::eventFilter(QObject* Watched, QEvent* Event)
 {
+    // A press has travelled as far as it goes once its key is released: the next press is a new
+    // key, even when Qt makes it at the same address.
+    if (Event->type() == QEvent::KeyRelease)
+        m_passed = nullptr;
     if (Event->type() != QEvent::KeyPress)
         return false;
     return Handle(Watched, static_cast<QKeyEvent*>(Event));
@@ -68,8 +63,11 @@ bool TillKeyboard::Handle(QObject* Watched, QKeyEvent* Key)
     auto* widget = qobject_cast<QWidget*>(Watched);
     if (!widget || widget->window() != m_session.Screen().Form())
         return false;
-    if (Key == m_passed && IsAncestorOf(Watched, m_passedTo))
+    // The press a receiver left goes on to its parent, and on up: it was handled at the first.
+    if (Key == m_passed && m_passedTo && widget == m_passedTo->parentWidget()) {
+        m_passedTo = widget;
         return false;
+    }
     bool consumed = false;
     RunGuarded([&] {
         const int vk = VirtualKeyOf(Key->key(), Key->modifiers().testFlag(Qt::KeypadModifier));
@@ -78,7 +76,7 @@ bool TillKeyboard::Handle(QObject* Watched, QKeyEvent* Key)
     if (!consumed && !Key->text().isEmpty() && Key->text().at(0).isPrint() && !TypingAllowed())
         consumed = true;
     m_passed = consumed ? nullptr : Key;
-    m_passedTo = Watched;
+    m_passedTo = widget;
     return consumed;
 }
 

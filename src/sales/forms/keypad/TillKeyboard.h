@@ -52,7 +52,8 @@ private:
     QElapsedTimer m_clock;
     int m_lastKey = 0;
     // A key event that was not consumed travels on to the parents of its receiver; it is
-    // handled once.
+    // handled once. Qt may make the next key's event at the same address, so the press is
+    // followed from receiver to parent and forgotten when its key is released.
     const QEvent* m_passed = nullptr;
-    QPointer<QObject> m_passedTo;
+    QPointer<QWidget> m_passedTo;
 };

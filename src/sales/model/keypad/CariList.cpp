@@ -48,9 +48,15 @@ TCariSecim ReadCari(const db::TStoredProc& sp)
 bool TCariList::Find(TCariArama By, const QString& Value)
 {
     Close();
+    // Nothing to look for finds nobody: a phone typed as its leading "0" alone would match the
+    // empty number of every address saved without a phone, and that customer went onto the
+    // receipt.
+    const QString aranan = SearchValue(By, Value);
+    if (aranan.trimmed().isEmpty())
+        return false;
     db::TDbCall call(dmdPrj->connDB, "SP_POS_CARI_MAIN_LIST;1");
     call.setCommandTimeout(SalesFormCommandTimeout);
-    call.set(QString::fromLatin1(ParameterOf(By)), SearchValue(By, Value)).set("@AKTIF", true);
+    call.set(QString::fromLatin1(ParameterOf(By)), aranan).set("@AKTIF", true);
     for (db::TStoredProc& sp = call.open(); !sp.eof(); sp.next())
         m_rows << ReadCari(sp);
     if (!m_rows.isEmpty())

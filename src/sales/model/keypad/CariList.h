@@ -15,7 +15,8 @@ enum class TCariArama { VergiNo, CariKodu, Telefon, CariAdi };
 class TCariList {
 public:
     // Reads the active customers matching Value (a code is cut to its first 20 characters, a
-    // phone loses its leading "0") and stands on the first; false when none matches.
+    // phone loses its leading "0") and stands on the first; false when none matches or nothing
+    // is left to look for.
     // Database errors pass to the caller, and the list is then closed.
     bool Find(TCariArama By, const QString& Value);
     void Close();
