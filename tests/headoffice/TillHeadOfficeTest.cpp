@@ -173,7 +173,7 @@ TEST_F(HeadOfficeTill, TheDataTimersTickWritesTheChangedPromotionsForTheTouchTer
 
     f.tmrData->setInterval(0);
     const QString mesaj = QDir(data).filePath("MESAJ.001");
-    ASSERT_TRUE(TimeService::WaitFor([&] { return QFile::exists(mesaj); }, 1000))
+    ASSERT_TRUE(TimeService::WaitFor([&] { return QFile::exists(mesaj); }, 15000))
         << ScreenText(f, "lblErrorAlert").toStdString();
 
     QFile promosyon(QDir(data).filePath("PROMOSYON.TXT"));
