@@ -17,8 +17,12 @@
 #include "platform/db/DbCall.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 namespace {
@@ -160,6 +164,25 @@ TEST_F(YetkiTest, SupervisorPromptShowsThePermissionAndIsUsableByTouch)
     EXPECT_EQ(prompt.edtPassword->displayText(), "****");
     QTest::mouseClick(prompt.btnGiris, Qt::LeftButton);
     EXPECT_EQ(prompt.result(), QDialog::Accepted);
+}
+
+// The longest permission names are wider than the keypad: the prompt widens to them and shows
+// each whole, from its first letter.
+TEST_F(YetkiTest, SupervisorPromptShowsTheWholePermissionName)
+{
+    for (const char* kod : {"ADSACK", "TTRSAT", "ZRAPOR"}) {
+        SCOPED_TRACE(kod);
+        TfrmKasiyerYetki prompt(kod);
+        prompt.show();
+        QLineEdit* edit = prompt.edtYetki;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        const QRect text = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        EXPECT_GE(text.width(), edit->fontMetrics().horizontalAdvance(edit->text()))
+            << edit->text().toStdString() << " is cut";
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        EXPECT_TRUE(prompt.screen()->geometry().contains(prompt.frameGeometry()));
+    }
 }
 
 TEST_F(YetkiTest, SupervisorPromptKapatRefuses)

@@ -18,7 +18,7 @@ constexpr int BringToFrontMs = 3000;
 TfrmKasiyerYetki::TfrmKasiyerYetki(const QString& AYetkiKodu, QWidget* parent)
     : TfrmSifreIstemi("Yetkili Kasiyer Şifresi", parent)
 {
-    edtYetki->setText(YetkiAdi(AYetkiKodu));
+    ShowYetki(YetkiAdi(AYetkiKodu));
     edtYetkiKodu = new QLineEdit(AYetkiKodu, this);
     edtYetkiKodu->setVisible(false);
     tmrBringToFront = new QTimer(this);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace {
@@ -71,6 +73,19 @@ void TfrmSifreIstemi::edtPasswordKeyDown()
     } catch (const std::exception& e) {
         ShowMessageForm(QString::fromUtf8(e.what()), mtError, true);
     }
+}
+
+void TfrmSifreIstemi::ShowYetki(const QString& Ad)
+{
+    edtYetki->setText(Ad);
+    edtYetki->ensurePolished();  // the skin's font and padding, not the default ones
+    QStyleOptionFrame option;
+    option.initFrom(edtYetki);
+    const QRect text = edtYetki->style()->subElementRect(QStyle::SE_LineEditContents, &option, edtYetki);
+    constexpr int CursorRoom = 4;  // the line edit keeps a little room either side of its text
+    edtYetki->setMinimumWidth(edtYetki->fontMetrics().horizontalAdvance(Ad) + option.rect.width() - text.width()
+                              + CursorRoom);
+    edtYetki->setCursorPosition(0);
 }
 
 void TfrmSifreIstemi::Reddet(const QString& Mesaj)

@@ -28,6 +28,9 @@ protected:
     virtual void SifreGirildi(const QString& Sifre) = 0;
     // Every key typed into the password field, from the keyboard or the keypad.
     virtual void TusBasildi() { }
+    // What the password is asked for, read whole: the longest names are wider than the keypad,
+    // and the prompt widens to them.
+    void ShowYetki(const QString& Ad);
     // A refused password: the field is emptied for the next try and the message says why.
     void Reddet(const QString& Mesaj);
     void showEvent(QShowEvent* event) override;
