@@ -1,8 +1,10 @@
 // Whole sales on the demo branch through the sales screen, with every part of the till wired as
 // the program wires it: keys and touches from the first item to the cash key, then what the
 // database keeps, what the receipt printer printed and what the screen shows afterwards.
+#include "ModalScript.h"
 #include "PrintTestSupport.h"
 #include "WholeTillSupport.h"
+#include "fixtures/CaseNames.h"
 
 #include "sales/forms/keypad/TillKeyboard.h"
 #include "sales/forms/lineedits/LinePopup.h"
@@ -132,6 +134,55 @@ TEST_F(WholeSale, ACafeOrderSoldByTouchAloneIsStoredWithItsOptionAndPortions)
     EXPECT_EQ(PrintedOnKasa(), (QStringList {"CEKMECEAC.FR3", "FIS.FR3"})) << "the drawer opens for the cash";
     expectEmptyScreen();
 }
+
+// A sale of an online order marks the order with its receipt once the receipt is stored. When
+// the mark fails (another program holds the database), the receipt is stored all the same: the
+// cashier is told, the receipt prints and the screen starts the next one, so that the next cash
+// key does not store the same sale a second time.
+struct OnlineOrderCase {
+    const char* name;
+    bool markFails;
+    const char* alert;  // what the error alert shows; "" for nothing
+};
+using CaseNames::PrintTo;
+
+class OnlineOrderSale : public WholeSale, public ::testing::WithParamInterface<OnlineOrderCase> { };
+
+TEST_P(OnlineOrderSale, IsMarkedWithItsReceiptAndAFailedMarkDoesNotStoreTheSaleTwice)
+{
+    const OnlineOrderCase& c = GetParam();
+    db::TDbConnection& db = dataModule->connDB;
+    db.execute("INSERT INTO TBL_SIPARIS_PLATFORM_MAIN (ID, PLATFORM) VALUES (9101, 'YEMEKSEPETI')");
+    if (c.markFails)
+        db.execute("CREATE TRIGGER TEST_PLATFORM_KILITLI BEFORE UPDATE ON TBL_SIPARIS_PLATFORM_MAIN "
+                   "BEGIN SELECT RAISE(ABORT, 'veritabanı kilitli'); END");
+    TfrmMain& f = openTill();
+    TypeOnKeypad(f, "101");
+    key("btnEnter")->click();
+    ASSERT_EQ(ScreenFis()->SatisRows().size(), 1u);
+    f.Session().PlatformSiparisID = "9101";
+    ModalScript none({});
+    key("btnNakit")->click();
+    key("btnNakit")->click();
+
+    EXPECT_TRUE(none.unexpected().isEmpty()) << none.unexpected().join(", ").toStdString();
+    const QStringList fis = rows("SELECT ID FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID);
+    ASSERT_EQ(fis.size(), 1) << "the sale is stored once";
+    EXPECT_EQ(rows("SELECT IFNULL(POSFISID, '') FROM TBL_SIPARIS_PLATFORM_MAIN WHERE ID = 9101"),
+              QStringList {c.markFails ? QString() : fis[0]});
+    EXPECT_EQ(PrintedOnKasa(), (QStringList {"CEKMECEAC.FR3", "FIS.FR3"}));
+    EXPECT_EQ(ScreenText(f, "lblErrorAlert"), QString::fromUtf8(c.alert));
+    EXPECT_TRUE(f.Session().PlatformSiparisID.isEmpty());
+    expectEmptyScreen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Till, OnlineOrderSale,
+    ::testing::Values(OnlineOrderCase {"Marked", false, ""},
+                      OnlineOrderCase {"MarkFails", true,
+                                       "PLATFORM SİPARİŞİNE FİŞ YAZILAMADI : veritabanı kilitli (statement: UPDATE "
+                                       "TBL_SIPARIS_PLATFORM_MAIN SET POSFISID = :POSFISID WHERE ID = :ID)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Killed between the store's commit and the deletion of the slot's file, the till finds the file
 // at its next start: the slot key must not ring the stored receipt a second time, while a slot

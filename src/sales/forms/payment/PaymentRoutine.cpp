@@ -15,6 +15,7 @@
 #include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/session/SaleSession.h"
+#include "sales/model/session/SalesScreen.h"
 #include "sales/model/tablebill/AdisyonData.h"
 
 #include "core/data/untAdisyon.h"
@@ -34,6 +35,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -104,6 +106,18 @@ void RemoveUnspentPayments(TFis& Fis)
 QString KrediAdi(int KrediNo)
 {
     return KrediNo == 0 ? QStringLiteral("NAKİT") : ReadProgramIniValue("KREDI", "ADI" + QString::number(KrediNo));
+}
+
+// A step that follows the stored receipt: what it raises is shown and the completion goes on to
+// the new receipt. Left on the screen, the stored receipt would be stored again by the next
+// payment key, as a second sale of the same goods.
+template <typename Step> void AfterStoreStep(ISalesScreen& Screen, const QString& Hata, Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception& e) {
+        Screen.ShowErrorAlert(Hata, &e);
+    }
 }
 
 }  // namespace
@@ -595,20 +609,27 @@ void PaymentRoutine::RemoveAdded(TFis& Fis)
 
 void PaymentRoutine::AfterStore(TSaleSession& Session, int FisID)
 {
-    const bool tezgah = !Session.Screen().Adisyon();
-    if (!tezgah && Session.Screen().Adisyon()->AdisyonID().toInt() >= 1)
-        DeleteAdisyonOdeme(Session.Screen().Adisyon()->AdisyonID().toInt());
-    if (TillPrinter* printing = Session.Screen().Printing(); tezgah && Session.Ayarlar.TezgahGrupPrint && printing)
-        printing->PrintFisGrup(QString::number(FisID));
+    ISalesScreen& screen = Session.Screen();
+    const bool tezgah = !screen.Adisyon();
+    if (!tezgah && screen.Adisyon()->AdisyonID().toInt() >= 1) {
+        const int adisyonID = screen.Adisyon()->AdisyonID().toInt();
+        AfterStoreStep(screen, QStringLiteral("ADİSYON ÖDEMELERİ SİLİNEMEDİ : "),
+                       [adisyonID] { DeleteAdisyonOdeme(adisyonID); });
+    }
+    if (TillPrinter* printing = screen.Printing(); tezgah && Session.Ayarlar.TezgahGrupPrint && printing)
+        AfterStoreStep(screen, QStringLiteral("GRUP FİŞLERİ YAZDIRILAMADI : "),
+                       [printing, FisID] { printing->PrintFisGrup(QString::number(FisID)); });
     if (!Session.PlatformSiparisID.isEmpty()) {
-        SetPlatformSiparisFis(Session.PlatformSiparisID, FisID);
+        AfterStoreStep(screen, QStringLiteral("PLATFORM SİPARİŞİNE FİŞ YAZILAMADI : "),
+                       [&Session, FisID] { SetPlatformSiparisFis(Session.PlatformSiparisID, FisID); });
         Session.PlatformSiparisID.clear();
     }
     if (!ReadIniValue("ORDER", "ORDERID").isEmpty())
         WriteIniValue("ORDER", "FISID", QString::number(FisID));
-    Print(Session, FisID);
-    Session.Screen().CreateHareketDosyasi();
-    Session.Screen().Clear();
+    AfterStoreStep(screen, QStringLiteral("BELGE YAZDIRILAMADI : "), [&] { Print(Session, FisID); });
+    AfterStoreStep(screen, QStringLiteral("HAREKET DOSYASI OLUŞTURULAMADI : "),
+                   [&screen] { screen.CreateHareketDosyasi(); });
+    screen.Clear();
     m_entry.SetMode(Session, TKeypadMode::IsLockAllKeys, 0);
     if (tezgah)
         LockCounter(Session);

@@ -7,7 +7,9 @@
 // Every refusal leaves the receipt as it was. When the device or a store fails, the rows the
 // payments added (subtotal, VAT total, total, payments, change) go again, so the cashier can
 // pay again; a receipt the device has registered keeps its payments and the next key only
-// retries the stores.
+// retries the stores. Once the receipt is stored, a failure of what follows it (the bill's part
+// payments, the group tickets, the online order's mark, the printing, the movement file) is
+// shown and the till goes on to a new receipt.
 
 #include "platform/Currency.h"
 
