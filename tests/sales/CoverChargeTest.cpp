@@ -139,6 +139,20 @@ TEST_F(CoverCharge, OnlyTheFirstTableFeeLineIsRepricedButBothCount)
     EXPECT_EQ(second->Tutar(), M("15"));
 }
 
+TEST_F(CoverCharge, TheTableFeeGoesOnTheFirstLineThatIsNotVoided)
+{
+    line("ADANA", "240");
+    TSatisRow* voided = line("MASABEDELI", "50");
+    voided->SetIsIptal(true);
+    TSatisRow* bedel = line("MASABEDELI", "5");
+
+    EXPECT_TRUE(KuverHesapla(*fis, Tanim, 3, Currency(100)));
+
+    EXPECT_EQ(bedel->Tutar(), M("60")) << "300 - 240";
+    EXPECT_EQ(voided->Tutar(), M("50")) << "what was taken off stays as it was";
+    EXPECT_EQ(fis->ToplamTutar(), M("300"));
+}
+
 TEST_F(CoverCharge, NoLimitAndNoCoverLineChangeNothing)
 {
     TSatisRow* bedel = line("MASABEDELI", "7");

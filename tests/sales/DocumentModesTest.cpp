@@ -10,6 +10,7 @@
 #include "sales/forms/parked/TillParkedReceipts.h"
 #include "sales/forms/tablebill/TillTableBill.h"
 #include "sales/model/keypad/DocumentModeRules.h"
+#include "sales/model/lineedits/LineEditRules.h"
 #include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/untFis.h"
 
@@ -536,6 +537,25 @@ TEST_F(DocumentModes, PersonsAreShownOnTheBillAndTheCoverFollowsThem)
 
     EXPECT_EQ(sold(), QStringList({"KUVER 4 x 30 = 120", "101 1 x 15 = 15"})) << "the cover line takes the new count";
     EXPECT_EQ(BesideList(f).MasaAdi, "SALON 5 - 4 KİŞİ");
+}
+
+TEST_F(DocumentModes, CoversGivenFreeKeepTheirCountWhenThePersonsChange)
+{
+    TfrmMain& f = showPrinting();
+    ASSERT_TRUE(f.SetAdisyon(Bill(5, "SALON 5")));
+    entry.SetMode(f.Session(), KeyMode::IsKisi, 1);
+    ring("4");
+    ASSERT_EQ(ScreenFis()->SatisRows().size(), 1);
+    TSatisRow* ikram = SplitSatir(*ScreenFis(), *ScreenFis()->SatisRows()[0], Currency(1));
+    ikram->SetIsIkram(true);
+    ikram->SetIkramNedeni("Doğum günü");
+    ASSERT_EQ(sold(), QStringList({"KUVER 3 x 30 = 90", "KUVER 1 x 30 = 0"}));
+
+    entry.SetMode(f.Session(), KeyMode::IsKisi, 1);
+    ring("5");
+
+    EXPECT_EQ(sold(), QStringList({"KUVER 5 x 30 = 150", "KUVER 1 x 30 = 0"})) << "one cover was given free, not five";
+    EXPECT_TRUE(ikram->IsIkram());
 }
 
 TEST_F(DocumentModes, ATableFeeIsSoldForTheSpendingLimitOfEveryPerson)

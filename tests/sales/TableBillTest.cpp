@@ -473,6 +473,30 @@ TEST_F(TableBill, StoredLinesFollowReceiptOrderAndKeepTheirPrintFlagUnlessTheirO
               QStringList({"Ayşe Demir Kemal Aksoy Kemal Aksoy 135"}));
 }
 
+TEST_F(TableBill, VoidAndComplimentaryReasonsOutliveALoadAndAStore)
+{
+    storeBill(50);
+    exec("UPDATE TBL_ADISYON_DETAY SET ISIPTAL = 1, IPTALACIKLAMA = 'Soğudu' WHERE ID = 501");
+    exec("UPDATE TBL_ADISYON_DETAY SET ISIKRAM = 1, IKRAMACIKLAMA = 'Müdür' WHERE ID = 502");
+    TfrmMain& f = makeForm();
+    ASSERT_TRUE(f.SetAdisyon(bill("50", 5, 5, "SALON 5", 2)));
+    QList<const TSatisRow*> lines;
+    for (const TRow* row : ScreenFis()->Rows()) {
+        if (const auto* line = dynamic_cast<const TSatisRow*>(row))
+            lines << line;
+    }
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0]->IsIptal());
+    EXPECT_EQ(lines[0]->IptalNedeni(), "Soğudu");
+    EXPECT_EQ(lines[1]->IkramNedeni(), "Müdür");
+
+    ASSERT_EQ(tableBill.SaveAdisyon(f.Session(), false), 50);
+
+    EXPECT_EQ(rows("SELECT ID, ISIPTAL * 1, COALESCE(NULLIF(IPTALACIKLAMA, ''), '-'), ISIKRAM * 1, "
+                   "COALESCE(NULLIF(IKRAMACIKLAMA, ''), '-') FROM TBL_ADISYON_DETAY WHERE ADISYONID = 50 ORDER BY ID"),
+              QStringList({"501 1 Soğudu 0 -", "502 0 - 1 Müdür"}));
+}
+
 TEST_F(TableBill, NewBillIsStoredWithTheCashierWhoOpenedIt)
 {
     TfrmMain& f = makeForm();

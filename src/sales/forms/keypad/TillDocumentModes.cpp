@@ -1,6 +1,5 @@
 #include "sales/forms/keypad/TillDocumentModes.h"
 
-
 #include "sales/forms/keypad/FormKeys.h"
 #include "sales/forms/keypad/TillCustomerEntry.h"
 #include "sales/forms/payment/PrintKeys.h"
@@ -16,10 +15,10 @@
 #include "sales/model/payment/TillPrinter.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/receipt/untFisRows.h"
-#include "sales/model/tablebill/AdisyonData.h"
-#include "sales/model/tablebill/KuverHesabi.h"
 #include "sales/model/session/SaleSession.h"
 #include "sales/model/session/SalesScreen.h"
+#include "sales/model/tablebill/AdisyonData.h"
+#include "sales/model/tablebill/KuverHesabi.h"
 #include "sales/model/till/TillData.h"
 
 #include "core/data/untAdisyon.h"
@@ -321,8 +320,7 @@ void TillDocumentModes::btnFiyatClick(TSaleSession& Session)
     const std::optional<TFiyatTipiSecimi> secim = FiyatTipiSecimi(Session.Barkod);
     if (!secim)
         return;
-    entry.SetBelgeFiyatTipId(Session,
-                             FiyatTipIdOf(ReadIniValue("SETTINGS", QString::fromLatin1(secim->IniKey))));
+    entry.SetBelgeFiyatTipId(Session, FiyatTipIdOf(ReadIniValue("SETTINGS", QString::fromLatin1(secim->IniKey))));
     Session.Screen().ShowMyMessage(CenterText(QString::fromLatin1(secim->Adi), u' ', TMessageLines::Width),
                                    Text("FİYAT  TİPİ  SEÇİLDİ"));
     Session.Screen().ResetBarkod();
@@ -394,8 +392,9 @@ void TillDocumentModes::EnterKisi(TSaleSession& Session)
         KuverKisi(Session, *kisi);
 }
 
-// The cover follows the persons: the cover lines of a bill take the new count; an empty bill
-// is sold its cover, and its table fee for the spending limit of every person.
+// The cover follows the persons: the charged cover lines of a bill take the new count; an empty
+// bill is sold its cover, and its table fee for the spending limit of every person. Covers given
+// free keep their count: the count records how many were given, not how many sit at the table.
 void TillDocumentModes::KuverKisi(TSaleSession& Session, int Kisi)
 {
     const std::optional<TKuverTanim> tanim = ReadKuverTanim();
@@ -405,7 +404,7 @@ void TillDocumentModes::KuverKisi(TSaleSession& Session, int Kisi)
         if (tanim->StokKodu.isEmpty())
             return;
         for (TSatisRow* row : Session.Fis->SatisRows()) {
-            if (row->Barkod() == tanim->StokKodu)
+            if (row->Barkod() == tanim->StokKodu && !row->IsIkram())
                 row->SetMiktar(Currency(Kisi));
         }
         Session.Screen().RefreshList();

@@ -1,6 +1,5 @@
 #include "sales/forms/tablebill/TillTableBill.h"
 
-
 #include "sales/forms/keypad/ReceiptCustomer.h"
 #include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/lineedits/LineEditRules.h"
@@ -94,9 +93,8 @@ bool TillTableBill::SetAdisyon(TSaleSession& Session, TAdisyon* Adisyon)
         Session.Screen().ShowMasaPlani();
         return false;
     }
-    m_entry.SetBelgeFiyatTipId(Session,
-                               Adisyon->Masa().MasaNo() == 0 ? IniNumber("FIYATTIPID3", 2)
-                                                             : IniNumber("FIYATTIPID2", 2));
+    m_entry.SetBelgeFiyatTipId(
+        Session, Adisyon->Masa().MasaNo() == 0 ? IniNumber("FIYATTIPID3", 2) : IniNumber("FIYATTIPID2", 2));
     if (Adisyon->AdisyonID().isEmpty())
         LoadNew(Session, *Adisyon);
     else
@@ -180,6 +178,7 @@ void TillTableBill::AddSatir(TSaleSession& Session, const TAdisyonSatir& Satir)
     line->SetIsIkram(Satir.IsIkram);
     line->SetIsIptal(Satir.IsIptal);
     line->SetIkramNedeni(Satir.IkramAciklama);
+    line->SetIptalNedeni(Satir.IptalAciklama);
     line->SetAciklama(Satir.Aciklama);
     line->SetIsPrint(Satir.IsPrint);
     if (!Session.Fis->AddRow(line.get()))

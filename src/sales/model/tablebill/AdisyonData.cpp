@@ -52,6 +52,7 @@ TAdisyonSatir ReadSatir(const db::TStoredProc& Satir)
     s.IsIkram = Flag(Satir, "ISIKRAM");
     s.IsIptal = Flag(Satir, "ISIPTAL");
     s.IkramAciklama = Text(Satir, "IKRAMACIKLAMA");
+    s.IptalAciklama = Text(Satir, "IPTALACIKLAMA");
     s.Aciklama = Text(Satir, "ACIKLAMA");
     s.IsPrint = Flag(Satir, "ISPRINT");
     s.Porsiyon = Satir.fieldByName("PORSIYON").asFloat();

@@ -99,6 +99,7 @@ struct TAdisyonSatir {
     bool IsIkram = false;
     bool IsIptal = false;
     QString IkramAciklama;
+    QString IptalAciklama;  // why a voided line was voided
     QString Aciklama;
     bool IsPrint = false;
     double Porsiyon = 1;

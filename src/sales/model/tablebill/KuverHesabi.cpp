@@ -67,9 +67,10 @@ bool MasaBedeliSatiri(TFis& Fis, const TKuverTanim& Tanim, int KisiSayisi, Curre
     const Currency limit = HarcamaLimiti * Currency(KisiSayisi > 0 ? KisiSayisi : 1);
     if (limit <= Currency())
         return false;
+    // The fee goes on the first line that counts: a voided one keeps what was taken off.
     for (TRow* row : Fis.Rows()) {
         auto* line = dynamic_cast<TSatisRow*>(row);
-        if (!line || line->Barkod() != Tanim.MasaBedeliStokKodu)
+        if (!line || line->IsIptal() || line->Barkod() != Tanim.MasaBedeliStokKodu)
             continue;
         const Currency bedel = base < limit ? limit - base : Currency();
         Fiyatla(*line, bedel, bedel);
