@@ -737,6 +737,20 @@ TEST_F(ShortCuts, TheLastVisiblePageCannotBeHidden)
     EXPECT_EQ(form->findChild<QAction*>("mnuMenu2")->text(), "SOĞUK İÇECEK Gizle");
 }
 
+// A page the branch hid has no tab to leave it by: the screen shows the next page it shows.
+TEST_F(ShortCuts, AHiddenPageIsNeverTheOneShown)
+{
+    dataModule->connDB.execute("UPDATE TBL_ADISYON_MENU SET VISIBLE = 0 WHERE SIRANO IN (1, 3)");
+    open();
+    EXPECT_EQ(pages()->currentIndex(), 1) << "the form starts on the first page the branch shows";
+    shortCuts->ShowPage(2);
+    EXPECT_EQ(pages()->currentIndex(), 3) << "a page key of a hidden page";
+    form->hide();
+    ShowActive(form.get());
+    EXPECT_EQ(pages()->currentIndex(), 1) << "shown again, the form starts on that page again";
+    EXPECT_TRUE(pages()->isTabVisible(pages()->currentIndex()));
+}
+
 TEST_F(ShortCuts, ABranchWithoutPagesGetsFifteen)
 {
     dataModule->connDB.execute("DELETE FROM TBL_ADISYON_MENU_DETAY; DELETE FROM TBL_ADISYON_MENU");
