@@ -772,6 +772,35 @@ TEST_F(ShortCuts, SortingNumbersThePageAfresh)
     EXPECT_EQ(rows[3].SiraNo, 4);
 }
 
+// A button the head office sent without a caption sorts first, as a blank caption would: a
+// number of 0, or one number for two of them, took it off the page or failed the whole sort.
+TEST_F(ShortCuts, SortingKeepsEveryButtonOnThePageWithoutACaptionToo)
+{
+    const struct {
+        const char* name;
+        const char* uncaptioned;  // the buttons of page 4 whose caption is taken away
+        QStringList order;
+    } cases[] = {
+        {"one button", "'Yayla Çorbası'", {"", "Ezogelin Çorbası", "İşkembe Çorbası", "Mercimek Çorbası"}},
+        {"two buttons", "'Yayla Çorbası', 'Ezogelin Çorbası'", {"", "", "İşkembe Çorbası", "Mercimek Çorbası"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataModule->connDB.execute(QStringLiteral("UPDATE TBL_ADISYON_MENU_DETAY SET STOKADI = NULL "
+                                                  "WHERE MENUSIRANO = 4 AND STOKADI IN (%1)")
+                                       .arg(QString::fromUtf8(c.uncaptioned)));
+        SortShortCuts(0, 4);
+        QStringList order;
+        QList<int> numbers;
+        for (const TShortCutRow& row : ReadShortCuts(0, 4)) {
+            order << row.StokAdi;
+            numbers << row.SiraNo;
+        }
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(numbers, (QList<int> {1, 2, 3, 4}));
+    }
+}
+
 }  // namespace
 
 namespace {
