@@ -989,6 +989,36 @@ TEST_F(DefinitionForm, AMenuKeepsItsPriceAndReadsItBack)
     EXPECT_EQ(again.edtFiyat->text(), "249,9");
 }
 
+// The price and the tare are typed as the till's amounts are: a dot between the thousands, a
+// comma before the decimals, and nothing else taken.
+TEST_F(DefinitionForm, ThePriceAndTareAreReadAsTypedAmounts)
+{
+    const struct {
+        const char* typed;
+        Currency value;
+    } cases[] = {
+        {"1.250", Currency(1250)},
+        {"1.250,50", Currency::fromString("1250,5")},
+        {"249,90", Currency::fromString("249,9")},
+        {"12 TL", Currency(12)},
+    };
+    int number = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TfrmShortCutUrunTanim form(0, 3, ++number, "M", QSize(100, 60));
+        form.edtStokAdi->setText("AİLE MENÜSÜ");
+        for (QLineEdit* edit : {form.edtFiyat, form.edtDaraMiktari}) {
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        }
+        form.okButton()->click();
+        const std::optional<TShortCutRow> row = at(0, 3, number);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->Fiyat, c.value);
+        EXPECT_EQ(row->DaraMiktari, c.value);
+    }
+}
+
 TEST_F(ShortCuts, FontSettingsOpensTheFontPanelWhosePictureSizeIsKeptAndLoadsThePagesAgain)
 {
     open();
