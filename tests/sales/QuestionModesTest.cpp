@@ -303,6 +303,31 @@ TEST_F(QuestionModesTest, TheFunctionMenusKeysStayUsableWhileItIsOpen)
     EXPECT_FALSE(key("btnCekmeceAc")->isEnabled()) << "the keys outside the menu rest while it is open";
 }
 
+// The remote-support command is the one a supporter asks for when a count goes wrong, and a
+// failure it showed is news only until the menu is opened again.
+TEST_F(QuestionModesTest, RemoteSupportIsUsableDuringACountAndAFailureShowsOnlyUntilTheMenuOpensAgain)
+{
+    TfrmMain& f = openTill();
+    key("btnMenu")->click();
+    QPushButton* ammy = key("btnAmmy");
+    ammy->click();
+    ASSERT_EQ(ammy->text(), "9 - UZAK YARDIM PROGRAMI AÇILAMADI.!");
+    ASSERT_EQ(ammy->property("state").toString(), "failed");
+    key("btnCloseMenu")->click();
+
+    key("btnMenu")->click();
+
+    EXPECT_EQ(ammy->text(), "9 - UZAK YARDIM PROGRAMINI AÇ");
+    EXPECT_EQ(ammy->property("state").toString(), "") << "the failure's red is gone with its words";
+
+    type("5");
+    enter();
+    ASSERT_EQ(entry().Mode(KeyMode::IsSayim), 1);
+    ASSERT_FALSE(f.findChild<QFrame*>("pnlMenu")->isVisible());
+    EXPECT_TRUE(ammy->isEnabled()) << "the count leaves the remote-support command usable";
+    EXPECT_TRUE(key("btnSayim")->isEnabled());
+}
+
 TEST_F(QuestionModesTest, AMenuNumberPressesTheKeyWhoseCaptionStartsWithIt)
 {
     struct Case {

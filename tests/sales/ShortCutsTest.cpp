@@ -737,6 +737,20 @@ TEST_F(ShortCuts, TheLastVisiblePageCannotBeHidden)
     EXPECT_EQ(form->findChild<QAction*>("mnuMenu2")->text(), "SOĞUK İÇECEK Gizle");
 }
 
+// A page the branch hid has no tab to leave it by: the screen shows the next page it shows.
+TEST_F(ShortCuts, AHiddenPageIsNeverTheOneShown)
+{
+    dataModule->connDB.execute("UPDATE TBL_ADISYON_MENU SET VISIBLE = 0 WHERE SIRANO IN (1, 3)");
+    open();
+    EXPECT_EQ(pages()->currentIndex(), 1) << "the form starts on the first page the branch shows";
+    shortCuts->ShowPage(2);
+    EXPECT_EQ(pages()->currentIndex(), 3) << "a page key of a hidden page";
+    form->hide();
+    ShowActive(form.get());
+    EXPECT_EQ(pages()->currentIndex(), 1) << "shown again, the form starts on that page again";
+    EXPECT_TRUE(pages()->isTabVisible(pages()->currentIndex()));
+}
+
 TEST_F(ShortCuts, ABranchWithoutPagesGetsFifteen)
 {
     dataModule->connDB.execute("DELETE FROM TBL_ADISYON_MENU_DETAY; DELETE FROM TBL_ADISYON_MENU");
@@ -756,6 +770,35 @@ TEST_F(ShortCuts, SortingNumbersThePageAfresh)
     EXPECT_EQ(rows[2].StokAdi, "Mercimek Çorbası");
     EXPECT_EQ(rows[3].StokAdi, "Yayla Çorbası");
     EXPECT_EQ(rows[3].SiraNo, 4);
+}
+
+// A button the head office sent without a caption sorts first, as a blank caption would: a
+// number of 0, or one number for two of them, took it off the page or failed the whole sort.
+TEST_F(ShortCuts, SortingKeepsEveryButtonOnThePageWithoutACaptionToo)
+{
+    const struct {
+        const char* name;
+        const char* uncaptioned;  // the buttons of page 4 whose caption is taken away
+        QStringList order;
+    } cases[] = {
+        {"one button", "'Yayla Çorbası'", {"", "Ezogelin Çorbası", "İşkembe Çorbası", "Mercimek Çorbası"}},
+        {"two buttons", "'Yayla Çorbası', 'Ezogelin Çorbası'", {"", "", "İşkembe Çorbası", "Mercimek Çorbası"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataModule->connDB.execute(QStringLiteral("UPDATE TBL_ADISYON_MENU_DETAY SET STOKADI = NULL "
+                                                  "WHERE MENUSIRANO = 4 AND STOKADI IN (%1)")
+                                       .arg(QString::fromUtf8(c.uncaptioned)));
+        SortShortCuts(0, 4);
+        QStringList order;
+        QList<int> numbers;
+        for (const TShortCutRow& row : ReadShortCuts(0, 4)) {
+            order << row.StokAdi;
+            numbers << row.SiraNo;
+        }
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(numbers, (QList<int> {1, 2, 3, 4}));
+    }
 }
 
 }  // namespace
@@ -944,6 +987,36 @@ TEST_F(DefinitionForm, AMenuKeepsItsPriceAndReadsItBack)
     TfrmShortCutUrunTanim again(0, 3, 20, "M", QSize(100, 60));
     EXPECT_EQ(again.edtStokAdi->text(), "ÖĞLE MENÜSÜ");
     EXPECT_EQ(again.edtFiyat->text(), "249,9");
+}
+
+// The price and the tare are typed as the till's amounts are: a dot between the thousands, a
+// comma before the decimals, and nothing else taken.
+TEST_F(DefinitionForm, ThePriceAndTareAreReadAsTypedAmounts)
+{
+    const struct {
+        const char* typed;
+        Currency value;
+    } cases[] = {
+        {"1.250", Currency(1250)},
+        {"1.250,50", Currency::fromString("1250,5")},
+        {"249,90", Currency::fromString("249,9")},
+        {"12 TL", Currency(12)},
+    };
+    int number = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TfrmShortCutUrunTanim form(0, 3, ++number, "M", QSize(100, 60));
+        form.edtStokAdi->setText("AİLE MENÜSÜ");
+        for (QLineEdit* edit : {form.edtFiyat, form.edtDaraMiktari}) {
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        }
+        form.okButton()->click();
+        const std::optional<TShortCutRow> row = at(0, 3, number);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->Fiyat, c.value);
+        EXPECT_EQ(row->DaraMiktari, c.value);
+    }
 }
 
 TEST_F(ShortCuts, FontSettingsOpensTheFontPanelWhosePictureSizeIsKeptAndLoadsThePagesAgain)

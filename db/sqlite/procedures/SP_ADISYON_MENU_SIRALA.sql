@@ -1,4 +1,5 @@
--- Numbers the buttons of one page (or of one group on it) anew in A-Z order of their captions.
+-- Numbers the buttons of one page (or of one group on it) anew in A-Z order of their captions;
+-- a button without a caption comes first, as an empty caption does, so that it keeps a number.
 -- @ADISYONDETAYID INTEGER = 0
 -- @MENUSIRANO INTEGER
 UPDATE TBL_ADISYON_MENU_DETAY SET SIRANO = -SIRANO
@@ -6,5 +7,6 @@ UPDATE TBL_ADISYON_MENU_DETAY SET SIRANO = -SIRANO
 UPDATE TBL_ADISYON_MENU_DETAY AS D SET SIRANO = (
     SELECT COUNT(*) FROM TBL_ADISYON_MENU_DETAY O
      WHERE IFNULL(O.ADISYONDETAYID, 0) = IFNULL(@ADISYONDETAYID, 0) AND O.MENUSIRANO = @MENUSIRANO
-       AND (O.STOKADI < D.STOKADI OR (O.STOKADI = D.STOKADI AND O.ID <= D.ID)))
+       AND (IFNULL(O.STOKADI, '') < IFNULL(D.STOKADI, '') COLLATE TRCI
+            OR (IFNULL(O.STOKADI, '') = IFNULL(D.STOKADI, '') COLLATE TRCI AND O.ID <= D.ID)))
  WHERE IFNULL(D.ADISYONDETAYID, 0) = IFNULL(@ADISYONDETAYID, 0) AND D.MENUSIRANO = @MENUSIRANO;

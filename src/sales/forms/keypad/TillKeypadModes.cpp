@@ -4,7 +4,6 @@
 #include "sales/forms/keypad/KomutPanel.h"
 #include "sales/forms/keypad/ReceiptCustomer.h"
 
-
 #include "sales/forms/seams/SalesFormServices.h"
 #include "sales/model/keypad/CariList.h"
 #include "sales/model/receipt/ReceiptListModel.h"
@@ -17,6 +16,7 @@
 #include "core/data/untIniSettings.h"
 #include "core/data/untSystemHelpers.h"
 #include "core/data/untTextHelpers.h"
+#include "core/widgets/untTouchStyle.h"
 #include "platform/TimeService.h"
 
 #include <QAbstractButton>
@@ -261,7 +261,9 @@ void ShowCentred(TillKeypadModes& Modes, TSaleSession& Session, const char* Name
 void MenuEnter(TillKeypadModes& Modes, TSaleSession& Session)
 {
     ShowCentred(Modes, Session, "pnlMenu");
-    SetCaption(Modes, Session, "btnUzakYardim", QStringLiteral("9 - UZAK YARDIM PROGRAMINI AÇ"));
+    SetCaption(Modes, Session, "btnAmmy", QStringLiteral("9 - UZAK YARDIM PROGRAMINI AÇ"));
+    if (QWidget* ammy = Named(Modes, Session, QStringLiteral("btnAmmy")))
+        SetTouchState(ammy, "");
     Session.Screen().ShowMyMessage(QString(), QString());
 }
 
@@ -349,7 +351,7 @@ const ModeRow ModeTable[] = {
      "BİLGİSAYARI KAPATMAK", "  İSTİYOR MUSUNUZ?  ", false, nullptr, nullptr},
     {M::IsSayim, 0, Timer::Running, Walk::Keys, Shortcuts::Stay,
      "btnEnter btnBack btnX btnNokta btnMenu digits btnMerkezTransfer btnCloseMenu btnPosProg btnClosePC btnExit "
-     "btnRestart btnSayim btnUzakYardim", "", "*   SAYIM İŞLEMİ   *", "", false, SayimEnter, SayimLeave},
+     "btnRestart btnSayim btnAmmy", "", "*   SAYIM İŞLEMİ   *", "", false, SayimEnter, SayimLeave},
     {M::IsSayimLoadSoru, 0, Timer::Paused, Walk::Keys, Shortcuts::Off, "btnIptal btnEnter", "",
      "ÖNCKİ SAYIMI YÜKLMEK", "  İSTİYOR MUSUNUZ?  ", false, nullptr, nullptr},
     {M::IsShowMenu, 0, Timer::Paused, Walk::Keys, Shortcuts::Off, "btnEnter btnIptal btnBack digits",

@@ -44,8 +44,18 @@ QTabWidget& ShortCutPanel::Pages() const { return *ui->pgShortCuts; }
 
 void ShortCutPanel::ShowPage(int Index)
 {
-    if (Index >= 0 && Index < ui->pgShortCuts->count())
-        ui->pgShortCuts->setCurrentIndex(Index);
+    QTabWidget* pages = ui->pgShortCuts;
+    const int count = pages->count();
+    if (Index < 0 || Index >= count)
+        return;
+    // Qt shows a page whose tab is hidden when asked to, with no tab to leave it by.
+    for (int step = 0; step < count; ++step) {
+        const int page = (Index + step) % count;
+        if (pages->isTabVisible(page)) {
+            pages->setCurrentIndex(page);
+            return;
+        }
+    }
 }
 
 void ShortCutPanel::Cover(QWidget& Panel)

@@ -21,7 +21,9 @@ public:
 
     // pgShortCuts.
     QTabWidget& Pages() const;
-    // The page shown (from 0); one out of range leaves the shown page as it is.
+    // The page shown (from 0); one out of range leaves the shown page as it is. A page the
+    // branch hid is not shown: the next page it shows is, as the first page when the first is
+    // hidden.
     void ShowPage(int Index);
     // Panel lies over the pages from now on, as large as they are and where they are, whatever
     // their size becomes; it is hidden until its owner shows it.

@@ -6,6 +6,7 @@
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untMessage.h"
 #include "core/lists/untlstStok.h"
+#include "core/widgets/untCurrencyEdit.h"
 #include "platform/AppDir.h"
 
 #include <QFileDialog>
@@ -77,6 +78,9 @@ TfrmShortCutUrunTanim::TfrmShortCutUrunTanim(int AAdisyonDetayID, int AMenuNo, i
     edtDaraMiktari = new QLineEdit(QStringLiteral("0"), this);
     edtDaraMiktari->setObjectName("edtDaraMiktari");
     form->addRow(QStringLiteral("Dara Miktarı"), edtDaraMiktari);
+    // Typed as a cashier types an amount: "1.250" is a thousand two hundred and fifty.
+    AcceptOnlyTypedCurrency(edtFiyat);
+    AcceptOnlyTypedCurrency(edtDaraMiktari);
     btnSc1 = new QLabel(this);
     btnSc1->setObjectName("btnSc1");
     btnSc1->setFixedSize(AButtonSize.expandedTo(QSize(1, 1)));
@@ -195,6 +199,6 @@ void TfrmShortCutUrunTanim::btnOkClick()
     const bool pictureThere
         = !fileName.isEmpty() && QFileInfo::exists(ResolvePath(AppDir(), PictureFolder() + fileName));
     WriteShortCut({fAdisyonDetayID, fMenuNo, fButtonNo}, barkod, stokAdi, pictureThere ? fileName : QString(), fTip,
-                  Currency::fromString(edtFiyat->text()), Currency::fromString(edtDaraMiktari->text()));
+                  TypedCurrency(edtFiyat->text()), TypedCurrency(edtDaraMiktari->text()));
     accept();
 }
