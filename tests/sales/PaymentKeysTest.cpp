@@ -659,6 +659,22 @@ TEST_F(PaymentKeysTest, DiscountTicketKeepsEarlierTicketsAndPaysZero)
     expectUnlocked();
 }
 
+// A discount ticket takes nothing on account: the rest paid in cash, the sale goes to the fiscal
+// device as any cash sale, and no customer is asked for.
+TEST_F(PaymentKeysTest, ADiscountTicketAndCashIsACashSaleForTheFiscalDevice)
+{
+    kredi("ADI5", "İNDİRİM ÇEKİ");
+    kredi("ISINDIRIM5", "1");
+    setting("KASATIP", "2");
+    form17();
+    press("btnMenuKredi5", "5");
+    press("btnNakit");
+    EXPECT_EQ(pay.registrations, 1);
+    ASSERT_EQ(pay.stored.size(), 1);
+    EXPECT_TRUE(pay.stored[0].endsWith("IND -5, ODE 5 0 TL 1 -5, ODE 0 -12,5 TL 1 -12,5")) << pay.stored[0].toStdString();
+    expectUnlocked();
+}
+
 TEST_F(PaymentKeysTest, CustomerLineShowsRemainingCreditAndBalance)
 {
     form17();
