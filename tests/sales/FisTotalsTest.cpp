@@ -617,6 +617,8 @@ const OdemeTuruCase odemeTuruCases[] = {
      false,
      false,
      true},
+    {"discount ticket, then cash", {{"ISINDIRIM3", "1"}}, {3, 0}, "", false, false, false, false, true},
+    {"open account, then a discount ticket", {{"ISINDIRIM3", "1"}}, {2, 3}, "", false, false, false, true, false},
     {"ticket flag whose low byte is 0",
      {{"ISTICKET3", "256"}, {"BKM3", "5"}},
      {3},

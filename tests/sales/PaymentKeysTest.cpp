@@ -659,6 +659,41 @@ TEST_F(PaymentKeysTest, DiscountTicketKeepsEarlierTicketsAndPaysZero)
     expectUnlocked();
 }
 
+// A discount ticket takes nothing on account: the rest paid in cash, the sale goes to the fiscal
+// device as any cash sale, and no customer is asked for.
+TEST_F(PaymentKeysTest, ADiscountTicketAndCashIsACashSaleForTheFiscalDevice)
+{
+    kredi("ADI5", "İNDİRİM ÇEKİ");
+    kredi("ISINDIRIM5", "1");
+    setting("KASATIP", "2");
+    form17();
+    press("btnMenuKredi5", "5");
+    press("btnNakit");
+    EXPECT_EQ(pay.registrations, 1);
+    ASSERT_EQ(pay.stored.size(), 1);
+    EXPECT_TRUE(pay.stored[0].endsWith("IND -5, ODE 5 0 TL 1 -5, ODE 0 -12,5 TL 1 -12,5"))
+        << pay.stored[0].toStdString();
+    expectUnlocked();
+}
+
+// A discount ticket lowers what the customer pays and puts nothing on his account, so a customer
+// at his credit limit may still hand one over.
+TEST_F(PaymentKeysTest, ADiscountTicketIsNotHeldToTheCreditLimit)
+{
+    kredi("ADI5", "İNDİRİM ÇEKİ");
+    kredi("ISINDIRIM5", "1");
+    form17();
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("INSERT INTO TBL_CARI_MAIN (CARIKODU, CARIADI, BAKIYE, KREDILIMITI, ISVERESIYE, AKTIF) "
+             "VALUES ('LIM3', 'LİMİTTE', 1000, 1000, 1, 1)");
+    q.execSQL();
+    ScreenFis()->SetMusteriKodu("LIM3");
+    press("btnMenuKredi5", "5");
+    EXPECT_FALSE(shown().join('\n').contains("KREDİ LİMİTİ AŞILYOR")) << shown().join('\n').toStdString();
+    EXPECT_EQ(ScreenFis()->AraToplam(), M("12,5"));
+    expectUnlocked();
+}
+
 TEST_F(PaymentKeysTest, CustomerLineShowsRemainingCreditAndBalance)
 {
     form17();

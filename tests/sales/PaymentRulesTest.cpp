@@ -199,8 +199,8 @@ TEST_F(KrediTipiTest, KindsOfPaymentType)
         bool acik;
         bool limitli;
     } cases[] = {
-        {1, true, false, false}, {2, false, true, true}, {3, false, false, false},
-        {4, false, false, true}, {5, false, true, true}, {6, false, false, true},
+        {1, true, false, false},  {2, false, true, true}, {3, false, false, false},
+        {4, false, false, false}, {5, false, true, true}, {6, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.no);

@@ -34,6 +34,8 @@
 
 namespace {
 
+using CaseNames::PrintTo;  // prints a case by its name
+
 class WholeSale : public WholeTillTest {
 protected:
     // The screen as a cashier meets it: nothing listed, nothing due, the idle lines.
@@ -256,5 +258,49 @@ TEST_F(WholeSale, AfterAReasonTypedOnTheKeyboardTheKeyboardRingsUpTheNextItem)
     EXPECT_EQ(ScreenFis()->SatisRows()[0]->IkramNedeni(), "Misafir");
     EXPECT_EQ(ScreenFis()->SatisRows()[1]->Barkod(), "102");
 }
+
+// The amount the payment menu fixes is the menu's own payment's. Once the menu is left, by ENTER
+// paying with the type typed or by İPTAL, the cash key pays what is typed or what is due: it took
+// the menu's amount again, so 50 handed over for the next receipt of 30 was booked as 15 with no
+// change and the receipt stayed open, and 50 for the receipt the menu was left on gave no change.
+struct MenuLeftCase {
+    const char* name;
+    bool enter;  // ENTER pays with the type the menu shows; else İPTAL leaves the menu
+    int linesAfter;  // the lines of 15,00 sold after the menu is left
+    QStringList stored;  // TUTAR/PARAUSTU of the receipts stored, the cash key's last
+};
+
+class WholeSaleAfterMenu : public WholeSale, public ::testing::WithParamInterface<MenuLeftCase> { };
+
+TEST_P(WholeSaleAfterMenu, TheMenusAmountIsNotTakenAgain)
+{
+    const MenuLeftCase& c = GetParam();
+    // A card type the menu shows first.
+    IniWrite(app->file("Program.ini"), "KREDI", "ADI4", "KART");
+    IniWrite(app->file("Program.ini"), "KREDI", "BKM4", "62");
+    openTill();
+    const auto sell = [this] {
+        TypeOnKeypad(*form, "101");
+        key("btnEnter")->click();
+    };
+    sell();
+    key("btnKrediMenu")->click();
+    if (c.enter) {
+        key("btnEnter")->click();
+        ASSERT_TRUE(ScreenFis()->Rows().isEmpty()) << "the menu's payment paid the receipt";
+    } else {
+        key("btnIptal")->click();
+    }
+    for (int i = 0; i < c.linesAfter; ++i)
+        sell();
+    TypeOnKeypad(*form, "50");
+    key("btnNakit")->click();
+    EXPECT_TRUE(ScreenFis()->Rows().isEmpty()) << "the cash paid the receipt";
+    EXPECT_EQ(rows("SELECT TUTAR, PARAUSTU FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID + " ORDER BY ID"), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WholeSaleAfterMenu,
+                         ::testing::Values(MenuLeftCase {"paid in the menu by ENTER", true, 2, {"15/0", "30/20"}},
+                                           MenuLeftCase {"left by İPTAL", false, 0, {"15/35"}}));
 
 }  // namespace

@@ -159,9 +159,13 @@ void TillPaymentKeys::LoadKrediButtons(TSaleSession& Session)
     }
 }
 
-void TillPaymentKeys::OdemeAl(TSaleSession& Session, int KrediNo)
+void TillPaymentKeys::OdemeAl(TSaleSession& Session, int KrediNo) { m_routine.OdemeAl(Session, KrediNo, MenuTutari()); }
+
+// The menu's amount is the payment's the menu takes: once the menu is left (ENTER paid with it, or
+// İPTAL), the next key pays what is typed or what is due.
+Currency TillPaymentKeys::MenuTutari() const
 {
-    m_routine.OdemeAl(Session, KrediNo, m_krediMenuTutari);
+    return m_entry.Mode(TKeypadMode::IsKrediMenu) != 0 ? m_krediMenuTutari : Currency();
 }
 
 void TillPaymentKeys::FillDovizTipleri(TSaleSession& /*Session*/, const std::vector<TDoviz>& Dovizler)
@@ -199,11 +203,12 @@ void TillPaymentKeys::btnKredi1Click(TSaleSession& Session, QPushButton* Key)
         || m_entry.Mode(TKeypadMode::IsOdeme) != 0;
     if (!belge || Tag(Key) == 0)
         return;
+    const Currency menuTutari = MenuTutari();
     if (!m_menu->isHidden()) {
         m_menu->hide();
         Session.Screen().SetKeypadMode(TKeypadMode::IsKrediMenu, false);
     }
-    OdemeAl(Session, Tag(Key));
+    m_routine.OdemeAl(Session, Tag(Key), menuTutari);
     Key->clearFocus();
     m_krediMenuTutari = Currency();
 }
@@ -232,7 +237,7 @@ void TillPaymentKeys::btnKrediMenuClick(TSaleSession& Session)
         }
     }
     if (ReadKrediTipi(1).Tanimli()) {
-        OdemeAl(Session, 1);
+        m_routine.OdemeAl(Session, 1, m_krediMenuTutari);
         m_krediMenuTutari = Currency();
     }
 }

@@ -45,6 +45,8 @@ private:
     void btnKrediMenuClick(TSaleSession& Session);
     void btnAdisyonKaydetClick(TSaleSession& Session);
     bool RefuseInOrderEntry(TSaleSession& Session);
+    // The amount the menu fixed while it is up; 0 once it is left.
+    Currency MenuTutari() const;
     void ShowPopup(TSaleSession& Session, QPushButton* Key, const QPoint& At);
     void KrediTuuAtama1Click(TSaleSession& Session, QPushButton* Key);
     void btnKrediOkClick(TSaleSession& Session);

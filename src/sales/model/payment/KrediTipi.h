@@ -27,8 +27,9 @@ public:
     bool IsBankaKarti() const;
     // An open-account ("veresiye") type: no bank, neither meal nor discount ticket.
     bool IsAcikHesap() const;
-    // Whether the credit limit concerns a payment of this type.
-    bool IsLimitli() const { return !IsBankaKarti() && !IsTicket; }
+    // Whether the credit limit concerns a payment of this type. A discount ticket's amount comes
+    // off the receipt and is owed by nobody.
+    bool IsLimitli() const { return !IsBankaKarti() && !IsTicket && !IsIndirim; }
 };
 
 // The type's keys; a missing flag is not set, a missing or unreadable bank code is -1.

@@ -308,12 +308,14 @@ bool TFis::IsTestBankasi() const
     return false;
 }
 
+// A discount ticket's row carries nothing (its amount became a receipt discount), so it puts
+// nothing on account, as the payment key treats it: a sale paid with one and cash is a cash sale.
 bool TFis::IsAcikOdeme() const
 {
     bool acik = false;
     for (const TOdemeRow* odeme : OdemeRows()) {
         const int n = odeme->KrediNo();
-        if (n > 0 && KrediIniInt("ISTICKET", n, 0) == 0)
+        if (n > 0 && KrediIniInt("ISTICKET", n, 0) == 0 && !KrediFlag("ISINDIRIM", n))
             acik = KrediIniInt("BKM", n, -1) == -1;
     }
     return acik;
