@@ -37,8 +37,16 @@ std::optional<QString> StokAdiOf(const QString& Barkod)
 
 TfrmShortCutUrunTanim::TfrmShortCutUrunTanim(int AAdisyonDetayID, int AMenuNo, int AButtonNo, const QString& ATip,
                                              QSize AButtonSize, QWidget* parent)
-    : TouchDialog(
-        {QStringLiteral("Kısayol Atama"), QStringLiteral("Kaydet"), QStringLiteral("Kapat"), true, true, true}, parent)
+    // No heading: the name field's label ("Ürün Adı", "Grup Adı", "Menü Adı") says what is
+    // defined, and the form with its keyboard must fit a 1024x768 screen.
+    : TouchDialog({.caption = QStringLiteral("Kısayol Atama"),
+                   .ok = QStringLiteral("Kaydet"),
+                   .cancel = QStringLiteral("Kapat"),
+                   .keyboard = true,
+                   .enterMovesFocus = true,
+                   .keepInFront = true,
+                   .heading = false},
+                  parent)
     , fAdisyonDetayID(AAdisyonDetayID)
     , fMenuNo(AMenuNo)
     , fButtonNo(AButtonNo)
@@ -50,6 +58,7 @@ TfrmShortCutUrunTanim::TfrmShortCutUrunTanim(int AAdisyonDetayID, int AMenuNo, i
     lblInfo->setObjectName("lblInfo");
     lblInfo->hide();
     auto* form = new QFormLayout();
+    form->setVerticalSpacing(8);
     lblBarkod = new QLabel(QStringLiteral("Barkod"), this);
     edtBarkod = new QLineEdit(this);
     edtBarkod->setObjectName("edtBarkod");
@@ -86,8 +95,12 @@ TfrmShortCutUrunTanim::TfrmShortCutUrunTanim(int AAdisyonDetayID, int AMenuNo, i
     btnSc1->setFixedSize(AButtonSize.expandedTo(QSize(1, 1)));
     btnSc1->setAlignment(Qt::AlignCenter);
     fieldArea()->addWidget(lblInfo);
-    fieldArea()->addLayout(form);
-    fieldArea()->addWidget(btnSc1, 0, Qt::AlignHCenter);
+    // The button as it will look stands beside the fields: under them, with the keyboard below,
+    // the form was taller than a 1024x768 screen.
+    auto* fieldsAndButton = new QHBoxLayout();
+    fieldsAndButton->addLayout(form, 1);
+    fieldsAndButton->addWidget(btnSc1, 0, Qt::AlignCenter);
+    fieldArea()->addLayout(fieldsAndButton);
     disconnect(okButton(), nullptr, this, nullptr);
     connect(okButton(), &QPushButton::clicked, this, &TfrmShortCutUrunTanim::btnOkClick);
     connect(btnBarkodList, &QPushButton::clicked, this, &TfrmShortCutUrunTanim::edtBarkodButtonClick);
