@@ -77,7 +77,4 @@ TEST_P(AskiButtonsScreen, EveryKeyFits)
     EXPECT_TRUE(run.passed) << run.output.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Till, AskiButtonsScreen, ::testing::Values(QSize(1024, 768), QSize(1920, 1080)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Till, AskiButtonsScreen, TillScreenSizes(), ScreenSizeName);

@@ -62,7 +62,4 @@ TEST_P(KeypadScreen, EveryKeyFits)
     EXPECT_TRUE(run.passed) << run.output.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Till, KeypadScreen, ::testing::Values(QSize(1024, 768), QSize(1920, 1080)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Till, KeypadScreen, TillScreenSizes(), ScreenSizeName);

@@ -248,7 +248,4 @@ TEST_P(SettingsPanelScreen, EveryPageFits)
     EXPECT_TRUE(run.passed) << run.output.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Till, SettingsPanelScreen, ::testing::Values(QSize(1024, 768), QSize(1920, 1080)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Till, SettingsPanelScreen, TillScreenSizes(), ScreenSizeName);

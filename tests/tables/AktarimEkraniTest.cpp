@@ -90,9 +90,6 @@ TEST_P(AktarimEkraniBoyutu, EveryLineIsAFingerRow)
     EXPECT_TRUE(run.passed) << run.output.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Till, AktarimEkraniBoyutu, ::testing::Values(QSize(1024, 768), QSize(1920, 1080)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Till, AktarimEkraniBoyutu, TillScreenSizes(), ScreenSizeName);
 
 }  // namespace
