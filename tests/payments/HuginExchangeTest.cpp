@@ -46,6 +46,12 @@ protected:
 
     FiscalResult Send() { return THuginExchange(ReadFiscalSettings("KUVER")).Send(*fis); }
 
+    // The sale document the till handed the device.
+    static QJsonObject SaleDoc(const HuginStandIn& Device)
+    {
+        return QJsonDocument::fromJson(Device.Files().value("JSONSaleDoc.txt")).object();
+    }
+
     void SetStatus(const QString& Kodu, const QString& Aciklama)
     {
         db::TQuery q(dmdPrj->connDB);
@@ -71,7 +77,7 @@ TEST_F(HuginExchangeTest, SaleDocumentCarriesEveryItemAndPaymentAndMesajComesLas
     ASSERT_TRUE(Send().Ok);
     ASSERT_TRUE(device.SawMesaj());
 
-    const QJsonObject doc = QJsonDocument::fromJson(device.Files().value("JSONSaleDoc.txt")).object();
+    const QJsonObject doc = SaleDoc(device);
     ASSERT_EQ(doc.keys().size(), 4);
     struct Item {
         const char* quantity;
@@ -287,8 +293,7 @@ TEST_F(HuginExchangeTest, CoverChargeGoesAsOneAndPricesFollowTheirLines)
     Pay(0, "108");
     HuginStandIn device(folder, Onay, "OK");
     ASSERT_TRUE(Send().Ok);
-    const QJsonArray items
-        = QJsonDocument::fromJson(device.Files().value("JSONSaleDoc.txt")).object().value("FiscalItems").toArray();
+    const QJsonArray items = SaleDoc(device).value("FiscalItems").toArray();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items.at(0).toObject().value("Quantity").toString(), "1");
     EXPECT_EQ(items.at(0).toObject().value("Price").toString(), "100");
@@ -309,7 +314,7 @@ TEST_F(HuginExchangeTest, CoverChargeTakesItsShareOfTheReceiptDiscount)
     Pay(0, "180");
     HuginStandIn device(folder, Onay, "OK");
     ASSERT_TRUE(Send().Ok);
-    const QJsonObject doc = QJsonDocument::fromJson(device.Files().value("JSONSaleDoc.txt")).object();
+    const QJsonObject doc = SaleDoc(device);
     const QJsonArray items = doc.value("FiscalItems").toArray();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items.at(0).toObject().value("Quantity").toString(), "1");
@@ -374,7 +379,7 @@ TEST_F(HuginExchangeTest, ReceiptSurchargeSpreadsOverThePricesAndGoesAsAnItemOfI
     Pay(0, "22");
     HuginStandIn device(folder, Onay, "OK");
     ASSERT_TRUE(Send().Ok);
-    const QJsonObject doc = QJsonDocument::fromJson(device.Files().value("JSONSaleDoc.txt")).object();
+    const QJsonObject doc = SaleDoc(device);
     const QJsonArray items = doc.value("FiscalItems").toArray();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items.at(0).toObject().value("Price").toString(), "5.5");
@@ -400,7 +405,7 @@ TEST_F(HuginExchangeTest, LineSurchargeGoesIntoItsLinePrice)
     Pay(0, "119");
     HuginStandIn device(folder, Onay, "OK");
     ASSERT_TRUE(Send().Ok);
-    const QJsonObject doc = QJsonDocument::fromJson(device.Files().value("JSONSaleDoc.txt")).object();
+    const QJsonObject doc = SaleDoc(device);
     const QJsonArray items = doc.value("FiscalItems").toArray();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items.at(0).toObject().value("Price").toString(), "4");
@@ -418,8 +423,7 @@ TEST_F(HuginExchangeTest, UnpaidRemainderOfAReceiptGoesAsCash)
     HuginStandIn device(folder, Onay, "OK");
     ASSERT_TRUE(Send().Ok);
     EXPECT_EQ(device.Files().value("Odeme.Txt"), "2;5;0\r\n");
-    const QJsonArray payments
-        = QJsonDocument::fromJson(device.Files().value("JSONSaleDoc.txt")).object().value("Payments").toArray();
+    const QJsonArray payments = SaleDoc(device).value("Payments").toArray();
     ASSERT_EQ(payments.size(), 1);
     EXPECT_EQ(payments.at(0).toObject().value("Type").toString(), "0");
     EXPECT_EQ(payments.at(0).toObject().value("PaidTotal").toString(), "7");
