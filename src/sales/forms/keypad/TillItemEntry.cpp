@@ -501,8 +501,7 @@ void TillItemEntry::SellItem(TSaleSession& Session)
         Session.Screen().ShowErrorDialog(FisLimitiMesaji(Session.Fis->ToplamTutar() + tutar, limit));
         return;
     }
-    if (Session.Ayarlar.DepoGiris && StoktanDuser(Session.Fis->BelgeTipi())
-        && GetStokKalan(Session.Fis.get(), stok->PluNo) <= 0) {
+    if (StokBitti(Session, stok->PluNo)) {
         RefuseAndReset(Session, QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
         return;
     }
@@ -616,6 +615,13 @@ void TillItemEntry::ShowSayim(TSaleSession& Session, const std::vector<TSayimSat
 double TillItemEntry::GetStokKalan(const TFis* Fis, int PluNo)
 {
     return StokKalanMiktar(PluNo, MiktarOnFis(Fis, PluNo));
+}
+
+// The seam's one rule for the tracking's refusal, for the ENTER key and the line pop-up alike.
+bool IItemEntry::StokBitti(TSaleSession& Session, int PluNo)
+{
+    return Session.Ayarlar.DepoGiris && StoktanDuser(Session.Fis->BelgeTipi())
+        && GetStokKalan(Session.Fis.get(), PluNo) <= 0;
 }
 
 void TillItemEntry::SetBelgeFiyatTipId(TSaleSession& Session, int FiyatTipId)

@@ -8,7 +8,6 @@
 #include "sales/forms/lineedits/LinePopup.h"
 #include "sales/forms/seams/ItemEntry.h"
 #include "sales/forms/seams/ParkedReceipts.h"
-#include "sales/model/keypad/ItemLookup.h"
 #include "sales/model/lineedits/LineEditRules.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/session/SaleSession.h"
@@ -443,8 +442,7 @@ void TillLineEdits::btnTekrarClick(TSaleSession& Session)
         Refuse(Session.Screen(), QStringLiteral("!  MİKTAR BİLGİSİ  !"), QStringLiteral("999.99  BÜYÜK OLAMAZ"));
         return;
     }
-    if (Session.Ayarlar.DepoGiris && StoktanDuser(Session.Fis->BelgeTipi())
-        && m_entry.GetStokKalan(Session.Fis.get(), line->PluNo()) <= 0) {
+    if (m_entry.StokBitti(Session, line->PluNo())) {
         Refuse(Session.Screen(), QStringLiteral("ELİNZDE ÜRÜN KALMADI"), QStringLiteral("  SATIŞ  YAPILAMAZ  "));
         Session.Screen().ResetBarkod();
         Session.Screen().ShowSatisIslemi();

@@ -22,6 +22,9 @@ public:
     // `GetStokKalan`: the stock left today of a product (less what the receipt Fis holds of it), shown in the list's
     // status column while daily stock tracking (`chkDepoGiris`) is on.
     virtual double GetStokKalan(const TFis* /*Fis*/, int /*PluNo*/) { return 0; }
+    // Whether daily stock tracking refuses one more of the product on the session's receipt: the
+    // tracking on, a document that takes from the stock (never a return), and none left.
+    bool StokBitti(TSaleSession& Session, int PluNo);
     // `SetBelgeFiyatTipId`: the price type of the receipt being rung up.
     virtual void SetBelgeFiyatTipId(TSaleSession& /*Session*/, int /*FiyatTipId*/) { }
     // The write accessor of a keypad mode (`SetIsKasaGiris`, `SetIsLockAllKeys` ...): enters
