@@ -89,6 +89,9 @@ void writeSettings(const QDir& home, const QString& connectionString)
         {"KISI", "1"},
         // A delivery order is cooked too: its lines go to the kitchen as a table's do.
         {"PAKETGRUPPRINT", "1"},
+        // The bill and the check a waiter prints from the table plan come out at the till.
+        {"ADISYONPRINTER", "KASA"},
+        {"HESAPPRINTER", "KASA"},
     };
     for (const auto& s : settings)
         IniWrite(ini, "SETTINGS", s.key, s.value);

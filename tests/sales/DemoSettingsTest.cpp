@@ -124,6 +124,18 @@ TEST_F(DemoSettings, TheReceiptLimitFitsTheDemosBills)
         << "twenty guests at a table, each with the dearest item of the menu at the table price";
 }
 
+// A waiter prints the bill and the check from the table plan: both name a printer the demo
+// makes, or the plan refuses with "Hesap Printer Seçimi Yapılmamış.!".
+TEST_F(DemoSettings, TheBillAndTheCheckPrintOnAPrinterOfTheDemo)
+{
+    for (const char* key : {"ADISYONPRINTER", "HESAPPRINTER"}) {
+        const QString printer = IniRead(demo.filePath("Zentoria.ini"), "SETTINGS", key);
+        EXPECT_FALSE(printer.isEmpty()) << key;
+        EXPECT_TRUE(QFileInfo(demo.filePath("VirtualPrinters/" + printer)).isDir())
+            << key << " names " << printer.toStdString() << ", which the demo does not make";
+    }
+}
+
 TEST_F(DemoSettings, TheWaiterMovesOrdersWithoutASupervisorAsTheReadmeSays)
 {
     // MASA TRANSFER, ÜRÜN TRANSFER, ADİSYON BİRLEŞTİR.
