@@ -21,6 +21,7 @@
 #include "platform/report/VirtualPrinter.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
@@ -102,6 +103,8 @@ TEST_F(WholeSale, ACafeOrderSoldByTouchAloneIsStoredWithItsOptionAndPortions)
                                       });
     ASSERT_TRUE(portioned);
     ASSERT_TRUE(f.LinePopup().OzellikPanel()->isVisible());
+    EXPECT_EQ(f.findChild<QLabel*>("lblBirimFiyat")->text(), "BİRİM FİYAT   100,00")
+        << "the unit price of the portion chosen over the panel";
     QListWidget* options = f.LinePopup().OzellikListesi();
     const QList<QListWidgetItem*> orta = options->findItems("Orta", Qt::MatchStartsWith);
     ASSERT_EQ(orta.size(), 1);

@@ -71,8 +71,12 @@ bool TillLineEdits::ShowOzellik(TSaleSession& Session, TSatisRow& Line, bool IsS
     const bool varmi = !sp.isEmpty();
     if (varmi && IsShow)
         FillOzellikler(Session, Line, sp);
-    if (IsShowPorsiyon)
+    if (IsShowPorsiyon) {
         ShowPorsiyon(Session, Line);
+        // The portion chosen over the option panel sets the price the panel's unit price shows.
+        if (m_ozellikSatiri == &Line)
+            SetBirimFiyat();
+    }
     return varmi;
 }
 
