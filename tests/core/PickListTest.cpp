@@ -575,6 +575,41 @@ TEST_P(EscapeDuringCopy, AsksAndStopsOrGoesOn)
 INSTANTIATE_TEST_SUITE_P(Answer, EscapeDuringCopy,
                          ::testing::Values(StopCase {"Evet", true}, StopCase {"Hayır", false}));
 
+// A search typed while the chosen rows are being copied would put other rows under the copy's
+// feet: it finishes with the rows that were chosen, every one of them.
+TEST_F(PickList, ASearchTypedDuringACopyWaitsForIt)
+{
+    constexpr int ExtraProducts = 400;
+    dmdPrj->connDB.executeScript(
+        QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
+                       " INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)"
+                       " SELECT 900000 + I, 'TOPLU' || I, 'Toplu Ürün ' || I, 10 FROM N;")
+            .arg(ExtraProducts));
+    TfrmlstStok list(true, "ID");
+    ShowActive(&list);
+    SearchFor(list, "STOKADI", "");
+    const int all = DemoProductCount + ExtraProducts;
+
+    int copiedAtTyping = -1;
+    QTimer::singleShot(0, &list, [&] {
+        copiedAtTyping = list.SubListCount();
+        QLineEdit* filter = list.FilterEdit("STOKADI");
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClicks(focused ? focused : &list, "Toplu*");
+        QTest::keyClick(focused ? focused : &list, Qt::Key_Return);
+    });
+    list.btnSelectAll->click();
+
+    EXPECT_GT(copiedAtTyping, 0) << "the keys came while the copy ran";
+    EXPECT_EQ(list.SubListCount(), all);
+    std::set<QString> ids;
+    for (int row = 0; row < list.SubListCount(); ++row)
+        ids.insert(list.SubListField(row, "ID").asString());
+    EXPECT_EQ(int(ids.size()), all);
+    EXPECT_TRUE(list.pnlTop->isEnabled());
+}
+
 struct SubListDeleteCase {
     const char* name;
     std::function<void(TfrmlstMain&)> act;

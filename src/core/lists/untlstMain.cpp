@@ -730,6 +730,8 @@ void TfrmlstMain::CopySelectedToSubList()
 
     fCopying = true;
     fEscapeDuringCopy = false;
+    // The event loop runs between batches: a search typed then would swap the rows being copied.
+    pnlTop->setEnabled(false);
     grdList->setEnabled(false);
     pnlBottom->setEnabled(false);
     pBar->setMaximum(int(rows.size()) - 1);
@@ -737,6 +739,7 @@ void TfrmlstMain::CopySelectedToSubList()
     const ScopeExit restore([&] {
         srcSubList->rowsAppended();
         pBar->setValue(0);
+        pnlTop->setEnabled(true);
         grdList->setEnabled(true);
         pnlBottom->setEnabled(true);
         grdList->setFocus(Qt::OtherFocusReason);
