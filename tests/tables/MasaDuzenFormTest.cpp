@@ -6,6 +6,7 @@
 
 #include "fixtures/CaseNames.h"
 #include "fixtures/ModalHelpers.h"
+#include "fixtures/QtPrinters.h"
 #include "fixtures/RestackCounter.h"
 #include "fixtures/UiHelpers.h"
 #include "sales/ModalScript.h"
@@ -514,6 +515,48 @@ TEST_F(MasaDuzenForm, ArrangingPutsTheSectionsTablesOnTheGridOfThisTerminal)
     EXPECT_EQ(plan->Etiket("btnMasa4002")->geometry(), QRect(0, page.height() / 2, page.width(), page.height() / 2));
     EXPECT_EQ(QueryRows(Db(), "SELECT BUTTONTOP, BUTTONLEFT, BUTTONWIDTH FROM TBL_ADISYON_MASA WHERE BOLUMID = 4"),
               (QStringList {"0|0|150", "0|150|150"}));
+}
+
+// The section's tables made anew lie on the new grid on this terminal too, even where its old
+// tables were arranged here: the database gives the new tables the ids of the old ones when
+// these were its last.
+TEST_F(MasaDuzenForm, TablesMadeAnewLieOnTheirGridWhereTheOldOnesWereArranged)
+{
+    auto plan = Plan();
+    const int teras = Sayfa(*plan, "TERAS");
+    plan->pgMasa->setCurrentIndex(teras);
+    const QSize page = plan->pgMasa->currentWidget()->size();
+    Calistir([&] { plan->Duzen()->M3Click(); },
+             [](DuzenGorulen& g) {
+                 return std::deque {DuzenDugme(g, "Evet"), DuzenCevap(g, "1")};
+             });
+    ASSERT_EQ(ReadIniValue("BOLUM", "4"), "1");
+    const QStringList eskiIdler = QueryRows(Db(), "SELECT ID FROM TBL_ADISYON_MASA WHERE BOLUMID = 4 ORDER BY ID");
+
+    Calistir([&] { plan->Duzen()->M1Click(); },
+             [](DuzenGorulen& g) {
+                 return std::deque<ModalScript::Step> {DuzenDugme(g, "Evet"), DuzenCevap(g, "4"), DuzenCevap(g, "2"),
+                                                       DuzenCevap(g, "1")};
+             });
+    ASSERT_EQ(QueryRows(Db(), "SELECT ID FROM TBL_ADISYON_MASA WHERE BOLUMID = 4 ORDER BY ID").mid(0, 2), eskiIdler)
+        << "the case this covers: the new tables have the old ones' ids";
+    const int h = page.height() / 2;
+    const int w = page.width() / 2;
+    const struct {
+        const char* masa;
+        QRect yer;
+    } yerler[] = {
+        {"btnMasa4001", {0, 0, w, h}},
+        {"btnMasa4002", {w, 0, w, h}},
+        {"btnMasa4003", {0, h, w, h}},
+        {"btnMasa4004", {w, h, w, h}},
+    };
+    for (const auto& y : yerler) {
+        SCOPED_TRACE(y.masa);
+        ASSERT_NE(plan->Etiket(y.masa), nullptr);
+        EXPECT_EQ(plan->Etiket(y.masa)->geometry(), y.yer);
+    }
+    EXPECT_NE(ReadIniValue("BOLUM", "4"), "1") << "the arrangement of the old tables is this terminal's no more";
 }
 
 TEST_F(MasaDuzenForm, TheTabLookAndTheCardSizeAreAskedAndStored)

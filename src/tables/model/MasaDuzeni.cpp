@@ -39,6 +39,15 @@ QList<IniEntry> YerelGeometri(const TMasa& Masa, int BolumID)
 // to the warning log and the till keeps what it shows.
 void YerelYaz(const QList<IniEntry>& Entries) { IniWriteMany(AppFile(QString::fromLatin1(ZentoriaIni)), Entries); }
 
+// The tables of a section made anew have no places of this terminal's own: those kept for the
+// old tables would be read for the new ones, which the database may give the old ones' ids.
+void YerelDuzeniBirak(int BolumID)
+{
+    const QString bolum = QString::number(BolumID);
+    if (ReadIniValue("BOLUM", bolum).trimmed() == QLatin1String("1"))
+        WriteIniValue("BOLUM", bolum, QStringLiteral("0"));
+}
+
 void MasaYaz(db::TDbConnection& Connection, const TMasa& Masa, int BolumID)
 {
     db::TDbCall call(Connection, "SP_ADISYON_MASA_INSERT_UPDATE;1");
@@ -261,6 +270,7 @@ bool TMasaDuzeni::CreateBolumMasalari(int BolumID, const QString& BolumAdi, QSiz
         MasaYaz(fConnection, masa, BolumID);
     }
     tx.commit();
+    YerelDuzeniBirak(BolumID);
     return true;
 }
 

@@ -86,6 +86,7 @@ public:
 
     // Replaces the section's tables by Count new ones numbered from StartNo and named after the
     // section, in one transaction: a clash of button names with another section stores none.
+    // The new tables lie where the database has them on this terminal too.
     // False (nothing changed) when BolumEngeli refuses it by now, or nothing to make.
     bool CreateBolumMasalari(int BolumID, const QString& BolumAdi, QSize Sayfa, int Count, int Columns, int StartNo);
     // Puts the section's tables on the grid for this terminal only; the database keeps its
