@@ -248,6 +248,23 @@ TEST_F(ItemEntryTest, AMultiItemBarcodeSellsEachItem)
     EXPECT_EQ(ToplamTutar(f), "52,50");
 }
 
+// The quantities of a multi-item barcode belong to its items: one whose product is unknown does
+// not pass its quantity on to the next code rung.
+TEST_F(ItemEntryTest, AMultiItemBarcodeEndingInAnUnknownItemLeavesNoQuantityBehind)
+{
+    TfrmMain& f = showForm();
+    f.Session().Barkod = "101*2\"999*3";
+
+    PressEnter(f);
+
+    EXPECT_EQ(sold(), QStringList({"101 2 x 15 = 30"}));
+    EXPECT_EQ(lines(f), padded({"999", "! ÜRÜN  BULUNAMADI !"}));
+    EXPECT_EQ(f.Session().Miktar, Currency(1));
+
+    ring("101");
+    EXPECT_EQ(sold(), QStringList({"101 2 x 15 = 30", "101 1 x 15 = 15"}));
+}
+
 TEST_F(ItemEntryTest, ASeventeenCharacterCodeThatParksNothingKeepsTheOpenReceipt)
 {
     TfrmMain& f = showForm();

@@ -385,7 +385,8 @@ bool TillItemEntry::RecallByCode(TSaleSession& Session)
 }
 
 // Each item of a multi-item barcode is sold by its own ENTER press; a quantity above what X
-// takes is refused for that item.
+// takes is refused for that item. The quantities are the items' own: an unknown item's stays
+// with it, not with the next code rung.
 void TillItemEntry::EnterMultiBarkod(TSaleSession& Session)
 {
     const QList<TMultiBarkodItem> items = ParseMultiBarkod(Session.Barkod);
@@ -399,6 +400,7 @@ void TillItemEntry::EnterMultiBarkod(TSaleSession& Session)
         Session.Miktar = item.Miktar;
         PressEnter(Session);
     }
+    Session.Miktar = Currency(1);
 }
 
 void TillItemEntry::SellItem(TSaleSession& Session)
