@@ -421,6 +421,9 @@ void TillItemEntry::SellItem(TSaleSession& Session)
         return;
     }
     const bool isBekletme = m_parked.IsBekletmeYukleniyor();
+    // The quantity typed before the code: an unknown product keeps it for the next code, not the
+    // weight or count its label carried.
+    const Currency girilenMiktar = Session.Miktar;
     const TBarkodRec label
         = ParseTartiBarkod(Session.Barkod, Session.Miktar, Currency(),
                            {Session.Ayarlar.TartFlag, Session.Ayarlar.AdetFlag, Session.Ayarlar.TutarFlag});
@@ -454,6 +457,7 @@ void TillItemEntry::SellItem(TSaleSession& Session)
     if (!stok) {
         Refuse(Session.Screen(), Session.Barkod, QStringLiteral("! ÜRÜN  BULUNAMADI !"));
         Session.Barkod.clear();
+        Session.Miktar = girilenMiktar;
         return;
     }
     // The hold-slot file must give the line back after a crash or a slot switch.
