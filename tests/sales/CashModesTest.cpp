@@ -645,6 +645,47 @@ TEST_F(CollectionStart, CancellingTheCustomerListLeavesTheModeAndRestoresTheSett
     EXPECT_TRUE(stored().isEmpty());
 }
 
+// Receipts ticked for a collection that was not stored (its payment type cancelled, or its store
+// failed) are not settled by the next collection, which may be another customer's: one started
+// for the customer on the receipt shows no receipt list and settles none.
+TEST_F(CollectionStart, ReceiptsTickedForACollectionNotStoredAreNotSettledByTheNext)
+{
+    struct Case {
+        const char* name;
+        bool storeFails;  // else the payment type is cancelled
+    };
+    const Case cases[] = {{"payment type cancelled", false}, {"store failed", true}};
+    TfrmMain& f = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.storeFails)
+            dataModule->connDB.execute("CREATE TRIGGER TR_TEST_NO_FIS BEFORE INSERT ON TBL_POS_FIS_MAIN "
+                                       "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        {
+            ModalScript script({ChooseCustomer("C0801"), TickReceipts({80001, 80002}),
+                                c.storeFails ? PickPaymentType(0) : CancelPaymentType()});
+            entry().SetMode(f.Session(), KeyMode::IsTahsilat, 1);
+            ASSERT_EQ(script.answered(), 3);
+        }
+        if (c.storeFails)
+            dataModule->connDB.execute("DROP TRIGGER TR_TEST_NO_FIS");
+        ASSERT_TRUE(stored().isEmpty());
+        expectIdle();
+
+        startFor(KeyMode::IsTahsilat, "C0002");
+        TypeOnKeypad(f, "30");
+        ModalScript script({PickPaymentType(0)});
+        enter();
+
+        EXPECT_EQ(stored(), QStringList {"6/30/NAKİT/0/C0002"});
+        EXPECT_EQ(QueryRows(dataModule->connDB, "SELECT ID, ODENDI FROM TBL_POS_FIS_MAIN WHERE ID IN (80001, 80002)"),
+                  QStringList({"80001|False", "80002|False"}))
+            << "C0801's receipts stay unpaid";
+        expectIdle();
+        lastFisID = scalar("SELECT COALESCE(MAX(ID), 0) FROM TBL_POS_FIS_MAIN").toInt();
+    }
+}
+
 TEST_F(CollectionStart, ACustomerAlreadyOnTheReceiptGoesStraightToTheAmount)
 {
     TfrmMain& f = open();

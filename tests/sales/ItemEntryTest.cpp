@@ -127,6 +127,35 @@ TEST_F(ItemEntryTest, AnUnknownCodeEmptiesTheBufferAndKeepsTheQuantity)
     EXPECT_TRUE(sold().isEmpty());
 }
 
+// The weight or count a label carries belongs to its product: a label of an unknown product
+// keeps the quantity typed before it, as an unknown code does, and gives none of its own to the
+// next code rung.
+TEST_F(ItemEntryTest, AnUnknownProductsLabelKeepsTheTypedQuantity)
+{
+    const struct {
+        const char* name;
+        const char* flag;
+        const char* label;
+    } cases[] = {
+        {"weight label of 0,25", "TARTFLAG", "2799999002505"},
+        {"quantity label of 4", "ADETFLAG", "2799999000045"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* flag : {"TARTFLAG", "ADETFLAG"})
+            WriteIniValue("SETTINGS", flag, QString());
+        WriteIniValue("SETTINGS", c.flag, "2755");
+        TfrmMain& f = showForm();
+
+        ring(QStringLiteral("3X") + QString::fromLatin1(c.label));
+
+        EXPECT_EQ(lines(f), padded({"2799999", "! ÜRÜN  BULUNAMADI !"}));
+        EXPECT_EQ(f.Session().Miktar, Currency(3));
+        ring("101");
+        EXPECT_EQ(sold(), QStringList({"101 3 x 15 = 45"}));
+    }
+}
+
 TEST_F(ItemEntryTest, RefusalsLeaveTheReceiptAsItWas)
 {
     struct Case {
@@ -246,6 +275,23 @@ TEST_F(ItemEntryTest, AMultiItemBarcodeSellsEachItem)
 
     EXPECT_EQ(sold(), QStringList({"101 2 x 15 = 30", "101 1,5 x 15 = 22,5"}));
     EXPECT_EQ(ToplamTutar(f), "52,50");
+}
+
+// The quantities of a multi-item barcode belong to its items: one whose product is unknown does
+// not pass its quantity on to the next code rung.
+TEST_F(ItemEntryTest, AMultiItemBarcodeEndingInAnUnknownItemLeavesNoQuantityBehind)
+{
+    TfrmMain& f = showForm();
+    f.Session().Barkod = "101*2\"999*3";
+
+    PressEnter(f);
+
+    EXPECT_EQ(sold(), QStringList({"101 2 x 15 = 30"}));
+    EXPECT_EQ(lines(f), padded({"999", "! ÜRÜN  BULUNAMADI !"}));
+    EXPECT_EQ(f.Session().Miktar, Currency(1));
+
+    ring("101");
+    EXPECT_EQ(sold(), QStringList({"101 2 x 15 = 30", "101 1 x 15 = 15"}));
 }
 
 TEST_F(ItemEntryTest, ASeventeenCharacterCodeThatParksNothingKeepsTheOpenReceipt)

@@ -196,6 +196,10 @@ void TillCashModes::TarihEnter(TSaleSession& Session, TKeypadMode Mode)
 void TillCashModes::StartTahsilatOdeme(TSaleSession& Session, TKeypadMode Mode)
 {
     m_gonderilen.reset();
+    // A collection settles only the receipts ticked for it: those of one that was not stored
+    // (its payment type cancelled, its store failed) may be another customer's.
+    if (Mode == M::IsTahsilat)
+        ForgetChosenReceipts(Session);
     if (!Session.Fis->MusteriKodu().isEmpty()) {
         SetMode(Session, Mode, 2);
         return;
@@ -222,11 +226,9 @@ bool TillCashModes::ChooseCustomer(TSaleSession& Session, TKeypadMode Mode)
     const std::optional<QString> cariKodu = ChooseFromCariList(Session);
     if (!cariKodu)
         return false;
-    if (Mode == M::IsTahsilat) {
-        ForgetChosenReceipts(Session);
-        Session.FisListeCariKodu = *cariKodu;
-    }
     m_modes.EnterCariKodu(Session, *cariKodu);
+    if (Mode == M::IsTahsilat)
+        Session.FisListeCariKodu = *cariKodu;
     return true;
 }
 

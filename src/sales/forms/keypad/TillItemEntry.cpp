@@ -385,7 +385,8 @@ bool TillItemEntry::RecallByCode(TSaleSession& Session)
 }
 
 // Each item of a multi-item barcode is sold by its own ENTER press; a quantity above what X
-// takes is refused for that item.
+// takes is refused for that item. The quantities are the items' own: an unknown item's stays
+// with it, not with the next code rung.
 void TillItemEntry::EnterMultiBarkod(TSaleSession& Session)
 {
     const QList<TMultiBarkodItem> items = ParseMultiBarkod(Session.Barkod);
@@ -399,6 +400,7 @@ void TillItemEntry::EnterMultiBarkod(TSaleSession& Session)
         Session.Miktar = item.Miktar;
         PressEnter(Session);
     }
+    Session.Miktar = Currency(1);
 }
 
 void TillItemEntry::SellItem(TSaleSession& Session)
@@ -419,6 +421,9 @@ void TillItemEntry::SellItem(TSaleSession& Session)
         return;
     }
     const bool isBekletme = m_parked.IsBekletmeYukleniyor();
+    // The quantity typed before the code: an unknown product keeps it for the next code, not the
+    // weight or count its label carried.
+    const Currency girilenMiktar = Session.Miktar;
     const TBarkodRec label
         = ParseTartiBarkod(Session.Barkod, Session.Miktar, Currency(),
                            {Session.Ayarlar.TartFlag, Session.Ayarlar.AdetFlag, Session.Ayarlar.TutarFlag});
@@ -452,6 +457,7 @@ void TillItemEntry::SellItem(TSaleSession& Session)
     if (!stok) {
         Refuse(Session.Screen(), Session.Barkod, QStringLiteral("! ÜRÜN  BULUNAMADI !"));
         Session.Barkod.clear();
+        Session.Miktar = girilenMiktar;
         return;
     }
     // The hold-slot file must give the line back after a crash or a slot switch.
