@@ -26,6 +26,8 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <cstdio>
@@ -1107,4 +1109,49 @@ TEST_F(ReceiptStoreTest, WhatARecalledParkedReceiptBecomesIsRefusedOnceAnotherTi
         EXPECT_EQ(Count("TBL_ADISYON_MAIN"), 0);
         EXPECT_EQ(Count("TBL_ADISYON_DETAY"), 0);
     }
+}
+
+// Two tills of one branch, each with its counters in its own settings file, store e-archive
+// receipts in turn with the same series, as two tills set up alike do: neither draws a number
+// the other has stored, and each counter moves on past the other's numbers.
+TEST_F(ReceiptStoreTest, TwoTillsWithOneSeriesNeverDrawANumberTheOtherStored)
+{
+    useEArchive("ABC");
+    const QString onek = "ABC" + QString::number(GetServerDate().date().year());
+    const QString connection = dmdPrj->connDB.connectionString();
+    const QTemporaryDir otherFolder;
+    IniWrite(otherFolder.filePath("Zentoria.ini"), "SETTINGS", "CONNSTR", connection);
+    IniWrite(otherFolder.filePath("Zentoria.ini"), "SETTINGS", "KASANO", "2");
+    const auto storeOnOtherTill = [&] {
+        const QByteArray ownHome = qgetenv("ZENTORIA_HOME");
+        qputenv("ZENTORIA_HOME", otherFolder.path().toLocal8Bit());
+        const auto backHome = qScopeGuard([&] { qputenv("ZENTORIA_HOME", ownHome); });
+        TdmdPrj otherTill;
+        otherTill.connDB.setConnectionString(connection);
+        otherTill.connDB.open();
+        TdmdPrj* own = std::exchange(dmdPrj, &otherTill);
+        RecordingListView otherView;
+        TFis otherFis(&otherView);
+        otherFis.AddRow(Satis("KOLA", "1", "10", 10));
+        otherFis.AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
+        FakeWriter otherWriter;
+        const TReceiptStoreResult result = ReceiptStore(otherFis, input, otherWriter.writer()).SaveFis();
+        const QString counter = ReadIniValue("EARCHIVE", arsivKey());
+        dmdPrj = own;
+        EXPECT_GT(result.FisID, 0) << result.Mesaj.toStdString();
+        return otherWriter.numbers.value(0) + " " + counter;
+    };
+    const auto storeHere = [&] {
+        fis = std::make_unique<TFis>(&view);
+        ringPaidReceipt();
+        const TReceiptStoreResult result = save();
+        EXPECT_GT(result.FisID, 0) << result.Mesaj.toStdString();
+        return writer.numbers.last() + " " + ReadIniValue("EARCHIVE", arsivKey());
+    };
+
+    EXPECT_EQ(storeHere(), onek + "000000001 1");
+    EXPECT_EQ(storeOnOtherTill(), onek + "000000002 2");
+    EXPECT_EQ(storeOnOtherTill(), onek + "000000003 3");
+    EXPECT_EQ(storeHere(), onek + "000000004 4");
+    EXPECT_EQ(Rows("SELECT COUNT(DISTINCT EFATURAKODU), COUNT(*) FROM TBL_POS_FIS_MAIN"), QStringList {"4|4"});
 }

@@ -275,7 +275,10 @@ void ReceiptStore::DrawEBelgeNo()
     const EBelgeKind kind = EBelgeKindOf(m_fis);
     const QString seri = EBelgeSeri(kind, m_input.EBelge);
     const int year = Guarded(HataText, [] { return GetServerDate().date().year(); });
-    const QString no = GetEBelgeNo(kind, seri, year);
+    // Read inside the store's transaction, which another till's store waits for: a number one
+    // of them stores is never drawn by the other.
+    const qint64 kayitli = Guarded(HataText, [&] { return SonKayitliEBelgeNo(seri, year); });
+    const QString no = GetEBelgeNo(kind, seri, year, kayitli);
     if (no.size() != 16) {
         // A longer number would be cut by every program that reads it: the same number twice.
         throw StepError(QStringLiteral("E-BELGE NUMARASI HATALI : "),
@@ -285,7 +288,7 @@ void ReceiptStore::DrawEBelgeNo()
     }
     // The number is used up before anything can carry it: a process killed from here on leaves
     // a gap in the numbers, never one number on two documents.
-    if (!IncEBelgeNo(kind, year))
+    if (!IncEBelgeNo(kind, year, kayitli))
         throw StepError(QStringLiteral("E-BELGE SAYACI YAZILAMADI : "),
                         QString::fromLatin1(ZentoriaIni) + " [EARCHIVE] " + EBelgeCounterKey(kind, year));
     m_fis.SetEFaturaKodu(no);
