@@ -7,6 +7,7 @@
 #include "sales/model/edocs/EBelgeNo.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/parked/AskiSlots.h"
+#include "sales/model/parked/Bekletme.h"
 #include "sales/model/payment/ReceiptStore.h"
 #include "sales/model/tablebill/AdisyonData.h"
 
@@ -24,9 +25,13 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -925,4 +930,228 @@ TEST_F(ReceiptStoreTest, TwoTillsOnOneBillNeverPayItTwiceNorLeaveLinesNoReceiptH
             EXPECT_TRUE(it.key().contains("Bu Adisyon Kapatılmış.!")) << it.key().toStdString();
         }
     }
+}
+
+namespace {
+
+// One turn of a till that sells what it recalled: a receipt of one line paid in cash, recalled
+// from the parked code or loaded from the online order the line names ("park P7", "order 5007").
+QString SoldOnceTurn(const QString& Kind, const QString& Key)
+{
+    RecordingListView view;
+    TFis fis(&view);
+    fis.AddRow(Satis("CAY", "1", "10", 10));
+    fis.AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
+    TReceiptStoreInput input;
+    if (Kind == QLatin1String("park"))
+        input.AktifBekletmeKodu = Key;
+    else
+        input.PlatformSiparisID = Key;
+    ReceiptStore store(fis, input, {});
+    const TReceiptStoreResult result = store.SaveFis();
+    return result.Stored() ? QStringLiteral("sold") : "refused " + result.Mesaj;
+}
+
+}  // namespace
+
+// A till of the sold-once race: for every line "<park|order> <key>" on stdin one sale, its answer
+// on stdout.
+TEST(SoldOnceRaceChild, DISABLED_TakesTurns)
+{
+    TdmdPrj module;
+    OpenChildDataModule(module);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin)) {
+        const QStringList words = QString::fromLatin1(line).trimmed().split(u' ');
+        if (words.size() != 2)
+            break;
+        std::printf("%s\n", qPrintable(SoldOnceTurn(words[0], words[1])));
+        std::fflush(stdout);
+    }
+    dmdPrj = nullptr;
+}
+
+// Two tills recalled the same parked receipt (a code without a card number stays parked until
+// its receipt is stored), or loaded the same online order, before either sold it, and both take
+// the payment at the same moment: one stores the sale, the other is refused, and nothing is sold
+// twice.
+struct SoldOnceCase {
+    const char* name;
+    const char* kind;
+    const char* refusal;  // what the till that comes second is told
+};
+
+class ReceiptStoreSoldOnceTest : public ReceiptStoreTest, public ::testing::WithParamInterface<SoldOnceCase> { };
+
+TEST_P(ReceiptStoreSoldOnceTest, TwoTillsSellingOneRecallAtOnceSellItOnce)
+{
+    const SoldOnceCase& c = GetParam();
+    constexpr int Rounds = 20;
+    std::vector<std::unique_ptr<QProcess>> tills;
+    for (int i = 0; i < 2; ++i) {
+        auto till = std::make_unique<QProcess>();
+        till->start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=SoldOnceRaceChild.DISABLED_TakesTurns", "--gtest_also_run_disabled_tests"});
+        ASSERT_TRUE(till->waitForStarted());
+        tills.push_back(std::move(till));
+    }
+    const auto answer = [](QProcess& till) {
+        while (!till.canReadLine() && till.waitForReadyRead(30000)) { }
+        return QString::fromUtf8(till.readLine()).trimmed();
+    };
+    for (auto& till : tills) {
+        QString first;
+        do
+            first = answer(*till);
+        while (!first.isEmpty() && first != "ready");
+        ASSERT_EQ(first, "ready");
+    }
+    int soldTwice = 0;
+    QStringList refusals;
+    for (int round = 1; round <= Rounds; ++round) {
+        const QString key
+            = c.kind == QLatin1String("park") ? QStringLiteral("P%1").arg(round) : QString::number(5000 + round);
+        if (c.kind == QLatin1String("park"))
+            dmdPrj->connDB.execute(QStringLiteral("INSERT INTO TBL_ADISYON_BEKLETME (ISLEMKODU, BARKOD, MIKTAR) "
+                                                  "VALUES ('%1', '1', 1)")
+                                       .arg(key));
+        else
+            dmdPrj->connDB.execute(
+                QStringLiteral("INSERT INTO TBL_SIPARIS_PLATFORM_MAIN (ID, PLATFORM) VALUES (%1, 'YEMEKSEPETI')")
+                    .arg(key));
+        // Who hears first changes by round.
+        QProcess& first = *tills[size_t(round % 2)];
+        QProcess& other = *tills[size_t(1 - round % 2)];
+        const QByteArray turn = QStringLiteral("%1 %2\n").arg(QString::fromLatin1(c.kind), key).toLatin1();
+        first.write(turn);
+        other.write(turn);
+        first.waitForBytesWritten(30000);
+        other.waitForBytesWritten(30000);
+        const QStringList got = {answer(first), answer(other)};
+        ASSERT_EQ(got.count("sold") + got.filter(QRegularExpression("^refused ")).size(), 2)
+            << "round " << round << ": " << got.join(" / ").toStdString();
+        soldTwice += got.count("sold") == 2;
+        EXPECT_EQ(got.count("sold"), 1) << "round " << round << ": " << got.join(" / ").toStdString();
+        refusals << got.filter(QRegularExpression("^refused "));
+    }
+    for (auto& till : tills) {
+        till->closeWriteChannel();
+        EXPECT_TRUE(till->waitForFinished(30000));
+    }
+    EXPECT_EQ(soldTwice, 0);
+    EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), Rounds);
+    EXPECT_EQ(Count("TBL_ADISYON_BEKLETME"), 0);
+    if (c.kind == QLatin1String("order")) {
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM TBL_SIPARIS_PLATFORM_MAIN M WHERE M.POSFISID IN "
+                       "(SELECT ID FROM TBL_POS_FIS_MAIN)"),
+                  QStringList {QString::number(Rounds)});
+    }
+    for (const QString& refusal : refusals)
+        EXPECT_TRUE(refusal.startsWith("refused " + QString::fromUtf8(c.refusal))) << refusal.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Recall, ReceiptStoreSoldOnceTest,
+                         ::testing::Values(SoldOnceCase {"ParkedReceipt", "park", "Bu bekletme başka bir kasada"},
+                                           SoldOnceCase {"OnlineOrder", "order", "SİPARİŞ DAHA ÖNCE SATILMIŞ : "}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Storing the recalled receipt is not the only way its parked rows go: parking it again or
+// saving it as a table bill removes them too. Each of the three, finding the rows gone because
+// another till took that receipt, refuses and writes nothing of its own.
+TEST_F(ReceiptStoreTest, WhatARecalledParkedReceiptBecomesIsRefusedOnceAnotherTillTookItsRows)
+{
+    const auto parkedElsewhereAndTaken = [] {
+        dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_BEKLETME (ISLEMKODU, BARKOD, MIKTAR) VALUES ('ESKI', '1', 1)");
+        TdmdPrj otherTill;
+        otherTill.connDB.setConnectionString(dmdPrj->connDB.connectionString());
+        otherTill.connDB.open();
+        TdmdPrj* own = std::exchange(dmdPrj, &otherTill);
+        const bool took = DeleteBekletme("ESKI");
+        dmdPrj = own;
+        return took;
+    };
+    {
+        SCOPED_TRACE("stored as a receipt");
+        ASSERT_TRUE(parkedElsewhereAndTaken());
+        ringPaidReceipt();
+        input.AktifBekletmeKodu = "ESKI";
+        const TReceiptStoreResult result = save();
+        EXPECT_EQ(result.FisID, 0);
+        EXPECT_EQ(result.Mesaj, "Bu bekletme başka bir kasada kapatıldı.");
+        EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), 0);
+    }
+    {
+        SCOPED_TRACE("parked again");
+        ASSERT_TRUE(parkedElsewhereAndTaken());
+        const TBekletmeSave save = SaveBekletmeLines({{"1", Currency(1), Currency(1)}}, QString(), "ESKI");
+        EXPECT_EQ(save.Outcome, TBekletmeSave::Failed);
+        EXPECT_EQ(save.Hata, "Bu bekletme başka bir kasada kapatıldı.");
+        EXPECT_EQ(Count("TBL_ADISYON_BEKLETME"), 0);
+    }
+    {
+        SCOPED_TRACE("saved as a table bill");
+        ASSERT_TRUE(parkedElsewhereAndTaken());
+        dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_BOLUM (ID, BOLUMADI) VALUES (1, 'SALON')");
+        dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_MASA (ID, BOLUMID, MASANO, MASAADI, BUTTONNAME) "
+                               "VALUES (1, 1, 1, 'M1', 'btnMasa1')");
+        TMasa masa;
+        masa.SetID(1);
+        const TAdisyon adisyon(masa, "", "", "", "", "", "", "", "", 0.0, 1, QDateTime(), QDateTime(), 0, false,
+                               Currency());
+        TFis bill;
+        bill.AddRow(Satis("CAY", "1", "10", 10));
+        const TAdisyonKayitSonucu sonuc = SaveAdisyonToDb(bill, adisyon, {false, 1, "7", "Kasiyer", "ESKI"});
+        EXPECT_EQ(sonuc.AdisyonID, 0);
+        EXPECT_EQ(sonuc.HataAdimi, TAdisyonKayitAdimi::Bekletme);
+        EXPECT_EQ(sonuc.Hata, "Bu bekletme başka bir kasada kapatıldı.");
+        EXPECT_EQ(Count("TBL_ADISYON_MAIN"), 0);
+        EXPECT_EQ(Count("TBL_ADISYON_DETAY"), 0);
+    }
+}
+
+// Two tills of one branch, each with its counters in its own settings file, store e-archive
+// receipts in turn with the same series, as two tills set up alike do: neither draws a number
+// the other has stored, and each counter moves on past the other's numbers.
+TEST_F(ReceiptStoreTest, TwoTillsWithOneSeriesNeverDrawANumberTheOtherStored)
+{
+    useEArchive("ABC");
+    const QString onek = "ABC" + QString::number(GetServerDate().date().year());
+    const QString connection = dmdPrj->connDB.connectionString();
+    const QTemporaryDir otherFolder;
+    IniWrite(otherFolder.filePath("Zentoria.ini"), "SETTINGS", "CONNSTR", connection);
+    IniWrite(otherFolder.filePath("Zentoria.ini"), "SETTINGS", "KASANO", "2");
+    const auto storeOnOtherTill = [&] {
+        const QByteArray ownHome = qgetenv("ZENTORIA_HOME");
+        qputenv("ZENTORIA_HOME", otherFolder.path().toLocal8Bit());
+        const auto backHome = qScopeGuard([&] { qputenv("ZENTORIA_HOME", ownHome); });
+        TdmdPrj otherTill;
+        otherTill.connDB.setConnectionString(connection);
+        otherTill.connDB.open();
+        TdmdPrj* own = std::exchange(dmdPrj, &otherTill);
+        RecordingListView otherView;
+        TFis otherFis(&otherView);
+        otherFis.AddRow(Satis("KOLA", "1", "10", 10));
+        otherFis.AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
+        FakeWriter otherWriter;
+        const TReceiptStoreResult result = ReceiptStore(otherFis, input, otherWriter.writer()).SaveFis();
+        const QString counter = ReadIniValue("EARCHIVE", arsivKey());
+        dmdPrj = own;
+        EXPECT_GT(result.FisID, 0) << result.Mesaj.toStdString();
+        return otherWriter.numbers.value(0) + " " + counter;
+    };
+    const auto storeHere = [&] {
+        fis = std::make_unique<TFis>(&view);
+        ringPaidReceipt();
+        const TReceiptStoreResult result = save();
+        EXPECT_GT(result.FisID, 0) << result.Mesaj.toStdString();
+        return writer.numbers.last() + " " + ReadIniValue("EARCHIVE", arsivKey());
+    };
+
+    EXPECT_EQ(storeHere(), onek + "000000001 1");
+    EXPECT_EQ(storeOnOtherTill(), onek + "000000002 2");
+    EXPECT_EQ(storeOnOtherTill(), onek + "000000003 3");
+    EXPECT_EQ(storeHere(), onek + "000000004 4");
+    EXPECT_EQ(Rows("SELECT COUNT(DISTINCT EFATURAKODU), COUNT(*) FROM TBL_POS_FIS_MAIN"), QStringList {"4|4"});
 }

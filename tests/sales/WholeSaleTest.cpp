@@ -140,14 +140,13 @@ TEST_F(WholeSale, ACafeOrderSoldByTouchAloneIsStoredWithItsOptionAndPortions)
     expectEmptyScreen();
 }
 
-// A sale of an online order marks the order with its receipt once the receipt is stored. When
-// the mark fails (another program holds the database), the receipt is stored all the same: the
-// cashier is told, the receipt prints and the screen starts the next one, so that the next cash
-// key does not store the same sale a second time.
+// A sale of an online order marks the order with its receipt in the receipt's store. When the
+// mark fails (another program holds the database), nothing of the sale is stored: the cashier is
+// told, the receipt stays on the screen with the order, and the next cash key stores it once.
 struct OnlineOrderCase {
     const char* name;
     bool markFails;
-    const char* alert;  // what the error alert shows; "" for nothing
+    const char* alert;  // what the error alert shows first; "" for nothing
 };
 using CaseNames::PrintTo;
 
@@ -171,23 +170,31 @@ TEST_P(OnlineOrderSale, IsMarkedWithItsReceiptAndAFailedMarkDoesNotStoreTheSaleT
     key("btnNakit")->click();
 
     EXPECT_TRUE(none.unexpected().isEmpty()) << none.unexpected().join(", ").toStdString();
+    const QString alert = QString::fromUtf8(c.alert);
+    EXPECT_EQ(ScreenText(f, "lblErrorAlert").left(alert.size()), alert);
+    EXPECT_EQ(ScreenText(f, "lblErrorAlert").isEmpty(), !c.markFails);
+    if (c.markFails) {
+        EXPECT_TRUE(rows("SELECT ID FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID).isEmpty());
+        EXPECT_EQ(rows("SELECT IFNULL(POSFISID, '') FROM TBL_SIPARIS_PLATFORM_MAIN WHERE ID = 9101"),
+                  QStringList {QString()});
+        EXPECT_EQ(f.Session().PlatformSiparisID, "9101");
+        ASSERT_EQ(ScreenFis()->SatisRows().size(), 1u) << "the sale stays to be paid";
+        db.execute("DROP TRIGGER TEST_PLATFORM_KILITLI");
+        key("btnNakit")->click();
+    }
     const QStringList fis = rows("SELECT ID FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID);
     ASSERT_EQ(fis.size(), 1) << "the sale is stored once";
-    EXPECT_EQ(rows("SELECT IFNULL(POSFISID, '') FROM TBL_SIPARIS_PLATFORM_MAIN WHERE ID = 9101"),
-              QStringList {c.markFails ? QString() : fis[0]});
-    EXPECT_EQ(PrintedOnKasa(), (QStringList {"CEKMECEAC.FR3", "FIS.FR3"}));
-    EXPECT_EQ(ScreenText(f, "lblErrorAlert"), QString::fromUtf8(c.alert));
+    EXPECT_EQ(rows("SELECT IFNULL(POSFISID, '') FROM TBL_SIPARIS_PLATFORM_MAIN WHERE ID = 9101"), QStringList {fis[0]});
+    EXPECT_EQ(PrintedOnKasa().filter("FIS.FR3"), QStringList {"FIS.FR3"}) << "the receipt prints once";
     EXPECT_TRUE(f.Session().PlatformSiparisID.isEmpty());
     expectEmptyScreen();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Till, OnlineOrderSale,
-    ::testing::Values(OnlineOrderCase {"Marked", false, ""},
-                      OnlineOrderCase {"MarkFails", true,
-                                       "PLATFORM SİPARİŞİNE FİŞ YAZILAMADI : veritabanı kilitli (statement: UPDATE "
-                                       "TBL_SIPARIS_PLATFORM_MAIN SET POSFISID = :POSFISID WHERE ID = :ID)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Till, OnlineOrderSale,
+                         ::testing::Values(OnlineOrderCase {"Marked", false, ""},
+                                           OnlineOrderCase {"MarkFails", true,
+                                                            "PLATFORM SİPARİŞİNE FİŞ YAZILAMADI : veritabanı kilitli"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Killed between the store's commit and the deletion of the slot's file, the till finds the file
 // at its next start: the slot key must not ring the stored receipt a second time, while a slot

@@ -165,13 +165,17 @@ bool TillParkedReceipts::LoadBekletme(TSaleSession& Session, const QString& Kod)
     // Deleted at recall only when something came back: a receipt whose every line was refused
     // stays parked. Two tills may read the same card at once; the one whose delete finds the
     // rows gone lost the receipt to the other, which sells it, and must not sell it too.
-    if (rung > 0 && IsBekletmeKartNo() && !DeleteBekletme(Kod)) {
+    const bool alindi = rung > 0 && IsBekletmeKartNo();
+    if (alindi && !DeleteBekletme(Kod)) {
         Session.Screen().Clear();
         Session.Screen().RefreshList();
         Session.Screen().ShowErrorDialog(QStringLiteral("Bu bekletme başka bir kasada açıldı."));
         return true;
     }
-    m_aktifBekletmeKodu = Kod;
+    // The code stays with the receipt while its rows stay parked: what stores or parks the
+    // receipt again removes them, and finds them gone when another till took them first.
+    if (!alindi)
+        m_aktifBekletmeKodu = Kod;
     Session.Screen().RefreshList();
     if (porsiyonlu && SavePosBekletmeMain(Session))
         SavePosBekletmeDetay(Session);

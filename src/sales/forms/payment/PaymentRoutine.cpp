@@ -619,11 +619,8 @@ void PaymentRoutine::AfterStore(TSaleSession& Session, int FisID)
     if (TillPrinter* printing = screen.Printing(); tezgah && Session.Ayarlar.TezgahGrupPrint && printing)
         AfterStoreStep(screen, QStringLiteral("GRUP FİŞLERİ YAZDIRILAMADI : "),
                        [printing, FisID] { printing->PrintFisGrup(QString::number(FisID)); });
-    if (!Session.PlatformSiparisID.isEmpty()) {
-        AfterStoreStep(screen, QStringLiteral("PLATFORM SİPARİŞİNE FİŞ YAZILAMADI : "),
-                       [&Session, FisID] { SetPlatformSiparisFis(Session.PlatformSiparisID, FisID); });
-        Session.PlatformSiparisID.clear();
-    }
+    // The store marked the online order sold with this receipt.
+    Session.PlatformSiparisID.clear();
     if (!ReadIniValue("ORDER", "ORDERID").isEmpty())
         WriteIniValue("ORDER", "FISID", QString::number(FisID));
     AfterStoreStep(screen, QStringLiteral("BELGE YAZDIRILAMADI : "), [&] { Print(Session, FisID); });

@@ -86,6 +86,7 @@ int TillFisStore::SaveFis(TSaleSession& Session, int AKrediNo, const QString& AK
     input.ManuelMasa = Session.Ayarlar.ManuelMasa;
     input.Adisyon = screen.Adisyon();
     input.AktifBekletmeKodu = m_parked.AktifBekletmeKodu();
+    input.PlatformSiparisID = Session.PlatformSiparisID;
     input.AskiIndex = screen.AskiNo();
     input.Lines = ShownLines(screen);
     input.Dovizler = &Session.DovizList;

@@ -3,11 +3,15 @@
 #include "sales/model/edocs/EDocumentSettings.h"
 #include "sales/model/receipt/untFis.h"
 
+#include "core/data/untDataModule.h"
 #include "core/data/untDbHelpers.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untTextHelpers.h"
 #include "platform/AppDir.h"
 #include "platform/IniFile.h"
+#include "platform/db/DbCall.h"
+
+#include <algorithm>
 
 EBelgeKind EBelgeKindOf(const TFis& Fis) { return EBelgeKindOf(Fis.IsEFatura(), Fis.BelgeTipi()); }
 
@@ -24,10 +28,25 @@ QString EBelgeCounterKey(EBelgeKind Kind, int Year)
     return QString::fromLatin1(prefix) + QString::number(Year);
 }
 
-QString GetEBelgeNo(EBelgeKind Kind, const QString& Seri, int Year)
+namespace {
+
+qint64 StoredCounter(EBelgeKind Kind, int Year)
 {
-    const qint64 stored = ReadIniValue("EARCHIVE", EBelgeCounterKey(Kind, Year)).trimmed().toLongLong();
-    return PadLeftZero(Seri, 3) + QString::number(Year) + PadLeftZero(QString::number(stored + 1), 9);
+    return ReadIniValue("EARCHIVE", EBelgeCounterKey(Kind, Year)).trimmed().toLongLong();
+}
+
+}  // namespace
+
+QString GetEBelgeNo(EBelgeKind Kind, const QString& Seri, int Year, qint64 Kayitli)
+{
+    const qint64 last = std::max(StoredCounter(Kind, Year), Kayitli);
+    return PadLeftZero(Seri, 3) + QString::number(Year) + PadLeftZero(QString::number(last + 1), 9);
+}
+
+qint64 SonKayitliEBelgeNo(const QString& Seri, int Year)
+{
+    db::TDbCall call(dmdPrj->connDB, "SP_POS_FIS_EFATURAKODU_LIST;1");
+    return call.set("@ONEK", PadLeftZero(Seri, 3) + QString::number(Year)).firstValue().toLongLong();
 }
 
 QString GetEBelgeNo(EBelgeKind Kind, const EDocumentSettings& Settings)
@@ -42,9 +61,9 @@ const QString& EBelgeSeri(EBelgeKind Kind, const EDocumentSettings& Settings)
                                       : Settings.ArsivSeri;
 }
 
-bool IncEBelgeNo(EBelgeKind Kind, int Year)
+bool IncEBelgeNo(EBelgeKind Kind, int Year, qint64 Kayitli)
 {
-    const QString key = EBelgeCounterKey(Kind, Year);
-    const qint64 stored = ReadIniValue("EARCHIVE", key).trimmed().toLongLong();
-    return IniWrite(AppFile(QString::fromLatin1(ZentoriaIni)), "EARCHIVE", key, QString::number(stored + 1));
+    const qint64 last = std::max(StoredCounter(Kind, Year), Kayitli);
+    return IniWrite(AppFile(QString::fromLatin1(ZentoriaIni)), "EARCHIVE", EBelgeCounterKey(Kind, Year),
+                    QString::number(last + 1));
 }

@@ -20,12 +20,19 @@ EBelgeKind EBelgeKindOf(const TFis& Fis);
 EBelgeKind EBelgeKindOf(bool IsEFatura, int BelgeTipi);
 // "FATURA_" / "IADE_" / "ARSIV_" + year.
 QString EBelgeCounterKey(EBelgeKind Kind, int Year);
-// Series padded to 3 with "0", the year, the stored counter + 1 padded to 9 (never cut).
-QString GetEBelgeNo(EBelgeKind Kind, const QString& Seri, int Year);
+// Series padded to 3 with "0", the year, the stored counter + 1 padded to 9 (never cut); with
+// Kayitli, the number after the higher of the counter and Kayitli.
+QString GetEBelgeNo(EBelgeKind Kind, const QString& Seri, int Year, qint64 Kayitli = 0);
+// The highest running number of the series and year that a document stored in the branch
+// database carries, 0 when none: the tills of a branch keep their counters each in its own
+// file, and a till whose series another one uses too, or whose file was made anew, would draw
+// a number a stored document has. Database errors pass to the caller.
+qint64 SonKayitliEBelgeNo(const QString& Seri, int Year);
 // `TfrmMain.GetEBelgeNo`: the kind's series of Settings, the year of the server's date.
 QString GetEBelgeNo(EBelgeKind Kind, const EDocumentSettings& Settings);
 // The settings panel's series of the kind.
 const QString& EBelgeSeri(EBelgeKind Kind, const EDocumentSettings& Settings);
-// `TfrmMain.IncEBelgeNo`: the kind's counter of the year read again and raised by one, in one
-// atomic replace of "Zentoria.ini". False, the file left as it was, when it cannot be written.
-bool IncEBelgeNo(EBelgeKind Kind, int Year);
+// `TfrmMain.IncEBelgeNo`: the kind's counter of the year read again and raised by one (from
+// Kayitli when that is higher), in one atomic replace of "Zentoria.ini". False, the file left as
+// it was, when it cannot be written.
+bool IncEBelgeNo(EBelgeKind Kind, int Year, qint64 Kayitli = 0);

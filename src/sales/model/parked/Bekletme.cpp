@@ -17,14 +17,6 @@ constexpr int TimeDigits = 12;
 constexpr int CountWidth = KodLength - TimeDigits;
 constexpr int MaxTakenInASecond = 99'999;
 
-void deleteRows(const QString& kod)
-{
-    db::TQuery query(dmdPrj->connDB);
-    query.setSQL(QStringLiteral("DELETE FROM TBL_ADISYON_BEKLETME WHERE ISLEMKODU = @ISLEMKODU"));
-    query.addParam("@ISLEMKODU", kod);
-    query.execSQL();
-}
-
 QString unusedKodOf(const QDateTime& time)
 {
     for (int taken = 0; taken <= MaxTakenInASecond; ++taken) {
@@ -71,8 +63,8 @@ TBekletmeSave SaveBekletmeLines(const QList<TBekletmeLine>& lines, const QString
     TBekletmeSave save;
     try {
         db::TTransaction transaction(dmdPrj->connDB);
-        if (!eskiKod.isEmpty())
-            deleteRows(eskiKod);
+        if (!eskiKod.isEmpty() && !DeleteBekletme(eskiKod))
+            throw db::EDatabaseError(BekletmeKapaliMesaji());
         const QDateTime now = GetServerDate();
         if (!verilenKod.isEmpty() && IsBekletmeKoduUsed(verilenKod)) {
             save.Outcome = TBekletmeSave::KodUsed;
@@ -116,6 +108,8 @@ bool DeleteBekletme(const QString& kod)
     db::TDbCall call(dmdPrj->connDB, "SP_ADISYON_BEKLETME_DELETE;1");
     return call.set("@ISLEMKODU", kod).firstValue().toInt() > 0;
 }
+
+QString BekletmeKapaliMesaji() { return QStringLiteral("Bu bekletme başka bir kasada kapatıldı."); }
 
 TPorsiyonluMiktar SplitPorsiyon(Currency netMiktar, Currency porsiyon)
 {

@@ -43,7 +43,7 @@ struct TBekletmeSave {
 };
 
 // Parks the lines in one transaction: the rows of the receipt recalled from eskiKod (when set)
-// are deleted first, the code is decided (a given one must be unused; a made one skips the
+// are deleted first (none left to delete fails the parking: another till took that receipt), the code is decided (a given one must be unused; a made one skips the
 // codes already taken in the same second, so two tills parking at once get two codes), then one
 // row per line. Any failure rolls the whole parking back and is returned, never raised.
 TBekletmeSave SaveBekletmeLines(const QList<TBekletmeLine>& lines, const QString& verilenKod, const QString& eskiKod);
@@ -57,6 +57,10 @@ QList<TBekletmeLine> ReadBekletme(const QString& kod);
 // step two tills cannot both win, so a recall that reads the rows and then rings them keeps the
 // receipt only when its delete is true. Database errors pass to the caller.
 bool DeleteBekletme(const QString& kod);
+
+// What a till is told when the parked receipt it recalled was stored, parked again or made a
+// table bill on another till since: its rows are gone and this receipt must not sell them again.
+QString BekletmeKapaliMesaji();
 
 // How a recalled line carries its portion: the quantity it is rung with and the portion it is
 // given. A portion other than 1 is kept when the net quantity divides by it exactly (the line

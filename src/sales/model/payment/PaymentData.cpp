@@ -39,12 +39,3 @@ void DeleteAdisyonOdeme(int AdisyonID)
         .set("@ADISYONID", AdisyonID)
         .execute();
 }
-
-void SetPlatformSiparisFis(const QString& PlatformSiparisID, int FisID)
-{
-    db::TQuery qry(dmdPrj->connDB);
-    qry.setSQL("UPDATE TBL_SIPARIS_PLATFORM_MAIN SET POSFISID = :POSFISID WHERE ID = :ID");
-    qry.addParam("POSFISID", QVariant(FisID));
-    qry.addParam("ID", QVariant(PlatformSiparisID));
-    qry.execSQL();
-}

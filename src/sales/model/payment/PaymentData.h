@@ -23,5 +23,3 @@ std::optional<bool> ReadCariVeresiye(const QString& CariKodu);
 QString ReadCariVergiDairesi(const QString& VKN);
 // The part payments of a bill, now that the receipt holds them.
 void DeleteAdisyonOdeme(int AdisyonID);
-// The platform order the stored receipt settles.
-void SetPlatformSiparisFis(const QString& PlatformSiparisID, int FisID);

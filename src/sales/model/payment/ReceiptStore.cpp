@@ -4,6 +4,7 @@
 #include "sales/model/keypad/CashEntry.h"
 #include "sales/model/parked/AskiFile.h"
 #include "sales/model/parked/AskiSlots.h"
+#include "sales/model/parked/Bekletme.h"
 #include "sales/model/receipt/untFis.h"
 #include "sales/model/tablebill/AdisyonData.h"
 
@@ -240,6 +241,7 @@ int ReceiptStore::StoreInTransaction()
     InsertLog(fisID);
     InsertExtras(fisID);
     CloseAdisyon(fisID);
+    MarkPlatformSiparis(fisID);
     ConvertToFatura(fisID);
     DeleteBekletme();
     WriteEBelge();
@@ -273,7 +275,10 @@ void ReceiptStore::DrawEBelgeNo()
     const EBelgeKind kind = EBelgeKindOf(m_fis);
     const QString seri = EBelgeSeri(kind, m_input.EBelge);
     const int year = Guarded(HataText, [] { return GetServerDate().date().year(); });
-    const QString no = GetEBelgeNo(kind, seri, year);
+    // Read inside the store's transaction, which another till's store waits for: a number one
+    // of them stores is never drawn by the other.
+    const qint64 kayitli = Guarded(HataText, [&] { return SonKayitliEBelgeNo(seri, year); });
+    const QString no = GetEBelgeNo(kind, seri, year, kayitli);
     if (no.size() != 16) {
         // A longer number would be cut by every program that reads it: the same number twice.
         throw StepError(QStringLiteral("E-BELGE NUMARASI HATALI : "),
@@ -283,7 +288,7 @@ void ReceiptStore::DrawEBelgeNo()
     }
     // The number is used up before anything can carry it: a process killed from here on leaves
     // a gap in the numbers, never one number on two documents.
-    if (!IncEBelgeNo(kind, year))
+    if (!IncEBelgeNo(kind, year, kayitli))
         throw StepError(QStringLiteral("E-BELGE SAYACI YAZILAMADI : "),
                         QString::fromLatin1(ZentoriaIni) + " [EARCHIVE] " + EBelgeCounterKey(kind, year));
     m_fis.SetEFaturaKodu(no);
@@ -474,6 +479,21 @@ void ReceiptStore::CloseAdisyon(int FisID)
     });
 }
 
+// The order is marked sold in the statement that finds it unsold: two tills that loaded the
+// same order before either sold it cannot both store it.
+void ReceiptStore::MarkPlatformSiparis(int FisID)
+{
+    if (m_input.PlatformSiparisID.isEmpty())
+        return;
+    const QString hata = QStringLiteral("PLATFORM SİPARİŞİNE FİŞ YAZILAMADI : ");
+    const bool marked = Guarded(hata, [&] {
+        db::TDbCall call(Conn(), QStringLiteral("SP_SIPARIS_PLATFORM_FIS_UPDATE;1"));
+        return call.set("@ID", m_input.PlatformSiparisID.toInt()).set("@POSFISID", FisID).firstValue().toInt() > 0;
+    });
+    if (!marked)
+        throw StepError(hata, QStringLiteral("SİPARİŞ DAHA ÖNCE SATILMIŞ : ") + m_input.PlatformSiparisID);
+}
+
 void ReceiptStore::ConvertToFatura(int FisID)
 {
     if (Guarded(HataText, [] { return ReadDBSetting("ZENTORIAPOSFATURA"); }) != QLatin1String("1"))
@@ -486,16 +506,14 @@ void ReceiptStore::ConvertToFatura(int FisID)
     });
 }
 
+// The parked rows go with the receipt they became. Rows already gone mean another till stored,
+// parked again or took to a table the same parked receipt: storing it here would sell it twice.
 void ReceiptStore::DeleteBekletme()
 {
     if (m_input.AktifBekletmeKodu.isEmpty())
         return;
-    Guarded(HataText, [&] {
-        db::TQuery query(Conn());
-        query.setSQL(QStringLiteral("DELETE FROM TBL_ADISYON_BEKLETME WHERE ISLEMKODU = @ISLEMKODU"));
-        query.addParam("@ISLEMKODU", m_input.AktifBekletmeKodu);
-        query.execSQL();
-    });
+    if (!Guarded(HataText, [&] { return ::DeleteBekletme(m_input.AktifBekletmeKodu); }))
+        throw StepError(HataText, BekletmeKapaliMesaji());
 }
 
 void ReceiptStore::WriteEBelge()

@@ -62,8 +62,10 @@ struct TReceiptStoreInput {
     // A table opened by hand is removed once its last bill is closed.
     bool ManuelMasa = false;
     const TAdisyon* Adisyon = nullptr;
-    // The parked receipt recalled into this receipt; empty when none.
+    // The parked receipt recalled into this receipt whose rows are still parked; empty when none.
     QString AktifBekletmeKodu;
+    // The online order this receipt sells; empty when none.
+    QString PlatformSiparisID;
     int AskiIndex = 1;
     std::vector<TReceiptStoreLine> Lines;
     const TDovizList* Dovizler = nullptr;
@@ -105,6 +107,7 @@ private:
     void InsertLog(int FisID);
     void InsertExtras(int FisID);
     void CloseAdisyon(int FisID);
+    void MarkPlatformSiparis(int FisID);
     void ConvertToFatura(int FisID);
     void DeleteBekletme();
     void WriteEBelge();

@@ -1,5 +1,6 @@
 #include "sales/model/tablebill/AdisyonData.h"
 
+#include "sales/model/parked/Bekletme.h"
 #include "sales/model/receipt/untFis.h"
 
 #include "core/data/untAdisyon.h"
@@ -213,14 +214,6 @@ void SavePromosyonlar(const TFis& Fis, int AdisyonID)
     }
 }
 
-void DeleteBekletme(const QString& BekletmeKodu)
-{
-    db::TQuery query(dmdPrj->connDB);
-    query.setSQL(QStringLiteral("DELETE FROM TBL_ADISYON_BEKLETME WHERE ISLEMKODU = @ISLEMKODU"));
-    query.addParam(QStringLiteral("@ISLEMKODU"), BekletmeKodu);
-    query.execSQL();
-}
-
 // A customer flag read by code: true without a code, false for a code without a card, the
 // flag otherwise with an empty flag counting as set.
 bool CariFlag(const QString& MusteriKodu, const QString& Column)
@@ -413,8 +406,10 @@ TAdisyonKayitSonucu SaveAdisyonToDb(const TFis& Fis, const TAdisyon& Adisyon, co
         sonuc.HataAdimi = TAdisyonKayitAdimi::Promosyonlar;
         SavePromosyonlar(Fis, adisyonID);
         sonuc.HataAdimi = TAdisyonKayitAdimi::Bekletme;
-        if (!Bilgi.BekletmeKodu.isEmpty())
-            DeleteBekletme(Bilgi.BekletmeKodu);
+        // The parked rows go with the bill they became; rows already gone were taken by another
+        // till, which sells them, and this bill must not sell them too.
+        if (!Bilgi.BekletmeKodu.isEmpty() && !DeleteBekletme(Bilgi.BekletmeKodu))
+            throw db::EDatabaseError(BekletmeKapaliMesaji());
         tx.commit();
         return {adisyonID, TAdisyonKayitAdimi::Yok, QString()};
     } catch (const db::EDatabaseError& e) {
