@@ -1942,3 +1942,9 @@ SELECT D.ID, D.FISID, D.KDV,
        + IFNULL((SELECT SUM(O.FIYAT) FROM TBL_POS_FIS_DETAY_OZELLIK O WHERE O.POSFISDETAYID = D.ID), 0) * D.MIKTAR
          AS NET
   FROM TBL_POS_FIS_DETAY D;
+
+-- VERSION 15
+
+-- The store of an e-document reads the highest number of its series and year stored in the
+-- branch, inside its transaction: by this index it reads one entry, not every stored receipt.
+CREATE INDEX IX_POS_FIS_MAIN_EFATURAKODU ON TBL_POS_FIS_MAIN (EFATURAKODU);

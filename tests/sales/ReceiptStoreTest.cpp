@@ -1155,3 +1155,37 @@ TEST_F(ReceiptStoreTest, TwoTillsWithOneSeriesNeverDrawANumberTheOtherStored)
     EXPECT_EQ(storeHere(), onek + "000000004 4");
     EXPECT_EQ(Rows("SELECT COUNT(DISTINCT EFATURAKODU), COUNT(*) FROM TBL_POS_FIS_MAIN"), QStringList {"4|4"});
 }
+
+// The highest stored number of a series and year counts, not that of another series or year or
+// a number of another length, and a lowercase series stored by hand is the same series.
+TEST_F(ReceiptStoreTest, TheStoredNumberReadIsThatOfTheSeriesAndYear)
+{
+    const struct {
+        const char* name;
+        const char* codes;  // the e-document numbers stored, comma-separated
+        qint64 last;
+    } cases[] = {
+        {"None", "", 0},
+        {"Highest", "ABC2026000000007,ABC2026000000012,ABC2026000000009", 12},
+        {"OtherSeries", "ABD2026000000050,ABB2026000000060,ABC2026000000003", 3},
+        {"OtherYear", "ABC2025000000070,ABC2027000000001", 0},
+        {"OtherLength", "ABC20260000000990,ABC202600000099,ABC2026000000004", 4},
+        {"Lowercase", "abc2026000000021", 21},
+    };
+    const auto exec = [](const QString& Sql) {
+        db::TQuery query(dmdPrj->connDB);
+        query.setSQL(Sql);
+        query.execSQL();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM TBL_POS_FIS_MAIN");
+        int id = 0;
+        for (const QString& code : QString::fromLatin1(c.codes).split(u',', Qt::SkipEmptyParts))
+            exec(QStringLiteral("INSERT INTO TBL_POS_FIS_MAIN (ID, KASANO, TARIH, TIP, EFATURAKODU) "
+                                "VALUES (%1, 1, GETDATE(), 0, '%2')")
+                     .arg(++id)
+                     .arg(code));
+        EXPECT_EQ(SonKayitliEBelgeNo("ABC", 2026), c.last);
+    }
+}
