@@ -1016,6 +1016,57 @@ TEST_F(LineEditsTest, QuantityChangeRoundsToKurusAndIsBounded)
     EXPECT_EQ(rows(), "A 0,5x1,25=0,63") << "0,625 to kuruş, half away from zero";
 }
 
+// A quantity or option change is a change of the lines like any other: the discount given on the
+// subtotal, an amount worked out on the lines as they were, goes with its promotion, and the
+// cashier takes the subtotal again. Kept, 8,00 off a subtotal of 10,00 came off again at the
+// next subtotal after the line fell to 5,00, and the receipt stood at -3,00.
+TEST_F(LineEditsTest, AQuantityOrOptionChangeEndsTheSubtotalDiscount)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL(
+        "INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES (901, 1, 1, 'Limon', 1, 2)");
+    q.execSQL();
+    const struct {
+        const char* name;
+        bool withOption;
+        const char* discount;  // typed before -TL on the subtotal, and the total it leaves
+        std::function<void()> change;
+        const char* changed;
+    } cases[] = {
+        {"QuantityChange", false, "8 =2,00",
+         [this] { ASSERT_TRUE(answerValue(0, "btnMiktarDegistir", "Miktar Değiştirme", "0,5")); }, "Çay 0,5x10=5,00"},
+        {"OptionTakenOff", true, "11 =1,00",
+         [this] {
+             TSatisRow* line = dynamic_cast<TSatisRow*>(ScreenFis()->Rows()[0]);
+             ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
+             QListWidget* list = form->LinePopup().OzellikListesi();
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+             key("btnOzellikOk")->click();
+         },
+         "Çay 1x10=10,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showSelling();
+        TSatisRow* line = sell({"Çay", "1", "10"});
+        line->SetBarkod("101");
+        if (c.withOption) {
+            line->AddOzellik(new TOzellikRow(line, 901, "Limon", 2, 2, false));
+            ScreenFis()->AddRow(line->Ozellikler().first());
+        }
+        const QString discount = QString::fromLatin1(c.discount);
+        run("k:btnAraToplam t:" + discount.section(u' ', 0, 0) + " k:btnIndTutar " + discount.section(u' ', 1));
+
+        c.change();
+
+        EXPECT_EQ(rows(), c.changed);
+        EXPECT_TRUE(promotions().isEmpty()) << promotions().toStdString();
+        const QString bare = ScreenFis()->AraToplam().display(2);
+        run("k:btnAraToplam");
+        EXPECT_EQ(ToplamTutar(*form), bare) << "the next subtotal takes nothing off";
+    }
+}
+
 // Amount change --------------------------------------------------------------------------------
 
 struct AmountCase {

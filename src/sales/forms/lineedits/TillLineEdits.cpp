@@ -568,6 +568,8 @@ void TillLineEdits::btnMiktarDegistirClick(TSaleSession& Session)
         Session.Screen().ShowLastMessage();
         return;
     }
-    ::DeleteAraToplamRows(*Session.Fis);
+    // The subtotal's discount was worked out on the lines as they were: it goes with its
+    // promotion, or the next subtotal takes it off the smaller receipt again.
+    ResetAraToplam(*Session.Fis);
     ChangeMiktar(Session, *line, miktar);
 }

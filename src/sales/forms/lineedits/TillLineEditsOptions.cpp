@@ -152,7 +152,8 @@ void TillLineEdits::btnOzellikOkClick(TSaleSession& Session)
     m_popup->HideOzellik();
     if (!line || !Session.Fis->Rows().Contains(line))
         return;
-    ::DeleteAraToplamRows(*Session.Fis);
+    // Options change what the line costs: the subtotal's discount goes as on any line edit.
+    ResetAraToplam(*Session.Fis);
     for (TOzellikRow* eski : line->Ozellikler()) {
         Session.Fis->Rows().Remove(eski);
         if (Session.Fis->View())
