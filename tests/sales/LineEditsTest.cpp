@@ -16,6 +16,8 @@
 #include "core/dialogs/untFiyatDegisiklik.h"
 #include "core/dialogs/untIkramIptalMiktar.h"
 #include "core/dialogs/untKasiyerYetki.h"
+#include "core/dialogs/untPorsiyon.h"
+#include "core/widgets/ColorButton.h"
 #include "core/widgets/untCurrencyEdit.h"
 #include "fixtures/CaseNames.h"
 #include "platform/IniFile.h"
@@ -1432,6 +1434,62 @@ TEST_F(LineEditsTest, ADiscountRecomputesTheCoverChargeAndWritesTheLiveCopy)
     const QStringList calls = services.calls.filter(QRegularExpression("^(KuverHesapla|SavePosBekletme)"));
     EXPECT_EQ(calls, QStringList({"KuverHesapla", "SavePosBekletmeMain", "SavePosBekletmeDetay"}));
     EXPECT_TRUE(form->Session().Barkod.isEmpty());
+}
+
+// The back office's copy of the receipt follows every change of a line, also the options, the
+// portion and the note chosen for it: the copy holds the line's amount with its options, its
+// quantity with its portion and its note.
+TEST_F(LineEditsTest, OptionsPortionAndNoteOfALineWriteTheLiveCopy)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL("INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES (901, 1, 1, 'Limon', 1, 2); "
+             "INSERT INTO TBL_STOK_PORSIYON (STOKID, MIKTAR, FIYAT, ACIKLAMA) VALUES (1, 0.5, 0, 'Yarım')");
+    q.execSQL();
+    const struct {
+        const char* name;
+        std::function<void(TSatisRow&)> change;
+        const char* changed;
+    } cases[] = {
+        {"Options",
+         [this](TSatisRow& line) {
+             ASSERT_TRUE(edits.ShowOzellik(form->Session(), line, true, false));
+             QListWidget* list = form->LinePopup().OzellikListesi();
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+             key("btnOzellikOk")->click();
+         },
+         "Çay 1x10=10,00|OZ Limon 2,00"},
+        {"Portion",
+         [this](TSatisRow& line) {
+             ASSERT_TRUE(WhileModal([this, &line] { edits.ShowOzellik(form->Session(), line, false, true); },
+                                    [](QWidget* modal) {
+                                        auto* dialog = qobject_cast<TfrmPorsiyon*>(modal);
+                                        ASSERT_NE(dialog, nullptr);
+                                        ASSERT_FALSE(dialog->Buttons().empty());
+                                        dialog->Buttons().front()->click();
+                                    }));
+         },
+         "Çay 1x10=5,00"},
+        {"Note",
+         [this](TSatisRow&) {
+             choose(0);
+             ASSERT_TRUE(AnswerModals([this] { key("btnUrunNotu")->click(); }, {TypeNote("Açık")}));
+         },
+         "Çay 1x10=10,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showSelling();
+        TSatisRow* line = sell({"Çay", "1", "10"});
+        line->SetBarkod("101");
+        form->RefreshList();
+        services.calls.clear();
+
+        c.change(*line);
+
+        EXPECT_EQ(rows(), c.changed);
+        EXPECT_EQ(services.calls.filter(QRegularExpression("^SavePosBekletme")),
+                  QStringList({"SavePosBekletmeMain", "SavePosBekletmeDetay"}));
+    }
 }
 
 TEST_F(LineEditsTest, ReceiptNoteAndNicknameShowTogether)

@@ -215,6 +215,9 @@ void TillLineEdits::ChangeMiktar(TSaleSession& Session, TSatisRow& Line, Currenc
     SatirDegisti(Session, Line);
 }
 
+// What follows every change of a line: its item promotion, the back office's copy of the
+// receipt (which holds the line's amount with its options, its portion and its note) and the
+// list.
 void TillLineEdits::SatirDegisti(TSaleSession& Session, TSatisRow& Line)
 {
     Session.Fis->UrunPromosyonKontrol(&Line);

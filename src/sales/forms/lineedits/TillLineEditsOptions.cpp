@@ -167,8 +167,7 @@ void TillLineEdits::btnOzellikOkClick(TSaleSession& Session)
         Session.Fis->AddRow(ozellik);
     }
     SetSatirMiktari(*line, line->Miktar());
-    Session.Fis->UrunPromosyonKontrol(line);
-    Session.Screen().RefreshList();
+    SatirDegisti(Session, *line);
 }
 
 void TillLineEdits::btnOzellikCloseClick(TSaleSession& Session)
@@ -202,6 +201,7 @@ void TillLineEdits::ShowPorsiyon(TSaleSession& Session, TSatisRow& Line)
         Line.SetFiyat(dialog.PorsiyonFiyati);
     Line.SetPorsiyon(dialog.Porsiyon);
     SetSatirMiktari(Line, Line.Miktar());
+    CanliKopya(Session);
     Session.Screen().RefreshList();
 }
 
@@ -266,8 +266,10 @@ void TillLineEdits::btnUrunNotuClick(TSaleSession& Session)
     HidePopup();
     if (line) {
         TfrmAciklama dialog(line->Aciklama(), Session.Screen().Form());
-        if (dialog.exec() == QDialog::Accepted)
+        if (dialog.exec() == QDialog::Accepted) {
             line->SetAciklama(dialog.edtAciklama->toPlainText());
+            CanliKopya(Session);
+        }
     }
     Session.Screen().RefreshList();
 }
