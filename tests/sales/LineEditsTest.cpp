@@ -1442,8 +1442,9 @@ TEST_F(LineEditsTest, ADiscountRecomputesTheCoverChargeAndWritesTheLiveCopy)
 TEST_F(LineEditsTest, OptionsPortionAndNoteOfALineWriteTheLiveCopy)
 {
     db::TQuery q(dataModule->connDB);
-    q.setSQL("INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES (901, 1, 1, 'Limon', 1, 2); "
-             "INSERT INTO TBL_STOK_PORSIYON (STOKID, MIKTAR, FIYAT, ACIKLAMA) VALUES (1, 0.5, 0, 'Yarım')");
+    q.setSQL(
+        "INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES (901, 1, 1, 'Limon', 1, 2); "
+        "INSERT INTO TBL_STOK_PORSIYON (STOKID, MIKTAR, FIYAT, ACIKLAMA) VALUES (1, 0.5, 0, 'Yarım')");
     q.execSQL();
     const struct {
         const char* name;
