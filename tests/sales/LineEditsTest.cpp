@@ -16,6 +16,8 @@
 #include "core/dialogs/untFiyatDegisiklik.h"
 #include "core/dialogs/untIkramIptalMiktar.h"
 #include "core/dialogs/untKasiyerYetki.h"
+#include "core/dialogs/untPorsiyon.h"
+#include "core/widgets/ColorButton.h"
 #include "core/widgets/untCurrencyEdit.h"
 #include "fixtures/CaseNames.h"
 #include "platform/IniFile.h"
@@ -351,6 +353,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "3,33",
                     "A 2x10=20,00|IND04 -16,67",
                     "04 -16,67 MANUEL İNDİRİM 16,67"},
+        WorkedCase {"APercentLineSurchargeFollowsTheQuantity",
+                    {{"A", "1", "10"}},
+                    "t:10 k:btnArttirimYuzde =11,00 c:0 k:btnTekrar",
+                    "22,00",
+                    "A 2x10=20,00|ART 2,00",
+                    ""},
+        WorkedCase {"APercentLineSurchargeFollowsThePortion",
+                    {{"A", "1", "10"}},
+                    "t:10 k:btnArttirimYuzde c:0 k:btnPorsiyonArttir",
+                    "13,75",
+                    "A 1x10=12,50|ART 1,25",
+                    ""},
         WorkedCase {"PercentLeavesWholeKurus",
                     {{"A", "1", "11,25"}},
                     "t:10 k:btnIndYuzde",
@@ -1016,6 +1030,57 @@ TEST_F(LineEditsTest, QuantityChangeRoundsToKurusAndIsBounded)
     EXPECT_EQ(rows(), "A 0,5x1,25=0,63") << "0,625 to kuruş, half away from zero";
 }
 
+// A quantity or option change is a change of the lines like any other: the discount given on the
+// subtotal, an amount worked out on the lines as they were, goes with its promotion, and the
+// cashier takes the subtotal again. Kept, 8,00 off a subtotal of 10,00 came off again at the
+// next subtotal after the line fell to 5,00, and the receipt stood at -3,00.
+TEST_F(LineEditsTest, AQuantityOrOptionChangeEndsTheSubtotalDiscount)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL(
+        "INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES (901, 1, 1, 'Limon', 1, 2)");
+    q.execSQL();
+    const struct {
+        const char* name;
+        bool withOption;
+        const char* discount;  // typed before -TL on the subtotal, and the total it leaves
+        std::function<void()> change;
+        const char* changed;
+    } cases[] = {
+        {"QuantityChange", false, "8 =2,00",
+         [this] { ASSERT_TRUE(answerValue(0, "btnMiktarDegistir", "Miktar Değiştirme", "0,5")); }, "Çay 0,5x10=5,00"},
+        {"OptionTakenOff", true, "11 =1,00",
+         [this] {
+             TSatisRow* line = dynamic_cast<TSatisRow*>(ScreenFis()->Rows()[0]);
+             ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
+             QListWidget* list = form->LinePopup().OzellikListesi();
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+             key("btnOzellikOk")->click();
+         },
+         "Çay 1x10=10,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showSelling();
+        TSatisRow* line = sell({"Çay", "1", "10"});
+        line->SetBarkod("101");
+        if (c.withOption) {
+            line->AddOzellik(new TOzellikRow(line, 901, "Limon", 2, 2, false));
+            ScreenFis()->AddRow(line->Ozellikler().first());
+        }
+        const QString discount = QString::fromLatin1(c.discount);
+        run("k:btnAraToplam t:" + discount.section(u' ', 0, 0) + " k:btnIndTutar " + discount.section(u' ', 1));
+
+        c.change();
+
+        EXPECT_EQ(rows(), c.changed);
+        EXPECT_TRUE(promotions().isEmpty()) << promotions().toStdString();
+        const QString bare = ScreenFis()->AraToplam().display(2);
+        run("k:btnAraToplam");
+        EXPECT_EQ(ToplamTutar(*form), bare) << "the next subtotal takes nothing off";
+    }
+}
+
 // Amount change --------------------------------------------------------------------------------
 
 struct AmountCase {
@@ -1369,6 +1434,63 @@ TEST_F(LineEditsTest, ADiscountRecomputesTheCoverChargeAndWritesTheLiveCopy)
     const QStringList calls = services.calls.filter(QRegularExpression("^(KuverHesapla|SavePosBekletme)"));
     EXPECT_EQ(calls, QStringList({"KuverHesapla", "SavePosBekletmeMain", "SavePosBekletmeDetay"}));
     EXPECT_TRUE(form->Session().Barkod.isEmpty());
+}
+
+// The back office's copy of the receipt follows every change of a line, also the options, the
+// portion and the note chosen for it: the copy holds the line's amount with its options, its
+// quantity with its portion and its note.
+TEST_F(LineEditsTest, OptionsPortionAndNoteOfALineWriteTheLiveCopy)
+{
+    db::TQuery q(dataModule->connDB);
+    q.setSQL(
+        "INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES (901, 1, 1, 'Limon', 1, 2); "
+        "INSERT INTO TBL_STOK_PORSIYON (STOKID, MIKTAR, FIYAT, ACIKLAMA) VALUES (1, 0.5, 0, 'Yarım')");
+    q.execSQL();
+    const struct {
+        const char* name;
+        std::function<void(TSatisRow&)> change;
+        const char* changed;
+    } cases[] = {
+        {"Options",
+         [this](TSatisRow& line) {
+             ASSERT_TRUE(edits.ShowOzellik(form->Session(), line, true, false));
+             QListWidget* list = form->LinePopup().OzellikListesi();
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+             key("btnOzellikOk")->click();
+         },
+         "Çay 1x10=10,00|OZ Limon 2,00"},
+        {"Portion",
+         [this](TSatisRow& line) {
+             ASSERT_TRUE(WhileModal([this, &line] { edits.ShowOzellik(form->Session(), line, false, true); },
+                                    [](QWidget* modal) {
+                                        auto* dialog = qobject_cast<TfrmPorsiyon*>(modal);
+                                        ASSERT_NE(dialog, nullptr);
+                                        ASSERT_FALSE(dialog->Buttons().empty());
+                                        dialog->Buttons().front()->click();
+                                    }));
+         },
+         "Çay 1x10=5,00"},
+        {"Note",
+         [this](TSatisRow&) {
+             choose(0);
+             ASSERT_TRUE(AnswerModals([this] { key("btnUrunNotu")->click(); }, {TypeNote("Açık")}));
+         },
+         "Çay 1x10=10,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showSelling();
+        TSatisRow* line = sell({"Çay", "1", "10"});
+        line->SetBarkod("101");
+        form->RefreshList();
+        services.calls.clear();
+
+        c.change(*line);
+
+        EXPECT_EQ(rows(), c.changed);
+        EXPECT_EQ(services.calls.filter(QRegularExpression("^SavePosBekletme")),
+                  QStringList({"SavePosBekletmeMain", "SavePosBekletmeDetay"}));
+    }
 }
 
 TEST_F(LineEditsTest, ReceiptNoteAndNicknameShowTogether)

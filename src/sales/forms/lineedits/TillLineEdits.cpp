@@ -215,6 +215,9 @@ void TillLineEdits::ChangeMiktar(TSaleSession& Session, TSatisRow& Line, Currenc
     SatirDegisti(Session, Line);
 }
 
+// What follows every change of a line: its item promotion, the back office's copy of the
+// receipt (which holds the line's amount with its options, its portion and its note) and the
+// list.
 void TillLineEdits::SatirDegisti(TSaleSession& Session, TSatisRow& Line)
 {
     Session.Fis->UrunPromosyonKontrol(&Line);
@@ -568,6 +571,8 @@ void TillLineEdits::btnMiktarDegistirClick(TSaleSession& Session)
         Session.Screen().ShowLastMessage();
         return;
     }
-    ::DeleteAraToplamRows(*Session.Fis);
+    // The subtotal's discount was worked out on the lines as they were: it goes with its
+    // promotion, or the next subtotal takes it off the smaller receipt again.
+    ResetAraToplam(*Session.Fis);
     ChangeMiktar(Session, *line, miktar);
 }

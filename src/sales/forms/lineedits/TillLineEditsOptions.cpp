@@ -156,7 +156,8 @@ void TillLineEdits::btnOzellikOkClick(TSaleSession& Session)
     m_popup->HideOzellik();
     if (!line || !Session.Fis->Rows().Contains(line))
         return;
-    ::DeleteAraToplamRows(*Session.Fis);
+    // Options change what the line costs: the subtotal's discount goes as on any line edit.
+    ResetAraToplam(*Session.Fis);
     for (TOzellikRow* eski : line->Ozellikler()) {
         Session.Fis->Rows().Remove(eski);
         if (Session.Fis->View())
@@ -170,8 +171,7 @@ void TillLineEdits::btnOzellikOkClick(TSaleSession& Session)
         Session.Fis->AddRow(ozellik);
     }
     SetSatirMiktari(*line, line->Miktar());
-    Session.Fis->UrunPromosyonKontrol(line);
-    Session.Screen().RefreshList();
+    SatirDegisti(Session, *line);
 }
 
 void TillLineEdits::btnOzellikCloseClick(TSaleSession& Session)
@@ -205,6 +205,7 @@ void TillLineEdits::ShowPorsiyon(TSaleSession& Session, TSatisRow& Line)
         Line.SetFiyat(dialog.PorsiyonFiyati);
     Line.SetPorsiyon(dialog.Porsiyon);
     SetSatirMiktari(Line, Line.Miktar());
+    CanliKopya(Session);
     Session.Screen().RefreshList();
 }
 
@@ -269,8 +270,10 @@ void TillLineEdits::btnUrunNotuClick(TSaleSession& Session)
     HidePopup();
     if (line) {
         TfrmAciklama dialog(line->Aciklama(), Session.Screen().Form());
-        if (dialog.exec() == QDialog::Accepted)
+        if (dialog.exec() == QDialog::Accepted) {
             line->SetAciklama(dialog.edtAciklama->toPlainText());
+            CanliKopya(Session);
+        }
     }
     Session.Screen().RefreshList();
 }

@@ -52,11 +52,14 @@ bool IsSatirinSatiri(const TRow* Row, const TSatisRow* Line)
 
 // The line's own discount to kuruş, a percentage one taken again of the line's amount. An
 // amount discount never exceeds what the line now costs: a line made cheaper keeps a price of
-// 0 at the least, never a negative one.
+// 0 at the least, never a negative one. A percentage surcharge is taken again of the same
+// amount, as the key worked it out: 10 % of one piece is not 10 % of two.
 void SatirIndiriminiYenile(TSatisRow& Line)
 {
     TIndirimRow* indirim = Line.IndirimRow();
     const Currency taban = Line.GetTutar() + Line.OzellikTutar();
+    if (TArttirimRow* arttirim = Line.ArttirimRow(); arttirim->Yuzde() > 0)
+        arttirim->SetTutar(KurusYuvarla(taban * Currency(arttirim->Yuzde()) / Currency(100)));
     if (indirim->Yuzde() > 0) {
         indirim->SetTutar(-KurusYuvarla(taban * Currency(indirim->Yuzde()) / Currency(100)));
         return;

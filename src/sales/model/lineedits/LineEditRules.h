@@ -23,9 +23,10 @@ struct TMesajCifti {
 // pay exactly.
 Currency KurusYuvarla(Currency Value);
 
-// Sets the line's quantity (its options and its own discount follow, an amount discount up to
-// the line's new amount) and rounds the line amount and that discount to kuruş. A line with a portion price costs
-// quantity × price, any other quantity × portion × price.
+// Sets the line's quantity (its options, its own discount and a percentage surcharge follow,
+// an amount discount up to the line's new amount) and rounds the line amount, that discount
+// and that surcharge to kuruş. A line with a portion price costs quantity × price, any other
+// quantity × portion × price.
 void SetSatirMiktari(TSatisRow& Line, Currency Miktar);
 
 // What one piece of the line costs with options of these prices (their sum): its own amount
@@ -36,7 +37,7 @@ Currency OzellikliBirimFiyat(const TSatisRow& Line, Currency OzellikFiyatlari);
 // The amount change: the line costs the amount given, to kuruş, and its unit price becomes
 // that amount per piece, to kuruş: per piece and portion, or per piece alone for a line priced
 // by its portion (so that a later quantity change prices it as before). A percentage discount
-// follows the new amount; an amount discount stays, up to the new amount.
+// or surcharge follows the new amount; an amount discount stays, up to the new amount.
 void SetSatirTutari(TSatisRow& Line, Currency Tutar);
 
 // The text of a manual discount's promotion: "MANUEL İNDİRİM " and the absolute amount.
