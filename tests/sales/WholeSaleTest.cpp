@@ -88,6 +88,30 @@ TEST_F(WholeSale, ACounterSaleByKeysIsStoredPrintedAndLeavesAnEmptyScreen)
     expectEmptyScreen();
 }
 
+// A discount given on the subtotal is an amount worked out on the prices the lines had: a
+// price type chosen afterwards ends it, as any change of the lines does. Kept, the 15,00 taken
+// off the table's 17,50 came off the counter's 15,00 at the next subtotal.
+TEST_F(WholeSale, APriceTypeChosenAfterASubtotalDiscountEndsIt)
+{
+    WriteIniValue("SETTINGS", "FIYATTIPID1", "2");
+    WriteIniValue("SETTINGS", "FIYATTIPID2", "3");
+    TfrmMain& f = openTill();
+    TypeOnKeypad(f, "2");
+    key("btnFiyat")->click();
+    TypeOnKeypad(f, "101");
+    key("btnEnter")->click();
+    key("btnAraToplam")->click();
+    TypeOnKeypad(f, "15");
+    key("btnIndTutar")->click();
+    ASSERT_EQ(ToplamTutar(f), "2,50");
+
+    TypeOnKeypad(f, "1");
+    key("btnFiyat")->click();
+    key("btnAraToplam")->click();
+
+    EXPECT_EQ(ToplamTutar(f), "15,00") << "the counter's price with nothing taken off";
+}
+
 TEST_F(WholeSale, ACafeOrderSoldByTouchAloneIsStoredWithItsOptionAndPortions)
 {
     TfrmMain& f = openTill();

@@ -647,8 +647,9 @@ void TillItemEntry::SetBelgeFiyatTipId(TSaleSession& Session, int FiyatTipId)
 // line with a portion price keeps its price, and so does a product no longer found.
 void TillItemEntry::RepriceLines(TSaleSession& Session, int EskiFiyatTipId, int FiyatTipId)
 {
-    if (ILineEdits* edits = m_modes.Peers.LineEdits)
-        edits->DeleteAraToplamRows(Session);
+    // The subtotal's discount was worked out on the old prices: it goes with its promotion, or
+    // the next subtotal takes it off the new ones.
+    ResetAraToplam(*Session.Fis);
     for (TSatisRow* row : Session.Fis->SatisRows()) {
         if (row->PorsiyonFiyati() > Currency())
             continue;
