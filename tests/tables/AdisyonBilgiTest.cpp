@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -275,6 +277,31 @@ TEST_F(AdisyonBilgi, TheHeaderTicksTheOpenLinesAndSavingMarksThemServed)
                         "SELECT COUNT(*) FROM TBL_ADISYON_DETAY WHERE ID = 9401 AND SONDURUMZAMANI > "
                         "'2025-06-21 19:52:30.000'"),
               QStringList {"1"});
+}
+
+// However the window is left without saving, it releases what KAPAT releases: a key typed into
+// a supervisor prompt it raised keeps the next prompt from coming to the front until released.
+TEST_F(AdisyonBilgi, EveryWayOutWithoutSavingReleasesThePromptsTypingGuard)
+{
+    const struct {
+        const char* name;
+        std::function<void(TfrmAdisyonBilgi&)> close;
+    } ways[] = {
+        {"KAPAT", [](TfrmAdisyonBilgi& form) { form.btnClose->click(); }},
+        {"Escape", [](TfrmAdisyonBilgi& form) { QTest::keyClick(&form, Qt::Key_Escape); }},
+        {"close box", [](TfrmAdisyonBilgi& form) { form.close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        TfrmAdisyonBilgi form(Bill("4200"));
+        ShowActive(&form);
+        YetkiKeyBusy = true;
+        way.close(form);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.result(), QDialog::Rejected);
+        EXPECT_FALSE(YetkiKeyBusy);
+        EXPECT_FALSE(form.Timer1->isActive());
+    }
 }
 
 TEST_F(AdisyonBilgi, SavingWithNothingCheckedClosesAndPostsNothing)
