@@ -304,6 +304,25 @@ TEST_F(AdisyonBilgi, EveryWayOutWithoutSavingReleasesThePromptsTypingGuard)
     }
 }
 
+// The window shows the bill as it was read: a line voided on another till meanwhile still
+// stands ticked on it, and saving leaves that line as it is while the others are served.
+TEST_F(AdisyonBilgi, ALineVoidedOnAnotherTillMeanwhileIsNotServed)
+{
+    TfrmAdisyonBilgi form(Bill("4200"));
+    ShowActive(&form);
+    HeaderClick(form);
+    ASSERT_TRUE(Checked(Item(form, 9401)));
+    Db().execute("UPDATE TBL_ADISYON_DETAY SET ISIPTAL = 1 WHERE ID = 9401");
+
+    form.btnOk->click();
+
+    EXPECT_EQ(form.result(), TfrmAdisyonBilgi::mrOk);
+    EXPECT_EQ(gonderilen, 2);
+    EXPECT_EQ(Durumlar(), (QStringList {"9401:0", "9402:3", "9403:3", "9404:4", "9405:0", "9406:3"}));
+    EXPECT_EQ(QueryRows(Db(), "SELECT COUNT(*) FROM TBL_ADISYON_DETAY_DURUM WHERE ADISYONDETAYID = 9401"),
+              QStringList {"0"});
+}
+
 TEST_F(AdisyonBilgi, SavingWithNothingCheckedClosesAndPostsNothing)
 {
     TfrmAdisyonBilgi form(Bill("4200"));
