@@ -350,6 +350,24 @@ TEST_F(DayEndTest, ABillClosedByACancellationIsCountedAsCancelledNotSold)
     EXPECT_TRUE(x.contains("İPTAL TOPLAMI|0|60,00")) << x.join('\n').toStdString();
 }
 
+// A bill closed by a return document was not sold either: it is counted with the cancelled bills,
+// as one closed by a cancellation is, and what the return paid out is neither a sale nor a
+// payment taken. Every bill of the day stays counted once, closed, cancelled or open.
+TEST_F(DayEndTest, ABillClosedByAReturnIsCountedAsCancelledNotLeftOut)
+{
+    dataModule->connDB.executeScript(R"(
+INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, KASANO, MASANO, KISISAYISI, TUTAR)
+VALUES (7, '000007', 9, 1, 3, 1, 30);
+)");
+    store(7, 2, "30", 0);
+    EXPECT_EQ(report("SP_ADISYON_GUN_SONU_REPORT", today()),
+              (QStringList {"KAPANAN ADİSYON|1|100,00", "KİŞİ SAYISI|2|0,00", "İPTAL EDİLEN ADİSYON|2|90,00",
+                            "AÇIK ADİSYON|0|0,00", "TEZGAH FİŞİ|1|40,00", "NAKİT|0|100,00", "KREDİ KARTI|0|40,00",
+                            "TOPLAM SATIŞ|0|140,00"}));
+    const QStringList x = report("SP_POS_XZ_REPORT", XZRaporParametreleri("X", {"1", "Ali"}, std::nullopt));
+    EXPECT_TRUE(x.contains("İADE TOPLAMI|0|30,00")) << x.join('\n').toStdString();
+}
+
 // ---- the report run ----------------------------------------------------------------------------
 
 class ReportRunTest : public XZReportTest {

@@ -547,6 +547,23 @@ TEST_F(ScaleOnFormTest, TheTaresComeOffTheWeightSoldAndEndWithTheLine)
     EXPECT_EQ(entry.TeraziMiktar(), Currency()) << "no tare is left for the next product";
 }
 
+// A shortcut's tare belongs to its own product: when that product is refused, the next product
+// is weighed without it.
+TEST_F(ScaleOnFormTest, AProductsTareDoesNotOutliveItsRefusedSale)
+{
+    TfrmMain& f = showForm();
+    entry.SetUrunDara(Currency::fromString("0,1"));
+    ring("99999");
+    ASSERT_TRUE(sold().isEmpty());
+
+    ASSERT_TRUE(scale.write(" 0.500 \r"));
+    EXPECT_TRUE(TimeService::WaitFor([&] { return ScreenText(f, "lblTerazi") == "0,500 kg"; }, 5000))
+        << ScreenText(f, "lblTerazi").toStdString();
+    ring("2700605");
+
+    EXPECT_EQ(sold(), QStringList({"2700605 0,5 x 1200 = 600"}));
+}
+
 // A portion shortcut's portion goes to the next line only.
 TEST_F(ItemEntryTest, APortionShortcutPortionsTheNextLine)
 {

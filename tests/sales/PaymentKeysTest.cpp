@@ -347,6 +347,39 @@ TEST_F(PaymentKeysTest, PartPaymentLeavesTheReceiptOpenAndAddsNoSecondTotal)
     expectUnlocked();
 }
 
+// A weighed line's amount holds four decimals (0,333 kg at 12,35 is 4,1126) while the amount due
+// is paid to the kuruş: once 4,11 is paid nothing is left to pay, and the receipt is stored
+// rather than kept open for a remainder no key can pay.
+TEST_F(PaymentKeysTest, AnAmountDueBelowAKurusClosesTheReceipt)
+{
+    const struct {
+        const char* name;
+        const char* key;
+        std::vector<const char*> typed;
+    } cases[] = {
+        {"cash, nothing typed", "btnNakit", {""}},
+        {"card, nothing typed", "btnKredi1", {""}},
+        {"cash in two parts", "btnNakit", {"2", ""}},
+    };
+    kredi("ADI1", "KART");
+    kredi("BKM1", "62");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pay.stored.clear();
+        pay.locks.clear();
+        TSalesFormServices s = pay.services();
+        s.PaymentKeys = &keys;
+        s.FisStore = &pay;
+        form = std::make_unique<TfrmMain>(s);
+        ASSERT_TRUE(ScreenFis()->AddRow(Satis("PEYNİR", "0,333", "12,35", 10)));
+        for (const char* typed : c.typed)
+            press(c.key, typed);
+        EXPECT_EQ(pay.stored.size(), 1);
+        EXPECT_TRUE(ScreenFis()->Rows().isEmpty()) << Describe(*ScreenFis()).join(", ").toStdString();
+        expectUnlocked();
+    }
+}
+
 TEST_F(PaymentKeysTest, FailedStoreTakesEveryPaymentRowOffAndTheNextKeyPaysAgain)
 {
     form17();

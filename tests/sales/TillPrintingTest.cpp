@@ -141,6 +141,30 @@ TEST_F(TillPrinting, KitchenTicketsGoCopiesFirstAndMarkOnlyTheLinesThatReallyPri
     EXPECT_EQ(markedLines(), "303,501,702");
 }
 
+// A group's copy is a copy of its main ticket: while the main printer is not installed the
+// group's lines stay unprinted and go to neither, so each later order prints them on no copy
+// again; once the main printer is there, the main and the copy get them once.
+TEST_F(TillPrinting, ACopyWaitsForItsMainPrinterAndPrintsTheOrderOnce)
+{
+    setting("PRINTERS", "3", "MUTFAK");
+    setting("PRINTERS", "9", "NARGILE");  // not installed yet
+    setting("COPYPRINTERS", "9", "BAR");
+    const auto nargile = [this](const QString& printer) { return dumps(printer).filter("Nargile").size(); };
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_FALSE(printer.PrintAdisyonGrup("1", true, false, "Zeynep Şen"));
+        EXPECT_EQ(nargile("BAR"), 0);
+    }
+    EXPECT_EQ(markedLines(), "303");
+
+    ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/NARGILE"));
+    EXPECT_TRUE(printer.PrintAdisyonGrup("1", true, false, "Zeynep Şen"));
+    EXPECT_EQ(nargile("NARGILE"), 1);
+    EXPECT_EQ(nargile("BAR"), 1);
+    EXPECT_EQ(markedLines(), "303,501,601,702,901");
+}
+
 TEST_F(TillPrinting, WhenEveryMainTicketPrintsEveryLineOfTheBillIsMarked)
 {
     setting("PRINTERS", "3", "MUTFAK");

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -275,6 +277,50 @@ TEST_F(AdisyonBilgi, TheHeaderTicksTheOpenLinesAndSavingMarksThemServed)
                         "SELECT COUNT(*) FROM TBL_ADISYON_DETAY WHERE ID = 9401 AND SONDURUMZAMANI > "
                         "'2025-06-21 19:52:30.000'"),
               QStringList {"1"});
+}
+
+// However the window is left without saving, it releases what KAPAT releases: a key typed into
+// a supervisor prompt it raised keeps the next prompt from coming to the front until released.
+TEST_F(AdisyonBilgi, EveryWayOutWithoutSavingReleasesThePromptsTypingGuard)
+{
+    const struct {
+        const char* name;
+        std::function<void(TfrmAdisyonBilgi&)> close;
+    } ways[] = {
+        {"KAPAT", [](TfrmAdisyonBilgi& form) { form.btnClose->click(); }},
+        {"Escape", [](TfrmAdisyonBilgi& form) { QTest::keyClick(&form, Qt::Key_Escape); }},
+        {"close box", [](TfrmAdisyonBilgi& form) { form.close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        TfrmAdisyonBilgi form(Bill("4200"));
+        ShowActive(&form);
+        YetkiKeyBusy = true;
+        way.close(form);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.result(), QDialog::Rejected);
+        EXPECT_FALSE(YetkiKeyBusy);
+        EXPECT_FALSE(form.Timer1->isActive());
+    }
+}
+
+// The window shows the bill as it was read: a line voided on another till meanwhile still
+// stands ticked on it, and saving leaves that line as it is while the others are served.
+TEST_F(AdisyonBilgi, ALineVoidedOnAnotherTillMeanwhileIsNotServed)
+{
+    TfrmAdisyonBilgi form(Bill("4200"));
+    ShowActive(&form);
+    HeaderClick(form);
+    ASSERT_TRUE(Checked(Item(form, 9401)));
+    Db().execute("UPDATE TBL_ADISYON_DETAY SET ISIPTAL = 1 WHERE ID = 9401");
+
+    form.btnOk->click();
+
+    EXPECT_EQ(form.result(), TfrmAdisyonBilgi::mrOk);
+    EXPECT_EQ(gonderilen, 2);
+    EXPECT_EQ(Durumlar(), (QStringList {"9401:0", "9402:3", "9403:3", "9404:4", "9405:0", "9406:3"}));
+    EXPECT_EQ(QueryRows(Db(), "SELECT COUNT(*) FROM TBL_ADISYON_DETAY_DURUM WHERE ADISYONDETAYID = 9401"),
+              QStringList {"0"});
 }
 
 TEST_F(AdisyonBilgi, SavingWithNothingCheckedClosesAndPostsNothing)

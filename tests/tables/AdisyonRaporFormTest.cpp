@@ -1045,7 +1045,7 @@ TEST_F(AdisyonRaporForm, ACounterReceiptIsNotOpenedAgainNorTheBillOfItsNumber)
 
 TEST_F(AdisyonRaporForm, ACounterReceiptsPaymentIsChangedByItsReceiptAfterTheListAndTheQuestion)
 {
-    Exec("UPDATE TBL_POS_KREDI SET ACIKLAMA = 'KREDI KARTI' WHERE KREDINO = 3");
+    Exec("UPDATE TBL_POS_KREDI SET ACIKLAMA = 'KREDI KARTI', TIP = 1 WHERE KREDINO = 3");
     Open(3);
     Focus(815);
     QString question;
@@ -1060,6 +1060,53 @@ TEST_F(AdisyonRaporForm, ACounterReceiptsPaymentIsChangedByItsReceiptAfterTheLis
               QStringList({"SP_ADISYON_ODEME_DEGISTIR @FISID=815 @KREDINO=3 @KREDITIPI=KREDI KARTI"}));
     EXPECT_EQ(form->lblInfo->text(), "Ödeme Tipi Değiştirildi");
 }
+
+// Open account is a sale a customer owes: a receipt or bill without one is refused that type
+// before anything is asked or changed, since it would stand unpaid with nobody to owe it. With a
+// customer, or changed to another type, the change goes ahead.
+struct AcikOdemeCase {
+    const char* name;
+    int id;  // the row focused
+    int islemTipi;  // the report's kind
+    int krediNo;
+    const char* cariKodu;  // the receipt's customer; "" for none
+    bool changed;
+};
+using CaseNames::PrintTo;
+
+class AdisyonRaporAcikOdeme : public AdisyonRaporForm, public ::testing::WithParamInterface<AcikOdemeCase> { };
+
+TEST_P(AdisyonRaporAcikOdeme, NeedsACustomerOnTheDocument)
+{
+    const AcikOdemeCase& c = GetParam();
+    const int fisID = c.id == 640 ? 812 : c.id;
+    Exec("UPDATE TBL_POS_FIS_MAIN SET CARIKODU = NULLIF(@CARIKODU, '') WHERE ID = @ID",
+         {{"@CARIKODU", QString::fromUtf8(c.cariKodu)}, {"@ID", fisID}});
+    Open(c.islemTipi);
+    Focus(c.id);
+
+    QString shown;
+    QString question;
+    ModalScript script(
+        {ChoosePaymentRow(c.krediNo), c.changed ? AnswerQuestion(true, &question) : Acknowledge(&shown)});
+    QTest::keyClick(form->grdList, Qt::Key_O, Qt::ControlModifier);
+
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_EQ(shown, c.changed ? QString() : QStringLiteral("Cari Seçilmemiş Belgede Açık Ödeme Seçilemez.!"));
+    EXPECT_EQ(CallsOf("SP_ADISYON_ODEME_DEGISTIR").size(), c.changed ? 1 : 0);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT KREDINO, ODENDI FROM TBL_POS_FIS_ODEME O JOIN TBL_POS_FIS_MAIN F "
+                                  "ON F.ID = O.FISID WHERE F.ID = %1")
+                       .arg(fisID)),
+              QStringList {c.changed ? QStringLiteral("%1/%2").arg(c.krediNo).arg(c.krediNo == 3 ? "False" : "True")
+                                     : QStringLiteral("0/True")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rapor, AdisyonRaporAcikOdeme,
+                         ::testing::Values(AcikOdemeCase {"CounterReceiptWithoutCustomer", 815, 3, 3, "", false},
+                                           AcikOdemeCase {"ClosedBillWithoutCustomer", 640, 1, 3, "", false},
+                                           AcikOdemeCase {"CounterReceiptOfACustomer", 815, 3, 3, "C0801", true},
+                                           AcikOdemeCase {"CardWithoutCustomer", 815, 3, 1, "", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdisyonRaporForm, AReportThatFailsSaysWhyAndShowsNoRows)
 {

@@ -6,9 +6,9 @@
 --   Closed bills are the bills paid by a stored sale receipt or invoice in the range (by closing
 --   time), with their guests and total; counter sales are the sale receipts and invoices of the
 --   range that closed no bill; the payments of both by payment type, as stored (cash already net
---   of its change); bills cancelled in the range, voided or closed by a cancellation document (by
---   closing time; what such a document "paid" is no money taken); the bills open now. GENEL
---   TOPLAM is closed bills plus counter sales.
+--   of its change); bills cancelled in the range, voided or closed by a cancellation or return
+--   document (by closing time: such a bill was not sold, and what its document "paid" is no money
+--   taken); the bills open now. GENEL TOPLAM is closed bills plus counter sales.
 --   Every row also carries ILKTARIH, SONTARIH ("dd.mm.yyyy hh:nn:ss"), KASANO and ISLETMEADI for the header.
 -- @KASANO INTEGER = 0
 -- @ILKTARIH DATETIME
@@ -39,7 +39,7 @@ IPTAL AS (
      WHERE A.ISIPTAL = 1 AND (D.KASANO = 0 OR A.KASANO = D.KASANO)
        AND substr(IFNULL(A.CHANGEDATE, A.TARIH), 1, 19) BETWEEN D.ILK AND D.SON
     UNION ALL
-    SELECT ID, TUTAR FROM KAPANAN WHERE FISTIPI = 3
+    SELECT ID, TUTAR FROM KAPANAN WHERE FISTIPI IN (2, 3)
 ),
 ACIK AS (
     SELECT A.ID, A.TUTAR

@@ -160,11 +160,13 @@ void TfrmAdisyonBilgi::btnOkClick()
     fDialogAcik = false;
 }
 
-void TfrmAdisyonBilgi::btnCloseClick()
+void TfrmAdisyonBilgi::btnCloseClick() { reject(); }
+
+void TfrmAdisyonBilgi::reject()
 {
     Timer1->stop();
     YetkiKeyBusy = false;
-    reject();
+    QDialog::reject();
 }
 
 void TfrmAdisyonBilgi::Timer1Timer()

@@ -42,6 +42,9 @@ public:
     // "SERVİS EDİLDİ OLARAK KAYDET" and "KAPAT".
     void btnOkClick();
     void btnCloseClick();
+    // KAPAT, Escape and the close box alike: the timer stops and the supervisor prompt's typing
+    // guard is released, so that the next prompt keeps itself in front again.
+    void reject() override;
     void lstAdisyonClick(QTreeWidgetItem* Item);
     // Any column header: every open line checked, the next time cleared.
     void lstAdisyonColumnClick();

@@ -362,6 +362,15 @@ void TfrmAdisyonRapor::btnOdemeDegistirClick()
         return;
     const int krediNo = list.SubListField(0, QStringLiteral("KREDINO")).asInteger();
     const QString krediTipi = list.SubListField(0, QStringLiteral("ACIKLAMA")).asString();
+    try {
+        if (CarisizAcikOdeme(*satir, krediNo)) {
+            ShowMessageForm(QStringLiteral("Cari Seçilmemiş Belgede Açık Ödeme Seçilemez.!"), mtWarning, true);
+            return;
+        }
+    } catch (const db::EDatabaseError& e) {
+        ShowMessageForm(e.message(), mtError, true);
+        return;
+    }
     if (!YetkiVeyaYetkiliOnayi(QStringLiteral("ADSACK"), this))
         return;
     SoruylaUygula(

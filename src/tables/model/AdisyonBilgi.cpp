@@ -70,6 +70,17 @@ TAdisyonBilgiSatiri OzellikOgesi(TOzellikRow& Ozellik)
             false};
 }
 
+// Whether the line is stored and not voided now: another till may have voided it since the
+// window read the bill, and a voided item is never brought to the table.
+bool HalaCanli(int DetayID)
+{
+    db::TQuery query(dmdPrj->connDB);
+    query.setSQL(QStringLiteral("SELECT ISIPTAL FROM TBL_ADISYON_DETAY WHERE ID = @ID"));
+    query.addParam(QStringLiteral("@ID"), DetayID);
+    query.open();
+    return !query.isEmpty() && !query.fields(0).asBoolean();
+}
+
 }  // namespace
 
 std::vector<TAdisyonBilgiSatiri> AdisyonBilgiListesi(const TFis& Fis, const QDateTime& Referans)
@@ -138,7 +149,7 @@ QString TAdisyonBilgi::ServisEdildi(const std::vector<const TSatisRow*>& Lines)
     try {
         db::TTransaction tx(dmdPrj->connDB);
         for (const TSatisRow* line : Lines) {
-            if (line->Durumu() >= ServisEdildiDurumu)
+            if (line->Durumu() >= ServisEdildiDurumu || !HalaCanli(line->ID()))
                 continue;
             db::TDbCall(dmdPrj->connDB, "SP_ADISYON_DETAY_DURUM_INSERT;1")
                 .set("@ADISYONDETAYID", line->ID())

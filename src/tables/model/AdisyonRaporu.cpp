@@ -56,6 +56,28 @@ void AdisyonuAc(const TAdisyonRaporSatiri& Satir)
     db::TDbCall(dmdPrj->connDB, QStringLiteral("SP_ADISYON_RELOAD;1")).set("@ADISYONID", Satir.ID).execute();
 }
 
+bool CarisizAcikOdeme(const TAdisyonRaporSatiri& Satir, int KrediNo)
+{
+    db::TQuery tip(dmdPrj->connDB);
+    tip.setSQL(QStringLiteral("SELECT COUNT(*) FROM TBL_POS_KREDI WITH (NOLOCK) WHERE KREDINO = @KREDINO AND TIP = 3"));
+    tip.addParam(QStringLiteral("@KREDINO"), KrediNo);
+    tip.open();
+    if (tip.isEmpty() || tip.fields(0).value().toInt() == 0)
+        return false;
+    db::TQuery cari(dmdPrj->connDB);
+    if (YalnizFis(Satir)) {
+        cari.setSQL(QStringLiteral("SELECT ISNULL(CARIKODU, '') FROM TBL_POS_FIS_MAIN WITH (NOLOCK) WHERE ID = @ID"));
+        cari.addParam(QStringLiteral("@ID"), Satir.FISID);
+    } else {
+        cari.setSQL(QStringLiteral("SELECT ISNULL(CASE WHEN F.ID IS NULL THEN A.CARIKODU ELSE F.CARIKODU END, '') "
+                                   "FROM TBL_ADISYON_MAIN A WITH (NOLOCK) LEFT JOIN TBL_POS_FIS_MAIN F WITH (NOLOCK) "
+                                   "ON F.ID = A.FISID WHERE A.ID = @ID"));
+        cari.addParam(QStringLiteral("@ID"), Satir.ID);
+    }
+    cari.open();
+    return !cari.isEmpty() && cari.fields(0).value().toString().trimmed().isEmpty();
+}
+
 void OdemeTipiniDegistir(const TAdisyonRaporSatiri& Satir, int KrediNo, const QString& KrediTipi)
 {
     db::TDbCall call(dmdPrj->connDB, QStringLiteral("SP_ADISYON_ODEME_DEGISTIR;1"));

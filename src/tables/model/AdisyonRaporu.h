@@ -52,6 +52,11 @@ QString AdisyonSorusu(const TAdisyonRaporSatiri& Satir, const QString& Soru);
 
 // "SP_ADISYON_RELOAD;1" for the row's bill. Database errors pass to the caller.
 void AdisyonuAc(const TAdisyonRaporSatiri& Satir);
+// Whether the payment type is an open-account type while the row's document has no customer:
+// changed to it, the receipt would stand unpaid with nobody to owe it, its money in no drawer
+// and on no ledger. The customer is the receipt's, or an open bill's own. Database errors pass
+// to the caller.
+bool CarisizAcikOdeme(const TAdisyonRaporSatiri& Satir, int KrediNo);
 // "SP_ADISYON_ODEME_DEGISTIR;1": by the bill, or by the receipt for a counter receipt.
 // Database errors pass to the caller.
 void OdemeTipiniDegistir(const TAdisyonRaporSatiri& Satir, int KrediNo, const QString& KrediTipi);

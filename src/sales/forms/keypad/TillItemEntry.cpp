@@ -405,6 +405,8 @@ void TillItemEntry::EnterMultiBarkod(TSaleSession& Session)
 
 void TillItemEntry::SellItem(TSaleSession& Session)
 {
+    // A shortcut's tare is its product's container: sold or refused, it weighs no other product.
+    const auto urunDara = qScopeGuard([this] { m_urunDara = Currency(); });
     if (!Session.PlatformSiparisID.isEmpty()) {
         RefuseAndReset(Session, QStringLiteral(" SIPARIS BELGESINDE "), QStringLiteral("!  URUN EKLENEMEZ  !"));
         for (const TKeypadMode mode : {TKeypadMode::IsTahsilat, TKeypadMode::IsOdeme, TKeypadMode::IsMusteriGor}) {

@@ -50,7 +50,8 @@ int KasaTip() { return IniInt("SETTINGS", "KASATIP"); }
 
 QString Centered(const QString& Text) { return CenterText(Text, u' ', TMessageLines::Width); }
 
-// The amount still due as the screen shows it.
+// The amount still due as the screen shows it and as it is paid, to the kuruş: a line's amount
+// holds four decimals, and what is left below half a kuruş is nothing to pay.
 Currency Kalan(const TFis& Fis) { return Currency::fromString(Fis.AraToplam().fixed(2, false)); }
 
 // Rows that only the payment adds or renews; a sale line never is one.
@@ -166,7 +167,7 @@ void PaymentRoutine::OdemeAl(TSaleSession& Session, int KrediNo, Currency KrediM
         return;
     if (TillPrinter* printing = Session.Screen().Printing())
         printing->CekmeceAc(Session.Ayarlar.Printer == 0);
-    if (Session.Fis->IsOdeme() && Session.Fis->AraToplam() <= Currency()) {
+    if (Session.Fis->IsOdeme() && Kalan(*Session.Fis) <= Currency()) {
         // Paid in full before: a store failed after the device registered the receipt.
         Complete(Session);
         return;
@@ -192,7 +193,7 @@ void PaymentRoutine::OdemeAl(TSaleSession& Session, int KrediNo, Currency KrediM
             TakeOffAdded(Session);
         return;
     }
-    if (Session.Fis->AraToplam() > Currency())
+    if (Kalan(*Session.Fis) > Currency())
         return;
     Complete(Session);
 }

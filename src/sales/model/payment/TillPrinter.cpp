@@ -121,6 +121,10 @@ struct TillPrinter::GroupRouting {
     std::function<void(const QString& GrupIDs)> mainPrinted;
     size_t sections = PrinterSections.size();  // the main printer and that many copies minus one
     bool reportMissing = true;  // a printer set but not installed is an error the cashier is told
+    // An order's tickets: a group whose main printer is not installed prints on no copy either.
+    // Its lines stay unprinted, and the next order, which prints them again, would give the copy
+    // a second ticket of the same dishes.
+    bool copiesWaitForMain = false;
 };
 
 // The group tickets of a table bill: "ADISYONGRUP.FR3", a printed main ticket marking the lines
@@ -235,6 +239,7 @@ bool TillPrinter::PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint, bool 
     GroupRouting routing = adisyonRouting(AdisyonID);
     routing.isPrint = IsPrint;
     routing.groups = groupIds("SP_ADISYON_DETAY_GRUP_LIST;1", "@ADISYONID", AdisyonID);
+    routing.copiesWaitForMain = true;
 
     const bool printed = printControlTicket(AdisyonID, IsPrint);
     const bool allMainsPrinted = printGroupTickets(routing);
@@ -314,8 +319,11 @@ bool TillPrinter::printGroupTickets(const GroupRouting& routing)
                 NotifyError(
                     QStringLiteral("\"%1\" yazıcısı bulunamadı: %2 numaralı ürün grubunun %3 fişi yazdırılamadı")
                         .arg(printer, grupID, routing.templateFile));
-            if (section == MainSection)
+            if (section == MainSection) {
                 allMainsPrinted = false;
+                if (routing.copiesWaitForMain)
+                    break;
+            }
         }
     }
     for (size_t section = MainSection + 1; section < lists.size(); ++section) {
