@@ -5,6 +5,8 @@
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
 
+#include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/parked/TillLiveCopy.h"
 #include "sales/forms/widgets/MessageDialog.h"
 #include "sales/model/receipt/untFis.h"
 
@@ -12,6 +14,7 @@
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untKasiyerPassword.h"
 #include "platform/TimeService.h"
+#include "platform/db/Database.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -359,6 +362,31 @@ TEST_F(SalesTimers, PricedSaleModeEndsEvenWhenTheCoverChargeFails)
 
     EXPECT_TRUE(WaitUntil([&] { return ok.answered() == 1; }));
     EXPECT_EQ(services.calls.last(), "SetIsFiyatliSatis 0 0,00");
+}
+
+// The plan could not be shown (its sections could not be read): the till does not go on as if it
+// stood open, where a call that rings during the next sale would not wait for the sale.
+class SalesPlanFails : public SalesTimers {
+protected:
+    TSalesFormServices ownParts() override { return {.ItemEntry = &entry, .ParkedReceipts = &liveCopy}; }
+
+    TillLiveCopy liveCopy;
+    TillItemEntry entry {liveCopy, {nullptr, &services, &services, &services, &services, &services}};
+};
+
+TEST_F(SalesPlanFails, APlanThatRaisesIsNotLeftOpen)
+{
+    TfrmMain& f = quietForm();
+    tableTill(f);
+    services.onShowMasa = [](TfrmMain&) { throw db::EDatabaseError("database is locked"); };
+    ModalAnswerer ok("Tamam");
+
+    f.tmrMasa->start();
+    ASSERT_TRUE(WaitUntil([&] { return ok.answered() == 1; }));
+
+    EXPECT_FALSE(f.IsMasaOpen());
+    ASSERT_TRUE(ScreenFis()->AddRow(Satis("KÖFTE", "2", "10", 10)));
+    EXPECT_TRUE(f.IsMasaProgress()) << "a call waits for the sale on the screen";
 }
 
 class SalesRelogin : public SalesTimers {

@@ -646,9 +646,12 @@ void TfrmMain::tmrMasaTimer()
     tmrCallerIdWeb->start();
     // Orders handed over through the mailbox come in while the plan is up as well.
     tmrSiparis->start();
-    m_masaOpen = true;
-    ServiceOrNone(m_services.TablePlan).ShowMasa(m_session, parcaliTahsilat, parcaliButton);
-    m_masaOpen = false;
+    {
+        // Down again also when the plan raises: a till that took it for open would let a call
+        // ring over the next sale instead of waiting for it.
+        const QScopedValueRollback<bool> open(m_masaOpen, true);
+        ServiceOrNone(m_services.TablePlan).ShowMasa(m_session, parcaliTahsilat, parcaliButton);
+    }
     ShowKasiyer();
     ShowBillCaptions();
     if (fAdisyon)
