@@ -1013,7 +1013,17 @@ void TfrmMain::StartNewReceipt()
 bool TfrmMain::SetAdisyon(std::unique_ptr<TAdisyon> Value)
 {
     fAdisyon = std::move(Value);
-    if (ServiceOrNone(m_services.TableBill).SetAdisyon(m_session, fAdisyon.get()))
+    bool loaded = false;
+    try {
+        loaded = ServiceOrNone(m_services.TableBill).SetAdisyon(m_session, fAdisyon.get());
+    } catch (...) {
+        // Half a bill is not left to be paid: without its part payments it asked the whole bill
+        // again, without its rounding or discount more than was agreed.
+        if (fAdisyon)
+            Clear();
+        throw;
+    }
+    if (loaded)
         return true;
     fAdisyon.reset();
     return false;

@@ -165,7 +165,8 @@ public:
 
     // The table bill on the screen (`fAdisyon`); the form owns it. Setting it also has the
     // table-bill seam load it (nullptr: none). False when the bill's table is held by another
-    // cashier: the form then holds no bill and the table plan comes back.
+    // cashier: the form then holds no bill and the table plan comes back. A load that raises
+    // leaves a new, empty receipt and no bill, and the error goes on to the caller.
     TAdisyon* Adisyon() const override { return fAdisyon.get(); }
     bool SetAdisyon(std::unique_ptr<TAdisyon> Value) override;
     // The item entry's table-bill mode, the note label `lblNot`, and the split the next table
