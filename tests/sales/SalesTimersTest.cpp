@@ -4,6 +4,7 @@
 #include "ModalScript.h"
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
+#include "WholeTillSupport.h"
 
 #include "sales/forms/keypad/TillItemEntry.h"
 #include "sales/forms/parked/TillLiveCopy.h"
@@ -523,6 +524,43 @@ TEST_F(SalesRelogin, NoPasswordBeforeTheFirstPlanOrAfterACounterSaleOrWithoutLoc
         EXPECT_EQ(ReadIniValue("SETTINGS", "ISFIRSTSHOW"), "0");
         EXPECT_FALSE(f.IsTezgahLocked);
     }
+}
+
+// The counter locked after every sale ([SETTINGS] TEZGAHLOCK): the next cashier logs in at the
+// till, and the receipts he rings up from then on are his.
+class CounterLock : public WholeTillTest {
+protected:
+    // The till open and its first table-plan tick (the counter's) gone by.
+    void openCounter()
+    {
+        WriteIniValue("SETTINGS", "TEZGAHLOCK", "1");
+        openTill();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->tmrMasa->isActive(); }, 5000));
+    }
+    // A tea rung up on the keypad and paid in cash; the till goes back to selling.
+    void sellTea()
+    {
+        TypeOnKeypad(*form, "101");
+        key("btnEnter")->click();
+        key("btnAraToplam")->click();
+        key("btnNakit")->click();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->tmrMasa->isActive(); }, 5000));
+    }
+};
+
+TEST_F(CounterLock, TheCashierWhoLogsInAfterASaleSellsTheNextReceipt)
+{
+    openCounter();
+    LoginPrompts prompts([](TfrmKasiyerPassword& login, int) { LoginPrompts::LogIn(login, "2222"); });
+
+    sellTea();
+    ASSERT_EQ(prompts.shown(), 1) << "the counter locks after the sale";
+    EXPECT_EQ(ScreenFis()->KasiyerKodu(), "3") << "the receipt waiting for the next sale";
+    EXPECT_TRUE(form->sBarPanels[3]->text().contains("Burak Güler")) << form->sBarPanels[3]->text().toStdString();
+    sellTea();
+
+    EXPECT_EQ(rows("SELECT KASIYERKODU, KASIYERADI FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID + " ORDER BY ID"),
+              (QStringList {"1/Kemal Aksoy", "3/Burak Güler"}));
 }
 
 // ---- online orders ----------------------------------------------------------------------------

@@ -621,6 +621,9 @@ void TfrmMain::tmrMasaTimer()
         return;
     ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
     if (!m_session.Ayarlar.Masa && m_komut->MasaListesi()->property("Tag").toInt() != 1) {
+        // The counter may have been locked after the sale, and another cashier logged in.
+        if (m_session.Fis->KasiyerKodu() != AktifKasiyer.KasiyerNo)
+            ShowKasiyer();
         WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
         if (std::exchange(m_session.YaziciyaGitmeyenSiparis, false))
             ShowMyMessage(CenterText(QString::fromUtf8(YaziciyaGitmedi1), u' ', TMessageLines::Width),
@@ -689,7 +692,16 @@ void TfrmMain::AskCashierAgain()
     ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
 }
 
-void TfrmMain::ShowKasiyer() { sBarPanels[3]->setText(KasiyerStatusText()); }
+void TfrmMain::ShowKasiyer()
+{
+    sBarPanels[3]->setText(KasiyerStatusText());
+    // The receipt took the cashier of its start, before the login: a sale not begun yet is the
+    // new cashier's. A table bill keeps the cashier who opened it.
+    if (fAdisyon || !m_session.Fis || !m_session.Fis->Rows().isEmpty())
+        return;
+    m_session.Fis->SetKasiyerKodu(AktifKasiyer.KasiyerNo);
+    m_session.Fis->SetKasiyerAdi(AktifKasiyer.KasiyerAdi);
+}
 
 void TfrmMain::ShowBillCaptions()
 {

@@ -461,7 +461,8 @@ private:
     void AskCashierAgain();
     void ShowBillCaptions();
     // The logged-in cashier on the status bar, after every login: the table plan's lock and the
-    // login after a bill change the cashier while the form stays.
+    // login after a bill (at a table or at the counter) change the cashier while the form stays.
+    // An empty receipt that is no table bill becomes the new cashier's.
     void ShowKasiyer();
     void SellKuver();
     QTimer* NewTimer(const char* Name, int Interval, bool Active);
