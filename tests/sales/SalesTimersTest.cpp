@@ -4,7 +4,11 @@
 #include "ModalScript.h"
 #include "ReceiptTestSupport.h"
 #include "SalesFormSupport.h"
+#include "WholeTillSupport.h"
 
+#include "sales/forms/keypad/TillItemEntry.h"
+#include "sales/forms/parked/TillLiveCopy.h"
+#include "sales/forms/tablebill/TillTableBill.h"
 #include "sales/forms/widgets/MessageDialog.h"
 #include "sales/model/receipt/untFis.h"
 
@@ -12,6 +16,8 @@
 #include "core/data/untIniSettings.h"
 #include "core/dialogs/untKasiyerPassword.h"
 #include "platform/TimeService.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbCall.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -361,6 +367,101 @@ TEST_F(SalesTimers, PricedSaleModeEndsEvenWhenTheCoverChargeFails)
     EXPECT_EQ(services.calls.last(), "SetIsFiyatliSatis 0 0,00");
 }
 
+// The plan could not be shown (its sections could not be read): the till does not go on as if it
+// stood open, where a call that rings during the next sale would not wait for the sale.
+class SalesPlanFails : public SalesTimers {
+protected:
+    TSalesFormServices ownParts() override { return {.ItemEntry = &entry, .ParkedReceipts = &liveCopy}; }
+
+    TillLiveCopy liveCopy;
+    TillItemEntry entry {liveCopy, {nullptr, &services, &services, &services, &services, &services}};
+};
+
+TEST_F(SalesPlanFails, APlanThatRaisesIsNotLeftOpen)
+{
+    TfrmMain& f = quietForm();
+    tableTill(f);
+    services.onShowMasa = [](TfrmMain&) { throw db::EDatabaseError("database is locked"); };
+    ModalAnswerer ok("Tamam");
+
+    f.tmrMasa->start();
+    ASSERT_TRUE(WaitUntil([&] { return ok.answered() == 1; }));
+
+    EXPECT_FALSE(f.IsMasaOpen());
+    ASSERT_TRUE(ScreenFis()->AddRow(Satis("KÖFTE", "2", "10", 10)));
+    EXPECT_TRUE(f.IsMasaProgress()) << "a call waits for the sale on the screen";
+}
+
+// A bill the plan hands over that cannot be read whole does not stay on the screen: in part it
+// asked the whole bill again without the part payments taken, or more than was agreed without its
+// rounding.
+class SalesBillLoadFails : public SalesTimers {
+protected:
+    TSalesFormServices ownParts() override { return {.TableBill = &tableBill}; }
+    void TearDown() override
+    {
+        db::SetCallListener({});
+        SalesTimers::TearDown();
+    }
+    // Bill 50 of table 5: 2 teas at 15 and a latte at 60, 50 of it paid already.
+    void storeBill()
+    {
+        for (const char* sql : {
+                 "INSERT INTO TBL_ADISYON_MAIN (ID, BELGEKODU, BELGETIPI, TARIH, MASAID, MASANO, MASAADI, KISISAYISI, "
+                 "TUTAR, KASIYERKODU, KASIYERADI) VALUES (50, 'A50', 9, '2025-03-01 12:00:00.000', 5, 5, 'SALON 5', "
+                 "2, 90, '2', 'Ayşe Demir')",
+                 "INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, BIRIM, KDV, MIKTAR, "
+                 "PORSIYON, FIYAT, TUTAR, ISPRINT) VALUES (501, 50, 1, 101, '101', 'Çay', 'BARDAK', 10, 2, 1, 15, 30, "
+                 "1), (502, 50, 2, 108, '108', 'Latte', 'FİNCAN', 10, 1, 1, 60, 60, 1)",
+                 "INSERT INTO TBL_ADISYON_ODEME (ADISYONID, KREDINO, TUTAR) VALUES (50, 0, -20), (50, 1, -30)",
+             })
+            dataModule->connDB.execute(QString::fromUtf8(sql));
+    }
+    std::unique_ptr<TAdisyon> storedBill()
+    {
+        TMasa masa;
+        masa.SetID(5);
+        masa.SetMasaNo(5);
+        masa.SetMasaAdi("SALON 5");
+        return std::make_unique<TAdisyon>(masa, "50", "A50", "", "", "", "", "", "", 0.0, 2, QDateTime(),
+                                          QDateTime(QDate(2025, 3, 1), QTime(12, 0)), 0, false, Currency());
+    }
+
+    IModeEntry modeEntry;
+    TillTableBill tableBill {services, services, services, modeEntry};
+};
+
+TEST_F(SalesBillLoadFails, ABillThatCannotBeReadWholeLeavesAnEmptyReceipt)
+{
+    storeBill();
+    const struct {
+        const char* name;
+        const char* failing;  // the procedure that cannot be read
+    } cases[] = {
+        {"PartPayments", "SP_ADISYON_ODEME_LIST"},
+        {"Rounding", "SP_ADISYON_PROMOSYON_LIST"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmMain& f = quietForm();
+        tableTill(f);
+        services.onShowMasa = [this](TfrmMain& form) { form.SetAdisyon(storedBill()); };
+        db::SetCallListener([&](const QString& Name, const db::TParameters&) {
+            if (Name.startsWith(QLatin1String(c.failing)))
+                throw db::EDatabaseError("database is locked");
+        });
+        ModalAnswerer ok("Tamam");
+
+        f.tmrMasa->start();
+        ASSERT_TRUE(WaitUntil([&] { return ok.answered() == 1; }));
+        db::SetCallListener({});
+
+        EXPECT_EQ(f.Adisyon(), nullptr);
+        EXPECT_TRUE(ScreenFis()->Rows().isEmpty());
+        EXPECT_EQ(ScreenText(f, "edtToplamTutar"), "0,00");
+    }
+}
+
 class SalesRelogin : public SalesTimers {
 protected:
     // Answers the login prompts: the first Kapat, the second with the cashier's password.
@@ -423,6 +524,43 @@ TEST_F(SalesRelogin, NoPasswordBeforeTheFirstPlanOrAfterACounterSaleOrWithoutLoc
         EXPECT_EQ(ReadIniValue("SETTINGS", "ISFIRSTSHOW"), "0");
         EXPECT_FALSE(f.IsTezgahLocked);
     }
+}
+
+// The counter locked after every sale ([SETTINGS] TEZGAHLOCK): the next cashier logs in at the
+// till, and the receipts he rings up from then on are his.
+class CounterLock : public WholeTillTest {
+protected:
+    // The till open and its first table-plan tick (the counter's) gone by.
+    void openCounter()
+    {
+        WriteIniValue("SETTINGS", "TEZGAHLOCK", "1");
+        openTill();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->tmrMasa->isActive(); }, 5000));
+    }
+    // A tea rung up on the keypad and paid in cash; the till goes back to selling.
+    void sellTea()
+    {
+        TypeOnKeypad(*form, "101");
+        key("btnEnter")->click();
+        key("btnAraToplam")->click();
+        key("btnNakit")->click();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->tmrMasa->isActive(); }, 5000));
+    }
+};
+
+TEST_F(CounterLock, TheCashierWhoLogsInAfterASaleSellsTheNextReceipt)
+{
+    openCounter();
+    LoginPrompts prompts([](TfrmKasiyerPassword& login, int) { LoginPrompts::LogIn(login, "2222"); });
+
+    sellTea();
+    ASSERT_EQ(prompts.shown(), 1) << "the counter locks after the sale";
+    EXPECT_EQ(ScreenFis()->KasiyerKodu(), "3") << "the receipt waiting for the next sale";
+    EXPECT_TRUE(form->sBarPanels[3]->text().contains("Burak Güler")) << form->sBarPanels[3]->text().toStdString();
+    sellTea();
+
+    EXPECT_EQ(rows("SELECT KASIYERKODU, KASIYERADI FROM TBL_POS_FIS_MAIN WHERE ID > " + lastFisID + " ORDER BY ID"),
+              (QStringList {"1/Kemal Aksoy", "3/Burak Güler"}));
 }
 
 // ---- online orders ----------------------------------------------------------------------------

@@ -621,6 +621,9 @@ void TfrmMain::tmrMasaTimer()
         return;
     ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
     if (!m_session.Ayarlar.Masa && m_komut->MasaListesi()->property("Tag").toInt() != 1) {
+        // The counter may have been locked after the sale, and another cashier logged in.
+        if (m_session.Fis->KasiyerKodu() != AktifKasiyer.KasiyerNo)
+            ShowKasiyer();
         WriteIniValue("SETTINGS", "ISFIRSTSHOW", "0");
         if (std::exchange(m_session.YaziciyaGitmeyenSiparis, false))
             ShowMyMessage(CenterText(QString::fromUtf8(YaziciyaGitmedi1), u' ', TMessageLines::Width),
@@ -646,9 +649,12 @@ void TfrmMain::tmrMasaTimer()
     tmrCallerIdWeb->start();
     // Orders handed over through the mailbox come in while the plan is up as well.
     tmrSiparis->start();
-    m_masaOpen = true;
-    ServiceOrNone(m_services.TablePlan).ShowMasa(m_session, parcaliTahsilat, parcaliButton);
-    m_masaOpen = false;
+    {
+        // Down again also when the plan raises: a till that took it for open would let a call
+        // ring over the next sale instead of waiting for it.
+        const QScopedValueRollback<bool> open(m_masaOpen, true);
+        ServiceOrNone(m_services.TablePlan).ShowMasa(m_session, parcaliTahsilat, parcaliButton);
+    }
     ShowKasiyer();
     ShowBillCaptions();
     if (fAdisyon)
@@ -686,7 +692,16 @@ void TfrmMain::AskCashierAgain()
     ServiceOrNone(m_services.EInvoiceUsers).EFaturaListesiGuncelle(m_session);
 }
 
-void TfrmMain::ShowKasiyer() { sBarPanels[3]->setText(KasiyerStatusText()); }
+void TfrmMain::ShowKasiyer()
+{
+    sBarPanels[3]->setText(KasiyerStatusText());
+    // The receipt took the cashier of its start, before the login: a sale not begun yet is the
+    // new cashier's. A table bill keeps the cashier who opened it.
+    if (fAdisyon || !m_session.Fis || !m_session.Fis->Rows().isEmpty())
+        return;
+    m_session.Fis->SetKasiyerKodu(AktifKasiyer.KasiyerNo);
+    m_session.Fis->SetKasiyerAdi(AktifKasiyer.KasiyerAdi);
+}
 
 void TfrmMain::ShowBillCaptions()
 {
@@ -1010,7 +1025,17 @@ void TfrmMain::StartNewReceipt()
 bool TfrmMain::SetAdisyon(std::unique_ptr<TAdisyon> Value)
 {
     fAdisyon = std::move(Value);
-    if (ServiceOrNone(m_services.TableBill).SetAdisyon(m_session, fAdisyon.get()))
+    bool loaded = false;
+    try {
+        loaded = ServiceOrNone(m_services.TableBill).SetAdisyon(m_session, fAdisyon.get());
+    } catch (...) {
+        // Half a bill is not left to be paid: without its part payments it asked the whole bill
+        // again, without its rounding or discount more than was agreed.
+        if (fAdisyon)
+            Clear();
+        throw;
+    }
+    if (loaded)
         return true;
     fAdisyon.reset();
     return false;

@@ -165,7 +165,8 @@ public:
 
     // The table bill on the screen (`fAdisyon`); the form owns it. Setting it also has the
     // table-bill seam load it (nullptr: none). False when the bill's table is held by another
-    // cashier: the form then holds no bill and the table plan comes back.
+    // cashier: the form then holds no bill and the table plan comes back. A load that raises
+    // leaves a new, empty receipt and no bill, and the error goes on to the caller.
     TAdisyon* Adisyon() const override { return fAdisyon.get(); }
     bool SetAdisyon(std::unique_ptr<TAdisyon> Value) override;
     // The item entry's table-bill mode, the note label `lblNot`, and the split the next table
@@ -460,7 +461,8 @@ private:
     void AskCashierAgain();
     void ShowBillCaptions();
     // The logged-in cashier on the status bar, after every login: the table plan's lock and the
-    // login after a bill change the cashier while the form stays.
+    // login after a bill (at a table or at the counter) change the cashier while the form stays.
+    // An empty receipt that is no table bill becomes the new cashier's.
     void ShowKasiyer();
     void SellKuver();
     QTimer* NewTimer(const char* Name, int Interval, bool Active);
