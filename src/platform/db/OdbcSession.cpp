@@ -65,6 +65,8 @@ qsizetype skipLiteral(const QString& sql, qsizetype i)
 
 }  // namespace
 
+bool OdbcNullOfNoType(const QVariant& value) { return !value.isValid(); }
+
 QVariant OdbcValue(const QVariant& value)
 {
     if (value.metaType() == QMetaType::fromType<Currency>())
@@ -102,7 +104,10 @@ OdbcCall BindOdbcPlaceholders(const QString& sql, const TParameters& params)
         while (startsName && end < sql.size() && isNameChar(sql[end]))
             ++end;
         const TParameter* param = startsName && end > i + 1 ? params.findParam(sql.mid(i + 1, end - i - 1)) : nullptr;
-        if (param) {
+        if (param && OdbcNullOfNoType(param->value())) {
+            call.sql += QStringLiteral("NULL");
+            i = end;
+        } else if (param) {
             call.sql += u'?';
             call.values << OdbcValue(param->value());
             i = end;
