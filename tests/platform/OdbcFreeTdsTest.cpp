@@ -383,6 +383,54 @@ TEST_F(OdbcFreeTds, ANullOfNoTypeGoesAsTheWordNull)
     }
 }
 
+// A text that was never given one (a QString() field of a record, a blank name) goes as empty text,
+// as the embedded database binds it, to a text statement and to a procedure alike; only a value
+// set null is NULL.
+TEST_F(OdbcFreeTds, AnEmptyTextGoesAsEmptyTextNotNull)
+{
+    connection.open();
+    peer.queueReply({{{{"ID", Type::Int},
+                       {"name", Type::NVarChar},
+                       {"type", Type::NVarChar},
+                       {"max_length", Type::Int},
+                       {"precision", Type::Int},
+                       {"scale", Type::Int},
+                       {"is_output", Type::Bit}},
+                      {{77, QStringLiteral("@ACIKLAMA"), QStringLiteral("varchar"), 100, 0, 0, false}}}});
+    db::TDbCall call(connection, QStringLiteral("SP_X_UPDATE;1"));
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> send;
+    } paths[] = {
+        {"a text statement",
+         [&](const QString& text) {
+             db::TQuery query(connection);
+             query.setSQL(QStringLiteral("UPDATE TBL_X SET ACIKLAMA = @ACIKLAMA WHERE ID = 1"));
+             query.addParam(QStringLiteral("@ACIKLAMA"), text);
+             query.execSQL();
+         }},
+        {"a procedure",
+         [&](const QString& text) {
+             call.reset();
+             call.set(QStringLiteral("@ACIKLAMA"), text).execute();
+         }},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.name);
+        for (const QString& text : {QString(), QStringLiteral("")}) {
+            SCOPED_TRACE(text.isNull() ? "QString()" : "\"\"");
+            path.send(text);
+            const std::vector<TdsPeer::Request> requests = peer.requests();
+            ASSERT_FALSE(requests.empty());
+            ASSERT_FALSE(requests.back().params.empty());
+            const TdsPeer::Param& sent = requests.back().params.back();
+            EXPECT_EQ(sent.type, 0xA7);
+            EXPECT_FALSE(sent.null);
+            EXPECT_EQ(sent.value, QString());
+        }
+    }
+}
+
 TEST_F(OdbcFreeTds, TransactionsGoAsTransactionRequests)
 {
     connection.open();

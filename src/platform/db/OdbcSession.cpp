@@ -69,6 +69,11 @@ bool OdbcNullOfNoType(const QVariant& value) { return !value.isValid(); }
 
 QVariant OdbcValue(const QVariant& value)
 {
+    // A text that was never given one (QString()) is empty text, as the embedded database binds
+    // it: Qt's driver sends it as NULL, so a name or note left blank was NULL on the server alone,
+    // which a NOT NULL column refused and a comparison with '' did not find.
+    if (value.metaType().id() == QMetaType::QString && value.toString().isNull())
+        return QStringLiteral("");
     if (value.metaType() == QMetaType::fromType<Currency>())
         return value.value<Currency>().toDotString();
     if (value.metaType() == QMetaType::fromType<QDateTime>()) {

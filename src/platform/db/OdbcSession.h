@@ -39,7 +39,8 @@ OdbcCall BindOdbcPlaceholders(const QString& sql, const TParameters& params);
 bool OdbcNullOfNoType(const QVariant& value);
 
 // Money goes to the driver as exact decimal text, never as a binary float; a moment as the step of
-// SQL Server's datetime (1/300 s) at or before it; other values as they are.
+// SQL Server's datetime (1/300 s) at or before it; a null QString as empty text; other values as
+// they are.
 QVariant OdbcValue(const QVariant& value);
 
 class OdbcSession {
