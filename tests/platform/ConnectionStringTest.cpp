@@ -253,6 +253,7 @@ TEST(OdbcCall, PassesOnlySetParametersByNameAndReadsOutputsBack)
     params.add(TParameter("@YENIID", TFieldType::Integer, TParamDirection::InputOutput, QVariant()));
     params.paramByName("KOD").setValue(QStringLiteral("A1"));
     params.paramByName("@TUTAR").setValue(Currency::fromRaw(5700));
+    params.paramByName("@YENIID").setValue(-1);
 
     const OdbcCall call = BuildOdbcCall("SP_X_INSERT;1", params, {{"@YENIID", "int"}});
     EXPECT_EQ(call.sql,
@@ -263,7 +264,7 @@ TEST(OdbcCall, PassesOnlySetParametersByNameAndReadsOutputsBack)
               "SELECT @RETURN_VALUE AS [@RETURN_VALUE], @zentoria_out1 AS [@YENIID];");
     // In the order of the "?": the output's declaration first.
     ASSERT_EQ(call.values.size(), 3);
-    EXPECT_TRUE(call.values[0].isNull());
+    EXPECT_EQ(call.values[0].toInt(), -1);
     EXPECT_EQ(call.values[1].toString(), "A1");
     EXPECT_EQ(call.values[2].toString(), "0.57");  // money as exact text
 }

@@ -286,6 +286,7 @@ TEST_F(OdbcFreeTds, ProcedureIsDescribedCalledByNameAndReadBack)
                      {{{"@RETURN_VALUE", Type::Int}, {"@TOPLAM", Type::Money}}, {{7, moneyValue(24691356)}}}});
     db::TStoredProc& rows = call.set(QStringLiteral("@ADI"), QStringLiteral("Çay"))
                                 .set(QStringLiteral("@FIYAT"), Currency::fromRaw(12345678))
+                                .set(QStringLiteral("@TOPLAM"), Currency::fromRaw(-5000))
                                 .open();
 
     EXPECT_EQ(rows.recordsetCount(), 1);
@@ -307,9 +308,127 @@ TEST_F(OdbcFreeTds, ProcedureIsDescribedCalledByNameAndReadBack)
         "EXEC @RETURN_VALUE = [SP_X_INSERT] @ADI = @P2, @FIYAT = @P3, @TOPLAM = @zentoria_out1 OUTPUT;")))
         << statement.toStdString();
     const size_t first = params.size() - 3;
-    EXPECT_TRUE(params[first].null);
+    EXPECT_EQ(params[first].value, QStringLiteral("-0.5"));
     EXPECT_EQ(params[first + 1].value, QStringLiteral("Çay"));
     EXPECT_EQ(params[first + 2].value, QStringLiteral("1234.5678"));
+}
+
+// A null handed over without a type (setNull, a NULL read from another row) reaches the server as
+// NULL: Qt's driver binds such a value as varbinary, which the server does not convert to float,
+// date, time, datetime2 or text, so the statement failed where the column or parameter had one of
+// those types.
+TEST_F(OdbcFreeTds, ANullOfNoTypeGoesAsTheWordNull)
+{
+    connection.open();
+    peer.queueReply({{{{"ID", Type::Int},
+                       {"name", Type::NVarChar},
+                       {"type", Type::NVarChar},
+                       {"max_length", Type::Int},
+                       {"precision", Type::Int},
+                       {"scale", Type::Int},
+                       {"is_output", Type::Bit}},
+                      {{77, QStringLiteral("@MIKTAR"), QStringLiteral("float"), 8, 53, 0, false},
+                       {77, QStringLiteral("@TARIH"), QStringLiteral("date"), 3, 10, 0, false},
+                       {77, QStringLiteral("@ADI"), QStringLiteral("nvarchar"), 100, 0, 0, false},
+                       {77, QStringLiteral("@ORAN"), QStringLiteral("float"), 8, 53, 0, true}}}});
+    db::TDbCall call(connection, QStringLiteral("SP_X_UPDATE;1"));
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        const char* sent;
+    } cases[] = {
+        {"a procedure's parameter set to null",
+         [&] {
+             call.reset();
+             call.setNull(QStringLiteral("@MIKTAR")).execute();
+         },
+         "@MIKTAR = NULL"},
+        {"a procedure's parameter given a NULL read elsewhere",
+         [&] {
+             call.reset();
+             call.set(QStringLiteral("@TARIH"), QVariant())
+                 .set(QStringLiteral("@ADI"), QStringLiteral("Çay"))
+                 .execute();
+         },
+         "@TARIH = NULL"},
+        {"a procedure's output left unset",
+         [&] {
+             call.reset();
+             call.set(QStringLiteral("@ADI"), QStringLiteral("Çay")).execute();
+         },
+         "DECLARE @zentoria_out1 float = NULL;"},
+        {"a placeholder of a text statement",
+         [&] {
+             db::TQuery query(connection);
+             query.setSQL(QStringLiteral("UPDATE TBL_X SET MIKTAR = @MIKTAR, ADI = @ADI WHERE ID = @ID"));
+             query.addParam(QStringLiteral("@MIKTAR"), QVariant());
+             query.addParam(QStringLiteral("@ADI"), QStringLiteral("Çay"));
+             query.addParam(QStringLiteral("@ID"), 1);
+             query.execSQL();
+         },
+         "SET MIKTAR = NULL, ADI = @P1 WHERE ID = @P2"},
+    };
+    constexpr int VarBinary = 0xA5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.run();
+        const std::vector<TdsPeer::Request> requests = peer.requests();
+        ASSERT_FALSE(requests.empty());
+        QString sent = requests.back().text;
+        for (const TdsPeer::Param& param : requests.back().params) {
+            EXPECT_NE(param.type, VarBinary) << param.name.toStdString();
+            sent += u'\n' + param.value;
+        }
+        EXPECT_TRUE(sent.contains(QLatin1String(c.sent))) << sent.toStdString();
+    }
+}
+
+// A text that was never given one (a QString() field of a record, a blank name) goes as empty text,
+// as the embedded database binds it, to a text statement and to a procedure alike; only a value
+// set null is NULL.
+TEST_F(OdbcFreeTds, AnEmptyTextGoesAsEmptyTextNotNull)
+{
+    connection.open();
+    peer.queueReply({{{{"ID", Type::Int},
+                       {"name", Type::NVarChar},
+                       {"type", Type::NVarChar},
+                       {"max_length", Type::Int},
+                       {"precision", Type::Int},
+                       {"scale", Type::Int},
+                       {"is_output", Type::Bit}},
+                      {{77, QStringLiteral("@ACIKLAMA"), QStringLiteral("varchar"), 100, 0, 0, false}}}});
+    db::TDbCall call(connection, QStringLiteral("SP_X_UPDATE;1"));
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> send;
+    } paths[] = {
+        {"a text statement",
+         [&](const QString& text) {
+             db::TQuery query(connection);
+             query.setSQL(QStringLiteral("UPDATE TBL_X SET ACIKLAMA = @ACIKLAMA WHERE ID = 1"));
+             query.addParam(QStringLiteral("@ACIKLAMA"), text);
+             query.execSQL();
+         }},
+        {"a procedure",
+         [&](const QString& text) {
+             call.reset();
+             call.set(QStringLiteral("@ACIKLAMA"), text).execute();
+         }},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.name);
+        for (const QString& text : {QString(), QStringLiteral("")}) {
+            SCOPED_TRACE(text.isNull() ? "QString()" : "\"\"");
+            path.send(text);
+            const std::vector<TdsPeer::Request> requests = peer.requests();
+            ASSERT_FALSE(requests.empty());
+            ASSERT_FALSE(requests.back().params.empty());
+            const TdsPeer::Param& sent = requests.back().params.back();
+            EXPECT_EQ(sent.type, 0xA7);
+            EXPECT_FALSE(sent.null);
+            EXPECT_EQ(sent.value, QString());
+        }
+    }
 }
 
 TEST_F(OdbcFreeTds, TransactionsGoAsTransactionRequests)

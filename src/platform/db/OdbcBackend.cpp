@@ -75,16 +75,22 @@ OdbcCall BuildOdbcCall(const QString& procedure, const TParameters& params, cons
         if (direction == TParamDirection::ReturnValue)
             continue;
         if (direction == TParamDirection::Input) {
-            if (p.isSet()) {
+            if (p.isSet() && OdbcNullOfNoType(p.value())) {
+                arguments << p.name() + QStringLiteral(" = NULL");
+            } else if (p.isSet()) {
                 arguments << p.name() + QStringLiteral(" = ?");
                 argumentValues << OdbcValue(p.value());
             }
             continue;
         }
         const QString variable = QStringLiteral("@zentoria_out%1").arg(++outputCount);
-        declarations << QStringLiteral("DECLARE %1 %2 = ?;")
-                            .arg(variable, sqlTypes.value(p.name().toUpper(), QStringLiteral("sql_variant")));
-        call.values << (p.isSet() ? OdbcValue(p.value()) : QVariant());
+        const QString type = sqlTypes.value(p.name().toUpper(), QStringLiteral("sql_variant"));
+        if (OdbcNullOfNoType(p.value())) {
+            declarations << QStringLiteral("DECLARE %1 %2 = NULL;").arg(variable, type);
+        } else {
+            declarations << QStringLiteral("DECLARE %1 %2 = ?;").arg(variable, type);
+            call.values << OdbcValue(p.value());
+        }
         arguments << QStringLiteral("%1 = %2 OUTPUT").arg(p.name(), variable);
         outputs << QStringLiteral("%1 AS %2").arg(variable, bracketed(p.name()));
     }

@@ -65,8 +65,15 @@ qsizetype skipLiteral(const QString& sql, qsizetype i)
 
 }  // namespace
 
+bool OdbcNullOfNoType(const QVariant& value) { return !value.isValid(); }
+
 QVariant OdbcValue(const QVariant& value)
 {
+    // A text that was never given one (QString()) is empty text, as the embedded database binds
+    // it: Qt's driver sends it as NULL, so a name or note left blank was NULL on the server alone,
+    // which a NOT NULL column refused and a comparison with '' did not find.
+    if (value.metaType().id() == QMetaType::QString && value.toString().isNull())
+        return QStringLiteral("");
     if (value.metaType() == QMetaType::fromType<Currency>())
         return value.value<Currency>().toDotString();
     if (value.metaType() == QMetaType::fromType<QDateTime>()) {
@@ -102,7 +109,10 @@ OdbcCall BindOdbcPlaceholders(const QString& sql, const TParameters& params)
         while (startsName && end < sql.size() && isNameChar(sql[end]))
             ++end;
         const TParameter* param = startsName && end > i + 1 ? params.findParam(sql.mid(i + 1, end - i - 1)) : nullptr;
-        if (param) {
+        if (param && OdbcNullOfNoType(param->value())) {
+            call.sql += QStringLiteral("NULL");
+            i = end;
+        } else if (param) {
             call.sql += u'?';
             call.values << OdbcValue(param->value());
             i = end;

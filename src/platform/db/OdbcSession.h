@@ -28,11 +28,19 @@ struct OdbcCall {
 };
 
 // A text statement with its "@NAME"/":NAME" placeholders of known parameters replaced by "?";
-// the values in placeholder order. Texts, quoted names and comments are left alone.
+// the values in placeholder order. Texts, quoted names and comments are left alone. A null of no
+// type goes as the word NULL (see OdbcNullOfNoType).
 OdbcCall BindOdbcPlaceholders(const QString& sql, const TParameters& params);
 
+// A value the driver cannot type: Qt's ODBC driver binds it as varbinary, which SQL Server does
+// not convert to float, real, date, time, datetime2 or text, so such a column or parameter refused
+// a null handed over without a type. It goes as the word NULL instead, which the server takes for
+// any type.
+bool OdbcNullOfNoType(const QVariant& value);
+
 // Money goes to the driver as exact decimal text, never as a binary float; a moment as the step of
-// SQL Server's datetime (1/300 s) at or before it; other values as they are.
+// SQL Server's datetime (1/300 s) at or before it; a null QString as empty text; other values as
+// they are.
 QVariant OdbcValue(const QVariant& value);
 
 class OdbcSession {
