@@ -494,6 +494,52 @@ TEST_F(StoredReceiptRecallTest, TheReceiptsOwnDiscountAndSurchargeAreSharedOverT
     }
 }
 
+// A line's options were paid with it (each at its price times the line's quantity) and are
+// stored apart from its amount: they come back folded into the line, as its discount does.
+TEST_F(StoredReceiptRecallTest, TheOptionsPaidWithALineComeBackWithIt)
+{
+    const struct {
+        const char* name;
+        const char* miktar;
+        const char* tutar;
+        const char* indTutar;
+        std::vector<const char*> ozellikler;  // each option's price
+        const char* fisIndirim;
+        QStringList back;
+    } cases[] = {
+        {"two options on two", "2", "50", "0", {"5", "2,5"}, "0", {"102 2 x 32,5 = 65"}},
+        {"an option and a line discount", "1", "20", "-2", {"4"}, "0", {"102 1 x 22 = 22"}},
+        {"an option under the receipt's discount", "1", "36", "0", {"4"}, "-10", {"102 1 x 30 = 30"}},
+        {"a free option", "3", "30", "0", {"0"}, "0", {"102 3 x 10 = 30"}},
+    };
+    int id = 70;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmMain& f = showForm();
+        const QString barkod = storeFis(++id, 0);
+        db::TQuery indirim(dataModule->connDB);
+        indirim.setSQL("UPDATE TBL_POS_FIS_MAIN SET INDTUTAR = @IND WHERE ID = @ID");
+        indirim.addParam("@IND", Currency::fromString(c.fisIndirim));
+        indirim.addParam("@ID", id);
+        indirim.execSQL();
+        storeLine(id, 1, "SAT", c.miktar, c.tutar, c.indTutar);
+        const int detayId = scalar(QStringLiteral("SELECT MAX(ID) FROM TBL_POS_FIS_DETAY")).toInt();
+        for (const char* fiyat : c.ozellikler) {
+            db::TQuery q(dataModule->connDB);
+            q.setSQL("INSERT INTO TBL_POS_FIS_DETAY_OZELLIK (POSFISDETAYID, OZELLIKID, ACIKLAMA, FIYAT) "
+                     "VALUES (@DETAY, 1, 'Ekstra', @FIYAT)");
+            q.addParam("@DETAY", detayId);
+            q.addParam("@FIYAT", Currency::fromString(fiyat));
+            q.execSQL();
+        }
+        startReturn();
+
+        EXPECT_EQ(parked.LoadFisByBarkod(f.Session(), barkod), TFisRecall::Recalled);
+
+        EXPECT_EQ(sold(), c.back);
+    }
+}
+
 TEST_F(StoredReceiptRecallTest, OnlySalesAndInvoicesComeBackAsAReturn)
 {
     const struct {

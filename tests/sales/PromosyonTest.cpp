@@ -2,6 +2,7 @@
 // customer and promotion data, the item promotion of a line and the round-down.
 #include "ReceiptTestSupport.h"
 
+#include "core/data/untDbHelpers.h"
 #include "platform/IniFile.h"
 
 namespace {
@@ -304,6 +305,25 @@ TEST_F(YuvarlamaTest, RoundedReceiptWithCustomerDiscountStaysAtTheTarget)
     fis->applySubtotal();
     EXPECT_EQ(fis->ToplamTutar(), M("90"));
     EXPECT_EQ(fis->IndirimTutar(), M("-11,37"));
+}
+
+// Paid as it stands after the round-down, before any second subtotal: the receipt's discount is
+// the customer's and the rounding together, and the VAT groups come to what is paid.
+TEST_F(YuvarlamaTest, ARoundingBesideACustomerDiscountIsPartOfTheReceiptDiscount)
+{
+    customer("C001", "10");
+    fis->SetMusteriKodu("C001");
+    fis->applySubtotal();
+    ASSERT_TRUE(fis->CalculateYuvarlama(M("90")));
+    ASSERT_EQ(fis->ToplamTutar(), M("90"));
+
+    EXPECT_EQ(fis->IndirimTutar(), M("-11,37"));
+    EXPECT_EQ(fis->LinesTotal(), M("101,37"));
+    Currency vergiliToplam;
+    const TKDVList kdv = fis->KDVList();
+    for (int i = 0; i < kdv.Count(); ++i)
+        vergiliToplam += kdv[i]->TaxableAmount() + kdv[i]->KDVTutari();
+    EXPECT_EQ(RoundMoney(vergiliToplam, 2), M("90"));
 }
 
 TEST_F(YuvarlamaTest, TargetAlreadyReachedAddsNoRounding)

@@ -48,13 +48,15 @@ struct FakeWriter {
     bool ok = true;
     std::optional<EDocumentCustomer> customer;
     QStringList numbers;
+    QList<QDateTime> dates;
     QStringList tills;
     QString path;
 
     ReceiptStore::TEDocumentWriter writer()
     {
-        return [this](const TFis& Fis, const QDateTime&, const EDocumentTill& Till) {
+        return [this](const TFis& Fis, const QDateTime& Tarih, const EDocumentTill& Till) {
             numbers << Fis.EFaturaKodu();
+            dates << Tarih;
             tills << Till.KasaNo + u'|' + Till.KasiyerAdi + u'|' + (Till.InternetSale ? u'1' : u'0') + u'|'
                     + Till.Settings.ArsivSeri + u'|' + (&Till.Connection == &dmdPrj->connDB ? u'B' : u'?');
             EDocumentResult result;
@@ -475,6 +477,37 @@ INSTANTIATE_TEST_SUITE_P(Rule, ReceiptStoreEBelgeRuleTest,
                                            EBelgeRuleCase {"InvoiceWithEInvoiceOff", 1, false, true, false, false},
                                            EBelgeRuleCase {"Return", 2, false, false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A document is dated and numbered by one moment, the one its receipt is stored with: an invoice
+// the fiscal device registered a breath before New Year carries the old year in its number, its
+// document and its stored receipt alike, and so does one dated by the server's clock.
+TEST_F(ReceiptStoreTest, TheNumbersYearIsTheYearOfTheDocumentsDate)
+{
+    useEArchive("ABC");
+    input.EBelge.FaturaSeri = "FAT";
+    input.YazarKasaVar = true;
+    ringPaidReceipt();
+    fis->SetBelgeTipi(1);
+    fis->SetOkcTarih("31.12.2030 23:59:58");
+
+    ASSERT_GT(save().FisID, 0);
+    ASSERT_EQ(writer.dates.size(), 1);
+    EXPECT_EQ(writer.dates[0], QDateTime(QDate(2030, 12, 31), QTime(23, 59, 58)));
+    EXPECT_EQ(writer.numbers, QStringList({"ABC2030000000001"}));
+    EXPECT_EQ(ReadIniValue("EARCHIVE", "ARSIV_2030"), "1");
+    EXPECT_EQ(Rows("SELECT substr(TARIH, 1, 19), EFATURAKODU FROM TBL_POS_FIS_MAIN"),
+              QStringList({"2030-12-31 23:59:58|ABC2030000000001"}));
+
+    dmdPrj->connDB.execute("DELETE FROM TBL_POS_FIS_MAIN");
+    fis = std::make_unique<TFis>(&view);
+    input.YazarKasaVar = false;
+    ringPaidReceipt();
+    ASSERT_GT(save().FisID, 0);
+    ASSERT_EQ(writer.dates.size(), 2);
+    EXPECT_EQ(writer.numbers[1].mid(3, 4), QString::number(writer.dates[1].date().year()));
+    EXPECT_EQ(Rows("SELECT substr(TARIH, 1, 19) FROM TBL_POS_FIS_MAIN"),
+              QStringList({writer.dates[1].toString("yyyy-MM-dd HH:mm:ss")}));
+}
 
 TEST_F(ReceiptStoreTest, RefusesANumberLongerThanSixteenNamingItsSeriesAndCounter)
 {

@@ -23,6 +23,7 @@ QList<TStoredFisLine> ReadFisSatisLines(int fisId)
         if (!lastIsSatis)
             continue;
         TStoredFisLine line;
+        line.ID = rows.fieldByName("ID").asInteger();
         line.Barkod = rows.fieldByName("BARKOD").asString();
         line.StokAdi = rows.fieldByName("STOKADI").asString();
         line.Birim = rows.fieldByName("BIRIM").asString();
@@ -38,6 +39,15 @@ QList<TStoredFisLine> ReadFisSatisLines(int fisId)
         line.PlasiyerKodu = rows.fieldByName("PLASIYERKODU").asString();
         line.PlasiyerAdi = rows.fieldByName("PLASIYERADI").asString();
         lines.append(line);
+    }
+    // The options were paid with their line: each at its stored price times the line's quantity,
+    // as the sale rang them up.
+    db::TDbCall ozellikler(dmdPrj->connDB, "SP_POS_FIS_DETAY_OZELLIK_LIST;1");
+    for (TStoredFisLine& line : lines) {
+        ozellikler.reset();
+        db::TStoredProc& ozellik = ozellikler.set("@POSFISDETAYID", line.ID).open();
+        for (ozellik.first(); !ozellik.eof(); ozellik.next())
+            line.OzellikFiyat += ozellik.fieldByName("FIYAT").asCurrency();
     }
     return lines;
 }
@@ -71,7 +81,10 @@ std::optional<TStoredFisHeader> ReadFisByBarkod(const QString& barkod)
 
 namespace {
 
-Currency NetTutar(const TStoredFisLine& line) { return line.Tutar - line.IndTutar.abs() + line.ArtTutar; }
+Currency NetTutar(const TStoredFisLine& line)
+{
+    return line.Tutar + line.OzellikFiyat * line.Miktar - line.IndTutar.abs() + line.ArtTutar;
+}
 
 }  // namespace
 

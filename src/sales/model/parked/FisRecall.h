@@ -33,6 +33,7 @@ struct TStoredFisHeader {
 };
 
 struct TStoredFisLine {
+    int ID = 0;
     QString Barkod;
     QString StokAdi;
     QString Birim;
@@ -42,6 +43,8 @@ struct TStoredFisLine {
     Currency ArtTutar;
     Currency KDV;
     Currency Porsiyon;
+    // The line's options: their prices for one of its quantity, added up.
+    Currency OzellikFiyat;
     int PluNo = 0;
     int Departman = 0;
     int BarkodType = 0;
@@ -54,8 +57,8 @@ struct TStoredFisLine {
 // The stored document with the barcode ("SP_POS_FIS_MAIN_LIST;1"); nullopt when none has it.
 // Database errors pass to the caller.
 std::optional<TStoredFisHeader> ReadFisByBarkod(const QString& barkod);
-// Its sale lines in order ("SP_POS_FIS_DETAY_LIST;1"); a voided line and its void copy are left
-// out.
+// Its sale lines in order ("SP_POS_FIS_DETAY_LIST;1") with their options' prices
+// ("SP_POS_FIS_DETAY_OZELLIK_LIST;1"); a voided line and its void copy are left out.
 QList<TStoredFisLine> ReadFisSatisLines(int fisId);
 
 // The receipt's own discount and surcharge shared over its lines in proportion to their amounts
@@ -71,8 +74,8 @@ bool IsIadeAlinabilir(int tip);
 // The header onto the receipt; the price type only with a customer name.
 void ApplyStoredHeader(TFis& fis, const TStoredFisHeader& header);
 
-// The line as a new sale line: amount = amount - |discount| + surcharge + its share of the
-// receipt's, unit price = amount /
+// The line as a new sale line: amount = amount + its options - |discount| + surcharge + its
+// share of the receipt's, unit price = amount /
 // quantity, no discount or surcharge rows of its own; its portion as SplitPorsiyon decides, the
 // amount staying the stored one. nullptr for a line of quantity 0, which gives no
 // unit price.

@@ -230,6 +230,7 @@ TReceiptStoreResult ReceiptStore::SaveFis()
 int ReceiptStore::StoreInTransaction()
 {
     db::TTransaction tx = Guarded(HataText, [] { return db::TTransaction(Conn()); });
+    m_tarih = Guarded(HataText, [&] { return BelgeTarihi(); });
     DrawEBelgeNo();
     const int fisID = InsertHeader();
     if (IsKasaHareketi()) {
@@ -267,6 +268,16 @@ bool ReceiptStore::WritesEBelge() const
     return !(tip == 1 && m_input.EBelge.EFaturaXmlOlusmasin);
 }
 
+// The device's date is read in the till's one fixed format; one that does not read takes the
+// server's time rather than losing a receipt the device has registered. The e-document is dated
+// and numbered by the same moment: the till's clock and the server's differ by seconds, which at
+// New Year's midnight put one year's number on a document of the other.
+QDateTime ReceiptStore::BelgeTarihi() const
+{
+    const QDateTime okc = StrToDateTimeDefTrim(m_fis.OkcTarih(), QDateTime());
+    return okc.isValid() ? okc : GetServerDate();
+}
+
 void ReceiptStore::DrawEBelgeNo()
 {
     m_eBelge = !IsKasaHareketi() && WritesEBelge();
@@ -274,7 +285,7 @@ void ReceiptStore::DrawEBelgeNo()
         return;
     const EBelgeKind kind = EBelgeKindOf(m_fis);
     const QString seri = EBelgeSeri(kind, m_input.EBelge);
-    const int year = Guarded(HataText, [] { return GetServerDate().date().year(); });
+    const int year = m_tarih.date().year();
     // Read inside the store's transaction, which another till's store waits for: a number one
     // of them stores is never drawn by the other.
     const qint64 kayitli = Guarded(HataText, [&] { return SonKayitliEBelgeNo(seri, year); });
@@ -298,16 +309,13 @@ void ReceiptStore::DrawEBelgeNo()
 int ReceiptStore::InsertHeader()
 {
     return Guarded(HataText, [&] {
-        // The device's date is read in the till's one fixed format; one that does not read
-        // takes the server's time rather than losing a receipt the device has registered.
-        const QDateTime tarih = StrToDateTimeDefTrim(m_fis.OkcTarih(), QDateTime());
         db::TDbCall call(Conn(), QStringLiteral("SP_POS_FIS_MAIN_INSERT;1"));
         call.setCommandTimeout(SalesFormCommandTimeout);
         call.set("@KASANO", KasaNo().toInt())
             .set("@BELGEKODU", m_fis.BelgeKodu())
             .set("@EFATURAKODU", m_fis.EFaturaKodu())
             .set("@UUID", m_fis.UUID())
-            .set("@TARIH", tarih.isValid() ? tarih : GetServerDate());
+            .set("@TARIH", m_tarih);
         const Currency tutar = KasaTutari(m_input.Barkod);
         const auto kasaHareketi = [&](int Tip, const QString& Aciklama) {
             call.set("@TIP", Tip)
@@ -522,7 +530,7 @@ void ReceiptStore::WriteEBelge()
         return;
     const EDocumentResult written = Guarded(HataText, [&] {
         const EDocumentTill till = EDocumentTill::Read(Conn(), m_input.EBelge, m_input.KasiyerAdi);
-        return m_writer(m_fis, QDateTime::currentDateTime(), till);
+        return m_writer(m_fis, m_tarih, till);
     });
     // The receipt shows the customer the document was written for, also after a refusal.
     if (written.Customer)

@@ -100,6 +100,7 @@ public:
 
 private:
     int StoreInTransaction();
+    QDateTime BelgeTarihi() const;
     void DrawEBelgeNo();
     int InsertHeader();
     void StoreKasaHareketi(int FisID);
@@ -117,6 +118,8 @@ private:
     TFis& m_fis;
     const TReceiptStoreInput& m_input;
     TEDocumentWriter m_writer;
+    // The document's one date: the stored receipt's, its e-document's and its number's year.
+    QDateTime m_tarih;
     bool m_eBelge = false;
     QString m_eBelgeFile;
 };

@@ -81,7 +81,8 @@ public:
     Currency AraToplam() const;
     // The same without the payments.
     Currency ToplamTutar() const;
-    // The first receipt-level discount row (negative) / surcharge row, and their percentages.
+    // The receipt-level discount rows together (negative; a round-down included) / the first
+    // receipt-level surcharge row, and the first rows' percentages.
     Currency IndirimTutar() const;
     int IndirimYuzde() const;
     Currency ArttirimTutar() const;

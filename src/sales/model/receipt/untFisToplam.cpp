@@ -137,10 +137,18 @@ TArttirimRow* TFis::FirstAraToplamArttirim() const
     return nullptr;
 }
 
+// Every receipt-level row together: a round-down made after a subtotal discount stands in a row
+// of its own beside it until the subtotal key folds both into one, and the receipt is paid,
+// stored and taxed at both.
 Currency TFis::IndirimTutar() const
 {
-    const TIndirimRow* indirim = FirstAraToplamIndirim();
-    return indirim ? indirim->Tutar() : Currency();
+    Currency sum;
+    for (TRow* row : fRows) {
+        const auto* indirim = dynamic_cast<const TIndirimRow*>(row);
+        if (indirim && indirim->IsAraToplam())
+            sum += indirim->Tutar();
+    }
+    return sum;
 }
 
 int TFis::IndirimYuzde() const
