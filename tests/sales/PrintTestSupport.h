@@ -4,10 +4,12 @@
 
 #include "core/data/ReportJob.h"
 #include "core/dialogs/ReportRunner.h"
+#include "platform/db/DbCall.h"
 #include "platform/report/VirtualPrinter.h"
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // A product group of the tests' own, 9 (Nargile), with its one product, barcode "901".
@@ -50,8 +52,60 @@ public:
         const auto marker = job.environment.variables(QStringLiteral("BELGETEKRARI"));
         jobs.push_back(
             {job.templateFile, job.printerName, job.mode, groups.join(u','), marker ? marker->toText() : QString()});
+        if (meanwhile)
+            meanwhile(jobs.back());
         return job.mode == ReportJob::Mode::Design ? ReportStatus::success() : RunReport(job);
     }
 
     std::vector<PrintedJob> jobs;
+    // Run while each job prints, its data sets read: what another till does in the meantime.
+    std::function<void(const PrintedJob&)> meanwhile;
+};
+
+// Another till on the test's branch database, on a connection of its own, saving lines of a
+// table bill through the procedures its bill store calls.
+class OtherTill {
+public:
+    explicit OtherTill(const QString& ConnectionString)
+    {
+        m_db.setConnectionString(ConnectionString);
+        m_db.open();
+    }
+
+    // A new line of one piece of the product with that barcode, not yet sent to the kitchen.
+    int AddLine(int AdisyonID, int SatirNo, const QString& Barkod, const QString& StokAdi)
+    {
+        db::TDbCall line(m_db, "SP_ADISYON_DETAY_INSERT_UPDATE;1");
+        line.set("@ADISYONID", AdisyonID)
+            .set("@SATIRNO", SatirNo)
+            .set("@PLUNO", Barkod.toInt())
+            .set("@BARKOD", Barkod)
+            .set("@STOKADI", StokAdi)
+            .set("@ISPRINT", false)
+            .execute();
+        return line.returnValue().toInt();
+    }
+
+    // The line saved again with one more option: its kitchen mark goes back to not sent, as the
+    // store writes a line whose options changed.
+    void AddOption(int SatirID, const QString& Aciklama)
+    {
+        db::TQuery stored(m_db);
+        stored.setSQL("SELECT ADISYONID, SATIRNO, PLUNO, BARKOD, STOKADI, MIKTAR, FIYAT, TUTAR FROM TBL_ADISYON_DETAY "
+                      "WHERE ID = @ID");
+        stored.addParam("@ID", SatirID);
+        stored.open();
+        db::TDbCall line(m_db, "SP_ADISYON_DETAY_INSERT_UPDATE;1");
+        line.set("@ID", SatirID).set("@ISPRINT", false);
+        for (const char* field : {"ADISYONID", "SATIRNO", "PLUNO", "BARKOD", "STOKADI", "MIKTAR", "FIYAT", "TUTAR"})
+            line.set(QStringLiteral("@") + QLatin1String(field), stored.fieldByName(field).value());
+        line.execute();
+        db::TDbCall(m_db, "SP_ADISYON_DETAY_OZELLIK_INSERT;1")
+            .set("@ADISYONDETAYID", SatirID)
+            .set("@ACIKLAMA", Aciklama)
+            .execute();
+    }
+
+private:
+    db::TDbConnection m_db;
 };

@@ -178,6 +178,77 @@ TEST_F(TillPrinting, WhenEveryMainTicketPrintsEveryLineOfTheBillIsMarked)
     EXPECT_TRUE(errors.isEmpty());
 }
 
+// Another till saves on the bill while a kitchen ticket prints: a new line of a group on that
+// ticket, or new options on a line sent already, which sets it back to unsent. The ticket
+// printed neither, so neither is marked sent: the next ticket takes them to the kitchen.
+struct SavedWhilePrinting {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> printers;  // [PRINTERS] group, printer
+    bool onlyNew;
+    const char* change;  // "line": a new Menemen (group 3); "options": options on the sent Adana (line 2)
+    const char* unsentAfter;  // the lines left unsent by the ticket, by barcode in line order
+};
+void PrintTo(const SavedWhilePrinting& c, std::ostream* os) { *os << c.name; }
+
+class KitchenTicketUnderTwoTills : public TillPrinting, public ::testing::WithParamInterface<SavedWhilePrinting> {
+protected:
+    QString unsentLines() const
+    {
+        db::TQuery query(dataModule->connDB);
+        query.setSQL("SELECT group_concat(BARKOD) AS B FROM (SELECT BARKOD FROM TBL_ADISYON_DETAY "
+                     "WHERE ADISYONID = 1 AND ISPRINT = 0 ORDER BY ID)");
+        query.open();
+        return query.fieldByName("B").asString();
+    }
+};
+
+TEST_P(KitchenTicketUnderTwoTills, WhatTheTicketDidNotReadStaysUnsentForTheNextTicket)
+{
+    const SavedWhilePrinting& c = GetParam();
+    for (const auto& [grup, yazici] : c.printers)
+        setting("PRINTERS", grup, yazici);
+    dataModule->connDB.executeScript("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ID = 2");
+    OtherTill other(app->connectionString());
+    bool saved = false;
+    output.meanwhile = [&](const PrintedJob& job) {
+        if (saved || job.printer != "MUTFAK")
+            return;
+        saved = true;
+        if (QLatin1String(c.change) == QLatin1String("line"))
+            other.AddLine(1, 6, "303", "Menemen");
+        else
+            other.AddOption(2, "Acılı");
+    };
+
+    printer.PrintAdisyonGrup("1", c.onlyNew, false, "Zeynep Şen");
+
+    ASSERT_TRUE(saved) << "the kitchen ticket printed";
+    EXPECT_EQ(unsentLines(), QString::fromUtf8(c.unsentAfter));
+
+    // The next ticket with only the unsent lines takes the other till's change to the kitchen.
+    output.jobs.clear();
+    output.meanwhile = {};
+    printer.PrintAdisyonGrup("1", true, false, "Zeynep Şen");
+    const QStringList kitchen = dumps("MUTFAK");
+    ASSERT_EQ(kitchen.size(), 2);
+    EXPECT_TRUE(kitchen[1].contains(QLatin1String(c.change) == QLatin1String("line") ? "Menemen" : "Acılı"))
+        << kitchen[1].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KitchenTicketUnderTwoTills,
+    ::testing::Values(
+        // A main ticket that did not print keeps the whole bill from being marked: only the
+        // tickets' own marks run.
+        SavedWhilePrinting {
+            "NewLineWhileAGroupTicketPrints", {{"3", "MUTFAK"}, {"9", "NARGILE"}}, true, "line", "601,702,901,303"},
+        SavedWhilePrinting {"NewLineWhileEveryTicketPrints", {{"3", "MUTFAK"}}, true, "line", "303"},
+        SavedWhilePrinting {
+            "OptionsOnASentLineWhileTheBillPrintsWhole", {{"3", "MUTFAK"}, {"5", "MUTFAK"}}, false, "options", "501"},
+        SavedWhilePrinting {
+            "OptionsOnASentLineWhileOnlyNewLinesPrint", {{"3", "MUTFAK"}, {"5", "MUTFAK"}}, true, "options", "501"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TillPrinting, TheControlTicketGoesFirstToTheControlPrinterWithEveryGroup)
 {
     setting("SETTINGS", "KONTROLPRINTER", "KASA");

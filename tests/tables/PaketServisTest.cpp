@@ -2,6 +2,7 @@
 // the road, taking an order's payment under its own lock (in the window and between two till
 // processes), and the cancel that a held or closed order refuses.
 
+#include "sales/PrintTestSupport.h"
 #include "tables/PaketSmsPeers.h"
 #include "tables/TablePlanFixture.h"
 #include "tables/TableTills.h"
@@ -18,12 +19,14 @@
 
 #include "sales/model/tablebill/AdisyonData.h"
 
+#include "core/data/DefaultTemplates.h"
 #include "core/data/untIniSettings.h"
 #include "core/data/untNotifier.h"
 #include "core/dialogs/untMessage.h"
 #include "platform/db/DbCall.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -66,9 +69,10 @@ protected:
 
     QString Bugun() { return QueryRows(Db(), "SELECT date(GETDATE())").value(0); }
 
-    std::unique_ptr<TfrmMasa> ShownPlan()
+    std::unique_ptr<TfrmMasa> ShownPlan(IReportOutput* Output = nullptr)
     {
-        auto plan = std::make_unique<TfrmMasa>(TMasaPlanBaglami {&Db(), AktifKasiyer, ReadMasaPlanAyarlari()});
+        auto plan = std::make_unique<TfrmMasa>(
+            TMasaPlanBaglami {&Db(), AktifKasiyer, ReadMasaPlanAyarlari(), false, {}, Output});
         plan->resize(1024, 768);
         ShowActive(plan.get());
         plan->pgMasa->setCurrentWidget(plan->tbsPaket);
@@ -494,6 +498,34 @@ TEST_F(PaketServis, PrintingNeedsTheDeliveryPrinterAndMarksNothingWithoutIt)
             << answerer.seenTexts().front().toStdString();
     }
     EXPECT_EQ(QueryRows(Db(), "SELECT ISPRINT FROM TBL_ADISYON_DETAY WHERE ID = 94410"), QStringList {"False"});
+}
+
+// Another till saves on the order while its slip prints: a new line, and an option on a line sent
+// already (which sets it back to unsent). The slip printed neither, so neither is marked sent.
+TEST_F(PaketServis, ThePrintedSlipMarksOnlyTheLinesItHeld)
+{
+    ASSERT_TRUE(InstallDefaultTemplates(app->file("Print")).ok());
+    ASSERT_TRUE(QDir(app->path()).mkpath("VirtualPrinters/PAKET"));
+    Ayar("PAKETPRINTER", "PAKET");
+    AddPaket(4410, "Ece", 107.00);
+    Exec("INSERT INTO TBL_ADISYON_DETAY (ID, ADISYONID, SATIRNO, STOKADI, MIKTAR, FIYAT, TUTAR, ISPRINT) VALUES "
+         "(94410, 4410, 1, 'Lahmacun', 1, 87, 87, 0), (94411, 4410, 2, 'Ayran', 1, 20, 20, 1)");
+    VirtualOutput output;
+    OtherTill other(app->connectionString());
+    output.meanwhile = [&](const PrintedJob&) {
+        other.AddLine(4410, 3, "201", "Su 0,5 L");
+        other.AddOption(94411, "Buzlu");
+    };
+    auto plan = ShownPlan(&output);
+    PaketSayfasi& paket = *plan->Paket();
+    Odakla(paket, paket.grdBekleyen, "Ece");
+
+    paket.btnPaketPrint->click();
+
+    ASSERT_EQ(output.jobs.size(), 1u);
+    EXPECT_EQ(output.jobs[0].templateFile, "PAKETSERVIS.FR3");
+    EXPECT_EQ(QueryRows(Db(), "SELECT STOKADI, ISPRINT FROM TBL_ADISYON_DETAY WHERE ADISYONID = 4410 ORDER BY ID"),
+              (QStringList {"Lahmacun|True", "Ayran|False", "Su 0,5 L|False"}));
 }
 
 }  // namespace

@@ -292,6 +292,54 @@ TEST_F(PlanPrint, TheShippedBillTemplatePrintsThePlansBill)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
 
+// Another till saves on the bill while the plan prints it ------------------------------------
+
+// A new Künefe, and an option on the Künefe sent already (which sets it back to unsent), saved
+// by another till while the plan's job on the printer prints: that job did not print them, so
+// they stay unsent for the next kitchen ticket.
+struct PlanPrintUnderTwoTills {
+    const char* name;
+    const char* printer;  // whose job the other till saves during
+    QStringList unsent;  // the bill's unsent lines afterwards, by barcode in line order
+};
+void PrintTo(const PlanPrintUnderTwoTills& c, std::ostream* os) { *os << c.name; }
+
+class PlanPrintsUnderTwoTills : public PlanPrint, public ::testing::WithParamInterface<PlanPrintUnderTwoTills> { };
+
+TEST_P(PlanPrintsUnderTwoTills, WhatTheJobDidNotReadStaysUnsent)
+{
+    const PlanPrintUnderTwoTills& c = GetParam();
+    Exec("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ID = 9503");
+    OtherTill other(app->connectionString());
+    bool saved = false;
+    output.meanwhile = [&](const PrintedJob& job) {
+        if (saved || job.printer != QLatin1String(c.printer))
+            return;
+        saved = true;
+        other.AddLine(4300, 5, "601", "Künefe");
+        other.AddOption(9503, "Dondurmalı");
+    };
+
+    if (QLatin1String(c.name) == QLatin1String("BillPrint")) {
+        Ayar("ADISYONPRINTER", "KASA");
+        Sec();
+        plan->btnAdisyonYazdir1->click();
+    } else {
+        plan->Komutlar().Yazdirma().PrintAdisyonGrup("4300", false, false, "Kemal Aksoy");
+    }
+
+    ASSERT_TRUE(saved) << Isler().join(", ").toStdString();
+    EXPECT_EQ(
+        QueryRows(Db(), "SELECT BARKOD FROM TBL_ADISYON_DETAY WHERE ADISYONID = 4300 AND ISPRINT = 0 ORDER BY ID"),
+        c.unsent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlanPrintsUnderTwoTills,
+                         ::testing::Values(PlanPrintUnderTwoTills {"BillPrint", "KASA", {"601", "601"}},
+                                           // The nargile's kitchen printer is not installed.
+                                           PlanPrintUnderTwoTills {"KitchenTickets", "BAR", {"601", "901", "601"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // "HESAP YAZDIR" ----------------------------------------------------------------------------
 
 TEST_F(PlanPrint, TheAccountWithTheWaiterIsMarkedAndTheTableTurnsPurple)

@@ -303,8 +303,11 @@ void PaketSayfasi::btnPaketPrintClick()
     TPrintItem pi(QStringLiteral("PAKETSERVIS.FR3"), QString::fromLatin1(PrintSets::Adisyon), false, false, false);
     pi.SetPrinterIndex(index);
     try {
-        if (fPrinter->SendPrint(pi, QString::number(siparis->ID)).ok)
-            fData.Yazdirildi(siparis->ID);
+        const ReportResult<QStringList> basildi = fPrinter->SendPrintBillLines(pi, QString::number(siparis->ID));
+        if (basildi.ok())
+            fData.Yazdirildi(siparis->ID, basildi.value());
+        else
+            NotifyError(basildi.message());
     } catch (const db::EDatabaseError& e) {
         NotifyError(e.message());
     }

@@ -80,12 +80,12 @@ ReportStatus TMasaYazdirma::SendPrint(const TPrintItem& Item, const QString& Adi
     return fPrinter.SendPrintQuiet(Item, AdisyonID, OnlyNew, GrupID);
 }
 
-ReportStatus TMasaYazdirma::Yazdir(const QString& Sablon, const QString& AdisyonID, const QString& PrinterAdi,
-                                   int GrupID, bool OnlyNew)
+ReportResult<QStringList> TMasaYazdirma::Yazdir(const QString& Sablon, const QString& AdisyonID,
+                                                const QString& PrinterAdi, int GrupID, bool OnlyNew)
 {
     TPrintItem item(Sablon, QString::fromLatin1(PrintSets::Adisyon), false, false, false);
     item.SetPrinterIndex(fPrinter.PrinterIndexOf(PrinterAdi));
-    return SendPrint(item, AdisyonID, GrupID, OnlyNew);
+    return fPrinter.SendPrintBillLines(item, AdisyonID, OnlyNew, GrupID);
 }
 
 QStringList TMasaYazdirma::PrintAdisyonGrup(const QString& AdisyonID, bool OnlyNew, bool ZentoriaPrint,
@@ -102,21 +102,22 @@ QStringList TMasaYazdirma::PrintAdisyonGrup(const QString& AdisyonID, bool OnlyN
             continue;
         const QString yazici = GrupYazicisi("PRINTERS", grup);
         const QString kopya = GrupYazicisi("COPYPRINTERS", grup);
-        bool basildi = false;
+        std::optional<QStringList> basilanlar;
         if (fPrinter.PrinterIndexOf(yazici) > 0) {
-            const ReportStatus ana = Yazdir(sablon, AdisyonID, yazici, grup.toInt(), OnlyNew);
-            basildi = ana.ok;
-            if (!ana.ok)
-                hatalar << ana.message;
+            const ReportResult<QStringList> ana = Yazdir(sablon, AdisyonID, yazici, grup.toInt(), OnlyNew);
+            if (ana.ok())
+                basilanlar = ana.value();
+            else
+                hatalar << ana.message();
         }
         if (fPrinter.PrinterIndexOf(kopya) > 0) {
-            const ReportStatus kopyaIsi = Yazdir(sablon, AdisyonID, kopya, grup.toInt(), OnlyNew);
-            if (!kopyaIsi.ok)
-                hatalar << kopyaIsi.message;
+            const ReportResult<QStringList> kopyaIsi = Yazdir(sablon, AdisyonID, kopya, grup.toInt(), OnlyNew);
+            if (!kopyaIsi.ok())
+                hatalar << kopyaIsi.message();
         }
         // Marked after the copy: with only-new the copy reads the same lines as the main ticket.
-        if (basildi)
-            MarkAdisyonLinesPrinted(AdisyonID, grup);
+        if (basilanlar)
+            MarkAdisyonLinesPrinted(AdisyonID, *basilanlar);
     }
     return hatalar;
 }
@@ -133,10 +134,11 @@ std::optional<QString> TMasaYazdirma::YaziciRed(const QString& PrinterAdi, const
 
 ReportStatus TMasaYazdirma::AdisyonYazdir(const QString& AdisyonID, const QString& PrinterAdi)
 {
-    const ReportStatus basildi = Yazdir(QString::fromLatin1(AdisyonSablonu), AdisyonID, PrinterAdi, 0, false);
-    if (basildi.ok)
-        MarkAdisyonLinesPrinted(AdisyonID);
-    return basildi;
+    const ReportResult<QStringList> basildi
+        = Yazdir(QString::fromLatin1(AdisyonSablonu), AdisyonID, PrinterAdi, 0, false);
+    if (basildi.ok())
+        MarkAdisyonLinesPrinted(AdisyonID, basildi.value());
+    return basildi.status();
 }
 
 ReportStatus TMasaYazdirma::HesapYazdir(const QString& AdisyonID, const QString& PrinterAdi, const QString& KasiyerAdi,
@@ -150,7 +152,7 @@ ReportStatus TMasaYazdirma::HesapYazdir(const QString& AdisyonID, const QString&
         .set("@HESAPGARSONADI", GarsonAdi)
         .set("@APPNAME", "EXE")
         .execute();
-    const ReportStatus basildi = Yazdir(QString::fromLatin1(HesapSablonu), AdisyonID, PrinterAdi, 0, false);
+    const ReportStatus basildi = Yazdir(QString::fromLatin1(HesapSablonu), AdisyonID, PrinterAdi, 0, false).status();
     if (basildi.ok)
         tx.commit();
     return basildi;

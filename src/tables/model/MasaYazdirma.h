@@ -51,8 +51,8 @@ public:
 
     // The kitchen tickets of a bill: for each product group with lines to print (only the lines
     // not sent yet with OnlyNew) "ADISYONGRUP.FR3" on its [PRINTERS] printer, then on its
-    // [COPYPRINTERS] printer with the same lines; the group's lines are marked printed after
-    // both when the main ticket printed. A printer that is not installed prints nothing. With ZentoriaPrint only the
+    // [COPYPRINTERS] printer with the same lines; the lines the main ticket printed are marked
+    // printed after both when it printed. A printer that is not installed prints nothing. With ZentoriaPrint only the
     // queue row (IslemTipi 0, the cashier KasiyerAdi). Gives the causes of the jobs that failed, none when every job
     // printed. Database errors pass to the caller.
     QStringList PrintAdisyonGrup(const QString& AdisyonID, bool OnlyNew, bool ZentoriaPrint, const QString& KasiyerAdi);
@@ -61,7 +61,7 @@ public:
     // the printer is not installed; none when it can.
     std::optional<QString> YaziciRed(const QString& PrinterAdi, const QString& BosMesaj, const QString& YokMesaj) const;
 
-    // "ADISYON.FR3" on the printer; when it printed, every line of the bill is marked printed.
+    // "ADISYON.FR3" on the printer; when it printed, every line it printed is marked printed.
     ReportStatus AdisyonYazdir(const QString& AdisyonID, const QString& PrinterAdi);
 
     // The account mark (ISHESAPPRINT, HESAPKASIYERADI, HESAPGARSONADI) and "HESAP.FR3" on the
@@ -72,8 +72,9 @@ public:
                              const QString& GarsonAdi);
 
 private:
-    ReportStatus Yazdir(const QString& Sablon, const QString& AdisyonID, const QString& PrinterAdi, int GrupID,
-                        bool OnlyNew);
+    // The job on the printer; when it printed, the bill's lines it printed unsent.
+    ReportResult<QStringList> Yazdir(const QString& Sablon, const QString& AdisyonID, const QString& PrinterAdi,
+                                     int GrupID, bool OnlyNew);
 
     TillPrinter fPrinter;
 };

@@ -148,10 +148,14 @@ std::optional<QString> TPaketServisData::Iptal(int AdisyonID, const QString& Ipt
     return std::nullopt;
 }
 
-void TPaketServisData::Yazdirildi(int AdisyonID)
+void TPaketServisData::Yazdirildi(int AdisyonID, const QStringList& SatirIDs)
 {
+    if (SatirIDs.isEmpty())
+        return;
     db::TQuery query(fConnection);
-    query.setSQL(QStringLiteral("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ADISYONID = @ID"));
+    query.setSQL(QStringLiteral("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ADISYONID = @ID AND ID IN "
+                                "(SELECT CODE FROM dbo.GETPARAMS(@IDS))"));
     query.addParam(QStringLiteral("@ID"), AdisyonID);
+    query.addParam(QStringLiteral("@IDS"), SatirIDs.join(u','));
     query.execSQL();
 }

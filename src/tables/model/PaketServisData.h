@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -72,8 +73,9 @@ public:
     // Cancels the order in one transaction with its checks: refused (nothing changed) with the
     // lock message while another cashier holds it, or when it is closed or cancelled already.
     std::optional<QString> Iptal(int AdisyonID, const QString& IptalAciklama, const TKasiyer& Kasiyer);
-    // Marks the order's lines printed.
-    void Yazdirildi(int AdisyonID);
+    // Marks the order's lines the printed slip held printed, by id: a line another till adds
+    // while the slip prints waits for the next one.
+    void Yazdirildi(int AdisyonID, const QStringList& SatirIDs);
 
 private:
     db::TDbConnection& fConnection;

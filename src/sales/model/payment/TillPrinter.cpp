@@ -53,6 +53,35 @@ QStringList groupIds(const char* procedure, const char* parameter, const QString
     return ids;
 }
 
+// The ids of the rows a job's "PR_ADISYON_DETAY" set held with ISPRINT 0: the bill's lines the
+// job printed that were not marked sent when it read them.
+QStringList unsentLines(const QStringList& procedures, const ReportDataSets& data)
+{
+    QStringList ids;
+    for (int i = 0; i < procedures.size() && i < data.count(); ++i) {
+        if (procedures[i].trimmed().section(u';', 0, 0).compare(u"PR_ADISYON_DETAY", Qt::CaseInsensitive) != 0)
+            continue;
+        const db::TRecordSet& rows = data.rows(i);
+        const int id = rows.indexOf(u"ID");
+        const int isPrint = rows.indexOf(u"ISPRINT");
+        for (int row = 0; id >= 0 && isPrint >= 0 && row < rows.rowCount(); ++row) {
+            if (!rows.value(row, isPrint).toBool())
+                ids << rows.value(row, id).toString();
+        }
+    }
+    return ids;
+}
+
+// The lines of a table bill not marked sent, by id.
+QStringList unsentBillLines(const QString& AdisyonID)
+{
+    db::TDbCall detay(dmdPrj->connDB, "PR_ADISYON_DETAY;1");
+    QStringList ids;
+    for (db::TStoredProc& rows = detay.set("@ID", AdisyonID).set("@ISPRINT", false).open(); !rows.eof(); rows.next())
+        ids << rows.fieldByName("ID").asString();
+    return ids;
+}
+
 // Sets the reprint marker for one reprint and empties it on every way out.
 class ReprintScope {
 public:
@@ -71,18 +100,15 @@ private:
 
 }  // namespace
 
-void MarkAdisyonLinesPrinted(const QString& AdisyonID, const QString& GrupIDs)
+void MarkAdisyonLinesPrinted(const QString& AdisyonID, const QStringList& SatirIDs)
 {
+    if (SatirIDs.isEmpty())
+        return;
     db::TQuery update(dmdPrj->connDB);
-    update.setSQL(GrupIDs.isEmpty()
-                      ? QStringLiteral("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ADISYONID = @ADISYONID")
-                      : QStringLiteral("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ADISYONID = @ADISYONID AND "
-                                       "BARKOD IN (SELECT BARKOD FROM TBL_STOK_BARKOD WITH (NOLOCK) WHERE STOKID IN ("
-                                       "SELECT ID FROM TBL_STOK_MAIN WITH (NOLOCK) WHERE GRUPID IN "
-                                       "(SELECT CODE FROM dbo.GETPARAMS(@GRUPIDS))))"));
+    update.setSQL(QStringLiteral("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ADISYONID = @ADISYONID AND ID IN "
+                                 "(SELECT CODE FROM dbo.GETPARAMS(@IDS))"));
     update.addParam("@ADISYONID", AdisyonID);
-    if (!GrupIDs.isEmpty())
-        update.addParam("@GRUPIDS", GrupIDs);
+    update.addParam("@IDS", SatirIDs.join(u','));
     update.execSQL();
 }
 
@@ -118,7 +144,7 @@ struct TillPrinter::GroupRouting {
     QString id;
     bool isPrint = false;
     QStringList groups;
-    std::function<void(const QString& GrupIDs)> mainPrinted;
+    std::function<void(const QStringList& SatirIDs)> mainPrinted;  // the lines a main ticket printed
     size_t sections = PrinterSections.size();  // the main printer and that many copies minus one
     bool reportMissing = true;  // a printer set but not installed is an error the cashier is told
     // An order's tickets: a group whose main printer is not installed prints on no copy either.
@@ -128,7 +154,7 @@ struct TillPrinter::GroupRouting {
 };
 
 // The group tickets of a table bill: "ADISYONGRUP.FR3", a printed main ticket marking the lines
-// of its groups.
+// it printed.
 TillPrinter::GroupRouting TillPrinter::adisyonRouting(const QString& AdisyonID)
 {
     GroupRouting routing;
@@ -136,7 +162,7 @@ TillPrinter::GroupRouting TillPrinter::adisyonRouting(const QString& AdisyonID)
     routing.procedures = QString::fromLatin1(PrintSets::Adisyon);
     routing.detailProcedure = QStringLiteral("PR_ADISYON_DETAY;1");
     routing.id = AdisyonID;
-    routing.mainPrinted = [AdisyonID](const QString& GrupIDs) { MarkAdisyonLinesPrinted(AdisyonID, GrupIDs); };
+    routing.mainPrinted = [AdisyonID](const QStringList& SatirIDs) { MarkAdisyonLinesPrinted(AdisyonID, SatirIDs); };
     return routing;
 }
 
@@ -148,7 +174,7 @@ TillPrinter::TillPrinter(IReportOutput& output)
 ReportStatus TillPrinter::SendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID,
                                     const QString& GrupIDs)
 {
-    const ReportStatus status = sendPrint(pi, AID, IsPrint, GrupID, GrupIDs);
+    const ReportStatus status = sendPrint(pi, AID, IsPrint, GrupID, GrupIDs).status();
     if (!status.ok)
         NotifyError(status.message);
     return status;
@@ -157,24 +183,30 @@ ReportStatus TillPrinter::SendPrint(const TPrintItem& pi, const QString& AID, bo
 ReportStatus TillPrinter::SendPrintQuiet(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID,
                                          const QString& GrupIDs)
 {
+    return sendPrint(pi, AID, IsPrint, GrupID, GrupIDs).status();
+}
+
+ReportResult<QStringList> TillPrinter::SendPrintBillLines(const TPrintItem& pi, const QString& AID, bool IsPrint,
+                                                          int GrupID, const QString& GrupIDs)
+{
     return sendPrint(pi, AID, IsPrint, GrupID, GrupIDs);
 }
 
-ReportStatus TillPrinter::sendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID,
-                                    const QString& GrupIDs)
+ReportResult<QStringList> TillPrinter::sendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID,
+                                                 const QString& GrupIDs)
 {
+    using Printed = ReportResult<QStringList>;
     if (!pi.IsDesign() && !templateExists(pi.DosyaAdi()))
-        return ReportStatus::failure(pi.DosyaAdi() + QStringLiteral(" Dosya Print Klasöründe Bulunamadı.!"));
+        return Printed::failure(pi.DosyaAdi() + QStringLiteral(" Dosya Print Klasöründe Bulunamadı.!"));
 
     QString printer;
     if (pi.PrinterIndex() > 0) {
         const QStringList printers = m_output.printerNames();
         if (pi.PrinterIndex() > printers.size())
-            return ReportStatus::failure(
-                QStringLiteral("%1 yazdırılamadı: %2. yazıcı yok, yazıcı listesinde %3 yazıcı var")
-                    .arg(pi.DosyaAdi())
-                    .arg(pi.PrinterIndex())
-                    .arg(printers.size()));
+            return Printed::failure(QStringLiteral("%1 yazdırılamadı: %2. yazıcı yok, yazıcı listesinde %3 yazıcı var")
+                                        .arg(pi.DosyaAdi())
+                                        .arg(pi.PrinterIndex())
+                                        .arg(printers.size()));
         printer = printers.at(pi.PrinterIndex() - 1);
     }
 
@@ -192,7 +224,7 @@ ReportStatus TillPrinter::sendPrint(const TPrintItem& pi, const QString& AID, bo
         parameters.push_back({QStringLiteral("@GRUPID"), GrupID, true});
     ReportResult<ReportDataSets> sets = ReportDataSets::open(dmdPrj->connDB, pi.ProcedureList(), parameters);
     if (!sets.ok())
-        return sets.status();
+        return Printed::failure(sets.message());
 
     ReportJob job;
     job.templateFile = pi.DosyaAdi();
@@ -201,7 +233,10 @@ ReportStatus TillPrinter::sendPrint(const TPrintItem& pi, const QString& AID, bo
     job.mode = modeOf(pi);
     job.printerName = printer;
     job.showPrintDialog = pi.IsPrinter();
-    return m_output.run(job);
+    const ReportStatus printed = m_output.run(job);
+    if (!printed.ok)
+        return Printed::failure(printed.message);
+    return Printed::success(unsentLines(pi.ProcedureList(), job.data));
 }
 
 int TillPrinter::PrinterIndexOf(const QString& PrinterAdi) const
@@ -240,11 +275,12 @@ bool TillPrinter::PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint, bool 
     routing.isPrint = IsPrint;
     routing.groups = groupIds("SP_ADISYON_DETAY_GRUP_LIST;1", "@ADISYONID", AdisyonID);
     routing.copiesWaitForMain = true;
+    const QStringList unsent = unsentBillLines(AdisyonID);
 
     const bool printed = printControlTicket(AdisyonID, IsPrint);
     const bool allMainsPrinted = printGroupTickets(routing);
     if (allMainsPrinted)
-        MarkAdisyonLinesPrinted(AdisyonID);
+        MarkAdisyonLinesPrinted(AdisyonID, unsent);
     return printed && allMainsPrinted;
 }
 
@@ -331,28 +367,34 @@ bool TillPrinter::printGroupTickets(const GroupRouting& routing)
             printEntry(routing, entry);
     }
     for (const TPrinterGrup& entry : lists[MainSection].Items()) {
-        if (!printEntry(routing, entry))
+        const ReportResult<QStringList> printed = printEntry(routing, entry);
+        if (!printed.ok())
             allMainsPrinted = false;
         else if (routing.mainPrinted)
-            routing.mainPrinted(entry.GrupIDList());
+            routing.mainPrinted(printed.value());
     }
     return allMainsPrinted;
 }
 
-// True when the ticket printed or there was nothing to print for its groups.
-bool TillPrinter::printEntry(const GroupRouting& routing, const TPrinterGrup& entry)
+// Succeeds with the bill's lines the ticket printed unsent, or with none when its groups had
+// nothing to print; a failure was told to the cashier.
+ReportResult<QStringList> TillPrinter::printEntry(const GroupRouting& routing, const TPrinterGrup& entry)
 {
     const QString grupIDs = entry.GrupIDList();
     if (!hasLinesToPrint(routing, grupIDs))
-        return true;
+        return ReportResult<QStringList>::success({});
     TPrintItem pi(routing.templateFile, routing.procedures, false, false, false);
     pi.SetPrinterIndex(PrinterIndexOf(entry.PrinterAdi));
     if (pi.PrinterIndex() == 0) {
-        NotifyError(
-            QStringLiteral("\"%1\" yazıcısı bulunamadı: %2 yazdırılamadı").arg(entry.PrinterAdi, routing.templateFile));
-        return false;
+        const QString cause = QStringLiteral("\"%1\" yazıcısı bulunamadı: %2 yazdırılamadı")
+                                  .arg(entry.PrinterAdi, routing.templateFile);
+        NotifyError(cause);
+        return ReportResult<QStringList>::failure(cause);
     }
-    return SendPrint(pi, routing.id, routing.isPrint, 0, grupIDs).ok;
+    ReportResult<QStringList> printed = sendPrint(pi, routing.id, routing.isPrint, 0, grupIDs);
+    if (!printed.ok())
+        NotifyError(printed.message());
+    return printed;
 }
 
 bool TillPrinter::hasLinesToPrint(const GroupRouting& routing, const QString& GrupIDs)

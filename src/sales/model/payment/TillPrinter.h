@@ -15,6 +15,7 @@
 #include "core/data/ReportJob.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -22,9 +23,12 @@
 class TPrintItem;
 struct TPrinterGrup;
 
-// Marks a table bill's lines printed (sent to the kitchen): every line, or with GrupIDs ("3,7")
-// the lines of those product groups. Database errors pass to the caller.
-void MarkAdisyonLinesPrinted(const QString& AdisyonID, const QString& GrupIDs = QString());
+// Marks lines of a table bill printed (sent to the kitchen) by their ids: the lines a printed
+// ticket read, so that a line another till saves on the bill while the ticket prints, or one
+// whose options it changes then (which sets its mark back), waits for the next ticket instead
+// of being marked with what the kitchen never got. No ids, nothing marked. Database errors pass
+// to the caller.
+void MarkAdisyonLinesPrinted(const QString& AdisyonID, const QStringList& SatirIDs);
 
 // The data sets of the documents, as the templates number them (Data_0, Data_1, …).
 namespace PrintSets {
@@ -82,6 +86,11 @@ public:
     // before the cashier is told.
     ReportStatus SendPrintQuiet(const TPrintItem& pi, const QString& AID = QString(), bool IsPrint = false,
                                 int GrupID = 0, const QString& GrupIDs = QString());
+    // The same quiet job for a document of a table bill: when it printed, the ids of the bill's
+    // lines its "PR_ADISYON_DETAY" data set held not yet marked sent, which is what a mark of
+    // the lines it printed may mark (none for a job without that data set).
+    ReportResult<QStringList> SendPrintBillLines(const TPrintItem& pi, const QString& AID, bool IsPrint = false,
+                                                 int GrupID = 0, const QString& GrupIDs = QString());
 
     // Position + 1 of the printer in the output's list, names compared without regard to case;
     // 0 when it is not there.
@@ -94,9 +103,10 @@ public:
     // product groups go to their printers of [PRINTERS] and the copy sections: the control
     // ticket "ADISYONKONTROL.FR3" on KONTROLPRINTER first, then the copies, then the main
     // tickets "ADISYONGRUP.FR3", one per printer with the groups it prints (@GRUPIDS), each
-    // only when those groups have lines to print. After each main ticket printed, its groups'
-    // lines are marked printed; when every main ticket printed, every line of the bill is. A
-    // group whose printer is set but not installed counts as failed: its lines stay unmarked.
+    // only when those groups have lines to print. After each main ticket printed, the lines it
+    // printed are marked printed; when every main ticket printed, so is every line the bill held
+    // unsent when the run began (those of groups without a printer too). A group whose printer
+    // is set but not installed counts as failed: its lines stay unmarked.
     // True when the control ticket and every main ticket printed (a failed copy is reported
     // but does not keep the lines from being marked). Database errors pass to the caller.
     bool PrintAdisyonGrup(const QString& AdisyonID, bool IsPrint, bool ZentoriaPrint, const QString& GarsonAdi);
@@ -107,7 +117,7 @@ public:
     // The kitchen tickets of a table bill again, for the product groups chosen (in their
     // order): the copies of [COPYPRINTERS] first, then the main tickets of [PRINTERS], each only
     // when its groups have lines on the bill; a printer that is not installed is passed over
-    // without a word. A main ticket printed marks its groups' lines printed. Database errors
+    // without a word. A main ticket printed marks the lines it printed. Database errors
     // pass to the caller.
     void ReprintAdisyonGrup(const QString& AdisyonID, const QStringList& GrupIDs);
     // The same routing for a stored counter receipt with "TEZGAHGRUP.FR3"; marks nothing.
@@ -135,10 +145,11 @@ public:
 private:
     struct GroupRouting;
     static GroupRouting adisyonRouting(const QString& AdisyonID);
-    ReportStatus sendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID, const QString& GrupIDs);
+    ReportResult<QStringList> sendPrint(const TPrintItem& pi, const QString& AID, bool IsPrint, int GrupID,
+                                        const QString& GrupIDs);
     bool printControlTicket(const QString& AdisyonID, bool IsPrint);
     bool printGroupTickets(const GroupRouting& routing);
-    bool printEntry(const GroupRouting& routing, const TPrinterGrup& entry);
+    ReportResult<QStringList> printEntry(const GroupRouting& routing, const TPrinterGrup& entry);
     bool hasLinesToPrint(const GroupRouting& routing, const QString& GrupIDs);
 
     IReportOutput& m_output;
