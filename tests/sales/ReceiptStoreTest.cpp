@@ -881,6 +881,57 @@ TEST(TableBillRaceChild, DISABLED_TakesTurns)
     dmdPrj = nullptr;
 }
 
+// The next line a child till answers; empty when it says nothing for 30 s.
+QString RaceAnswer(QProcess& Till)
+{
+    while (!Till.canReadLine() && Till.waitForReadyRead(30000)) { }
+    return QString::fromUtf8(Till.readLine()).trimmed();
+}
+
+// Two tills as child processes of this program, each running the child test's DISABLED_TakesTurns
+// as the cashier given (none for an empty one); each has said it is ready.
+void StartRaceTills(std::vector<std::unique_ptr<QProcess>>& Tills, const QString& ChildTest,
+                    const QStringList& Cashiers)
+{
+    for (const QString& kasiyer : Cashiers) {
+        auto till = std::make_unique<QProcess>();
+        if (!kasiyer.isEmpty()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("ZENTORIA_RACE_CASHIER", kasiyer);
+            till->setProcessEnvironment(env);
+        }
+        till->start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=" + ChildTest + ".DISABLED_TakesTurns", "--gtest_also_run_disabled_tests"});
+        ASSERT_TRUE(till->waitForStarted());
+        Tills.push_back(std::move(till));
+    }
+    for (auto& till : Tills) {
+        QString first;
+        do
+            first = RaceAnswer(*till);
+        while (!first.isEmpty() && first != "ready");
+        ASSERT_EQ(first, "ready");
+    }
+}
+
+// One round: each till is handed its line, the first one first; their answers in that order.
+QStringList RaceTurn(QProcess& First, QProcess& Other, const QByteArray& FirstLine, const QByteArray& OtherLine)
+{
+    First.write(FirstLine);
+    Other.write(OtherLine);
+    First.waitForBytesWritten(30000);
+    Other.waitForBytesWritten(30000);
+    return {RaceAnswer(First), RaceAnswer(Other)};
+}
+
+void EndRaceTills(std::vector<std::unique_ptr<QProcess>>& Tills)
+{
+    for (auto& till : Tills) {
+        till->closeWriteChannel();
+        EXPECT_TRUE(till->waitForFinished(30000));
+    }
+}
+
 // Two tills on one table bill, both choosing it from a list read before the other acted: one
 // pays; the other is refused, or rang its line before the payment took every line.
 TEST_F(ReceiptStoreTest, TwoTillsOnOneBillNeverPayItTwiceNorLeaveLinesNoReceiptHolds)
@@ -893,27 +944,7 @@ TEST_F(ReceiptStoreTest, TwoTillsOnOneBillNeverPayItTwiceNorLeaveLinesNoReceiptH
     dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_MASA (ID, BOLUMID, MASANO, MASAADI, BUTTONNAME) "
                            "VALUES (1, 1, 1, 'M1', 'btnMasa1')");
     std::vector<std::unique_ptr<QProcess>> tills;
-    for (const char* kasiyer : {"7", "8"}) {
-        auto till = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("ZENTORIA_RACE_CASHIER", kasiyer);
-        till->setProcessEnvironment(env);
-        till->start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=TableBillRaceChild.DISABLED_TakesTurns", "--gtest_also_run_disabled_tests"});
-        ASSERT_TRUE(till->waitForStarted());
-        tills.push_back(std::move(till));
-    }
-    const auto answer = [](QProcess& till) {
-        while (!till.canReadLine() && till.waitForReadyRead(30000)) { }
-        return QString::fromUtf8(till.readLine()).trimmed();
-    };
-    for (auto& till : tills) {
-        QString first;
-        do
-            first = answer(*till);
-        while (!first.isEmpty() && first != "ready");
-        ASSERT_EQ(first, "ready");
-    }
+    ASSERT_NO_FATAL_FAILURE(StartRaceTills(tills, "TableBillRaceChild", {"7", "8"}));
     QMap<QString, int> answers;
     int paidTwice = 0;
     for (int round = 1; round <= Rounds; ++round) {
@@ -928,21 +959,15 @@ TEST_F(ReceiptStoreTest, TwoTillsOnOneBillNeverPayItTwiceNorLeaveLinesNoReceiptH
         // Who hears first and whether the other one pays too or rings a line changes by round.
         QProcess& first = *tills[size_t(round % 2)];
         QProcess& other = *tills[size_t(1 - round % 2)];
-        first.write(QStringLiteral("%1 pay\n").arg(id).toLatin1());
-        other.write(QStringLiteral("%1 %2\n").arg(id).arg(round % 4 < 2 ? "pay" : "order").toLatin1());
-        first.waitForBytesWritten(30000);
-        other.waitForBytesWritten(30000);
-        const QStringList got = {answer(first), answer(other)};
+        const QStringList got = RaceTurn(first, other, QStringLiteral("%1 pay\n").arg(id).toLatin1(),
+                                         QStringLiteral("%1 %2\n").arg(id).arg(round % 4 < 2 ? "pay" : "order").toLatin1());
         paidTwice += got.count("paid") == 2;
         for (const QString& a : got) {
             ASSERT_FALSE(a.isEmpty()) << "round " << round;
             ++answers[a.section(u' ', 0, 0) == "refused" ? a : a.section(u' ', 0, 0)];
         }
     }
-    for (auto& till : tills) {
-        till->closeWriteChannel();
-        EXPECT_TRUE(till->waitForFinished(30000));
-    }
+    EndRaceTills(tills);
     const int linesNoReceiptHolds
         = Rows("SELECT IFNULL(SUM((SELECT COUNT(*) FROM TBL_ADISYON_DETAY D WHERE D.ADISYONID = A.ID) "
                "- (SELECT COUNT(*) FROM TBL_POS_FIS_DETAY F WHERE F.FISID = A.FISID)), 0) "
@@ -1023,24 +1048,7 @@ TEST_P(ReceiptStoreSoldOnceTest, TwoTillsSellingOneRecallAtOnceSellItOnce)
     const SoldOnceCase& c = GetParam();
     constexpr int Rounds = 20;
     std::vector<std::unique_ptr<QProcess>> tills;
-    for (int i = 0; i < 2; ++i) {
-        auto till = std::make_unique<QProcess>();
-        till->start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=SoldOnceRaceChild.DISABLED_TakesTurns", "--gtest_also_run_disabled_tests"});
-        ASSERT_TRUE(till->waitForStarted());
-        tills.push_back(std::move(till));
-    }
-    const auto answer = [](QProcess& till) {
-        while (!till.canReadLine() && till.waitForReadyRead(30000)) { }
-        return QString::fromUtf8(till.readLine()).trimmed();
-    };
-    for (auto& till : tills) {
-        QString first;
-        do
-            first = answer(*till);
-        while (!first.isEmpty() && first != "ready");
-        ASSERT_EQ(first, "ready");
-    }
+    ASSERT_NO_FATAL_FAILURE(StartRaceTills(tills, "SoldOnceRaceChild", {"", ""}));
     int soldTwice = 0;
     QStringList refusals;
     for (int round = 1; round <= Rounds; ++round) {
@@ -1058,21 +1066,14 @@ TEST_P(ReceiptStoreSoldOnceTest, TwoTillsSellingOneRecallAtOnceSellItOnce)
         QProcess& first = *tills[size_t(round % 2)];
         QProcess& other = *tills[size_t(1 - round % 2)];
         const QByteArray turn = QStringLiteral("%1 %2\n").arg(QString::fromLatin1(c.kind), key).toLatin1();
-        first.write(turn);
-        other.write(turn);
-        first.waitForBytesWritten(30000);
-        other.waitForBytesWritten(30000);
-        const QStringList got = {answer(first), answer(other)};
+        const QStringList got = RaceTurn(first, other, turn, turn);
         ASSERT_EQ(got.count("sold") + got.filter(QRegularExpression("^refused ")).size(), 2)
             << "round " << round << ": " << got.join(" / ").toStdString();
         soldTwice += got.count("sold") == 2;
         EXPECT_EQ(got.count("sold"), 1) << "round " << round << ": " << got.join(" / ").toStdString();
         refusals << got.filter(QRegularExpression("^refused "));
     }
-    for (auto& till : tills) {
-        till->closeWriteChannel();
-        EXPECT_TRUE(till->waitForFinished(30000));
-    }
+    EndRaceTills(tills);
     EXPECT_EQ(soldTwice, 0);
     EXPECT_EQ(Count("TBL_POS_FIS_MAIN"), Rounds);
     EXPECT_EQ(Count("TBL_ADISYON_BEKLETME"), 0);
