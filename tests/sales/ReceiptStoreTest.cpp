@@ -31,6 +31,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -859,15 +860,12 @@ QString RaceTurn(const QString& AdisyonID, const QString& Role, const QString& K
     return answer;
 }
 
-}  // namespace
-
-// A till of the two-till race: for every line "<bill id> <pay|order>" on stdin one turn, its
-// answer on stdout.
-TEST(TableBillRaceChild, DISABLED_TakesTurns)
+// A race till's loop, in a child process on the parent's database: "ready", then for every line
+// "<word> <word>" on stdin the answer of Turn on stdout, until the parent closes stdin.
+void TakeTurns(const std::function<QString(const QString&, const QString&)>& Turn)
 {
     TdmdPrj module;
     OpenChildDataModule(module);
-    const QString kasiyer = qEnvironmentVariable("ZENTORIA_RACE_CASHIER");
     std::printf("ready\n");
     std::fflush(stdout);
     char line[64];
@@ -875,10 +873,20 @@ TEST(TableBillRaceChild, DISABLED_TakesTurns)
         const QStringList words = QString::fromLatin1(line).trimmed().split(u' ');
         if (words.size() != 2)
             break;
-        std::printf("%s\n", qPrintable(RaceTurn(words[0], words[1], kasiyer)));
+        std::printf("%s\n", qPrintable(Turn(words[0], words[1])));
         std::fflush(stdout);
     }
     dmdPrj = nullptr;
+}
+
+}  // namespace
+
+// A till of the two-till race: for every line "<bill id> <pay|order>" on stdin one turn, its
+// answer on stdout.
+TEST(TableBillRaceChild, DISABLED_TakesTurns)
+{
+    const QString kasiyer = qEnvironmentVariable("ZENTORIA_RACE_CASHIER");
+    TakeTurns([&](const QString& First, const QString& Second) { return RaceTurn(First, Second, kasiyer); });
 }
 
 // The next line a child till answers; empty when it says nothing for 30 s.
@@ -915,7 +923,7 @@ void StartRaceTills(std::vector<std::unique_ptr<QProcess>>& Tills, const QString
 }
 
 // One round: each till is handed its line, the first one first; their answers in that order.
-QStringList RaceTurn(QProcess& First, QProcess& Other, const QByteArray& FirstLine, const QByteArray& OtherLine)
+QStringList HandRound(QProcess& First, QProcess& Other, const QByteArray& FirstLine, const QByteArray& OtherLine)
 {
     First.write(FirstLine);
     Other.write(OtherLine);
@@ -959,7 +967,7 @@ TEST_F(ReceiptStoreTest, TwoTillsOnOneBillNeverPayItTwiceNorLeaveLinesNoReceiptH
         // Who hears first and whether the other one pays too or rings a line changes by round.
         QProcess& first = *tills[size_t(round % 2)];
         QProcess& other = *tills[size_t(1 - round % 2)];
-        const QStringList got = RaceTurn(first, other, QStringLiteral("%1 pay\n").arg(id).toLatin1(),
+        const QStringList got = HandRound(first, other, QStringLiteral("%1 pay\n").arg(id).toLatin1(),
                                          QStringLiteral("%1 %2\n").arg(id).arg(round % 4 < 2 ? "pay" : "order").toLatin1());
         paidTwice += got.count("paid") == 2;
         for (const QString& a : got) {
@@ -1014,22 +1022,7 @@ QString SoldOnceTurn(const QString& Kind, const QString& Key)
 
 // A till of the sold-once race: for every line "<park|order> <key>" on stdin one sale, its answer
 // on stdout.
-TEST(SoldOnceRaceChild, DISABLED_TakesTurns)
-{
-    TdmdPrj module;
-    OpenChildDataModule(module);
-    std::printf("ready\n");
-    std::fflush(stdout);
-    char line[64];
-    while (std::fgets(line, sizeof line, stdin)) {
-        const QStringList words = QString::fromLatin1(line).trimmed().split(u' ');
-        if (words.size() != 2)
-            break;
-        std::printf("%s\n", qPrintable(SoldOnceTurn(words[0], words[1])));
-        std::fflush(stdout);
-    }
-    dmdPrj = nullptr;
-}
+TEST(SoldOnceRaceChild, DISABLED_TakesTurns) { TakeTurns(SoldOnceTurn); }
 
 // Two tills recalled the same parked receipt (a code without a card number stays parked until
 // its receipt is stored), or loaded the same online order, before either sold it, and both take
@@ -1066,7 +1059,7 @@ TEST_P(ReceiptStoreSoldOnceTest, TwoTillsSellingOneRecallAtOnceSellItOnce)
         QProcess& first = *tills[size_t(round % 2)];
         QProcess& other = *tills[size_t(1 - round % 2)];
         const QByteArray turn = QStringLiteral("%1 %2\n").arg(QString::fromLatin1(c.kind), key).toLatin1();
-        const QStringList got = RaceTurn(first, other, turn, turn);
+        const QStringList got = HandRound(first, other, turn, turn);
         ASSERT_EQ(got.count("sold") + got.filter(QRegularExpression("^refused ")).size(), 2)
             << "round " << round << ": " << got.join(" / ").toStdString();
         soldTwice += got.count("sold") == 2;
