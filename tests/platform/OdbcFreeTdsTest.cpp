@@ -41,6 +41,20 @@ protected:
         return QString();
     }
 
+    // The server's catalogue describing a procedure's parameters (ID, name, type, max_length,
+    // precision, scale, is_output), the reply the layer reads before the procedure's first call.
+    void queueParameters(std::vector<std::vector<QVariant>> Parameters)
+    {
+        peer.queueReply({{{{"ID", TdsPeer::ColumnType::Int},
+                           {"name", TdsPeer::ColumnType::NVarChar},
+                           {"type", TdsPeer::ColumnType::NVarChar},
+                           {"max_length", TdsPeer::ColumnType::Int},
+                           {"precision", TdsPeer::ColumnType::Int},
+                           {"scale", TdsPeer::ColumnType::Int},
+                           {"is_output", TdsPeer::ColumnType::Bit}},
+                          std::move(Parameters)}});
+    }
+
     QStringList requestsOf(TdsPeer::Request::Kind kind) const
     {
         QStringList found;
@@ -273,14 +287,10 @@ TEST_F(OdbcFreeTds, AnErrorAnywhereInABatchFailsIt)
 TEST_F(OdbcFreeTds, ProcedureIsDescribedCalledByNameAndReadBack)
 {
     connection.open();
-    const std::vector<TdsPeer::Column> catalogue {
-        {"ID", Type::Int},        {"name", Type::NVarChar}, {"type", Type::NVarChar}, {"max_length", Type::Int},
-        {"precision", Type::Int}, {"scale", Type::Int},     {"is_output", Type::Bit}};
-    peer.queueReply({{catalogue,
-                      {{77, QStringLiteral("@ADI"), QStringLiteral("nvarchar"), 100, 0, 0, false},
-                       {77, QStringLiteral("@FIYAT"), QStringLiteral("money"), 8, 19, 4, false},
-                       {77, QStringLiteral("@KDV"), QStringLiteral("int"), 4, 10, 0, false},
-                       {77, QStringLiteral("@TOPLAM"), QStringLiteral("money"), 8, 19, 4, true}}}});
+    queueParameters({{77, QStringLiteral("@ADI"), QStringLiteral("nvarchar"), 100, 0, 0, false},
+                     {77, QStringLiteral("@FIYAT"), QStringLiteral("money"), 8, 19, 4, false},
+                     {77, QStringLiteral("@KDV"), QStringLiteral("int"), 4, 10, 0, false},
+                     {77, QStringLiteral("@TOPLAM"), QStringLiteral("money"), 8, 19, 4, true}});
     db::TDbCall call(connection, QStringLiteral("SP_X_INSERT;1"));
     peer.queueReply({{{{"ADI", Type::NVarChar}}, {{QStringLiteral("Çay")}}},
                      {{{"@RETURN_VALUE", Type::Int}, {"@TOPLAM", Type::Money}}, {{7, moneyValue(24691356)}}}});
@@ -320,17 +330,10 @@ TEST_F(OdbcFreeTds, ProcedureIsDescribedCalledByNameAndReadBack)
 TEST_F(OdbcFreeTds, ANullOfNoTypeGoesAsTheWordNull)
 {
     connection.open();
-    peer.queueReply({{{{"ID", Type::Int},
-                       {"name", Type::NVarChar},
-                       {"type", Type::NVarChar},
-                       {"max_length", Type::Int},
-                       {"precision", Type::Int},
-                       {"scale", Type::Int},
-                       {"is_output", Type::Bit}},
-                      {{77, QStringLiteral("@MIKTAR"), QStringLiteral("float"), 8, 53, 0, false},
-                       {77, QStringLiteral("@TARIH"), QStringLiteral("date"), 3, 10, 0, false},
-                       {77, QStringLiteral("@ADI"), QStringLiteral("nvarchar"), 100, 0, 0, false},
-                       {77, QStringLiteral("@ORAN"), QStringLiteral("float"), 8, 53, 0, true}}}});
+    queueParameters({{77, QStringLiteral("@MIKTAR"), QStringLiteral("float"), 8, 53, 0, false},
+                     {77, QStringLiteral("@TARIH"), QStringLiteral("date"), 3, 10, 0, false},
+                     {77, QStringLiteral("@ADI"), QStringLiteral("nvarchar"), 100, 0, 0, false},
+                     {77, QStringLiteral("@ORAN"), QStringLiteral("float"), 8, 53, 0, true}});
     db::TDbCall call(connection, QStringLiteral("SP_X_UPDATE;1"));
     const struct {
         const char* name;
@@ -389,14 +392,7 @@ TEST_F(OdbcFreeTds, ANullOfNoTypeGoesAsTheWordNull)
 TEST_F(OdbcFreeTds, AnEmptyTextGoesAsEmptyTextNotNull)
 {
     connection.open();
-    peer.queueReply({{{{"ID", Type::Int},
-                       {"name", Type::NVarChar},
-                       {"type", Type::NVarChar},
-                       {"max_length", Type::Int},
-                       {"precision", Type::Int},
-                       {"scale", Type::Int},
-                       {"is_output", Type::Bit}},
-                      {{77, QStringLiteral("@ACIKLAMA"), QStringLiteral("varchar"), 100, 0, 0, false}}}});
+    queueParameters({{77, QStringLiteral("@ACIKLAMA"), QStringLiteral("varchar"), 100, 0, 0, false}});
     db::TDbCall call(connection, QStringLiteral("SP_X_UPDATE;1"));
     const struct {
         const char* name;
