@@ -537,9 +537,9 @@ void PrintTo(const StopCase& c, std::ostream* os) { *os << c.answer; }
 
 class EscapeDuringCopy : public PickList, public ::testing::WithParamInterface<StopCase> { };
 
-// The copy lets the event loop run after every few hundred rows; an Escape pressed then asks
-// whether to stop instead of closing the list.
-TEST_P(EscapeDuringCopy, AsksAndStopsOrGoesOn)
+// Products enough that choosing them all copies them into the sub list in several batches, the
+// event loop running between them; the number of products then.
+int AddProductsForBatches()
 {
     constexpr int ExtraProducts = 400;
     dmdPrj->connDB.executeScript(
@@ -547,10 +547,17 @@ TEST_P(EscapeDuringCopy, AsksAndStopsOrGoesOn)
                        " INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)"
                        " SELECT 900000 + I, 'TOPLU' || I, 'Toplu Ürün ' || I, 10 FROM N;")
             .arg(ExtraProducts));
+    return DemoProductCount + ExtraProducts;
+}
+
+// The copy lets the event loop run after every few hundred rows; an Escape pressed then asks
+// whether to stop instead of closing the list.
+TEST_P(EscapeDuringCopy, AsksAndStopsOrGoesOn)
+{
+    const int all = AddProductsForBatches();
     TfrmlstStok list(true, "ID");
     ShowActive(&list);
     SearchFor(list, "STOKADI", "");
-    const int all = DemoProductCount + ExtraProducts;
 
     ModalAnswerer answer(GetParam().answer);
     int copiedAtEscape = -1;
@@ -579,16 +586,10 @@ INSTANTIATE_TEST_SUITE_P(Answer, EscapeDuringCopy,
 // feet: it finishes with the rows that were chosen, every one of them.
 TEST_F(PickList, ASearchTypedDuringACopyWaitsForIt)
 {
-    constexpr int ExtraProducts = 400;
-    dmdPrj->connDB.executeScript(
-        QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
-                       " INSERT INTO TBL_STOK_MAIN (ID, STOKKODU, STOKADI, PERAKENDEKDV)"
-                       " SELECT 900000 + I, 'TOPLU' || I, 'Toplu Ürün ' || I, 10 FROM N;")
-            .arg(ExtraProducts));
+    const int all = AddProductsForBatches();
     TfrmlstStok list(true, "ID");
     ShowActive(&list);
     SearchFor(list, "STOKADI", "");
-    const int all = DemoProductCount + ExtraProducts;
 
     int copiedAtTyping = -1;
     QTimer::singleShot(0, &list, [&] {
