@@ -157,12 +157,20 @@ protected:
         SalesFormTest::TearDown();
         TimeService::SetTimeScale(1.0);
     }
-    TfrmMain& form17()
+    // A new sales form on the payment keys and the recording store, nothing stored or locked yet.
+    TfrmMain& newForm()
     {
+        pay.stored.clear();
+        pay.locks.clear();
         TSalesFormServices s = pay.services();
         s.PaymentKeys = &keys;
         s.FisStore = &pay;
         form = std::make_unique<TfrmMain>(s);
+        return *form;
+    }
+    TfrmMain& form17()
+    {
+        newForm();
         sell("17,5");
         return *form;
     }
@@ -272,15 +280,10 @@ TEST_F(PaymentKeysTest, PaymentCases)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        pay.stored.clear();
-        pay.locks.clear();
         pay.calls.clear();
         kredi("ADI1", "KART");
         kredi("BKM1", "62");
-        TSalesFormServices s = pay.services();
-        s.PaymentKeys = &keys;
-        s.FisStore = &pay;
-        form = std::make_unique<TfrmMain>(s);
+        newForm();
         ScreenFis()->SetBelgeTipi(c.belgeTipi);
         ScreenFis()->SetVKN("1234567890");
         ScreenFis()->SetVergiDairesi("KADIKÖY");
@@ -315,12 +318,7 @@ TEST_F(PaymentKeysTest, AReceiptOverTheLimitIsRefusedInABoxThatNamesTheSetting)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fiyat);
         setting("FISLIMITI", c.fisLimiti);
-        pay.stored.clear();
-        pay.locks.clear();
-        TSalesFormServices s = pay.services();
-        s.PaymentKeys = &keys;
-        s.FisStore = &pay;
-        form = std::make_unique<TfrmMain>(s);
+        newForm();
         sell(c.fiyat);
         EXPECT_EQ(errorOf("btnNakit"),
                   QStringLiteral("FİŞ LİMİTİ AŞILDI, BELGE KAYDEDİLEMEZ.\n") + c.tutarlar
@@ -365,12 +363,7 @@ TEST_F(PaymentKeysTest, AnAmountDueBelowAKurusClosesTheReceipt)
     kredi("BKM1", "62");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        pay.stored.clear();
-        pay.locks.clear();
-        TSalesFormServices s = pay.services();
-        s.PaymentKeys = &keys;
-        s.FisStore = &pay;
-        form = std::make_unique<TfrmMain>(s);
+        newForm();
         ASSERT_TRUE(ScreenFis()->AddRow(Satis("PEYNİR", "0,333", "12,35", 10)));
         for (const char* typed : c.typed)
             press(c.key, typed);
@@ -607,10 +600,7 @@ TEST_F(PaymentKeysTest, ABatchInvoicePrintsOnlyWhenItsLinesAreStored)
 
 TEST_F(PaymentKeysTest, EmptyReceiptPaysNothingAndUnlocks)
 {
-    TSalesFormServices s = pay.services();
-    s.PaymentKeys = &keys;
-    s.FisStore = &pay;
-    form = std::make_unique<TfrmMain>(s);
+    newForm();
     press("btnNakit");
     EXPECT_TRUE(pay.stored.isEmpty());
     expectUnlocked();
