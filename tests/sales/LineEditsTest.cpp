@@ -148,6 +148,15 @@ protected:
             sell(line);
         return *form;
     }
+    // The form shown selling one tea of 10,00 with its barcode, by which its options and
+    // portions are found.
+    TSatisRow* showTea()
+    {
+        showSelling();
+        TSatisRow* line = sell({"Çay", "1", "10"});
+        line->SetBarkod("101");
+        return line;
+    }
     TSatisRow* sell(const Satir& line)
     {
         TSatisRow* row = Satis(line.name, line.miktar, line.fiyat, 10);
@@ -1061,9 +1070,7 @@ TEST_F(LineEditsTest, AQuantityOrOptionChangeEndsTheSubtotalDiscount)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        showSelling();
-        TSatisRow* line = sell({"Çay", "1", "10"});
-        line->SetBarkod("101");
+        TSatisRow* line = showTea();
         if (c.withOption) {
             line->AddOzellik(new TOzellikRow(line, 901, "Limon", 2, 2, false));
             ScreenFis()->AddRow(line->Ozellikler().first());
@@ -1291,9 +1298,7 @@ TEST_F(LineEditsTest, OptionsOfTheGeneralListAreBlueAndTheProductsOwnMaroon)
     q.setSQL("INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT, GENELOZELLIK) VALUES "
              "(901, 1, 1, 'Limon', 1, 2, 0), (902, 1, 2, 'Paket', 1, 1, 1)");
     q.execSQL();
-    showSelling();
-    TSatisRow* line = sell({"Çay", "1", "10"});
-    line->SetBarkod("101");
+    TSatisRow* line = showTea();
 
     ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
 
@@ -1323,9 +1328,7 @@ TEST_F(LineEditsTest, RequiredOptionsKeepThePanelOpen)
     q.setSQL(
         "INSERT INTO TBL_STOK_OZELLIK (ID, STOKID, SIRANO, ACIKLAMA, MIKTAR, FIYAT) VALUES (901, 1, 1, 'Limon', 1, 2)");
     q.execSQL();
-    showSelling();
-    TSatisRow* line = sell({"Çay", "1", "10"});
-    line->SetBarkod("101");
+    TSatisRow* line = showTea();
     ASSERT_TRUE(edits.ShowOzellik(form->Session(), *line, true, false));
     shown();
 
@@ -1479,9 +1482,7 @@ TEST_F(LineEditsTest, OptionsPortionAndNoteOfALineWriteTheLiveCopy)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        showSelling();
-        TSatisRow* line = sell({"Çay", "1", "10"});
-        line->SetBarkod("101");
+        TSatisRow* line = showTea();
         form->RefreshList();
         services.calls.clear();
 
