@@ -1,6 +1,7 @@
 #include "tables/model/PaketServisData.h"
 #include "tables/model/VeriAlanlari.h"
 
+#include "sales/model/payment/TillPrinter.h"
 #include "sales/model/tablebill/AdisyonData.h"
 
 #include "platform/db/DbCall.h"
@@ -150,12 +151,5 @@ std::optional<QString> TPaketServisData::Iptal(int AdisyonID, const QString& Ipt
 
 void TPaketServisData::Yazdirildi(int AdisyonID, const QStringList& SatirIDs)
 {
-    if (SatirIDs.isEmpty())
-        return;
-    db::TQuery query(fConnection);
-    query.setSQL(QStringLiteral("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ADISYONID = @ID AND ID IN "
-                                "(SELECT CODE FROM dbo.GETPARAMS(@IDS))"));
-    query.addParam(QStringLiteral("@ID"), AdisyonID);
-    query.addParam(QStringLiteral("@IDS"), SatirIDs.join(u','));
-    query.execSQL();
+    MarkAdisyonLinesPrinted(fConnection, QString::number(AdisyonID), SatirIDs);
 }

@@ -100,16 +100,21 @@ private:
 
 }  // namespace
 
-void MarkAdisyonLinesPrinted(const QString& AdisyonID, const QStringList& SatirIDs)
+void MarkAdisyonLinesPrinted(db::TDbConnection& Connection, const QString& AdisyonID, const QStringList& SatirIDs)
 {
     if (SatirIDs.isEmpty())
         return;
-    db::TQuery update(dmdPrj->connDB);
+    db::TQuery update(Connection);
     update.setSQL(QStringLiteral("UPDATE TBL_ADISYON_DETAY SET ISPRINT = 1 WHERE ADISYONID = @ADISYONID AND ID IN "
                                  "(SELECT CODE FROM dbo.GETPARAMS(@IDS))"));
     update.addParam("@ADISYONID", AdisyonID);
     update.addParam("@IDS", SatirIDs.join(u','));
     update.execSQL();
+}
+
+void MarkAdisyonLinesPrinted(const QString& AdisyonID, const QStringList& SatirIDs)
+{
+    MarkAdisyonLinesPrinted(dmdPrj->connDB, AdisyonID, SatirIDs);
 }
 
 const std::vector<TemplateDesignButton>& TemplateDesignButtons()

@@ -22,12 +22,17 @@
 
 class TPrintItem;
 struct TPrinterGrup;
+namespace db {
+class TDbConnection;
+}
 
 // Marks lines of a table bill printed (sent to the kitchen) by their ids: the lines a printed
 // ticket read, so that a line another till saves on the bill while the ticket prints, or one
 // whose options it changes then (which sets its mark back), waits for the next ticket instead
 // of being marked with what the kitchen never got. No ids, nothing marked. Database errors pass
 // to the caller.
+void MarkAdisyonLinesPrinted(db::TDbConnection& Connection, const QString& AdisyonID, const QStringList& SatirIDs);
+// The same on the till's branch connection.
 void MarkAdisyonLinesPrinted(const QString& AdisyonID, const QStringList& SatirIDs);
 
 // The data sets of the documents, as the templates number them (Data_0, Data_1, …).
