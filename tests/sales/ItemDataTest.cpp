@@ -1,5 +1,6 @@
 // The data behind ringing an item: the product look-up by barcode, the stock left today and
 // the live copy of the open receipt that the back office watches.
+#include "OtherTillModule.h"
 #include "ReceiptTestSupport.h"
 
 #include "sales/model/keypad/ItemLookup.h"
@@ -129,13 +130,7 @@ TEST_F(ItemDataTest, ATillRemovesOnlyItsOwnLiveCopy)
     fis->AddRow(Satis("Çay", "1", "15", 10, 101));
     SavePosBekletmeMain(*fis, {1, "7", "Burak Güler"});
 
-    TdmdPrj other;
-    other.connDB.setConnectionString(app->connectionString());
-    other.connDB.setSessionContext("KASANO", 2);
-    other.connDB.open();
-    TdmdPrj* first = std::exchange(dmdPrj, &other);
-    SavePosBekletmeMain(*fis, {2, "8", "Zeynep Şen"});
-    dmdPrj = first;
+    OtherTillModule(app->connectionString(), 2).Run([&] { SavePosBekletmeMain(*fis, {2, "8", "Zeynep Şen"}); });
 
     db::TDbCall(dmdPrj->connDB, "SP_POS_BEKLETME_MAIN_DELETE;1").execute();
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(KASANO) FROM TBL_POS_BEKLETME_MAIN"), "2");

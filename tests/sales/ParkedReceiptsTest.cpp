@@ -1,6 +1,7 @@
 // Receipts kept aside on the real sales form: parking under a code and its recall, the return
 // of a stored receipt, the reprint mode's list, and the hold slots with their keys. Lines are
 // rung through the till's own ENTER key, so a recall sells at today's price.
+#include "OtherTillModule.h"
 #include "SalesFormSupport.h"
 
 #include "sales/forms/keypad/TillItemEntry.h"
@@ -300,15 +301,8 @@ private:
 TEST_F(ParkedReceiptsTest, WithCardNumbersACardRecalledOnTwoTillsAtOnceIsKeptByOneOnly)
 {
     WriteIniValue("SETTINGS", "BEKLETMEKARTNO", "1");
-    TdmdPrj otherTill;
-    otherTill.connDB.setConnectionString(app->connectionString());
-    otherTill.connDB.setSessionContext("KASANO", 2);
-    otherTill.connDB.open();
-    const auto onOtherTill = [&](const std::function<void()>& step) {
-        TdmdPrj* own = std::exchange(dmdPrj, &otherTill);
-        step();
-        dmdPrj = own;
-    };
+    OtherTillModule otherTill(app->connectionString(), 2);
+    const auto onOtherTill = [&](const std::function<void()>& step) { otherTill.Run(step); };
     const struct {
         const char* name;
         bool otherDeletesFirst;

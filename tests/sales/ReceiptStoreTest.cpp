@@ -1,6 +1,7 @@
 // Storing a finished receipt or cash movement in one transaction: the rows it writes, the
 // e-document number it draws and raises, what a failing step leaves behind, and that a process
 // killed in the middle of the store leaves all of the receipt or none of it.
+#include "OtherTillModule.h"
 #include "ReceiptTestSupport.h"
 
 #include "fixtures/QueryRows.h"
@@ -1091,13 +1092,7 @@ TEST_F(ReceiptStoreTest, WhatARecalledParkedReceiptBecomesIsRefusedOnceAnotherTi
 {
     const auto parkedElsewhereAndTaken = [] {
         dmdPrj->connDB.execute("INSERT INTO TBL_ADISYON_BEKLETME (ISLEMKODU, BARKOD, MIKTAR) VALUES ('ESKI', '1', 1)");
-        TdmdPrj otherTill;
-        otherTill.connDB.setConnectionString(dmdPrj->connDB.connectionString());
-        otherTill.connDB.open();
-        TdmdPrj* own = std::exchange(dmdPrj, &otherTill);
-        const bool took = DeleteBekletme("ESKI");
-        dmdPrj = own;
-        return took;
+        return OtherTillModule(dmdPrj->connDB.connectionString()).Run([] { return DeleteBekletme("ESKI"); });
     };
     {
         SCOPED_TRACE("stored as a receipt");
@@ -1153,20 +1148,16 @@ TEST_F(ReceiptStoreTest, TwoTillsWithOneSeriesNeverDrawANumberTheOtherStored)
         const QByteArray ownHome = qgetenv("ZENTORIA_HOME");
         qputenv("ZENTORIA_HOME", otherFolder.path().toLocal8Bit());
         const auto backHome = qScopeGuard([&] { qputenv("ZENTORIA_HOME", ownHome); });
-        TdmdPrj otherTill;
-        otherTill.connDB.setConnectionString(connection);
-        otherTill.connDB.open();
-        TdmdPrj* own = std::exchange(dmdPrj, &otherTill);
-        RecordingListView otherView;
-        TFis otherFis(&otherView);
-        otherFis.AddRow(Satis("KOLA", "1", "10", 10));
-        otherFis.AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
-        FakeWriter otherWriter;
-        const TReceiptStoreResult result = ReceiptStore(otherFis, input, otherWriter.writer()).SaveFis();
-        const QString counter = ReadIniValue("EARCHIVE", arsivKey());
-        dmdPrj = own;
-        EXPECT_GT(result.FisID, 0) << result.Mesaj.toStdString();
-        return otherWriter.numbers.value(0) + " " + counter;
+        return OtherTillModule(connection).Run([&] {
+            RecordingListView otherView;
+            TFis otherFis(&otherView);
+            otherFis.AddRow(Satis("KOLA", "1", "10", 10));
+            otherFis.AddRow(new TOdemeRow(0, M("10"), Currency(), {}, {}, {}, Currency(), Currency()));
+            FakeWriter otherWriter;
+            const TReceiptStoreResult result = ReceiptStore(otherFis, input, otherWriter.writer()).SaveFis();
+            EXPECT_GT(result.FisID, 0) << result.Mesaj.toStdString();
+            return otherWriter.numbers.value(0) + " " + ReadIniValue("EARCHIVE", arsivKey());
+        });
     };
     const auto storeHere = [&] {
         fis = std::make_unique<TFis>(&view);
